@@ -1,0 +1,58 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+const ClassInfo& Component::StaticClass() {
+    static const ClassInfo info("Component", nullptr, {});
+    return info;
+}
+
+Component::~Component() { MarkDead(); }
+
+const std::string& Component::Name() const { return m_Owner->Name(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (m_Enabled == enabled) {
+        return;
+    }
+    m_Enabled = enabled;
+    if (enabled) {
+        if (m_Owner->ActiveInHierarchy() && !m_Destroying) {
+            World::Get().RefreshComponent(*this);
+        }
+    } else if (m_EnableCalled) {
+        World::Get().RefreshComponent(*this);
+    }
+}
+
+bool Component::HasOperation(std::string_view name) const { return GetClassInfo().FindOperation(name) != nullptr; }
+
+bool Component::CallOperation(std::string_view name) {
+    const Operation* operation = GetClassInfo().FindOperation(name);
+    if (!operation) {
+        Log::Error("{} on {} has no operation {}", GetClassInfo().Name(), m_Owner->Path(), name);
+        return false;
+    }
+    operation->call(*this);
+    return true;
+}
+
+TaskHandle Component::StartTask(Task task, std::string name) {
+    if (!m_Owner->ActiveInHierarchy() || m_Destroying) {
+        Log::Error("Task {} could not start because {} is inactive", name, m_Owner->Path());
+        return {};
+    }
+    return TaskHandle(TaskScheduler::Get().Start(std::move(task), this, std::move(name)));
+}
+
+void Component::StopTask(const TaskHandle& handle) { handle.Stop(); }
+
+void Component::StopTask(std::string_view name) { TaskScheduler::Get().StopNamed(this, name); }
+
+void Component::StopAllTasks() { TaskScheduler::Get().StopAll(this); }
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <map>
+
+namespace eng {
+namespace {
+
+struct LogState {
+    std::map<int, Log::Listener> listeners;
+    int nextId = 1;
+    LogLevel consoleLevel = LogLevel::Info;
+    bool consoleEnabled = true;
+    std::shared_ptr<spdlog::logger> console;
+
+    LogState() {
+        console = std::make_shared<spdlog::logger>("eng", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        console->set_pattern("%v");
+        console->set_level(spdlog::level::info);
+    }
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (state.consoleEnabled && level >= state.consoleLevel) {
+        state.console->log(ToSpd(level), "{}", text);
+    }
+    // A listener may remove itself while it runs: walk a copy.
+    if (!state.listeners.empty()) {
+        auto listeners = state.listeners;
+        for (auto& [id, listener] : listeners) {
+            listener(level, text);
+        }
+    }
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& state = State();
+    int id = state.nextId++;
+    state.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) { State().listeners.erase(id); }
+
+void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+
+void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+
+}  // namespace eng

@@ -1,0 +1,323 @@
+#include "engine/core/Task.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace eng {
+
+// ---- Task ----
+
+void Task::promise_type::unhandled_exception() {
+    // No exception leaves a task: it is reported and the task ends.
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("Task {} failed: {}", state ? state->name : std::string(), error.what());
+    } catch (...) {
+        Log::Error("Task {} failed", state ? state->name : std::string());
+    }
+}
+
+Task& Task::operator=(Task&& other) noexcept {
+    if (this != &other) {
+        if (m_Handle) {
+            m_Handle.destroy();
+        }
+        m_Handle = other.m_Handle;
+        other.m_Handle = {};
+    }
+    return *this;
+}
+
+Task::~Task() {
+    if (m_Handle) {
+        m_Handle.destroy();
+    }
+}
+
+bool Task::SubTaskAwaiter::await_suspend(Handle parent) {
+    TaskState& state = *parent.promise().state;
+    if (state.stopRequested) {
+        return true;  // the parent ends at this suspension; the sub-task never starts
+    }
+    auto child = TaskScheduler::Get().StartSubTask(std::move(task), state);
+    if (!child || child->ended) {
+        return false;  // finished within its first step: go straight on
+    }
+    return true;
+}
+
+// ---- TaskHandle ----
+
+bool TaskHandle::IsRunning() const {
+    auto state = m_State.lock();
+    return state && !state->ended;
+}
+
+void TaskHandle::Stop() const {
+    if (auto state = m_State.lock()) {
+        TaskScheduler::Get().Stop(state.get());
+    }
+}
+
+std::string TaskHandle::Name() const {
+    auto state = m_State.lock();
+    return state ? state->name : std::string();
+}
+
+bool TaskHandle::Awaiter::await_ready() const noexcept { return !target || target->ended; }
+
+bool TaskHandle::Awaiter::await_suspend(Task::Handle waiter) {
+    TaskState& state = *waiter.promise().state;
+    if (&state == target.get()) {
+        Log::Error("Task {} cannot wait for itself", state.name);
+        return false;
+    }
+    TaskScheduler::Get().Await(state, *target);
+    return true;
+}
+
+// ---- awaitables ----
+
+void EndOfFrame::await_suspend(Task::Handle handle) const {
+    auto& scheduler = TaskScheduler::Get();
+    std::int64_t frame = Time::FrameCount() + (scheduler.InEndOfFramePass() ? 1 : 0);
+    scheduler.Suspend(handle, TaskWait::EndOfFrame, frame);
+}
+
+void FixedStep::await_suspend(Task::Handle handle) const {
+    auto& scheduler = TaskScheduler::Get();
+    scheduler.Suspend(handle, TaskWait::FixedStep, scheduler.FixedStepCount() + 1);
+}
+
+void Seconds::await_suspend(Task::Handle handle) const {
+    TaskScheduler::Get().Suspend(handle, TaskWait::ScaledTime, Time::FrameCount(), Time::TimeSinceStart() + seconds);
+}
+
+void RealSeconds::await_suspend(Task::Handle handle) const {
+    TaskScheduler::Get().Suspend(handle, TaskWait::RealTime, Time::FrameCount(), Time::UnscaledTime() + seconds);
+}
+
+void Until::await_suspend(Task::Handle handle) {
+    handle.promise().state->condition = std::move(condition);
+    TaskScheduler::Get().Suspend(handle, TaskWait::Condition, Time::FrameCount());
+}
+
+// ---- scheduler ----
+
+TaskScheduler& TaskScheduler::Get() {
+    static TaskScheduler scheduler;
+    return scheduler;
+}
+
+std::shared_ptr<TaskState> TaskScheduler::Start(Task task, Component* owner, std::string name) {
+    if (!task.Valid() || !owner) {
+        return {};
+    }
+    auto state = std::make_shared<TaskState>();
+    state->handle = task.Release();
+    state->handle.promise().state = state.get();
+    state->owner = owner;
+    state->name = std::move(name);
+    owner->m_Tasks.push_back(state.get());
+    m_Tasks.push_back(state);
+    Resume(state.get());
+    return state;
+}
+
+std::shared_ptr<TaskState> TaskScheduler::StartSubTask(Task task, TaskState& parent) {
+    if (!parent.owner) {
+        return {};
+    }
+    // The sub-task is linked before its first step so that it can be stopped with the parent at once.
+    auto state = std::make_shared<TaskState>();
+    state->handle = task.Release();
+    state->handle.promise().state = state.get();
+    state->owner = parent.owner;
+    state->name = parent.name;
+    parent.owner->m_Tasks.push_back(state.get());
+    m_Tasks.push_back(state);
+    parent.child = state.get();
+    parent.wait = TaskWait::Task;
+    parent.awaited = state.get();
+    state->waiters.push_back(&parent);
+    Resume(state.get());
+    return state;
+}
+
+void TaskScheduler::Await(TaskState& waiter, TaskState& target) {
+    waiter.wait = TaskWait::Task;
+    waiter.awaited = &target;
+    target.waiters.push_back(&waiter);
+}
+
+void TaskScheduler::Suspend(Task::Handle handle, TaskWait wait, std::int64_t stamp, double until) {
+    TaskState& state = *handle.promise().state;
+    state.wait = wait;
+    state.waitStamp = stamp;
+    state.waitUntil = until;
+}
+
+void TaskScheduler::Resume(TaskState* state) {
+    if (state->wait == TaskWait::Condition) {
+        state->condition = nullptr;
+    }
+    state->wait = TaskWait::Ready;
+    state->running = true;
+    state->handle.resume();
+    state->running = false;
+    if (state->handle.done() || state->stopRequested) {
+        End(state);
+    }
+}
+
+void TaskScheduler::End(TaskState* state) {
+    if (state->ended) {
+        return;
+    }
+    if (state->running) {
+        state->stopRequested = true;
+        return;
+    }
+    state->ended = true;
+    ++m_Ended;
+    if (TaskState* child = state->child) {
+        state->child = nullptr;
+        End(child);
+    }
+    if (TaskState* awaited = state->awaited) {
+        auto& list = awaited->waiters;
+        list.erase(std::remove(list.begin(), list.end(), state), list.end());
+        state->awaited = nullptr;
+    }
+    if (Component* owner = state->owner) {
+        auto& list = owner->m_Tasks;
+        list.erase(std::remove(list.begin(), list.end(), state), list.end());
+        state->owner = nullptr;
+    }
+    state->condition = nullptr;
+    // Destroying the frame runs the destructors of the task's locals.
+    Task::Handle handle = state->handle;
+    state->handle = {};
+    handle.destroy();
+    auto waiters = std::move(state->waiters);
+    state->waiters.clear();
+    for (TaskState* waiter : waiters) {
+        if (waiter->ended || waiter->awaited != state) {
+            continue;
+        }
+        waiter->awaited = nullptr;
+        if (waiter->child == state) {
+            waiter->child = nullptr;
+        }
+        if (waiter->stopRequested) {
+            End(waiter);
+        } else if (!waiter->running) {
+            Resume(waiter);
+        }
+    }
+}
+
+void TaskScheduler::Stop(TaskState* state) {
+    if (state) {
+        End(state);
+    }
+}
+
+void TaskScheduler::StopAll(Component* owner) {
+    if (!owner || owner->m_Tasks.empty()) {
+        return;
+    }
+    auto tasks = owner->m_Tasks;
+    for (TaskState* state : tasks) {
+        End(state);
+    }
+}
+
+void TaskScheduler::StopNamed(Component* owner, std::string_view name) {
+    if (!owner) {
+        return;
+    }
+    auto tasks = owner->m_Tasks;
+    for (TaskState* state : tasks) {
+        if (!state->ended && state->name == name) {
+            End(state);
+        }
+    }
+}
+
+void TaskScheduler::ResumeFixedStep() {
+    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
+        TaskState* state = m_Tasks[i].get();
+        if (state->wait == TaskWait::FixedStep && !state->ended && state->waitStamp <= m_FixedSteps) {
+            Resume(state);
+        }
+    }
+}
+
+void TaskScheduler::ResumeAfterUpdate() {
+    const std::int64_t frame = Time::FrameCount();
+    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
+        TaskState* state = m_Tasks[i].get();
+        if (state->ended || state->waitStamp >= frame) {
+            continue;
+        }
+        bool ready;
+        switch (state->wait) {
+            case TaskWait::NextFrame: ready = true; break;
+            case TaskWait::ScaledTime: ready = Time::TimeSinceStart() + 1e-9 >= state->waitUntil; break;
+            case TaskWait::RealTime: ready = Time::UnscaledTime() + 1e-9 >= state->waitUntil; break;
+            case TaskWait::Condition: ready = state->condition && state->condition(); break;
+            default: ready = false; break;
+        }
+        // The condition itself may have stopped the task.
+        if (ready && !state->ended && state->wait != TaskWait::Ready) {
+            Resume(state);
+        }
+    }
+}
+
+void TaskScheduler::ResumeEndOfFrame() {
+    m_InEndPass = true;
+    const std::int64_t frame = Time::FrameCount();
+    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
+        TaskState* state = m_Tasks[i].get();
+        if (state->wait == TaskWait::EndOfFrame && !state->ended && state->waitStamp <= frame) {
+            Resume(state);
+        }
+    }
+    m_InEndPass = false;
+}
+
+void TaskScheduler::Compact() {
+    if (m_Ended == 0) {
+        return;
+    }
+    std::erase_if(m_Tasks, [](const std::shared_ptr<TaskState>& state) { return state->ended; });
+    m_Ended = 0;
+}
+
+void TaskScheduler::Clear() {
+    // Stop everything first so that no frame outlives the objects its locals refer to.
+    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
+        TaskState* state = m_Tasks[i].get();
+        state->running = false;
+        End(state);
+    }
+    m_Tasks.clear();
+    m_Ended = 0;
+    m_FixedSteps = 0;
+    m_InEndPass = false;
+}
+
+std::size_t TaskScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_Tasks.begin(), m_Tasks.end(), [](const auto& state) { return !state->ended; }));
+}
+
+}  // namespace eng

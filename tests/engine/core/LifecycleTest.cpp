@@ -1,0 +1,206 @@
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/FrameTest.h"
+
+#include <gmock/gmock.h>
+
+using coretest::Journal;
+using coretest::Probe;
+using eng::SceneObject;
+using eng::World;
+using ::testing::ElementsAre;
+
+namespace {
+
+class LifecycleTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        Journal().clear();
+        eng::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    }
+};
+
+TEST_F(LifecycleTest, StepsRunInOrderAcrossFrames) {
+    SceneObject* object = SceneObject::Create("a");
+    object->AddComponent<Probe>();
+    EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable"));
+    Journal().clear();
+    eng::testing::RunFrames(2);
+    EXPECT_THAT(Journal(), ElementsAre("p:Start", "p:FixedUpdate", "p:Update", "p:LateUpdate", "p:FixedUpdate",
+                                       "p:Update", "p:LateUpdate"));
+    Journal().clear();
+    World::Destroy(object);
+    EXPECT_TRUE(Journal().empty()) << "destroy waits for the end of the frame";
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("p:FixedUpdate", "p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
+    SceneObject* object = SceneObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Probe>();
+    EXPECT_TRUE(Journal().empty());
+    object->SetActive(true);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable", "p:OnDisable", "p:OnEnable"));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsParents) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    child->AddComponent<Probe>("c");
+    parent->SetActive(false);
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    child->SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStillWakesButNeitherEnablesNorUpdates) {
+    SceneObject* object = SceneObject::Create("a");
+    object->SetActive(false);
+    Probe* probe = object->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    object->SetActive(true);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("p:Awake"));
+    probe->SetEnabled(true);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable", "p:Start", "p:FixedUpdate", "p:Update",
+                                       "p:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    SceneObject* object = SceneObject::Create("a");
+    Probe* first = object->AddComponent<Probe>("first");
+    bool added = false;
+    first->onUpdate = [&](Probe& self) {
+        if (!added) {
+            added = true;
+            self.Owner().AddComponent<Probe>("late");
+        }
+    };
+    eng::testing::RunFrames(1);
+    Journal().clear();
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("late:Start", "first:FixedUpdate", "late:FixedUpdate", "first:Update",
+                                       "late:Update", "first:LateUpdate", "late:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, WakeAndStartRunOnceThroughReactivation) {
+    SceneObject* object = SceneObject::Create("a");
+    object->AddComponent<Probe>();
+    eng::testing::RunFrames(1);
+    object->SetActive(false);
+    object->SetActive(true);
+    eng::testing::RunFrames(1);
+    auto count = [](const char* step) { return std::count(Journal().begin(), Journal().end(), step); };
+    EXPECT_EQ(count("p:Awake"), 1);
+    EXPECT_EQ(count("p:Start"), 1);
+    EXPECT_EQ(count("p:OnEnable"), 2);
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateIsSafeForTheRestOfThePass) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 3; ++i) {
+        objects.push_back(SceneObject::Create("o" + std::to_string(i)));
+        objects.back()->AddComponent<Probe>("o" + std::to_string(i));
+    }
+    objects[0]->GetComponent<Probe>()->onUpdate = [&](Probe&) {
+        World::DestroyImmediate(objects[1]);
+        World::Destroy(objects[2]);
+    };
+    eng::testing::RunFrames(1);
+    auto& journal = Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "o1:Update"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "o2:Update"), 1) << "deferred destroy still updates";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "o2:OnDestroy"), 1);
+    EXPECT_EQ(World::Get().ObjectCount(), 1u);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyFollowsScaledTime) {
+    SceneObject* object = SceneObject::Create("a");
+    eng::Ref<SceneObject> ref(object);
+    World::Destroy(object, 0.5f);
+    eng::testing::RunFrames(10, 0.04f);
+    EXPECT_TRUE(ref);
+    eng::Time::SetTimeScale(0.0f);
+    eng::testing::RunFrames(100, 0.04f);
+    EXPECT_TRUE(ref) << "no scaled time passes at scale 0";
+    eng::Time::SetTimeScale(1.0f);
+    eng::testing::RunFrames(3, 0.04f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
+    SceneObject* object = SceneObject::Create("a");
+    Probe* probe = object->AddComponent<Probe>();
+    object->AddComponent<coretest::Inert>();
+    World::DestroyImmediate(probe);
+    EXPECT_EQ(object->GetComponent<Probe>(), nullptr);
+    EXPECT_NE(object->GetComponent<coretest::Inert>(), nullptr);
+    EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable", "p:OnDisable", "p:OnDestroy"));
+}
+
+TEST_F(LifecycleTest, OnDestroyOnlyForComponentsThatWoke) {
+    SceneObject* object = SceneObject::Create("a");
+    object->SetActive(false);
+    object->AddComponent<Probe>();
+    World::DestroyImmediate(object);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(LifecycleTest, ApplicationEventsReachActiveComponents) {
+    SceneObject* active = SceneObject::Create("a");
+    active->AddComponent<Probe>("on");
+    SceneObject* inactive = SceneObject::Create("b");
+    inactive->AddComponent<Probe>("off");
+    inactive->SetActive(false);
+    Journal().clear();
+    eng::Application::SetPaused(true);
+    eng::Application::SetPaused(true);
+    eng::Application::SetPaused(false);
+    eng::Application::SetFocused(false);
+    active->GetComponent<Probe>()->onUpdate = [](Probe&) { eng::Application::Quit(3); };
+    EXPECT_EQ(eng::Application::Run({}), 3);
+    EXPECT_THAT(Journal(), ElementsAre("on:Pause", "on:Resume", "on:Blur", "on:Start", "on:FixedUpdate",
+                                       "on:Update", "on:LateUpdate", "on:Quit"));
+}
+
+TEST_F(LifecycleTest, FixedUpdatesFollowScaledTime) {
+    SceneObject* object = SceneObject::Create("a");
+    object->AddComponent<Probe>();
+    eng::Time::SetFixedDeltaTime(0.02f);
+    eng::testing::RunFrames(10, 0.04f);
+    auto fixed = [] { return std::count(Journal().begin(), Journal().end(), "p:FixedUpdate"); };
+    EXPECT_EQ(fixed(), 20);
+    eng::Time::SetTimeScale(0.0f);
+    eng::testing::RunFrames(10, 0.04f);
+    EXPECT_EQ(fixed(), 20);
+    eng::Time::SetTimeScale(0.5f);
+    eng::testing::RunFrames(10, 0.04f);
+    EXPECT_EQ(fixed(), 30);
+}
+
+TEST_F(LifecycleTest, TemplateTreeWakesAfterItIsBuiltParentsFirst) {
+    eng::Templates::Register("Resources/UI/Panel", [](SceneObject& root) {
+        root.AddComponent<Probe>("root");
+        SceneObject* child = SceneObject::Create("child", &root);
+        child->AddComponent<Probe>("child");
+        Journal().push_back("built");
+    });
+    eng::Templates::Instantiate("Resources/UI/Panel");
+    EXPECT_THAT(Journal(), ElementsAre("built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
+    eng::Templates::Clear();
+}
+
+}  // namespace
