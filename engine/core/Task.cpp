@@ -41,15 +41,12 @@ Task::~Task() {
 }
 
 bool Task::SubTaskAwaiter::await_suspend(Handle parent) {
-    TaskState& state = *parent.promise().state;
-    if (state.stopRequested) {
+    if (parent.promise().stopRequested) {
         return true;  // the parent ends at this suspension; the sub-task never starts
     }
-    auto child = TaskScheduler::Get().StartSubTask(std::move(task), state);
-    if (!child || child->ended) {
-        return false;  // finished within its first step: go straight on
-    }
-    return true;
+    auto child = TaskScheduler::Get().StartSubTask(std::move(task), *parent.promise().state);
+    // A sub-task that finished within its first step lets the parent go straight on.
+    return child && !child->ended;
 }
 
 // ---- TaskHandle ----
@@ -115,64 +112,64 @@ TaskScheduler& TaskScheduler::Get() {
     return scheduler;
 }
 
-std::shared_ptr<TaskState> TaskScheduler::Start(Task task, Component* owner, std::string name) {
-    if (!task.Valid() || !owner) {
-        return {};
-    }
+std::shared_ptr<TaskState> TaskScheduler::Register(Task task, Component* owner, std::string name) {
     auto state = std::make_shared<TaskState>();
     state->handle = task.Release();
     state->handle.promise().state = state.get();
     state->owner = owner;
     state->name = std::move(name);
+    state->slot = m_Tasks.size();
     owner->m_Tasks.push_back(state.get());
     m_Tasks.push_back(state);
-    Resume(state.get());
+    m_Frames.push_back(state->handle);
+    return state;
+}
+
+std::shared_ptr<TaskState> TaskScheduler::Start(Task task, Component* owner, std::string name) {
+    if (!task.Valid() || !owner) {
+        return {};
+    }
+    auto state = Register(std::move(task), owner, std::move(name));
+    Resume(state->handle);
     return state;
 }
 
 std::shared_ptr<TaskState> TaskScheduler::StartSubTask(Task task, TaskState& parent) {
-    if (!parent.owner) {
+    if (!parent.owner || !task.Valid()) {
         return {};
     }
     // The sub-task is linked before its first step so that it can be stopped with the parent at once.
-    auto state = std::make_shared<TaskState>();
-    state->handle = task.Release();
-    state->handle.promise().state = state.get();
-    state->owner = parent.owner;
-    state->name = parent.name;
-    parent.owner->m_Tasks.push_back(state.get());
-    m_Tasks.push_back(state);
+    auto state = Register(std::move(task), parent.owner, parent.name);
     parent.child = state.get();
-    parent.wait = TaskWait::Task;
-    parent.awaited = state.get();
-    state->waiters.push_back(&parent);
-    Resume(state.get());
+    Await(parent, *state);
+    Resume(state->handle);
     return state;
 }
 
 void TaskScheduler::Await(TaskState& waiter, TaskState& target) {
-    waiter.wait = TaskWait::Task;
+    waiter.handle.promise().wait = TaskWait::Task;
     waiter.awaited = &target;
     target.waiters.push_back(&waiter);
 }
 
 void TaskScheduler::Suspend(Task::Handle handle, TaskWait wait, std::int64_t stamp, double until) {
-    TaskState& state = *handle.promise().state;
-    state.wait = wait;
-    state.waitStamp = stamp;
-    state.waitUntil = until;
+    Task::promise_type& promise = handle.promise();
+    promise.wait = wait;
+    promise.waitStamp = stamp;
+    promise.waitUntil = until;
 }
 
-void TaskScheduler::Resume(TaskState* state) {
-    if (state->wait == TaskWait::Condition) {
-        state->condition = nullptr;
+void TaskScheduler::Resume(Task::Handle handle) {
+    Task::promise_type& promise = handle.promise();
+    if (promise.wait == TaskWait::Condition) {
+        promise.state->condition = nullptr;
     }
-    state->wait = TaskWait::Ready;
-    state->running = true;
-    state->handle.resume();
-    state->running = false;
-    if (state->handle.done() || state->stopRequested) {
-        End(state);
+    promise.wait = TaskWait::Ready;
+    promise.running = true;
+    handle.resume();
+    promise.running = false;
+    if (handle.done() || promise.stopRequested) {
+        End(promise.state);
     }
 }
 
@@ -180,12 +177,16 @@ void TaskScheduler::End(TaskState* state) {
     if (state->ended) {
         return;
     }
-    if (state->running) {
-        state->stopRequested = true;
+    Task::promise_type& promise = state->handle.promise();
+    if (promise.running) {
+        promise.stopRequested = true;
         return;
     }
     state->ended = true;
     ++m_Ended;
+    if (state->slot < m_Frames.size() && m_Frames[state->slot] == state->handle) {
+        m_Frames[state->slot] = {};
+    }
     if (TaskState* child = state->child) {
         state->child = nullptr;
         End(child);
@@ -215,10 +216,11 @@ void TaskScheduler::End(TaskState* state) {
         if (waiter->child == state) {
             waiter->child = nullptr;
         }
-        if (waiter->stopRequested) {
+        Task::promise_type& waiting = waiter->handle.promise();
+        if (waiting.stopRequested) {
             End(waiter);
-        } else if (!waiter->running) {
-            Resume(waiter);
+        } else if (!waiting.running) {
+            Resume(waiter->handle);
         }
     }
 }
@@ -252,32 +254,41 @@ void TaskScheduler::StopNamed(Component* owner, std::string_view name) {
 }
 
 void TaskScheduler::ResumeFixedStep() {
-    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
-        TaskState* state = m_Tasks[i].get();
-        if (state->wait == TaskWait::FixedStep && !state->ended && state->waitStamp <= m_FixedSteps) {
-            Resume(state);
+    for (std::size_t i = 0; i < m_Frames.size(); ++i) {
+        Task::Handle handle = m_Frames[i];
+        if (handle && handle.promise().wait == TaskWait::FixedStep && handle.promise().waitStamp <= m_FixedSteps) {
+            Resume(handle);
         }
     }
 }
 
 void TaskScheduler::ResumeAfterUpdate() {
     const std::int64_t frame = Time::FrameCount();
-    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
-        TaskState* state = m_Tasks[i].get();
-        if (state->ended || state->waitStamp >= frame) {
+    for (std::size_t i = 0; i < m_Frames.size(); ++i) {
+        Task::Handle handle = m_Frames[i];
+        if (!handle) {
+            continue;
+        }
+        Task::promise_type& promise = handle.promise();
+        if (promise.waitStamp >= frame) {
             continue;
         }
         bool ready;
-        switch (state->wait) {
+        switch (promise.wait) {
             case TaskWait::NextFrame: ready = true; break;
-            case TaskWait::ScaledTime: ready = Time::TimeSinceStart() + 1e-9 >= state->waitUntil; break;
-            case TaskWait::RealTime: ready = Time::UnscaledTime() + 1e-9 >= state->waitUntil; break;
-            case TaskWait::Condition: ready = state->condition && state->condition(); break;
+            case TaskWait::ScaledTime: ready = Time::TimeSinceStart() + 1e-9 >= promise.waitUntil; break;
+            case TaskWait::RealTime: ready = Time::UnscaledTime() + 1e-9 >= promise.waitUntil; break;
+            case TaskWait::Condition: {
+                TaskState* state = promise.state;
+                ready = state->condition && state->condition();
+                // The condition itself may have stopped the task.
+                ready = ready && m_Frames[i] == handle && promise.wait == TaskWait::Condition;
+                break;
+            }
             default: ready = false; break;
         }
-        // The condition itself may have stopped the task.
-        if (ready && !state->ended && state->wait != TaskWait::Ready) {
-            Resume(state);
+        if (ready) {
+            Resume(handle);
         }
     }
 }
@@ -285,10 +296,10 @@ void TaskScheduler::ResumeAfterUpdate() {
 void TaskScheduler::ResumeEndOfFrame() {
     m_InEndPass = true;
     const std::int64_t frame = Time::FrameCount();
-    for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
-        TaskState* state = m_Tasks[i].get();
-        if (state->wait == TaskWait::EndOfFrame && !state->ended && state->waitStamp <= frame) {
-            Resume(state);
+    for (std::size_t i = 0; i < m_Frames.size(); ++i) {
+        Task::Handle handle = m_Frames[i];
+        if (handle && handle.promise().wait == TaskWait::EndOfFrame && handle.promise().waitStamp <= frame) {
+            Resume(handle);
         }
     }
     m_InEndPass = false;
@@ -298,7 +309,17 @@ void TaskScheduler::Compact() {
     if (m_Ended == 0) {
         return;
     }
-    std::erase_if(m_Tasks, [](const std::shared_ptr<TaskState>& state) { return state->ended; });
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < m_Tasks.size(); ++read) {
+        if (m_Tasks[read]->ended) {
+            continue;
+        }
+        m_Tasks[read]->slot = write;
+        m_Frames[write] = m_Frames[read];
+        m_Tasks[write++] = std::move(m_Tasks[read]);
+    }
+    m_Tasks.resize(write);
+    m_Frames.resize(write);
     m_Ended = 0;
 }
 
@@ -306,10 +327,13 @@ void TaskScheduler::Clear() {
     // Stop everything first so that no frame outlives the objects its locals refer to.
     for (std::size_t i = 0; i < m_Tasks.size(); ++i) {
         TaskState* state = m_Tasks[i].get();
-        state->running = false;
-        End(state);
+        if (!state->ended) {
+            state->handle.promise().running = false;
+            End(state);
+        }
     }
     m_Tasks.clear();
+    m_Frames.clear();
     m_Ended = 0;
     m_FixedSteps = 0;
     m_InEndPass = false;

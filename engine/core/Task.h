@@ -15,6 +15,8 @@ namespace eng {
 class Component;
 struct TaskState;
 
+enum class TaskWait : std::uint8_t { Ready, NextFrame, EndOfFrame, FixedStep, ScaledTime, RealTime, Condition, Task };
+
 // A resumable task: a coroutine resumed by the frame loop on behalf of its owner component.
 //   eng::Task NFoo::CoFadeIn() { co_await eng::Seconds(0.5f); ... }
 // It starts with Component::StartTask, which runs its first step at once; awaiting a Task from inside
@@ -22,7 +24,13 @@ struct TaskState;
 class Task {
 public:
     struct promise_type {
+        // The wait lives in the coroutine frame so that the per-frame passes touch nothing else.
         TaskState* state = nullptr;
+        std::int64_t waitStamp = 0;  // the frame or fixed step from which the wait may end
+        double waitUntil = 0.0;
+        TaskWait wait = TaskWait::Ready;
+        bool running = false;
+        bool stopRequested = false;
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -86,22 +94,15 @@ private:
     std::weak_ptr<TaskState> m_State;
 };
 
-enum class TaskWait : std::uint8_t { Ready, NextFrame, EndOfFrame, FixedStep, ScaledTime, RealTime, Condition, Task };
-
-// Scheduler bookkeeping of one task.
+// Scheduler bookkeeping of one task; it outlives the coroutine frame while handles or waiters read it.
 struct TaskState {
-    // What the per-frame passes read comes first.
-    Task::Handle handle;
-    std::int64_t waitStamp = 0;  // the frame or fixed step from which the wait may end
-    TaskWait wait = TaskWait::Ready;
-    bool running = false;
-    bool ended = false;
-    bool stopRequested = false;
-    double waitUntil = 0.0;
+    Task::Handle handle;  // null once ended
+    std::size_t slot = 0;
     Component* owner = nullptr;
-    std::function<bool()> condition;
+    bool ended = false;
     TaskState* awaited = nullptr;  // the task this one waits for
     TaskState* child = nullptr;    // a sub-task, stopped with this one
+    std::function<bool()> condition;
     std::vector<TaskState*> waiters;
     std::string name;
 };
@@ -111,9 +112,9 @@ struct NextFrame {
     bool await_ready() const noexcept { return false; }
     // Inline: it is the commonest wait, resumed by the thousand every frame.
     void await_suspend(Task::Handle handle) const noexcept {
-        TaskState& state = *handle.promise().state;
-        state.wait = TaskWait::NextFrame;
-        state.waitStamp = Time::FrameCount();
+        Task::promise_type& promise = handle.promise();
+        promise.wait = TaskWait::NextFrame;
+        promise.waitStamp = Time::FrameCount();
     }
     void await_resume() const noexcept {}
 };
@@ -199,10 +200,13 @@ public:
     void Await(TaskState& waiter, TaskState& target);
 
 private:
-    void Resume(TaskState* state);
+    std::shared_ptr<TaskState> Register(Task task, Component* owner, std::string name);
+    void Resume(Task::Handle handle);
     void End(TaskState* state);
 
     std::vector<std::shared_ptr<TaskState>> m_Tasks;
+    // Parallel to m_Tasks: the frames the passes walk, null once a task has ended.
+    std::vector<Task::Handle> m_Frames;
     std::int64_t m_FixedSteps = 0;
     bool m_InEndPass = false;
     std::size_t m_Ended = 0;

@@ -116,6 +116,21 @@ TEST_F(TaskTest, NextFrameAndConditionsGoOnAtTimeScaleZero) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TaskTest, ConditionThatStopsItsOwnTaskEndsItSafely) {
+    bool resumed = false;
+    Runner* owner = m_Runner;
+    m_Runner->StartTask([](Runner* o, bool& r) -> Task {
+        co_await eng::Until([o] {
+            o->StopAllTasks();
+            return true;
+        });
+        r = true;
+    }(owner, resumed));
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(m_Runner->TaskCount(), 0u);
+}
+
 TEST_F(TaskTest, SubTaskRunsItsFirstStepInsideTheParentStepAndResumesItOnEnd) {
     m_Runner->StartTask([]() -> Task {
         Runner::Note("parent:begin");
