@@ -22,22 +22,26 @@ Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) *
 
 Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
-Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-    Vector3 delta = target - current;
-    float distance = Magnitude(delta);
+namespace {
+
+template <class V>
+V MoveTowardsImpl(const V& current, const V& target, float maxDistanceDelta) {
+    V delta = target - current;
+    float distance = glm::length(delta);
     if (distance <= maxDistanceDelta || distance == 0.0f) {
         return target;
     }
     return current + delta / distance * maxDistanceDelta;
 }
 
+}  // namespace
+
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+    return MoveTowardsImpl(current, target, maxDistanceDelta);
+}
+
 Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
-    Vector2 delta = target - current;
-    float distance = Magnitude(delta);
-    if (distance <= maxDistanceDelta || distance == 0.0f) {
-        return target;
-    }
-    return current + delta / distance * maxDistanceDelta;
+    return MoveTowardsImpl(current, target, maxDistanceDelta);
 }
 
 Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
