@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// The device as the application sees it: what it is, where it is, and the few things it is asked to do.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // Such as "Linux 6.1" (the engine's operating-system text), and its version part.
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string OperatingSystemVersion() const = 0;
+    virtual std::string DeviceModel() const = 0;
+    virtual std::string DeviceUniqueId() const = 0;
+    // Locale as "language-COUNTRY" ("en-US"); the system language by the engine's language names ("English").
+    virtual std::string Locale() const = 0;
+    virtual std::string SystemLanguage() const = 0;
+    // The mobile network's country, lower case; empty without one.
+    virtual std::string TelephonyCountry() const = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual float ScreenDpi() const = 0;
+    virtual NetworkReachability Reachability() const = 0;
+    virtual std::string ApplicationVersion() const = 0;
+    virtual std::string ApplicationIdentifier() const = 0;
+
+    // Opens an http or https address in the device's browser; any other address is refused (false).
+    virtual bool OpenUrl(std::string_view url) = 0;
+    virtual void Quit() = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/platform/Device.h"
+#include "engine/platform/PlatformConfig.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The device of this machine: answers from the configuration with this machine's facts as defaults.
+// Keys: os, osVersion, model, uniqueId, locale, systemLanguage, telephonyCountry, screenWidth, screenHeight,
+// dpi, reachability ("none", "carrier", "lan"), appVersion, appIdentifier. Addresses it opens are recorded.
+class LocalDevice : public Device {
+public:
+    explicit LocalDevice(const PlatformConfig* config) : m_Config(config) {}
+
+    std::string OperatingSystem() const override;
+    std::string OperatingSystemVersion() const override;
+    std::string DeviceModel() const override;
+    std::string DeviceUniqueId() const override;
+    std::string Locale() const override;
+    std::string SystemLanguage() const override;
+    std::string TelephonyCountry() const override;
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    float ScreenDpi() const override;
+    NetworkReachability Reachability() const override;
+    std::string ApplicationVersion() const override;
+    std::string ApplicationIdentifier() const override;
+
+    bool OpenUrl(std::string_view url) override;
+    void Quit() override;
+
+    const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
+
+private:
+    const PlatformConfig* m_Config;
+    std::vector<std::string> m_OpenedUrls;
+    mutable std::string m_UniqueId;
+};
+
+}  // namespace eng

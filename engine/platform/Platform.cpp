@@ -1,0 +1,78 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/LocalDevice.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/LocalPermissions.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/prefs/Settings.h"
+
+namespace eng {
+namespace {
+
+struct PlatformState {
+    std::unique_ptr<PlatformConfig> config;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Permissions> permissions;
+    std::unique_ptr<Notifications> notifications;
+};
+
+PlatformState& State() {
+    static PlatformState state;
+    return state;
+}
+
+}  // namespace
+
+PlatformConfig& Platform::Config() {
+    PlatformState& state = State();
+    if (!state.config) {
+        state.config = std::make_unique<PlatformConfig>(&Settings::Main());
+    }
+    return *state.config;
+}
+
+Device& Platform::GetDevice() {
+    PlatformState& state = State();
+    if (!state.device) {
+        state.device = std::make_unique<LocalDevice>(&Config());
+    }
+    return *state.device;
+}
+
+Permissions& Platform::GetPermissions() {
+    PlatformState& state = State();
+    if (!state.permissions) {
+        state.permissions = std::make_unique<LocalPermissions>(&Config());
+    }
+    return *state.permissions;
+}
+
+Notifications& Platform::GetNotifications() {
+    PlatformState& state = State();
+    if (!state.notifications) {
+        state.notifications = std::make_unique<LocalNotifications>();
+    }
+    return *state.notifications;
+}
+
+void Platform::SetDevice(std::unique_ptr<Device> device) {
+    State().device = std::move(device);
+}
+
+void Platform::SetPermissions(std::unique_ptr<Permissions> permissions) {
+    State().permissions = std::move(permissions);
+}
+
+void Platform::SetNotifications(std::unique_ptr<Notifications> notifications) {
+    State().notifications = std::move(notifications);
+}
+
+void Platform::Reset() {
+    PlatformState& state = State();
+    state.device.reset();
+    state.permissions.reset();
+    state.notifications.reset();
+    state.config.reset();
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Device;
+class Notifications;
+class Permissions;
+class PlatformConfig;
+
+// The application's device services: the local implementations over one configuration unless something
+// (a test) put others in their place.
+class Platform {
+public:
+    // The configuration, over the application's saved settings.
+    static PlatformConfig& Config();
+    static Device& GetDevice();
+    static Permissions& GetPermissions();
+    static Notifications& GetNotifications();
+
+    static void SetDevice(std::unique_ptr<Device> device);
+    static void SetPermissions(std::unique_ptr<Permissions> permissions);
+    static void SetNotifications(std::unique_ptr<Notifications> notifications);
+    // Back to fresh local implementations and an empty configuration.
+    static void Reset();
+};
+
+}  // namespace eng

@@ -1,0 +1,263 @@
+#include "engine/prefs/SettingsStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <variant>
+
+namespace eng {
+namespace {
+
+enum class Kind : int { Int = 0, Float = 1, Text = 2 };
+
+using Value = std::variant<int, float, std::string>;
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    std::string path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    std::unordered_map<std::string, Value, StringHash, std::equal_to<>> cache;
+
+    ~Impl() { CloseDb(); }
+
+    void CloseDb() {
+        sqlite3_finalize(upsert);
+        sqlite3_finalize(remove);
+        upsert = nullptr;
+        remove = nullptr;
+        if (db) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+
+    std::string DbError() const { return db ? sqlite3_errmsg(db) : "cannot open"; }
+
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Opens the file and loads every entry into the cache; false with the reason when the file is unusable.
+    bool TryOpen(std::string& reason) {
+        cache.clear();
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK) {
+            reason = DbError();
+            CloseDb();
+            return false;
+        }
+        sqlite3_busy_timeout(db, 1000);
+        // WAL with normal sync keeps every committed write through a crash of the process.
+        if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
+            !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                  "value)")) {
+            reason = DbError();
+            CloseDb();
+            return false;
+        }
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
+            reason = DbError();
+            CloseDb();
+            return false;
+        }
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(select)) == SQLITE_ROW) {
+            auto key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            if (!key) {
+                continue;
+            }
+            switch (static_cast<Kind>(sqlite3_column_int(select, 1))) {
+                case Kind::Int:
+                    cache[key] = sqlite3_column_int(select, 2);
+                    break;
+                case Kind::Float:
+                    cache[key] = static_cast<float>(sqlite3_column_double(select, 2));
+                    break;
+                case Kind::Text: {
+                    auto text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                    cache[key] = std::string(text ? text : "",
+                                             static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
+                    break;
+                }
+            }
+        }
+        sqlite3_finalize(select);
+        if (step != SQLITE_DONE) {
+            reason = DbError();
+            CloseDb();
+            return false;
+        }
+        if (sqlite3_prepare_v2(db,
+                               "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                               -1, &upsert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
+            reason = DbError();
+            CloseDb();
+            return false;
+        }
+        return true;
+    }
+
+    void MoveAside() {
+        std::error_code error;
+        std::filesystem::rename(path, path + ".corrupt", error);
+        if (error) {
+            std::filesystem::remove(path, error);
+        }
+        std::filesystem::remove(path + "-wal", error);
+        std::filesystem::remove(path + "-shm", error);
+    }
+
+    void Write(std::string_view key, const Value& value) {
+        if (!upsert) {
+            return;
+        }
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (auto i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
+            sqlite3_bind_int(upsert, 3, *i);
+        } else if (auto f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Float));
+            sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Text));
+            sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(upsert) != SQLITE_DONE) {
+            Log::Error("Settings: cannot save {}: {}", key, DbError());
+        }
+        sqlite3_reset(upsert);
+    }
+
+    void Set(std::string_view key, Value value) {
+        auto found = cache.find(key);
+        if (found != cache.end()) {
+            if (found->second == value) {
+                return;
+            }
+            found->second = std::move(value);
+        } else {
+            found = cache.emplace(std::string(key), std::move(value)).first;
+        }
+        Write(key, found->second);
+    }
+
+    const Value* Find(std::string_view key) const {
+        auto found = cache.find(key);
+        return found == cache.end() ? nullptr : &found->second;
+    }
+};
+
+SettingsStore::SettingsStore() : m_Impl(std::make_unique<Impl>()) {}
+
+SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::Open(const std::string& path) {
+    Close();
+    m_Impl->path = path;
+    std::error_code error;
+    auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    std::string reason;
+    if (m_Impl->TryOpen(reason)) {
+        return true;
+    }
+    Log::Error("Settings file {} is unreadable ({}); it is moved aside and the settings start empty", path,
+               reason);
+    m_Impl->MoveAside();
+    if (m_Impl->TryOpen(reason)) {
+        return true;
+    }
+    Log::Error("Settings file {} cannot be created ({}); settings are kept in memory only", path, reason);
+    return false;
+}
+
+void SettingsStore::Close() {
+    m_Impl->CloseDb();
+    m_Impl->cache.clear();
+}
+
+const std::string& SettingsStore::Path() const {
+    return m_Impl->path;
+}
+
+bool SettingsStore::IsPersistent() const {
+    return m_Impl->db != nullptr;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* value = m_Impl->Find(key);
+    const int* i = value ? std::get_if<int>(value) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const Value* value = m_Impl->Find(key);
+    const float* f = value ? std::get_if<float>(value) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = m_Impl->Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(defaultValue);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    m_Impl->Set(key, value);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    m_Impl->Set(key, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    m_Impl->Set(key, std::string(value));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return m_Impl->Find(key) != nullptr;
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    auto found = m_Impl->cache.find(key);
+    if (found == m_Impl->cache.end()) {
+        return;
+    }
+    m_Impl->cache.erase(found);
+    if (sqlite3_stmt* remove = m_Impl->remove) {
+        sqlite3_reset(remove);
+        sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(remove) != SQLITE_DONE) {
+            Log::Error("Settings: cannot delete {}: {}", key, m_Impl->DbError());
+        }
+        sqlite3_reset(remove);
+    }
+}
+
+void SettingsStore::DeleteAll() {
+    m_Impl->cache.clear();
+    if (m_Impl->db && !m_Impl->Exec("DELETE FROM prefs")) {
+        Log::Error("Settings: cannot delete all: {}", m_Impl->DbError());
+    }
+}
+
+void SettingsStore::Save() {}
+
+}  // namespace eng

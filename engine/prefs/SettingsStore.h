@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The saved settings: int, float and text values by key in an SQLite file. Every value lives in a
+// write-through memory cache, so reads never touch the disk; every write is committed at once, so a killed
+// process loses no completed write. A file that cannot be read is reported once, moved aside and replaced by
+// an empty store: the settings then start from their defaults and the client runs on.
+class SettingsStore {
+public:
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Opens (or creates) the file, creating its folder. False when no file could be used: the store then
+    // keeps its values in memory only.
+    bool Open(const std::string& path);
+    void Close();
+    const std::string& Path() const;
+    bool IsPersistent() const;
+
+    // A value stored under another type reads as the default, as a missing one does.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes are already durable; kept for callers that flush at checkpoints.
+    void Save();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#include "engine/prefs/ProtectedSettingsStore.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/testing/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using eng::LogLevel;
+using eng::SettingsStore;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_Folder = pattern;
+        m_Path = (m_Folder / "data" / "prefs.db").string();
+    }
+    void TearDown() override {
+        eng::Settings::SetPath({});
+        std::error_code error;
+        fs::remove_all(m_Folder, error);
+    }
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path m_Folder;
+    std::string m_Path;
+};
+
+TEST_F(SettingsTest, ValuesSurviveReopening) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        store.SetInt("N_LAST_DECK", 3);
+        store.SetFloat("N_MUSIC_VOLUME", 0.55f);
+        store.SetString("N_USER_GUID", "guid-1");
+        store.SetString("N_LAST_PVP_SEASON", "");
+        store.SetString("gone", "x");
+        store.DeleteKey("gone");
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("N_LAST_DECK"), 3);
+    EXPECT_FLOAT_EQ(store.GetFloat("N_MUSIC_VOLUME"), 0.55f);
+    EXPECT_EQ(store.GetString("N_USER_GUID"), "guid-1");
+    EXPECT_TRUE(store.HasKey("N_LAST_PVP_SEASON"));
+    EXPECT_FALSE(store.HasKey("gone"));
+    store.DeleteAll();
+    store.Close();
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_FALSE(store.HasKey("N_LAST_DECK"));
+}
+
+TEST_F(SettingsTest, MissingOrOtherTypeReadsTheDefault) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    store.SetString("text", "12");
+    store.SetInt("number", 7);
+    EXPECT_EQ(store.GetInt("missing", 30), 30);
+    EXPECT_EQ(store.GetInt("text", -1), -1);
+    EXPECT_FLOAT_EQ(store.GetFloat("number", 0.7f), 0.7f);
+    EXPECT_EQ(store.GetString("number", "none"), "none");
+    // A new type replaces the old one.
+    store.SetFloat("number", 1.5f);
+    EXPECT_EQ(store.GetInt("number", -1), -1);
+    EXPECT_FLOAT_EQ(store.GetFloat("number"), 1.5f);
+}
+
+TEST_F(SettingsTest, KeysAndValuesNeverBecomeSql) {
+    const std::string key = "a'); DROP TABLE prefs; --";
+    const std::string value = "'; DELETE FROM prefs; --\n\"\xed\x95\x9c";
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        store.SetString("other", "kept");
+        store.SetString(key, value);
+        store.DeleteKey("x' OR '1'='1");
+    }
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetString(key), value);
+    EXPECT_EQ(store.GetString("other"), "kept");
+}
+
+TEST_F(SettingsTest, AKilledProcessLosesNoCompletedWrite) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store;
+        store.Open(m_Path);
+        for (int i = 0; i < 20; ++i) {
+            store.SetInt("count", i);
+        }
+        store.SetString("last", "written");
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("count"), 19);
+    EXPECT_EQ(store.GetString("last"), "written");
+}
+
+TEST_F(SettingsTest, CorruptFileIsReportedOnceMovedAsideAndReplaced) {
+    fs::create_directories(fs::path(m_Path).parent_path());
+    std::string garbage(8192, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<char>((i * 131 + 7) % 251);
+    }
+    std::ofstream(m_Path, std::ios::binary) << garbage;
+
+    eng::testing::LogCapture log;
+    SettingsStore store;
+    EXPECT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside"));
+    EXPECT_EQ(ReadAll(m_Path + ".corrupt"), garbage);
+    EXPECT_FALSE(store.HasKey("anything"));
+    store.SetInt("N_RENDER", 30);
+    store.Close();
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("N_RENDER"), 30);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
+    std::ofstream(m_Folder / "blocker") << "x";
+    eng::testing::LogCapture log;
+    SettingsStore store;
+    // A path below a plain file can never be created.
+    EXPECT_FALSE(store.Open((m_Folder / "blocker" / "prefs.db").string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only"));
+    store.SetInt("k", 5);
+    EXPECT_EQ(store.GetInt("k"), 5);
+}
+
+TEST_F(SettingsTest, ProtectedValuesAreNeverStoredInTheClear) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    const std::string secret = "session-key-0123456789";
+    {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        store.SetString("N_LAST_SESSIONKEY", secret);
+        EXPECT_EQ(store.GetString("N_LAST_SESSIONKEY"), secret);
+        EXPECT_EQ(store.StoredForm("N_LAST_SESSIONKEY").find(secret), std::string::npos);
+    }
+    std::string raw = ReadAll(dbPath) + ReadAll(dbPath + "-wal");
+    EXPECT_EQ(raw.find(secret), std::string::npos);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(keyPath.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+
+    eng::ProtectedSettingsStore again;
+    ASSERT_TRUE(again.Open(dbPath, keyPath));
+    EXPECT_EQ(again.GetString("N_LAST_SESSIONKEY"), secret);
+}
+
+TEST_F(SettingsTest, ProtectedValueUnderALostKeyReadsTheDefault) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        store.SetString("secret", "value");
+    }
+    fs::remove(keyPath);
+    eng::testing::LogCapture log;
+    eng::ProtectedSettingsStore store;
+    ASSERT_TRUE(store.Open(dbPath, keyPath));
+    EXPECT_EQ(store.GetString("secret", "default"), "default");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "secret cannot be read"));
+}
+
+TEST_F(SettingsTest, PathIsChosenByCallThenEnvironmentThenDataHome) {
+    ::setenv("XDG_DATA_HOME", m_Folder.c_str(), 1);
+    ::unsetenv("NCLIENT_PREFS");
+    EXPECT_EQ(eng::Settings::DefaultPath(), (m_Folder / "nclient" / "prefs.db").string());
+    ::setenv("NCLIENT_PREFS", m_Path.c_str(), 1);
+    EXPECT_EQ(eng::Settings::Path(), m_Path);
+    ::unsetenv("NCLIENT_PREFS");
+
+    const std::string chosen = (m_Folder / "run" / "prefs.db").string();
+    eng::Settings::SetPath(chosen);
+    eng::Settings::Main().SetInt("N_LAST_SERVER", 2);
+    eng::Settings::Protected().SetString("N_LAST_SESSIONKEY", "k");
+    EXPECT_TRUE(fs::exists(chosen));
+    EXPECT_TRUE(fs::exists(m_Folder / "run" / "prefs.protected.db"));
+    EXPECT_TRUE(fs::exists(m_Folder / "run" / "prefs.key"));
+    eng::Settings::Close();
+    EXPECT_EQ(eng::Settings::Main().GetInt("N_LAST_SERVER"), 2);
+    EXPECT_EQ(eng::Settings::Protected().GetString("N_LAST_SESSIONKEY"), "k");
+}
+
+}  // namespace
