@@ -1,0 +1,184 @@
+#include "engine/text/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+template <class T>
+std::optional<T> ParseReal(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    // from_chars would also read "inf" and "nan"; the game's numbers are always finite digits.
+    if (text.empty() || (!(text.back() >= '0' && text.back() <= '9') && text.back() != '.')) {
+        return std::nullopt;
+    }
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> NumberText::ParseInt32(std::string_view text) {
+    return ParseInteger<std::int32_t>(text);
+}
+std::optional<std::int64_t> NumberText::ParseInt64(std::string_view text) {
+    return ParseInteger<std::int64_t>(text);
+}
+std::optional<std::uint32_t> NumberText::ParseUInt32(std::string_view text) {
+    return ParseInteger<std::uint32_t>(text);
+}
+std::optional<std::uint64_t> NumberText::ParseUInt64(std::string_view text) {
+    return ParseInteger<std::uint64_t>(text);
+}
+std::optional<float> NumberText::ParseFloat(std::string_view text) {
+    return ParseReal<float>(text);
+}
+std::optional<double> NumberText::ParseDouble(std::string_view text) {
+    return ParseReal<double>(text);
+}
+
+std::optional<bool> NumberText::ParseBool(std::string_view text) {
+    text = Trim(text);
+    auto equals = [text](std::string_view word) {
+        if (text.size() != word.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+            if (c != word[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (equals("true")) {
+        return true;
+    }
+    if (equals("false")) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string NumberText::ToShortest(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string NumberText::ToShortest(double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string NumberText::ToGeneral(double value, int digits) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    digits = digits < 1 ? 1 : (digits > 17 ? 17 : digits);
+    char buffer[64];
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    bool negative = text.front() == '-';
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+    std::string mantissa;
+    for (char c : text.substr(0, e)) {
+        if (c != '.') {
+            mantissa += c;
+        }
+    }
+    while (mantissa.size() > 1 && mantissa.back() == '0') {
+        mantissa.pop_back();
+    }
+    if (mantissa == "0") {
+        return "0";
+    }
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent < digits) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += mantissa;
+        } else {
+            std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+            if (mantissa.size() <= integerDigits) {
+                out += mantissa;
+                out.append(integerDigits - mantissa.size(), '0');
+            } else {
+                out += mantissa.substr(0, integerDigits);
+                out += '.';
+                out += mantissa.substr(integerDigits);
+            }
+        }
+        return out;
+    }
+    out += mantissa.substr(0, 1);
+    if (mantissa.size() > 1) {
+        out += '.';
+        out += mantissa.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
+
+double NumberText::RoundHalfEven(double value, int digits) {
+    // Scale, round to the even neighbour, scale back: the platform's Math.Round(value, digits).
+    if (digits < 0 || digits > 15 || !std::isfinite(value) || std::fabs(value) >= 1e16) {
+        return value;
+    }
+    double power = std::pow(10.0, digits);
+    return std::nearbyint(value * power) / power;
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// A match of a blind search: where it starts and how many UTF-16 units of the searched text it covers.
+struct TextMatch {
+    std::size_t index = 0;
+    std::size_t length = 0;
+};
+
+// Unicode services on ICU, on UTF-16 texts (positions count as the platform's strings do).
+struct UnicodeText {
+    // Compatibility composition (NFKC): full-width letters become ASCII, half-width kana full-width.
+    static std::u16string NormalizeKC(std::u16string_view text);
+    static std::string NormalizeKC(std::string_view utf8);
+    // The first match of `value` in `text` from `start`, ignoring letter case, hiragana against katakana and
+    // full-width against half-width forms. An empty value matches at `start`.
+    static std::optional<TextMatch> IndexOfBlind(std::u16string_view text, std::u16string_view value,
+                                                 std::size_t start = 0);
+    static bool ContainsBlind(std::u16string_view text, std::u16string_view value) {
+        return IndexOfBlind(text, value).has_value();
+    }
+    static bool ContainsBlind(std::string_view utf8Text, std::string_view utf8Value);
+    // The text with every regular-expression metacharacter escaped: \ * + ? | { [ ( ) ^ $ . # and blanks.
+    static std::string RegexEscape(std::string_view text);
+};
+
+}  // namespace eng

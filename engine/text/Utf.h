@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// UTF-8 and UTF-16 views of a text. Invalid UTF-8 bytes count, and convert, as one U+FFFD each.
+struct Utf {
+    static std::size_t CodePointCount(std::string_view utf8);
+    // Length as the platform's strings count it: characters beyond U+FFFF take two units.
+    static std::size_t Utf16Length(std::string_view utf8);
+    static std::u16string ToUtf16(std::string_view utf8);
+    // Unpaired surrogates become U+FFFD.
+    static std::string ToUtf8(std::u16string_view utf16);
+    static bool IsValid(std::string_view utf8);
+};
+
+}  // namespace eng
