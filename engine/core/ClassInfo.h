@@ -54,7 +54,6 @@ private:
 //   ENG_OPERATIONS(NFooDlg, ENG_OP(OnClickOk), ENG_OP_NAMED("Close", CloseDialog))
 #define ENG_OPERATIONS(Type, ...)                                                              \
     inline const ::eng::ClassInfo& Type::StaticClass() {                                       \
-        using ThisClass = Type;                                                                \
         static const ::eng::ClassInfo info(#Type, &Type::Super::StaticClass(), {__VA_ARGS__}); \
         return info;                                                                           \
     }
