@@ -56,12 +56,7 @@ void GuiTweener::SetTweenFactor(float factor) {
 
 void GuiTweener::Play(bool forward) {
     m_AmountPerDelta = forward ? std::fabs(AmountPerDelta()) : -std::fabs(AmountPerDelta());
-    if (!m_Started) {
-        m_DelayLeft = m_Delay;
-        m_Started = true;
-    }
     SetEnabled(true);
-    Update();
 }
 
 void GuiTweener::ResetToBeginning() {
@@ -84,18 +79,16 @@ void GuiTweener::Sample(float factor, bool finished) {
     OnUpdate(Evaluate(m_Method, f), finished);
 }
 
-void GuiTweener::OnEnable() {
-    if (!m_Started) {
-        m_Started = true;
-        m_DelayLeft = m_Delay;
-    }
-}
-
 void GuiTweener::Update() {
     if (!IsActiveAndEnabled()) {
         return;
     }
     float delta = m_IgnoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    if (!m_Started) {
+        // The delay counts from the first frame the tween runs, with the values it has by then.
+        m_Started = true;
+        m_DelayLeft = m_Delay;
+    }
     if (m_DelayLeft > 0.0f) {
         m_DelayLeft -= delta;
         if (m_DelayLeft > 0.0f) {

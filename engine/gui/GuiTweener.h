@@ -52,7 +52,6 @@ public:
     // The tween whose finished callbacks are running.
     static GuiTweener* Current() { return sm_Current; }
 
-    void OnEnable() override;
     void Update() override;
 
     // The curve value at a linear factor.
