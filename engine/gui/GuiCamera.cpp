@@ -86,7 +86,9 @@ GuiCamera* GuiCamera::FindForLayer(int layer) {
 
 bool GuiCamera::Raycast(const Vector2& screenPosition) {
     sm_LastHit.Reset();
-    for (GuiCamera* guiCamera : List()) {
+    // One GUI camera is the usual case: no ordered copy of the list is needed then.
+    const std::vector<GuiCamera*>& cameras = EnabledGuiCameras().size() == 1 ? EnabledGuiCameras() : List();
+    for (GuiCamera* guiCamera : cameras) {
         Camera* camera = guiCamera->GetCamera();
         if (!camera) {
             continue;
@@ -334,7 +336,10 @@ void GuiCamera::Move(GuiTouch& touch) {
 
 void GuiCamera::Release(GuiTouch& touch, bool canceled) {
     sm_CurrentTouch = &touch;
-    SceneObject* hit = Raycast(touch.position) ? sm_LastHit.Get() : nullptr;
+    // A finger lifted where it was pressed, in the same frame, is over what the press found.
+    bool unmoved = !touch.dragStarted && touch.totalDelta == Vector2(0.0f) &&
+                   touch.position == touch.lastPosition && !GuiHitTable::IsStale();
+    SceneObject* hit = unmoved ? touch.current.Get() : (Raycast(touch.position) ? sm_LastHit.Get() : nullptr);
     touch.current = hit;
     // The drag may have been handed to another object (a drag copy) while it ran.
     SceneObject* dragged = touch.dragged.Get();

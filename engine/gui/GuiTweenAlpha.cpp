@@ -7,8 +7,16 @@
 
 namespace eng {
 
+GuiWidget* GuiTweenAlpha::Target() const {
+    // The widget is looked up once: a tween runs every frame.
+    if (!m_Widget) {
+        m_Widget = Owner().GetComponent<GuiWidget>();
+    }
+    return m_Widget.Get();
+}
+
 float GuiTweenAlpha::Value() const {
-    if (auto* widget = Owner().GetComponent<GuiWidget>()) {
+    if (auto* widget = Target()) {
         return widget->Alpha();
     }
     if (auto* panel = Owner().GetComponent<GuiPanel>()) {
@@ -18,7 +26,7 @@ float GuiTweenAlpha::Value() const {
 }
 
 void GuiTweenAlpha::SetValue(float alpha) {
-    if (auto* widget = Owner().GetComponent<GuiWidget>()) {
+    if (auto* widget = Target()) {
         widget->SetAlpha(alpha);
     } else if (auto* panel = Owner().GetComponent<GuiPanel>()) {
         panel->SetAlpha(alpha);

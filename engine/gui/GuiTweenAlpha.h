@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/gui/GuiTweener.h"
 
 namespace eng {
+
+class GuiWidget;
 
 // Fades the widget or panel on its object from one alpha to another.
 class GuiTweenAlpha : public GuiTweener {
@@ -18,6 +21,9 @@ protected:
     void OnUpdate(float factor, bool finished) override;
 
 private:
+    GuiWidget* Target() const;
+
+    mutable Ref<GuiWidget> m_Widget;
     float m_From = 1.0f;
     float m_To = 1.0f;
 };
