@@ -107,18 +107,25 @@ bool GuiCamera::Raycast(const Vector2& screenPosition) {
     return false;
 }
 
-void GuiCamera::SetSelectedObject(SceneObject* object) {
-    SceneObject* old = sm_Selected.Get();
+namespace {
+// Moves an on/off state (hover, selection) from its holder to another object, telling both.
+void Handover(Ref<SceneObject>& holder, SceneObject* object, GuiEventType type) {
+    SceneObject* old = holder.Get();
     if (old == object) {
         return;
     }
-    sm_Selected = object;
+    holder = object;
     if (old) {
-        Notify(old, GuiEventType::Select, false);
+        GuiCamera::Notify(old, type, false);
     }
     if (object) {
-        Notify(object, GuiEventType::Select, true);
+        GuiCamera::Notify(object, type, true);
     }
+}
+}  // namespace
+
+void GuiCamera::SetSelectedObject(SceneObject* object) {
+    Handover(sm_Selected, object, GuiEventType::Select);
 }
 
 GuiTouch* GuiCamera::GetTouch(int fingerId) {
@@ -272,17 +279,7 @@ void GuiCamera::ProcessEvents(const std::vector<InputEvent>& events) {
 
 void GuiCamera::Hover(const Vector2& position) {
     SceneObject* hit = Raycast(position) ? sm_LastHit.Get() : nullptr;
-    SceneObject* old = sm_Hovered.Get();
-    if (hit == old) {
-        return;
-    }
-    sm_Hovered = hit;
-    if (old) {
-        Notify(old, GuiEventType::Hover, false);
-    }
-    if (hit) {
-        Notify(hit, GuiEventType::Hover, true);
-    }
+    Handover(sm_Hovered, hit, GuiEventType::Hover);
 }
 
 void GuiCamera::Press(GuiTouch& touch) {
