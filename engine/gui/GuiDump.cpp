@@ -1,0 +1,83 @@
+#include "engine/gui/GuiDump.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiDumpable.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiWidget.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+
+// Where an object draws: its own panel's depth and its widget's depth (or those of its panel above).
+std::pair<int, int> DrawKey(const SceneObject& object) {
+    GuiPanel* panel = GuiPanel::Find(object);
+    auto* widget = object.GetComponent<GuiWidget>();
+    return {panel ? panel->Depth() : 0, widget ? widget->Depth() : 0};
+}
+
+void Write(SceneObject& object, int depth, std::string& out) {
+    std::string line;
+    for (const auto& component : object.Components()) {
+        auto* dumpable = dynamic_cast<GuiDumpable*>(component.get());
+        if (!dumpable) {
+            if (auto* panel = dynamic_cast<GuiPanel*>(component.get())) {
+                line += " | [panel] depth=" + std::to_string(panel->Depth());
+                if (panel->HasClipping()) {
+                    Vector4 r = panel->FinalClipRegion();
+                    char buffer[96];
+                    std::snprintf(buffer, sizeof buffer, " clip=%.1f,%.1f,%.1f,%.1f", r.x, r.y, r.z, r.w);
+                    line += buffer;
+                }
+            }
+            continue;
+        }
+        line += std::string(" | [") + dumpable->DumpKind() + "]";
+        dumpable->DumpFields(line);
+        if (!component->Enabled()) {
+            line += " disabled";
+        }
+    }
+    if (!line.empty()) {
+        out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + object.Path() +
+               (object.ActiveInHierarchy() ? " active=true" : " active=false") + line + "\n";
+    }
+    std::vector<SceneObject*> children;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        children.push_back(object.GetChild(i));
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](SceneObject* a, SceneObject* b) { return DrawKey(*a) < DrawKey(*b); });
+    for (SceneObject* child : children) {
+        Write(*child, line.empty() ? depth : depth + 1, out);
+    }
+}
+
+}  // namespace
+
+std::string GuiDump::Tree(SceneObject& root) {
+    std::string out;
+    Write(root, 0, out);
+    return out;
+}
+
+std::string GuiDump::Screen() {
+    std::string out;
+    std::vector<SceneObject*> roots;
+    for (Scene* scene : {&World::Get().PersistentScene(), &World::Get().ActiveScene()}) {
+        for (SceneObject* root : scene->RootObjects()) {
+            roots.push_back(root);
+        }
+    }
+    for (SceneObject* root : roots) {
+        Write(*root, 0, out);
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,221 @@
+#include "engine/gui/GuiWidget.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiHitTable.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene3d/Camera.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace eng {
+
+Vector2 GuiPivotOffset(GuiPivot pivot) {
+    switch (pivot) {
+        case GuiPivot::TopLeft:
+            return {0.0f, 1.0f};
+        case GuiPivot::Top:
+            return {0.5f, 1.0f};
+        case GuiPivot::TopRight:
+            return {1.0f, 1.0f};
+        case GuiPivot::Left:
+            return {0.0f, 0.5f};
+        case GuiPivot::Center:
+            return {0.5f, 0.5f};
+        case GuiPivot::Right:
+            return {1.0f, 0.5f};
+        case GuiPivot::BottomLeft:
+            return {0.0f, 0.0f};
+        case GuiPivot::Bottom:
+            return {0.5f, 0.0f};
+        case GuiPivot::BottomRight:
+            return {1.0f, 0.0f};
+    }
+    return {0.5f, 0.5f};
+}
+
+GuiWidget::GuiWidget() = default;
+GuiWidget::~GuiWidget() = default;
+
+void GuiWidget::SetDimensions(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == m_Width && height == m_Height) {
+        return;
+    }
+    m_Width = width;
+    m_Height = height;
+    GuiHitTable::MarkStale();
+    OnDimensionsChanged();
+    auto callbacks = onChange;
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void GuiWidget::SetRect(float x, float y, float width, float height) {
+    Vector2 pivot = GuiPivotOffset(m_Pivot);
+    Vector3 position = Owner().LocalPosition();
+    position.x = x + width * pivot.x;
+    position.y = y + height * pivot.y;
+    Owner().SetLocalPosition(position);
+    SetDimensions(Mathf::RoundToInt(width), Mathf::RoundToInt(height));
+}
+
+void GuiWidget::SetPivot(GuiPivot pivot) {
+    m_Pivot = pivot;
+    GuiHitTable::MarkStale();
+}
+
+void GuiWidget::SetDepth(int depth) {
+    m_Depth = depth;
+    GuiHitTable::MarkStale();
+}
+
+float GuiWidget::FinalAlpha() const {
+    GuiPanel* panel = Panel();
+    return m_Color.a * (panel ? panel->FinalAlpha() : 1.0f);
+}
+
+void GuiWidget::SetCollider(bool collider) {
+    m_Collider = collider;
+    GuiHitTable::MarkStale();
+}
+
+Rect GuiWidget::LocalRect() const {
+    Vector2 pivot = GuiPivotOffset(m_Pivot);
+    auto w = static_cast<float>(m_Width);
+    auto h = static_cast<float>(m_Height);
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+std::array<Vector3, 4> GuiWidget::LocalCorners() const {
+    Rect r = LocalRect();
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMin(), 0.0f)};
+}
+
+std::array<Vector3, 4> GuiWidget::WorldCorners() const {
+    std::array<Vector3, 4> corners = LocalCorners();
+    for (Vector3& corner : corners) {
+        corner = Owner().TransformPoint(corner);
+    }
+    return corners;
+}
+
+Rect GuiWidget::WorldRect() const {
+    std::array<Vector3, 4> c = WorldCorners();
+    float xMin = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    float xMax = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float yMin = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    float yMax = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+GuiPanel* GuiWidget::Panel() const {
+    return GuiPanel::Find(Owner());
+}
+
+bool GuiWidget::IsAnchored() const {
+    return std::any_of(m_Anchors.begin(), m_Anchors.end(), [](const GuiAnchor& a) { return a.IsSet(); });
+}
+
+void GuiWidget::SetAnchor(SceneObject* target, float left, float bottom, float right, float top) {
+    m_Anchors[0] = {Ref<SceneObject>(target), 0.0f, left};
+    m_Anchors[1] = {Ref<SceneObject>(target), 1.0f, right};
+    m_Anchors[2] = {Ref<SceneObject>(target), 0.0f, bottom};
+    m_Anchors[3] = {Ref<SceneObject>(target), 1.0f, top};
+}
+
+void GuiWidget::ClearAnchors() {
+    for (GuiAnchor& anchor : m_Anchors) {
+        anchor = {};
+    }
+}
+
+namespace {
+
+// The target's rectangle in world space: a widget's corners, a panel's clip region, a camera's view,
+// or the object's position as a point.
+Rect TargetWorldRect(SceneObject& target) {
+    if (auto* widget = target.GetComponent<GuiWidget>()) {
+        return widget->WorldRect();
+    }
+    if (auto* panel = target.GetComponent<GuiPanel>(); panel && panel->HasClipping()) {
+        return panel->WorldClipRect();
+    }
+    if (auto* camera = target.GetComponent<Camera>()) {
+        Vector3 a = camera->ViewportToWorldPoint({0.0f, 0.0f, camera->NearClipPlane()});
+        Vector3 b = camera->ViewportToWorldPoint({1.0f, 1.0f, camera->NearClipPlane()});
+        return Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
+    }
+    Vector3 p = target.Position();
+    return {p.x, p.y, 0.0f, 0.0f};
+}
+
+}  // namespace
+
+void GuiWidget::UpdateAnchors() {
+    if (IsAnchored()) {
+        OnAnchor();
+    }
+    for (const auto& component : Owner().Components()) {
+        if (auto* receiver = dynamic_cast<GuiAnchorReceiver*>(component.get())) {
+            receiver->OnAnchor(*this);
+        }
+    }
+}
+
+void GuiWidget::OnAnchor() {
+    SceneObject* parent = Owner().Parent();
+    Rect local = LocalRect();
+    Vector3 position = Owner().LocalPosition();
+    float xMin = position.x + local.XMin();
+    float xMax = position.x + local.XMax();
+    float yMin = position.y + local.YMin();
+    float yMax = position.y + local.YMax();
+    // Each side: the anchor point on the target, brought into the parent's space, plus the offset.
+    auto side = [&](GuiAnchor& anchor, bool horizontal, float& edge) {
+        SceneObject* target = anchor.target.Get();
+        if (!target) {
+            return;
+        }
+        Rect r = TargetWorldRect(*target);
+        Vector3 world = horizontal ? Vector3(r.XMin() + r.width * anchor.relative, r.YMin(), 0.0f)
+                                   : Vector3(r.XMin(), r.YMin() + r.height * anchor.relative, 0.0f);
+        Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+        edge = (horizontal ? inParent.x : inParent.y) + anchor.absolute;
+    };
+    side(m_Anchors[0], true, xMin);
+    side(m_Anchors[1], true, xMax);
+    side(m_Anchors[2], false, yMin);
+    side(m_Anchors[3], false, yMax);
+    SetRect(xMin, yMin, xMax - xMin, yMax - yMin);
+}
+
+void GuiWidget::DumpFields(std::string& out) const {
+    out += fmt::format(" size={}x{} depth={}", m_Width, m_Height, m_Depth);
+    if (m_Color.a < 1.0f) {
+        out += fmt::format(" alpha={:.2f}", m_Color.a);
+    }
+}
+
+void GuiWidget::OnEnable() {
+    GuiHitTable::Register(this);
+    if (HasStarted()) {
+        UpdateAnchors();
+    }
+}
+
+void GuiWidget::OnDisable() {
+    GuiHitTable::Unregister(this);
+}
+
+void GuiWidget::Start() {
+    UpdateAnchors();
+}
+
+}  // namespace eng

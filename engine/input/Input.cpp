@@ -1,0 +1,248 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace eng {
+
+namespace {
+
+struct Processor {
+    int id;
+    int order;
+    std::function<void(const std::vector<InputEvent>&)> call;
+};
+
+struct State {
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> frame;
+    std::map<int, Touch> touches;
+    std::vector<int> endedTouches;
+    std::set<KeyCode> held;
+    std::set<KeyCode> down;
+    std::set<KeyCode> up;
+    Vector2 mouse{0.0f};
+    std::string text;
+    std::vector<Processor> processors;
+    int nextId = 1;
+    bool hooked = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+constexpr int MouseFinger(int button) {
+    return -1 - button;
+}
+
+}  // namespace
+
+void Input::EnsureHook() {
+    if (!S().hooked) {
+        S().hooked = true;
+        Application::AddFrameHook(FramePhase::EarlyUpdate, [] { Input::ProcessFrame(); });
+    }
+}
+
+void Input::Push(InputEvent event) {
+    EnsureHook();
+    S().queue.push_back(std::move(event));
+}
+
+void Input::TouchBegan(int fingerId, const Vector2& position) {
+    Push({InputEvent::Kind::TouchBegan, fingerId, position, KeyCode::None, {}});
+}
+void Input::TouchMoved(int fingerId, const Vector2& position) {
+    Push({InputEvent::Kind::TouchMoved, fingerId, position, KeyCode::None, {}});
+}
+void Input::TouchEnded(int fingerId, const Vector2& position) {
+    Push({InputEvent::Kind::TouchEnded, fingerId, position, KeyCode::None, {}});
+}
+void Input::TouchCanceled(int fingerId, const Vector2& position) {
+    Push({InputEvent::Kind::TouchCanceled, fingerId, position, KeyCode::None, {}});
+}
+void Input::Tap(const Vector2& position, int fingerId) {
+    TouchBegan(fingerId, position);
+    TouchEnded(fingerId, position);
+}
+void Input::MouseDown(const Vector2& position, int button) {
+    TouchBegan(MouseFinger(button), position);
+}
+void Input::MouseUp(const Vector2& position, int button) {
+    TouchEnded(MouseFinger(button), position);
+}
+void Input::MouseMove(const Vector2& position) {
+    Push({InputEvent::Kind::MouseMove, MouseFinger(0), position, KeyCode::None, {}});
+}
+void Input::KeyDown(KeyCode key) {
+    Push({InputEvent::Kind::KeyDown, 0, {}, key, {}});
+}
+void Input::KeyUp(KeyCode key) {
+    Push({InputEvent::Kind::KeyUp, 0, {}, key, {}});
+}
+void Input::PressKey(KeyCode key) {
+    KeyDown(key);
+    KeyUp(key);
+}
+void Input::TypeText(std::string text) {
+    Push({InputEvent::Kind::Text, 0, {}, KeyCode::None, std::move(text)});
+}
+std::size_t Input::PendingCount() {
+    return S().queue.size();
+}
+
+const std::vector<InputEvent>& Input::FrameEvents() {
+    return S().frame;
+}
+
+int Input::TouchCount() {
+    int count = 0;
+    for (const auto& [id, touch] : S().touches) {
+        count += id >= 0 ? 1 : 0;
+    }
+    return count;
+}
+
+Touch Input::GetTouch(int index) {
+    for (const auto& [id, touch] : S().touches) {
+        if (id >= 0 && index-- == 0) {
+            return touch;
+        }
+    }
+    return {};
+}
+
+bool Input::GetKey(KeyCode key) {
+    return S().held.contains(key) || S().down.contains(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().down.contains(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().up.contains(key);
+}
+
+bool Input::GetMouseButton(int button) {
+    return S().touches.contains(MouseFinger(button));
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    auto it = S().touches.find(MouseFinger(button));
+    return it != S().touches.end() && it->second.phase == Touch::Phase::Began;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    auto it = S().touches.find(MouseFinger(button));
+    return it != S().touches.end() && (it->second.phase == Touch::Phase::Ended);
+}
+
+Vector2 Input::MousePosition() {
+    return S().mouse;
+}
+const std::string& Input::InputString() {
+    return S().text;
+}
+
+int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> processor, int order) {
+    EnsureHook();
+    State& s = S();
+    int id = s.nextId++;
+    s.processors.push_back({id, order, std::move(processor)});
+    std::stable_sort(s.processors.begin(), s.processors.end(),
+                     [](const Processor& a, const Processor& b) { return a.order < b.order; });
+    return id;
+}
+
+void Input::RemoveProcessor(int id) {
+    std::erase_if(S().processors, [id](const Processor& p) { return p.id == id; });
+}
+
+void Input::ProcessFrame() {
+    State& s = S();
+    // Touches that ended last frame leave; the others stand still until an event moves them.
+    for (int id : s.endedTouches) {
+        s.touches.erase(id);
+    }
+    s.endedTouches.clear();
+    for (auto& [id, touch] : s.touches) {
+        touch.phase = Touch::Phase::Stationary;
+        touch.deltaPosition = Vector2(0.0f);
+    }
+    for (KeyCode key : s.up) {
+        s.held.erase(key);
+    }
+    s.down.clear();
+    s.up.clear();
+    s.text.clear();
+    s.frame.swap(s.queue);
+    s.queue.clear();
+
+    for (const InputEvent& event : s.frame) {
+        switch (event.kind) {
+            case InputEvent::Kind::TouchBegan:
+                s.touches[event.fingerId] = {event.fingerId, event.position, Vector2(0.0f),
+                                             Touch::Phase::Began};
+                break;
+            case InputEvent::Kind::TouchMoved: {
+                Touch& touch = s.touches[event.fingerId];
+                touch.fingerId = event.fingerId;
+                touch.deltaPosition += event.position - touch.position;
+                touch.position = event.position;
+                if (touch.phase != Touch::Phase::Began) {
+                    touch.phase = Touch::Phase::Moved;
+                }
+                break;
+            }
+            case InputEvent::Kind::TouchEnded:
+            case InputEvent::Kind::TouchCanceled: {
+                Touch& touch = s.touches[event.fingerId];
+                touch.fingerId = event.fingerId;
+                touch.position = event.position;
+                touch.phase =
+                    event.kind == InputEvent::Kind::TouchEnded ? Touch::Phase::Ended : Touch::Phase::Canceled;
+                s.endedTouches.push_back(event.fingerId);
+                break;
+            }
+            case InputEvent::Kind::MouseMove:
+                break;
+            case InputEvent::Kind::KeyDown:
+                s.down.insert(event.key);
+                s.held.insert(event.key);
+                break;
+            case InputEvent::Kind::KeyUp:
+                s.up.insert(event.key);
+                break;
+            case InputEvent::Kind::Text:
+                s.text += event.text;
+                break;
+        }
+        if (event.fingerId < 0 && event.kind != InputEvent::Kind::KeyDown &&
+            event.kind != InputEvent::Kind::KeyUp && event.kind != InputEvent::Kind::Text) {
+            s.mouse = event.position;
+        }
+    }
+    auto processors = s.processors;
+    for (const Processor& processor : processors) {
+        processor.call(s.frame);
+    }
+}
+
+void Input::Reset() {
+    State& s = S();
+    s.queue.clear();
+    s.frame.clear();
+    s.touches.clear();
+    s.endedTouches.clear();
+    s.held.clear();
+    s.down.clear();
+    s.up.clear();
+    s.text.clear();
+    s.mouse = Vector2(0.0f);
+}
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace eng {
+
+// The size of the headless screen in pixels; cameras and the GUI read it.
+class Screen {
+public:
+    static int Width() { return sm_Width; }
+    static int Height() { return sm_Height; }
+    static void SetResolution(int width, int height);
+    static float Dpi() { return sm_Dpi; }
+    static void SetDpi(float dpi) { sm_Dpi = dpi; }
+    // Back to 1280 x 720 (tests).
+    static void Reset();
+
+private:
+    static inline int sm_Width = 1280;
+    static inline int sm_Height = 720;
+    static inline float sm_Dpi = 160.0f;
+};
+
+}  // namespace eng
