@@ -1,5 +1,7 @@
 #include "engine/platform/LocalDevice.h"
 
+#include "engine/scene3d/Screen.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
@@ -119,16 +121,13 @@ std::string LocalDevice::TelephonyCountry() const {
     return country;
 }
 
-int LocalDevice::ScreenWidth() const {
-    return m_Config->GetInt("screenWidth", 1280);
-}
+// The headless screen is the one screen: a configured size overrides it, else the device reports it.
+int LocalDevice::ScreenWidth() const { return m_Config->GetInt("screenWidth", Screen::Width()); }
 
-int LocalDevice::ScreenHeight() const {
-    return m_Config->GetInt("screenHeight", 720);
-}
+int LocalDevice::ScreenHeight() const { return m_Config->GetInt("screenHeight", Screen::Height()); }
 
 float LocalDevice::ScreenDpi() const {
-    return static_cast<float>(m_Config->GetInt("dpi", 96));
+    return static_cast<float>(m_Config->GetInt("dpi", static_cast<int>(Screen::Dpi())));
 }
 
 NetworkReachability LocalDevice::Reachability() const {
