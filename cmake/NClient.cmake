@@ -45,7 +45,7 @@ function(nclient_test_areas root)
       set(target "test_${layer}_${area}")
       add_executable(${target} ${sources})
       nclient_options(${target})
-      target_link_libraries(${target} PRIVATE nclient_testsupport GTest::gmock GTest::gtest_main)
+      target_link_libraries(${target} PRIVATE nclient_testsupport GTest::gmock GTest::gtest)
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
     endforeach()
