@@ -2,6 +2,7 @@
 
 #include "engine/codec/RecordAccess.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/Utf.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,18 +35,8 @@ void WriteString(std::string& out, std::string_view text) {
         }
         if (c >= 0x80) {
             // Keep valid UTF-8 as it is; a broken sequence becomes U+FFFD so the text stays valid JSON.
-            std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-            bool valid = length != 0 && c <= 0xF4 && i + length <= text.size();
-            char32_t value = c & (0x7F >> length);
-            for (std::size_t k = 1; valid && k < length; ++k) {
-                unsigned char next = static_cast<unsigned char>(text[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                value = (value << 6) | (next & 0x3F);
-            }
-            static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-            valid = valid && value >= kMinimum[length] && value <= 0x10FFFF &&
-                    !(value >= 0xD800 && value <= 0xDFFF);
-            if (valid) {
+            std::size_t length = Utf::SequenceLength(text, i);
+            if (length != 0) {
                 out.append(text.data() + i, length);
                 i += length;
             } else {
@@ -318,16 +309,10 @@ public:
     }
     bool binary(Json::binary_t&) { return Fail("binary values are not JSON text"); }
     bool start_object(std::size_t) {
-        if (m_Frames.size() >= static_cast<std::size_t>(JsonCodec::MaxDepth)) {
-            return Fail("nesting deeper than " + std::to_string(JsonCodec::MaxDepth));
-        }
-        auto slot = Value();
+        bool answer = false;
+        auto slot = OpenContainer(answer);
         if (!slot) {
-            if (!m_Error.empty()) {
-                return false;
-            }
-            m_Frames.push_back(MakeFrame(Frame::Skip, nullptr, nullptr, FieldNone));
-            return true;
+            return answer;
         }
         if (slot->type->kind == ValueKind::Record) {
             Frame frame = MakeFrame(Frame::Record, slot->type, slot->target, FieldNone);
@@ -384,22 +369,12 @@ public:
         m_HasSlot = false;
         return true;
     }
-    bool end_object() {
-        m_Frames.pop_back();
-        m_HasSlot = false;
-        return true;
-    }
+    bool end_object() { return CloseContainer(); }
     bool start_array(std::size_t) {
-        if (m_Frames.size() >= static_cast<std::size_t>(JsonCodec::MaxDepth)) {
-            return Fail("nesting deeper than " + std::to_string(JsonCodec::MaxDepth));
-        }
-        auto slot = Value();
+        bool answer = false;
+        auto slot = OpenContainer(answer);
         if (!slot) {
-            if (!m_Error.empty()) {
-                return false;
-            }
-            m_Frames.push_back(MakeFrame(Frame::Skip, nullptr, nullptr, FieldNone));
-            return true;
+            return answer;
         }
         if (slot->type->kind != ValueKind::Vector) {
             return WrongType(Expected(*slot->type));
@@ -407,11 +382,7 @@ public:
         m_Frames.push_back(MakeFrame(Frame::Array, slot->type, slot->target, slot->flags));
         return true;
     }
-    bool end_array() {
-        m_Frames.pop_back();
-        m_HasSlot = false;
-        return true;
-    }
+    bool end_array() { return CloseContainer(); }
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) {
         (void)token;
@@ -467,6 +438,27 @@ private:
         return m_Slot;
     }
     // As TakeSlot, with an optional opened to its value.
+    // The shared opening of an object or an array: the nesting limit, then the slot it fills. Empty when
+    // there is none to fill; `answer` is then the handler's reply (a value skipped whole, or a failure).
+    std::optional<Slot> OpenContainer(bool& answer) {
+        if (m_Frames.size() >= static_cast<std::size_t>(JsonCodec::MaxDepth)) {
+            answer = Fail("nesting deeper than " + std::to_string(JsonCodec::MaxDepth));
+            return std::nullopt;
+        }
+        auto slot = Value();
+        if (!slot) {
+            answer = m_Error.empty();
+            if (answer) {
+                m_Frames.push_back(MakeFrame(Frame::Skip, nullptr, nullptr, FieldNone));
+            }
+        }
+        return slot;
+    }
+    bool CloseContainer() {
+        m_Frames.pop_back();
+        m_HasSlot = false;
+        return true;
+    }
     std::optional<Slot> Value() {
         std::optional<Slot> slot = TakeSlot();
         while (slot && slot->type->kind == ValueKind::Optional) {

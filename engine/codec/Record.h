@@ -67,6 +67,7 @@ struct TypeInfo {
     const void* (*at)(const void*, std::size_t) = nullptr;  // Vector
     void* (*append)(void*) = nullptr;                       // Vector
     void (*removeLast)(void*) = nullptr;                    // Vector
+    void (*reserve)(void*, std::size_t) = nullptr;          // Vector: room for this many in all
     // Map: visits (key, value); the key is a std::string* or an std::int64_t* / std::uint64_t*.
     void (*forEach)(const void*, void* context, void (*visit)(void*, const void*, const void*)) = nullptr;
     void* (*insert)(void*, const void* key) = nullptr;
@@ -182,6 +183,7 @@ constexpr TypeInfo MakeTypeInfo() {
         info.at = [](const void* p, std::size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; };
         info.append = [](void* p) -> void* { return &static_cast<T*>(p)->emplace_back(); };
         info.removeLast = [](void* p) { static_cast<T*>(p)->pop_back(); };
+        info.reserve = [](void* p, std::size_t n) { static_cast<T*>(p)->reserve(n); };
     } else if constexpr (IsMap<T>::value) {
         using K = typename T::key_type;
         using V = typename T::mapped_type;

@@ -4,36 +4,162 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 namespace eng {
 namespace {
+
+// Whether the element name equals the field's; fields mostly arrive in order, so this runs far more often
+// than the index below and avoids measuring the name.
+bool SameName(const char* name, std::string_view field) {
+    for (char c : field) {
+        if (*name++ != c) {
+            return false;
+        }
+    }
+    return *name == '\0';
+}
+
+// The fields of one record with an index by name, built once per record type.
+struct FieldTable {
+    const std::vector<FlatField>* fields;
+    std::unordered_map<std::string_view, int> byName;
+};
+
+const FieldTable& TableOf(const RecordInfo& record) {
+    thread_local std::unordered_map<const RecordInfo*, FieldTable> cache;
+    thread_local const RecordInfo* lastRecord = nullptr;
+    thread_local const FieldTable* lastTable = nullptr;
+    if (&record == lastRecord) {
+        return *lastTable;
+    }
+    auto found = cache.find(&record);
+    if (found == cache.end()) {
+        FieldTable table{&RecordAccess::Fields(record), {}};
+        for (std::size_t i = 0; i < table.fields->size(); ++i) {
+            // The first of two fields with one name wins, as in RecordAccess::Find.
+            table.byName.emplace((*table.fields)[i].name, static_cast<int>(i));
+        }
+        found = cache.emplace(&record, std::move(table)).first;
+    }
+    lastRecord = &record;
+    lastTable = &found->second;
+    return *lastTable;
+}
+
+int FindField(const FieldTable& table, const char* name, int hint) {
+    const std::vector<FlatField>& fields = *table.fields;
+    if (hint >= 0 && static_cast<std::size_t>(hint) < fields.size() &&
+        SameName(name, fields[static_cast<std::size_t>(hint)].name)) {
+        return hint;
+    }
+    auto found = table.byName.find(std::string_view(name));
+    return found == table.byName.end() ? -1 : found->second;
+}
+
+// The member path of a fault ("drops[1]", "reward.items[0].id") is built while unwinding from it, so rows
+// that read well never pay for it.
+void PrependField(std::string& path, std::string_view name) {
+    if (!path.empty() && path.front() != '[') {
+        path.insert(0, 1, '.');
+    }
+    path.insert(0, name);
+}
+
+void PrependIndex(std::string& path, std::size_t index) {
+    std::string prefix = "[" + std::to_string(index) + "]";
+    if (!path.empty() && path.front() != '[') {
+        prefix += '.';
+    }
+    path.insert(0, prefix);
+}
+
+bool WholeNumber(std::string_view text, double& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// "[-]digits" up to the cell's terminating NUL, without measuring it first; false for anything else (blanks,
+// a plus, overflow), which the full reading below takes.
+bool PlainInteger(const TypeInfo& type, void* target, const char* text) {
+    bool negative = type.kind == ValueKind::Int && *text == '-';
+    text += negative ? 1 : 0;
+    if (*text < '0' || *text > '9') {
+        return false;
+    }
+    std::uint64_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        if (value > (UINT64_MAX - 9) / 10) {
+            return false;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(*text - '0');
+    }
+    if (*text != '\0') {
+        return false;
+    }
+    if (type.kind == ValueKind::UInt) {
+        return RecordAccess::SetUnsigned(type, target, value);
+    }
+    if (value > (negative ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(INT64_MAX))) {
+        return false;
+    }
+    return RecordAccess::SetSigned(type, target, static_cast<std::int64_t>(negative ? 0 - value : value));
+}
+
+// Plain numbers straight from the parser's buffer; everything else (blanks, signs, faults and their messages)
+// goes through RecordAccess::SetFromText, which reads them the same way.
+bool ReadScalar(const TypeInfo& type, std::uint32_t flags, void* target, const char* cell,
+                std::string& error) {
+    if (*cell == '\0' && type.kind != ValueKind::String) {
+        // An empty cell keeps the field's default; only texts take it as it stands.
+        return true;
+    }
+    if ((type.kind == ValueKind::Int || type.kind == ValueKind::UInt) && PlainInteger(type, target, cell)) {
+        return true;
+    }
+    std::string_view text = cell;
+    if (type.kind == ValueKind::String) {
+        static_cast<std::string*>(target)->assign(text);
+        return true;
+    }
+    if (type.kind == ValueKind::Double) {
+        double value = 0;
+        // A last digit keeps out "inf" and "nan", as NumberText does.
+        if (text.back() >= '0' && text.back() <= '9' && WholeNumber(text, value)) {
+            *static_cast<double*>(target) = value;
+            return true;
+        }
+    }
+    return RecordAccess::SetFromText(type, flags, target, text, error);
+}
 
 bool ReadElement(const pugi::xml_node& node, const TypeInfo& type, std::uint32_t flags, void* target,
                  std::string& path, std::string& error, int depth);
 
 bool ReadRecord(const pugi::xml_node& node, const RecordInfo& record, void* target, std::string& path,
                 std::string& error, int depth) {
-    const std::vector<FlatField>& fields = RecordAccess::Fields(record);
+    const FieldTable& table = TableOf(record);
     int hint = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) {
+        // Only elements have names among the nodes these parse options keep (no comments or instructions).
+        const char* name = child.name();
+        if (*name == '\0') {
             continue;
         }
-        int index = RecordAccess::Find(fields, child.name(), hint);
+        int index = FindField(table, name, hint);
         if (index < 0) {
             continue;
         }
         hint = index + 1;
-        const FlatField& field = fields[static_cast<std::size_t>(index)];
-        std::size_t mark = path.size();
-        path += path.empty() ? "" : ".";
-        path += field.name;
+        const FlatField& field = (*table.fields)[static_cast<std::size_t>(index)];
         if (!ReadElement(child, *field.type, field.flags, field.Address(target), path, error, depth + 1)) {
+            PrependField(path, field.name);
             return false;
         }
-        path.resize(mark);
     }
     return true;
 }
@@ -55,26 +181,19 @@ bool ReadElement(const pugi::xml_node& node, const TypeInfo& type, std::uint32_t
                 if (item.type() != pugi::node_element) {
                     continue;
                 }
-                std::size_t mark = path.size();
-                path += "[" + std::to_string(index++) + "]";
                 if (!ReadElement(item, *type.element, flags, type.append(target), path, error, depth + 1)) {
+                    PrependIndex(path, index);
                     return false;
                 }
-                path.resize(mark);
+                ++index;
             }
             return true;
         }
         case ValueKind::Map:
             error = "maps are not read from table files";
             return false;
-        default: {
-            std::string_view text = node.child_value();
-            // An empty cell keeps the field's default; only texts take it as it stands.
-            if (text.empty() && type.kind != ValueKind::String) {
-                return true;
-            }
-            return RecordAccess::SetFromText(type, flags, target, text, error);
-        }
+        default:
+            return ReadScalar(type, flags, target, node.child_value(), error);
     }
 }
 
@@ -88,6 +207,11 @@ CodecResult ReadDocument(pugi::xml_document& document, const pugi::xml_parse_res
     if (!root) {
         return CodecResult::Failure("XML without a root element");
     }
+    std::size_t rowCount = 0;
+    for (pugi::xml_node row = root.first_child(); row; row = row.next_sibling()) {
+        rowCount += row.type() == pugi::node_element ? 1 : 0;
+    }
+    vectorType.reserve(rows, vectorType.count(rows) + rowCount);
     std::size_t rowNumber = 0;
     std::string path;
     std::string error;
@@ -110,14 +234,23 @@ CodecResult ReadDocument(pugi::xml_document& document, const pugi::xml_parse_res
     return CodecResult::Success();
 }
 
-constexpr unsigned kParseOptions = pugi::parse_default;
+// A cell's text is kept in its element rather than in a child node of its own: half the nodes to build and
+// walk, and child_value() reads it the same way. Attribute values are never read, so they are not converted.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_embed_pcdata) & ~pugi::parse_wconv_attribute;
 
 }  // namespace
 
 CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorType, void* rows,
                                      std::vector<std::string>* rowErrors) {
+    unsigned options = kParseOptions;
+    // A text without entities or carriage returns needs neither conversion, and the parser scans faster
+    // without.
+    if (!std::memchr(text.data(), '&', text.size()) && !std::memchr(text.data(), '\r', text.size())) {
+        options &= ~(pugi::parse_escapes | pugi::parse_eol);
+    }
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size(), kParseOptions);
+    pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size(), options);
     return ReadDocument(document, parsed, vectorType, rows, rowErrors);
 }
 

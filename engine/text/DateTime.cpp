@@ -1,5 +1,7 @@
 #include "engine/text/DateTime.h"
 
+#include "engine/text/FormatLiteral.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -356,21 +358,13 @@ std::string DateTime::ToString(std::string_view format) const {
                 n = 1;
                 break;
             case '\'':
-            case '"': {
-                std::size_t end = format.find(c, i + 1);
-                if (end == std::string_view::npos) {
-                    end = format.size();
-                }
-                out.append(format.substr(i + 1, end - i - 1));
-                n = end - i + 1;
+            case '"':
+            case '\\': {
+                FormatLiteral literal = FormatLiteral::Read(format, i);
+                out.append(literal.text);
+                n = literal.length;
                 break;
             }
-            case '\\':
-                if (i + 1 < format.size()) {
-                    out += format[i + 1];
-                }
-                n = 2;
-                break;
             default:
                 out += c;
                 n = 1;
@@ -473,26 +467,18 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
                 }
                 break;
             case '\'':
-            case '"': {
-                std::size_t end = format.find(c, i + 1);
-                if (end == std::string_view::npos) {
-                    end = format.size();
-                }
-                std::string_view literal = format.substr(i + 1, end - i - 1);
-                if (text.substr(at, literal.size()) != literal) {
+            case '"':
+            case '\\': {
+                FormatLiteral literal = FormatLiteral::Read(format, i);
+                // A backslash must escape something.
+                if ((c == '\\' && literal.text.empty()) ||
+                    text.substr(at, literal.text.size()) != literal.text) {
                     return std::nullopt;
                 }
-                at += literal.size();
-                n = end - i + 1;
+                at += literal.text.size();
+                n = literal.length;
                 break;
             }
-            case '\\':
-                if (i + 1 >= format.size() || at >= text.size() || text[at] != format[i + 1]) {
-                    return std::nullopt;
-                }
-                ++at;
-                n = 2;
-                break;
             default:
                 if (at >= text.size() || text[at] != c) {
                     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "engine/text/TextFormat.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/FormatLiteral.h"
 #include "engine/text/NumberText.h"
 
 #include <charconv>
@@ -469,19 +470,13 @@ std::string FormatSpanCustom(TimeSpan span, std::string_view format) {
                 break;
             }
             case '\'':
-            case '"': {
-                std::size_t end = format.find(c, i + 1);
-                end = end == std::string_view::npos ? format.size() : end;
-                out.append(format.substr(i + 1, end - i - 1));
-                n = end - i + 1;
+            case '"':
+            case '\\': {
+                FormatLiteral literal = FormatLiteral::Read(format, i);
+                out.append(literal.text);
+                n = literal.length;
                 break;
             }
-            case '\\':
-                if (i + 1 < format.size()) {
-                    out += format[i + 1];
-                }
-                n = 2;
-                break;
             default:
                 out.append(n, c);
                 break;

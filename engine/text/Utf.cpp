@@ -5,42 +5,50 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one code point at `at`; malformed sequences (overlong, surrogates, beyond U+10FFFF, cut short)
-// consume one byte and give U+FFFD.
-char32_t Next(std::string_view text, std::size_t& at, bool& valid) {
+struct Decoded {
+    char32_t value;
+    // 0 for a malformed sequence.
+    std::size_t length;
+};
+
+// Malformed sequences: overlong, surrogates, beyond U+10FFFF, a bad continuation byte or cut short.
+Decoded Decode(std::string_view text, std::size_t at) {
     unsigned char lead = static_cast<unsigned char>(text[at]);
-    valid = true;
     if (lead < 0x80) {
-        ++at;
-        return lead;
+        return {lead, 1};
     }
     std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     if (length == 0 || lead > 0xF4 || at + length > text.size()) {
-        valid = false;
-        ++at;
-        return kReplacement;
+        return {kReplacement, 0};
     }
     char32_t value = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         unsigned char next = static_cast<unsigned char>(text[at + i]);
         if ((next & 0xC0) != 0x80) {
-            valid = false;
-            ++at;
-            return kReplacement;
+            return {kReplacement, 0};
         }
         value = (value << 6) | (next & 0x3F);
     }
     static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     if (value < kMinimum[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        valid = false;
-        ++at;
-        return kReplacement;
+        return {kReplacement, 0};
     }
-    at += length;
-    return value;
+    return {value, length};
+}
+
+// Decodes one code point at `at`; a malformed sequence consumes one byte and gives U+FFFD.
+char32_t Next(std::string_view text, std::size_t& at, bool& valid) {
+    Decoded decoded = Decode(text, at);
+    valid = decoded.length != 0;
+    at += valid ? decoded.length : 1;
+    return decoded.value;
 }
 
 }  // namespace
+
+std::size_t Utf::SequenceLength(std::string_view utf8, std::size_t at) {
+    return Decode(utf8, at).length;
+}
 
 std::size_t Utf::CodePointCount(std::string_view utf8) {
     std::size_t count = 0;

@@ -55,4 +55,96 @@ TEST(XmlRowReaderTest, MalformedDocumentsFail) {
     EXPECT_FALSE(eng::XmlRowReader::ReadFile("/nonexistent/table.xml", rows, nullptr));
 }
 
+struct NumberRow {
+    std::int8_t small = 0;
+    std::int64_t wide = 0;
+    std::uint64_t count = 0;
+    double real = 0;
+    ENG_RECORD(NumberRow, ENG_FIELD(small), ENG_FIELD(wide), ENG_FIELD(count), ENG_FIELD(real))
+};
+
+TEST(XmlRowReaderTest, NumbersReadAtTheirLimitsAndFaultsAreReported) {
+    struct Case {
+        const char* field;
+        const char* cell;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"small", "-128", true},
+        {"small", "127", true},
+        {"small", "-129", false},
+        {"small", "128", false},
+        {"small", " 5 ", true},
+        {"small", "+7", true},
+        {"small", "-", false},
+        {"small", "5x", false},
+        {"wide", "9223372036854775807", true},
+        {"wide", "-9223372036854775808", true},
+        {"wide", "9223372036854775808", false},
+        {"wide", "-9223372036854775809", false},
+        {"count", "18446744073709551615", true},
+        {"count", "18446744073709551616", false},
+        {"count", "-1", false},
+        {"real", "1e3", true},
+        {"real", "-0.5", true},
+        {"real", "inf", false},
+        {"real", "1.", true},
+        {"real", "1e999", false},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("<T><R><") + c.field + ">" + c.cell + "</" + c.field + "></R></T>";
+        std::vector<NumberRow> rows;
+        std::vector<std::string> errors;
+        ASSERT_TRUE(eng::XmlRowReader::ReadText(text, rows, &errors));
+        EXPECT_EQ(rows.size(), c.ok ? 1u : 0u) << c.cell;
+        if (!c.ok) {
+            ASSERT_EQ(errors.size(), 1u) << c.cell;
+            EXPECT_NE(errors[0].find(std::string("row 1 (R) field ") + c.field + ": "), std::string::npos)
+                << errors[0];
+            EXPECT_NE(errors[0].find(std::string("\"") + c.cell + "\""), std::string::npos) << errors[0];
+        }
+    }
+    std::vector<NumberRow> rows;
+    ASSERT_TRUE(
+        eng::XmlRowReader::ReadText("<T><R><small>-128</small><wide>-9223372036854775808</wide>"
+                                    "<count>18446744073709551615</count><real>1e3</real></R></T>",
+                                    rows, nullptr));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].small, -128);
+    EXPECT_EQ(rows[0].wide, INT64_MIN);
+    EXPECT_EQ(rows[0].count, UINT64_MAX);
+    EXPECT_EQ(rows[0].real, 1000.0);
+}
+
+struct Drop {
+    std::int32_t id = 0;
+    ENG_RECORD(Drop, ENG_FIELD(id))
+};
+struct Reward {
+    std::vector<Drop> items;
+    std::vector<std::vector<std::int32_t>> grid;
+    ENG_RECORD(Reward, ENG_FIELD(items), ENG_FIELD(grid))
+};
+struct RewardRow {
+    Reward reward;
+    ENG_RECORD(RewardRow, ENG_FIELD(reward))
+};
+
+TEST(XmlRowReaderTest, NestedFaultsNameTheirMemberPath) {
+    const char* text = R"(<T>
+        <R><reward><items><i><id>1</id></i><i><id>x</id></i></items></reward></R>
+        <R><reward><grid><l><v>1</v></l><l><v>2</v><v>y</v></l></grid></reward></R>
+        <R><reward><items><i><id>3</id></i></items><grid><l><v>4</v></l></grid></reward></R>
+    </T>)";
+    std::vector<RewardRow> rows;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(eng::XmlRowReader::ReadText(text, rows, &errors));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].reward.items[0].id, 3);
+    EXPECT_EQ(rows[0].reward.grid, (std::vector<std::vector<std::int32_t>>{{4}}));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "row 1 (R) field reward.items[1].id: not an integer in range: \"x\"");
+    EXPECT_EQ(errors[1], "row 2 (R) field reward.grid[1][1]: not an integer in range: \"y\"");
+}
+
 }  // namespace
