@@ -1,8 +1,20 @@
 #include "client/data/NDataManager.h"
 
+#include "client/data/NBuiltinText.h"
+#include "client/data/NSimpleTermData.h"
+#include "engine/codec/XmlRowReader.h"
+#include "engine/core/Log.h"
+#include "engine/i18n/TermStore.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
 ENG_OPERATIONS(NDataManager)
 
-void NDataManager::Awake() { sm_Instance = eng::Ref<NDataManager>(this); }
+void NDataManager::Awake() {
+    sm_Instance = eng::Ref<NDataManager>(this);
+}
 
 void NDataManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
@@ -11,3 +23,92 @@ void NDataManager::OnDestroy() {
 }
 
 void NDataManager::ClearData() {}
+
+namespace {
+
+// The language names the term store saves, and the table column each one reads.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLanguageColumns{{
+    {"한국어", "ko"},
+    {"English", "en"},
+    {"日本語", "ja"},
+    {"簡體中文", "zh-CN"},
+    {"繁體中文", "zh-TW"},
+}};
+
+std::string_view ColumnOf(std::string_view language) {
+    if (language.empty()) {
+        language = "日本語";
+    }
+    for (const auto& [name, column] : kLanguageColumns) {
+        if (name == language) {
+            return column;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string NDataManager::GetTermTranslation(std::string_view term) {
+    if (term.empty()) {
+        return {};
+    }
+    const TermTable& table = SimpleTerms();
+    std::string_view column = ColumnOf(eng::TermStore::Get().CurrentLanguage());
+    auto row = table.find(term);
+    if (column.empty() || row == table.end()) {
+        return std::string(term);
+    }
+    auto text = row->second.find(column);
+    if (text == row->second.end() || text->second.empty()) {
+        return std::string(term);
+    }
+    return text->second;
+}
+
+void NDataManager::ResetTermTable() {
+    sm_SimpleTerms.clear();
+    sm_SimpleTermsLoaded = false;
+}
+
+const NDataManager::TermTable& NDataManager::SimpleTerms() {
+    if (!sm_SimpleTermsLoaded) {
+        sm_SimpleTerms = LoadSimpleTerms();
+        sm_SimpleTermsLoaded = true;
+    }
+    return sm_SimpleTerms;
+}
+
+NDataManager::TermTable NDataManager::LoadSimpleTerms() {
+    TermTable table;
+    std::optional<std::string> text = NBuiltinText::Load(kSimpleTermPath);
+    if (!text || text->empty()) {
+        return table;
+    }
+    std::vector<NSimpleTermData> rows;
+    std::vector<std::string> rowErrors;
+    eng::CodecResult result = eng::XmlRowReader::ReadText(*text, rows, &rowErrors);
+    if (!result) {
+        eng::Log::Error("{} unreadable: {}", kSimpleTermPath, result.message);
+        return table;
+    }
+    for (const std::string& error : rowErrors) {
+        eng::Log::Warning("{}: {}", kSimpleTermPath, error);
+    }
+    for (const NSimpleTermData& row : rows) {
+        std::map<std::string, std::string, std::less<>> texts;
+        const std::pair<const char*, const std::string*> columns[] = {
+            {"ko", &row.ko}, {"en", &row.en}, {"ja", &row.ja}, {"zh-CN", &row.zhCN}, {"zh-TW", &row.zhTW}};
+        for (const auto& [code, value] : columns) {
+            if (!value->empty()) {
+                texts.emplace(code, *value);
+            }
+        }
+        // The first row of a term wins; rows without a term or without any text are no rows.
+        if (row.Keys.empty() || texts.empty() || table.contains(row.Keys)) {
+            continue;
+        }
+        table.emplace(row.Keys, std::move(texts));
+    }
+    return table;
+}

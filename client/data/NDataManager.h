@@ -2,10 +2,17 @@
 
 #include "engine/core/Component.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+
 // The game data tables: one lookup per table, each table loaded on its first lookup.
 class NDataManager : public eng::Component {
     ENG_CLASS(NDataManager, eng::Component)
 public:
+    // The built-in resource of the fallback term table.
+    static constexpr std::string_view kSimpleTermPath = "Language/NSimpleTermDatas";
+
     // The table singleton; absent before the data scene made it.
     static inline eng::Ref<NDataManager> sm_Instance;
 
@@ -14,4 +21,21 @@ public:
 
     // Empties every loaded table and marks each as not loaded, so that each loads again on its next lookup.
     void ClearData();
+
+    // The term's text from the fallback term table in the term store's saved language ("한국어", "English",
+    // "日本語", "簡體中文", "繁體中文"; none saved reads as "日本語"). Empty for an empty term; the term
+    // itself when the table, the language or the row has no text for it. Needs no data manager object: the
+    // text lookup asks it before any table is loaded.
+    static std::string GetTermTranslation(std::string_view term);
+    // The next term lookup reads the fallback table's resource again (after the resource folder changed).
+    static void ResetTermTable();
+
+private:
+    // term -> column code ("ko", "en", "ja", "zh-CN", "zh-TW") -> text
+    using TermTable = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+    static const TermTable& SimpleTerms();
+    static TermTable LoadSimpleTerms();
+
+    static inline TermTable sm_SimpleTerms;
+    static inline bool sm_SimpleTermsLoaded = false;
 };

@@ -1,0 +1,200 @@
+#include "client/app/NUtil.h"
+
+#include "client/data/NDataManager.h"
+#include "engine/crypto/Digest.h"
+#include "engine/i18n/TermStore.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/TextFormat.h"
+#include "engine/text/Utf.h"
+
+#include <algorithm>
+#include <cmath>
+
+const std::vector<NUtil::SiPrefix> NUtil::sm_SiPrefixs = {{3, "K"}};
+
+double NUtil::SiPrefix::GetNum(int p) const {
+    return std::pow(10.0, m_pow + p);
+}
+
+std::string NUtil::Localize(std::string_view term) {
+    const eng::TermStore& store = eng::TermStore::Get();
+    std::string text;
+    if (!store.HasSources()) {
+        text = NDataManager::GetTermTranslation(term);
+    } else if (!term.empty()) {
+        text = store.Find(term).value_or(std::string());
+    }
+    return text.empty() ? std::string(term) : text;
+}
+
+std::string NUtil::GetMoneyString(double number, int p) {
+    double value = std::trunc(number);
+    const SiPrefix* unit = nullptr;
+    for (const SiPrefix& prefix : sm_SiPrefixs) {
+        if (value >= prefix.GetNum(p)) {
+            // The threshold moves with p; the shown unit does not.
+            value = std::trunc(value / prefix.GetNum(0));
+            unit = &prefix;
+            break;
+        }
+    }
+    std::string grouped = eng::TextFormat::Format("{0:#,0}", value);
+    if (!unit) {
+        return eng::TextFormat::Format("{0}", grouped);
+    }
+    return eng::TextFormat::Format("{0}{1}", grouped, unit->m_prefix);
+}
+
+std::string NUtil::GetMoneyString(std::string_view number) {
+    // The amount input shows this again, so a text that holds no number shows as nothing sent.
+    double value = eng::NumberText::ParseDouble(number).value_or(0.0);
+    return eng::TextFormat::Format("{0}", eng::TextFormat::Format("{0:#,0}", value));
+}
+
+std::uint64_t NUtil::GetMoneyNumber(std::string_view text) {
+    // The amount input holds the grouped text it was given ("1,234"), so every separator goes.
+    std::string digits;
+    digits.reserve(text.size());
+    for (char c : text) {
+        if (c != ',') {
+            digits += c;
+        }
+    }
+    return eng::NumberText::ParseUInt64(digits).value_or(0);
+}
+
+std::string NUtil::GetTimeSimpleString(eng::TimeSpan span) {
+    if (span.Ticks() < 0) {
+        return {};
+    }
+    if (span.Days() >= 1) {
+        return eng::TextFormat::Format("{0}D:{1}H:{2}M", span.Days(), span.Hours(), span.Minutes());
+    }
+    if (span.Hours() >= 1) {
+        return eng::TextFormat::Format("{0}H:{1}M", span.Hours(), span.Minutes());
+    }
+    if (span.Minutes() >= 1) {
+        return eng::TextFormat::Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
+    }
+    return eng::TextFormat::Format("00:{0:D2}", span.Seconds());
+}
+
+namespace {
+
+// The two largest units of a span through one of four format terms: days, hours, minutes, seconds.
+struct SpanTerms {
+    std::string_view days;
+    std::string_view hours;
+    std::string_view minutes;
+    std::string_view seconds;
+};
+
+std::string SpanText(eng::TimeSpan span, const SpanTerms& terms, bool daysWithMinutes) {
+    if (span.Days() >= 1) {
+        if (daysWithMinutes) {
+            return eng::TextFormat::Format(NUtil::Localize(terms.days), span.Days(), span.Hours(),
+                                           span.Minutes());
+        }
+        return eng::TextFormat::Format(NUtil::Localize(terms.days), span.Days(), span.Hours());
+    }
+    if (span.Hours() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize(terms.hours), span.Hours(), span.Minutes());
+    }
+    if (span.Minutes() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize(terms.minutes), span.Minutes(), span.Seconds());
+    }
+    return eng::TextFormat::Format(NUtil::Localize(terms.seconds), span.Seconds());
+}
+
+std::string TwoDigits(int value) {
+    return value > 9 ? std::to_string(value) : eng::TextFormat::Format("0{0}", value);
+}
+
+}  // namespace
+
+std::string NUtil::GetRemainTimeString(eng::TimeSpan span) {
+    static constexpr SpanTerms kTerms{"Fomat_PeriodTime_D_H", "Fomat_PeriodTime_H_M", "Fomat_PeriodTime_M_S",
+                                      "Fomat_PeriodTime_S"};
+    return SpanText(span, kTerms, false);
+}
+
+std::string NUtil::GetTimeString(eng::TimeSpan span) {
+    static constexpr SpanTerms kTerms{"Fomat_Time_D_H_M", "Fomat_Time_H_M", "Fomat_Time_M_S", "Fomat_Time_S"};
+    return SpanText(span, kTerms, true);
+}
+
+std::string NUtil::GetDateTimeString(eng::DateTime dateTime) {
+    return eng::TextFormat::Format(Localize("Fomat_Time_Mt_D_H_M"), TwoDigits(dateTime.Month()),
+                                   TwoDigits(dateTime.Day()), TwoDigits(dateTime.Hour()),
+                                   TwoDigits(dateTime.Minute()));
+}
+
+int NUtil::GetLastDay(int year, int month) {
+    // The month's length directly: stepping a month past December 9999 would clamp at the calendar's end.
+    return eng::DateTime::DaysInMonth(year, month);
+}
+
+float NUtil::Round(float value, int digits) {
+    return static_cast<float>(
+        eng::NumberText::RoundHalfEven(static_cast<double>(value), std::clamp(digits, 0, 15)));
+}
+
+std::string NUtil::RoundToStr(float value, int digits) {
+    return eng::NumberText::ToGeneral(static_cast<double>(Round(value, digits)), 7);
+}
+
+std::string NUtil::ToRGBHex(const eng::Color& color) {
+    return eng::TextFormat::Format("{0:X2}{1:X2}{2:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b));
+}
+
+std::uint8_t NUtil::ToByte(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
+}
+
+std::string NUtil::GetMd5Hash(std::string_view text) {
+    return eng::Digest::Md5Hex(text);
+}
+
+bool NUtil::VerifyMd5Hash(std::string_view text, std::string_view hash) {
+    std::string digest = GetMd5Hash(text);
+    return std::equal(digest.begin(), digest.end(), hash.begin(), hash.end(), [](char a, char b) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(a) == lower(b);
+    });
+}
+
+std::string NUtil::ConvertToUTF8(std::string_view text) {
+    // Invalid bytes are written as the U+FFFD the platform's encoder would have made of them.
+    std::string utf8 =
+        eng::Utf::IsValid(text) ? std::string(text) : eng::Utf::ToUtf8(eng::Utf::ToUtf16(text));
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size() * 3);
+    for (unsigned char byte : utf8) {
+        out += '%';
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0x0F];
+    }
+    return out;
+}
+
+void NUtil::StrTrim(std::string_view /*text*/, char /*character*/) {}
+
+std::string NUtil::ReplaceExt(std::string_view path, std::string_view fromExt, std::string_view toExt) {
+    std::size_t at = path.find(fromExt);
+    if (at == std::string_view::npos || at == 0) {
+        return std::string(path);
+    }
+    std::string out(path.substr(0, at));
+    out += toExt;
+    return out;
+}
+
+int NUtil::GetStrngParamCount(std::string_view text) {
+    auto opening = std::count(text.begin(), text.end(), '{');
+    auto closing = std::count(text.begin(), text.end(), '}');
+    return static_cast<int>(std::min(opening, closing));
+}

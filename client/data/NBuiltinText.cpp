@@ -1,0 +1,54 @@
+#include "client/data/NBuiltinText.h"
+
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string& RootFolder() {
+    static std::string root = "samples/Resources";
+    return root;
+}
+
+// Resource paths are names inside the resource folder: nothing may lead out of it.
+bool IsPlainRelative(const std::filesystem::path& path) {
+    if (path.empty() || path.is_absolute() || path.has_root_name()) {
+        return false;
+    }
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> NBuiltinText::Load(std::string_view path) {
+    std::filesystem::path relative(path);
+    if (!IsPlainRelative(relative)) {
+        eng::Log::Error("Built-in resource path refused: {}", path);
+        return std::nullopt;
+    }
+    std::filesystem::path file = std::filesystem::path(RootFolder()) / relative;
+    file += ".xml";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string& NBuiltinText::Root() {
+    return RootFolder();
+}
+
+void NBuiltinText::SetRoot(std::string folder) {
+    RootFolder() = std::move(folder);
+}

@@ -1,0 +1,26 @@
+#include "client/gui/NLocalize.h"
+
+#include "client/app/NUtil.h"
+#include "engine/gui/GuiLabel.h"
+
+ENG_OPERATIONS(NLocalize, ENG_OP(OnLocalize))
+
+void NLocalize::OnEnable() {
+    if (mStarted) {
+        OnLocalize();
+    }
+}
+
+void NLocalize::Start() {
+    mStarted = true;
+    OnLocalize();
+}
+
+void NLocalize::OnLocalize() {
+    if (key.empty()) {
+        return;
+    }
+    if (eng::GuiLabel* label = GetComponent<eng::GuiLabel>()) {
+        label->SetText(NUtil::Localize(key));
+    }
+}
