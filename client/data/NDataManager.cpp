@@ -2,7 +2,9 @@
 
 ENG_OPERATIONS(NDataManager)
 
-void NDataManager::Awake() { sm_Instance = eng::Ref<NDataManager>(this); }
+void NDataManager::Awake() {
+    sm_Instance = eng::Ref<NDataManager>(this);
+}
 
 void NDataManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
