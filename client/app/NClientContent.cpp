@@ -61,15 +61,19 @@ void RegisterTemplates() {
             root.AddComponent<eng::VideoPlayer>()->SetClip({clipName, NClientContent::kLogoSeconds});
         });
     }
-    // The fade: one black image over the screen and a loading indicator.
-    NObjectTemplate::Register(NConstants::NScreenFadeGui_Path, "Default", [](eng::SceneObject& root) {
-        auto* fade = root.AddComponent<NScreenFadeGui>();
-        auto* image = eng::SceneObject::Create("Image", &root)->AddComponent<eng::GuiWidget>();
-        image->SetDimensions(4096, 4096);
-        fade->m_FadeImageList.emplace_back(image);
-        fade->m_FadeColorList.push_back(eng::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        fade->m_LoadingScreen = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Loading", &root));
-    });
+    // The fade: one black image over the screen and a loading indicator, alike for every publisher.
+    for (const char* path : {"Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab",
+                             "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab_TW.prefab",
+                             "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab_JP.prefab"}) {
+        NObjectTemplate::Register(path, "", [](eng::SceneObject& root) {
+            auto* fade = root.AddComponent<NScreenFadeGui>();
+            auto* image = eng::SceneObject::Create("Image", &root)->AddComponent<eng::GuiWidget>();
+            image->SetDimensions(4096, 4096);
+            fade->m_FadeImageList.emplace_back(image);
+            fade->m_FadeColorList.push_back(eng::Color{0.0f, 0.0f, 0.0f, 1.0f});
+            fade->m_LoadingScreen = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Loading", &root));
+        });
+    }
     // Over every widget of the GUI camera, catching every touch while a fade-out runs.
     NObjectTemplate::Register(NScreenFadeGui::kScreenBlockPath, "UI", [](eng::SceneObject& root) {
         root.AddComponent<eng::GuiPanel>()->SetDepth(10000);
