@@ -89,8 +89,9 @@ eng::Task AssetLoader::LoadLevelCo(std::string key, bool async) {
     }
     load->SetAllowSceneActivation(false);
     eng::SceneLoad* operation = load.get();
+    // The load's progress holds at 0.9 until activation; compared with a margin, as it is computed in floats.
     co_await eng::Until([this, operation] {
-        return !m_PreloadRunning && !IsScreenFadeOutRunning() && operation->Progress() >= 0.9f;
+        return !m_PreloadRunning && !IsScreenFadeOutRunning() && operation->Progress() >= 0.9f - 1e-4f;
     });
     operation->SetAllowSceneActivation(true);
     co_await eng::Until([operation] { return operation->IsDone(); });
