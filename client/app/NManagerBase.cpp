@@ -178,24 +178,16 @@ eng::SceneObject* NManagerBase::PushDialog(std::string_view resPath, eng::SceneO
     if (resPath.empty()) {
         return nullptr;
     }
-    auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(resPath, true, cachingType);
-    if (!loaded) {
-        eng::Log::Error("PushDialog::Gui res cant find " + std::string(resPath));
-        return nullptr;
-    }
-    return PushDialog(parents, std::optional<NObjectTemplate>(*loaded));
+    std::optional<NObjectTemplate> loaded = LoadGui(resPath, cachingType);
+    return loaded ? PushDialog(parents, loaded) : nullptr;
 }
 
 eng::SceneObject* NManagerBase::PushDialog(std::string_view resPath, GameLoad::CachingType cachingType) {
     if (resPath.empty()) {
         return nullptr;
     }
-    auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(resPath, true, cachingType);
-    if (!loaded) {
-        eng::Log::Error("PushDialog::Gui res cant find " + std::string(resPath));
-        return nullptr;
-    }
-    return PushDialog(std::optional<NObjectTemplate>(*loaded));
+    std::optional<NObjectTemplate> loaded = LoadGui(resPath, cachingType);
+    return loaded ? PushDialog(loaded) : nullptr;
 }
 
 eng::SceneObject* NManagerBase::CreateGui(const std::optional<NObjectTemplate>& resPrefab,
@@ -208,12 +200,18 @@ eng::SceneObject* NManagerBase::CreateGui(const std::optional<NObjectTemplate>& 
 
 eng::SceneObject* NManagerBase::CreateGui(std::string_view resPath, eng::SceneObject* parents,
                                           GameLoad::CachingType cachingType) {
+    std::optional<NObjectTemplate> loaded = LoadGui(resPath, cachingType);
+    return loaded ? CreateGui(loaded, parents, cachingType) : nullptr;
+}
+
+std::optional<NObjectTemplate> NManagerBase::LoadGui(std::string_view resPath,
+                                                     GameLoad::CachingType cachingType) {
     auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(resPath, true, cachingType);
     if (!loaded) {
         eng::Log::Error("PushDialog::Gui res cant find " + std::string(resPath));
-        return nullptr;
+        return std::nullopt;
     }
-    return CreateGui(std::optional<NObjectTemplate>(*loaded), parents, cachingType);
+    return *loaded;
 }
 
 bool NManagerBase::PopDialog() {

@@ -108,6 +108,8 @@ public:
 private:
     static std::string LobbyPathOf(NSceneStage sceneStage);
     static bool CurrentLoadIsAsync();
+    static std::optional<NObjectTemplate> LoadGui(std::string_view resPath,
+                                                  GameLoad::CachingType cachingType);
     void AddCaptionEffect(NGuiBase& gui);
 };
 
