@@ -1,0 +1,85 @@
+#include "engine/gui/GuiTools.h"
+
+#include "engine/core/Templates.h"
+#include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Camera.h"
+
+namespace eng {
+
+SceneObject* GuiTools::AddChild(SceneObject* parent, std::string_view templatePath) {
+    SceneObject* child = Templates::Instantiate(templatePath, parent);
+    if (child) {
+        AdoptChild(parent, *child);
+    }
+    return child;
+}
+
+void GuiTools::AdoptChild(SceneObject* parent, SceneObject& child) {
+    if (parent && child.Parent() != parent) {
+        child.SetParent(parent, false);
+    }
+    if (parent) {
+        child.SetLayerRecursively(parent->Layer());
+    }
+    child.SetLocalPosition(Vector3(0.0f));
+    child.SetLocalRotation(Quaternion{});
+    child.SetLocalScale(Vector3(1.0f));
+}
+
+Bounds GuiTools::CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
+                                               bool includeInactive) {
+    bool any = false;
+    Vector3 min{0.0f};
+    Vector3 max{0.0f};
+    for (GuiWidget* widget : content.GetComponentsInChildren<GuiWidget>(includeInactive)) {
+        if (!includeInactive && !widget->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const Vector3& corner : widget->WorldCorners()) {
+            Vector3 local = relativeTo.InverseTransformPoint(corner);
+            if (!any) {
+                min = max = local;
+                any = true;
+            } else {
+                min = glm::min(min, local);
+                max = glm::max(max, local);
+            }
+        }
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
+Bounds GuiTools::CalculateAbsoluteWidgetBounds(const SceneObject& content) {
+    bool any = false;
+    Bounds bounds;
+    for (GuiWidget* widget : content.GetComponentsInChildren<GuiWidget>()) {
+        if (!widget->IsActiveAndEnabled()) {
+            continue;
+        }
+        for (const Vector3& corner : widget->WorldCorners()) {
+            if (!any) {
+                bounds = Bounds::FromMinMax(corner, corner);
+                any = true;
+            } else {
+                bounds.Encapsulate(corner);
+            }
+        }
+    }
+    return bounds;
+}
+
+Vector3 GuiTools::ScreenDeltaToLocal(const SceneObject& space, const Vector2& delta) {
+    GuiCamera* guiCamera = GuiCamera::FindForLayer(space.Layer());
+    Camera* camera = guiCamera ? guiCamera->GetCamera() : nullptr;
+    if (!camera) {
+        return {delta.x, delta.y, 0.0f};
+    }
+    Vector3 from = camera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+    Vector3 to = camera->ScreenToWorldPoint({delta.x, delta.y, 0.0f});
+    // Points rather than directions, so that the space's scale turns world units back into GUI units.
+    Vector3 unit = space.InverseTransformPoint(to) - space.InverseTransformPoint(from);
+    return {unit.x, unit.y, 0.0f};
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector.h"
+
+#include <string_view>
+
+namespace eng {
+
+// Helpers of the GUI kit that screens and widgets share: building templates under a parent, widget bounds
+// and converting finger movement into a parent's space.
+class GuiTools {
+public:
+    // Builds the template as the last child of the parent, on the parent's layer (its whole tree), with a
+    // zero local position, no rotation and unit scale: a GUI template is placed by its parent. Without a
+    // parent it becomes a root of the active scene with the same reset pose. Null for an unknown path.
+    static SceneObject* AddChild(SceneObject* parent, std::string_view templatePath);
+    // The same for an object another builder made: puts it under the parent with the kit's pose and layer.
+    static void AdoptChild(SceneObject* parent, SceneObject& child);
+
+    // The nearest component of the type on the object or above it, inactive objects included.
+    template <class T>
+    static T* FindInParents(const SceneObject* object) {
+        return object ? object->GetComponentInParent<T>(true) : nullptr;
+    }
+
+    // The bounds of every active widget at or below content, in relativeTo's local space (zero bounds at
+    // relativeTo's origin when there is none).
+    static Bounds CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,
+                                                bool includeInactive = false);
+    // The same in world space.
+    static Bounds CalculateAbsoluteWidgetBounds(const SceneObject& content);
+
+    // A finger movement of delta screen pixels expressed in the local space of space, through the GUI
+    // camera that renders space's layer (pixels as they are when no camera is found).
+    static Vector3 ScreenDeltaToLocal(const SceneObject& space, const Vector2& delta);
+};
+
+}  // namespace eng
