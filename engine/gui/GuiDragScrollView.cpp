@@ -6,6 +6,10 @@
 
 namespace eng {
 
+void GuiDragScrollView::SetScrollView(GuiScrollView* view) {
+    m_ScrollView = view;
+}
+
 void GuiDragScrollView::Start() {
     if (!m_ScrollView) {
         m_ScrollView = GuiTools::FindInParents<GuiScrollView>(&Owner());

@@ -13,7 +13,7 @@ class GuiScrollView;
 class GuiDragScrollView : public Component, public GuiEventListener {
 public:
     GuiScrollView* ScrollView() const { return m_ScrollView.Get(); }
-    void SetScrollView(GuiScrollView* view) { m_ScrollView = view; }
+    void SetScrollView(GuiScrollView* view);
 
     void Start() override;
     void OnDisable() override;
