@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/gui/GuiCallback.h"
 #include "engine/gui/GuiDumpable.h"
+#include "engine/gui/GuiTools.h"
 #include "engine/gui/GuiWidget.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class GuiGrid : public Component, public GuiDumpable {
     ENG_CLASS(GuiGrid, Component)
 public:
     enum class Arrangement { Horizontal, Vertical };
-    enum class Sorting { None, Alphabetic, Custom };
+    using Sorting = GuiSorting;
 
     Arrangement GetArrangement() const { return m_Arrangement; }
     void SetArrangement(Arrangement arrangement) { m_Arrangement = arrangement; }

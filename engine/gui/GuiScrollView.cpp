@@ -70,8 +70,7 @@ GuiPanel* GuiScrollView::Panel() const {
     return Owner().GetComponent<GuiPanel>();
 }
 
-void GuiScrollView::SetHorizontalScrollBar(GuiProgressBar* bar) {
-    m_HorizontalBar = bar;
+void GuiScrollView::Follow(GuiProgressBar* bar) {
     if (bar) {
         bar->onChange.emplace_back([self = Ref<GuiScrollView>(this)] {
             if (GuiScrollView* view = self.Get()) {
@@ -82,16 +81,14 @@ void GuiScrollView::SetHorizontalScrollBar(GuiProgressBar* bar) {
     UpdateScrollbars();
 }
 
+void GuiScrollView::SetHorizontalScrollBar(GuiProgressBar* bar) {
+    m_HorizontalBar = bar;
+    Follow(bar);
+}
+
 void GuiScrollView::SetVerticalScrollBar(GuiProgressBar* bar) {
     m_VerticalBar = bar;
-    if (bar) {
-        bar->onChange.emplace_back([self = Ref<GuiScrollView>(this)] {
-            if (GuiScrollView* view = self.Get()) {
-                view->OnScrollBarChanged();
-            }
-        });
-    }
-    UpdateScrollbars();
+    Follow(bar);
 }
 
 Bounds GuiScrollView::ContentBounds() const {

@@ -102,6 +102,8 @@ private:
     Area ViewArea() const;
     Vector3 Restricted(Vector3 offset) const;
     void OnScrollBarChanged();
+    // Moves the content when the bar is moved, and shows the position on it now.
+    void Follow(GuiProgressBar* bar);
 
     Movement m_Movement = Movement::Vertical;
     DragEffect m_DragEffect = DragEffect::MomentumAndSpring;

@@ -25,20 +25,7 @@ struct Extent {
 }  // namespace
 
 std::vector<SceneObject*> GuiTable::GetChildList() const {
-    std::vector<SceneObject*> list;
-    for (int i = 0; i < Owner().ChildCount(); ++i) {
-        SceneObject* child = Owner().GetChild(i);
-        if (!m_HideInactive || child->ActiveSelf()) {
-            list.push_back(child);
-        }
-    }
-    if (m_Sorting == Sorting::Alphabetic) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](SceneObject* a, SceneObject* b) { return a->Name() < b->Name(); });
-    } else if (m_Sorting == Sorting::Custom && onCustomSort) {
-        std::stable_sort(list.begin(), list.end(), onCustomSort);
-    }
-    return list;
+    return GuiTools::LayoutChildren(Owner(), m_HideInactive, m_Sorting, onCustomSort);
 }
 
 void GuiTable::Reposition() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/gui/GuiCallback.h"
 #include "engine/gui/GuiDumpable.h"
+#include "engine/gui/GuiTools.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/math/Vector.h"
 
@@ -18,7 +19,7 @@ class GuiTable : public Component, public GuiDumpable {
     ENG_CLASS(GuiTable, Component)
 public:
     enum class Direction { Down, Up };
-    enum class Sorting { None, Alphabetic, Custom };
+    using Sorting = GuiSorting;
 
     // 0: one row without end.
     int Columns() const { return m_Columns; }

@@ -5,6 +5,8 @@
 #include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/Camera.h"
 
+#include <algorithm>
+
 namespace eng {
 
 SceneObject* GuiTools::AddChild(SceneObject* parent, std::string_view templatePath) {
@@ -25,6 +27,25 @@ void GuiTools::AdoptChild(SceneObject* parent, SceneObject& child) {
     child.SetLocalPosition(Vector3(0.0f));
     child.SetLocalRotation(Quaternion{});
     child.SetLocalScale(Vector3(1.0f));
+}
+
+std::vector<SceneObject*> GuiTools::LayoutChildren(
+    const SceneObject& parent, bool hideInactive, GuiSorting sorting,
+    const std::function<bool(SceneObject*, SceneObject*)>& custom) {
+    std::vector<SceneObject*> list;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        SceneObject* child = parent.GetChild(i);
+        if (!hideInactive || child->ActiveSelf()) {
+            list.push_back(child);
+        }
+    }
+    if (sorting == GuiSorting::Alphabetic) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](SceneObject* a, SceneObject* b) { return a->Name() < b->Name(); });
+    } else if (sorting == GuiSorting::Custom && custom) {
+        std::stable_sort(list.begin(), list.end(), custom);
+    }
+    return list;
 }
 
 Bounds GuiTools::CalculateRelativeWidgetBounds(const SceneObject& relativeTo, const SceneObject& content,

@@ -4,9 +4,14 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 namespace eng {
+
+// How grids and tables order their children.
+enum class GuiSorting { None, Alphabetic, Custom };
 
 // Helpers of the GUI kit that screens and widgets share: building templates under a parent, widget bounds
 // and converting finger movement into a parent's space.
@@ -24,6 +29,12 @@ public:
     static T* FindInParents(const SceneObject* object) {
         return object ? object->GetComponentInParent<T>(true) : nullptr;
     }
+
+    // The direct children a layout places: inactive ones left out when hidden, then sorted (a custom sort
+    // without an order keeps the hierarchy order).
+    static std::vector<SceneObject*> LayoutChildren(
+        const SceneObject& parent, bool hideInactive, GuiSorting sorting,
+        const std::function<bool(SceneObject*, SceneObject*)>& custom);
 
     // The bounds of every active widget at or below content, in relativeTo's local space (zero bounds at
     // relativeTo's origin when there is none).
