@@ -1,11 +1,14 @@
 #include "engine/gui/GuiTools.h"
 
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/scene3d/Camera.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace eng {
 
@@ -27,6 +30,49 @@ void GuiTools::AdoptChild(SceneObject* parent, SceneObject& child) {
     child.SetLocalPosition(Vector3(0.0f));
     child.SetLocalRotation(Quaternion{});
     child.SetLocalScale(Vector3(1.0f));
+}
+
+namespace {
+// Depths of the object's own components against those of the same kind elsewhere: the offset that puts its
+// lowest above the others' highest.
+template <class T>
+int RaiseAbove(const SceneObject& object, const std::vector<T*>& all) {
+    int ownMin = INT_MAX;
+    int othersMax = INT_MIN;
+    for (T* item : all) {
+        bool own = &item->Owner() == &object || item->Owner().IsChildOf(&object);
+        int depth = item->Depth();
+        if (own) {
+            ownMin = std::min(ownMin, depth);
+        } else {
+            othersMax = std::max(othersMax, depth);
+        }
+    }
+    if (ownMin == INT_MAX || othersMax == INT_MIN || ownMin > othersMax) {
+        return 0;
+    }
+    int offset = othersMax + 1 - ownMin;
+    for (T* item : all) {
+        if (&item->Owner() == &object || item->Owner().IsChildOf(&object)) {
+            item->SetDepth(item->Depth() + offset);
+        }
+    }
+    return offset;
+}
+}  // namespace
+
+int GuiTools::BringForward(SceneObject& object) {
+    if (object.GetComponentInChildren<GuiPanel>()) {
+        return RaiseAbove(object, World::Get().FindObjectsOfType<GuiPanel>());
+    }
+    GuiPanel* panel = GuiPanel::Find(object);
+    std::vector<GuiWidget*> widgets;
+    for (GuiWidget* widget : World::Get().FindObjectsOfType<GuiWidget>()) {
+        if (widget->Panel() == panel) {
+            widgets.push_back(widget);
+        }
+    }
+    return RaiseAbove(object, widgets);
 }
 
 std::vector<SceneObject*> GuiTools::LayoutChildren(

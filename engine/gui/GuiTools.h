@@ -24,6 +24,11 @@ public:
     // The same for an object another builder made: puts it under the parent with the kit's pose and layer.
     static void AdoptChild(SceneObject* parent, SceneObject& child);
 
+    // Raises the object above everything else of its kind: its panels above every other panel, or, when it
+    // has none of its own, its widgets above the other widgets of their panel. Returns the depth added (0
+    // when it is in front already).
+    static int BringForward(SceneObject& object);
+
     // The nearest component of the type on the object or above it, inactive objects included.
     template <class T>
     static T* FindInParents(const SceneObject* object) {

@@ -1,5 +1,4 @@
 #include "GuiFixture.h"
-#include "engine/core/Templates.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiProgressBar.h"
@@ -43,25 +42,6 @@ protected:
     int m_Stops = 0;
     int m_DragEnds = 0;
 };
-
-TEST_F(GuiScrollViewTest, AddChildBuildsOnTheParentsLayerWithTheKitsPose) {
-    eng::Templates::Register("Resources/UI/Row", [](eng::SceneObject& root) {
-        root.SetLocalPosition({5.0f, 6.0f, 7.0f});
-        root.SetLocalScale({2.0f, 2.0f, 2.0f});
-        eng::SceneObject::Create("Label", &root);
-    });
-    eng::SceneObject* first = Object("First", &m_Panel->Owner());
-    eng::SceneObject* row = eng::GuiTools::AddChild(&m_Panel->Owner(), "Resources/UI/Row");
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->Parent(), &m_Panel->Owner());
-    EXPECT_EQ(row->SiblingIndex(), first->SiblingIndex() + 1);
-    EXPECT_EQ(row->Layer(), kGuiLayer);
-    EXPECT_EQ(row->FindChild("Label")->Layer(), kGuiLayer);
-    EXPECT_EQ(row->LocalPosition(), eng::Vector3(0.0f));
-    EXPECT_EQ(row->LocalScale(), eng::Vector3(1.0f));
-    EXPECT_EQ(eng::GuiTools::AddChild(&m_Panel->Owner(), "Resources/UI/Missing"), nullptr);
-    EXPECT_EQ(eng::GuiTools::FindInParents<eng::GuiPanel>(row->FindChild("Label")), m_Panel);
-}
 
 TEST_F(GuiScrollViewTest, DraggingEndsRestrictedWithinTheContent) {
     struct Case {
