@@ -18,7 +18,6 @@ void GuiGrid::Reposition() {
 }
 
 void GuiGrid::ResetPosition(const std::vector<SceneObject*>& list) {
-    m_RepositionNow = false;
     int x = 0;
     int y = 0;
     int maxX = 0;
@@ -60,6 +59,7 @@ void GuiGrid::Start() {
 
 void GuiGrid::Update() {
     if (m_RepositionNow) {
+        m_RepositionNow = false;
         Reposition();
     }
 }

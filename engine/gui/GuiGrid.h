@@ -36,7 +36,7 @@ public:
     // Inactive children (pooled rows) take no cell (the default).
     bool HideInactive() const { return m_HideInactive; }
     void SetHideInactive(bool hide) { m_HideInactive = hide; }
-    // A request to lay out again on the next update.
+    // A request to lay out again on the next update; laying out now leaves it standing.
     bool RepositionNow() const { return m_RepositionNow; }
     void SetRepositionNow(bool now) { m_RepositionNow = now; }
 

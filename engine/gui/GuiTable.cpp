@@ -29,13 +29,13 @@ std::vector<SceneObject*> GuiTable::GetChildList() const {
 }
 
 void GuiTable::Reposition() {
-    m_RepositionNow = false;
     RepositionVariableSize(GetChildList());
     GuiCallback::ExecuteAll(onReposition);
 }
 
 void GuiTable::Update() {
     if (m_RepositionNow) {
+        m_RepositionNow = false;
         Reposition();
     }
 }

@@ -83,9 +83,12 @@ TEST_F(GuiLayoutTest, GridSkipsInactiveChildrenSortsAndRepositionsOnRequest) {
 
     grid->SetSorting(eng::GuiGrid::Sorting::Alphabetic);
     grid->SetRepositionNow(true);
-    EXPECT_EQ(layouts, 1);
-    eng::testing::RunFrames(1);
+    grid->Reposition();  // now, and once more on the next update
     EXPECT_EQ(layouts, 2);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(layouts, 3);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(layouts, 3);
     EXPECT_FALSE(grid->RepositionNow());
     EXPECT_EQ(LocalPositions({a, c}), (Positions{{0, 0}, {10, 0}}));
 
