@@ -99,12 +99,14 @@ Bounds GuiTools::CalculateRelativeWidgetBounds(const SceneObject& relativeTo, co
     bool any = false;
     Vector3 min{0.0f};
     Vector3 max{0.0f};
+    // One inverse for every corner: a scrolling list measures its rows each frame it moves.
+    Matrix4x4 toLocal = relativeTo.WorldToLocalMatrix();
     for (GuiWidget* widget : content.GetComponentsInChildren<GuiWidget>(includeInactive)) {
         if (!includeInactive && !widget->IsActiveAndEnabled()) {
             continue;
         }
         for (const Vector3& corner : widget->WorldCorners()) {
-            Vector3 local = relativeTo.InverseTransformPoint(corner);
+            Vector3 local = Vector3(toLocal * Vector4(corner, 1.0f));
             if (!any) {
                 min = max = local;
                 any = true;
