@@ -148,12 +148,14 @@ TEST_F(GuiControlsTest, InputTakesTextOnlyWhileSelectedAndSubmitsOnReturn) {
     ASSERT_TRUE(eng::testing::TapWidget("Panel/Field"));
     EXPECT_TRUE(input->IsSelected());
     EXPECT_EQ(label->Text(), "");
-    eng::Input::TypeText("Kim");
+    eng::Input::TypeText("Kimm");
+    eng::testing::RunFrames(1);
+    eng::Input::PressKey(eng::KeyCode::Backspace);
     eng::testing::RunFrames(1);
     eng::Input::PressKey(eng::KeyCode::Return);
     eng::testing::RunFrames(1);
     EXPECT_EQ(submitted, (std::vector<std::string>{"Kim"}));
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
     EXPECT_FALSE(input->IsSelected());
     EXPECT_EQ(eng::GuiCamera::SelectedObject(), nullptr);
     EXPECT_EQ(label->Text(), "Kim");
