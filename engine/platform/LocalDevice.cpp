@@ -83,6 +83,28 @@ std::string LocalDevice::OperatingSystemVersion() const {
     return m_Config->Get("osVersion", space == std::string::npos ? os : os.substr(space + 1));
 }
 
+RuntimePlatform LocalDevice::Platform() const {
+    static const std::pair<std::string_view, RuntimePlatform> kPlatforms[] = {
+        {"linux", RuntimePlatform::LinuxPlayer},
+        {"windows", RuntimePlatform::WindowsPlayer},
+        {"windowsEditor", RuntimePlatform::WindowsEditor},
+        {"osx", RuntimePlatform::OSXPlayer},
+        {"android", RuntimePlatform::Android},
+        {"iphone", RuntimePlatform::IPhonePlayer},
+    };
+    std::string value = m_Config->Get("platform", "linux");
+    for (const auto& [name, platform] : kPlatforms) {
+        if (name == value) {
+            return platform;
+        }
+    }
+    return RuntimePlatform::Other;
+}
+
+int LocalDevice::ApiLevel() const {
+    return m_Config->GetInt("apiLevel", 0);
+}
+
 std::string LocalDevice::DeviceModel() const {
     return m_Config->Get("model", "Linux PC");
 }
@@ -122,9 +144,13 @@ std::string LocalDevice::TelephonyCountry() const {
 }
 
 // The headless screen is the one screen: a configured size overrides it, else the device reports it.
-int LocalDevice::ScreenWidth() const { return m_Config->GetInt("screenWidth", Screen::Width()); }
+int LocalDevice::ScreenWidth() const {
+    return m_Config->GetInt("screenWidth", Screen::Width());
+}
 
-int LocalDevice::ScreenHeight() const { return m_Config->GetInt("screenHeight", Screen::Height()); }
+int LocalDevice::ScreenHeight() const {
+    return m_Config->GetInt("screenHeight", Screen::Height());
+}
 
 float LocalDevice::ScreenDpi() const {
     return static_cast<float>(m_Config->GetInt("dpi", static_cast<int>(Screen::Dpi())));
