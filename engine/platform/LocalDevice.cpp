@@ -144,13 +144,9 @@ std::string LocalDevice::TelephonyCountry() const {
 }
 
 // The headless screen is the one screen: a configured size overrides it, else the device reports it.
-int LocalDevice::ScreenWidth() const {
-    return m_Config->GetInt("screenWidth", Screen::Width());
-}
+int LocalDevice::ScreenWidth() const { return m_Config->GetInt("screenWidth", Screen::Width()); }
 
-int LocalDevice::ScreenHeight() const {
-    return m_Config->GetInt("screenHeight", Screen::Height());
-}
+int LocalDevice::ScreenHeight() const { return m_Config->GetInt("screenHeight", Screen::Height()); }
 
 float LocalDevice::ScreenDpi() const {
     return static_cast<float>(m_Config->GetInt("dpi", static_cast<int>(Screen::Dpi())));
