@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -35,6 +36,10 @@ NSession* NSession::sm_Session() {
     }
     sm_Instance = eng::Ref<NSession>(session);
     return session;
+}
+
+float NSession::TimeScale() {
+    return eng::Time::TimeScale();
 }
 
 void NSession::Awake() {

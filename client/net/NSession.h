@@ -18,6 +18,9 @@ public:
     // template (or its template path). Nothing when neither is possible.
     static NSession* sm_Session();
 
+    // The engine's global time scale: the battle speed, 0 while paused.
+    static float TimeScale();
+
     void Awake() override;
     void OnDestroy() override;
 
