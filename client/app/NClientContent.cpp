@@ -10,6 +10,9 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
@@ -94,6 +97,9 @@ void RegisterTemplates() {
     NYNMessageBox::RegisterTemplate();
     NYNMessageBoxV2::RegisterTemplate();
     NMessageBoxYesNo::RegisterTemplate();
+    NPopupMessageBox::RegisterTemplate();
+    NPopupMessageBoxScreenCover::RegisterTemplate();
+    NPopupNoTouchBox::RegisterTemplate();
 }
 
 void RegisterScenes() {
