@@ -7,12 +7,14 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
+#include "client/gui/NRewardNotice.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
@@ -100,6 +102,8 @@ void RegisterTemplates() {
     NPopupMessageBox::RegisterTemplate();
     NPopupMessageBoxScreenCover::RegisterTemplate();
     NPopupNoTouchBox::RegisterTemplate();
+    NNotice::RegisterTemplate();
+    NRewardNotice::RegisterTemplate();
 }
 
 void RegisterScenes() {
