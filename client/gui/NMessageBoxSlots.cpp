@@ -109,6 +109,12 @@ void NMessageBoxSlots::RunOnce(const eng::Ref<eng::SceneObject>& box, const eng:
     taken.Execute();
 }
 
+void NMessageBoxSlots::Confirm(const Subscribers& okEvent, const eng::Ref<eng::SceneObject>& box,
+                               const eng::SceneObject& owner, Record& record) {
+    Raise(okEvent);
+    RunOnce(box, owner, record);
+}
+
 void NMessageBoxSlots::Answer(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner,
                               Record& chosen, Record& other) {
     if (box.Get() != &owner) {

@@ -44,6 +44,9 @@ struct NMessageBoxSlots {
     // record), and only when the slot belongs to this box: a box being replaced runs nothing of its
     // successor.
     static void RunOnce(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner, Record& record);
+    // A one-button confirm: raises the class's OK event, then runs the record once.
+    static void Confirm(const Subscribers& okEvent, const eng::Ref<eng::SceneObject>& box,
+                        const eng::SceneObject& owner, Record& record);
     // A two-answer box's answer: the first answer empties both slots, so the other button pressed during
     // the close runs nothing; then the chosen record runs, as RunOnce.
     static void Answer(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner, Record& chosen,

@@ -54,8 +54,7 @@ void NOkMessageBox::RemoveDidMessageBoxOKEvent(const OkMessageBoxEvent& handler)
 
 // The OK step raises the event within the confirming call; its frame wait had nothing after it.
 void NOkMessageBox::Execute() {
-    NMessageBoxSlots::Raise(DidMessageBoxOKEvent);
-    NMessageBoxSlots::RunOnce(sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
+    NMessageBoxSlots::Confirm(DidMessageBoxOKEvent, sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
     NGuiBase::OnClick_Close();
 }
 

@@ -27,8 +27,7 @@ void NOkMessageBoxV2::RemoveDidMessageBoxOKEvent(const OkMessageBoxEvent& handle
 }
 
 void NOkMessageBoxV2::Execute() {
-    NMessageBoxSlots::Raise(DidMessageBoxOKEvent);
-    NMessageBoxSlots::RunOnce(sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
+    NMessageBoxSlots::Confirm(DidMessageBoxOKEvent, sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
     OnClick_Close();
 }
 

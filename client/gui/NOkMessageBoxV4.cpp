@@ -35,8 +35,7 @@ void NOkMessageBoxV4::RemoveDidMessageBoxOKEvent(const OkMessageBoxEvent& handle
 }
 
 void NOkMessageBoxV4::Execute() {
-    NMessageBoxSlots::Raise(DidMessageBoxOKEvent);
-    NMessageBoxSlots::RunOnce(sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
+    NMessageBoxSlots::Confirm(DidMessageBoxOKEvent, sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
     NGuiBase::OnClick_Close();
 }
 
