@@ -3,6 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/net/NSessionAction.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     // Drops the top (when more than one is held) and takes the one below; None on an empty stack.
     NSceneStage PopSceneStage();
     const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
+
+    // Wait that many seconds of game time (when above 0), then open a notice or a reward notice with the
+    // text; started on the session, so they outlive the screen that asked.
+    static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
+    static eng::Task OpenRewardNoticeCo(std::string txNotice, float waitTime);
 
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
