@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -49,6 +50,16 @@ const FieldTable& TableOf(const RecordInfo& record) {
     lastRecord = &record;
     lastTable = &found->second;
     return *lastTable;
+}
+
+int FindField(const FieldTable& table, std::string_view name, int hint) {
+    const std::vector<FlatField>& fields = *table.fields;
+    if (hint >= 0 && static_cast<std::size_t>(hint) < fields.size() &&
+        fields[static_cast<std::size_t>(hint)].name == name) {
+        return hint;
+    }
+    auto found = table.byName.find(name);
+    return found == table.byName.end() ? -1 : found->second;
 }
 
 int FindField(const FieldTable& table, const char* name, int hint) {
@@ -112,7 +123,7 @@ bool PlainInteger(const TypeInfo& type, void* target, const char* text) {
 
 // Plain numbers straight from the parser's buffer; everything else (blanks, signs, faults and their messages)
 // goes through RecordAccess::SetFromText, which reads them the same way.
-bool ReadScalar(const TypeInfo& type, std::uint32_t flags, void* target, const char* cell,
+bool ReadScalar(const TypeInfo& type, std::uint32_t flags, void* target, const char* cell, std::size_t length,
                 std::string& error) {
     if (*cell == '\0' && type.kind != ValueKind::String) {
         // An empty cell keeps the field's default; only texts take it as it stands.
@@ -121,7 +132,7 @@ bool ReadScalar(const TypeInfo& type, std::uint32_t flags, void* target, const c
     if ((type.kind == ValueKind::Int || type.kind == ValueKind::UInt) && PlainInteger(type, target, cell)) {
         return true;
     }
-    std::string_view text = cell;
+    std::string_view text(cell, length);
     if (type.kind == ValueKind::String) {
         static_cast<std::string*>(target)->assign(text);
         return true;
@@ -192,8 +203,10 @@ bool ReadElement(const pugi::xml_node& node, const TypeInfo& type, std::uint32_t
         case ValueKind::Map:
             error = "maps are not read from table files";
             return false;
-        default:
-            return ReadScalar(type, flags, target, node.child_value(), error);
+        default: {
+            const char* cell = node.child_value();
+            return ReadScalar(type, flags, target, cell, std::strlen(cell), error);
+        }
     }
 }
 
@@ -234,6 +247,197 @@ CodecResult ReadDocument(pugi::xml_document& document, const pugi::xml_parse_res
     return CodecResult::Success();
 }
 
+// The fast road for the common table file: one scan of the text, no document tree. It takes only what it can
+// read exactly as the tree road would (rows of plain scalar cells, no attributes, entities, comments,
+// sections or carriage returns) and gives up on anything else, or on any bad cell, leaving the rows as they
+// were; the tree road then reads the file and reports whatever is wrong in its own words.
+class FastRows {
+public:
+    FastRows(char* begin, char* end) : m_At(begin), m_End(end) {}
+
+    static bool Eligible(const TypeInfo& vectorType) {
+        const TypeInfo& element = *vectorType.element;
+        if (element.kind != ValueKind::Record) {
+            return false;
+        }
+        for (const FlatField& field : *TableOf(element.record()).fields) {
+            switch (field.type->kind) {
+                case ValueKind::Record:
+                case ValueKind::Vector:
+                case ValueKind::Map:
+                case ValueKind::Optional:
+                    return false;
+                default:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    bool Read(const TypeInfo& vectorType, void* rows) {
+        const FieldTable& table = TableOf(vectorType.element->record());
+        std::string error;
+        SkipSpace();
+        if (Starts("<?")) {
+            if (!SkipPast("?>")) {
+                return false;
+            }
+            SkipSpace();
+        }
+        std::string_view root;
+        if (!OpenTag(root)) {
+            return false;
+        }
+        bool reserved = false;
+        for (;;) {
+            SkipSpace();
+            if (Starts("</")) {
+                return CloseTag(root) && (SkipSpace(), m_At == m_End);
+            }
+            std::string_view rowName;
+            char* rowStart = m_At;
+            if (!OpenTag(rowName)) {
+                return false;
+            }
+            void* target = vectorType.append(rows);
+            if (!ReadCells(table, target, rowName, error)) {
+                return false;
+            }
+            if (!reserved) {
+                // Rows of one table are much alike: the first one tells roughly how many follow.
+                reserved = true;
+                std::size_t rowBytes = static_cast<std::size_t>(m_At - rowStart);
+                std::size_t rest = static_cast<std::size_t>(m_End - m_At);
+                vectorType.reserve(rows, vectorType.count(rows) + rest / (rowBytes ? rowBytes : 1) + 1);
+            }
+        }
+    }
+
+private:
+    bool ReadCells(const FieldTable& table, void* target, std::string_view rowName, std::string& error) {
+        int hint = 0;
+        for (;;) {
+            SkipSpace();
+            if (Starts("</")) {
+                return CloseTag(rowName);
+            }
+            std::string_view name;
+            bool empty = false;
+            if (!OpenTag(name, &empty)) {
+                return false;
+            }
+            char* text = m_At;
+            if (!empty) {
+                while (m_At < m_End && *m_At != '<') {
+                    ++m_At;
+                }
+                if (m_End - m_At < 2 || m_At[1] != '/') {
+                    return false;  // nested elements, or the text runs off the end
+                }
+            }
+            char* textEnd = empty ? text : m_At;
+            if (!empty && !CloseTag(name)) {
+                return false;
+            }
+            int index = FindField(table, name, hint);
+            if (index < 0) {
+                continue;
+            }
+            hint = index + 1;
+            const FlatField& field = (*table.fields)[static_cast<std::size_t>(index)];
+            // A cell of spaces only has no text, as the tree road drops such text.
+            bool blank = std::all_of(text, textEnd, [](char c) { return IsSpace(c); });
+            bool ok;
+            if (blank) {
+                ok = ReadScalar(*field.type, field.flags, field.Address(target), "", 0, error);
+            } else {
+                *textEnd = '\0';  // the cell's '<', put back at once
+                ok = ReadScalar(*field.type, field.flags, field.Address(target), text,
+                                static_cast<std::size_t>(textEnd - text), error);
+                *textEnd = '<';
+            }
+            if (!ok) {
+                return false;
+            }
+        }
+    }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    void SkipSpace() {
+        while (m_At < m_End && IsSpace(*m_At)) {
+            ++m_At;
+        }
+    }
+    // Inline: the prefixes are a tag's few characters, too short for a library call to pay.
+    bool Starts(std::string_view prefix) const {
+        if (static_cast<std::size_t>(m_End - m_At) < prefix.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            if (m_At[i] != prefix[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool SkipPast(std::string_view marker) {
+        for (; m_At + marker.size() <= m_End; ++m_At) {
+            if (std::memcmp(m_At, marker.data(), marker.size()) == 0) {
+                m_At += marker.size();
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool IsNameChar(char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.' || c == ':';
+    }
+    // "<name>" or, when asked, "<name/>"; nothing else (attributes, comments, declarations).
+    bool OpenTag(std::string_view& name, bool* empty = nullptr) {
+        if (m_At >= m_End || *m_At != '<') {
+            return false;
+        }
+        char* start = ++m_At;
+        while (m_At < m_End && IsNameChar(*m_At)) {
+            ++m_At;
+        }
+        if (m_At == start || m_At >= m_End || (*start >= '0' && *start <= '9') || *start == '-' ||
+            *start == '.') {
+            return false;
+        }
+        name = std::string_view(start, static_cast<std::size_t>(m_At - start));
+        if (*m_At == '>') {
+            ++m_At;
+            return true;
+        }
+        if (empty && Starts("/>")) {
+            m_At += 2;
+            *empty = true;
+            return true;
+        }
+        return false;
+    }
+    bool CloseTag(std::string_view name) {
+        if (!Starts("</")) {
+            return false;
+        }
+        m_At += 2;
+        if (!Starts(name)) {
+            return false;
+        }
+        m_At += name.size();
+        if (m_At >= m_End || *m_At != '>') {
+            return false;
+        }
+        ++m_At;
+        return true;
+    }
+
+    char* m_At;
+    char* m_End;
+};
+
 // A cell's text is kept in its element rather than in a child node of its own: half the nodes to build and
 // walk, and child_value() reads it the same way. Attribute values are never read, so they are not converted.
 constexpr unsigned kParseOptions =
@@ -243,6 +447,17 @@ constexpr unsigned kParseOptions =
 
 CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorType, void* rows,
                                      std::vector<std::string>* rowErrors) {
+    if (FastRows::Eligible(vectorType) && !std::memchr(text.data(), '&', text.size()) &&
+        !std::memchr(text.data(), '\r', text.size()) && !std::memchr(text.data(), '\0', text.size())) {
+        std::size_t before = vectorType.count(rows);
+        FastRows scanner(text.data(), text.data() + text.size());
+        if (scanner.Read(vectorType, rows)) {
+            return CodecResult::Success();
+        }
+        while (vectorType.count(rows) > before) {
+            vectorType.removeLast(rows);
+        }
+    }
     unsigned options = kParseOptions;
     // A text without entities or carriage returns needs neither conversion, and the parser scans faster
     // without.

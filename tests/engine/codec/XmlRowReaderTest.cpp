@@ -1,3 +1,4 @@
+#include "engine/codec/JsonCodec.h"
 #include "engine/codec/XmlRowReader.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,65 @@ TEST(XmlRowReaderTest, NestedFaultsNameTheirMemberPath) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "row 1 (R) field reward.items[1].id: not an integer in range: \"x\"");
     EXPECT_EQ(errors[1], "row 2 (R) field reward.grid[1][1]: not an integer in range: \"y\"");
+}
+
+}  // namespace
+
+namespace {
+
+struct ScalarRow {
+    std::int32_t id = 0;
+    std::string name;
+    Grade grade = Grade::Grade_None;
+    std::int64_t hp = 0;
+    double rate = 0.0;
+    bool open = false;
+    ENG_RECORD(ScalarRow, ENG_FIELD(id), ENG_FIELD(name), ENG_FIELD(grade), ENG_FIELD(hp), ENG_FIELD(rate),
+               ENG_FIELD(open))
+};
+
+struct Outcome {
+    bool ok;
+    std::string message;
+    std::string rows;
+    std::vector<std::string> errors;
+};
+
+Outcome Read(const std::string& text) {
+    std::vector<ScalarRow> rows(1);  // rows already there stay, whichever road reads the text
+    rows[0].id = 99;
+    std::vector<std::string> errors;
+    eng::CodecResult result = eng::XmlRowReader::ReadText(text, rows, &errors);
+    return {static_cast<bool>(result), result.message, eng::JsonCodec::Encode(rows), errors};
+}
+
+// Plain table files are read by one scan of the text; anything else goes through the document tree. A
+// comment after the root's start tag sends a text down the tree road, so every case is read both ways.
+TEST(XmlRowReaderTest, PlainTextIsReadAsTheDocumentTreeReadsIt) {
+    const char* bodies[] = {
+        "<Row><id>1</id><name>Kim</name><grade>Grade_Rare</grade><hp>-9000000000</hp><rate>0.25</rate>"
+        "<open>True</open></Row><Row><id>2</id></Row>",
+        "\n  <Row>\n    <id> 3 </id>\n    <name>  </name>\n    <rate>1e3</rate>\n  </Row>\n",
+        "<Row><name/><id>4</id><id>5</id><unknown>x</unknown></Row>",
+        "<Row><open>1</open><grade>3</grade></Row><Row></Row>",
+        "<Row><id>six</id></Row><Row><id>7</id><grade>Nope</grade></Row><Row><id>8</id></Row>",
+        "<Row><id>99999999999</id></Row>",
+        "<Row><unknown><nested>1</nested></unknown><id>9</id></Row>",
+        "<Row><id>1</id></Row>trailing",
+        "<Row><id>1</id>",
+        "<Row><id>1</id></Wrong>",
+        "",
+    };
+    for (const char* body : bodies) {
+        std::string plain = std::string("<?xml version=\"1.0\"?><Table>") + body + "</Table>";
+        std::string tree = std::string("<?xml version=\"1.0\"?><Table><!--tree-->") + body + "</Table>";
+        Outcome fast = Read(plain);
+        Outcome slow = Read(tree);
+        EXPECT_EQ(fast.ok, slow.ok) << body;
+        EXPECT_EQ(fast.rows, slow.rows) << body;
+        EXPECT_EQ(fast.errors, slow.errors) << body;
+        EXPECT_EQ(fast.message.empty(), slow.message.empty()) << body;
+    }
 }
 
 }  // namespace
