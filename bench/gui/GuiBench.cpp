@@ -3,10 +3,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiHitTable.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiRoot.h"
+#include "engine/gui/GuiScrollView.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiTweenAlpha.h"
@@ -151,6 +153,39 @@ void BM_HitTableRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTableRebuild);
 
+// The same screen with a scrolling list of 200 rows that is pressed, dragged a little and released every
+// frame, so that its content is measured by the drag, the release and the momentum step. The goal: a
+// moving list costs a frame less than one rebuild of the full screen's hit table.
+void BM_ScrollingScreenFrame(benchmark::State& state) {
+    BuildScreen();
+    eng::SceneObject* listObject =
+        eng::SceneObject::Create("List", eng::World::Get().Find("UI Root/UI Camera"));
+    listObject->SetLayer(kLayer);
+    auto* panel = listObject->AddComponent<eng::GuiPanel>();
+    panel->SetClipping(eng::GuiPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({0.0f, 0.0f, 300.0f, 400.0f});
+    auto* view = listObject->AddComponent<eng::GuiScrollView>();
+    for (int i = 0; i < 200; ++i) {
+        eng::SceneObject* row = eng::SceneObject::Create("Row", listObject);
+        row->SetLayer(kLayer);
+        row->SetLocalPosition({0.0f, 180.0f - 40.0f * static_cast<float>(i), 0.0f});
+        row->AddComponent<eng::GuiSprite>()->SetDimensions(300, 40);
+    }
+    eng::testing::RunFrames(1);
+    view->SetDragAmount(0.0f, 0.5f, true);
+    float direction = 3.0f;
+    for (auto _ : state) {
+        view->Press(true);
+        view->Drag({0.0f, direction});
+        view->Press(false);
+        direction = -direction;
+        eng::testing::RunFrames(1);
+        benchmark::ClobberMemory();
+    }
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_ScrollingScreenFrame);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +195,7 @@ int main(int argc, char** argv) {
         {
             {"gui_frame_vs_bare_loop", "BM_ScreenFrame", "BM_BareLoop", 3.0},
             {"gui_tap_vs_rect_scan", "BM_TapDispatch", "BM_LinearRectScan", 2.0},
+            {"gui_scrolling_list_frame_vs_hit_table_rebuild", "BM_ScrollingScreenFrame", "BM_HitTableRebuild",
+             1.0},
         });
 }

@@ -269,6 +269,12 @@ void GuiCamera::ProcessEvents(const std::vector<InputEvent>& events) {
             case InputEvent::Kind::KeyDown:
                 if (event.key == KeyCode::Return) {
                     Notify(sm_Selected.Get(), GuiEventType::Submit);
+                } else if (event.key == KeyCode::Backspace) {
+                    // Text fields read the backspace as a character, as keyboards that type text send it.
+                    GuiEvent erase;
+                    erase.type = GuiEventType::Input;
+                    erase.text = "\b";
+                    Notify(sm_Selected.Get(), erase);
                 }
                 break;
             case InputEvent::Kind::KeyUp:

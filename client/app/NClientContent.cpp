@@ -1,0 +1,121 @@
+#include "client/app/NClientContent.h"
+
+#include "client/app/NDestory.h"
+#include "client/app/NDontDestoryManager.h"
+#include "client/app/NDontDestroy.h"
+#include "client/app/NLogoManager.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NGuiBase.h"
+#include "client/gui/NScreenFadeGui.h"
+#include "client/net/NPacthManager.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiRoot.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace {
+
+eng::SceneObject* GuiCameraObject(const char* name, int layer, float depth, eng::SceneObject* root) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, root);
+    object->SetLayer(layer);
+    auto* camera = object->AddComponent<eng::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f);
+    camera->SetNearClipPlane(-10.0f);
+    camera->SetFarClipPlane(10.0f);
+    camera->SetCullingMask(1u << layer);
+    camera->SetDepth(depth);
+    object->AddComponent<eng::GuiCamera>();
+    return object;
+}
+
+void RegisterTemplates() {
+    // Every screen's GUI: the root, its camera and the popup camera above it.
+    NObjectTemplate::Register(NClientContent::kUiRootPath, "", [](eng::SceneObject& root) {
+        root.SetName("UI Root");
+        root.AddComponent<eng::GuiRoot>();
+        GuiCameraObject("UI Camera", NClientContent::kUiLayer, 1.0f, &root);
+        GuiCameraObject("UI Camera Popup", NClientContent::kGuiPopupLayer, 2.0f, &root);
+    });
+    NObjectTemplate::Register(NClientContent::kSessionPath, "Default",
+                              [](eng::SceneObject& root) { root.AddComponent<NSession>(); });
+    NObjectTemplate::Register(NClientContent::kClickEffectPath, "UI", [](eng::SceneObject& root) {
+        auto* life = root.AddComponent<NDestory>();
+        life->m_RealTime = true;
+        life->m_LifeTime = 0.5f;
+    });
+    NObjectTemplate::Register("Prefabs/UI/Etc/Eff_gui_caption", "UI", [](eng::SceneObject&) {});
+    for (auto [path, clip] : {std::pair{NClientContent::kLogoVarentoPath, "logo_varento"},
+                              std::pair{NClientContent::kLogoKelvoaPath, "logo_kelvoa"}}) {
+        std::string clipName = clip;
+        NObjectTemplate::Register(path, "UI", [clipName](eng::SceneObject& root) {
+            auto* gui = root.AddComponent<NGuiBase>();
+            gui->m_DisableEff = true;
+            root.AddComponent<eng::VideoPlayer>()->SetClip({clipName, NClientContent::kLogoSeconds});
+        });
+    }
+    // The fade: one black image over the screen and a loading indicator, alike for every publisher.
+    for (const char* path : {"Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab",
+                             "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab_TW.prefab",
+                             "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab_JP.prefab"}) {
+        NObjectTemplate::Register(path, "", [](eng::SceneObject& root) {
+            auto* fade = root.AddComponent<NScreenFadeGui>();
+            auto* image = eng::SceneObject::Create("Image", &root)->AddComponent<eng::GuiWidget>();
+            image->SetDimensions(4096, 4096);
+            fade->m_FadeImageList.emplace_back(image);
+            fade->m_FadeColorList.push_back(eng::Color{0.0f, 0.0f, 0.0f, 1.0f});
+            fade->m_LoadingScreen = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Loading", &root));
+        });
+    }
+    // Over every widget of the GUI camera, catching every touch while a fade-out runs.
+    NObjectTemplate::Register(NScreenFadeGui::kScreenBlockPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<eng::GuiPanel>()->SetDepth(10000);
+        auto* block = root.AddComponent<eng::GuiWidget>();
+        block->SetDimensions(8192, 8192);
+        block->SetCollider(true);
+    });
+}
+
+void RegisterScenes() {
+    eng::SceneManager::Register(NClientContent::kFirstScenePath, [](eng::Scene&) {
+        eng::SceneObject* loader = eng::SceneObject::Create("AssetLoader");
+        loader->AddComponent<AssetLoader>();
+        loader->AddComponent<NDontDestroy>();
+        eng::SceneObject* constants = eng::SceneObject::Create("NConstants");
+        constants->AddComponent<NConstants>()->m_GlobalClickEffect =
+            NObjectTemplate::Find(NClientContent::kClickEffectPath);
+        constants->AddComponent<NDontDestroy>();
+        eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
+    });
+    eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        eng::SceneObject* videoCamera = eng::SceneObject::Create("Video Camera");
+        videoCamera->AddComponent<eng::Camera>();
+        auto* manager = eng::SceneObject::Create("NLogoManager")->AddComponent<NLogoManager>();
+        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_VideoCam = eng::Ref<eng::SceneObject>(videoCamera);
+        manager->m_Varento_Path = NClientContent::kLogoVarentoPath;
+        manager->m_Kelvoa_Path = NClientContent::kLogoKelvoaPath;
+    });
+    eng::SceneManager::Register(NClientContent::kPatchScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        auto* manager = eng::SceneObject::Create("NPacthManager")->AddComponent<NPacthManager>();
+        manager->m_SessionPath = NClientContent::kSessionPath;
+    });
+}
+
+}  // namespace
+
+void NClientContent::Register() {
+    eng::Layers::Define(kUiLayer, "UI");
+    eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
+    RegisterTemplates();
+    RegisterScenes();
+}

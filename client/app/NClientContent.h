@@ -1,0 +1,22 @@
+#pragma once
+
+// The client's built-in scenes and object templates, registered by code (the client is a static library,
+// so nothing registers itself). The program and the tests call Register once after an engine reset.
+struct NClientContent {
+    // The application's first scene: the objects that live for the whole run and NDontDestoryManager.
+    static constexpr const char* kFirstScenePath = "Resources/Scenes/sceneStart";
+    static constexpr const char* kLogoScenePath = "Resources/Scenes/sceneLogo";
+    static constexpr const char* kPatchScenePath = "Resources/Scenes/scenePatch";
+    static constexpr const char* kUiRootPath = "Resources/Prefabs/UI/NUIRootPreFab.prefab";
+    static constexpr const char* kSessionPath = "Resources/Prefabs/NSessionPreFab.prefab";
+    static constexpr const char* kClickEffectPath = "Resources/Prefabs/UI/Etc/NClickEffectPreFab.prefab";
+    static constexpr const char* kLogoVarentoPath = "Resources/Prefabs/Logo/NLogoVarentoPreFab.prefab";
+    static constexpr const char* kLogoKelvoaPath = "Resources/Prefabs/Logo/NLogoKelvoaPreFab.prefab";
+    // The GUI layers: "UI" under "UI Camera", "GuiPopup" under "UI Camera Popup".
+    static constexpr int kUiLayer = 5;
+    static constexpr int kGuiPopupLayer = 8;
+    // Seconds of the publishers' logo clips.
+    static constexpr float kLogoSeconds = 3.0f;
+
+    static void Register();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Component.h"
+
+#include <optional>
+
+// The scene's constants object: values set with the scene data that the screens read.
+class NConstants : public eng::Component {
+    ENG_CLASS(NConstants, eng::Component)
+public:
+    static inline eng::Ref<NConstants> sm_Instance;
+    static constexpr const char* NScreenFadeGui_Path = "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The effect spawned at every GUI click.
+    std::optional<NObjectTemplate> m_GlobalClickEffect;
+};
+
+ENG_OPERATIONS(NConstants)

@@ -1,0 +1,8 @@
+#pragma once
+
+// Rule constants of the client.
+struct NConstantsCS {
+    // A scene change starts loading while the fade-out covers the old scene (true as shipped); when false
+    // the fade starts the load at the end of the fade-out. Writable so that both ways can be run.
+    static inline bool USE_ASYNC_SCENE_LOAD = true;
+};

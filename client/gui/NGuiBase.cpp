@@ -1,0 +1,152 @@
+#include "client/gui/NGuiBase.h"
+
+#include "client/app/NManagerBase.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
+
+void NGuiBase::Start() {
+    PlayOpenSound();
+}
+
+void NGuiBase::OnDestroy() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->OnDestroyGui(this);
+    }
+}
+
+void NGuiBase::OnNotify_Close() {
+    eng::World::Destroy(&Owner());
+}
+
+void NGuiBase::OnNotify_UnActive() {
+    Owner().SetActive(false);
+}
+
+void NGuiBase::OnClick_Close() {
+    if (m_WillClose) {
+        return;
+    }
+    bool tweening = false;
+    for (const auto& alpha : m_CloseAlpahList) {
+        if (eng::GuiTweenAlpha* tween = alpha.Get()) {
+            tween->SetTweenFactor(0.0f);
+            tween->ResetToBeginning();
+            tween->SetEnabled(true);
+            m_WillClose = true;
+            tweening = true;
+        }
+    }
+    if (eng::GuiTweenPosition* tween = m_ClosePos.Get()) {
+        tween->SetTweenFactor(0.0f);
+        tween->ResetToBeginning();
+        tween->SetEnabled(true);
+        m_WillClose = true;
+        tweening = true;
+    }
+    if (!tweening) {
+        m_WillClose = true;
+        OnNotify_Close();
+    }
+    PlayCloseSound();
+}
+
+// The clips are played by the audio manager, which comes with the sound service.
+void NGuiBase::PlayOpenSound() {}
+void NGuiBase::PlayCloseSound() {}
+
+eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,
+                                     bool forceBringForward) {
+    eng::SceneObject* child = eng::Templates::Instantiate(resObj.path, parents);
+    if (!child) {
+        return nullptr;
+    }
+    if (parents) {
+        child->SetLayerRecursively(parents->Layer());
+    }
+    if (forceBringForward) {
+        BringForward(child);
+    }
+    return child;
+}
+
+// Depth follows the order of creation in our GUI kit, so nothing needs lifting.
+void NGuiBase::BringForward(eng::SceneObject* /*go*/) {}
+
+bool NGuiBase::GetClickAble(float waitTime) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!manager) {
+        return true;
+    }
+    if (manager->GlobalClickWaitTime() > 0.0f) {
+        return false;
+    }
+    manager->SetGlobalClickWaitTime(waitTime > 0.0f ? waitTime : 0.2f);
+    return true;
+}
+
+void NGuiBase::ResetLocalPose(eng::SceneObject& object) {
+    object.SetLocalPosition(eng::Vector3(0.0f));
+    object.SetLocalRotation(eng::Quaternion());
+    object.SetLocalScale(eng::Vector3(1.0f));
+}
+
+void NGuiBase::UnActiveChild(eng::SceneObject* tr) {
+    if (!tr) {
+        return;
+    }
+    for (int i = 0; i < tr->ChildCount(); ++i) {
+        eng::SceneObject* child = tr->GetChild(i);
+        if (child->ActiveSelf()) {
+            ResetLocalPose(*child);
+            child->SetActive(false);
+        }
+    }
+}
+
+eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* tr) {
+    if (!tr) {
+        return nullptr;
+    }
+    for (int i = 0; i < tr->ChildCount(); ++i) {
+        eng::SceneObject* child = tr->GetChild(i);
+        if (!child->ActiveSelf()) {
+            child->SetActive(true);
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void NGuiBase::UnActiveChildAll(eng::SceneObject* _parent, eng::SceneObject* container) {
+    if (!container) {
+        return;
+    }
+    // Parking rows in the container itself (or inside it) would never empty it.
+    if (_parent && _parent->IsChildOf(container)) {
+        eng::Log::Error("UnActiveChildAll::pool is the container or inside it: " + container->Path());
+        return;
+    }
+    while (container->ChildCount() > 0) {
+        eng::SceneObject* child = container->GetChild(0);
+        if (!_parent) {
+            eng::World::DestroyImmediate(child);
+            continue;
+        }
+        child->SetParent(_parent, false);
+        ResetLocalPose(*child);
+    }
+}
+
+eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* container,
+                                             const std::optional<NObjectTemplate>& resObj) {
+    eng::SceneObject* found = nullptr;
+    if (container && container->ChildCount() > 0) {
+        found = container->GetChild(0);
+    } else if (container && resObj) {
+        found = AddChild(container, *resObj, false);
+    }
+    return found;
+}

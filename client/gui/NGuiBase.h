@@ -1,0 +1,88 @@
+#pragma once
+
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace eng {
+class AudioClip;
+class GuiTweenAlpha;
+class GuiTweenPosition;
+class GuiWidget;
+}  // namespace eng
+
+// The base of every dialog and panel: its close (once, through its close tweens or at once), the way it
+// leaves the current manager's dialog stack when destroyed, and the class-level helpers with which screens
+// add children and pool the rows of their lists.
+class NGuiBase : public eng::Component {
+    ENG_CLASS(NGuiBase, eng::Component)
+public:
+    // Fades played on close; entries may be empty.
+    std::vector<eng::Ref<eng::GuiTweenAlpha>> m_CloseAlpahList;
+    // Slide played on close; the manager also hangs its caption effect on this widget.
+    eng::Ref<eng::GuiTweenPosition> m_ClosePos;
+    std::shared_ptr<eng::AudioClip> m_OpenSound;
+    std::shared_ptr<eng::AudioClip> m_CloseSound;
+    // No caption effect when pushed.
+    bool m_DisableEff = false;
+    // Set when a close has started; never cleared, so a dialog closes once.
+    bool m_WillClose = false;
+    // Widgets anchored to the screen bottom, lifted on notched screens.
+    std::vector<eng::Ref<eng::GuiWidget>> m_BottomList;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Destroys the dialog's object; close tweens end in it.
+    virtual void OnNotify_Close();
+    // Hides the dialog's object; the close-tween end of dialogs that are shown again.
+    virtual void OnNotify_UnActive();
+    // Starts the close once: the close tweens from their start, or at once when there are none.
+    virtual void OnClick_Close();
+    virtual void PlayOpenSound();
+    virtual void PlayCloseSound();
+
+    // A copy of the template under the parent, on the parent's layer; null when nothing was made.
+    static eng::SceneObject* AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,
+                                      bool forceBringForward);
+    static void BringForward(eng::SceneObject* go);
+    // The global click gate: false while the current manager's debounce runs, else arms it (0.2 s for a
+    // wait of 0 or less) and answers true. Always true without a manager.
+    static bool GetClickAble(float waitTime);
+
+    // In-place pool: resets and hides every active child.
+    static void UnActiveChild(eng::SceneObject* tr);
+    // The first inactive child, activated; null when there is none.
+    static eng::SceneObject* GetUnActiveChild(eng::SceneObject* tr);
+    template <class T>
+    static eng::SceneObject* GetUnActiveChild(eng::SceneObject* group);
+    // Separate pool: moves every child of the container under the pool (destroys them without one).
+    static void UnActiveChildAll(eng::SceneObject* _parent, eng::SceneObject* container);
+    // The pool's first child, or a new copy of the template made in the pool; neither moved nor activated.
+    static eng::SceneObject* GetUnActiveChild(eng::SceneObject* container,
+                                              const std::optional<NObjectTemplate>& resObj);
+
+private:
+    static void ResetLocalPose(eng::SceneObject& object);
+};
+
+ENG_OPERATIONS(NGuiBase, ENG_OP(OnNotify_Close), ENG_OP(OnNotify_UnActive), ENG_OP(OnClick_Close),
+               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound))
+
+template <class T>
+eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* group) {
+    if (!group) {
+        return nullptr;
+    }
+    for (int i = 0; i < group->ChildCount(); ++i) {
+        eng::SceneObject* child = group->GetChild(i);
+        if (!child->ActiveSelf() && child->GetComponent<T>()) {
+            child->SetActive(true);
+            return child;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,20 @@
+#include "client/model/NUserInstance.h"
+
+void NUserInstance::Awake() {
+    sm_Instance = eng::Ref<NUserInstance>(this);
+}
+
+void NUserInstance::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+bool NUserInstance::IsClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty,
+                                   NAdvStageDepth world) const {
+    return m_ClearChapters.count({chapter, levelOfDifficulty, world}) > 0;
+}
+
+void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) {
+    m_ClearChapters.insert({chapter, levelOfDifficulty, world});
+}

@@ -1,0 +1,6 @@
+#include "client/net/NPacthManager.h"
+
+void NPacthManager::Start() {
+    NManagerBase::Start();
+    SetCurrentStage(NSceneStage::SceneStage_Patch);
+}

@@ -1,0 +1,66 @@
+#include "client/net/NSession.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/resources/AssetLoader.h"
+
+#include <algorithm>
+
+NSession* NSession::sm_Session() {
+    if (NSession* session = sm_Instance.Get()) {
+        return session;
+    }
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!manager) {
+        return nullptr;
+    }
+    std::optional<NObjectTemplate> sessionTemplate = manager->m_SessionPrefab;
+    if (!sessionTemplate && !manager->m_SessionPath.empty()) {
+        if (auto loaded = AssetLoader::LoadAsset<NObjectTemplate>(
+                manager->m_SessionPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
+            sessionTemplate = *loaded;
+        }
+    }
+    if (!sessionTemplate) {
+        return nullptr;
+    }
+    eng::SceneObject* object = sessionTemplate->Instantiate();
+    if (!object) {
+        return nullptr;
+    }
+    // The session lives for the whole run, whatever scene made it.
+    object->DontDestroyOnLoad();
+    NSession* session = object->GetComponent<NSession>();
+    if (!session) {
+        session = object->AddComponent<NSession>();
+    }
+    sm_Instance = eng::Ref<NSession>(session);
+    return session;
+}
+
+void NSession::Awake() {
+    sm_Instance = eng::Ref<NSession>(this);
+}
+
+void NSession::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NSession::PushSceneStage(NSceneStage stage) {
+    auto earlier = std::find(m_StageStack.begin(), m_StageStack.end(), stage);
+    m_StageStack.erase(earlier, m_StageStack.end());
+    m_StageStack.push_back(stage);
+}
+
+NSceneStage NSession::PopSceneStage() {
+    if (m_StageStack.size() > 1) {
+        m_StageStack.pop_back();
+    }
+    if (m_StageStack.empty()) {
+        return NSceneStage::SceneStage_None;
+    }
+    NSceneStage top = m_StageStack.back();
+    m_StageStack.pop_back();
+    return top;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/app/NSceneStage.h"
+#include "client/net/NSessionAction.h"
+#include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
+
+// The game-server session: one persistent object for the whole run. Besides the requests it keeps where
+// the screens are going: the current and target scene stages, the back stack and the last scene path.
+class NSession : public eng::Component {
+    ENG_CLASS(NSession, eng::Component)
+public:
+    ENG_ENUM_IN_CLASS(Publisher, std::int32_t, (Varento)(Kelvoa)(Tarn)(Max))
+
+    // The session; when none exists yet and a screen manager exists, it is made from the manager's session
+    // template (or its template path). Nothing when neither is possible.
+    static NSession* sm_Session();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    NSceneStage CurrentStage() const { return m_CurrentStage; }
+    void SetCurrentStage(NSceneStage stage) { m_CurrentStage = stage; }
+    NSceneStage ToSceneStage() const { return m_ToSceneStage; }
+    void SetToSceneStage(NSceneStage stage) { m_ToSceneStage = stage; }
+    NSceneStage ToSubSceneStage() const { return m_ToSubSceneStage; }
+    void SetToSubSceneStage(NSceneStage stage) { m_ToSubSceneStage = stage; }
+    NSessionAction SessionAction() const { return m_SessionAction; }
+    void SetSessionAction(NSessionAction action) { m_SessionAction = action; }
+
+    // Drops an earlier occurrence of the stage and everything above it, then puts the stage on top.
+    void PushSceneStage(NSceneStage stage);
+    // Drops the top (when more than one is held) and takes the one below; None on an empty stack.
+    NSceneStage PopSceneStage();
+    const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
+
+    // The scene path most recently requested by a stage change.
+    std::string m_LastSceneName;
+    // The publisher of this build, set by the session template.
+    Publisher m_publisher = Publisher::Varento;
+
+private:
+    static inline eng::Ref<NSession> sm_Instance;
+
+    NSceneStage m_CurrentStage = NSceneStage::SceneStage_None;
+    NSceneStage m_ToSceneStage = NSceneStage::SceneStage_None;
+    NSceneStage m_ToSubSceneStage = NSceneStage::SceneStage_None;
+    NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
+    std::vector<NSceneStage> m_StageStack;
+};
+
+ENG_OPERATIONS(NSession)

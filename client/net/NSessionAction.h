@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/text/EnumTable.h"
+
+#include <cstdint>
+
+// A follow-up action that a screen leaves in the session for the next screen.
+ENG_ENUM(NSessionAction, std::int32_t,
+         (SessionAction_None)(SessionAction_ByGui)(SessionAction_GuildCastleEdit, 10))

@@ -1,0 +1,41 @@
+#include "client/resources/NObjectTemplate.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, std::string, std::less<>>& LayerOf() {
+    static std::map<std::string, std::string, std::less<>> layers;
+    return layers;
+}
+
+}  // namespace
+
+void NObjectTemplate::Register(std::string path, std::string layer,
+                               std::function<void(eng::SceneObject&)> builder) {
+    LayerOf()[path] = layer;
+    eng::Templates::Register(std::move(path), std::move(builder));
+}
+
+std::optional<NObjectTemplate> NObjectTemplate::Find(std::string_view path) {
+    if (!eng::Templates::Has(path)) {
+        return std::nullopt;
+    }
+    auto it = LayerOf().find(path);
+    return NObjectTemplate{std::string(path), it == LayerOf().end() ? std::string() : it->second};
+}
+
+eng::SceneObject* NObjectTemplate::Instantiate(eng::SceneObject* parent) const {
+    eng::SceneObject* object = eng::Templates::Instantiate(path, parent);
+    if (object) {
+        int layerIndex = eng::Layers::NameToLayer(layer);
+        if (layerIndex >= 0) {
+            object->SetLayerRecursively(layerIndex);
+        }
+    }
+    return object;
+}

@@ -1,0 +1,92 @@
+#include "client/app/NDontDestoryManager.h"
+#include "client/gui/NScreenFadeGui.h"
+#include "client/net/NPacthManager.h"
+#include "engine/core/Scene.h"
+#include "engine/video/VideoPlayer.h"
+#include "tests/support/ClientTest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartupChainTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_Listener = eng::SceneManager::AddSceneLoadedListener(
+            [this](eng::Scene& scene) { m_Scenes.push_back(scene.Name()); });
+    }
+    void TearDown() override {
+        eng::SceneManager::RemoveSceneLoadedListener(m_Listener);
+        ClientTest::TearDown();
+    }
+    std::vector<std::string> m_Scenes;
+    int m_Listener = 0;
+};
+
+TEST_F(StartupChainTest, FirstSceneReachesThePatchStageThroughTheLogoVideoAndTheFade) {
+    eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(m_Scenes, (std::vector<std::string>{"sceneStart", "sceneLogo"}));
+    // The persistent objects stayed; the first scene's manager went with its scene.
+    EXPECT_TRUE(AssetLoader::sm_Instance);
+    EXPECT_FALSE(NDontDestoryManager::sm_Instance);
+    eng::testing::RunFrames(1);
+    auto* logo = dynamic_cast<NLogoManager*>(NManagerBase::sm_BaseInstance.Get());
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(logo->m_VideoPlayer);
+    EXPECT_EQ(logo->m_VideoPlayer->Clip().name, "logo_varento");
+    EXPECT_EQ(logo->m_DialogList.size(), 1u);
+
+    // The video plays its length; only then does the fade cover the logo and the patch scene follow.
+    eng::testing::RunFrames(60);
+    EXPECT_EQ(logo->m_Step, 2);
+    EXPECT_FALSE(NManagerBase::IsScreenFadePresent());
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NManagerBase::IsScreenFadePresent(); }, 300));
+    EXPECT_EQ(logo->m_Step, 3);
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [] { return dynamic_cast<NPacthManager*>(NManagerBase::sm_BaseInstance.Get()); }, 60));
+    EXPECT_EQ(m_Scenes.back(), "scenePatch");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NSession::sm_Session()->CurrentStage(), NSceneStage::SceneStage_Patch);
+    EXPECT_EQ(NSession::sm_Session()->m_LastSceneName, "Resources/Scenes/scenePatch");
+    // The fade-in ends and takes the fade object with it.
+    ASSERT_TRUE(eng::testing::RunUntil([] { return !NManagerBase::IsScreenFadePresent(); }, 60));
+    eng::testing::RunFrames(120);
+    EXPECT_EQ(m_Scenes.size(), 3u);
+}
+
+TEST_F(StartupChainTest, PublisherWithoutLogoLeavesForThePatchOnTheFirstFrameOnce) {
+    NObjectTemplate::Register(NClientContent::kSessionPath, "", [](eng::SceneObject& root) {
+        root.AddComponent<NSession>()->m_publisher = NSession::Publisher::Tarn;
+    });
+    eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+    eng::testing::RunFrames(3);
+    auto* logo = dynamic_cast<NLogoManager*>(NManagerBase::sm_BaseInstance.Get());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->m_Step, -2);
+    EXPECT_TRUE(logo->m_DialogList.empty());
+    EXPECT_TRUE(NManagerBase::IsScreenFadePresent());
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return m_Scenes.back() == "scenePatch"; }, 60));
+    eng::testing::RunFrames(60);
+    EXPECT_EQ(std::count(m_Scenes.begin(), m_Scenes.end(), "scenePatch"), 1);
+}
+
+TEST_F(StartupChainTest, RestartClearsTheBundleStateBeforeTheLogoAndAFirstStartDoesNot) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "restart" : "first start");
+        eng::testing::ResetEngine();
+        NClientContent::Register();
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        eng::testing::RunFrames(1);
+        AssetLoader::AddCaching("bundle/gui/etc/Any.prefab", std::make_shared<const NObjectTemplate>(),
+                                GameLoad::CachingType::Mortality_LoadStep);
+        NLogoManager::sm_ClearAll = restart;
+        eng::testing::RunFrames(2);
+        EXPECT_EQ(AssetLoader::GetCaching<NObjectTemplate>("bundle/gui/etc/Any.prefab") == nullptr, restart);
+        EXPECT_FALSE(NLogoManager::sm_ClearAll);
+    }
+}
+
+}  // namespace
