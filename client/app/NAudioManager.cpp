@@ -2,6 +2,9 @@
 
 #include "client/app/NAudioTracer.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NDestory.h"
+#include "client/data/NConstants.h"
+#include "client/resources/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,8 +20,13 @@ namespace {
 constexpr float kRepeatWait = 0.8f;
 constexpr float kLoadWaitLimit = 5.0f;
 constexpr float kLifeFactor = 1.1f;
-constexpr int kSoundPriorityMusic = 0;
-constexpr int kSoundPriorityEffect = 126;
+
+// The loader hands out shared assets read-only; a clip's data load state belongs to the audio platform, which
+// the manager drives.
+std::shared_ptr<eng::AudioClip> LoadClip(std::string_view clip_path) {
+    return std::const_pointer_cast<eng::AudioClip>(
+        AssetLoader::LoadAsset<eng::AudioClip>(clip_path, true, GameLoad::CachingType::Mortality_LoadStep));
+}
 
 bool IsLoaded(const eng::AudioClip& clip) {
     return clip.LoadState() == eng::AudioDataLoadState::Loaded;
@@ -104,13 +112,31 @@ eng::AudioSource* NAudioManager::PlayOneShot(const std::shared_ptr<eng::AudioCli
     if (!object->Parent()) {
         object->DontDestroyOnLoad();
     }
-    eng::World::Destroy(object, clip->Length() * kLifeFactor);
+    // Real time, so that a paused game does not keep finished sounds alive.
+    const float lifeTime = clip->Length() * kLifeFactor;
+    if (auto* destroy = object->AddComponent<NDestory>()) {
+        destroy->m_RealTime = true;
+        destroy->SetProcTime(0.0f);
+        destroy->m_LifeTime = lifeTime;
+    } else {
+        eng::World::Destroy(object, lifeTime);
+    }
     if (auto* tracer = object->AddComponent<NAudioTracer>()) {
         tracer->m_Kind = audio_kind;
         tracer->m_AudioSource = source;
         PushAudioTracer(tracer);
     }
     return source;
+}
+
+eng::AudioSource* NAudioManager::Play(std::string_view clip_path, const eng::Vector3& point,
+                                      std::string_view objName, float pitch) {
+    return Play(LoadClip(clip_path), point, pitch, objName, AudioKind::oneshot);
+}
+
+eng::AudioSource* NAudioManager::Play(std::string_view clip_path, eng::SceneObject* emitter,
+                                      std::string_view objName, float pitch) {
+    return Play(LoadClip(clip_path), emitter, pitch, objName, AudioKind::oneshot);
 }
 
 bool NAudioManager::CanPlayAudio(std::string_view clip_name, float fWaitTime) const {
@@ -248,6 +274,15 @@ eng::AudioSource* NAudioManager::PlayAmb(std::shared_ptr<eng::AudioClip> clip, i
     return PlayChannel(clip, chanel, pitch, false);
 }
 
+eng::AudioSource* NAudioManager::PlayMusic(std::string_view clip_path, int chanel, float volume,
+                                           float pitch) {
+    return PlayMusic(LoadClip(clip_path), chanel, volume, pitch);
+}
+
+eng::AudioSource* NAudioManager::PlayAmb(std::string_view clip_path, int chanel, float volume, float pitch) {
+    return PlayAmb(LoadClip(clip_path), chanel, volume, pitch);
+}
+
 eng::AudioSource* NAudioManager::PlayMusic(std::shared_ptr<eng::AudioClip> clip) {
     return PlayMusic(std::move(clip), kMusicChannel, 1.0f, 1.0f);
 }
@@ -282,7 +317,7 @@ eng::AudioSource* NAudioManager::PlayChannel(const std::shared_ptr<eng::AudioCli
         return nullptr;
     }
     source->SetLoop(true);
-    source->SetPriority(kSoundPriorityMusic);
+    source->SetPriority(NConstants::SOUND_PRIORITY_MUSIC);
     source->SetClip(clip);
     source->SetVolume(NConfigManager::MuteMusic() ? 0.0f : NConfigManager::VolumeMusic());
     source->SetPitch(pitch);
@@ -361,5 +396,5 @@ float NAudioManager::GetVolume(AudioKind audio_kind) {
 }
 
 int NAudioManager::GetPriority(AudioKind /*audio_kind*/) {
-    return kSoundPriorityEffect;
+    return NConstants::SOUND_PRIORITY_EFFECT;
 }

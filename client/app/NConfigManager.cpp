@@ -4,6 +4,7 @@
 #include "client/app/NConfigVarName.h"
 #include "client/app/NEncoder.h"
 #include "client/net/NSaveData.h"
+#include "client/net/NSession.h"
 #include "client/net/NStatusResponse.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -108,7 +109,8 @@ bool SkillLockInRange(std::uint8_t slot, int skillSlot) {
 }
 
 eng::DateTime CurrentTime() {
-    return eng::DateTime::Now();
+    NSession* session = NSession::sm_Session();
+    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "client/app/NSceneStage.h"
 #include "client/net/NSessionAction.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +38,11 @@ public:
     NSceneStage PopSceneStage();
     const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
 
+    // The server's current time: the device clock moved by the difference the server last reported.
+    eng::DateTime GetServerTimeNow() const { return eng::DateTime::Now().Add(m_ServerTimeOffset); }
+    // Takes the server's time of this moment, as a reply carries it.
+    void SetServerTimeNow(eng::DateTime serverNow) { m_ServerTimeOffset = serverNow - eng::DateTime::Now(); }
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
@@ -49,6 +56,7 @@ private:
     NSceneStage m_ToSubSceneStage = NSceneStage::SceneStage_None;
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
+    eng::TimeSpan m_ServerTimeOffset;
 };
 
 ENG_OPERATIONS(NSession)

@@ -1,5 +1,6 @@
 #include "engine/testing/Testing.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -13,6 +14,7 @@ void ResetEngine() {
     SceneManager::CancelPending();
     World::Reset();
     SceneManager::ClearRegistry();
+    AudioClip::ClearRegistry();
     Application::Reset();
     Random::InitState(0);
 }
