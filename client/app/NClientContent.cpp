@@ -4,6 +4,7 @@
 #include "client/app/NDontDestoryManager.h"
 #include "client/app/NDontDestroy.h"
 #include "client/app/NLogoManager.h"
+#include "client/app/NShaderConstants.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NScreenFadeGui.h"
@@ -81,6 +82,7 @@ void RegisterTemplates() {
         block->SetDimensions(8192, 8192);
         block->SetCollider(true);
     });
+    NShaderConstants::RegisterTemplate();
 }
 
 void RegisterScenes() {

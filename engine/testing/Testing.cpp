@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Graphics.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ void ResetEngine() {
     World::Reset();
     SceneManager::ClearRegistry();
     AudioClip::ClearRegistry();
+    Graphics::Reset();
     Application::Reset();
     Random::InitState(0);
 }
