@@ -169,22 +169,13 @@ void NAudioManager::RemoveAudioTracer(NAudioTracer* tracer) {
 
 void NAudioManager::PushAudioClipLoad(std::shared_ptr<eng::AudioClip> clip, const eng::Vector3& point,
                                       float pitch, std::string_view objName) {
-    NAudioClipLoad entry;
-    entry.m_Clip = std::move(clip);
-    entry.m_Point = point;
-    entry.m_Pitch = pitch;
-    entry.m_ObjName = objName;
-    m_AudioClipLoadList.push_back(std::move(entry));
+    m_AudioClipLoadList.push_back({0.0f, std::move(clip), point, nullptr, pitch, std::string(objName)});
 }
 
 void NAudioManager::PushAudioClipLoad(std::shared_ptr<eng::AudioClip> clip, eng::SceneObject* tm, float pitch,
                                       std::string_view objName) {
-    NAudioClipLoad entry;
-    entry.m_Clip = std::move(clip);
-    entry.m_Tm = tm;
-    entry.m_Pitch = pitch;
-    entry.m_ObjName = objName;
-    m_AudioClipLoadList.push_back(std::move(entry));
+    m_AudioClipLoadList.push_back(
+        {0.0f, std::move(clip), eng::Vector3(0.0f), tm, pitch, std::string(objName)});
 }
 
 eng::Task NAudioManager::PlayForLoadingCo(std::shared_ptr<eng::AudioClip> clip,

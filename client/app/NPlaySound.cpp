@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiWidget.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiWidget.h"
 
 ENG_OPERATIONS(NPlaySound)
 
@@ -45,25 +45,21 @@ void NPlaySound::OnClick() {
 }
 
 void NPlaySound::OnHover(bool isOver) {
-    const bool wasOver = mIsOver;
-    mIsOver = isOver;
-    if (!canPlay()) {
-        return;
-    }
-    if ((trigger == Trigger::OnMouseOver && isOver && !wasOver) ||
-        (trigger == Trigger::OnMouseOut && !isOver)) {
-        Play();
-    }
+    OnPointerState(isOver, Trigger::OnMouseOver, Trigger::OnMouseOut);
 }
 
 void NPlaySound::OnPress(bool isPressed) {
-    const bool wasOver = mIsOver;
-    mIsOver = isPressed;
+    OnPointerState(isPressed, Trigger::OnPress, Trigger::OnRelease);
+}
+
+void NPlaySound::OnPointerState(bool isOn, Trigger onTrigger, Trigger offTrigger) {
+    // The "on" sound plays once per change; the "off" sound on every report.
+    const bool wasOn = mIsOver;
+    mIsOver = isOn;
     if (!canPlay()) {
         return;
     }
-    if ((trigger == Trigger::OnPress && isPressed && !wasOver) ||
-        (trigger == Trigger::OnRelease && !isPressed)) {
+    if ((trigger == onTrigger && isOn && !wasOn) || (trigger == offTrigger && !isOn)) {
         Play();
     }
 }

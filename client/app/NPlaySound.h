@@ -52,5 +52,6 @@ public:
     void PlaySound(std::shared_ptr<eng::AudioClip> clip, const eng::Vector3& pos, float playPitch);
 
 private:
+    void OnPointerState(bool isOn, Trigger onTrigger, Trigger offTrigger);
     void Play();
 };

@@ -1,5 +1,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NEncoder.h"
+#include "client/net/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
@@ -444,6 +445,17 @@ TEST_F(ConfigTest, LastFriendRegTimeReadsNowWhenMissingOrUnreadable) {
     EXPECT_EQ(Config::LastFriendRegTime().ToString("yyyy-MM-dd HH:mm:ss"), "2024-05-06 07:08:09");
     Config::SetLastFriendRegTime(*eng::DateTime::FromParts(2023, 12, 31, 23, 59, 58));
     EXPECT_EQ(Config::LastFriendRegTime().ToString("yyyy-MM-dd HH:mm:ss"), "2023-12-31 23:59:58");
+    eng::DateTime::SetClock(nullptr);
+    eng::DateTime::SetLocalOffset(std::nullopt);
+}
+
+TEST_F(ConfigTest, LastFriendRegTimeFallsBackToTheServersTime) {
+    eng::DateTime::SetClock([] { return eng::DateTime::FromParts(2024, 5, 6, 7, 8, 9)->Ticks(); });
+    eng::DateTime::SetLocalOffset(eng::TimeSpan());
+    auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    session->SetServerTimeNow(*eng::DateTime::FromParts(2024, 5, 6, 9, 0, 0));
+    Store().SetString("N_FRIEND_LASTREG", "??");
+    EXPECT_EQ(Config::LastFriendRegTime().ToString("yyyy-MM-dd HH:mm:ss"), "2024-05-06 09:00:00");
     eng::DateTime::SetClock(nullptr);
     eng::DateTime::SetLocalOffset(std::nullopt);
 }
