@@ -1,5 +1,7 @@
 #include "client/app/NClientContent.h"
 
+#include "client/app/NAudioManager.h"
+#include "client/app/NConfigManager.h"
 #include "client/app/NDestory.h"
 #include "client/app/NDontDestoryManager.h"
 #include "client/app/NDontDestroy.h"
@@ -94,6 +96,13 @@ void RegisterScenes() {
         constants->AddComponent<NConstants>()->m_GlobalClickEffect =
             NObjectTemplate::Find(NClientContent::kClickEffectPath);
         constants->AddComponent<NDontDestroy>();
+        // The saved settings apply themselves at wake, before any screen plays a sound.
+        eng::SceneObject* config = eng::SceneObject::Create("NConfigManager");
+        config->AddComponent<NConfigManager>();
+        config->AddComponent<NDontDestroy>();
+        eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
+        audio->AddComponent<NAudioManager>();
+        audio->AddComponent<NDontDestroy>();
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {

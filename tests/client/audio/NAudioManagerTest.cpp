@@ -1,6 +1,8 @@
 #include "client/app/NAudioTracer.h"
+#include "client/app/NClientContent.h"
 #include "client/app/NDestory.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "tests/client/audio/AudioFixture.h"
@@ -245,6 +247,22 @@ TEST_F(AudioTest, TheManagerClearsItsInstanceAndTracersWhenDestroyed) {
     // The sound plays on without a manager, and its tracer finds no list to leave.
     EXPECT_TRUE(eng::World::Get().Find("Audio-oneshot:X-Se_A"));
     NConfigManager::SetMuteEffect(true);
+}
+
+}  // namespace
+
+namespace {
+
+class StartupAudioTest : public testsupport::FrameTest {};
+
+TEST_F(StartupAudioTest, TheFirstSceneCarriesTheSettingsAndTheAudioManagerThroughTheRun) {
+    NClientContent::Register();
+    eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+    ASSERT_TRUE(
+        eng::testing::RunUntil([] { return eng::SceneManager::ActiveScene().Name() == "sceneLogo"; }, 30));
+    EXPECT_TRUE(NConfigManager::sm_Instance);
+    ASSERT_TRUE(NAudioManager::sm_Instance);
+    EXPECT_TRUE(NAudioManager::sm_Instance->Owner().IsPersistent());
 }
 
 }  // namespace
