@@ -9,7 +9,18 @@
 #include "client/app/NShaderConstants.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV2.h"
+#include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NPopupNoTouchBox.h"
+#include "client/gui/NRewardNotice.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/gui/NYNMessageBoxV2.h"
 #include "client/net/NPacthManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -84,6 +95,18 @@ void RegisterTemplates() {
         block->SetDimensions(8192, 8192);
         block->SetCollider(true);
     });
+    // Message boxes, wait boxes and notices register their own templates next to their code.
+    NOkMessageBox::RegisterTemplate();
+    NOkMessageBoxV2::RegisterTemplate();
+    NOkMessageBoxV4::RegisterTemplate();
+    NYNMessageBox::RegisterTemplate();
+    NYNMessageBoxV2::RegisterTemplate();
+    NMessageBoxYesNo::RegisterTemplate();
+    NPopupMessageBox::RegisterTemplate();
+    NPopupMessageBoxScreenCover::RegisterTemplate();
+    NPopupNoTouchBox::RegisterTemplate();
+    NNotice::RegisterTemplate();
+    NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
 }
 

@@ -3,13 +3,12 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigVarName.h"
 #include "client/app/NEncoder.h"
+#include "client/net/NPermissionInterface.h"
 #include "client/net/NSaveData.h"
 #include "client/net/NSession.h"
-#include "client/net/NStatusResponse.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Permissions.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
@@ -720,10 +719,7 @@ void NConfigManager::SetKelvoa_Toturial_complete(bool value) {
 // Device permission answers.
 
 std::string NConfigManager::PermissionStatusName(std::string_view permission) {
-    auto status = static_cast<NStatusResponse>(eng::Platform::GetPermissions().Status(permission));
-    std::string name = eng::EnumToString(status);
-    eng::Log::Info("{0} status = {1}", permission, name);
-    return name;
+    return eng::EnumToString(NPermissionInterface::GetAndroidPermissionStatus(permission));
 }
 
 std::string NConfigManager::Permissions_READ_EXTERNAL_STORAGE() {

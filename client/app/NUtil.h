@@ -1,13 +1,28 @@
 #pragma once
 
+#include "client/net/NetRewardData.h"
+#include "engine/core/Task.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace eng {
+class Camera;
+class Component;
+class LodGroup;
+class Object;
+class SceneObject;
+}  // namespace eng
+class NMainCamera;
 
 // The shell's static helpers, called from every screen: text lookup and formatting here, the numeric,
 // vector and scene-object helpers beside them.
@@ -74,4 +89,120 @@ public:
     static std::string ReplaceExt(std::string_view path, std::string_view fromExt, std::string_view toExt);
     // The number of placeholders: the smaller of the counts of "{" and "}".
     static int GetStrngParamCount(std::string_view text);
+
+    // ---- Numbers, angles and comparisons ----
+
+    // Raised to the minimum first, then lowered to the maximum: a minimum above the maximum gives the
+    // maximum.
+    static double Clamp(double value, double min, double max);
+    static std::int64_t Clamp(std::int64_t value, std::int64_t min, std::int64_t max);
+    static std::int32_t Clamp(std::int32_t value, std::int32_t min, std::int32_t max);
+    // Brought within -360..360 by whole turns, then clamped (degrees).
+    static float ClampAngle(float angle, float min, float max);
+    // Each component through ClampAngle with the bounds 0 and 360.
+    static eng::Vector3 ClampAngle(const eng::Vector3& angles);
+    // Each component lowered by 180 while above 180, then raised by 180 while below -180.
+    static eng::Vector3 ClampHalfAngle(const eng::Vector3& angles);
+    // The remainder by 360 with the angle's sign, above 180 lowered by 360.
+    static float WrapAngle(float angle);
+    // A negative angle as 360 minus the remainder of its magnitude by 360; others unchanged.
+    static float UnwrapAngle(float angle);
+
+    // Tolerances are inclusive; vectors compare axis by axis, not by distance.
+    static bool EqualFloat(float a, float b, float tolerance);
+    static bool EqualVec(const eng::Vector3& a, const eng::Vector3& b, float tolerance);
+    static bool EqualVec(const eng::Vector2& a, const eng::Vector2& b, float tolerance);
+    static bool IsVecZero(const eng::Vector3& v, float tolerance);
+    static bool IsVecZero(const eng::Vector2& v, float tolerance);
+    // -1, 0 or 1; a float that is not a number is below every number and equal to another such.
+    static int CompareTo(std::int32_t a, std::int32_t b);
+    static int CompareTo(float a, float b);
+    static std::uint32_t IntToUint(std::int32_t value);
+    // The dot product is at least the threshold.
+    static bool IsLookFace(const eng::Vector3& a, const eng::Vector3& b, float threshold);
+    // The centres are at most the sum of the radii apart (touching counts).
+    static bool CheckCircleIntersect(const eng::Vector3& centreA, float radiusA, const eng::Vector3& centreB,
+                                     float radiusB);
+
+    // ---- Chance and random picks (the shared generator) ----
+
+    // One draw on every call: r in 0..32766 passes when the chance is above 0 and r / 32767 <= chance.
+    static bool TestChance(float chance);
+    // From first to last, both included.
+    static std::int32_t RandSample(std::int32_t first, std::int32_t last);
+
+    // ---- Easing steps: the value at the progress before the step; the progress is advanced, unclamped ----
+
+    static float EaseIn(float from, float destination, float& progress, float duration, float deltaTime,
+                        float baseAcceleration);
+    static float EaseOut(float from, float destination, float& progress, float duration, float deltaTime,
+                         float baseAcceleration);
+
+    // ---- Rotations: true (and snapped to the target) once |dot| with the target is at least 0.98 ----
+
+    static bool RotateTowards(eng::SceneObject* transform, const eng::Quaternion& target, float stepDegrees);
+    // Turns about the object's own up axis by the step.
+    static bool RotateFaceUp(eng::SceneObject* transform, const eng::Quaternion& target, float stepDegrees);
+    // 1 when the turn from the first to the second rotation goes clockwise seen from above, else -1.
+    static float GetClosekWiseFace(const eng::Quaternion& from, const eng::Quaternion& to);
+
+    // ---- Frame time ----
+
+    static float UnscaledDeltaTime();
+    static float GameDeltaTime();
+    // In a battle the unscaled frame time grows with the speed-up above the default acceleration, so effects
+    // on real time keep pace with an accelerated battle; elsewhere the unscaled frame time.
+    static float UnscaledGameDeltaTime();
+    // Lasts at least one frame and ends on the first resume after the real seconds have passed.
+    static eng::Task WaitForRealSecondsCo(float time);
+
+    // ---- Cameras and positions (a missing camera gives the zero vector) ----
+
+    static eng::Camera* GetCurrentCamera();
+    static eng::Camera* GetMainCamera();
+    static eng::Camera* GetUICamera();
+    static NMainCamera* GetMainCameraSystem();
+    // The world position seen by the camera of the world layer, placed under the camera of the GUI layer.
+    static eng::Vector3 WorldToScreen(const eng::Vector3& world, int worldLayer, int guiLayer);
+    // The same with z 0.
+    static eng::Vector3 GetScreenPos(int objectLayer, int guiLayer, const eng::Vector3& world);
+    static eng::Vector3 GetWorldToSceenPos(const eng::SceneObject* object, int guiLayer);
+    // Screen pixels of the world position in the current camera.
+    static eng::Vector3 WorldToScreen(const eng::Vector3& world);
+    static eng::Vector3 GetWorldToScreen(const eng::Vector3& world);
+    static eng::Vector3 GetScreenToWorld(const eng::Vector3& screen);
+
+    // ---- Hierarchies: searches cover the object and its active descendants, the object first ----
+
+    // Every active object except those named as excepted (their children included) gets the layer.
+    static void SetLayer(eng::SceneObject* object, int layer, std::string_view exceptName);
+    static eng::SceneObject* FindGameObjectInChild(eng::SceneObject* object, std::string_view name,
+                                                   bool onlyActive);
+    // Names joined by "/" or "\", each searched from the object found for the one before.
+    static eng::SceneObject* FindGameLocalPath(eng::SceneObject* object, std::string_view path);
+    static eng::SceneObject* FindTransformInChild(eng::SceneObject* transform, std::string_view name,
+                                                  bool onlyActive);
+    // Searched from the parent of each visible renderer, level by level.
+    static eng::SceneObject* FindTransformInChild(const eng::LodGroup* group, std::string_view name,
+                                                  bool onlyActive);
+    // Every child detached and destroyed at the end of the frame.
+    static void DestroyChildren(eng::SceneObject* transform);
+    // Destroyed at the end of the frame in the running application.
+    static void DestroyImmediate(eng::SceneObject* object);
+    static void DestroyImmediate(eng::Component* component);
+
+    template <class T>
+    static void Swap(std::vector<T>& list, std::size_t a, std::size_t b) {
+        std::swap(list.at(a), list.at(b));
+    }
+
+    // ---- Start dialogs and rewards ----
+
+    // 0 (far ahead) to 4 (far behind): the own power's lead in percent of the enemy's.
+    static int ComparePowerIndex(std::int32_t own, std::int32_t enemy);
+    // Yellow for 2, red for 3 and 4, green otherwise.
+    static eng::Color PowerColor(int index);
+    // Rewards of one kind and table id summed (saturating); heroes are never merged. None for an absent or
+    // empty list; the list passed in is left as it is.
+    static std::optional<std::vector<NetRewardData>> BringTogether(const std::vector<NetRewardData>* list);
 };

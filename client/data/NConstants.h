@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/MarketType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 
@@ -21,6 +22,8 @@ public:
 
     // The effect spawned at every GUI click.
     std::optional<NObjectTemplate> m_GlobalClickEffect;
+    // The market this build is made for.
+    MarketType SLV_market = MarketType::AndroidMarket;
 };
 
 ENG_OPERATIONS(NConstants)

@@ -5,4 +5,10 @@ struct NConstantsCS {
     // A scene change starts loading while the fade-out covers the old scene (true as shipped); when false
     // the fade starts the load at the end of the fade-out. Writable so that both ways can be run.
     static inline bool USE_ASYNC_SCENE_LOAD = true;
+
+    // Rules of the battle screen.
+    struct GameSetting {
+        // The battle's normal time scale; a battle runs faster than real time only above it.
+        static inline float DefAcceleration = 1.1f;
+    };
 };

@@ -1,7 +1,10 @@
 #include "client/net/NSession.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NRewardNotice.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -37,6 +40,10 @@ NSession* NSession::sm_Session() {
     return session;
 }
 
+float NSession::TimeScale() {
+    return eng::Time::TimeScale();
+}
+
 void NSession::Awake() {
     sm_Instance = eng::Ref<NSession>(this);
 }
@@ -63,4 +70,18 @@ NSceneStage NSession::PopSceneStage() {
     NSceneStage top = m_StageStack.back();
     m_StageStack.pop_back();
     return top;
+}
+
+eng::Task NSession::OpenNoticeCo(std::string txNotice, float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    NNotice::OpenNotice(txNotice);
+}
+
+eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    NRewardNotice::OpenNotice(txNotice);
 }

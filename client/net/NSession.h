@@ -3,6 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/net/NSessionAction.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
@@ -19,6 +20,9 @@ public:
     // The session; when none exists yet and a screen manager exists, it is made from the manager's session
     // template (or its template path). Nothing when neither is possible.
     static NSession* sm_Session();
+
+    // The engine's global time scale: the battle speed, 0 while paused.
+    static float TimeScale();
 
     void Awake() override;
     void OnDestroy() override;
@@ -42,6 +46,10 @@ public:
     eng::DateTime GetServerTimeNow() const { return eng::DateTime::Now().Add(m_ServerTimeOffset); }
     // Takes the server's time of this moment, as a reply carries it.
     void SetServerTimeNow(eng::DateTime serverNow) { m_ServerTimeOffset = serverNow - eng::DateTime::Now(); }
+    // Wait that many seconds of game time (when above 0), then open a notice or a reward notice with the
+    // text; started on the session, so they outlive the screen that asked.
+    static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
+    static eng::Task OpenRewardNoticeCo(std::string txNotice, float waitTime);
 
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;

@@ -7,6 +7,17 @@ namespace eng {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
+// The kind of build and machine the application runs as.
+enum class RuntimePlatform {
+    LinuxPlayer,
+    WindowsPlayer,
+    WindowsEditor,
+    OSXPlayer,
+    Android,
+    IPhonePlayer,
+    Other
+};
+
 // The device as the application sees it: what it is, where it is, and the few things it is asked to do.
 class Device {
 public:
@@ -15,6 +26,10 @@ public:
     // Such as "Linux 6.1" (the engine's operating-system text), and its version part.
     virtual std::string OperatingSystem() const = 0;
     virtual std::string OperatingSystemVersion() const = 0;
+    // What the application runs as; a desktop Linux player unless a device says otherwise.
+    virtual RuntimePlatform Platform() const { return RuntimePlatform::LinuxPlayer; }
+    // The phone system's API level (Android's SDK level); 0 where there is none.
+    virtual int ApiLevel() const { return 0; }
     virtual std::string DeviceModel() const = 0;
     virtual std::string DeviceUniqueId() const = 0;
     // Locale as "language-COUNTRY" ("en-US"); the system language by the engine's language names ("English").

@@ -83,6 +83,28 @@ std::string LocalDevice::OperatingSystemVersion() const {
     return m_Config->Get("osVersion", space == std::string::npos ? os : os.substr(space + 1));
 }
 
+RuntimePlatform LocalDevice::Platform() const {
+    static const std::pair<std::string_view, RuntimePlatform> kPlatforms[] = {
+        {"linux", RuntimePlatform::LinuxPlayer},
+        {"windows", RuntimePlatform::WindowsPlayer},
+        {"windowsEditor", RuntimePlatform::WindowsEditor},
+        {"osx", RuntimePlatform::OSXPlayer},
+        {"android", RuntimePlatform::Android},
+        {"iphone", RuntimePlatform::IPhonePlayer},
+    };
+    std::string value = m_Config->Get("platform", "linux");
+    for (const auto& [name, platform] : kPlatforms) {
+        if (name == value) {
+            return platform;
+        }
+    }
+    return RuntimePlatform::Other;
+}
+
+int LocalDevice::ApiLevel() const {
+    return m_Config->GetInt("apiLevel", 0);
+}
+
 std::string LocalDevice::DeviceModel() const {
     return m_Config->Get("model", "Linux PC");
 }

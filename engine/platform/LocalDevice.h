@@ -9,14 +9,18 @@
 namespace eng {
 
 // The device of this machine: answers from the configuration with this machine's facts as defaults.
-// Keys: os, osVersion, model, uniqueId, locale, systemLanguage, telephonyCountry, screenWidth, screenHeight,
-// dpi, reachability ("none", "carrier", "lan"), appVersion, appIdentifier. Addresses it opens are recorded.
+// Keys: os, osVersion, platform ("linux", "windows", "windowsEditor", "osx", "android", "iphone", other
+// texts "other"), apiLevel, model, uniqueId, locale, systemLanguage, telephonyCountry, screenWidth,
+// screenHeight, dpi, reachability ("none", "carrier", "lan"), appVersion, appIdentifier. Addresses it opens
+// are recorded.
 class LocalDevice : public Device {
 public:
     explicit LocalDevice(const PlatformConfig* config) : m_Config(config) {}
 
     std::string OperatingSystem() const override;
     std::string OperatingSystemVersion() const override;
+    RuntimePlatform Platform() const override;
+    int ApiLevel() const override;
     std::string DeviceModel() const override;
     std::string DeviceUniqueId() const override;
     std::string Locale() const override;

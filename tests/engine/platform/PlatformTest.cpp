@@ -73,6 +73,29 @@ TEST_F(PlatformTest, SystemLanguageFollowsTheLocale) {
     }
 }
 
+TEST_F(PlatformTest, PlatformAndApiLevelComeFromTheConfiguration) {
+    eng::PlatformConfig config;
+    eng::LocalDevice device(&config);
+    EXPECT_EQ(device.Platform(), eng::RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(device.ApiLevel(), 0);
+    struct Case {
+        const char* text;
+        eng::RuntimePlatform platform;
+    };
+    const Case cases[] = {{"android", eng::RuntimePlatform::Android},
+                          {"iphone", eng::RuntimePlatform::IPhonePlayer},
+                          {"windows", eng::RuntimePlatform::WindowsPlayer},
+                          {"windowsEditor", eng::RuntimePlatform::WindowsEditor},
+                          {"osx", eng::RuntimePlatform::OSXPlayer},
+                          {"tizen", eng::RuntimePlatform::Other}};
+    for (const Case& c : cases) {
+        config.Set("platform", c.text);
+        EXPECT_EQ(device.Platform(), c.platform) << c.text;
+    }
+    config.Set("apiLevel", "29");
+    EXPECT_EQ(device.ApiLevel(), 29);
+}
+
 TEST_F(PlatformTest, UniqueIdIsMadeOnceAndKept) {
     eng::PlatformConfig config(&m_Settings);
     std::string first = eng::LocalDevice(&config).DeviceUniqueId();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "client/app/CountryCode.h"
+#include "client/app/LanguageCode.h"
+#include "client/app/MarketType.h"
+#include "client/app/OSCode.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+// The application towards the device: one component on a persistent object of the first scene. Its
+// class-level answers tell login, purchase, web-page and settings code what the device is and where.
+class NApplication : public eng::Component {
+    ENG_CLASS(NApplication, eng::Component)
+public:
+    // The live application object: set on its first frame, cleared when it is destroyed.
+    static inline eng::Ref<NApplication> sm_Instance;
+
+    // Two-letter country of each system language (the engine's language names); read only.
+    static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // ---- Device answers, computed at every call ----
+
+    // The operating-system text before its first "/", without "Android OS ", trimmed.
+    static std::string OSVersion();
+    // The phone system's API level; 0 off the phone.
+    static int GetSDKInt();
+    // The network country when the phone-state permission is granted and it knows one, else the locale's;
+    // lower case; empty when neither is known.
+    static std::string GetISOCountryCodeString();
+    // On Android from the country text, elsewhere from the system language; ZZ for any other country.
+    static CountryCode GetCountryCode();
+    // The table's country for the language; a language not in the table counts as "Unknown".
+    static std::string ToCountryCode(std::string_view systemLanguage);
+    static LanguageCode GetLanguageCode();
+    // AppStore on the iPhone, else the build's market from the constants object (None without one).
+    static MarketType GetMarketType();
+    static std::int32_t GetZone() { return 1; }
+    static OSCode GetOScode();
+
+    // The quit question box opened by the back key, kept so that a stale box can be destroyed.
+    eng::Ref<eng::SceneObject> m_AppQuitdlg;
+};
+
+ENG_OPERATIONS(NApplication)

@@ -1,0 +1,183 @@
+#include "client/gui/NMessageBoxSlots.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/gui/NGuiBase.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPanel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweenAlpha.h"
+
+#include <algorithm>
+#include <functional>
+
+NMessageBoxSlots::Record NMessageBoxSlots::MakeRecord(eng::Component* callbackObj,
+                                                      std::string_view callbackFunc) {
+    if (!callbackObj || callbackFunc.empty()) {
+        return std::nullopt;
+    }
+    return NEventDelegate(callbackObj, std::string(callbackFunc));
+}
+
+eng::SceneObject* NMessageBoxSlots::Push(std::string_view path) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!manager) {
+        return nullptr;
+    }
+    return manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
+}
+
+eng::SceneObject* NMessageBoxSlots::AddUnderUiCamera(std::string_view path, std::string_view logPrefix) {
+    eng::SceneObject* camera = eng::World::Get().Find("UI Camera");
+    if (!camera) {
+        eng::Log::Error(std::string(logPrefix) + "::UI Camera found failed.");
+        return nullptr;
+    }
+    auto resObj =
+        AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
+    if (!resObj) {
+        eng::Log::Error(std::string(logPrefix) + ":: " + std::string(path) + " not found.");
+        return nullptr;
+    }
+    return NGuiBase::AddChild(camera, *resObj, false);
+}
+
+namespace {
+
+// The root and its active descendants in hierarchy order.
+void ForEachActive(eng::SceneObject& object, const std::function<void(eng::SceneObject&)>& visit) {
+    visit(object);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        eng::SceneObject* child = object.GetChild(i);
+        if (child->ActiveInHierarchy()) {
+            ForEachActive(*child, visit);
+        }
+    }
+}
+
+}  // namespace
+
+eng::GuiLabel* NMessageBoxSlots::SetTexts(eng::SceneObject& root, std::string_view caption,
+                                          std::string_view content, const std::string* buttonText) {
+    eng::GuiLabel* contentLabel = nullptr;
+    ForEachActive(root, [&](eng::SceneObject& object) {
+        auto* label = object.GetComponent<eng::GuiLabel>();
+        if (!label) {
+            return;
+        }
+        if (object.Name() == "spCaptionText") {
+            label->SetText(std::string(caption));
+        } else if (object.Name() == "spContentText") {
+            label->SetText(std::string(content));
+            contentLabel = label;
+        } else if (buttonText && object.Name() == "Label_Ok") {
+            label->SetText(*buttonText);
+        }
+    });
+    return contentLabel;
+}
+
+eng::GuiLabel* NMessageBoxSlots::FindLabel(eng::SceneObject& root, std::string_view childName) {
+    eng::GuiLabel* found = nullptr;
+    ForEachActive(root, [&](eng::SceneObject& object) {
+        if (!found && object.Name() == childName) {
+            found = object.GetComponent<eng::GuiLabel>();
+        }
+    });
+    return found;
+}
+
+void NMessageBoxSlots::Close(eng::Ref<eng::SceneObject>& box, Record& record) {
+    if (eng::SceneObject* object = box.Get()) {
+        eng::World::Destroy(object);
+    }
+    box.Reset();
+    record.reset();
+}
+
+void NMessageBoxSlots::RunOnce(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner,
+                               Record& record) {
+    if (box.Get() != &owner || !record) {
+        return;
+    }
+    NEventDelegate taken = std::move(*record);
+    record.reset();
+    taken.Execute();
+}
+
+void NMessageBoxSlots::Confirm(const Subscribers& okEvent, const eng::Ref<eng::SceneObject>& box,
+                               const eng::SceneObject& owner, Record& record) {
+    Raise(okEvent);
+    RunOnce(box, owner, record);
+}
+
+void NMessageBoxSlots::Answer(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner,
+                              Record& chosen, Record& other) {
+    if (box.Get() != &owner) {
+        return;
+    }
+    other.reset();
+    RunOnce(box, owner, chosen);
+}
+
+void NMessageBoxSlots::Subscribe(Subscribers& subscribers, NEventDelegate::Callback callback) {
+    if (callback) {
+        subscribers.push_back(std::move(callback));
+    }
+}
+
+void NMessageBoxSlots::Unsubscribe(Subscribers& subscribers, const NEventDelegate::Callback& callback) {
+    auto it = std::find(subscribers.begin(), subscribers.end(), callback);
+    if (it != subscribers.end()) {
+        subscribers.erase(it);
+    }
+}
+
+void NMessageBoxSlots::Raise(const Subscribers& subscribers) {
+    Subscribers copy = subscribers;
+    for (const auto& callback : copy) {
+        callback.Invoke();
+    }
+}
+
+void NMessageBoxSlots::BuildFrame(eng::SceneObject& root, NGuiBase& box, int width, int height) {
+    root.AddComponent<eng::GuiPanel>()->SetDepth(1000);
+    auto* background = root.AddComponent<eng::GuiSprite>();
+    background->SetDimensions(width, height);
+    background->SetCollider(true);
+    auto* fade = root.AddComponent<eng::GuiTweenAlpha>();
+    fade->SetFrom(1.0f);
+    fade->SetTo(0.0f);
+    fade->SetDuration(0.2f);
+    fade->SetEnabled(false);
+    fade->onFinished.emplace_back(&box, "OnNotify_Close");
+    box.m_CloseAlpahList.emplace_back(fade);
+}
+
+eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* name, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({0.0f, y, 0.0f});
+    auto* label = object->AddComponent<eng::GuiLabel>();
+    label->SetDimensions(500, 40);
+    label->SetDepth(2);
+    return label;
+}
+
+eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char* name, float x, float y,
+                                            eng::Component* box, const char* operation,
+                                            const char* labelName) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    auto* sprite = object->AddComponent<eng::GuiSprite>();
+    sprite->SetDimensions(160, 60);
+    sprite->SetDepth(1);
+    sprite->SetCollider(true);
+    auto* button = object->AddComponent<eng::GuiButton>();
+    button->onClick.emplace_back(box, operation);
+    AddLabel(*object, labelName, 0.0f)->SetDimensions(150, 40);
+    return button;
+}

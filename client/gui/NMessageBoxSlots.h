@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/gui/NEventDelegate.h"
+#include "engine/core/Object.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Component;
+class GuiButton;
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+class NGuiBase;
+struct NObjectTemplate;
+
+// The steps every message box class shares: its template pushed on the current manager or added under the
+// GUI camera, its texts set on children found by name, and its class-level box and callback slots.
+struct NMessageBoxSlots {
+    using Record = std::optional<NEventDelegate>;
+    using Subscribers = std::vector<NEventDelegate::Callback>;
+
+    // A record for (component, operation), or nothing when the component is absent or the name empty.
+    static Record MakeRecord(eng::Component* callbackObj, std::string_view callbackFunc);
+
+    // The template pushed on the current manager's dialog stack; null without a manager or a copy.
+    static eng::SceneObject* Push(std::string_view path);
+    // A copy of the template under the object named "UI Camera", outside the dialog stack. The missing
+    // camera and template are logged as "PREFIX::UI Camera found failed." and "PREFIX:: PATH not found.".
+    static eng::SceneObject* AddUnderUiCamera(std::string_view path, std::string_view logPrefix);
+
+    // Gives the labels of the children named "spCaptionText", "spContentText" and (when a button text is
+    // given) "Label_Ok" their texts, over the root and its active descendants; answers the content label.
+    static eng::GuiLabel* SetTexts(eng::SceneObject& root, std::string_view caption, std::string_view content,
+                                   const std::string* buttonText);
+    static eng::GuiLabel* FindLabel(eng::SceneObject& root, std::string_view childName);
+
+    // Destroys the box and drops its record unrun.
+    static void Close(eng::Ref<eng::SceneObject>& box, Record& record);
+    // Runs the record once, taken out of its slot first (a callback that opens the next box keeps that box's
+    // record), and only when the slot belongs to this box: a box being replaced runs nothing of its
+    // successor.
+    static void RunOnce(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner, Record& record);
+    // A one-button confirm: raises the class's OK event, then runs the record once.
+    static void Confirm(const Subscribers& okEvent, const eng::Ref<eng::SceneObject>& box,
+                        const eng::SceneObject& owner, Record& record);
+    // A two-answer box's answer: the first answer empties both slots, so the other button pressed during
+    // the close runs nothing; then the chosen record runs, as RunOnce.
+    static void Answer(const eng::Ref<eng::SceneObject>& box, const eng::SceneObject& owner, Record& chosen,
+                       Record& other);
+
+    static void Subscribe(Subscribers& subscribers, NEventDelegate::Callback callback);
+    static void Unsubscribe(Subscribers& subscribers, const NEventDelegate::Callback& callback);
+    // Runs every subscriber on a copy, so that a subscriber may unsubscribe.
+    static void Raise(const Subscribers& subscribers);
+
+    // ---- The built-in box layouts ----
+
+    // A panel over the screen with a touch-catching background of that size, fading out for 0.2 s of real
+    // time on close and destroyed at the fade's end.
+    static void BuildFrame(eng::SceneObject& root, NGuiBase& box, int width, int height);
+    static eng::GuiLabel* AddLabel(eng::SceneObject& parent, const char* name, float y);
+    // A button that runs the box's named operation, with its text on a child label.
+    static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
+                                     eng::Component* box, const char* operation, const char* labelName);
+};
