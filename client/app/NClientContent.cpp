@@ -1,9 +1,12 @@
 #include "client/app/NClientContent.h"
 
+#include "client/app/NAudioManager.h"
+#include "client/app/NConfigManager.h"
 #include "client/app/NDestory.h"
 #include "client/app/NDontDestoryManager.h"
 #include "client/app/NDontDestroy.h"
 #include "client/app/NLogoManager.h"
+#include "client/app/NShaderConstants.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -104,6 +107,7 @@ void RegisterTemplates() {
     NPopupNoTouchBox::RegisterTemplate();
     NNotice::RegisterTemplate();
     NRewardNotice::RegisterTemplate();
+    NShaderConstants::RegisterTemplate();
 }
 
 void RegisterScenes() {
@@ -115,6 +119,13 @@ void RegisterScenes() {
         constants->AddComponent<NConstants>()->m_GlobalClickEffect =
             NObjectTemplate::Find(NClientContent::kClickEffectPath);
         constants->AddComponent<NDontDestroy>();
+        // The saved settings apply themselves at wake, before any screen plays a sound.
+        eng::SceneObject* config = eng::SceneObject::Create("NConfigManager");
+        config->AddComponent<NConfigManager>();
+        config->AddComponent<NDontDestroy>();
+        eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
+        audio->AddComponent<NAudioManager>();
+        audio->AddComponent<NDontDestroy>();
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {

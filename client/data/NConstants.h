@@ -11,6 +11,10 @@ class NConstants : public eng::Component {
     ENG_CLASS(NConstants, eng::Component)
 public:
     static inline eng::Ref<NConstants> sm_Instance;
+    // Audio source priorities (lower wins): music and ambience channels, and every one-shot sound.
+    static inline int SOUND_PRIORITY_MUSIC = 0;
+    static inline int SOUND_PRIORITY_EFFECT = 126;
+
     static constexpr const char* NScreenFadeGui_Path = "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab";
 
     void Awake() override;

@@ -12,3 +12,9 @@ NPermissionInterface::PermissionStatus NPermissionInterface::checkSelfPermission
     eng::Log::Info("checkSelfPermission {} = {}", permission, eng::EnumName(status));
     return status;
 }
+
+NStatusResponse NPermissionInterface::GetAndroidPermissionStatus(std::string_view permission) {
+    auto status = static_cast<NStatusResponse>(eng::Platform::GetPermissions().Status(permission));
+    eng::Log::Info("GetAndroidPermissionStatus {} = {}", permission, eng::EnumName(status));
+    return status;
+}

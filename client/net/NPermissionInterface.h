@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/NStatusResponse.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
@@ -12,4 +13,6 @@ public:
 
     // Granted or denied as the device reports it; the permission and the answer are logged.
     static PermissionStatus checkSelfPermission(std::string_view permission);
+    // The device's full answer about the permission; the permission and the answer are logged.
+    static NStatusResponse GetAndroidPermissionStatus(std::string_view permission);
 };

@@ -4,6 +4,8 @@
 #include "client/net/NSessionAction.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ public:
     NSceneStage PopSceneStage();
     const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
 
+    // The server's current time: the device clock moved by the difference the server last reported.
+    eng::DateTime GetServerTimeNow() const { return eng::DateTime::Now().Add(m_ServerTimeOffset); }
+    // Takes the server's time of this moment, as a reply carries it.
+    void SetServerTimeNow(eng::DateTime serverNow) { m_ServerTimeOffset = serverNow - eng::DateTime::Now(); }
     // Wait that many seconds of game time (when above 0), then open a notice or a reward notice with the
     // text; started on the session, so they outlive the screen that asked.
     static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
@@ -58,6 +64,7 @@ private:
     NSceneStage m_ToSubSceneStage = NSceneStage::SceneStage_None;
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
+    eng::TimeSpan m_ServerTimeOffset;
 };
 
 ENG_OPERATIONS(NSession)

@@ -21,6 +21,11 @@ std::shared_ptr<const NObjectTemplate> AssetLoader::LoadUncached<NObjectTemplate
     return found ? std::make_shared<const NObjectTemplate>(std::move(*found)) : nullptr;
 }
 
+template <>
+std::shared_ptr<const eng::AudioClip> AssetLoader::LoadUncached<eng::AudioClip>(std::string_view key) {
+    return eng::AudioClip::Find(key);
+}
+
 const GameCachingObject* AssetLoader::FindCaching(std::string_view key) {
     AssetLoader* loader = sm_Instance.Get();
     if (!loader) {

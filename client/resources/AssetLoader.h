@@ -3,6 +3,7 @@
 #include "client/resources/GameCachingObject.h"
 #include "client/resources/GameLoad.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -67,6 +68,8 @@ ENG_OPERATIONS(AssetLoader)
 
 template <>
 std::shared_ptr<const NObjectTemplate> AssetLoader::LoadUncached<NObjectTemplate>(std::string_view key);
+template <>
+std::shared_ptr<const eng::AudioClip> AssetLoader::LoadUncached<eng::AudioClip>(std::string_view key);
 
 template <class T>
 std::shared_ptr<const T> AssetLoader::GetCaching(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 
+#include <map>
 #include <vector>
 
 namespace eng {
@@ -13,10 +14,29 @@ std::vector<std::weak_ptr<AudioClip>>& Loading() {
     return loading;
 }
 
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> registry;
+    return registry;
+}
+
 }  // namespace
 
+void AudioClip::Register(std::string path, std::shared_ptr<AudioClip> clip) {
+    Registry().insert_or_assign(std::move(path), std::move(clip));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Find(std::string_view path) {
+    auto found = Registry().find(path);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+void AudioClip::ClearRegistry() {
+    Registry().clear();
+}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, bool loaded) {
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSeconds < 0 ? 0 : lengthSeconds));
+    auto clip =
+        std::shared_ptr<AudioClip>(new AudioClip(std::move(name), lengthSeconds < 0 ? 0 : lengthSeconds));
     clip->m_State = loaded ? AudioDataLoadState::Loaded : AudioDataLoadState::Unloaded;
     return clip;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -17,13 +18,20 @@ public:
     const std::string& Name() const { return m_Name; }
     float Length() const { return m_Length; }
     AudioDataLoadState LoadState() const { return m_State; }
-    // Starts loading; the data arrives after LoadFrames() frames, or the load fails when the clip is marked so.
+    // Starts loading; the data arrives after LoadFrames() frames, or the load fails when the clip is marked
+    // so.
     void LoadAudioData();
     void UnloadAudioData() { m_State = AudioDataLoadState::Unloaded; }
 
     int LoadFrames() const { return m_LoadFrames; }
     void SetLoadFrames(int frames) { m_LoadFrames = frames < 0 ? 0 : frames; }
     void SetFailsToLoad(bool fails) { m_FailsToLoad = fails; }
+
+    // Clips stored under resource paths, as a resource bundle holds them; the resource loader finds them
+    // here.
+    static void Register(std::string path, std::shared_ptr<AudioClip> clip);
+    static std::shared_ptr<AudioClip> Find(std::string_view path);
+    static void ClearRegistry();
 
     // Advances every clip that is loading by one frame; the audio system's frame hook calls it.
     static void AdvanceLoads();

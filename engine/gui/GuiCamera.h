@@ -63,6 +63,11 @@ public:
     static void SetGenericEventHandler(SceneObject* object) { sm_Generic = object; }
 
     // Pixels a finger moves before a press becomes a drag.
+    // The kind of input the player used last; what a selection means depends on it.
+    enum class ControlScheme { Mouse, Touch, Controller };
+    static ControlScheme CurrentScheme() { return sm_CurrentScheme; }
+    static void SetCurrentScheme(ControlScheme scheme) { sm_CurrentScheme = scheme; }
+
     static float DragThreshold() { return sm_DragThreshold; }
     static void SetDragThreshold(float pixels) { sm_DragThreshold = pixels; }
     // Seconds of real time within which a second click on the same object is a double click.
@@ -99,6 +104,7 @@ private:
     static inline Ref<SceneObject> sm_Generic;
     static inline GuiTouch* sm_CurrentTouch = nullptr;
     static inline float sm_DragThreshold = 10.0f;
+    static inline ControlScheme sm_CurrentScheme = ControlScheme::Touch;
     static inline float sm_DoubleClickTime = 0.25f;
     static inline Ref<SceneObject> sm_LastClicked;
     static inline double sm_LastClickTime = -1.0;

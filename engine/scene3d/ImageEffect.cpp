@@ -1,6 +1,12 @@
 #include "engine/scene3d/ImageEffect.h"
 
+#include "engine/scene3d/Graphics.h"
+
 namespace eng {
+
+void ImageEffect::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+    Graphics::Blit(source, destination);
+}
 
 float ImageEffect::GetFloat(std::string_view name, float fallback) const {
     auto it = m_Floats.find(name);

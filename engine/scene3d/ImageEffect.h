@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class RenderTexture;
+
 // A camera image effect (colour grading, ambient occlusion, depth of field, blurs, bloom) as a record of
 // named parameters on the camera object; enabling it is what a screen can observe.
 class ImageEffect : public Component {
@@ -17,6 +19,9 @@ public:
     explicit ImageEffect(std::string kind = {}) : m_Kind(std::move(kind)) {}
 
     const std::string& Kind() const { return m_Kind; }
+    // The step after the camera has rendered: the picture in, the picture out (null: the screen). A plain
+    // record passes the picture through.
+    virtual void OnRenderImage(RenderTexture* source, RenderTexture* destination);
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     void SetFloat(std::string_view name, float value) { m_Floats.insert_or_assign(std::string(name), value); }
     Color GetColor(std::string_view name, const Color& fallback = Color::White()) const;

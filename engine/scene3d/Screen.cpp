@@ -10,7 +10,13 @@ void Screen::SetResolution(int width, int height) {
     sm_Height = std::max(1, height);
 }
 
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    SetResolution(width, height);
+    sm_FullScreen = fullScreen;
+}
+
 void Screen::Reset() {
+    sm_FullScreen = true;
     sm_Width = 1280;
     sm_Height = 720;
     sm_Dpi = 160.0f;

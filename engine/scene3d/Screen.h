@@ -8,6 +8,9 @@ public:
     static int Width() { return sm_Width; }
     static int Height() { return sm_Height; }
     static void SetResolution(int width, int height);
+    // The same, also choosing between full screen and a window.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool FullScreen() { return sm_FullScreen; }
     static float Dpi() { return sm_Dpi; }
     static void SetDpi(float dpi) { sm_Dpi = dpi; }
     // Back to 1280 x 720 (tests).
@@ -17,6 +20,7 @@ private:
     static inline int sm_Width = 1280;
     static inline int sm_Height = 720;
     static inline float sm_Dpi = 160.0f;
+    static inline bool sm_FullScreen = true;
 };
 
 }  // namespace eng

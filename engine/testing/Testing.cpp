@@ -1,9 +1,11 @@
 #include "engine/testing/Testing.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Graphics.h"
 
 #include <algorithm>
 
@@ -13,6 +15,8 @@ void ResetEngine() {
     SceneManager::CancelPending();
     World::Reset();
     SceneManager::ClearRegistry();
+    AudioClip::ClearRegistry();
+    Graphics::Reset();
     Application::Reset();
     Random::InitState(0);
 }
