@@ -11,6 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
@@ -115,6 +116,10 @@ void RegisterScenes() {
         constants->AddComponent<NConstants>()->m_GlobalClickEffect =
             NObjectTemplate::Find(NClientContent::kClickEffectPath);
         constants->AddComponent<NDontDestroy>();
+        // The entry popup queue keeps entries for the stages of later scenes.
+        eng::SceneObject* popups = eng::SceneObject::Create("NPopupManager");
+        popups->AddComponent<NPopupManager>();
+        popups->AddComponent<NDontDestroy>();
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {
