@@ -14,6 +14,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
@@ -126,6 +127,11 @@ void RegisterScenes() {
         eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
         audio->AddComponent<NAudioManager>();
         audio->AddComponent<NDontDestroy>();
+
+        // The entry popup queue keeps entries for the stages of later scenes.
+        eng::SceneObject* popups = eng::SceneObject::Create("NPopupManager");
+        popups->AddComponent<NPopupManager>();
+        popups->AddComponent<NDontDestroy>();
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {

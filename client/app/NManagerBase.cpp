@@ -5,6 +5,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
+#include "client/gui/NPopupManager.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/guild/NGuildInven.h"
 #include "client/lobby/NLobbyManager.h"
@@ -57,8 +58,10 @@ void NManagerBase::Start() {
 
 void NManagerBase::Update() {
     if (!m_InitPopup) {
-        // The entry popups of the screen start here once their queue exists.
         m_InitPopup = true;
+        if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
+            popups->PushPopup();
+        }
     }
     if (m_GlobalClickWaitTime > 0.0f) {
         m_GlobalClickWaitTime = std::max(0.0f, m_GlobalClickWaitTime - eng::Time::UnscaledDeltaTime());

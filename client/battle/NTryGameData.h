@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/data/NStageData.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
+#include <memory>
 
 // One attempt at a stage.
 struct NTryGameData {
@@ -11,4 +13,13 @@ struct NTryGameData {
         (TryGameState_None)(TryGameState_StartCutScene)(TryGameState_Game)(TryGameState_ClearCutScene))
 
     NTryGameState m_TryGameState = NTryGameState::TryGameState_None;
+    // The scene variant the battle uses, drawn when the stage is set.
+    int m_RandStageIdx = 0;
+
+    const std::shared_ptr<const NStageData>& TryStageData() const { return m_TryStageData; }
+    // Sets the attempt's stage; a present row also draws which of its scenes the battle uses.
+    void SetTryStageData(std::shared_ptr<const NStageData> stageData);
+
+private:
+    std::shared_ptr<const NStageData> m_TryStageData;
 };

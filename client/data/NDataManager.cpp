@@ -22,7 +22,47 @@ void NDataManager::OnDestroy() {
     }
 }
 
-void NDataManager::ClearData() {}
+void NDataManager::ClearData() {
+    m_StageTable.clear();
+}
+
+void NDataManager::SetStageTable(std::vector<NStageData> rows) {
+    m_StageTable.clear();
+    m_StageTable.reserve(rows.size());
+    for (NStageData& row : rows) {
+        m_StageTable.push_back(std::make_shared<const NStageData>(std::move(row)));
+    }
+}
+
+std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) const {
+    for (const auto& row : m_StageTable) {
+        if (row->m_StageIndex == keyValue) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NStageData> NDataManager::FindStageData(int chater, int slot,
+                                                              NLevelOfDifficulty levelOfDifficulty) const {
+    for (const auto& row : m_StageTable) {
+        if (row->m_Chapter == chater && row->m_Slot == slot &&
+            row->m_LevelOfDifficulty == levelOfDifficulty && !row->CheckEpic()) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NStageData> NDataManager::FindepicDungeonData(
+    int chater, NLevelOfDifficulty levelOfDifficulty) const {
+    for (const auto& row : m_StageTable) {
+        if (row->m_Chapter == chater && row->m_LevelOfDifficulty == levelOfDifficulty && row->CheckEpic()) {
+            return row;
+        }
+    }
+    return nullptr;
+}
 
 namespace {
 

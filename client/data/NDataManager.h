@@ -1,10 +1,14 @@
 #pragma once
 
+#include "client/data/NLevelOfDifficulty.h"
+#include "client/data/NStageData.h"
 #include "engine/core/Component.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game data tables: one lookup per table, each table loaded on its first lookup.
 class NDataManager : public eng::Component {
@@ -22,6 +26,17 @@ public:
     // Empties every loaded table and marks each as not loaded, so that each loads again on its next lookup.
     void ClearData();
 
+    // The stage table, as the table loader hands it over.
+    void SetStageTable(std::vector<NStageData> rows);
+    // The row with that stage id, or nothing.
+    std::shared_ptr<const NStageData> FindStageData(int keyValue) const;
+    // The row of that chapter, slot and difficulty, or nothing.
+    std::shared_ptr<const NStageData> FindStageData(int chater, int slot,
+                                                    NLevelOfDifficulty levelOfDifficulty) const;
+    // The epic stage row of that chapter and difficulty, or nothing.
+    std::shared_ptr<const NStageData> FindepicDungeonData(int chater,
+                                                          NLevelOfDifficulty levelOfDifficulty) const;
+
     // The term's text from the fallback term table in the term store's saved language ("한국어", "English",
     // "日本語", "簡體中文", "繁體中文"; none saved reads as "日本語"). Empty for an empty term; the term
     // itself when the table, the language or the row has no text for it. Needs no data manager object: the
@@ -31,6 +46,9 @@ public:
     static void ResetTermTable();
 
 private:
+    // Rows are shared so that a screen holding one keeps it through a table reload.
+    std::vector<std::shared_ptr<const NStageData>> m_StageTable;
+
     // term -> column code ("ko", "en", "ja", "zh-CN", "zh-TW") -> text
     using TermTable = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
     static const TermTable& SimpleTerms();

@@ -18,3 +18,12 @@ bool NUserInstance::IsClearChapter(int chapter, NLevelOfDifficulty levelOfDiffic
 void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) {
     m_ClearChapters.insert({chapter, levelOfDifficulty, world});
 }
+
+int NUserInstance::GetStageDepth(NStageDepth stageDepth) const {
+    auto found = m_StageDepth.find(stageDepth);
+    return found == m_StageDepth.end() ? 0 : found->second;
+}
+
+void NUserInstance::SetStageDepth(NStageDepth stageDepth, int depth) {
+    m_StageDepth[stageDepth] = depth;
+}

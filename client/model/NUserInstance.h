@@ -2,8 +2,10 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NAdvStageDepth.h"
+#include "client/model/NStageDepth.h"
 #include "engine/core/Component.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -20,7 +22,17 @@ public:
     // Recorded from the campaign progress that the login reply carries.
     void SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world);
 
+    // The progress value of that kind; 0 for a kind the account does not hold.
+    int GetStageDepth(NStageDepth stageDepth) const;
+    void SetStageDepth(NStageDepth stageDepth, int depth);
+
+    // The difficulty the player chose last (world save data).
+    NLevelOfDifficulty LastLevelOfDifficulty() const { return m_LastLevelOfDifficulty; }
+    void SetLastLevelOfDifficulty(NLevelOfDifficulty difficulty) { m_LastLevelOfDifficulty = difficulty; }
+
 private:
+    std::map<NStageDepth, int> m_StageDepth;
+    NLevelOfDifficulty m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
     std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
 };
 

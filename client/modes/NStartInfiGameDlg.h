@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/data/NStageData.h"
+#include "client/gui/NGuiBase.h"
+
+#include <memory>
+
+// The tower start dialog; it reads the floor to start from its class-level values when it opens.
+class NStartInfiGameDlg : public NGuiBase {
+    ENG_CLASS(NStartInfiGameDlg, NGuiBase)
+public:
+    static inline std::shared_ptr<const NStageData> sm_TryStageData;
+    static inline bool sm_IsAngelTower = false;
+    static inline int sm_Floor = 0;
+};
+
+ENG_OPERATIONS(NStartInfiGameDlg)
