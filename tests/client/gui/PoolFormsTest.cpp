@@ -1,7 +1,7 @@
 #include "client/gui/NGuiBase.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/gui/PoolFixture.h"
 
 #include <string>
 
@@ -9,26 +9,12 @@ namespace {
 
 constexpr const char* kRow = "bundle/gui/test/NPoolRow.prefab";
 
-class PoolFormsTest : public testsupport::ClientTest {
+class PoolFormsTest : public testsupport::PoolFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        PoolFixture::SetUp();
         NObjectTemplate::Register(
             kRow, "UI", [](eng::SceneObject& root) { root.AddComponent<eng::GuiDragScrollView>(); });
-    }
-    static eng::SceneObject* Row(const std::string& name, eng::SceneObject* parent, bool active) {
-        eng::SceneObject* row = eng::SceneObject::Create(name, parent);
-        row->SetLocalPosition({5.0f, 6.0f, 0.0f});
-        row->SetLocalScale(eng::Vector3(2.0f));
-        row->SetActive(active);
-        return row;
-    }
-    static std::string Names(eng::SceneObject* parent) {
-        std::string names;
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            names += parent->GetChild(i)->Name() + (parent->GetChild(i)->ActiveSelf() ? "+" : "-");
-        }
-        return names;
     }
 };
 
