@@ -69,6 +69,8 @@ void NManagerBase::Update() {
 }
 
 void NManagerBase::OnDestroy() {
+    m_LoadTagList.clear();
+    m_LoadPathList.clear();
     // Another scene's manager may already have taken over.
     if (sm_BaseInstance.Get() == this) {
         sm_BaseInstance.Reset();

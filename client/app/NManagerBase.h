@@ -18,6 +18,7 @@ namespace eng {
 class AudioClip;
 }
 class NGuiBase;
+struct NCardData;
 
 // The base of every scene's screen manager: the current manager through which everything reaches the
 // screen that shows, its dialog stack, main GUI and top menu, the click debounce and effect, and the scene
@@ -104,6 +105,28 @@ public:
 
     // Every GUI click reaches the manager as the generic event handler.
     void OnClick() override;
+
+    // Notifications from replies, the camera and the model loading (NManagerBaseHooks.cpp). The base
+    // refreshes the panels that exist; screens override the virtual ones.
+    virtual void OnProcess_ItemListAll();
+    void OnProcess_PvpDeckIn();
+    void OnNotifyItemEquip();
+    void OnProcess_TroopsFormationChange() {}
+    void OnProcess_CardTranscend() {}
+    virtual void OnNotify_CameraZoom() {}
+    virtual void OnNotify_SimpleTap(eng::SceneObject* /*pickedObject*/) {}
+    virtual void OnProcess_CastleTroopList() {}
+
+    // Hero models: loads the hero's (or its costume's) model for the screen's model view, then calls
+    // OnEndInstanceAssetLoad, at once when the loader already holds it.
+    virtual void StartInstanceAssetModelLoading(const NCardData& cardData, int costumeIdx, bool isSuccessor);
+    virtual void OnEndInstanceAssetLoad() {}
+    // Runs on the loader's component: loads each path in order, then ends the loading step.
+    virtual eng::Task StartInstanceAssetLoading(std::vector<std::string> tagList,
+                                                std::vector<std::string> loadPathList);
+    // Model paths requested so far and their file names without extension, each listed once.
+    std::vector<std::string> m_LoadPathList;
+    std::vector<std::string> m_LoadTagList;
 
 private:
     static std::string LobbyPathOf(NSceneStage sceneStage);

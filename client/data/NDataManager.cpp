@@ -24,6 +24,7 @@ void NDataManager::OnDestroy() {
 
 void NDataManager::ClearData() {
     m_StageTable.clear();
+    m_CostumeTable.clear();
 }
 
 void NDataManager::SetStageTable(std::vector<NStageData> rows) {
@@ -32,6 +33,23 @@ void NDataManager::SetStageTable(std::vector<NStageData> rows) {
     for (NStageData& row : rows) {
         m_StageTable.push_back(std::make_shared<const NStageData>(std::move(row)));
     }
+}
+
+void NDataManager::SetCostumeTable(std::vector<NCostumeData> rows) {
+    m_CostumeTable.clear();
+    m_CostumeTable.reserve(rows.size());
+    for (NCostumeData& row : rows) {
+        m_CostumeTable.push_back(std::make_shared<const NCostumeData>(std::move(row)));
+    }
+}
+
+std::shared_ptr<const NCostumeData> NDataManager::FindCostumeData(int index) const {
+    for (const auto& row : m_CostumeTable) {
+        if (row->m_Index == index) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) const {

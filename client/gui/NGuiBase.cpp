@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiDragScrollView.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 
@@ -135,6 +137,7 @@ void NGuiBase::UnActiveChildAll(eng::SceneObject* _parent, eng::SceneObject* con
             eng::World::DestroyImmediate(child);
             continue;
         }
+        EnableDragScroll(*child, false);
         child->SetParent(_parent, false);
         ResetLocalPose(*child);
     }
@@ -148,5 +151,24 @@ eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* container,
     } else if (container && resObj) {
         found = AddChild(container, *resObj, false);
     }
+    if (found) {
+        EnableDragScroll(*found, true);
+    }
     return found;
+}
+
+void NGuiBase::UnActiveChild(eng::GuiGrid* grid) {
+    if (grid) {
+        UnActiveChild(&grid->Owner());
+    }
+}
+
+eng::SceneObject* NGuiBase::GetUnActiveChild(eng::GuiGrid* grid) {
+    return grid ? GetUnActiveChild(&grid->Owner()) : nullptr;
+}
+
+void NGuiBase::EnableDragScroll(eng::SceneObject& object, bool enable) {
+    if (auto* drag = object.GetComponent<eng::GuiDragScrollView>()) {
+        drag->SetEnabled(enable);
+    }
 }

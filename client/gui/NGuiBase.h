@@ -3,12 +3,14 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace eng {
 class AudioClip;
+class GuiGrid;
 class GuiTweenAlpha;
 class GuiTweenPosition;
 class GuiWidget;
@@ -64,9 +66,23 @@ public:
     // The pool's first child, or a new copy of the template made in the pool; neither moved nor activated.
     static eng::SceneObject* GetUnActiveChild(eng::SceneObject* container,
                                               const std::optional<NObjectTemplate>& resObj);
+    // The grid forms of the in-place pool, on the grid's own object; an absent grid does nothing.
+    static void UnActiveChild(eng::GuiGrid* grid);
+    static eng::SceneObject* GetUnActiveChild(eng::GuiGrid* grid);
+    // A bare null names neither form; it pools nothing.
+    static void UnActiveChild(std::nullptr_t) {}
+    static eng::SceneObject* GetUnActiveChild(std::nullptr_t) { return nullptr; }
+    // The separate pool with a row type: the type takes no part, as in the plain form.
+    template <class T>
+    static eng::SceneObject* GetUnActiveChild(eng::SceneObject* container,
+                                              const std::optional<NObjectTemplate>& resObj) {
+        return GetUnActiveChild(container, resObj);
+    }
 
 private:
     static void ResetLocalPose(eng::SceneObject& object);
+    // A pooled row must not drag its old scroll view; it drags again once taken out.
+    static void EnableDragScroll(eng::SceneObject& object, bool enable);
 };
 
 ENG_OPERATIONS(NGuiBase, ENG_OP(OnNotify_Close), ENG_OP(OnNotify_UnActive), ENG_OP(OnClick_Close),

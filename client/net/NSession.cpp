@@ -4,6 +4,7 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -84,4 +85,10 @@ eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
         co_await eng::Seconds(waitTime);
     }
     NRewardNotice::OpenNotice(txNotice);
+}
+
+eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
+    eng::Log::Warning("NSession::Process_ItemEquip not sent (no request queue): card " + cardGuid + " item " +
+                      itemGuid + (isClose ? " close" : ""));
+    co_return;
 }

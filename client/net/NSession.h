@@ -51,6 +51,14 @@ public:
     static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
     static eng::Task OpenRewardNoticeCo(std::string txNotice, float waitTime);
 
+    // The hero and the item that the hero and item screens have selected (guids).
+    const std::string& SelectCardGuid() const { return m_SelectCardGuid; }
+    void SetSelectCardGuid(std::string guid) { m_SelectCardGuid = std::move(guid); }
+    std::string m_SelectItemGuid;
+    // The equip request for the hero and item; started on the session. The game-server request queue
+    // comes with the growth requests: until then the request is logged as not sent and nothing changes.
+    eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
@@ -58,6 +66,7 @@ public:
 
 private:
     static inline eng::Ref<NSession> sm_Instance;
+    std::string m_SelectCardGuid;
 
     NSceneStage m_CurrentStage = NSceneStage::SceneStage_None;
     NSceneStage m_ToSceneStage = NSceneStage::SceneStage_None;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +31,11 @@ public:
     template <class T>
     static std::shared_ptr<const T> LoadAsset(std::string_view key, bool use_caching,
                                               GameLoad::CachingType cachingType);
+    // The loading task: loads the asset under the key and hands it (or nothing) to the callback. Assets load
+    // at once here, asynchronous or not, until resource bundles are read from files.
+    template <class T>
+    static eng::Task Load_Asset(std::string key, std::function<void(std::shared_ptr<const T>)> callback,
+                                bool async, bool use_caching, GameLoad::CachingType cachingType);
     // What the cache holds for the key, or nothing.
     template <class T>
     static std::shared_ptr<const T> GetCaching(std::string_view key);
@@ -98,4 +104,14 @@ std::shared_ptr<const T> AssetLoader::LoadAsset(std::string_view key, bool use_c
         AddCaching(key, asset, cachingType);
     }
     return asset;
+}
+
+template <class T>
+eng::Task AssetLoader::Load_Asset(std::string key, std::function<void(std::shared_ptr<const T>)> callback,
+                                  bool /*async*/, bool use_caching, GameLoad::CachingType cachingType) {
+    std::shared_ptr<const T> asset = LoadAsset<T>(key, use_caching, cachingType);
+    if (callback) {
+        callback(std::move(asset));
+    }
+    co_return;
 }

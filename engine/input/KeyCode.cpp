@@ -16,6 +16,8 @@ const char* KeyCodeName(KeyCode key) {
             return "Escape";
         case KeyCode::Space:
             return "Space";
+        case KeyCode::F:
+            return "F";
         case KeyCode::F1:
             return "F1";
         case KeyCode::Menu:

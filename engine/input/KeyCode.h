@@ -12,6 +12,7 @@ enum class KeyCode : std::int32_t {
     Return = 13,
     Escape = 27,
     Space = 32,
+    F = 102,
     F1 = 282,
     Menu = 319,
 };

@@ -2,6 +2,7 @@
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
+#include "tests/client/gui/PoolFixture.h"
 #include "tests/support/ClientTest.h"
 
 #include <string>
@@ -127,22 +128,7 @@ TEST_F(DialogTest, ClickGateArmsForAFifthOfASecondOfRealTime) {
     EXPECT_TRUE(NGuiBase::GetClickAble(0.0f));
 }
 
-class PoolTest : public testsupport::ClientTest {
-protected:
-    eng::SceneObject* Row(const std::string& name, eng::SceneObject* parent, bool active) {
-        eng::SceneObject* row = eng::SceneObject::Create(name, parent);
-        row->SetLocalPosition({5.0f, 6.0f, 0.0f});
-        row->SetActive(active);
-        return row;
-    }
-    static std::string Names(eng::SceneObject* parent) {
-        std::string names;
-        for (int i = 0; i < parent->ChildCount(); ++i) {
-            names += parent->GetChild(i)->Name() + (parent->GetChild(i)->ActiveSelf() ? "+" : "-");
-        }
-        return names;
-    }
-};
+using PoolTest = testsupport::PoolFixture;
 
 TEST_F(PoolTest, UnActiveChildAllParksRowsInThePoolAfterWhatItHeld) {
     eng::SceneObject* list = eng::SceneObject::Create("List");

@@ -1,0 +1,120 @@
+#include "client/app/NManagerBase.h"
+#include "client/battle/NGameManager.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NSceneItemMakeRootGuiV3.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+
+#include <algorithm>
+
+namespace {
+
+// Resource paths are ASCII; the loader's keys are compared in lower case.
+std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    });
+    return text;
+}
+
+std::string FileNameWithoutExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& value) {
+    if (std::find(list.begin(), list.end(), value) == list.end()) {
+        list.push_back(value);
+    }
+}
+
+}  // namespace
+
+void NManagerBase::OnProcess_ItemListAll() {
+    if (NPanelItemInvenGui* inven = NPanelItemInvenGui::sm_Instance.Get()) {
+        inven->UpdateItemInven();
+    }
+    if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
+        make->UpdatePossibleCombineCategory();
+        make->UpdateCombineDataSort(false);
+    }
+    if (NPeriodCardUnLockPopup* popup = NPeriodCardUnLockPopup::sm_Instance.Get()) {
+        popup->UpdateGui();
+    }
+}
+
+void NManagerBase::OnProcess_PvpDeckIn() {
+    if (NHeroDeckInfoGui* info = NHeroDeckInfoGui::sm_Instance.Get()) {
+        info->ClearTroopInGuiList();
+        info->SetDeckInfoGui(NTroopsNo::TroopsNo_1, 0);
+    }
+    if (NHeroDeckInvenGui* inven = NHeroDeckInvenGui::sm_Instance.Get()) {
+        inven->UpdateHeroDeckInvenBySession(false);
+    }
+    if (NHeroManager* hero = NHeroManager::sm_Instance.Get()) {
+        hero->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+        hero->SetSpawnDeckList(NTroopsNo::TroopsNo_None, 0);
+    }
+}
+
+void NManagerBase::OnNotifyItemEquip() {
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return;
+    }
+    const auto card = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
+    const auto item = NItemInven::Instance().FindItemInst(session->m_SelectItemGuid);
+    if (card && item) {
+        session->StartTask(session->Process_ItemEquip(card->m_CardGuid, item->m_ItemGuid, false));
+    }
+}
+
+void NManagerBase::StartInstanceAssetModelLoading(const NCardData& cardData, int costumeIdx,
+                                                  bool isSuccessor) {
+    std::string path = LowerAscii(cardData.GetModelPath(NGameManager::IsGameModel(), isSuccessor));
+    if (costumeIdx > 0) {
+        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+            if (auto costume = data->FindCostumeData(costumeIdx)) {
+                path = costume->GetModelPath();
+            }
+        }
+    }
+    if (AssetLoader::GetCaching<NObjectTemplate>(path)) {
+        OnEndInstanceAssetLoad();
+        return;
+    }
+    const std::string tag = FileNameWithoutExtension(path);
+    AddOnce(m_LoadPathList, path);
+    AddOnce(m_LoadTagList, tag);
+    if (AssetLoader* loader = AssetLoader::sm_Instance.Get()) {
+        loader->StartTask(StartInstanceAssetLoading({tag}, {path}), "StartInstanceAssetLoading");
+    }
+}
+
+eng::Task NManagerBase::StartInstanceAssetLoading(std::vector<std::string> tagList,
+                                                  std::vector<std::string> loadPathList) {
+    // The task runs on the loader, which outlives this screen: ask after each load whether it still exists.
+    eng::Ref<NManagerBase> self(this);
+    std::shared_ptr<const NObjectTemplate> kept;
+    for (const std::string& path : loadPathList) {
+        std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
+            [&kept](std::shared_ptr<const NObjectTemplate> loaded) { kept = std::move(loaded); };
+        co_await AssetLoader::Load_Asset<NObjectTemplate>(path, keep, false, true,
+                                                          GameLoad::CachingType::Mortality_LoadStep);
+    }
+    (void)tagList;
+    if (NManagerBase* manager = self.Get()) {
+        manager->OnEndInstanceAssetLoad();
+    }
+    AssetLoader::SetCurrentStep(GameLoad::LoadAndDownloadStep::None);
+}

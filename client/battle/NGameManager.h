@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/battle/NGameMode.h"
+#include "client/battle/NGameState.h"
+#include "engine/core/Component.h"
+
+// The battle's state machine, present only in a battle scene. So far it holds the state and the mode that
+// screens outside the battle read.
+class NGameManager : public eng::Component {
+    ENG_CLASS(NGameManager, eng::Component)
+public:
+    // The running battle's manager, or none outside battles.
+    static inline eng::Ref<NGameManager> sm_GameManager;
+
+    NGameState m_GameState = NGameState::NGameState_None;
+    NGameMode m_GameMode = NGameMode::None;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    NGameState GetGameState() const { return m_GameState; }
+    NGameMode GetGameMode() const { return m_GameMode; }
+
+    // Whether models are wanted in their battle form: a battle still running (before the clear), or a
+    // challenge or friend PvP battle at any state.
+    static bool IsGameModel();
+};
+
+ENG_OPERATIONS(NGameManager)

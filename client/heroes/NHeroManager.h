@@ -1,0 +1,23 @@
+#pragma once
+
+#include "client/app/NManagerBase.h"
+#include "client/net/NTroopsNo.h"
+
+#include <cstdint>
+
+// The hero screen's manager, also registered by the deck screens of the modes.
+class NHeroManager : public NManagerBase {
+    ENG_CLASS(NHeroManager, NManagerBase)
+public:
+    static inline eng::Ref<NHeroManager> sm_Instance;
+    // The next camera reset of the hero detail view is skipped once.
+    bool m_SkipCameraForDirectDetail = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Empty here; the deck managers spawn the deck's heroes in it.
+    virtual void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos);
+};
+
+ENG_OPERATIONS(NHeroManager)

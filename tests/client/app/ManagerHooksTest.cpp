@@ -1,0 +1,192 @@
+#include "client/battle/NGameManager.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NSceneItemMakeRootGuiV3.h"
+#include "client/model/NCardTroopInven.h"
+#include "tests/support/ClientTest.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every refresh a hook makes, in order.
+std::vector<std::string> gCalls;
+
+class RecordingInven : public NPanelItemInvenGui {
+public:
+    void UpdateItemInven() override { gCalls.push_back("UpdateItemInven"); }
+};
+class RecordingMake : public NSceneItemMakeRootGuiV3 {
+public:
+    void UpdatePossibleCombineCategory() override { gCalls.push_back("UpdatePossibleCombineCategory"); }
+    void UpdateCombineDataSort(bool refresh) override {
+        gCalls.push_back(std::string("UpdateCombineDataSort ") + (refresh ? "true" : "false"));
+    }
+};
+class RecordingPopup : public NPeriodCardUnLockPopup {
+public:
+    void UpdateGui() override { gCalls.push_back("UpdateGui"); }
+};
+class RecordingDeckInfo : public NHeroDeckInfoGui {
+public:
+    void ClearTroopInGuiList() override { gCalls.push_back("ClearTroopInGuiList"); }
+    void SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot) override {
+        gCalls.push_back("SetDeckInfoGui " + std::to_string(static_cast<int>(troopNo)) + " " +
+                         std::to_string(slot));
+    }
+};
+class RecordingDeckInven : public NHeroDeckInvenGui {
+public:
+    void UpdateHeroDeckInvenBySession(bool refresh) override {
+        gCalls.push_back(std::string("UpdateHeroDeckInvenBySession ") + (refresh ? "true" : "false"));
+    }
+};
+class RecordingHeroManager : public NHeroManager {
+public:
+    void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t slot) override {
+        gCalls.push_back("SetSpawnDeckList " + std::to_string(static_cast<int>(troopsNo)) + " " +
+                         std::to_string(slot));
+    }
+};
+// A screen that counts the ends of its model loads.
+class ModelScreen : public NManagerBase {
+public:
+    void OnEndInstanceAssetLoad() override { ++m_Ends; }
+    int m_Ends = 0;
+};
+
+class ManagerHooksTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        gCalls.clear();
+        NCardTroopInven::TroopDic().Clear();
+        NItemInven::Instance().Clear();
+        m_Screen = MakeScreen<ModelScreen>();
+        eng::testing::RunFrames(1);
+    }
+    template <class T>
+    static void Open() {
+        eng::SceneObject::Create("Panel")->AddComponent<T>();
+    }
+    ModelScreen* m_Screen = nullptr;
+};
+
+TEST_F(ManagerHooksTest, ItemListRefreshesOnlyThePanelsThatExist) {
+    m_Screen->OnProcess_ItemListAll();
+    EXPECT_TRUE(gCalls.empty());
+
+    Open<RecordingInven>();
+    Open<RecordingMake>();
+    Open<RecordingPopup>();
+    m_Screen->OnProcess_ItemListAll();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"UpdateItemInven", "UpdatePossibleCombineCategory",
+                                                "UpdateCombineDataSort false", "UpdateGui"}));
+}
+
+TEST_F(ManagerHooksTest, PvpDeckInRefreshesTheDeckPanelsAndSpawnsTroopOneThenNone) {
+    m_Screen->OnProcess_PvpDeckIn();
+    EXPECT_TRUE(gCalls.empty());
+
+    Open<RecordingDeckInfo>();
+    Open<RecordingDeckInven>();
+    eng::SceneObject::Create("Hero")->AddComponent<RecordingHeroManager>();
+    m_Screen->OnProcess_PvpDeckIn();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"ClearTroopInGuiList", "SetDeckInfoGui 1 0",
+                                                "UpdateHeroDeckInvenBySession false", "SetSpawnDeckList 1 0",
+                                                "SetSpawnDeckList 0 0"}));
+}
+
+TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
+    NSession* session = NSession::sm_Session();
+    ASSERT_NE(session, nullptr);
+    session->SetSelectCardGuid("77");
+    session->m_SelectItemGuid = "901";
+    struct Case {
+        bool hero;
+        bool item;
+        std::size_t requests;
+    };
+    for (const Case& c :
+         {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, 0}, Case{true, true, 1}}) {
+        NCardTroopInven::TroopDic().Clear();
+        NItemInven::Instance().Clear();
+        if (c.hero) {
+            NCardTroopInven::TroopDic().AddCardInst(std::make_shared<NCardInstance>(NCardInstance{"77"}));
+        }
+        if (c.item) {
+            NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(NItemInstance{"901"}));
+        }
+        eng::testing::LogCapture log;
+        m_Screen->OnNotifyItemEquip();
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.requests) << c.hero << c.item;
+    }
+}
+
+TEST_F(ManagerHooksTest, CachedModelEndsAtOnceAndARequestedModelIsListedOnce) {
+    NObjectTemplate::Register("bundle/model/h01_l.prefab", "", [](eng::SceneObject&) {});
+    NCardData hero;
+    hero.m_ModelPath = "bundle/Model/H01.prefab";  // read in lower case, as the loader keys it
+
+    // The first request loads the lobby form through the loader and then ends.
+    m_Screen->StartInstanceAssetModelLoading(hero, 0, false);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Screen->m_Ends, 1);
+    EXPECT_EQ(m_Screen->m_LoadPathList, (std::vector<std::string>{"bundle/model/h01_l.prefab"}));
+    EXPECT_EQ(m_Screen->m_LoadTagList, (std::vector<std::string>{"h01_l"}));
+
+    // Now cached: the end comes before the call returns, and nothing is listed again.
+    m_Screen->StartInstanceAssetModelLoading(hero, 0, false);
+    EXPECT_EQ(m_Screen->m_Ends, 2);
+    EXPECT_EQ(m_Screen->m_LoadPathList.size(), 1u);
+
+    // A model that is not there is still listed once however often it is asked for.
+    NCardData missing;
+    missing.m_ModelPath = "bundle/model/none.prefab";
+    m_Screen->StartInstanceAssetModelLoading(missing, 0, false);
+    m_Screen->StartInstanceAssetModelLoading(missing, 0, false);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Screen->m_LoadPathList.size(), 2u);
+    EXPECT_EQ(m_Screen->m_LoadTagList.size(), 2u);
+}
+
+TEST_F(ManagerHooksTest, BattleFormAndCostumeChooseTheModelPath) {
+    NCardData hero;
+    hero.m_ModelPath = "bundle/model/h01.prefab";
+    hero.m_SuccessorModelPath = "bundle/model/s01.prefab";
+    EXPECT_EQ(hero.GetModelPath(false, false), "bundle/model/h01_l.prefab");
+    EXPECT_EQ(hero.GetModelPath(true, true), "bundle/model/s01.prefab");
+
+    auto* battle = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    struct Case {
+        NGameState state;
+        NGameMode mode;
+        bool game;
+    };
+    for (const Case& c : {Case{NGameState::NGameState_BattleBegin, NGameMode::Adventure, true},
+                          Case{NGameState::NGameState_GameClear, NGameMode::Adventure, false},
+                          Case{NGameState::NGameState_GameClear, NGameMode::Challenge, true},
+                          Case{NGameState::NGameState_GameEnd, NGameMode::PvPFriend, true}}) {
+        battle->m_GameState = c.state;
+        battle->m_GameMode = c.mode;
+        EXPECT_EQ(NGameManager::IsGameModel(), c.game) << static_cast<int>(c.state);
+    }
+
+    // A costume replaces the hero's model, in the same form.
+    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    data->SetCostumeTable({NCostumeData{3, "bundle/model/C03.prefab"}});
+    NObjectTemplate::Register("bundle/model/C03.prefab", "", [](eng::SceneObject&) {});
+    m_Screen->StartInstanceAssetModelLoading(hero, 3, false);
+    m_Screen->StartInstanceAssetModelLoading(hero, 4, false);  // no such costume: the hero's own
+    EXPECT_EQ(m_Screen->m_LoadPathList,
+              (std::vector<std::string>{"bundle/model/C03.prefab", "bundle/model/h01.prefab"}));
+}
+
+}  // namespace
