@@ -2,15 +2,16 @@
 
 #include "client/resources/NBundlePath.h"
 
+#include <httplib.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <sstream>
 
 namespace testing_host {
 
-ResourceHost::ResourceHost(std::string root) : m_Root(std::move(root)), m_Server(std::make_unique<httplib::Server>()) {
+ResourceHost::ResourceHost(std::string root)
+    : m_Root(std::move(root)), m_Server(std::make_unique<httplib::Server>()) {
     m_Server->Get(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
         Fault fault = Fault::None;
         {
@@ -34,7 +35,9 @@ ResourceHost::ResourceHost(std::string root) : m_Root(std::move(root)), m_Server
                 std::this_thread::sleep_for(std::chrono::seconds(3));
                 response.status = 504;
                 return;
-            case Fault::Delay: std::this_thread::sleep_for(std::chrono::milliseconds(300)); break;
+            case Fault::Delay:
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                break;
             case Fault::WrongBytes:
                 for (std::size_t i = 0; i < body.size(); i += 7) {
                     body[i] = static_cast<char>(body[i] ^ 0x5a);
@@ -44,20 +47,24 @@ ResourceHost::ResourceHost(std::string root) : m_Root(std::move(root)), m_Server
                 // Announces the whole length, sends half, then drops the connection.
                 std::size_t total = body.size();
                 auto shared = std::make_shared<std::string>(std::move(body));
-                response.set_content_provider(total, "application/octet-stream",
-                                              [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                                  if (offset >= shared->size() / 2) {
-                                                      return false;
-                                                  }
-                                                  sink.write(shared->data() + offset, shared->size() / 2 - offset);
-                                                  return true;
-                                              });
+                response.set_content_provider(
+                    total, "application/octet-stream",
+                    [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (offset >= shared->size() / 2) {
+                            return false;
+                        }
+                        sink.write(shared->data() + offset, shared->size() / 2 - offset);
+                        return true;
+                    });
                 return;
             }
-            default: break;
+            default:
+                break;
         }
         response.set_content(body, "application/octet-stream");
     });
+    // One request a connection, so that stopping never waits for an idle keep-alive.
+    m_Server->set_keep_alive_max_count(1);
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port > 0) {
         m_Thread = std::thread([this] { m_Server->listen_after_bind(); });

@@ -4,16 +4,25 @@
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NBundleWriter.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
     struct Case {
         const char* path;
         bool safe;
-    } cases[] = {{"bundle/gui/lobby.abdf", true}, {"a.abdf", true},   {"../a.abdf", false}, {"a/../../b", false},
-                 {"/etc/passwd", false},          {"a//b", false},    {"a/", false},        {"a\\b", false},
-                 {"./a", false},                  {"C:/a", false},    {"", false},          {"a b", false}};
+    } cases[] = {{"bundle/gui/lobby.abdf", true},
+                 {"a.abdf", true},
+                 {"../a.abdf", false},
+                 {"a/../../b", false},
+                 {"/etc/passwd", false},
+                 {"a//b", false},
+                 {"a/", false},
+                 {"a\\b", false},
+                 {"./a", false},
+                 {"C:/a", false},
+                 {"", false},
+                 {"a b", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(NBundlePath::IsSafe(c.path), c.safe) << c.path;
     }
@@ -21,8 +30,8 @@ TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
 
 TEST(NBundleManifest, DependenciesComeInManifestOrderEachOnce) {
     std::string hash(64, 'a');
-    std::string text = std::string(NBundleManifest::kHeader) + "\nc\t1\t" + hash + "\t\nb\t2\t" + hash + "\tc\na\t3\t" +
-                       hash + "\tb c\n";
+    std::string text = std::string(NBundleManifest::kHeader) + "\nc\t1\t" + hash + "\t\nb\t2\t" + hash +
+                       "\tc\na\t3\t" + hash + "\tb c\n";
     std::optional<NBundleManifest> manifest = NBundleManifest::Parse(text);
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->GetAllDependencies("a"), (std::vector<std::string>{"c", "b"}));
@@ -33,9 +42,10 @@ TEST(NBundleManifest, DependenciesComeInManifestOrderEachOnce) {
 TEST(NBundleManifest, RejectsBadInput) {
     std::string hash(64, 'a');
     std::string header = std::string(NBundleManifest::kHeader) + "\n";
-    for (std::string text : {std::string("garbage"), header + "../x\t1\t" + hash + "\t\n", header + "x\t1\tabc\t\n",
-                             header + "x\t-1\t" + hash + "\t\n", header + "x\t1\t" + hash + "\tmissing\n",
-                             header + "x\t1\t" + hash + "\t\nx\t1\t" + hash + "\t\n"}) {
+    for (std::string text :
+         {std::string("garbage"), header + "../x\t1\t" + hash + "\t\n", header + "x\t1\tabc\t\n",
+          header + "x\t-1\t" + hash + "\t\n", header + "x\t1\t" + hash + "\tmissing\n",
+          header + "x\t1\t" + hash + "\t\nx\t1\t" + hash + "\t\n"}) {
         std::string error;
         EXPECT_FALSE(NBundleManifest::Parse(text, &error)) << text;
         EXPECT_FALSE(error.empty());
@@ -59,7 +69,8 @@ TEST(BundleInfomation, ReadsEntriesAndRejectsBadFiles) {
     EXPECT_EQ((*entries)[1].Size, 0);
     EXPECT_FALSE((*entries)[1].IsPreload);
     EXPECT_TRUE(GameLoad::GameLoadTools::ReadXml("<r/>")->empty());
-    for (const char* bad : {"", "<r><bundleinfo/></r>", R"(<r><b name="a"/><b name="a"/></r>)", "<r><unclosed></r>"}) {
+    for (const char* bad :
+         {"", "<r><bundleinfo/></r>", R"(<r><b name="a"/><b name="a"/></r>)", "<r><unclosed></r>"}) {
         EXPECT_FALSE(GameLoad::GameLoadTools::ReadXml(bad)) << bad;
     }
 }
@@ -69,7 +80,8 @@ TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
     std::filesystem::create_directories(folder);
     std::string path = (folder / "t.abdf").string();
     std::string error;
-    ASSERT_TRUE(NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {"bundle/gui/x.prefab"}, &error))
+    ASSERT_TRUE(
+        NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {"bundle/gui/x.prefab"}, &error))
         << error;
     auto bundle = NAssetBundle::Open(path, &error);
     ASSERT_TRUE(bundle) << error;
