@@ -18,3 +18,8 @@ bool NUserInstance::IsClearChapter(int chapter, NLevelOfDifficulty levelOfDiffic
 void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) {
     m_ClearChapters.insert({chapter, levelOfDifficulty, world});
 }
+
+const WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
+    auto found = m_Wealth.find(type);
+    return found != m_Wealth.end() ? &found->second : nullptr;
+}

@@ -2,8 +2,11 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NAdvStageDepth.h"
+#include "client/shop/WealthInfo.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -20,7 +23,19 @@ public:
     // Recorded from the campaign progress that the login reply carries.
     void SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world);
 
+    // The last tutorial the player finished.
+    int GetLastTutorialIndex() const { return m_LastTutorialIndex; }
+    void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
+    // The player's auto-charging resource of that kind, or null.
+    const WealthInfo* GetWealthInfo(WealthType type) const;
+    void SetWealthInfo(WealthType type, const WealthInfo& info) { m_Wealth[type] = info; }
+    bool IsClearStage(int stageIndex) const { return m_ClearStages.contains(stageIndex); }
+    void SetClearStage(int stageIndex) { m_ClearStages.insert(stageIndex); }
+
 private:
+    int m_LastTutorialIndex = 0;
+    std::map<WealthType, WealthInfo> m_Wealth;
+    std::set<int> m_ClearStages;
     std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
 };
 

@@ -4,6 +4,8 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -84,4 +86,56 @@ eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
         co_await eng::Seconds(waitTime);
     }
     NRewardNotice::OpenNotice(txNotice);
+}
+
+bool NSession::IsWait2S() {
+    NSession* session = sm_Instance.Get();
+    return session && !session->m_PacketQueue.empty();
+}
+
+void NSession::Clear() {
+    // The player's stores arrive with the login reply; until their subsystems keep them here there is
+    // nothing of them to empty.
+    eng::Log::Info("NSession::Clear");
+}
+
+// The game-server transport comes with the request layer; until then requests wait in the queue.
+void NSession::PumpPacket() {}
+
+eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler) {
+    Packet login;
+    login.name = "UserLogin";
+    login.fields.emplace_back("socialID", std::move(socialID));
+    QueuePacket(std::move(login));
+    (void)uiProcessHandler;
+    co_return;
+}
+
+eng::Task NSession::FlushLogoutPacketCo() {
+    if (m_SessionKey.empty()) {
+        eng::Application::Quit();
+        co_return;
+    }
+    m_LogoutAnswered = false;
+    Packet logout;
+    logout.name = "Logout";
+    logout.screenCover = false;
+    QueuePacket(std::move(logout));
+    const double started = eng::Time::UnscaledTime();
+    while (!m_PacketQueue.empty() && eng::Time::UnscaledTime() - started < 5.0f && !m_LogoutAnswered) {
+        PumpPacket();
+        co_await eng::NextFrame{};
+    }
+    m_SessionKey.clear();
+    // Bounded: a logout that got no answer in time does not keep the application open.
+    if (!m_LogoutAnswered) {
+        eng::Log::Warning("FlushLogoutPacketCo: no logout answer, quitting");
+        eng::Application::Quit();
+    }
+}
+
+void NSession::OnLogoutAnswer() {
+    m_LogoutAnswered = true;
+    eng::Log::Warning("Logout answered, quitting");
+    eng::Application::Quit();
 }

@@ -7,7 +7,9 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
@@ -16,6 +18,7 @@ class NSession : public eng::Component {
     ENG_CLASS(NSession, eng::Component)
 public:
     ENG_ENUM_IN_CLASS(Publisher, std::int32_t, (Varento)(Kelvoa)(Tarn)(Max))
+    ENG_ENUM_IN_CLASS(SLVServerList, std::int32_t, (DEV)(TEST)(LIVE))
 
     // The session; when none exists yet and a screen manager exists, it is made from the manager's session
     // template (or its template path). Nothing when neither is possible.
@@ -51,10 +54,47 @@ public:
     static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
     static eng::Task OpenRewardNoticeCo(std::string txNotice, float waitTime);
 
+    // ---- Requests ----
+
+    // One queued request: its name and its fields as texts; the transport writes them out.
+    struct Packet {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> fields;
+        bool screenCover = true;
+    };
+
+    // True while any request is queued.
+    static bool IsWait2S();
+    // Empties the per-area stores of the player's data.
+    void Clear();
+    // Empties the queue of pending requests.
+    void ClearPacket() { m_PacketQueue.clear(); }
+    const std::vector<Packet>& PacketQueue() const { return m_PacketQueue; }
+    void QueuePacket(Packet packet) { m_PacketQueue.push_back(std::move(packet)); }
+    // Sends what the transport can take now; without a transport the queue is left as it is.
+    void PumpPacket();
+
+    const std::string& SessoinKey() const { return m_SessionKey; }
+    void SetSessoinKey(std::string key) { m_SessionKey = std::move(key); }
+    bool IsSessionKeyExpire() const { return m_SessionKeyExpire; }
+    void SetSessionKeyExpire() { m_SessionKeyExpire = true; }
+    void ResetSessionKeyExpire() { m_SessionKeyExpire = false; }
+
+    // The login request with the user id, queued for the transport; its reply goes on through the title
+    // manager. The callback, when given, hears the reply.
+    eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
+    // Queues the logout and pumps the queue until it is empty, its answer came or 5 seconds of real time
+    // have passed; then clears the session key and quits. Without a session key it quits at once.
+    eng::Task FlushLogoutPacketCo();
+    // The logout answer: the application quits.
+    void OnLogoutAnswer();
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
     Publisher m_publisher = Publisher::Varento;
+    // The service-host family this build talks to.
+    SLVServerList SLVSelecteServer = SLVServerList::LIVE;
 
 private:
     static inline eng::Ref<NSession> sm_Instance;
@@ -65,6 +105,10 @@ private:
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
     eng::TimeSpan m_ServerTimeOffset;
+    std::vector<Packet> m_PacketQueue;
+    std::string m_SessionKey;
+    bool m_SessionKeyExpire = false;
+    bool m_LogoutAnswered = false;
 };
 
 ENG_OPERATIONS(NSession)
