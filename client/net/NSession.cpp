@@ -1,6 +1,7 @@
 #include "client/net/NSession.h"
 
 #include "client/app/NLogoManager.h"
+#include "client/app/NTitleManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
@@ -13,6 +14,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/net/CoSendOperation.h"
+#include "client/net/WebPacketUserLogin.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -368,4 +370,56 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
     eng::Log::Warning("NSession::Process_ItemEquip not sent (no request queue): card " + cardGuid + " item " +
                       itemGuid + (isClose ? " close" : ""));
     co_return;
+}
+
+void NSession::Clear() {
+    // The player's stores arrive with the login reply; until their subsystems keep them here there is
+    // nothing of them to empty.
+    eng::Log::Info("NSession::Clear");
+}
+
+eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler) {
+    auto packet = std::make_shared<WebPacket::UserLogin>();
+    packet->SendPacket().social_id = std::move(socialID);
+    packet->Send([packet, uiProcessHandler] {
+        const auto& reply = packet->RecvPacket();
+        if (NSession* session = sm_Session()) {
+            session->SetSessoinKey(reply.session_key);
+        }
+        if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
+            if (reply.user_info.nick_name.empty()) {
+                title->ChangeEnterRegist();
+            } else {
+                title->EnterLobby();
+            }
+        }
+        if (uiProcessHandler) {
+            uiProcessHandler();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::FlushLogoutPacketCo() {
+    if (m_SessoinKey.empty()) {
+        eng::Application::Quit();
+        co_return;
+    }
+    m_LogoutAnswered = false;
+    const double started = eng::Time::UnscaledTime();
+    while (IsWait2S() && eng::Time::UnscaledTime() - started < 5.0 && !m_LogoutAnswered) {
+        co_await eng::NextFrame{};
+    }
+    m_SessoinKey.clear();
+    // Bounded: a logout that got no answer in time does not keep the application open.
+    if (!m_LogoutAnswered) {
+        eng::Log::Warning("FlushLogoutPacketCo: no logout answer, quitting");
+        eng::Application::Quit();
+    }
+}
+
+void NSession::OnLogoutAnswer() {
+    m_LogoutAnswered = true;
+    eng::Log::Warning("Logout answered, quitting");
+    eng::Application::Quit();
 }

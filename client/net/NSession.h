@@ -10,10 +10,12 @@
 #include "client/net/WebResultCode.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CoSendOperation;
@@ -124,6 +126,18 @@ public:
     // comes with the growth requests: until then the request is logged as not sent and nothing changes.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
 
+    // Empties the per-area stores of the player's data.
+    void Clear();
+    // The login request with the user id; its reply sets the session key and goes on through the title
+    // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
+    // hears the reply.
+    eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
+    // Waits, pumping nothing itself, until the queue is empty, the logout answer came or 5 seconds of real
+    // time have passed; then clears the session key and quits. Without a session key it quits at once.
+    eng::Task FlushLogoutPacketCo();
+    // The logout answer: the application quits.
+    void OnLogoutAnswer();
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
@@ -146,6 +160,7 @@ private:
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
     eng::TimeSpan m_ServerTimeOffset;
+    bool m_LogoutAnswered = false;
 };
 
 ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),

@@ -10,6 +10,7 @@
 #include "engine/net/HttpClient.h"
 #include "testing/gameserver/GameServer.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/RecordingHttpClient.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -45,36 +46,7 @@ public:
     TradeProductList() : NetProxy("TradeProductList", NServerType::Server_Trade) {}
 };
 
-// Answers every post from a script; records the posts with the unscaled time they were made.
-class RecordingClient : public eng::HttpClient {
-public:
-    struct Post {
-        std::string url;
-        std::string body;
-        double time;
-    };
-    // Error text of each post in order (the last repeats); "" answers with m_Reply; "hang" never finishes.
-    std::vector<std::string> m_Errors{"hang"};
-    std::string m_Reply;
-    std::vector<Post> m_Posts;
-    std::vector<std::shared_ptr<eng::HttpTransfer>> m_Open;
-
-    std::shared_ptr<eng::HttpTransfer> Send(const eng::HttpRequest& request) override {
-        m_Posts.push_back({request.url, request.body, eng::Time::UnscaledTime()});
-        auto transfer = std::make_shared<eng::HttpTransfer>(request);
-        std::string error = m_Errors[std::min(m_Posts.size(), m_Errors.size()) - 1];
-        if (error != "hang") {
-            if (error.empty()) {
-                transfer->AppendReply(m_Reply);
-            }
-            transfer->Complete(error);
-        }
-        m_Open.push_back(transfer);
-        return transfer;
-    }
-    void Poll() override {}
-    std::size_t ActiveCount() const override { return 0; }
-};
+using RecordingClient = testsupport::RecordingHttpClient;
 
 class NetProxyTest : public testsupport::ClientTest {
 protected:
