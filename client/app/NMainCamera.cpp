@@ -289,7 +289,10 @@ void NMainCamera::Update_Focus() {
         return;
     }
     NCameraState next = m_NextCameraState;
-    SetCameraMove(m_CamMoveBeginPos, m_CamTarMoveBeginPos, false, 0.0f);
+    // Copies: the move rewrites the begin points it is given.
+    eng::Vector3 camBack = m_CamMoveBeginPos;
+    eng::Vector3 targetBack = m_CamTarMoveBeginPos;
+    SetCameraMove(camBack, targetBack, false, 0.0f);
     m_NextCameraState = next;
 }
 
