@@ -10,5 +10,7 @@ struct NConstantsCS {
     struct GameSetting {
         // The battle's normal time scale; a battle runs faster than real time only above it.
         static inline float DefAcceleration = 1.1f;
+        // At or below this game speed a skill holds the screen and its effects are driven by hand.
+        static inline float MonopolyTimeScale = 0.32f;
     };
 };
