@@ -221,6 +221,8 @@ public:
 private:
     // Seconds a move or focus half lasts at the controller's speed; a speed that is not positive jumps.
     float MoveDuration(const eng::Vector3& from, const eng::Vector3& to) const;
+    // Sets the look-at point ahead of the group along a path; the path percentage nearest to it.
+    float LeadOnPath(const eng::CameraPath& path);
     void BeginMove(const eng::Vector3& camPos, const eng::Vector3& camTarPos);
     // The image effect of a kind on the camera object, or none.
     eng::ImageEffect* FindEffect(const char* kind) const;

@@ -160,19 +160,22 @@ void NMainCamera::SetCameraPath(eng::CameraPath* camPath) {
     }
 }
 
+float NMainCamera::LeadOnPath(const eng::CameraPath& path) {
+    // The look-at point leads the group along the path by a fifth of its footprint.
+    eng::Bounds box = GetElementsBounds(m_ChaseList);
+    eng::Vector3 focus = box.center + m_ChaseTarOffset;
+    eng::Vector3 size = box.Size();
+    eng::Vector3 pathDir = path.GetPathDirection(path.GetNearestPoint(focus));
+    m_CamTarPos = focus + eng::Normalized(pathDir) * std::max(size.x, size.z) * 0.2f;
+    return path.GetNearestPoint(m_CamTarPos);
+}
+
 void NMainCamera::LateUpdate_PathChase(float interpol, float dt) {
     eng::CameraPath* path = m_CamPath.Get();
     if (!path) {
         return;
     }
-    eng::Bounds box = GetElementsBounds(m_ChaseList);
-    eng::Vector3 focus = box.center + m_ChaseTarOffset;
-    float p = path->GetNearestPoint(focus);
-    eng::Vector3 pathDir = path->GetPathDirection(p);
-    eng::Vector3 size = box.Size();
-    float s = std::max(size.x, size.z);
-    m_CamTarPos = focus + eng::Normalized(pathDir) * s * 0.2f;
-    float p2 = path->GetNearestPoint(m_CamTarPos);
+    float p2 = LeadOnPath(*path);
     m_CamPos = eng::LerpUnclamped(m_CamPos, path->GetPathPosition(p2), std::min(1.0f, interpol * dt));
     if (m_Camera) {
         m_Camera->SetFieldOfView(path->GetPathFOV(p2));
@@ -184,12 +187,7 @@ void NMainCamera::AttachCamOnPath() {
     if (!path) {
         return;
     }
-    eng::Bounds box = GetElementsBounds(m_ChaseList);
-    eng::Vector3 focus = box.center + m_ChaseTarOffset;
-    float p = path->GetNearestPoint(focus);
-    eng::Vector3 size = box.Size();
-    m_CamTarPos = focus + eng::Normalized(path->GetPathDirection(p)) * std::max(size.x, size.z) * 0.2f;
-    float p2 = path->GetNearestPoint(m_CamTarPos);
+    float p2 = LeadOnPath(*path);
     m_CamPos = path->GetPathPosition(p2);
     if (m_Camera) {
         m_Camera->SetFieldOfView(path->GetPathFOV(p2));
