@@ -3,6 +3,10 @@
 #include "client/app/MarketType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
+#include "engine/scene3d/Material.h"
+
+#include <memory>
+#include <string>
 
 #include <optional>
 
@@ -24,6 +28,9 @@ public:
     std::optional<NObjectTemplate> m_GlobalClickEffect;
     // The market this build is made for.
     MarketType SLV_market = MarketType::AndroidMarket;
+    // The camera's bloom material and radial-blur shader name.
+    std::shared_ptr<eng::Material> BloomMaterial;
+    std::string InGame_RadialBlur;
 };
 
 ENG_OPERATIONS(NConstants)

@@ -56,6 +56,9 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::ProjectionMatrix() const {
+    if (m_CustomProjection) {
+        return m_Projection;
+    }
     float aspect = Aspect();
     if (m_Orthographic) {
         float h = m_OrthographicSize;

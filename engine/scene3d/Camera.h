@@ -46,7 +46,13 @@ public:
     bool RendersLayer(int layer) const { return layer >= 0 && layer < 32 && (m_CullingMask >> layer) & 1u; }
 
     Matrix4x4 WorldToCameraMatrix() const;
+    // The computed projection, or the one set to replace it (a picture shifted within the viewport).
     Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& projection) {
+        m_Projection = projection;
+        m_CustomProjection = true;
+    }
+    void ResetProjectionMatrix() { m_CustomProjection = false; }
 
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
@@ -77,6 +83,8 @@ private:
     Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
     float m_Depth = 0.0f;
     unsigned m_CullingMask = 0xffffffffu;
+    Matrix4x4 m_Projection{1.0f};
+    bool m_CustomProjection = false;
 };
 
 }  // namespace eng

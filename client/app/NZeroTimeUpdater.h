@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/scene3d/ParticleSystem.h"
+
+#include <vector>
+
+// Keeps an object's effects playing at their own pace while the game is slowed down or stopped: its
+// particle systems are stepped by hand with a frame time that ignores the global time scale.
+class NZeroTimeUpdater : public eng::Component {
+    ENG_CLASS(NZeroTimeUpdater, eng::Component)
+public:
+    void OnEnable() override;
+    void Update() override;
+
+    void StartZeroTimeUpdater();
+    void ClearZeroTimeUpdater();
+    void ResetStartTime() {}
+
+    float LifeTime() const { return m_LifeTime; }
+    void SetLifeTime(float seconds) { m_LifeTime = seconds; }
+    float TimeScale() const { return m_TimeScale; }
+    void SetTimeScale(float scale) { m_TimeScale = scale; }
+
+    bool m_ZeroTimeActive = false;
+    float m_LifeTime = 0.0f;
+    float m_TimeScale = 1.0f;
+    std::vector<eng::Ref<eng::ParticleSystem>> m_ParticleSystemList;
+    float m_ProcTime = 0.0f;
+};
+
+ENG_OPERATIONS(NZeroTimeUpdater)
