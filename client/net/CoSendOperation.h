@@ -25,6 +25,8 @@ public:
     virtual bool UpdatePacket() { return false; }
     virtual bool IsDone() const { return recvDone; }
     virtual bool IsForceRemove() const { return is_force_remove; }
+    // Dropped from the queue without an answer: lets go of what it holds.
+    virtual void Abandon() {}
 
     const std::string& Seq() const { return packetSeq; }
     std::uint16_t TryCount() const { return try_count; }

@@ -148,6 +148,16 @@ void NSession::CoSend(std::shared_ptr<CoSendOperation> oper) {
     m_SendOpers.push_back(std::move(oper));
 }
 
+void NSession::ClearPacket() {
+    auto dropped = std::move(m_SendOpers);
+    m_SendOpers.clear();
+    for (const auto& oper : dropped) {
+        if (oper) {
+            oper->Abandon();
+        }
+    }
+}
+
 void NSession::UpdateCoSend() {
     auto head = std::find_if(m_SendOpers.begin(), m_SendOpers.end(),
                              [](const auto& oper) { return oper != nullptr; });

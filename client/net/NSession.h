@@ -77,8 +77,9 @@ public:
     static void CoSend(std::shared_ptr<CoSendOperation> oper);
     static void UpdateCoSend();
     static bool IsWait2S() { return !m_SendOpers.empty(); }
-    // Drops every queued operation without running a handler.
-    static void ClearPacket() { m_SendOpers.clear(); }
+    // Drops every queued operation without running a handler; each lets go of its handlers, which usually
+    // hold the operation itself.
+    static void ClearPacket();
     static std::size_t PendingCount() { return m_SendOpers.size(); }
     // Restarts the heartbeat clock: a request just went out.
     void HeatBeat() { m_LastHeartBeatTime = eng::DateTime::Now(); }

@@ -20,6 +20,7 @@ public:
     // Stores the handlers (either may be empty) and joins the session's queue; the handlers run later,
     // inside a queue step. The proxy must be owned by a shared_ptr.
     void Send(Handler recvHandler, Handler recvFailHandler = {});
+    void Abandon() override { Finish(); }
 
     // The body: the request's JSON, enciphered while packet encryption is on; nothing when it cannot be
     // enciphered (no security data), so that no empty body is ever posted.
