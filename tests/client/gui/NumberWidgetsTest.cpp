@@ -43,11 +43,13 @@ TEST_F(NumberWidgetsTest, CounterWaitsCountsAndStopsAtItsNumber) {
     EXPECT_FALSE(counter->m_PlaySound);
     Run(1.25f);
     EXPECT_EQ(m_Label->Text(), "(+1,000)");
-    const bool played = counter->m_PlaySound;
-    counter->SetNumber(1000);
-    Run(0.125f);
-    EXPECT_EQ(counter->m_PlaySound, played);
     EXPECT_FALSE(counter->m_Proc);
+    // A restart counts from 0 after the wait again; the start sound is once per life.
+    counter->m_PlaySound = false;
+    counter->SetNumber(1000);
+    Run(0.75f);
+    EXPECT_EQ(m_Label->Text(), "(+125)");
+    EXPECT_FALSE(counter->m_PlaySound);
 }
 
 TEST_F(NumberWidgetsTest, CounterWithoutDurationShowsTheNumberWithItsPostfixOnce) {
