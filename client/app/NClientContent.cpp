@@ -20,6 +20,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/net/NPacthManager.h"
@@ -107,6 +108,7 @@ void RegisterTemplates() {
     NPopupMessageBoxScreenCover::RegisterTemplate();
     NPopupNoTouchBox::RegisterTemplate();
     NNotice::RegisterTemplate();
+    NTooltip::RegisterTemplates();
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
 }
