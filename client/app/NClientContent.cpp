@@ -14,6 +14,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPanelGetItemDlgGui.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -109,6 +110,7 @@ void RegisterTemplates() {
     NPopupNoTouchBox::RegisterTemplate();
     NNotice::RegisterTemplate();
     NTooltip::RegisterTemplates();
+    NPanelGetItemDlgGui::RegisterTemplate();
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
 }
