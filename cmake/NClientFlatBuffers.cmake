@@ -16,7 +16,8 @@ else()
 endif()
 
 # Scoped enumerations match ENG_ENUM's style of use; C++17 output avoids the pre-C++11 fallbacks.
-set(NCLIENT_FLATC_FLAGS --cpp --scoped-enums --cpp-std c++17)
+# In-place updates (mutate_NAME) are generated for the records that the client rewrites.
+set(NCLIENT_FLATC_FLAGS --cpp --scoped-enums --gen-mutable --cpp-std c++17)
 
 function(nclient_flatbuffers target)
   set(schemas "")

@@ -3,7 +3,11 @@
 #include "client/app/CountryCode.h"
 #include "client/app/LanguageCode.h"
 #include "client/app/MarketType.h"
+#include "client/app/NSceneStage.h"
 #include "client/app/OSCode.h"
+#include "client/net/NNotification.h"
+#include "client/net/NSLVSystemManager.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -23,7 +27,35 @@ public:
     static const std::map<std::string, std::string, std::less<>> COUTRY_CODES;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    // ---- Back key, notifications, quitting ----
+
+    // The back-key decision list: closes the topmost thing, runs the screen's back action or asks to quit.
+    void QuestionAppQuit();
+    // Quits; with a session, once its logout has been flushed.
+    static void AppQuit();
+    // AppQuit under the name message boxes call.
+    void ApplicationQuit();
+    // Cancels and reschedules the local notifications.
+    void PushOption();
+    // Whether a notice due that many seconds from now falls in the hours the player allowed.
+    static bool CheckPushRecvCode(double sec);
+    void OnSLVReady(const NSLVSystemManager::SLV_JSON_Data& reply);
+    // Opens the last service-info answer's store page (http or https only) and asks the market question
+    // again.
+    void CallOpenshopCoroutine();
+
+    // The screen's own back operation per stage: the class that answers it and the operation's name.
+    struct BackAction {
+        std::string_view className;
+        std::string_view operation;
+    };
+    static const BackAction* BackActionOf(NSceneStage stage);
 
     // ---- Device answers, computed at every call ----
 
@@ -46,6 +78,14 @@ public:
 
     // The quit question box opened by the back key, kept so that a stale box can be destroyed.
     eng::Ref<eng::SceneObject> m_AppQuitdlg;
+
+private:
+    void OpenAppQuitQuestion();
+    void ScheduleWealthNotice(WealthType type, std::string_view title, std::string_view message,
+                              NNotification::LocalPurhType kind);
+    eng::Task OpenShopCo();
+    int m_SLVHandle = 0;
 };
 
-ENG_OPERATIONS(NApplication)
+ENG_OPERATIONS(NApplication, ENG_OP(ApplicationQuit), ENG_OP(CallOpenshopCoroutine), ENG_OP(QuestionAppQuit),
+               ENG_OP(PushOption))

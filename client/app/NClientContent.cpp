@@ -24,6 +24,8 @@
 #include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
+#include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/net/NOkSLVBox.h"
 #include "client/net/NPacthManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -103,6 +105,8 @@ void RegisterTemplates() {
     NOkMessageBoxV2::RegisterTemplate();
     NOkMessageBoxV4::RegisterTemplate();
     NYNMessageBox::RegisterTemplate();
+    NOkSLVBox::RegisterTemplate();
+    NMessageBoxAppQuit::RegisterTemplate();
     NYNMessageBoxV2::RegisterTemplate();
     NMessageBoxYesNo::RegisterTemplate();
     NPopupMessageBox::RegisterTemplate();

@@ -1,5 +1,6 @@
 #include "client/app/NLogoManager.h"
 
+#include "client/app/NConfigManager.h"
 #include "client/data/NDataManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -36,6 +37,9 @@ void NLogoManager::Start() {
     }
     player->SetTargetCamera(m_VideoCam.Get());
     player->Play();
+    if (NConfigManager::MuteMusic()) {
+        player->SetDirectAudioMute(0, true);
+    }
     m_Step = 1;
 }
 

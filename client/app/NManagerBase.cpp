@@ -1,5 +1,6 @@
 #include "client/app/NManagerBase.h"
 
+#include "client/app/NAudioManager.h"
 #include "client/app/NSceneStageRow.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
@@ -87,8 +88,18 @@ eng::SceneObject* NManagerBase::UI_Cam() {
     return m_UiCam.Get();
 }
 
-// Music and ambience are started by the audio manager, which comes with the sound service.
-void NManagerBase::SetMainMusic() {}
+void NManagerBase::SetMainMusic() {
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (!audio) {
+        return;
+    }
+    if (!m_BgmList.empty() && m_BgmList.front()) {
+        audio->PlayMusic(m_BgmList.front());
+    }
+    if (!m_AmbList.empty() && m_AmbList.front()) {
+        audio->PlayAmb(m_AmbList.front(), NAudioManager::kAmbienceChannel, 1.0f, 1.0f);
+    }
+}
 
 void NManagerBase::SetMainGui() {
     if (eng::SceneObject* old = m_MainGui.Get()) {

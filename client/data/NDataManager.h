@@ -3,12 +3,14 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NLevelOfDifficulty.h"
+#include "client/data/NSecurityData.h"
 #include "client/data/NStageData.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,9 @@ public:
     static std::string GetTermTranslation(std::string_view term);
     // The next term lookup reads the fallback table's resource again (after the resource folder changed).
     static void ResetTermTable();
+
+    // The game API's cipher key and IV, filled by the data loader from the deployment's security data file.
+    std::optional<NSecurityData> SecurityData;
 
 private:
     // Rows are shared so that a screen holding one keeps it through a table reload.

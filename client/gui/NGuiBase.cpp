@@ -1,5 +1,7 @@
 #include "client/gui/NGuiBase.h"
 
+#include "client/app/NAudioManager.h"
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -8,9 +10,33 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/scene3d/Screen.h"
+
+#include <cmath>
 
 void NGuiBase::Start() {
     PlayOpenSound();
+    UpdateBottomIPhoneX();
+}
+
+void NGuiBase::UpdateBottomIPhoneX() {
+    if (!NConfigManager::sm_bIPhoneX) {
+        return;
+    }
+    const float lift = std::floor(static_cast<float>(eng::Screen::Height()) * 0.05f);
+    for (const auto& entry : m_BottomList) {
+        eng::GuiWidget* widget = entry.Get();
+        if (!widget) {
+            continue;
+        }
+        if (widget->BottomAnchor().IsSet()) {
+            widget->BottomAnchor().absolute += lift;
+        }
+        // Off and on again, so that the anchors are placed anew.
+        widget->Owner().SetActive(false);
+        widget->Owner().SetActive(true);
+    }
 }
 
 void NGuiBase::OnDestroy() {
@@ -55,9 +81,19 @@ void NGuiBase::OnClick_Close() {
     PlayCloseSound();
 }
 
-// The clips are played by the audio manager, which comes with the sound service.
-void NGuiBase::PlayOpenSound() {}
-void NGuiBase::PlayCloseSound() {}
+void NGuiBase::PlayOpenSound() {
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (audio && m_OpenSound) {
+        audio->Play(m_OpenSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
+}
+
+void NGuiBase::PlayCloseSound() {
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (audio && m_CloseSound) {
+        audio->Play(m_CloseSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
+}
 
 eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,
                                      bool forceBringForward) {

@@ -46,6 +46,8 @@ public:
     virtual void OnClick_Close();
     virtual void PlayOpenSound();
     virtual void PlayCloseSound();
+    // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
+    void UpdateBottomIPhoneX();
 
     // A copy of the template under the parent, on the parent's layer; null when nothing was made.
     static eng::SceneObject* AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,

@@ -27,3 +27,8 @@ int NUserInstance::GetStageDepth(NStageDepth stageDepth) const {
 void NUserInstance::SetStageDepth(NStageDepth stageDepth, int depth) {
     m_StageDepth[stageDepth] = depth;
 }
+
+const WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
+    auto found = m_Wealth.find(type);
+    return found != m_Wealth.end() ? &found->second : nullptr;
+}

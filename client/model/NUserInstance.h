@@ -3,6 +3,8 @@
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/NStageDepth.h"
+#include "client/shop/WealthInfo.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -30,9 +32,21 @@ public:
     NLevelOfDifficulty LastLevelOfDifficulty() const { return m_LastLevelOfDifficulty; }
     void SetLastLevelOfDifficulty(NLevelOfDifficulty difficulty) { m_LastLevelOfDifficulty = difficulty; }
 
+    // The last tutorial the player finished.
+    int GetLastTutorialIndex() const { return m_LastTutorialIndex; }
+    void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
+    // The player's auto-charging resource of that kind, or null.
+    const WealthInfo* GetWealthInfo(WealthType type) const;
+    void SetWealthInfo(WealthType type, const WealthInfo& info) { m_Wealth[type] = info; }
+    bool IsClearStage(int stageIndex) const { return m_ClearStages.contains(stageIndex); }
+    void SetClearStage(int stageIndex) { m_ClearStages.insert(stageIndex); }
+
 private:
     std::map<NStageDepth, int> m_StageDepth;
     NLevelOfDifficulty m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
+    int m_LastTutorialIndex = 0;
+    std::map<WealthType, WealthInfo> m_Wealth;
+    std::set<int> m_ClearStages;
     std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
 };
 

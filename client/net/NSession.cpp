@@ -1,9 +1,22 @@
 #include "client/net/NSession.h"
 
+#include "client/app/NLogoManager.h"
+#include "client/app/NTitleManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
+#include "client/net/CoSendOperation.h"
+#include "client/net/WebPacketUserLogin.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +60,272 @@ float NSession::TimeScale() {
 
 void NSession::Awake() {
     sm_Instance = eng::Ref<NSession>(this);
+    ConnectionSetting();
+    ConnectionSLVSystemSetting();
+}
+
+void NSession::Update() {
+    UpdateCoSend();
+}
+
+void NSession::ConnectionSetting() {
+    // Until the service-info answer arrives the entry holds its own name, an address that reaches nothing.
+    urlSelector[ServerList::SLV_RECV] = "SLV_RECV";
+    selecteServer = ServerList::SLV_RECV;
+}
+
+void NSession::ConnectionSLVSystemSetting() {}
+
+std::string NSession::GetSLVSystemURL() const {
+    auto entry = SLVurlSelector.find(SLVSelecteServer);
+    return entry == SLVurlSelector.end() ? std::string() : entry->second;
+}
+
+bool NSession::IsAllowedServerUrl(std::string_view url) {
+    if (url.starts_with("https://")) {
+        return true;
+    }
+    if (!url.starts_with("http://")) {
+        return false;
+    }
+#ifdef NDEBUG
+    std::string_view rest = url.substr(7);
+    return rest.starts_with("127.0.0.1:") || rest.starts_with("127.0.0.1/") ||
+           rest.starts_with("localhost:") || rest.starts_with("localhost/") || rest.starts_with("[::1]");
+#else
+    return true;
+#endif
+}
+
+bool NSession::AddGameServer(ServerList entry, std::string_view url) {
+    if (!IsAllowedServerUrl(url)) {
+        eng::Log::Error("game server address refused (https needed): {}", url);
+        return false;
+    }
+    urlSelector[entry] = std::string(url);
+    return true;
+}
+
+bool NSession::Set_SLV_Gameserver(std::string_view url) {
+    return AddGameServer(ServerList::SLV_RECV, url);
+}
+
+std::string NSession::SelectGameServer() const {
+    auto entry = urlSelector.find(selecteServer);
+    return entry == urlSelector.end() ? std::string() : entry->second;
+}
+
+bool NSession::SetTradeServerUrl(std::string_view url) {
+    if (!IsAllowedServerUrl(url)) {
+        eng::Log::Error("trade server address refused (https needed): {}", url);
+        return false;
+    }
+    urlTradeServer = std::string(url);
+    return true;
+}
+
+bool NSession::DebugPacketBox() const {
+#ifdef NDEBUG
+    return false;
+#else
+    return debug_packet_box;
+#endif
+}
+
+std::string NSession::ClientVersionText() {
+    return std::to_string(NConstantsCS::ClientVersion::CODE_VERSION);
+}
+
+void NSession::CoSend(std::shared_ptr<CoSendOperation> oper) {
+    if (!sm_Instance.Get()) {
+        eng::Log::Warning("no session: request {} dropped", oper ? oper->Seq() : std::string());
+        return;
+    }
+    if (!oper) {
+        eng::Log::Error("oper is null");
+        return;
+    }
+    m_SendOpers.push_back(std::move(oper));
+}
+
+void NSession::UpdateCoSend() {
+    auto head = std::find_if(m_SendOpers.begin(), m_SendOpers.end(),
+                             [](const auto& oper) { return oper != nullptr; });
+    if (head == m_SendOpers.end()) {
+        return;
+    }
+    std::size_t index = static_cast<std::size_t>(head - m_SendOpers.begin());
+    // Held here so that a handler emptying the queue cannot destroy the operation under its own step.
+    std::shared_ptr<CoSendOperation> oper = *head;
+    if (!oper->UpdatePacket()) {
+        return;
+    }
+    if (index < m_SendOpers.size() && m_SendOpers[index] == oper &&
+        (oper->IsForceRemove() || oper->IsDone())) {
+        m_SendOpers.erase(m_SendOpers.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+namespace {
+
+void NotifyBox(NSession* session, std::string_view text, std::string_view action) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text,
+                                  action.empty() ? nullptr : session, action);
+}
+
+}  // namespace
+
+void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err) {
+    using C = WebResultCode;
+    auto key = [](C code) { return NUtil::Localize(eng::EnumToString(code)); };
+    switch (resultCode) {
+        case C::RET_COMMAND_RELOGIN:
+        case C::ERROR_REDIS_UPDATE:
+        case C::ERROR_REDIS_UPDATE_USER_INFO:
+        case C::ERROR_REDIS_UPDATE_SESSION_INFO:
+        case C::ERROR_SESSION_KEY_EXPIRE:
+        case C::ERROR_ENHANCE_INVALID_CARD:
+        case C::ERROR_ENHANCE_MATERIAL_CARD_SEQ_NONE:
+        case C::ERROR_ITEM_ENHANCE_POINT_DB_BASE_ITEM:
+            m_SessoinKey.clear();
+            NotifyBox(this, key(C::ERROR_SESSION_KEY_EXPIRE), "GoToLogo");
+            return;
+        case C::ERROR_SESSION_KEY_FAIL:
+        case C::ERROR_SESSION_KEY_FAIL2:
+            m_SessoinKey.clear();
+            if (static_cast<int>(CurrentStage()) > static_cast<int>(NSceneStage::SceneStage_Title)) {
+                NotifyBox(this, key(resultCode), "GoToLogo");
+            } else {
+                NotifyBox(this, key(resultCode), "");
+                eng::Application::Quit();
+            }
+            return;
+        case C::ERROR_CLIENT_VERSION:
+        case C::ERROR_BUNDLE_VERSION:
+            m_SessoinKey.clear();
+            NotifyBox(this, key(resultCode), "GoToLogo");
+            return;
+        case C::ERROR_PLATFORM_ACCESS_TOKEN:
+        case C::ERROR_PVP_INFO_SEASON_ID:
+        case C::ERROR_GUILD_SEQ:
+        case C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ:
+        case C::ERROR_GUILD_TARGET_NOT_MEMBER:
+        case C::ERROR_GUILD_JOIN_REQ_ACCEPT_USER_CANCEL:
+            NotifyBox(this,
+                      key(resultCode == C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ ? C::ERROR_GUILD_SEQ : resultCode),
+                      "");
+            return;
+        case C::ERROR_GUILD_CREATE_GUILD_SEQ:
+        case C::ERROR_GUILD_CREATE_ALREADY_GUILD:
+        case C::ERROR_GUILD_JOIN_PUBLIC_GUILD_SEQ_NOT_ZERO:
+        case C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ:
+            NotifyBox(this, key(C::ERROR_GUILD_JOIN_REQ_ALREADY_GUILD_SEQ), "");
+            return;
+        case C::PacketBuildException:
+            NotifyBox(this, NUtil::Localize("Message_System_Failed_Req_Packet"), "");
+            return;
+        case C::ERROR_NOT_ENOUGH_ITEM_INVENTORY:
+        case C::ERROR_NOT_ENOUGH_CARD_INVENTORY: {
+            const char* action =
+                resultCode == C::ERROR_NOT_ENOUGH_ITEM_INVENTORY ? "GoToItemInven" : "GoToCardInven";
+            NMessageBoxYesNo::OpenMessageBoxYesNo(err, NMessageBoxSlots::MakeRecord(this, action),
+                                                  std::nullopt);
+            return;
+        }
+        case C::ERROR_GUILD_CREATE_DUPLICATE_GUILD_NAME:
+            NNotice::OpenNotice(key(resultCode));
+            return;
+        // Reactions that only change stores of other screens; without those stores nothing happens.
+        case C::ERROR_INVADE_TARGET_SEASON_NOT_JOIN:
+        case C::ERROR_BIRTHDAY_REWARD:
+        case C::ERROR_PVP_START_SEASON_JOIN:
+        case C::ERROR_INVADE_ATTACKED:
+        case C::ERROR_GUILD_WAR_GAME_STATE:
+        // Codes the player is never told about.
+        case C::ERROR_LEAVE_ACCOUNT:
+        case C::ERROR_ACCOUNT_LINK_ALREADY_OTHER:
+        case C::ERROR_SHOP_CONSUME_PRODUCT:
+        case C::ERROR_SHOP_OVERLAP_RECEIPT:
+        case C::ERROR_SHOP_NOT_RECEIVE_HUBKIT_PAY_NOTIFY:
+        case C::ERROR_ATTENDENCE_IS_NONE:
+            return;
+        default:
+            NotifyBox(this, err, "ToLobbyInGameError");
+            return;
+    }
+}
+
+void NSession::OnNotify_ConnectLost(std::string_view packetName, std::string_view err) {
+    if (DebugPacketBox()) {
+        NOkMessageBox::OpenMessageBox("Error", err, nullptr, "");
+    }
+    eng::Log::Error("{} connection lost", packetName);
+    NPopupMessageBox::ClosePopupMessageBox();
+    NPopupNoTouchBox::ClosePopupNoTouchBox();
+    NOkMessageBoxV4::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                    NUtil::Localize("Message_System_Check_Network_Connect"), this,
+                                    "ProcConnectLost");
+}
+
+void NSession::ProcConnectLost() {
+    using S = NSceneStage;
+    switch (CurrentStage()) {
+        case S::SceneStage_Patch:
+        case S::SceneStage_Title:
+        case S::SceneStage_Lobby:
+        case S::SceneStage_LobbyLoading:
+        case S::SceneStage_AventureLoading:
+        case S::SceneStage_GameLoading:
+        case S::SceneStage_CutSceneLoading:
+        case S::SceneStage_GameViewLoading:
+        case S::SceneStage_RegistLoading:
+            return;
+        case S::SceneStage_Game:
+            NManagerBase::ChangeStage(S::SceneStage_Lobby);
+            return;
+        case S::SceneStage_Regist:
+            GoToLogo();
+            return;
+        default:
+            NManagerBase::ChangeStage(S::SceneStage_Title);
+            return;
+    }
+}
+
+void NSession::GoToLogo() {
+    m_SessoinKey.clear();
+    NLogoManager::sm_ClearAll = true;
+    m_bSessionKeyExpire = true;
+    SetToSceneStage(NSceneStage::SceneStage_Logo);
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->LoadToSceneStage();
+    }
+}
+
+void NSession::GotoTitle() {
+    SetToSceneStage(NSceneStage::SceneStage_Title);
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->LoadToSceneStage();
+    }
+}
+
+void NSession::ToLobbyInGameError() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (CurrentStage() == NSceneStage::SceneStage_Game && manager) {
+        manager->ChangeSceneNotify(NSceneStage::SceneStage_Lobby);
+    }
+}
+
+void NSession::GoToItemInven() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->ChangeSceneNotify(NSceneStage::SceneStage_Item);
+    }
+}
+
+void NSession::GoToCardInven() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->ChangeSceneNotify(NSceneStage::SceneStage_Hero);
+    }
 }
 
 void NSession::OnDestroy() {
@@ -91,4 +370,56 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
     eng::Log::Warning("NSession::Process_ItemEquip not sent (no request queue): card " + cardGuid + " item " +
                       itemGuid + (isClose ? " close" : ""));
     co_return;
+}
+
+void NSession::Clear() {
+    // The player's stores arrive with the login reply; until their subsystems keep them here there is
+    // nothing of them to empty.
+    eng::Log::Info("NSession::Clear");
+}
+
+eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler) {
+    auto packet = std::make_shared<WebPacket::UserLogin>();
+    packet->SendPacket().social_id = std::move(socialID);
+    packet->Send([packet, uiProcessHandler] {
+        const auto& reply = packet->RecvPacket();
+        if (NSession* session = sm_Session()) {
+            session->SetSessoinKey(reply.session_key);
+        }
+        if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
+            if (reply.user_info.nick_name.empty()) {
+                title->ChangeEnterRegist();
+            } else {
+                title->EnterLobby();
+            }
+        }
+        if (uiProcessHandler) {
+            uiProcessHandler();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::FlushLogoutPacketCo() {
+    if (m_SessoinKey.empty()) {
+        eng::Application::Quit();
+        co_return;
+    }
+    m_LogoutAnswered = false;
+    const double started = eng::Time::UnscaledTime();
+    while (IsWait2S() && eng::Time::UnscaledTime() - started < 5.0 && !m_LogoutAnswered) {
+        co_await eng::NextFrame{};
+    }
+    m_SessoinKey.clear();
+    // Bounded: a logout that got no answer in time does not keep the application open.
+    if (!m_LogoutAnswered) {
+        eng::Log::Warning("FlushLogoutPacketCo: no logout answer, quitting");
+        eng::Application::Quit();
+    }
+}
+
+void NSession::OnLogoutAnswer() {
+    m_LogoutAnswered = true;
+    eng::Log::Warning("Logout answered, quitting");
+    eng::Application::Quit();
 }

@@ -7,8 +7,18 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/net/WebResultCode.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+class CoSendOperation;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -16,6 +26,9 @@ class NSession : public eng::Component {
     ENG_CLASS(NSession, eng::Component)
 public:
     ENG_ENUM_IN_CLASS(Publisher, std::int32_t, (Varento)(Kelvoa)(Tarn)(Max))
+    ENG_ENUM_IN_CLASS(ServerList, std::int32_t,
+                      (SLV_RECV)(QA1)(QA2)(IOS)(Dev)(Dev2)(Dev3)(DevKR)(DevTW)(DevJP)(Local))
+    ENG_ENUM_IN_CLASS(SLVServerList, std::int32_t, (DEV)(TEST)(LIVE))
 
     // The session; when none exists yet and a screen manager exists, it is made from the manager's session
     // template (or its template path). Nothing when neither is possible.
@@ -26,6 +39,60 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Steps the request queue once.
+    void Update() override;
+
+    // Server tables. The game-server entry in use is read at every post, so a change applies to the next.
+    // Development and QA addresses come from the build's settings (AddGameServer); none is built in.
+    virtual void ConnectionSetting();
+    void ConnectionSLVSystemSetting();
+    // Stores the address of the service-info answer. In release builds only https addresses (or loopback)
+    // are taken; false when refused.
+    bool Set_SLV_Gameserver(std::string_view url);
+    bool AddGameServer(ServerList entry, std::string_view url);
+    // The address of the selected entry; empty when the table has none.
+    std::string SelectGameServer() const;
+    ServerList selecteServer = ServerList::SLV_RECV;
+    const std::map<ServerList, std::string>& GetServerList() const { return urlSelector; }
+    const std::string& TradeServer() const { return urlTradeServer; }
+    bool SetTradeServerUrl(std::string_view url);
+    SLVServerList SLVSelecteServer = SLVServerList::TEST;
+    std::map<SLVServerList, std::string> SLVurlSelector;
+    std::string GetSLVSystemURL() const;
+    // Whether an address may be used: https always; http only in developer builds or to loopback.
+    static bool IsAllowedServerUrl(std::string_view url);
+
+    // The session key of the logged-in player; empty when there is no session.
+    const std::string& SessoinKey() const { return m_SessoinKey; }
+    void SetSessoinKey(std::string key) { m_SessoinKey = std::move(key); }
+    bool IsSessionKeyExpire() const { return m_bSessionKeyExpire; }
+    void ResetSessionKeyExpire() { m_bSessionKeyExpire = false; }
+    // Transport errors and handler faults are also shown in raw boxes; never on in release builds.
+    bool DebugPacketBox() const;
+    void SetDebugPacketBox(bool value) { debug_packet_box = value; }
+    // The client's code version as the request header carries it.
+    static std::string ClientVersionText();
+
+    // The request queue: one operation stepped per call, first in first out.
+    static void CoSend(std::shared_ptr<CoSendOperation> oper);
+    static void UpdateCoSend();
+    static bool IsWait2S() { return !m_SendOpers.empty(); }
+    // Drops every queued operation without running a handler.
+    static void ClearPacket() { m_SendOpers.clear(); }
+    static std::size_t PendingCount() { return m_SendOpers.size(); }
+    // Restarts the heartbeat clock: a request just went out.
+    void HeatBeat() { m_LastHeartBeatTime = eng::DateTime::Now(); }
+    eng::DateTime m_LastHeartBeatTime = eng::DateTime::MinValue();
+
+    // Result-code reactions and the lost connection.
+    void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err);
+    void OnNotify_ConnectLost(std::string_view packetName, std::string_view err);
+    void ProcConnectLost();
+    void GoToLogo();
+    void GotoTitle();
+    void ToLobbyInGameError();
+    void GoToItemInven();
+    void GoToCardInven();
 
     NSceneStage CurrentStage() const { return m_CurrentStage; }
     void SetCurrentStage(NSceneStage stage) { m_CurrentStage = stage; }
@@ -59,6 +126,18 @@ public:
     // comes with the growth requests: until then the request is logged as not sent and nothing changes.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
 
+    // Empties the per-area stores of the player's data.
+    void Clear();
+    // The login request with the user id; its reply sets the session key and goes on through the title
+    // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
+    // hears the reply.
+    eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
+    // Waits, pumping nothing itself, until the queue is empty, the logout answer came or 5 seconds of real
+    // time have passed; then clears the session key and quits. Without a session key it quits at once.
+    eng::Task FlushLogoutPacketCo();
+    // The logout answer: the application quits.
+    void OnLogoutAnswer();
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
@@ -67,6 +146,13 @@ public:
 private:
     static inline eng::Ref<NSession> sm_Instance;
     std::string m_SelectCardGuid;
+    static inline std::deque<std::shared_ptr<CoSendOperation>> m_SendOpers;
+
+    std::map<ServerList, std::string> urlSelector;
+    std::string urlTradeServer;
+    std::string m_SessoinKey;
+    bool m_bSessionKeyExpire = false;
+    bool debug_packet_box = false;
 
     NSceneStage m_CurrentStage = NSceneStage::SceneStage_None;
     NSceneStage m_ToSceneStage = NSceneStage::SceneStage_None;
@@ -74,6 +160,8 @@ private:
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
     eng::TimeSpan m_ServerTimeOffset;
+    bool m_LogoutAnswered = false;
 };
 
-ENG_OPERATIONS(NSession)
+ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),
+               ENG_OP(ToLobbyInGameError), ENG_OP(GoToItemInven), ENG_OP(GoToCardInven))

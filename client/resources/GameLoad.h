@@ -10,5 +10,10 @@ struct GameLoad {
     // without unloading everything.
     ENG_ENUM_IN_CLASS(CachingType, std::int32_t, (Mortality_LoadStep)(UseKeep)(Immortality))
     // The loader's current load-and-download step; None while no load runs.
-    ENG_ENUM_IN_CLASS(LoadAndDownloadStep, std::int32_t, (None)(SLV))
+    ENG_ENUM_IN_CLASS(
+        LoadAndDownloadStep, std::int32_t,
+        (None)(SLV)(RegistLoad)(AssetBundleManifest)(AssetBundleInfo)(AssetBundleDownload)(AssetBundleCollect)(LoadCoroutines)(PreloadObject)(PreloadSkill))
+    // One bundle's entry of the bundle information file, and that file's reader (BundleInfomation.h).
+    struct BundleInfomation;
+    struct GameLoadTools;
 };

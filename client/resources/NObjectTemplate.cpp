@@ -1,5 +1,6 @@
 #include "client/resources/NObjectTemplate.h"
 
+#include "client/resources/AssetLoader.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
@@ -22,7 +23,8 @@ void NObjectTemplate::Register(std::string path, std::string layer,
 }
 
 std::optional<NObjectTemplate> NObjectTemplate::Find(std::string_view path) {
-    if (!eng::Templates::Has(path)) {
+    // A bundled template is there only while its bundle is loaded.
+    if (!eng::Templates::Has(path) || !AssetLoader::IsBundleTemplateAvailable(path)) {
         return std::nullopt;
     }
     auto it = LayerOf().find(path);

@@ -8,8 +8,12 @@ namespace eng {
 // Where an engine facility hooks into the frame (input and transfers before the updates, drawing after).
 enum class FramePhase { EarlyUpdate, PreLateUpdate, PostLateUpdate };
 
+// The priority of the thread that loads in the background.
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+
 struct RunOptions {
-    // A fixed step repeats exactly from run to run (tests, headless runs); otherwise frames follow the real clock.
+    // A fixed step repeats exactly from run to run (tests, headless runs); otherwise frames follow the real
+    // clock.
     bool fixedStep = true;
     float step = 1.0f / 60.0f;
     // Negative: until Quit.
@@ -34,6 +38,11 @@ public:
     static int TargetFrameRate() { return sm_TargetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { sm_TargetFrameRate = framesPerSecond; }
 
+    static ThreadPriority BackgroundLoadingPriority() { return sm_BackgroundLoadingPriority; }
+    static void SetBackgroundLoadingPriority(ThreadPriority priority) {
+        sm_BackgroundLoadingPriority = priority;
+    }
+
     static bool IsPaused() { return sm_Paused; }
     static void SetPaused(bool paused);
     static bool IsFocused() { return sm_Focused; }
@@ -54,6 +63,7 @@ private:
     static inline int sm_TargetFrameRate = -1;
     static inline bool sm_Paused = false;
     static inline bool sm_Focused = true;
+    static inline ThreadPriority sm_BackgroundLoadingPriority = ThreadPriority::BelowNormal;
     static inline double sm_FixedAccumulator = 0.0;
 };
 

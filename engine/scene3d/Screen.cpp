@@ -20,6 +20,7 @@ void Screen::Reset() {
     sm_Width = 1280;
     sm_Height = 720;
     sm_Dpi = 160.0f;
+    sm_SleepTimeout = SystemSetting;
 }
 
 }  // namespace eng

@@ -1,0 +1,42 @@
+#include "client/net/NNotification.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/Platform.h"
+
+void NNotification::Awake() {
+    sm_Instance = eng::Ref<NNotification>(this);
+}
+
+void NNotification::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NNotification::GetPushToken() {
+    eng::Log::Info("NNotification::GetPushToken");
+}
+
+void NNotification::ScheduleLocalNotification(std::string_view title, std::string_view message,
+                                              std::int32_t seconds, LocalPurhType type) {
+    int id = 0;
+    if (type == LocalPurhType::LocalPush_Crystal) {
+        id = 1;
+    } else if (type == LocalPurhType::LocalPush_Pvp) {
+        id = 2;
+    } else {
+        return;
+    }
+    eng::Notifications& notifications = eng::Platform::GetNotifications();
+    if (!notifications.IsAvailable()) {
+        return;
+    }
+    notifications.Cancel(id);
+    eng::LocalNotification notice;
+    notice.id = id;
+    notice.title = std::string(title);
+    notice.message = std::string(message);
+    notice.dueSeconds = seconds;
+    notifications.Schedule(notice);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/net/PlatformCode.h"
+#include "engine/core/Component.h"
+
+// Signs the player in with an account platform and continues the login with the platform chosen.
+class NPlatformLoginManager : public eng::Component {
+    ENG_CLASS(NPlatformLoginManager, eng::Component)
+public:
+    static inline eng::Ref<NPlatformLoginManager> sm_Instance;
+    // The platform chosen for this login.
+    static inline PlatformCode PlatformType = PlatformCode::None;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Starts the sign-in of the platform (or links it to the account when link is set), then refreshes the
+    // title screen's sign-in buttons. Only the guest road is served on this machine.
+    void SignIn(PlatformCode code, bool link, float delay);
+    // Continues the login with the current platform; ends in the title manager's login.
+    void UserLogin();
+    static bool authenticated(PlatformCode code);
+    // The current platform, unless it is None or Dev.
+    static bool authenticated();
+
+    bool LinkPending() const { return m_Link; }
+
+private:
+    bool m_Link = false;
+};
+
+ENG_OPERATIONS(NPlatformLoginManager)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/codec/Record.h"
+
+#include <cstdint>
+#include <string>
+
+// One row of the death-temple ranking.
+struct NetDeathTempleRankingInfo {
+    std::uint64_t rank = 0;
+    std::uint64_t user_seq = 0;
+    std::uint32_t user_exp = 0;
+    std::uint32_t master_card_index = 0;
+    std::uint32_t death_point = 0;
+    std::string nick_name;
+    double last_time = 0.0;
+    std::string guild_name;
+
+    ENG_RECORD(NetDeathTempleRankingInfo, ENG_FIELD(rank), ENG_FIELD(user_seq), ENG_FIELD(user_exp),
+               ENG_FIELD(master_card_index), ENG_FIELD(death_point), ENG_FIELD(nick_name),
+               ENG_FIELD(last_time), ENG_FIELD(guild_name))
+};

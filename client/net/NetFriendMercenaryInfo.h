@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/codec/Record.h"
+
+#include <cstdint>
+#include <string>
+
+// A friend's hero offered as a mercenary.
+struct NetFriendMercenaryInfo {
+    std::string nick_name;
+    std::uint64_t user_seq = 0;
+    std::uint64_t mercenary_card_seq = 0;
+    std::uint32_t mercenary_card_index = 0;
+    std::uint8_t mercenary_card_level = 0;
+    std::uint8_t mercenary_card_enhance = 0;
+    std::uint8_t mercenary_card_heir = 0;
+    std::uint32_t mercenary_costume_index = 0;
+
+    ENG_RECORD(NetFriendMercenaryInfo, ENG_FIELD(nick_name), ENG_FIELD(user_seq),
+               ENG_FIELD(mercenary_card_seq), ENG_FIELD(mercenary_card_index),
+               ENG_FIELD(mercenary_card_level), ENG_FIELD(mercenary_card_enhance),
+               ENG_FIELD(mercenary_card_heir), ENG_FIELD(mercenary_costume_index))
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An opened resource bundle: a zip archive whose entry "index" lists what it provides, one path a line:
+// "f <path>" for a data file stored in the archive under that path, "t <path>" for an object template the
+// client's code registers (usable while the bundle is loaded). Every path begins with "bundle/".
+class NAssetBundle {
+public:
+    static constexpr const char* kIndexEntry = "index";
+
+    // Reads the whole file and opens it; nothing, with the reason in error, for a file that is no bundle.
+    static std::shared_ptr<NAssetBundle> Open(const std::string& filePath, std::string* error = nullptr);
+    static std::shared_ptr<NAssetBundle> OpenBytes(std::string bytes, std::string* error = nullptr);
+    ~NAssetBundle();
+    NAssetBundle(const NAssetBundle&) = delete;
+    NAssetBundle& operator=(const NAssetBundle&) = delete;
+
+    const std::vector<std::string>& Files() const { return m_Files; }
+    const std::vector<std::string>& Templates() const { return m_Templates; }
+    // A data file's bytes; nothing when the bundle holds no such file or it cannot be read.
+    std::optional<std::string> ReadFile(std::string_view path) const;
+
+private:
+    NAssetBundle() = default;
+
+    std::string m_Bytes;
+    void* m_Archive = nullptr;
+    std::vector<std::string> m_Files;
+    std::vector<std::string> m_Templates;
+};

@@ -1,0 +1,36 @@
+#include "client/resources/NBundleAlert.h"
+
+#include "client/app/NUtil.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+
+eng::Task NBundleAlert::AskRetryCo(std::string detail) {
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    if (!loader) {
+        co_return;
+    }
+    NBundleAlert* alert = loader->GetComponent<NBundleAlert>();
+    if (!alert) {
+        alert = loader->Owner().AddComponent<NBundleAlert>();
+    }
+    alert->m_Retry = false;
+    ++sm_OpenedCount;
+    std::string text = NUtil::Localize("DownloadFailed") + "\n" + NUtil::Localize("DownloadRetry");
+    if (!detail.empty()) {
+        text += "\n" + detail;
+    }
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, alert, "OnClick_Retry", alert,
+                                  "OnClick_Quit");
+    eng::Ref<NBundleAlert> held(alert);
+    co_await eng::Until([&held] { return !held || held->m_Retry; });
+}
+
+void NBundleAlert::OnClick_Retry() {
+    m_Retry = true;
+}
+
+void NBundleAlert::OnClick_Quit() {
+    eng::Application::Quit();
+}

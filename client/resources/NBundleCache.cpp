@@ -1,0 +1,80 @@
+#include "client/resources/NBundleCache.h"
+
+#include "client/resources/NBundlePath.h"
+#include "engine/crypto/Digest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsHex(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string NBundleCache::PathOf(std::string_view name, std::string_view sha256) {
+    if (!NBundlePath::IsSafe(name) || !IsHex(sha256)) {
+        return {};
+    }
+    return (fs::path(sm_Folder) / (std::string(name) + "#" + std::string(sha256))).string();
+}
+
+std::string NBundleCache::DownloadPathOf(std::string_view name, std::string_view sha256) {
+    std::string path = PathOf(name, sha256);
+    return path.empty() ? path : path + ".download";
+}
+
+bool NBundleCache::IsVersionCached(std::string_view name, std::string_view sha256) {
+    std::string path = PathOf(name, sha256);
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error);
+}
+
+bool NBundleCache::Store(std::string_view name, std::string_view sha256, std::int64_t size,
+                         std::string* error) {
+    std::string finalPath = PathOf(name, sha256);
+    std::string downloaded = DownloadPathOf(name, sha256);
+    std::error_code fsError;
+    auto fail = [&](std::string message) {
+        fs::remove(downloaded, fsError);
+        if (error) {
+            *error = std::move(message);
+        }
+        return false;
+    };
+    if (finalPath.empty()) {
+        return fail("unsafe bundle name");
+    }
+    std::uintmax_t actual = fs::file_size(downloaded, fsError);
+    if (fsError || static_cast<std::int64_t>(actual) != size) {
+        return fail("size mismatch: " + std::to_string(fsError ? 0 : actual) + " bytes of " +
+                    std::to_string(size));
+    }
+    std::ifstream in(downloaded, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    in.close();
+    if (eng::Digest::Sha256Hex(bytes.str()) != sha256) {
+        return fail("hash mismatch");
+    }
+    fs::rename(downloaded, finalPath, fsError);
+    if (fsError) {
+        return fail("cannot store " + finalPath + ": " + fsError.message());
+    }
+    // The older versions of the bundle are of no further use.
+    fs::path folder = fs::path(finalPath).parent_path();
+    std::string prefix = fs::path(finalPath).filename().string();
+    prefix = prefix.substr(0, prefix.rfind('#') + 1);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, fsError)) {
+        std::string file = entry.path().filename().string();
+        if (file.starts_with(prefix) && entry.path().string() != finalPath) {
+            fs::remove(entry.path(), fsError);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "testing/gameserver/GameServer.h"
+
+#include "engine/crypto/Aes256.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace testing_gameserver {
+
+struct GameServer::Impl {
+    NSecurityData security;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    mutable std::mutex mutex;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::map<std::string, std::string> replies;
+    std::map<std::string, std::pair<Fault, int>> faults;
+    std::vector<Received> received;
+
+    std::string Envelope(const std::string& json, bool wrongKey) const {
+        std::string key = security.key;
+        if (wrongKey) {
+            std::reverse(key.begin(), key.end());
+            key[0] = static_cast<char>(key[0] ^ 1);
+        }
+        std::string data = eng::Aes256::EncryptText(json, key, security.iv).value_or("");
+        return "{\"Data\":\"" + data + "\"}";
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        std::string packet = request.matches[1];
+        Received entry{packet, request.body,
+                       eng::Aes256::DecryptText(request.body, security.key, security.iv).value_or(""),
+                       request.get_header_value("Content-Type"), request.get_header_value("Content-Length")};
+        std::pair<Fault, int> fault{Fault::None, 0};
+        std::string reply;
+        {
+            std::lock_guard lock(mutex);
+            received.push_back(entry);
+            if (auto f = faults.find(packet); f != faults.end()) {
+                fault = f->second;
+            }
+            if (auto r = replies.find(packet); r != replies.end()) {
+                reply = r->second;
+            } else {
+                reply =
+                    "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
+            }
+        }
+        switch (fault.first) {
+            case Fault::NoAnswer: {
+                std::unique_lock lock(mutex);
+                stopped.wait(lock, [&] { return stopping; });
+                response.status = 500;
+                return;
+            }
+            case Fault::Delay:
+                std::this_thread::sleep_for(std::chrono::milliseconds(fault.second));
+                break;
+            case Fault::ErrorStatus:
+                response.status = 500;
+                response.set_content("", "text/plain");
+                return;
+            case Fault::CloseConnection:
+                response.set_content_provider(
+                    1000, "application/json",
+                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                return;
+            case Fault::Garbage:
+                response.set_content("<html>not a reply", "application/json");
+                return;
+            case Fault::EmptyBody:
+                response.set_content("", "application/json");
+                return;
+            case Fault::WrongKey:
+                response.set_content(Envelope(reply, true), "application/json");
+                return;
+            case Fault::None:
+                break;
+        }
+        response.set_content(Envelope(reply, false), "application/json");
+    }
+};
+
+GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()) {
+    m_Impl->security = std::move(security);
+    m_Impl->server.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
+        m_Impl->Handle(rq, rs);
+    });
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+bool GameServer::Start() {
+    m_Impl->port = m_Impl->server.bind_to_any_port("127.0.0.1");
+    if (m_Impl->port <= 0) {
+        return false;
+    }
+    m_Impl->thread = std::thread([this] { m_Impl->server.listen_after_bind(); });
+    while (!m_Impl->server.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void GameServer::Stop() {
+    {
+        std::lock_guard lock(m_Impl->mutex);
+        m_Impl->stopping = true;
+    }
+    m_Impl->stopped.notify_all();
+    m_Impl->server.stop();
+    if (m_Impl->thread.joinable()) {
+        m_Impl->thread.join();
+    }
+}
+
+std::string GameServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_Impl->port) + "/api/";
+}
+
+void GameServer::SetReply(const std::string& packet, std::string json) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->replies[packet] = std::move(json);
+}
+
+void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->faults[packet] = {fault, delayMs};
+}
+
+std::vector<GameServer::Received> GameServer::Requests() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->received;
+}
+
+std::size_t GameServer::PostCount(const std::string& packet) const {
+    std::lock_guard lock(m_Impl->mutex);
+    return static_cast<std::size_t>(std::count_if(m_Impl->received.begin(), m_Impl->received.end(),
+                                                  [&](const Received& r) { return r.packet == packet; }));
+}
+
+}  // namespace testing_gameserver

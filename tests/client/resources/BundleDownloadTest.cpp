@@ -1,0 +1,178 @@
+#include "client/resources/AssetLoader.h"
+#include "client/resources/DiskSpace.h"
+#include "client/resources/NBundleAlert.h"
+#include "client/resources/NBundleCache.h"
+#include "client/resources/NBundleWriter.h"
+#include "engine/testing/Testing.h"
+#include "testing/gameserver/ResourceHost.h"
+#include "tests/support/ClientTest.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using testing_host::ResourceHost;
+
+namespace {
+
+// Three bundles on the loopback host: lobby needs common; battle stands alone.
+class BundleDownloadTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_Root = fs::temp_directory_path() / ("nclient_bundles_" + std::to_string(::getpid()));
+        fs::remove_all(m_Root);
+        Write("src/common/a.xml", "<a/>", "common");
+        Write("src/lobby/b.xml", "<b/>", "lobby");
+        std::ofstream(m_Root / "src/lobby/bundle.deps") << "common.abdf\n";
+        std::ofstream(m_Root / "src/lobby/bundle.templates") << "bundle/gui/lobby/NLobby.prefab\n";
+        Write("src/battle/c.xml", std::string(4000, 'c'), "battle");
+        std::string error;
+        ASSERT_TRUE(NBundleWriter::PackFolder((m_Root / "src").string(), (m_Root / "host").string(),
+                                              GameLoad::GameLoadTools::GetPlatformFolder(), &error))
+            << error;
+        m_Host = std::make_unique<ResourceHost>((m_Root / "host").string());
+        NBundleCache::SetFolder((m_Root / "cache").string());
+        AssetLoader::ResetBundleSystem();
+        DiskSpace::sm_Query = nullptr;
+        MakeScreen();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+    }
+    void TearDown() override {
+        AssetLoader::ResetBundleSystem();
+        DiskSpace::sm_Query = nullptr;
+        m_Host.reset();
+        fs::remove_all(m_Root);
+        ClientTest::TearDown();
+    }
+    void Write(const std::string& path, const std::string& bytes, const std::string& tag) {
+        fs::create_directories((m_Root / path).parent_path());
+        std::ofstream(m_Root / path) << bytes;
+        std::ofstream((m_Root / path).parent_path() / "bundle.tags") << tag << "\nall\n";
+    }
+    std::string BundlePath(const std::string& name) const {
+        return "/" + GameLoad::GameLoadTools::GetPlatformFolder() + "/" + name;
+    }
+    // Runs the bundle steps until they finish or ask to retry; true when they finished.
+    bool RunSteps() {
+        int alerts = NBundleAlert::sm_OpenedCount;
+        if (!m_Running) {
+            AssetLoader* loader = AssetLoader::sm_Instance.Get();
+            loader->StartTask(loader->DownloadAndLoadBundles({"ALL"}, {"lobby"}));
+            m_Running = true;
+        }
+        // Real transfers on loopback: frames are run against the wall clock.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!AssetLoader::sm_BundleStepsDone && NBundleAlert::sm_OpenedCount == alerts &&
+               std::chrono::steady_clock::now() < deadline) {
+            eng::testing::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_LT(std::chrono::steady_clock::now(), deadline)
+            << "step " << static_cast<int>(AssetLoader::CurrentStep());
+        m_Running = !AssetLoader::sm_BundleStepsDone;
+        return AssetLoader::sm_BundleStepsDone;
+    }
+    void Retry() { AssetLoader::sm_Instance->GetComponent<NBundleAlert>()->OnClick_Retry(); }
+    std::size_t CachedFiles() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / "cache")) {
+            count += entry.is_regular_file() ? 1 : 0;
+            EXPECT_EQ(entry.path().string().find(".download"), std::string::npos) << entry.path();
+        }
+        return count;
+    }
+
+    fs::path m_Root;
+    std::unique_ptr<ResourceHost> m_Host;
+    bool m_Running = false;
+};
+
+TEST_F(BundleDownloadTest, FirstStartDownloadsEverythingWarmStartNothing) {
+    ASSERT_TRUE(RunSteps());
+    EXPECT_EQ(CachedFiles(), 3u);
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("battle.abdf")), 1);
+    // Collected: lobby with its dependency, and the data and templates they hold.
+    EXPECT_EQ(AssetLoader::ReadBundleFile("bundle/common/a.xml"), std::optional<std::string>("<a/>"));
+    EXPECT_EQ(AssetLoader::FindLoadedBundleOf("bundle/gui/lobby/NLobby.prefab"), "lobby.abdf");
+    EXPECT_FALSE(AssetLoader::ReadBundleFile("bundle/battle/c.xml"));
+
+    AssetLoader::ResetBundleSystem();
+    AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+    int before = m_Host->TotalRequests();
+    ASSERT_TRUE(RunSteps());
+    // Only the manifest and the information file are asked for again.
+    EXPECT_EQ(m_Host->TotalRequests() - before, 2);
+}
+
+TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucceeds) {
+    struct Case {
+        const char* path;
+        ResourceHost::Fault fault;
+    } cases[] = {{"battle.abdf", ResourceHost::Fault::CutHalfway},
+                 {"battle.abdf", ResourceHost::Fault::WrongBytes},
+                 {"battle.abdf", ResourceHost::Fault::Missing},
+                 {"bundle_infos.xml", ResourceHost::Fault::WrongBytes},
+                 {"Linux.manifest", ResourceHost::Fault::Missing}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        fs::remove_all(m_Root / "cache");
+        std::string path = std::string(c.path) == "Linux.manifest"
+                               ? BundlePath(GameLoad::GameLoadTools::GetPlatformFolder() + ".manifest")
+                               : BundlePath(c.path);
+        m_Host->SetFault(path, c.fault);
+        EXPECT_FALSE(RunSteps());
+        EXPECT_FALSE(AssetLoader::sm_BundleStepsDone);
+        m_Host->ClearFaults();
+        Retry();
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(CachedFiles(), 3u);
+    }
+}
+
+TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {
+    DiskSpace::sm_Query = [] { return std::int64_t{100}; };
+    EXPECT_FALSE(RunSteps());
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("battle.abdf")), 0);
+    DiskSpace::sm_Query = [] { return std::int64_t{-1}; };
+    Retry();
+    EXPECT_TRUE(RunSteps());
+}
+
+TEST_F(BundleDownloadTest, EveryRequestInFlightCountsOneReference) {
+    ASSERT_TRUE(RunSteps());
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    EXPECT_FALSE(loader->DownloadAndLoadInternal("battle.abdf", false));
+    EXPECT_TRUE(loader->DownloadAndLoadInternal("battle.abdf", false));
+    eng::testing::RunUntil([loader] {
+        loader->UpdateBundleRequests();
+        return AssetLoader::GetLoadedAssetBundle("battle.abdf") != nullptr;
+    });
+    ASSERT_TRUE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
+    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("battle.abdf")->m_ReferencedCount, 2);
+    AssetLoader::UnloadBundleInternal("BATTLE.abdf", false);
+    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("battle.abdf")->m_ReferencedCount, 2);
+    AssetLoader::UnloadBundleInternal("battle.abdf", false);
+    EXPECT_TRUE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
+    AssetLoader::UnloadBundleInternal("battle.abdf", false);
+    EXPECT_FALSE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
+}
+
+TEST_F(BundleDownloadTest, ResourceHostMustBeHttpsOutsideLoopbackAndDeveloperBuilds) {
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    loader->SLV_CDN_PATH("https://cdn.example.com/");
+    EXPECT_EQ(loader->DownloadURL(),
+              "https://cdn.example.com/" + GameLoad::GameLoadTools::GetPlatformFolder());
+    loader->SLV_CDN_PATH("ftp://cdn.example.com");
+    EXPECT_EQ(loader->DownloadURL(), "");
+#ifdef NDEBUG
+    loader->SLV_CDN_PATH("http://cdn.example.com");
+    EXPECT_EQ(loader->DownloadURL(), "");
+#endif
+}
+
+}  // namespace

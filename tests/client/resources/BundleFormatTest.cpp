@@ -1,0 +1,94 @@
+#include "client/resources/BundleInfomation.h"
+#include "client/resources/NAssetBundle.h"
+#include "client/resources/NBundleManifest.h"
+#include "client/resources/NBundlePath.h"
+#include "client/resources/NBundleWriter.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+
+TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
+    struct Case {
+        const char* path;
+        bool safe;
+    } cases[] = {{"bundle/gui/lobby.abdf", true},
+                 {"a.abdf", true},
+                 {"../a.abdf", false},
+                 {"a/../../b", false},
+                 {"/etc/passwd", false},
+                 {"a//b", false},
+                 {"a/", false},
+                 {"a\\b", false},
+                 {"./a", false},
+                 {"C:/a", false},
+                 {"", false},
+                 {"a b", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NBundlePath::IsSafe(c.path), c.safe) << c.path;
+    }
+}
+
+TEST(NBundleManifest, DependenciesComeInManifestOrderEachOnce) {
+    std::string hash(64, 'a');
+    std::string text = std::string(NBundleManifest::kHeader) + "\nc\t1\t" + hash + "\t\nb\t2\t" + hash +
+                       "\tc\na\t3\t" + hash + "\tb c\n";
+    std::optional<NBundleManifest> manifest = NBundleManifest::Parse(text);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->GetAllDependencies("a"), (std::vector<std::string>{"c", "b"}));
+    EXPECT_TRUE(manifest->GetAllDependencies("zz").empty());
+    EXPECT_EQ(NBundleManifest::Parse(manifest->Write())->Write(), manifest->Write());
+}
+
+TEST(NBundleManifest, RejectsBadInput) {
+    std::string hash(64, 'a');
+    std::string header = std::string(NBundleManifest::kHeader) + "\n";
+    for (std::string text :
+         {std::string("garbage"), header + "../x\t1\t" + hash + "\t\n", header + "x\t1\tabc\t\n",
+          header + "x\t-1\t" + hash + "\t\n", header + "x\t1\t" + hash + "\tmissing\n",
+          header + "x\t1\t" + hash + "\t\nx\t1\t" + hash + "\t\n"}) {
+        std::string error;
+        EXPECT_FALSE(NBundleManifest::Parse(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(BundleInfomation, ReadsEntriesAndRejectsBadFiles) {
+    auto entries = GameLoad::GameLoadTools::ReadXml(
+        R"(<r><bundleinfo name="a" size="1048576" preload="1"><tags>Lobby</tags><tags>Common</tags>)"
+        R"(<component_files>x</component_files><component_files>x</component_files><tags>Lobby</tags></bundleinfo>)"
+        R"(<bundleinfo name="A" size="zz"/></r>)");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    const auto& a = (*entries)[0];
+    EXPECT_EQ(a.Size, 1048576);
+    EXPECT_TRUE(a.IsPreload);
+    EXPECT_EQ(a.Tags, (std::vector<std::string>{"lobby", "common", "lobby"}));
+    EXPECT_EQ(a.ComponentFiles.size(), 1u);
+    EXPECT_TRUE(a.CompareTag("LOBBY"));
+    EXPECT_FALSE(a.CompareTag(""));
+    EXPECT_EQ((*entries)[1].Size, 0);
+    EXPECT_FALSE((*entries)[1].IsPreload);
+    EXPECT_TRUE(GameLoad::GameLoadTools::ReadXml("<r/>")->empty());
+    for (const char* bad :
+         {"", "<r><bundleinfo/></r>", R"(<r><b name="a"/><b name="a"/></r>)", "<r><unclosed></r>"}) {
+        EXPECT_FALSE(GameLoad::GameLoadTools::ReadXml(bad)) << bad;
+    }
+}
+
+TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_format";
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "t.abdf").string();
+    std::string error;
+    ASSERT_TRUE(
+        NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {"bundle/gui/x.prefab"}, &error))
+        << error;
+    auto bundle = NAssetBundle::Open(path, &error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_EQ(bundle->Files(), (std::vector<std::string>{"bundle/xml/a.xml"}));
+    EXPECT_EQ(bundle->Templates(), (std::vector<std::string>{"bundle/gui/x.prefab"}));
+    EXPECT_EQ(bundle->ReadFile("bundle/xml/a.xml"), std::optional<std::string>("<a/>"));
+    EXPECT_FALSE(bundle->ReadFile("bundle/xml/b.xml"));
+    EXPECT_FALSE(NAssetBundle::OpenBytes("not a zip", &error));
+    std::filesystem::remove_all(folder);
+}
