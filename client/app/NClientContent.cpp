@@ -14,12 +14,14 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/gui/NPanelGetItemDlgGui.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
@@ -111,6 +113,8 @@ void RegisterTemplates() {
     NPopupMessageBoxScreenCover::RegisterTemplate();
     NPopupNoTouchBox::RegisterTemplate();
     NNotice::RegisterTemplate();
+    NTooltip::RegisterTemplates();
+    NPanelGetItemDlgGui::RegisterTemplate();
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
 }

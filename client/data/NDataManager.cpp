@@ -25,6 +25,7 @@ void NDataManager::OnDestroy() {
 void NDataManager::ClearData() {
     m_StageTable.clear();
     m_CostumeTable.clear();
+    m_ItemTable.clear();
 }
 
 void NDataManager::SetStageTable(std::vector<NStageData> rows) {
@@ -169,4 +170,22 @@ NDataManager::TermTable NDataManager::LoadSimpleTerms() {
         table.emplace(row.Keys, std::move(texts));
     }
     return table;
+}
+
+void NDataManager::SetItemTable(std::vector<NItemData> rows) {
+    m_ItemTable.clear();
+    m_ItemTable.reserve(rows.size());
+    for (NItemData& row : rows) {
+        m_ItemTable.push_back(std::make_shared<const NItemData>(std::move(row)));
+    }
+}
+
+std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index) const {
+    const auto id = static_cast<std::int32_t>(index);
+    for (const auto& row : m_ItemTable) {
+        if (row->m_ItemIndex == id) {
+            return row;
+        }
+    }
+    return nullptr;
 }

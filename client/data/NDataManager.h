@@ -1,11 +1,13 @@
 #pragma once
 
 #include "client/data/NCostumeData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
 #include "client/data/NStageData.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,11 @@ public:
     // The costume row with that index, or nothing.
     std::shared_ptr<const NCostumeData> FindCostumeData(int index) const;
 
+    // The item table, as the table loader hands it over.
+    void SetItemTable(std::vector<NItemData> rows);
+    // The item row with that id (read as a signed id), or nothing.
+    std::shared_ptr<const NItemData> FindItemData(std::uint32_t index) const;
+
     // The term's text from the fallback term table in the term store's saved language ("한국어", "English",
     // "日本語", "簡體中文", "繁體中文"; none saved reads as "日本語"). Empty for an empty term; the term
     // itself when the table, the language or the row has no text for it. Needs no data manager object: the
@@ -60,6 +67,7 @@ private:
     // Rows are shared so that a screen holding one keeps it through a table reload.
     std::vector<std::shared_ptr<const NStageData>> m_StageTable;
     std::vector<std::shared_ptr<const NCostumeData>> m_CostumeTable;
+    std::vector<std::shared_ptr<const NItemData>> m_ItemTable;
 
     // term -> column code ("ko", "en", "ja", "zh-CN", "zh-TW") -> text
     using TermTable = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;

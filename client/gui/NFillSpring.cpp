@@ -1,0 +1,25 @@
+#include "client/gui/NFillSpring.h"
+
+#include "engine/core/Time.h"
+#include "engine/gui/GuiSprite.h"
+
+#include <algorithm>
+
+void NFillSpring::SetFillAmount(float amount) {
+    m_TarAmount = std::clamp(amount, 0.0f, 1.0f);
+    if (m_ChildBar) {
+        m_ChildBar->SetFillAmount(m_TarAmount);
+    }
+}
+
+void NFillSpring::Update() {
+    if (!m_SelfdBar) {
+        return;
+    }
+    if (m_TarAmount < m_CurAmount) {
+        m_CurAmount = std::max(m_CurAmount - m_FillSpeed * eng::Time::DeltaTime(), m_TarAmount);
+    } else {
+        m_CurAmount = m_TarAmount;
+    }
+    m_SelfdBar->SetFillAmount(m_CurAmount);
+}

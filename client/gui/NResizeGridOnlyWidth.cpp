@@ -1,0 +1,28 @@
+#include "client/gui/NResizeGridOnlyWidth.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiWidget.h"
+
+void NResizeGridOnlyWidth::OnChangeWidget() {
+    eng::GuiGrid* grid = m_uiGrid.Get();
+    if (!grid || !m_Widget) {
+        return;
+    }
+    const int width = m_Widget->Width();
+    if (!TakeCount(width, itemWidth, grid->CellWidth())) {
+        return;
+    }
+    const int cellWidth = width / numOfColumns;
+    int cellHeight = static_cast<int>(grid->CellHeight());
+    if (grid->Pivot() == eng::GuiPivot::TopLeft) {
+        if (itemWidth >= 1) {
+            // The cells keep their designed height-minus-width difference.
+            cellHeight = cellWidth - itemWidth + itemHeight;
+        }
+        eng::SceneObject& object = grid->Owner();
+        const eng::Vector3 position = object.LocalPosition();
+        object.SetLocalPosition({static_cast<float>(cellWidth / 2 - width / 2), position.y, position.z});
+    }
+    ApplyCells(cellWidth, cellHeight);
+}

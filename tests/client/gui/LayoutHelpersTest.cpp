@@ -1,0 +1,100 @@
+#include "client/gui/NResizeGridOnlyHeight.h"
+#include "client/gui/NResizeGridOnlyWidth.h"
+#include "client/gui/NUIGridZ.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiWidget.h"
+#include "tests/support/ClientTest.h"
+
+#include <string>
+
+namespace {
+
+class LayoutHelpersTest : public testsupport::ClientTest {
+protected:
+    // A grid of designed 300 x 400 cells with three items, wrapping at one per line.
+    eng::GuiGrid* MakeGrid() {
+        eng::SceneObject* object = eng::SceneObject::Create("Grid");
+        auto* grid = object->AddComponent<eng::GuiGrid>();
+        grid->SetCellWidth(300.0f);
+        grid->SetCellHeight(400.0f);
+        grid->SetMaxPerLine(1);
+        for (int i = 0; i < 3; ++i) {
+            eng::SceneObject::Create("Item", object)->AddComponent<eng::GuiWidget>();
+        }
+        return grid;
+    }
+};
+
+TEST_F(LayoutHelpersTest, WidthFitStretchesCellsToTheFrame) {
+    struct Case {
+        int frame;
+        int fixed;
+        int columns;
+        int cellWidth;
+        int cellHeight;
+        float gridX;
+    };
+    for (const Case& c : {Case{1280, 0, 4, 320, 420, -480.0f}, Case{1000, 3, 3, 333, 433, -334.0f},
+                          Case{200, 0, 0, 300, 400, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(c.frame) + " fixed " + std::to_string(c.fixed));
+        eng::GuiGrid* grid = MakeGrid();
+        auto* frame = eng::SceneObject::Create("Frame")->AddComponent<eng::GuiWidget>();
+        auto* fit = grid->Owner().AddComponent<NResizeGridOnlyWidth>();
+        fit->m_uiGrid = grid;
+        fit->m_Widget = frame;
+        fit->maxOfColums = c.fixed;
+        int changes = 0;
+        fit->onChange.emplace_back([&changes] { ++changes; });
+        eng::testing::RunFrames(1);
+        frame->SetDimensions(c.frame, 100);
+        EXPECT_EQ(fit->numOfColumns, c.columns);
+        EXPECT_EQ(static_cast<int>(grid->CellWidth()), c.cellWidth);
+        EXPECT_EQ(static_cast<int>(grid->CellHeight()), c.cellHeight);
+        EXPECT_FLOAT_EQ(grid->Owner().LocalPosition().x, c.gridX);
+        EXPECT_EQ(changes, c.columns > 0 ? 1 : 0);
+        if (c.columns > 0) {
+            EXPECT_EQ(grid->MaxPerLine(), c.columns);
+            EXPECT_EQ(grid->Owner().GetChild(2)->GetComponent<eng::GuiWidget>()->Width(), c.cellWidth);
+            EXPECT_EQ(fit->m_childList.size(), 3u);
+        }
+    }
+}
+
+TEST_F(LayoutHelpersTest, HeightFitStretchesRowsAndKeepsTheWidth) {
+    eng::GuiGrid* grid = MakeGrid();
+    auto* frame = eng::SceneObject::Create("Frame")->AddComponent<eng::GuiWidget>();
+    auto* fit = grid->Owner().AddComponent<NResizeGridOnlyHeight>();
+    fit->m_uiGrid = grid;
+    fit->m_Widget = frame;
+    eng::testing::RunFrames(1);
+    frame->SetDimensions(100, 900);
+    EXPECT_EQ(fit->numOfColumns, 2);
+    EXPECT_FLOAT_EQ(grid->CellWidth(), 300.0f);
+    EXPECT_FLOAT_EQ(grid->CellHeight(), 450.0f);
+    EXPECT_FLOAT_EQ(grid->Owner().LocalPosition().y, 225.0f - 450.0f);
+}
+
+TEST_F(LayoutHelpersTest, ZigZagGridWindsAcrossRows) {
+    eng::SceneObject* object = eng::SceneObject::Create("Path");
+    auto* grid = object->AddComponent<NUIGridZ>();
+    grid->SetCellWidth(10.0f);
+    grid->SetCellHeight(20.0f);
+    grid->SetMaxPerLine(3);
+    for (int i = 0; i < 7; ++i) {
+        eng::SceneObject::Create("Stage" + std::to_string(i), object);
+    }
+    grid->Reposition();
+    const int columns[] = {0, 1, 2, 2, 1, 0, 0};
+    const int rows[] = {0, 0, 0, 1, 1, 1, 2};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(object->GetChild(i)->LocalPosition(),
+                  eng::Vector3(columns[i] * 10.0f, -(rows[i] * 20.0f), 0.0f));
+    }
+    grid->SetMaxPerLine(0);
+    grid->Reposition();
+    EXPECT_EQ(object->GetChild(6)->LocalPosition(), eng::Vector3(60.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
