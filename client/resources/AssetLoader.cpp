@@ -30,13 +30,14 @@ std::string ToLower(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view key) {
-    return std::any_of(list.begin(), list.end(), [key](const std::string& item) { return EqualsIgnoreCase(item, key); });
+    return std::any_of(list.begin(), list.end(),
+                       [key](const std::string& item) { return EqualsIgnoreCase(item, key); });
 }
 
 void AppendOnce(std::vector<std::string>& list, std::string item) {
@@ -120,7 +121,8 @@ std::string GameLoad::GameLoadTools::GetPlatformFolder() {
 
 void AssetLoader::SLV_CDN_PATH(std::string value) {
     m_URL = std::move(value);
-    m_DownloadURL = m_URL.empty() ? std::string() : m_URL + "/" + GameLoad::GameLoadTools::GetPlatformFolder();
+    m_DownloadURL =
+        m_URL.empty() ? std::string() : m_URL + "/" + GameLoad::GameLoadTools::GetPlatformFolder();
 }
 
 std::string AssetLoader::DownloadURL() {
@@ -251,12 +253,14 @@ std::any AssetLoader::LoadAssetAny(std::string_view key, GameLoad::AssetType typ
         return {};
     }
     if (const GameCachingObject* cached = FindCaching(key);
-        cached && (type == GameLoad::AssetType::Any || NAssetRegistry::TypeOf(cached->loadedObject) == type)) {
+        cached &&
+        (type == GameLoad::AssetType::Any || NAssetRegistry::TypeOf(cached->loadedObject) == type)) {
         return cached->loadedObject;
     }
     loader->m_Loads.emplace_back(key);
     std::any asset;
-    if (std::shared_ptr<LoadAssetOperation> operation = loader->CreateLoadAssetOperation(key, type, false, false)) {
+    if (std::shared_ptr<LoadAssetOperation> operation =
+            loader->CreateLoadAssetOperation(key, type, false, false)) {
         operation->UpdateLoadOperation();
         asset = operation->GetAsset();
         operation->Unload();
@@ -269,8 +273,8 @@ std::any AssetLoader::LoadAssetAny(std::string_view key, GameLoad::AssetType typ
 }
 
 eng::Task AssetLoader::Load_AssetAny(std::string key, GameLoad::AssetType type,
-                                     std::function<void(const std::any&)> result, bool async, bool use_caching,
-                                     GameLoad::CachingType destroy_type) {
+                                     std::function<void(const std::any&)> result, bool async,
+                                     bool use_caching, GameLoad::CachingType destroy_type) {
     while (!m_Prepare) {
         co_await eng::EndOfFrame{};
     }
@@ -281,7 +285,8 @@ eng::Task AssetLoader::Load_AssetAny(std::string key, GameLoad::AssetType type,
         co_await eng::EndOfFrame{};
     }
     if (const GameCachingObject* cached = FindCaching(key);
-        cached && (type == GameLoad::AssetType::Any || NAssetRegistry::TypeOf(cached->loadedObject) == type)) {
+        cached &&
+        (type == GameLoad::AssetType::Any || NAssetRegistry::TypeOf(cached->loadedObject) == type)) {
         result(cached->loadedObject);
         co_return;
     }
@@ -321,8 +326,8 @@ std::string AssetLoader::BundleSearchPath(std::string_view key) {
 }
 
 std::shared_ptr<LoadAssetOperation> AssetLoader::CreateLoadAssetOperation(std::string_view key,
-                                                                          GameLoad::AssetType type, bool async,
-                                                                          bool enlist) {
+                                                                          GameLoad::AssetType type,
+                                                                          bool async, bool enlist) {
     if (key.empty()) {
         eng::Log::Error("GameLoader::CreateLoadAssetOperation - key is null");
         return nullptr;
@@ -337,14 +342,16 @@ std::shared_ptr<LoadAssetOperation> AssetLoader::CreateLoadAssetOperation(std::s
         if (std::size_t dot = name.rfind('.'); dot != std::string::npos) {
             name.erase(dot);
         }
-        operation = std::make_shared<ResourcesLoadAssetOperation>(std::move(name), std::string(key), type, async);
+        operation =
+            std::make_shared<ResourcesLoadAssetOperation>(std::move(name), std::string(key), type, async);
     } else {
         std::string bundle = FindBundle(BundleSearchPath(key));
         if (bundle.empty()) {
             return nullptr;
         }
         sm_BundleSource->Retain(bundle);
-        operation = std::make_shared<BundleLoadAssetOperation>(std::move(bundle), std::string(key), type, async);
+        operation =
+            std::make_shared<BundleLoadAssetOperation>(std::move(bundle), std::string(key), type, async);
     }
     if (enlist) {
         m_InLoadOperations.push_back(operation);
@@ -443,7 +450,8 @@ void AssetLoader::UpdateLoadOperations() {
         if (operations[i] && !operations[i]->UpdateLoadOperation()) {
             finished.push_back(operations[i]);
             if (m_BundleDebugLog) {
-                eng::Log::Info("------------------UpdateLoadOperations - m_InLoadOperations RemoveAt - {0}", i);
+                eng::Log::Info("------------------UpdateLoadOperations - m_InLoadOperations RemoveAt - {0}",
+                               i);
             }
         }
     }

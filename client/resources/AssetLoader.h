@@ -84,8 +84,9 @@ public:
         return Load_AssetAny(std::move(key), AssetTypeOf<T>(), std::move(forward), async, use_caching,
                              destroy_type);
     }
-    eng::Task Load_AssetAny(std::string key, GameLoad::AssetType type, std::function<void(const std::any&)> result,
-                            bool async, bool use_caching, GameLoad::CachingType destroy_type);
+    eng::Task Load_AssetAny(std::string key, GameLoad::AssetType type,
+                            std::function<void(const std::any&)> result, bool async, bool use_caching,
+                            GameLoad::CachingType destroy_type);
 
     // The cached asset under the key (ignoring letter case) as T; null when the first match is another kind.
     template <class T>
@@ -110,9 +111,11 @@ public:
     static int PooledCount(std::string_view templatePath);
 
     // ---- load operations and key routing ----
-    std::shared_ptr<LoadAssetOperation> CreateLoadAssetOperation(std::string_view key, GameLoad::AssetType type,
-                                                                 bool async, bool enlist);
-    std::shared_ptr<LoadOperation> CreateLoadLevelOperation(std::string_view key, bool isAdditive, bool async);
+    std::shared_ptr<LoadAssetOperation> CreateLoadAssetOperation(std::string_view key,
+                                                                 GameLoad::AssetType type, bool async,
+                                                                 bool enlist);
+    std::shared_ptr<LoadOperation> CreateLoadLevelOperation(std::string_view key, bool isAdditive,
+                                                            bool async);
     // The bundle named after the most specific folder of the key that has one ("….abdf"), or empty.
     std::string FindBundle(std::string_view key) const;
     // The bundle that holds the key (searched below "Assets/") after all its dependencies; empty for none.
@@ -187,7 +190,8 @@ private:
     eng::Task RecoverFromMissingSceneCo();
 
     static inline std::map<std::string, GameCachingObject, std::less<>> sm_Cachings;
-    static inline std::map<std::string, std::vector<eng::Ref<eng::SceneObject>>, std::less<>> sm_ModelInstCachings;
+    static inline std::map<std::string, std::vector<eng::Ref<eng::SceneObject>>, std::less<>>
+        sm_ModelInstCachings;
     static inline GameLoad::LoadAndDownloadStep sm_CurrentStep = GameLoad::LoadAndDownloadStep::None;
     static inline NBundleSource* sm_BundleSource = nullptr;
 

@@ -11,9 +11,9 @@ struct GameLoad {
     // the next screen does not use them, Immortality entries only when the whole cache is emptied.
     ENG_ENUM_IN_CLASS(CachingType, std::int32_t, (Mortality_LoadStep)(UseKeep)(Immortality))
     // The loader's current load-and-download step, shown by the loading screen; None while no load runs.
-    ENG_ENUM_IN_CLASS(LoadAndDownloadStep, std::int32_t,
-                      (None)(SLV)(RegistLoad)(AssetBundleManifest)(AssetBundleInfo)(AssetBundleDownload)(
-                          AssetBundleCollect)(LoadCoroutines)(PreloadObject)(PreloadSkill))
+    ENG_ENUM_IN_CLASS(
+        LoadAndDownloadStep, std::int32_t,
+        (None)(SLV)(RegistLoad)(AssetBundleManifest)(AssetBundleInfo)(AssetBundleDownload)(AssetBundleCollect)(LoadCoroutines)(PreloadObject)(PreloadSkill))
     // How a preload entry loads: in one go, or spread over frames.
     ENG_ENUM_IN_CLASS(LoadingType, std::int32_t, (Block)(Async))
     // The kind of object a load by key asks for; Any takes whatever is stored under the key.

@@ -14,7 +14,8 @@ bool ScreenFadeOutRunning() {
 // The new scene may show once the loader has worked through both preload lists.
 bool PreloadPending() {
     AssetLoader* loader = AssetLoader::sm_Instance.Get();
-    return loader && (!loader->PreloadObject().empty() || !loader->PoolingList().empty() || loader->IsPreLoading());
+    return loader &&
+           (!loader->PreloadObject().empty() || !loader->PoolingList().empty() || loader->IsPreLoading());
 }
 
 }  // namespace

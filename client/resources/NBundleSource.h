@@ -42,7 +42,8 @@ public:
     // their bundle is loaded).
     virtual bool Provides(std::string_view bundleName, std::string_view assetPath) const = 0;
     // The bytes of a data file the loaded bundle holds under the path; nothing when it holds none.
-    virtual std::optional<std::string> ReadData(std::string_view bundleName, std::string_view assetPath) const = 0;
+    virtual std::optional<std::string> ReadData(std::string_view bundleName,
+                                                std::string_view assetPath) const = 0;
 
     // Opens one bundle (with its dependencies) from the device's bundle cache and ends when it is loaded or
     // has failed; run on the loader by a resumable load that needs it.
