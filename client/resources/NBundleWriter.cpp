@@ -116,8 +116,9 @@ bool NBundleWriter::PackFolder(const std::string& source, const std::string& out
         if (folder == "." || !NBundlePath::IsSafe(path)) {
             return Fail(error, "bad source path " + entry.path().string());
         }
-        bundles[folder + ".abdf"].emplace_back(path, ReadAll(entry.path()));
-        folders[folder + ".abdf"] = entry.path().parent_path();
+        std::string name = "assets/bundle/" + folder + ".abdf";
+        bundles[name].emplace_back(path, ReadAll(entry.path()));
+        folders[name] = entry.path().parent_path();
     }
     NBundleManifest manifest;
     std::vector<GameLoad::BundleInfomation> infos;
