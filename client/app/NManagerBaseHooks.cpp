@@ -109,8 +109,12 @@ eng::Task NManagerBase::StartInstanceAssetLoading(std::vector<std::string> tagLi
     for (const std::string& path : loadPathList) {
         std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
             [&kept](std::shared_ptr<const NObjectTemplate> loaded) { kept = std::move(loaded); };
-        co_await AssetLoader::Load_Asset<NObjectTemplate>(path, keep, false, true,
-                                                          GameLoad::CachingType::Mortality_LoadStep);
+        AssetLoader* loader = AssetLoader::sm_Instance.Get();
+        if (!loader) {
+            break;
+        }
+        co_await loader->Load_Asset<NObjectTemplate>(path, keep, false, true,
+                                                     GameLoad::CachingType::Mortality_LoadStep);
     }
     (void)tagList;
     if (NManagerBase* manager = self.Get()) {

@@ -1,72 +1,188 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
 #include "client/resources/BundleInfomation.h"
 #include "client/resources/GameCachingObject.h"
 #include "client/resources/GameLoad.h"
+#include "client/resources/LoadAssetOperation.h"
 #include "client/resources/LoadedAssetBundle.h"
+#include "client/resources/NAssetRegistry.h"
 #include "client/resources/NBundleManifest.h"
 #include "client/resources/NBundleRequest.h"
+#include "client/resources/NBundleSource.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/resources/NTextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
-#include <functional>
-
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-// The resource loader: loads object templates (and later bundle assets) by resource path, keeps what it
-// loaded in its cache, and loads scenes with the hand-over that keeps a new scene hidden until the screen
-// fade-out has covered the old one. Its component lives on a persistent object of the first scene.
+namespace eng {
+class SceneObject;
+}
+
+// The resource loader: loads object templates, clips, text resources and scenes by key, from the built-in
+// resources or from loaded resource bundles; keeps what it loaded in a cache by caching type, pools ready
+// instances of model templates, and runs the preload hand-over before a scene change. Its component lives on
+// a persistent object of the first scene; the cache, the pool, the load step and the progress are
+// class-wide and outlive it.
 class AssetLoader : public eng::Component {
     ENG_CLASS(AssetLoader, eng::Component)
 public:
-    // The loader's own component: managers start their loading tasks on it.
+    // The live loader; tasks that load by key run on it.
     static inline eng::Ref<AssetLoader> sm_Instance;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // Loads the asset stored under the resource path now, from the cache first. Nothing when the loader does
-    // not exist, the key is empty, the same key is being loaded at this moment, or nothing is stored under
-    // it.
+    // ---- switches (scene settings of the loader) ----
+    // Every resource is built in: keys never go to bundles and the bundle system is off. The client ships as
+    // one full package until its bundles are packed; the patch road's loader turns this off.
+    bool m_TotalPackage = true;
+    // The bundle system switch of the development editor (ignored elsewhere).
+    bool m_UseBundleSystem = false;
+    bool m_ShowLogBundlePath = false;
+    bool m_DownloadMessageBox = true;
+    bool m_DownloadAllAtOnce = false;
+    // Extra logging of the bundle requests and load operations.
+    bool m_BundleDebugLog = true;
+    // The bundle cache's size limit in MiB.
+    std::int64_t m_ChchingSize = 2048;
+    static constexpr int m_Max_Download_Count = 2;
+
+    // Where "bundle/" keys come from; the loaded-bundle registry installs itself here. Not owned.
+    static void SetBundleSource(NBundleSource* source) { sm_BundleSource = source; }
+    static NBundleSource* BundleSource() { return sm_BundleSource; }
+
+    // ---- typed loads and the cache ----
+    // Loads the asset stored under the key within this frame, from the cache first (whatever use_caching
+    // says). Null without a loader, for an empty key, while the key is loading elsewhere, when its bundle is
+    // not loaded yet, or when nothing of kind T is stored under it.
     template <class T>
     static std::shared_ptr<const T> LoadAsset(std::string_view key, bool use_caching,
-                                              GameLoad::CachingType cachingType);
-    // The loading task: loads the asset under the key and hands it (or nothing) to the callback. Assets load
-    // at once here, asynchronous or not, until resource bundles are read from files.
+                                              GameLoad::CachingType cachingType) {
+        return AssetAs<T>(LoadAssetAny(key, AssetTypeOf<T>(), use_caching, cachingType));
+    }
+    static std::any LoadAssetAny(std::string_view key, GameLoad::AssetType type, bool use_caching,
+                                 GameLoad::CachingType cachingType);
+    // The resumable load: waits for the loader and for another load of the same key, collects the key's
+    // bundle when needed, and calls back with the asset (null when nothing was loaded). Ends without calling
+    // back for an empty key or, with the bundle system on, without a manifest. Run it on the loader.
     template <class T>
-    static eng::Task Load_Asset(std::string key, std::function<void(std::shared_ptr<const T>)> callback,
-                                bool async, bool use_caching, GameLoad::CachingType cachingType);
-    // What the cache holds for the key, or nothing.
+    eng::Task Load_Asset(std::string key, std::function<void(std::shared_ptr<const T>)> result, bool async,
+                         bool use_caching, GameLoad::CachingType destroy_type) {
+        std::function<void(const std::any&)> forward = [result = std::move(result)](const std::any& asset) {
+            result(AssetAs<T>(asset));
+        };
+        return Load_AssetAny(std::move(key), AssetTypeOf<T>(), std::move(forward), async, use_caching,
+                             destroy_type);
+    }
+    eng::Task Load_AssetAny(std::string key, GameLoad::AssetType type,
+                            std::function<void(const std::any&)> result, bool async, bool use_caching,
+                            GameLoad::CachingType destroy_type);
+
+    // The cached asset under the key (ignoring letter case) as T; null when the first match is another kind.
     template <class T>
-    static std::shared_ptr<const T> GetCaching(std::string_view key);
+    static std::shared_ptr<const T> GetCaching(std::string_view key) {
+        const GameCachingObject* cached = FindCaching(key);
+        return cached ? AssetAs<T>(cached->loadedObject) : nullptr;
+    }
+    // Keeps the first entry of a key: nothing when the key is cached already exactly, or holds a template
+    // in any letter case.
     static void AddCaching(std::string_view key, std::any loaded, GameLoad::CachingType cachingType);
+    static void RemoveCaching(std::string_view key);
+    // Empties the model-instance pool, then the whole cache (unloadAll) or its Mortality_LoadStep entries.
+    static void ClearCaching(bool unloadAll);
+    static const std::map<std::string, GameCachingObject, std::less<>>& Cachings() { return sm_Cachings; }
 
-    // Loads a scene in full on the loader's own component (see LoadLevelCo). Nothing without the loader.
+    // ---- model-instance pool ----
+    // Pools count inactive instances of the template, kept across scene changes.
+    static void CreateModelInst(const std::shared_ptr<const NObjectTemplate>& objectTemplate, int count);
+    // A pooled instance (the oldest first), activated; a fresh one when the pool has none.
+    static eng::SceneObject* GetModelInst(const std::shared_ptr<const NObjectTemplate>& objectTemplate);
+    static void ClearModelInst();
+    static int PooledCount(std::string_view templatePath);
+
+    // ---- load operations and key routing ----
+    std::shared_ptr<LoadAssetOperation> CreateLoadAssetOperation(std::string_view key,
+                                                                 GameLoad::AssetType type, bool async,
+                                                                 bool enlist);
+    std::shared_ptr<LoadOperation> CreateLoadLevelOperation(std::string_view key, bool isAdditive,
+                                                            bool async);
+    // The bundle named after the most specific folder of the key that has one ("….abdf"), or empty.
+    std::string FindBundle(std::string_view key) const;
+    // The bundle that holds the key (searched below "Assets/") after all its dependencies; empty for none.
+    static std::vector<std::string> FindBundleAllDependencies(std::string_view key);
+    void UpdateLoadOperations();
+    const std::vector<std::shared_ptr<LoadOperation>>& InLoadOperations() const { return m_InLoadOperations; }
+
+    // ---- scene loads and clean-ups ----
+    // Loads a scene on the loader (see Load_LevelCo); nothing without a loader.
     static void LoadLevel(std::string key, bool isAdditive, bool async);
+    eng::Task Load_LevelCo(std::string key, bool isAdditive, bool async);
+    // The scene manager keeps one scene open at a time: there is never another to close.
+    static void UnloadScenes() {}
+    // Drops cache entries by caching type, sparing the used keys, and releases the bundles behind the
+    // dropped ones that no kept entry needs. Without a list: ClearCaching(false).
+    static void ClearUnUsedResource(const std::vector<std::string>* usedKeys);
+    static void UnloadUnUsed(const std::vector<std::string>* usedKeys = nullptr);
+    // The keys of the preload list in order; nothing when it is empty.
+    std::optional<std::vector<std::string>> GetUsageList() const;
 
-    // Forgets everything loaded from resource bundles so that the next load starts from the bundle lists.
-    // Built-in resources stay cached.
-    static void InitBundleSystem();
+    // ---- preload hand-over ----
+    std::vector<GameLoad::PreloadObject>& PreloadObject() { return m_PreloadObject; }
+    std::vector<std::string>& PoolingList() { return m_PoolingList; }
+    bool IsPreLoading() const { return m_IsPreLoading; }
+    virtual eng::Task PreLoad_ResCo(GameLoad::LoadAndDownloadStep step);
+    virtual eng::Task PreLoad_PoolingCo();
+    // Starts the next scene loading, works through both lists with progress, then starts the fade-out.
+    virtual eng::Task OnPre_Load(NSceneStage nextStage, std::string scenePath);
 
+    // ---- lifecycle, load step, progress and address ----
     static GameLoad::LoadAndDownloadStep CurrentStep() { return sm_CurrentStep; }
     static void SetCurrentStep(GameLoad::LoadAndDownloadStep step) { sm_CurrentStep = step; }
+    static inline int Current = 0;
+    static inline int Max = 0;
+    static inline std::string LastPreloadObject;
+    static inline bool InitManifest = false;
+    static inline bool InitBundleInfomations = false;
+    static bool UseBundleSystem();
+    static bool DownloadMessageBox();
+    static bool ShowLogBundlePath();
+    // The reset before the start-up chain runs again (bundle system only): empties the cache, gives back
+    // every bundle reference and resets the bundle system (ResetBundleSystem).
+    static void InitBundleSystem();
+    static void UnloadAll(bool unload_caching_all, bool unloadAll);
+    bool Prepare() const { return m_Prepare; }
 
     // A scene path's scene name: its file name without extension.
     static std::string SceneNameOf(std::string_view key);
 
-    // The preload of the loading scenes; the level-load wait holds a scene while it runs.
-    bool m_PreloadRunning = false;
+    template <class T>
+    static constexpr GameLoad::AssetType AssetTypeOf() {
+        if constexpr (std::is_same_v<T, NObjectTemplate>) {
+            return GameLoad::AssetType::ObjectTemplate;
+        } else if constexpr (std::is_same_v<T, NTextAsset>) {
+            return GameLoad::AssetType::TextAsset;
+        } else {
+            static_assert(std::is_same_v<T, eng::AudioClip>, "no load by key for this kind");
+            return GameLoad::AssetType::AudioClip;
+        }
+    }
 
     // ---- Resource bundles (AssetLoaderBundles.cpp) ----
-    static constexpr int m_Max_Download_Count = 2;
     // Registered bundles with their reference counts, dependency records and the last error of each name.
     static inline std::map<std::string, LoadedAssetBundle, std::less<>> m_LoadedAssetBundles;
     static inline std::map<std::string, std::vector<std::string>, std::less<>> m_Dependencies;
@@ -74,10 +190,6 @@ public:
     static inline std::optional<NBundleManifest> m_Manifest;
     // The bundle information file's entries, in file order.
     static inline std::vector<GameLoad::BundleInfomation> m_BundleInfomations;
-    static inline bool InitManifest = false;
-    static inline bool InitBundleInfomations = false;
-    static inline int m_Current = 0;
-    static inline int m_Max = 0;
     std::map<std::string, std::shared_ptr<NBundleRequest>, std::less<>> m_WWWs;
     std::optional<std::vector<std::string>> m_WWW_DownLoadList;
 
@@ -113,16 +225,17 @@ public:
     void SLV_CDN_PATH(std::string_view url);
     const std::string& DownloadURL() const { return m_DownloadURL; }
     static float DownloadValue();
+    // Current / Max, 0 while Max is below 1, never above 1.
     static float DownloadAndLoadListValue();
     static std::vector<std::string> DownLoadAndLoadURLs();
     void Create_WWW_DownLoadList() { m_WWW_DownLoadList.emplace(); }
     void Clear_WWW_DownLoadList() { m_WWW_DownLoadList.reset(); }
+    std::optional<std::vector<std::string>>& WWW_DownLoadList() { return m_WWW_DownLoadList; }
 
     eng::Task StartDownloadManifest();
     eng::Task StartDownloadBundleInfo();
     // The names with all their dependencies, each once at its first place.
     std::vector<std::string> CollectDependencies(const std::vector<std::string>& names) const;
-    std::vector<std::string> FindBundleAllDependencies(std::string_view bundleName) const;
     std::vector<std::string> CheckVersionCached(const std::vector<std::string>& names) const;
     std::int64_t CheckPreloadSize(const std::vector<std::string>& tags) const;
     eng::Task DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,
@@ -137,16 +250,23 @@ public:
     static void ResetBundleSystem();
 
 private:
-    template <class T>
-    static std::shared_ptr<const T> LoadUncached(std::string_view key);
     static const GameCachingObject* FindCaching(std::string_view key);
-    eng::Task LoadLevelCo(std::string key, bool async);
+    static std::string BundleSearchPath(std::string_view key);
+    static bool IsBuiltinScene(const std::string& name, bool totalPackage);
     eng::Task RecoverFromMissingSceneCo();
-    static bool IsScreenFadeOutRunning();
 
-    std::map<std::string, GameCachingObject, std::less<>> m_Caching;
-    std::set<std::string, std::less<>> m_Loading;
+    static inline std::map<std::string, GameCachingObject, std::less<>> sm_Cachings;
+    static inline std::map<std::string, std::vector<eng::Ref<eng::SceneObject>>, std::less<>>
+        sm_ModelInstCachings;
     static inline GameLoad::LoadAndDownloadStep sm_CurrentStep = GameLoad::LoadAndDownloadStep::None;
+    static inline NBundleSource* sm_BundleSource = nullptr;
+
+    std::vector<std::string> m_Loads;
+    bool m_Prepare = false;
+    std::vector<std::shared_ptr<LoadOperation>> m_InLoadOperations;
+    std::vector<GameLoad::PreloadObject> m_PreloadObject;
+    std::vector<std::string> m_PoolingList;
+    bool m_IsPreLoading = false;
     std::string m_URL;
     std::string m_DownloadURL;
     std::int64_t m_PolledFrame = -1;
@@ -156,47 +276,3 @@ private:
 };
 
 ENG_OPERATIONS(AssetLoader)
-
-template <>
-std::shared_ptr<const NObjectTemplate> AssetLoader::LoadUncached<NObjectTemplate>(std::string_view key);
-template <>
-std::shared_ptr<const eng::AudioClip> AssetLoader::LoadUncached<eng::AudioClip>(std::string_view key);
-
-template <class T>
-std::shared_ptr<const T> AssetLoader::GetCaching(std::string_view key) {
-    const GameCachingObject* cached = FindCaching(key);
-    if (!cached) {
-        return nullptr;
-    }
-    const auto* asset = std::any_cast<std::shared_ptr<const T>>(&cached->loadedObject);
-    return asset ? *asset : nullptr;
-}
-
-template <class T>
-std::shared_ptr<const T> AssetLoader::LoadAsset(std::string_view key, bool use_caching,
-                                                GameLoad::CachingType cachingType) {
-    AssetLoader* loader = sm_Instance.Get();
-    if (!loader || key.empty() || loader->m_Loading.count(key) > 0) {
-        return nullptr;
-    }
-    if (auto cached = GetCaching<T>(key)) {
-        return cached;
-    }
-    auto loading = loader->m_Loading.emplace(key).first;
-    std::shared_ptr<const T> asset = LoadUncached<T>(key);
-    loader->m_Loading.erase(loading);
-    if (asset && use_caching) {
-        AddCaching(key, asset, cachingType);
-    }
-    return asset;
-}
-
-template <class T>
-eng::Task AssetLoader::Load_Asset(std::string key, std::function<void(std::shared_ptr<const T>)> callback,
-                                  bool /*async*/, bool use_caching, GameLoad::CachingType cachingType) {
-    std::shared_ptr<const T> asset = LoadAsset<T>(key, use_caching, cachingType);
-    if (callback) {
-        callback(std::move(asset));
-    }
-    co_return;
-}

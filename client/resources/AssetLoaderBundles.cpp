@@ -340,8 +340,7 @@ float AssetLoader::DownloadValue() {
 }
 
 float AssetLoader::DownloadAndLoadListValue() {
-    return m_Max < 1 ? 0.0f
-                     : std::clamp(static_cast<float>(m_Current) / static_cast<float>(m_Max), 0.0f, 1.0f);
+    return Max < 1 ? 0.0f : std::clamp(static_cast<float>(Current) / static_cast<float>(Max), 0.0f, 1.0f);
 }
 
 std::vector<std::string> AssetLoader::DownLoadAndLoadURLs() {
@@ -433,15 +432,6 @@ std::vector<std::string> AssetLoader::CollectDependencies(const std::vector<std:
     return result;
 }
 
-std::vector<std::string> AssetLoader::FindBundleAllDependencies(std::string_view bundleName) const {
-    if (!m_Manifest || !m_Manifest->Find(bundleName)) {
-        return {};
-    }
-    std::vector<std::string> names = m_Manifest->GetAllDependencies(bundleName);
-    names.emplace_back(bundleName);
-    return names;
-}
-
 std::vector<std::string> AssetLoader::CheckVersionCached(const std::vector<std::string>& names) const {
     std::vector<std::string> result;
     if (!m_Manifest) {
@@ -481,7 +471,7 @@ eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isD
         auto error = m_DownloadErrors.find(name);
         if (error == m_DownloadErrors.end()) {
             done.push_back(name);
-            ++m_Current;
+            ++Current;
             ++e;
             co_await BundleFrameCo();
             continue;
@@ -517,8 +507,8 @@ eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleN
         SetCurrentStep(isDownload ? GameLoad::LoadAndDownloadStep::AssetBundleDownload
                                   : GameLoad::LoadAndDownloadStep::AssetBundleCollect);
     }
-    m_Current = 0;
-    m_Max = static_cast<int>(names.size());
+    Current = 0;
+    Max = static_cast<int>(names.size());
     std::vector<std::string> tryList;
     int alertCounter = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "client/app/NEncoder.h"
 #include "engine/codec/XmlTree.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <set>
@@ -120,13 +122,18 @@ std::string GameLoad::GameLoadTools::WriteXml(const std::vector<BundleInfomation
 }
 
 std::string GameLoad::GameLoadTools::GetPlatformFolder() {
-#if defined(__ANDROID__)
-    return "Android";
-#elif defined(__APPLE__)
-    return "OSX";
-#elif defined(_WIN32)
-    return "Windows";
-#else
-    return "Linux";
-#endif
+    switch (eng::Platform::GetDevice().Platform()) {
+        case eng::RuntimePlatform::OSXPlayer:
+            return "OSX";
+        case eng::RuntimePlatform::WindowsPlayer:
+            return "Windows";
+        case eng::RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case eng::RuntimePlatform::Android:
+            return "Android";
+        case eng::RuntimePlatform::LinuxPlayer:
+            return "Linux";
+        default:
+            return {};
+    }
 }

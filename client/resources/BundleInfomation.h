@@ -41,6 +41,7 @@ struct GameLoad::GameLoadTools {
     static std::optional<std::vector<BundleInfomation>> ReadXml(std::string_view text);
     // The entries written back in the same format (the bundle packer writes the file with this).
     static std::string WriteXml(const std::vector<BundleInfomation>& entries);
-    // The resource host's folder for the running platform.
+    // The resource host's folder for the running platform; empty where the host has none (the
+    // development editors).
     static std::string GetPlatformFolder();
 };

@@ -15,7 +15,7 @@ void RemoveOwned(Map& map, const std::vector<std::string>& paths, const std::str
 }  // namespace
 
 void NBundlePathIndex::Add(const std::string& bundleName, const NAssetBundle& bundle) {
-    m_Files.reserve(m_Files.size() + bundle.Files().size());
+    // No reserve here: growing it by one bundle at a time would rehash the whole index on every add.
     for (const std::string& path : bundle.Files()) {
         m_Files.try_emplace(path, bundleName);
     }

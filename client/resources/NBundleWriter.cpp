@@ -108,7 +108,7 @@ bool NBundleWriter::PackFolder(const std::string& source, const std::string& out
     std::map<std::string, fs::path> folders;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, fsError)) {
         std::string fileName = entry.path().filename().string();
-        if (!entry.is_regular_file() || IsMetaFile(fileName)) {
+        if (!entry.is_regular_file()) {
             continue;
         }
         std::string folder = Lower(entry.path().parent_path().lexically_relative(root).generic_string());
@@ -116,8 +116,13 @@ bool NBundleWriter::PackFolder(const std::string& source, const std::string& out
         if (folder == "." || !NBundlePath::IsSafe(path)) {
             return Fail(error, "bad source path " + entry.path().string());
         }
-        bundles[folder + ".abdf"].emplace_back(path, ReadAll(entry.path()));
-        folders[folder + ".abdf"] = entry.path().parent_path();
+        // A folder of templates alone (a screen bundle) is a bundle too: its meta files name it.
+        std::string name = "assets/bundle/" + folder + ".abdf";
+        Files& files = bundles[name];
+        if (!IsMetaFile(fileName)) {
+            files.emplace_back(path, ReadAll(entry.path()));
+        }
+        folders[name] = entry.path().parent_path();
     }
     NBundleManifest manifest;
     std::vector<GameLoad::BundleInfomation> infos;

@@ -135,9 +135,9 @@ TEST_F(ManagerHooksTest, CachedModelEndsAtOnceAndARequestedModelIsListedOnce) {
     NCardData hero;
     hero.m_ModelPath = "bundle/Model/H01.prefab";  // read in lower case, as the loader keys it
 
-    // The first request loads the lobby form through the loader and then ends.
+    // The first request loads the lobby form through the loader's resumable load and then ends.
     m_Screen->StartInstanceAssetModelLoading(hero, 0, false);
-    eng::testing::RunFrames(1);
+    eng::testing::RunFrames(2);
     EXPECT_EQ(m_Screen->m_Ends, 1);
     EXPECT_EQ(m_Screen->m_LoadPathList, (std::vector<std::string>{"bundle/model/h01_l.prefab"}));
     EXPECT_EQ(m_Screen->m_LoadTagList, (std::vector<std::string>{"h01_l"}));

@@ -83,6 +83,8 @@ TEST_F(StartupChainTest, RestartClearsTheBundleStateBeforeTheLogoAndAFirstStartD
         AssetLoader::AddCaching("bundle/gui/etc/Any.prefab", std::make_shared<const NObjectTemplate>(),
                                 GameLoad::CachingType::Mortality_LoadStep);
         NLogoManager::sm_ClearAll = restart;
+        // The bundle state exists only with the bundle system on.
+        AssetLoader::sm_Instance->m_TotalPackage = false;
         eng::testing::RunFrames(2);
         EXPECT_EQ(AssetLoader::GetCaching<NObjectTemplate>("bundle/gui/etc/Any.prefab") == nullptr, restart);
         EXPECT_FALSE(NLogoManager::sm_ClearAll);

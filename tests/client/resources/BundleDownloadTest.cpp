@@ -2,6 +2,7 @@
 #include "client/resources/DiskSpace.h"
 #include "client/resources/NBundleAlert.h"
 #include "client/resources/NBundleCache.h"
+#include "client/resources/NBundleRegistry.h"
 #include "client/resources/NBundleWriter.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/ResourceHost.h"
@@ -26,8 +27,8 @@ protected:
         fs::remove_all(m_Root);
         Write("src/common/a.xml", "<a/>", "common");
         Write("src/lobby/b.xml", "<b/>", "lobby");
-        std::ofstream(m_Root / "src/lobby/bundle.deps") << "common.abdf\n";
-        std::ofstream(m_Root / "src/lobby/bundle.templates") << "bundle/gui/lobby/NLobby.prefab\n";
+        std::ofstream(m_Root / "src/lobby/bundle.deps") << "assets/bundle/common.abdf\n";
+        std::ofstream(m_Root / "src/lobby/bundle.templates") << "bundle/lobby/NLobby.prefab\n";
         Write("src/battle/c.xml", std::string(4000, 'c'), "battle");
         std::string error;
         ASSERT_TRUE(NBundleWriter::PackFolder((m_Root / "src").string(), (m_Root / "host").string(),
@@ -93,10 +94,10 @@ protected:
 TEST_F(BundleDownloadTest, FirstStartDownloadsEverythingWarmStartNothing) {
     ASSERT_TRUE(RunSteps());
     EXPECT_EQ(CachedFiles(), 3u);
-    EXPECT_EQ(m_Host->RequestCount(BundlePath("battle.abdf")), 1);
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("assets/bundle/battle.abdf")), 1);
     // Collected: lobby with its dependency, and the data and templates they hold.
     EXPECT_EQ(AssetLoader::ReadBundleFile("bundle/common/a.xml"), std::optional<std::string>("<a/>"));
-    EXPECT_EQ(AssetLoader::FindLoadedBundleOf("bundle/gui/lobby/NLobby.prefab"), "lobby.abdf");
+    EXPECT_EQ(AssetLoader::FindLoadedBundleOf("bundle/lobby/NLobby.prefab"), "assets/bundle/lobby.abdf");
     EXPECT_FALSE(AssetLoader::ReadBundleFile("bundle/battle/c.xml"));
 
     AssetLoader::ResetBundleSystem();
@@ -111,9 +112,9 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
     struct Case {
         const char* path;
         ResourceHost::Fault fault;
-    } cases[] = {{"battle.abdf", ResourceHost::Fault::CutHalfway},
-                 {"battle.abdf", ResourceHost::Fault::WrongBytes},
-                 {"battle.abdf", ResourceHost::Fault::Missing},
+    } cases[] = {{"assets/bundle/battle.abdf", ResourceHost::Fault::CutHalfway},
+                 {"assets/bundle/battle.abdf", ResourceHost::Fault::WrongBytes},
+                 {"assets/bundle/battle.abdf", ResourceHost::Fault::Missing},
                  {"bundle_infos.xml", ResourceHost::Fault::WrongBytes},
                  {"Linux.manifest", ResourceHost::Fault::Missing}};
     for (const Case& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
 TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {
     DiskSpace::sm_Query = [] { return std::int64_t{100}; };
     EXPECT_FALSE(RunSteps());
-    EXPECT_EQ(m_Host->RequestCount(BundlePath("battle.abdf")), 0);
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("assets/bundle/battle.abdf")), 0);
     DiskSpace::sm_Query = [] { return std::int64_t{-1}; };
     Retry();
     EXPECT_TRUE(RunSteps());
@@ -146,20 +147,66 @@ TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {
 TEST_F(BundleDownloadTest, EveryRequestInFlightCountsOneReference) {
     ASSERT_TRUE(RunSteps());
     AssetLoader* loader = AssetLoader::sm_Instance.Get();
-    EXPECT_FALSE(loader->DownloadAndLoadInternal("battle.abdf", false));
-    EXPECT_TRUE(loader->DownloadAndLoadInternal("battle.abdf", false));
+    EXPECT_FALSE(loader->DownloadAndLoadInternal("assets/bundle/battle.abdf", false));
+    EXPECT_TRUE(loader->DownloadAndLoadInternal("assets/bundle/battle.abdf", false));
     eng::testing::RunUntil([loader] {
         loader->UpdateBundleRequests();
-        return AssetLoader::GetLoadedAssetBundle("battle.abdf") != nullptr;
+        return AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf") != nullptr;
     });
-    ASSERT_TRUE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
-    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("battle.abdf")->m_ReferencedCount, 2);
-    AssetLoader::UnloadBundleInternal("BATTLE.abdf", false);
-    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("battle.abdf")->m_ReferencedCount, 2);
-    AssetLoader::UnloadBundleInternal("battle.abdf", false);
-    EXPECT_TRUE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
-    AssetLoader::UnloadBundleInternal("battle.abdf", false);
-    EXPECT_FALSE(AssetLoader::GetLoadedAssetBundle("battle.abdf"));
+    ASSERT_TRUE(AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf"));
+    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf")->m_ReferencedCount, 2);
+    AssetLoader::UnloadBundleInternal("ASSETS/BUNDLE/BATTLE.abdf", false);
+    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf")->m_ReferencedCount, 2);
+    AssetLoader::UnloadBundleInternal("assets/bundle/battle.abdf", false);
+    EXPECT_TRUE(AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf"));
+    AssetLoader::UnloadBundleInternal("assets/bundle/battle.abdf", false);
+    EXPECT_FALSE(AssetLoader::GetLoadedAssetBundle("assets/bundle/battle.abdf"));
+}
+
+TEST_F(BundleDownloadTest, BundleKeysLoadThroughTheRegistryOnlyWhileTheirBundleIsLoaded) {
+    constexpr const char* kLobby = "assets/bundle/lobby.abdf";
+    constexpr const char* kTemplate = "bundle/lobby/NLobby.prefab";
+    NObjectTemplate::Register(kTemplate, "", [](eng::SceneObject&) {});
+    ASSERT_TRUE(RunSteps());
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    ASSERT_EQ(AssetLoader::BundleSource(), &NBundleRegistry::Instance());
+    loader->m_TotalPackage = false;
+
+    // A loaded bundle's template loads at once and its references are given back.
+    int references = AssetLoader::GetLoadedAssetBundle(kLobby)->m_ReferencedCount;
+    EXPECT_TRUE(AssetLoader::LoadAsset<NObjectTemplate>(kTemplate, false, GameLoad::CachingType::UseKeep));
+    EXPECT_EQ(AssetLoader::GetLoadedAssetBundle(kLobby)->m_ReferencedCount, references);
+    EXPECT_EQ(AssetLoader::LoadAsset<NTextAsset>("bundle/common/a.xml", false, GameLoad::CachingType::UseKeep)
+                  ->text,
+              "<a/>");
+
+    // A cached bundle that is not loaded: the immediate load finds nothing, the resumable one collects it.
+    EXPECT_FALSE(
+        AssetLoader::LoadAsset<NTextAsset>("bundle/battle/c.xml", false, GameLoad::CachingType::UseKeep));
+    std::optional<std::string> text;
+    std::function<void(std::shared_ptr<const NTextAsset>)> keep = [&text](auto asset) {
+        text = asset ? asset->text : std::string();
+    };
+    loader->StartTask(loader->Load_Asset<NTextAsset>("bundle/battle/c.xml", keep, true, false,
+                                                     GameLoad::CachingType::UseKeep));
+    eng::testing::RunUntil([&text] { return text.has_value(); });
+    EXPECT_EQ(text, std::string(4000, 'c'));
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("assets/bundle/battle.abdf")), 1);
+
+    // Once its bundle is gone the template is no longer there.
+    while (AssetLoader::GetLoadedAssetBundle(kLobby)) {
+        AssetLoader::UnloadBundleInternal(kLobby, false);
+    }
+    EXPECT_FALSE(NObjectTemplate::Find(kTemplate));
+    EXPECT_FALSE(AssetLoader::LoadAsset<NObjectTemplate>(kTemplate, false, GameLoad::CachingType::UseKeep));
+
+    // A restart forgets the manifest, the information and every bundle.
+    AssetLoader::InitBundleSystem();
+    EXPECT_FALSE(AssetLoader::InitManifest);
+    EXPECT_FALSE(AssetLoader::InitBundleInfomations);
+    EXPECT_FALSE(AssetLoader::m_Manifest);
+    EXPECT_TRUE(AssetLoader::m_LoadedAssetBundles.empty());
+    EXPECT_TRUE(AssetLoader::m_BundleInfomations.empty());
 }
 
 TEST_F(BundleDownloadTest, ResourceHostMustBeHttpsOutsideLoopbackAndDeveloperBuilds) {

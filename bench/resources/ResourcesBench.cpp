@@ -1,0 +1,147 @@
+#include "bench/common/Ratio.h"
+#include "client/resources/NAssetBundle.h"
+#include "client/resources/NBundlePathIndex.h"
+#include "client/resources/NBundleWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBundles = 500;
+constexpr int kPathsPerBundle = 40;  // 20,000 paths in all
+
+// 500 cached bundles of 40 paths each (half data files, half templates), written once per run.
+struct CachedBundles {
+    fs::path folder;
+    std::vector<std::string> files;
+    std::vector<std::string> paths;
+
+    CachedBundles() {
+        folder = fs::temp_directory_path() / ("nclient_bench_bundles_" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        for (int b = 0; b < kBundles; ++b) {
+            NBundleWriter::Files data;
+            std::vector<std::string> templates;
+            for (int p = 0; p < kPathsPerBundle; ++p) {
+                std::string path = "bundle/gui/screen" + std::to_string(b) + "/entry" + std::to_string(p);
+                if (p % 2 == 0) {
+                    data.emplace_back(path + ".xml", "<rows><row id=\"" + std::to_string(p) + "\"/></rows>");
+                } else {
+                    templates.push_back(path + ".prefab");
+                }
+                paths.push_back(p % 2 == 0 ? path + ".xml" : path + ".prefab");
+            }
+            std::string file = (folder / ("screen" + std::to_string(b) + ".abdf")).string();
+            std::string error;
+            if (!NBundleWriter::WriteBundle(file, data, templates, &error)) {
+                std::fprintf(stderr, "cannot write %s: %s\n", file.c_str(), error.c_str());
+            }
+            files.push_back(std::move(file));
+        }
+    }
+    ~CachedBundles() {
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+};
+
+CachedBundles& Cached() {
+    static CachedBundles cached;
+    return cached;
+}
+
+// The least a collect must do: read every cached bundle's bytes, which hold its path list.
+void ReadBundleBytes(benchmark::State& state) {
+    const CachedBundles& cached = Cached();
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (const std::string& file : cached.files) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            total += bytes.str().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// Opening every cached bundle and indexing its paths, as the registry does when they register.
+void CollectAndIndex(benchmark::State& state) {
+    const CachedBundles& cached = Cached();
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<NAssetBundle>> bundles;
+        bundles.reserve(cached.files.size());
+        NBundlePathIndex index;
+        for (const std::string& file : cached.files) {
+            std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file);
+            if (bundle) {
+                index.Add(file, *bundle);
+                bundles.push_back(std::move(bundle));
+            }
+        }
+        benchmark::DoNotOptimize(index.FindFile(cached.paths.front()));
+    }
+}
+
+void IndexLookup(benchmark::State& state) {
+    const CachedBundles& cached = Cached();
+    NBundlePathIndex index;
+    std::vector<std::shared_ptr<NAssetBundle>> bundles;
+    for (const std::string& file : cached.files) {
+        if (std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file)) {
+            index.Add(file, *bundle);
+            bundles.push_back(std::move(bundle));
+        }
+    }
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const std::string& path : cached.paths) {
+            found += index.FindFile(path) || index.FindTemplate(path) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// The same keys probed in a plain unordered_map, twice over as the index has two maps to ask.
+void UnorderedMapProbe(benchmark::State& state) {
+    const CachedBundles& cached = Cached();
+    std::unordered_map<std::string, std::string> files;
+    std::unordered_map<std::string, std::string> templates;
+    for (std::size_t i = 0; i < cached.paths.size(); ++i) {
+        (i % 2 == 0 ? files : templates).emplace(cached.paths[i], cached.files[i / kPathsPerBundle]);
+    }
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const std::string& path : cached.paths) {
+            found += files.find(path) != files.end() || templates.find(path) != templates.end() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+BENCHMARK(ReadBundleBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(CollectAndIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnorderedMapProbe)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {{"collect_and_index_vs_read_bytes", "CollectAndIndex", "ReadBundleBytes", 2.0},
+         {"path_lookup_vs_unordered_map", "IndexLookup", "UnorderedMapProbe", 2.0}});
+}
