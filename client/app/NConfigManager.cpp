@@ -34,6 +34,8 @@ constexpr std::string_view kWriteExternalStorage = "android.permission.WRITE_EXT
 constexpr std::string_view kReadPhoneState = "android.permission.READ_PHONE_STATE";
 // The date settings' text form: a short date and a long time that the general date parse reads back.
 constexpr std::string_view kDateTimeForm = "yyyy/MM/dd HH:mm:ss";
+constexpr std::string_view kOldCultureDateForms[] = {"M/d/yyyy h:mm:ss tt", "dd.MM.yyyy HH:mm:ss",
+                                                     "dd/MM/yyyy HH:mm:ss", "yyyy. M. d. H:mm:ss"};
 
 eng::SettingsStore& Store() {
     return eng::Settings::Main();
@@ -650,12 +652,22 @@ void NConfigManager::SetGuildBattlePoint(int value) {
 
 eng::DateTime NConfigManager::LastFriendRegTime() {
     eng::DateTime now = CurrentTime();
-    std::string text = ReadText(Keys::var_friend_lastreg, now.ToString(kDateTimeForm));
-    return eng::DateTime::Parse(text).value_or(now);
+    std::string text = ReadText(Keys::var_friend_lastreg, "");
+    if (std::optional<eng::DateTime> parsed = eng::DateTime::Parse(text)) {
+        return *parsed;
+    }
+    // Older builds wrote the device culture's general date text; the commonest of those still read.
+    for (std::string_view form : kOldCultureDateForms) {
+        if (std::optional<eng::DateTime> parsed = eng::DateTime::ParseExact(text, form)) {
+            return *parsed;
+        }
+    }
+    return now;
 }
 
 void NConfigManager::SetLastFriendRegTime(eng::DateTime value) {
-    WriteText(Keys::var_friend_lastreg, value.ToString(kDateTimeForm));
+    // The invariant round-trip form, the same on every device whatever its culture.
+    WriteText(Keys::var_friend_lastreg, value.ToString("yyyy-MM-ddTHH:mm:ss"));
 }
 
 // One-time and progress flags.

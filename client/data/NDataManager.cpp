@@ -1,8 +1,10 @@
 #include "client/data/NDataManager.h"
 
+#include "client/app/NBadWordManager.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NSimpleTermData.h"
 #include "engine/codec/XmlRowReader.h"
+#include "engine/codec/XmlTree.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/TermStore.h"
 
@@ -188,4 +190,34 @@ std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index)
         }
     }
     return nullptr;
+
+void NDataManager::LoadSlangData() {
+    if (m_bLoadSlangData) {
+        return;
+    }
+    m_bLoadSlangData = true;
+    std::vector<std::string> words;
+    for (const std::string& path : m_SlangPaths) {
+        std::optional<std::string> text = NBuiltinText::Load(path);
+        std::optional<eng::XmlTree> root;
+        if (text && !text->empty()) {
+            root = eng::XmlTree::Parse(*text);
+        }
+        if (!root) {
+            eng::Log::Error("LoadSlangData::xml{} not exist.", path);
+            return;
+        }
+        words.clear();
+        for (const eng::XmlTree& row : root->children) {
+            for (const eng::XmlTree& cell : row.children) {
+                if (cell.name == "string" && !cell.text.empty()) {
+                    words.push_back(cell.text);
+                }
+            }
+        }
+    }
+    m_SlangPaths.clear();
+    if (NBadWordManager::sm_Instance) {
+        NBadWordManager::sm_Instance->InitBadWordList(words);
+    }
 }

@@ -60,6 +60,13 @@ public:
     // The next term lookup reads the fallback table's resource again (after the resource folder changed).
     static void ResetTermTable();
 
+    // The slang table's built-in resources, read once by LoadSlangData (emptied when all were read).
+    std::vector<std::string> m_SlangPaths;
+    // Loads the slang table once and hands its words to the forbidden-word filter. A missing or empty file
+    // ends the load without handing anything on.
+    void LoadSlangData();
+    bool m_bLoadSlangData = false;
+
     // The game API's cipher key and IV, filled by the data loader from the deployment's security data file.
     std::optional<NSecurityData> SecurityData;
 

@@ -49,6 +49,48 @@ std::u16string UnicodeText::NormalizeKC(std::u16string_view text) {
                           static_cast<std::size_t>(result.length()));
 }
 
+UnicodeText::MappedText UnicodeText::NormalizeKCMapped(std::u16string_view text) {
+    MappedText out;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status) || normalizer == nullptr) {
+        out.text = std::u16string(text);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            out.sources.push_back(TextMatch{i, 1});
+        }
+        return out;
+    }
+    icu::UnicodeString source(false, AsUChar(text), static_cast<int32_t>(text.size()));
+    const int32_t length = source.length();
+    int32_t segmentStart = 0;
+    auto flush = [&](int32_t segmentEnd) {
+        if (segmentEnd <= segmentStart) {
+            return;
+        }
+        UErrorCode segmentStatus = U_ZERO_ERROR;
+        icu::UnicodeString piece =
+            normalizer->normalize(source.tempSubStringBetween(segmentStart, segmentEnd), segmentStatus);
+        if (U_FAILURE(segmentStatus)) {
+            piece = source.tempSubStringBetween(segmentStart, segmentEnd);
+        }
+        out.text.append(reinterpret_cast<const char16_t*>(piece.getBuffer()),
+                        static_cast<std::size_t>(piece.length()));
+        TextMatch span{static_cast<std::size_t>(segmentStart),
+                       static_cast<std::size_t>(segmentEnd - segmentStart)};
+        out.sources.insert(out.sources.end(), static_cast<std::size_t>(piece.length()), span);
+        segmentStart = segmentEnd;
+    };
+    for (int32_t at = 0; at < length;) {
+        UChar32 c = source.char32At(at);
+        if (at > segmentStart && normalizer->hasBoundaryBefore(c)) {
+            flush(at);
+        }
+        at += U16_LENGTH(c);
+    }
+    flush(length);
+    return out;
+}
+
 std::string UnicodeText::NormalizeKC(std::string_view utf8) {
     return Utf::ToUtf8(NormalizeKC(Utf::ToUtf16(utf8)));
 }

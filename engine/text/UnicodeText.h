@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -18,6 +19,14 @@ struct UnicodeText {
     // Compatibility composition (NFKC): full-width letters become ASCII, half-width kana full-width.
     static std::u16string NormalizeKC(std::u16string_view text);
     static std::string NormalizeKC(std::string_view utf8);
+    // NFKC together with where each unit of the result came from: sources[i] is the span of `text` whose
+    // normalisation produced unit i. Normalisation runs segment by segment (split where NFKC has a boundary),
+    // so a span covers one whole segment: "ｶﾞ" gives "ガ" from both units, "㍿" four units from one.
+    struct MappedText {
+        std::u16string text;
+        std::vector<TextMatch> sources;
+    };
+    static MappedText NormalizeKCMapped(std::u16string_view text);
     // The first match of `value` in `text` from `start`, ignoring letter case, hiragana against katakana and
     // full-width against half-width forms. An empty value matches at `start`.
     static std::optional<TextMatch> IndexOfBlind(std::u16string_view text, std::u16string_view value,

@@ -449,6 +449,27 @@ TEST_F(ConfigTest, LastFriendRegTimeReadsNowWhenMissingOrUnreadable) {
     eng::DateTime::SetLocalOffset(std::nullopt);
 }
 
+TEST_F(ConfigTest, LastFriendRegTimeWritesAnInvariantFormAndReadsOldCultureTexts) {
+    Config::SetLastFriendRegTime(*eng::DateTime::FromParts(2023, 2, 3, 14, 5, 6));
+    EXPECT_EQ(Store().GetString("N_FRIEND_LASTREG"), "2023-02-03T14:05:06");
+    struct Case {
+        const char* stored;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"2023-02-03T14:05:06", "2023-02-03 14:05:06"},   // this build's form
+        {"2023/02/03 14:05:06", "2023-02-03 14:05:06"},   // the earlier invariant form
+        {"2/3/2023 2:05:06 PM", "2023-02-03 14:05:06"},   // en-US
+        {"03.02.2023 14:05:06", "2023-02-03 14:05:06"},   // de, ru
+        {"03/02/2023 14:05:06", "2023-02-03 14:05:06"},   // en-GB, fr
+        {"2023. 2. 3. 14:05:06", "2023-02-03 14:05:06"},  // ko
+    };
+    for (const Case& c : cases) {
+        Store().SetString("N_FRIEND_LASTREG", c.stored);
+        EXPECT_EQ(Config::LastFriendRegTime().ToString("yyyy-MM-dd HH:mm:ss"), c.read) << c.stored;
+    }
+}
+
 TEST_F(ConfigTest, LastFriendRegTimeFallsBackToTheServersTime) {
     eng::DateTime::SetClock([] { return eng::DateTime::FromParts(2024, 5, 6, 7, 8, 9)->Ticks(); });
     eng::DateTime::SetLocalOffset(eng::TimeSpan());
