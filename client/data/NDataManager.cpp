@@ -190,6 +190,7 @@ std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index)
         }
     }
     return nullptr;
+}
 
 void NDataManager::LoadSlangData() {
     if (m_bLoadSlangData) {
