@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-ENG_OPERATIONS(NAudioManager)
-
 namespace {
 
 constexpr float kRepeatWait = 0.8f;

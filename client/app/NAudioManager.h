@@ -121,3 +121,5 @@ private:
 
     bool m_SkipSound = false;
 };
+
+ENG_OPERATIONS(NAudioManager)

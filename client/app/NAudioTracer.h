@@ -16,3 +16,5 @@ public:
 
     void OnDestroy() override;
 };
+
+ENG_OPERATIONS(NAudioTracer)

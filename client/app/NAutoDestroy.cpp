@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
-ENG_OPERATIONS(NAutoDestroy)
-
 void NAutoDestroy::Start() {
     m_ProcTime = 0.0f;
 }

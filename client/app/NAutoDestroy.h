@@ -12,3 +12,5 @@ public:
     void Start() override;
     void Update() override;
 };
+
+ENG_OPERATIONS(NAutoDestroy)

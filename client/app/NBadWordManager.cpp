@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-ENG_OPERATIONS(NBadWordManager)
-
 namespace {
 
 std::string Stars(std::size_t count) {

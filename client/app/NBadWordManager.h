@@ -50,3 +50,5 @@ private:
     // Loads the slang table through the table loader when the list is still absent; false when it stays so.
     bool EnsureWordList();
 };
+
+ENG_OPERATIONS(NBadWordManager)

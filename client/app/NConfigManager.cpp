@@ -21,8 +21,6 @@
 #include <charconv>
 #include <cmath>
 
-ENG_OPERATIONS(NConfigManager)
-
 namespace {
 
 using Keys = NConfigVarName;

@@ -219,3 +219,5 @@ public:
 private:
     static std::string PermissionStatusName(std::string_view permission);
 };
+
+ENG_OPERATIONS(NConfigManager)

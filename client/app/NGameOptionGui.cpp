@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-ENG_OPERATIONS(NGameOptionGui)
-
 namespace {
 
 bool IsHttps(std::string_view host) {

@@ -38,3 +38,5 @@ public:
     // Percent-encoding of a query value: RFC 3986 unreserved characters stay, every other byte is "%XX".
     static std::string EncodeQueryValue(std::string_view value);
 };
+
+ENG_OPERATIONS(NGameOptionGui)

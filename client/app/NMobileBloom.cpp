@@ -3,8 +3,6 @@
 #include "engine/scene3d/Graphics.h"
 #include "engine/scene3d/Screen.h"
 
-ENG_OPERATIONS(NMobileBloom)
-
 namespace {
 
 constexpr int kPassCombine = 0;

@@ -32,3 +32,5 @@ public:
     void OnRenderImage(eng::RenderTexture* source, eng::RenderTexture* destination) override;
     void OnDisable() override;
 };
+
+ENG_OPERATIONS(NMobileBloom)

@@ -10,8 +10,6 @@
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiWidget.h"
 
-ENG_OPERATIONS(NPlaySound)
-
 bool NPlaySound::canPlay() const {
     if (!Enabled()) {
         return false;

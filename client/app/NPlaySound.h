@@ -55,3 +55,5 @@ private:
     void OnPointerState(bool isOn, Trigger onTrigger, Trigger offTrigger);
     void Play();
 };
+
+ENG_OPERATIONS(NPlaySound)

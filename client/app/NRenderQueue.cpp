@@ -3,8 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Renderer.h"
 
-ENG_OPERATIONS(NRenderQueue)
-
 void NRenderQueue::Awake() {
     m_MatList.clear();
 }

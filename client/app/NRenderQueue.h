@@ -33,3 +33,5 @@ private:
     void Apply();
     void KeepCurrent();
 };
+
+ENG_OPERATIONS(NRenderQueue)

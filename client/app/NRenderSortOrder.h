@@ -20,3 +20,5 @@ public:
 private:
     void KeepCurrent();
 };
+
+ENG_OPERATIONS(NRenderSortOrder)

@@ -5,8 +5,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 
-ENG_OPERATIONS(NShaderConstants)
-
 void NShaderConstants::Awake() {
     sm_Instance = this;
 }

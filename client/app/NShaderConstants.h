@@ -28,3 +28,5 @@ public:
     // The built-in template (NClientContent registers it).
     static void RegisterTemplate();
 };
+
+ENG_OPERATIONS(NShaderConstants)

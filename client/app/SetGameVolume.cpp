@@ -3,8 +3,6 @@
 #include "client/app/NConfigManager.h"
 #include "engine/audio/AudioSource.h"
 
-ENG_OPERATIONS(SetGameVolume)
-
 eng::AudioSource* SetGameVolume::Source() {
     if (!m_Source) {
         m_Source = GetComponent<eng::AudioSource>();

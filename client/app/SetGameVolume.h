@@ -25,3 +25,5 @@ private:
     eng::Ref<eng::AudioSource> m_Source;
     float m_OriginVolume = 1.0f;
 };
+
+ENG_OPERATIONS(SetGameVolume)

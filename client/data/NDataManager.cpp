@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-ENG_OPERATIONS(NDataManager)
-
 void NDataManager::Awake() {
     sm_Instance = eng::Ref<NDataManager>(this);
 }

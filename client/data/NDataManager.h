@@ -84,3 +84,5 @@ private:
     static inline TermTable sm_SimpleTerms;
     static inline bool sm_SimpleTermsLoaded = false;
 };
+
+ENG_OPERATIONS(NDataManager)

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-ENG_OPERATIONS(NLocalTimeGui)
-
 namespace {
 
 std::string Clock(int value) {

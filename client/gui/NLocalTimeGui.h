@@ -16,3 +16,5 @@ public:
 
     void Update() override;
 };
+
+ENG_OPERATIONS(NLocalTimeGui)

@@ -3,8 +3,6 @@
 #include "client/app/NUtil.h"
 #include "engine/gui/GuiLabel.h"
 
-ENG_OPERATIONS(NLocalize, ENG_OP(OnLocalize))
-
 void NLocalize::OnEnable() {
     if (mStarted) {
         OnLocalize();

@@ -19,3 +19,5 @@ public:
 
     void OnLocalize();
 };
+
+ENG_OPERATIONS(NLocalize, ENG_OP(OnLocalize))

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-ENG_OPERATIONS(NTimeViewGui)
-
 namespace {
 
 std::string TwoDigits(std::int64_t value) {

@@ -39,3 +39,5 @@ public:
     // "H:MM:SS" with the total hours, "" for the no-time mark.
     static std::string CountdownText(eng::TimeSpan remaind);
 };
+
+ENG_OPERATIONS(NTimeViewGui)

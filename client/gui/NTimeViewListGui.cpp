@@ -2,8 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 
-ENG_OPERATIONS(NTimeViewListGui)
-
 void NTimeViewListGui::Start() {
     if (m_TimeViewGuis) {
         return;

@@ -19,3 +19,5 @@ public:
     void Update() override;
     void UpdateData();
 };
+
+ENG_OPERATIONS(NTimeViewListGui)
