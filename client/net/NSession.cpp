@@ -13,6 +13,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/net/CoSendOperation.h"
+#include "client/net/NetSender.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -60,10 +61,16 @@ void NSession::Awake() {
     sm_Instance = eng::Ref<NSession>(this);
     ConnectionSetting();
     ConnectionSLVSystemSetting();
+    // The snapshot sender posts to whichever game server the session has selected at that moment.
+    NetSender::sm_GameServer = [] {
+        NSession* session = sm_Instance.Get();
+        return session ? session->SelectGameServer() : std::string();
+    };
 }
 
 void NSession::Update() {
     UpdateCoSend();
+    UpdateHeartBeat();
 }
 
 void NSession::ConnectionSetting() {
@@ -333,8 +340,11 @@ void NSession::OnDestroy() {
 }
 
 void NSession::PushSceneStage(NSceneStage stage) {
-    auto earlier = std::find(m_StageStack.begin(), m_StageStack.end(), stage);
-    m_StageStack.erase(earlier, m_StageStack.end());
+    // Seen from the top: returning to a stage drops everything visited after it.
+    auto earlier = std::find(m_StageStack.rbegin(), m_StageStack.rend(), stage);
+    if (earlier != m_StageStack.rend()) {
+        m_StageStack.erase(std::prev(earlier.base()), m_StageStack.end());
+    }
     m_StageStack.push_back(stage);
 }
 
