@@ -274,16 +274,14 @@ void NSession::OnNotify_ConnectLost(std::string_view packetName, std::string_vie
 
 void NSession::ProcConnectLost() {
     using S = NSceneStage;
+    // A loading stage goes on by itself.
+    if (IsLoadingScene()) {
+        return;
+    }
     switch (CurrentStage()) {
         case S::SceneStage_Patch:
         case S::SceneStage_Title:
         case S::SceneStage_Lobby:
-        case S::SceneStage_LobbyLoading:
-        case S::SceneStage_AventureLoading:
-        case S::SceneStage_GameLoading:
-        case S::SceneStage_CutSceneLoading:
-        case S::SceneStage_GameViewLoading:
-        case S::SceneStage_RegistLoading:
             return;
         case S::SceneStage_Game:
             NManagerBase::ChangeStage(S::SceneStage_Lobby);
