@@ -1,5 +1,6 @@
 #include "bench/common/Ratio.h"
 #include "client/net/AES256Cipher.h"
+#include "client/net/NetProxyBase.h"
 #include "client/net/RequestPacketHeader.h"
 #include "client/net/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
@@ -63,16 +64,13 @@ const std::string& ReplyWire() {
     return wire;
 }
 
-struct Envelope {
-    std::string Data;
-    ENG_RECORD(Envelope, ENG_FIELD(Data))
-};
-
 void BM_ReplyReadAndApply(benchmark::State& state) {
     for (auto _ : state) {
-        Envelope envelope;
-        eng::JsonCodec::Decode(ReplyWire(), envelope);
-        std::optional<std::string> plain = AES256Cipher::AES_decrypt(envelope.Data, kKey, kIv);
+        // The proxy's own reading of the wrapper.
+        std::string storage;
+        std::string error;
+        std::optional<std::string_view> data = NetProxyBase::EnvelopeData(ReplyWire(), storage, error);
+        std::optional<std::string> plain = AES256Cipher::AES_decrypt(*data, kKey, kIv);
         BenchReply reply;
         eng::JsonCodec::Decode(*plain, reply);
         benchmark::DoNotOptimize(reply.cards.size());

@@ -13,6 +13,8 @@ public:
     void OnDestroy() override;
 
     NTryGameData& TryGameData() { return m_TryGameData; }
+    // Drops the attempt.
+    void Clear() { m_TryGameData = NTryGameData(); }
 
 private:
     NTryGameData m_TryGameData;

@@ -19,6 +19,9 @@ public:
     static inline int SOUND_PRIORITY_MUSIC = 0;
     static inline int SOUND_PRIORITY_EFFECT = 126;
 
+    // Least seconds between two pause packets.
+    static constexpr double PAUSE_PACKET_WAIT_TIME = 300.0;
+
     static constexpr const char* NScreenFadeGui_Path = "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab";
 
     void Awake() override;

@@ -16,6 +16,11 @@ public:
     // The player belongs to a guild (guild sequence not 0).
     bool ExistGuild() const { return m_GuildSeq != 0; }
     int GuildLevel() const { return m_GuildLevel; }
+    // Forgets the account's guild.
+    void Clear() {
+        m_GuildSeq = 0;
+        m_GuildLevel = 1;
+    }
 
     std::uint64_t m_GuildSeq = 0;
     int m_GuildLevel = 1;

@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/net/NTroopsNo.h"
+#include "client/net/TroopType.h"
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@ public:
 
     // Empty here; the deck managers spawn the deck's heroes in it.
     virtual void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos);
+    // The deck type this screen works on; the base hero screen edits the base deck.
+    virtual TroopType GetTroopType() const { return TroopType::Troop_Base; }
 };
 
 ENG_OPERATIONS(NHeroManager)

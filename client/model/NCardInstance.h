@@ -1,9 +1,25 @@
 #pragma once
 
+#include "client/net/NetCardInfo.h"
+
+#include <cstdint>
 #include <string>
 
-// A hero the player owns. So far its guid, by which screens and requests name it.
+// A hero the player owns: its guid (the sequence number as text), by which screens and requests name it,
+// and its server record.
 class NCardInstance {
 public:
+    NCardInstance() = default;
+    explicit NCardInstance(std::string cardGuid) : m_CardGuid(std::move(cardGuid)) {}
+    static NCardInstance FromNetCardInfo(NetCardInfo info) {
+        NCardInstance card(std::to_string(info.card_seq));
+        card.m_NetCardInfo = std::move(info);
+        return card;
+    }
+
+    std::uint64_t CardSeq() const { return m_NetCardInfo.card_seq; }
+    std::uint32_t CardIndex() const { return m_NetCardInfo.card_index; }
+
     std::string m_CardGuid;
+    NetCardInfo m_NetCardInfo;
 };

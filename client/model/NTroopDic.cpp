@@ -1,5 +1,7 @@
 #include "client/model/NTroopDic.h"
 
+#include "client/net/NetLobbyInfo.h"
+
 std::shared_ptr<NCardInstance> NTroopDic::FindCardInst(std::string_view cardSeq) const {
     if (cardSeq.empty()) {
         return nullptr;
@@ -11,5 +13,21 @@ std::shared_ptr<NCardInstance> NTroopDic::FindCardInst(std::string_view cardSeq)
 void NTroopDic::AddCardInst(std::shared_ptr<NCardInstance> card) {
     if (card && !card->m_CardGuid.empty()) {
         m_Cards[card->m_CardGuid] = std::move(card);
+    }
+}
+
+void NTroopDic::PlacementCard(const NetCardInfo& card) {
+    if (auto known = FindCardInst(card.card_seq)) {
+        known->m_NetCardInfo = card;
+        return;
+    }
+    AddCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(card)));
+}
+
+void NTroopDic::PlacementCard(const NetLobbyInfo& lobbyInfo) {
+    for (const NetCardInfo& card : lobbyInfo.LobbyCardList) {
+        if (!FindCardInst(card.card_seq)) {
+            AddCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(card)));
+        }
     }
 }

@@ -1,5 +1,8 @@
 #include "client/model/NUserInstance.h"
 
+#include <algorithm>
+#include <iterator>
+
 void NUserInstance::Awake() {
     sm_Instance = eng::Ref<NUserInstance>(this);
 }
@@ -31,4 +34,30 @@ void NUserInstance::SetStageDepth(NStageDepth stageDepth, int depth) {
 const WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
     auto found = m_Wealth.find(type);
     return found != m_Wealth.end() ? &found->second : nullptr;
+}
+
+void NUserInstance::SetCampTypeLevel(NFormationType campType, std::uint16_t value) {
+    int index = static_cast<int>(campType) - static_cast<int>(NFormationType::FormationType_32);
+    if (index >= 0 && index < 4) {
+        m_CampTypeLevel[index] = value;
+    }
+}
+
+std::uint16_t NUserInstance::CampTypeLevel(NFormationType campType) const {
+    int index = static_cast<int>(campType) - static_cast<int>(NFormationType::FormationType_32);
+    return index >= 0 && index < 4 ? m_CampTypeLevel[index] : std::uint16_t{0};
+}
+
+void NUserInstance::Clear() {
+    m_BaseInfo = NUserInfo();
+    std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
+    MasterCardInst.reset();
+    LastAdvStage = LastAdvWorld = LastChapter = LastRaid = LastStageIdx = 0;
+    LastStoryChapter = LastStoryLevelOfDifficulty = LastStoryStage = LastStoryWorld = 0;
+    m_StageDepth.clear();
+    m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
+    m_ClearChapters.clear();
+    m_LastTutorialIndex = 0;
+    m_Wealth.clear();
+    m_ClearStages.clear();
 }

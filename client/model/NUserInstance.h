@@ -2,12 +2,17 @@
 
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NAdvStageDepth.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NStageDepth.h"
 #include "client/shop/WealthInfo.h"
 #include "client/shop/WealthType.h"
+#include "client/model/NUserInfo.h"
+#include "client/net/NFormationType.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -40,8 +45,32 @@ public:
     void SetWealthInfo(WealthType type, const WealthInfo& info) { m_Wealth[type] = info; }
     bool IsClearStage(int stageIndex) const { return m_ClearStages.contains(stageIndex); }
     void SetClearStage(int stageIndex) { m_ClearStages.insert(stageIndex); }
+    // The account's base record (nickname, experience, wealth).
+    NUserInfo& BaseInfo() { return m_BaseInfo; }
+    const NUserInfo& BaseInfo() const { return m_BaseInfo; }
+    // The upgrade level of a formation type 1 to 4; other types are ignored (and read 0).
+    void SetCampTypeLevel(NFormationType campType, std::uint16_t value);
+    std::uint16_t CampTypeLevel(NFormationType campType) const;
+    // The player's leader hero; none before one is known.
+    std::shared_ptr<NCardInstance> MasterCardInst;
+
+    // Last-play positions.
+    int LastAdvStage = 0;
+    int LastAdvWorld = 0;
+    int LastChapter = 0;
+    int LastRaid = 0;
+    int LastStageIdx = 0;
+    int LastStoryChapter = 0;
+    int LastStoryLevelOfDifficulty = 0;
+    int LastStoryStage = 0;
+    int LastStoryWorld = 0;
+
+    // Empties the account: nothing of a previous account survives into the next one.
+    void Clear();
 
 private:
+    NUserInfo m_BaseInfo;
+    std::uint16_t m_CampTypeLevel[4] = {};
     std::map<NStageDepth, int> m_StageDepth;
     NLevelOfDifficulty m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
     int m_LastTutorialIndex = 0;

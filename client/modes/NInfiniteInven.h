@@ -17,6 +17,13 @@ public:
     // The tower data, or nothing before the towers' answer arrived.
     const std::optional<NTowerData>& TowerData() const { return m_TowerData; }
     void SetTowerData(std::optional<NTowerData> data) { m_TowerData = data; }
+    // The tower mode selected is the angel tower (else the dragon tower).
+    bool IsAngelTower = true;
+    // Forgets the account's towers.
+    void Clear() {
+        m_TowerData.reset();
+        IsAngelTower = true;
+    }
 
 private:
     std::optional<NTowerData> m_TowerData;

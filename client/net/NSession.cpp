@@ -15,6 +15,7 @@
 #include "client/gui/NRewardNotice.h"
 #include "client/net/CoSendOperation.h"
 #include "client/net/WebPacketUserLogin.h"
+#include "client/net/NetSender.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -62,10 +63,16 @@ void NSession::Awake() {
     sm_Instance = eng::Ref<NSession>(this);
     ConnectionSetting();
     ConnectionSLVSystemSetting();
+    // The snapshot sender posts to whichever game server the session has selected at that moment.
+    NetSender::sm_GameServer = [] {
+        NSession* session = sm_Instance.Get();
+        return session ? session->SelectGameServer() : std::string();
+    };
 }
 
 void NSession::Update() {
     UpdateCoSend();
+    UpdateHeartBeat();
 }
 
 void NSession::ConnectionSetting() {
@@ -279,16 +286,14 @@ void NSession::OnNotify_ConnectLost(std::string_view packetName, std::string_vie
 
 void NSession::ProcConnectLost() {
     using S = NSceneStage;
+    // A loading stage goes on by itself.
+    if (IsLoadingScene()) {
+        return;
+    }
     switch (CurrentStage()) {
         case S::SceneStage_Patch:
         case S::SceneStage_Title:
         case S::SceneStage_Lobby:
-        case S::SceneStage_LobbyLoading:
-        case S::SceneStage_AventureLoading:
-        case S::SceneStage_GameLoading:
-        case S::SceneStage_CutSceneLoading:
-        case S::SceneStage_GameViewLoading:
-        case S::SceneStage_RegistLoading:
             return;
         case S::SceneStage_Game:
             NManagerBase::ChangeStage(S::SceneStage_Lobby);
@@ -345,8 +350,11 @@ void NSession::OnDestroy() {
 }
 
 void NSession::PushSceneStage(NSceneStage stage) {
-    auto earlier = std::find(m_StageStack.begin(), m_StageStack.end(), stage);
-    m_StageStack.erase(earlier, m_StageStack.end());
+    // Seen from the top: returning to a stage drops everything visited after it.
+    auto earlier = std::find(m_StageStack.rbegin(), m_StageStack.rend(), stage);
+    if (earlier != m_StageStack.rend()) {
+        m_StageStack.erase(std::prev(earlier.base()), m_StageStack.end());
+    }
     m_StageStack.push_back(stage);
 }
 
@@ -382,12 +390,6 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
     co_return;
 }
 
-void NSession::Clear() {
-    // The player's stores arrive with the login reply; until their subsystems keep them here there is
-    // nothing of them to empty.
-    eng::Log::Info("NSession::Clear");
-}
-
 eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler) {
     auto packet = std::make_shared<WebPacket::UserLogin>();
     packet->SendPacket().social_id = std::move(socialID);
@@ -410,26 +412,3 @@ eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()
     co_return;
 }
 
-eng::Task NSession::FlushLogoutPacketCo() {
-    if (m_SessoinKey.empty()) {
-        eng::Application::Quit();
-        co_return;
-    }
-    m_LogoutAnswered = false;
-    const double started = eng::Time::UnscaledTime();
-    while (IsWait2S() && eng::Time::UnscaledTime() - started < 5.0 && !m_LogoutAnswered) {
-        co_await eng::NextFrame{};
-    }
-    m_SessoinKey.clear();
-    // Bounded: a logout that got no answer in time does not keep the application open.
-    if (!m_LogoutAnswered) {
-        eng::Log::Warning("FlushLogoutPacketCo: no logout answer, quitting");
-        eng::Application::Quit();
-    }
-}
-
-void NSession::OnLogoutAnswer() {
-    m_LogoutAnswered = true;
-    eng::Log::Warning("Logout answered, quitting");
-    eng::Application::Quit();
-}

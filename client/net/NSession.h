@@ -7,6 +7,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
 
 #include <deque>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CoSendOperation;
+struct NetLobbyInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -85,6 +87,43 @@ public:
     void HeatBeat() { m_LastHeartBeatTime = eng::DateTime::Now(); }
     eng::DateTime m_LastHeartBeatTime = eng::DateTime::MinValue();
 
+    // Housekeeping packets (NSessionKeepAlive.cpp). The flushes pump the queue on the calling thread for
+    // at most FlushBoundSeconds of real time, FlushSleepMilliseconds between passes.
+    static constexpr double FlushBoundSeconds = 5.0;
+    static constexpr int FlushSleepMilliseconds = 100;
+    // Each frame: a heartbeat after more than HEAR_BEAT_TIME seconds without a post (with a session key).
+    void UpdateHeartBeat();
+    eng::Task Process_HeartBeat();
+    eng::Task Process_Echo(std::uint64_t echoSeq);
+    // Looks at the last two echo values received; changes nothing.
+    void ChechEcho(std::uint64_t res) const;
+    // The pause packet and its blocking flush: not on the title screen, not without a session key, and at
+    // most once per PAUSE_PACKET_WAIT_TIME seconds.
+    void PausePacket();
+    // The logout packet and its blocking flush; the session key is empty afterwards, answered or not.
+    void FlushLogoutPacket(bool onExit);
+    // The frame-by-frame logout of the quit flows: the application quits when the logout is answered or,
+    // at the latest, when the flush bound ends.
+    eng::Task FlushLogoutPacketCo();
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    eng::DateTime m_RecvHeartBeatTime;
+    eng::DateTime m_LastPauseTime = eng::DateTime::MinValue();
+    std::vector<std::uint64_t> mRecvEchoList;
+
+    // Makes a lobby snapshot the client's state (NSessionReset.cpp). A snapshot without its troop record,
+    // with a server time that is not "yyyyMMddHHmmss" or with a negative balance is refused whole: false,
+    // and nothing is changed.
+    bool ResetByServerData(const NetLobbyInfo& lobbyInfo);
+    // Empties every model store of the account, and the session's hero and item selections.
+    void Clear();
+    // Last-play positions and the account's saved choices back to their defaults.
+    void ResetConfig();
+    // Clear, ResetConfig, the logout flush when asked, then no session key and no chat channel.
+    void Reset(bool tryLogOut);
+    // The chat channel selected.
+    int SelectChannel = 0;
+
     // Result-code reactions and the lost connection.
     void OnNotify_SendPacketError(WebResultCode resultCode, std::string_view err);
     void OnNotify_ConnectLost(std::string_view packetName, std::string_view err);
@@ -96,7 +135,14 @@ public:
     void GoToCardInven();
 
     NSceneStage CurrentStage() const { return m_CurrentStage; }
-    void SetCurrentStage(NSceneStage stage) { m_CurrentStage = stage; }
+    // Raises NotifyChangeSceneStage after storing the stage.
+    void SetCurrentStage(NSceneStage stage) {
+        m_CurrentStage = stage;
+        if (NotifyChangeSceneStage) {
+            NotifyChangeSceneStage();
+        }
+    }
+    std::function<void()> NotifyChangeSceneStage;
     NSceneStage ToSceneStage() const { return m_ToSceneStage; }
     void SetToSceneStage(NSceneStage stage) { m_ToSceneStage = stage; }
     NSceneStage ToSubSceneStage() const { return m_ToSubSceneStage; }
@@ -109,6 +155,17 @@ public:
     // Drops the top (when more than one is held) and takes the one below; None on an empty stack.
     NSceneStage PopSceneStage();
     const std::vector<NSceneStage>& SceneStageStack() const { return m_StageStack; }
+    // Drops the first occurrence from the bottom; nothing when absent.
+    void RemoveSceneStage(NSceneStage remove);
+    // The stage `depth` places below the top (0 is the top), clamped to the bottom; None when empty.
+    NSceneStage GetSceneStage(int depth) const;
+    NSceneStage LastSceneStage() const { return GetSceneStage(1); }
+    void ClearSceneStage() { m_StageStack.clear(); }
+    bool ExistSceneStage(NSceneStage sceneStage) const;
+    bool IsLoadingScene() const;
+    // The deck type of the current screen or battle, and of the stage `depth` places below the top.
+    TroopType GetStageTroopType() const;
+    TroopType GetPreStageTroopType(int depth) const;
 
     // The server's current time: the device clock moved by the difference the server last reported.
     eng::DateTime GetServerTimeNow() const { return eng::DateTime::Now().Add(m_ServerTimeOffset); }
@@ -127,17 +184,10 @@ public:
     // comes with the growth requests: until then the request is logged as not sent and nothing changes.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
 
-    // Empties the per-area stores of the player's data.
-    void Clear();
     // The login request with the user id; its reply sets the session key and goes on through the title
     // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
     // hears the reply.
     eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
-    // Waits, pumping nothing itself, until the queue is empty, the logout answer came or 5 seconds of real
-    // time have passed; then clears the session key and quits. Without a session key it quits at once.
-    eng::Task FlushLogoutPacketCo();
-    // The logout answer: the application quits.
-    void OnLogoutAnswer();
 
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
@@ -161,7 +211,6 @@ private:
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
     eng::TimeSpan m_ServerTimeOffset;
-    bool m_LogoutAnswered = false;
 };
 
 ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),

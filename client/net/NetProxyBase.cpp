@@ -53,6 +53,59 @@ std::size_t StringEnd(std::string_view json, std::size_t i) {
     return json.size();
 }
 
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsJsonSpace(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// {"Data":"<printable ASCII without quote or backslash>"} with any white space between the tokens: exactly
+// what the record decoder reads to the same text, so the scan changes no answer.
+std::optional<std::string_view> ScanPlainEnvelope(std::string_view reply) {
+    constexpr std::string_view kKey = "\"Data\"";
+    std::size_t i = SkipSpace(reply, 0);
+    if (i >= reply.size() || reply[i] != '{') {
+        return std::nullopt;
+    }
+    i = SkipSpace(reply, i + 1);
+    if (reply.substr(i, kKey.size()) != kKey) {
+        return std::nullopt;
+    }
+    i = SkipSpace(reply, i + kKey.size());
+    if (i >= reply.size() || reply[i] != ':') {
+        return std::nullopt;
+    }
+    i = SkipSpace(reply, i + 1);
+    if (i >= reply.size() || reply[i] != '"') {
+        return std::nullopt;
+    }
+    std::size_t begin = ++i;
+    while (i < reply.size()) {
+        auto c = static_cast<unsigned char>(reply[i]);
+        if (c == '"') {
+            break;
+        }
+        if (c < 0x20 || c >= 0x7f || c == '\\') {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    if (i >= reply.size()) {
+        return std::nullopt;
+    }
+    std::string_view data = reply.substr(begin, i - begin);
+    i = SkipSpace(reply, i + 1);
+    if (i >= reply.size() || reply[i] != '}' || SkipSpace(reply, i + 1) != reply.size()) {
+        return std::nullopt;
+    }
+    return data;
+}
+
 void ShowDebugBox(std::string_view caption, std::string_view text) {
     NSession* session = NSession::sm_Session();
     if (session && session->DebugPacketBox()) {
@@ -104,6 +157,21 @@ std::string NetProxyBase::RedactSecrets(std::string_view json) {
         }
     }
     return out;
+}
+
+std::optional<std::string_view> NetProxyBase::EnvelopeData(std::string_view reply, std::string& storage,
+                                                           std::string& error) {
+    if (std::optional<std::string_view> data = ScanPlainEnvelope(reply)) {
+        return data;
+    }
+    ReplyEnvelope envelope;
+    eng::CodecResult result = eng::JsonCodec::Decode(reply, envelope);
+    if (!result) {
+        error = result.message;
+        return std::nullopt;
+    }
+    storage = std::move(envelope.Data);
+    return std::string_view(storage);
 }
 
 std::optional<std::string> NetProxyBase::BuildPacket() const {
@@ -200,15 +268,14 @@ bool NetProxyBase::FinishWithReply() {
     bool read = true;
     std::string plain;
     if (NConstantsCS::Restriction::UsePacketEncrypt) {
-        ReplyEnvelope envelope;
-        eng::CodecResult result = eng::JsonCodec::Decode(reply, envelope);
+        std::string storage;
+        std::optional<std::string_view> data = EnvelopeData(reply, storage, error);
         std::optional<std::string> deciphered;
-        if (result) {
-            deciphered = AES256Cipher::AES_decrypt(envelope.Data);
+        if (data) {
+            deciphered = AES256Cipher::AES_decrypt(*data);
         }
-        if (!result) {
+        if (!data) {
             read = false;
-            error = result.message;
         } else if (!deciphered) {
             read = false;
             error = "the reply could not be deciphered";

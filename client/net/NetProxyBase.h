@@ -4,6 +4,7 @@
 #include "client/net/NServerType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ public:
     // The JSON text as the log shows it: the values of secret members (session key, tokens, auth codes,
     // receipts, phone numbers) replaced by "***".
     static std::string RedactSecrets(std::string_view json);
+
+    // The cipher text of a reply's {"Data":"..."} wrapper. The plain form (only that member, a text without
+    // escapes) is read by a direct scan and viewed in place; any other form goes through the record decoder
+    // into `storage`. Nothing, with the reason in `error`, when the wrapper cannot be read.
+    static std::optional<std::string_view> EnvelopeData(std::string_view reply, std::string& storage,
+                                                        std::string& error);
 
 protected:
     NetProxyBase(std::string packetName, NServerType serverType);

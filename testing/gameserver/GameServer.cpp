@@ -91,6 +91,8 @@ struct GameServer::Impl {
 
 GameServer::GameServer(NSecurityData security) : m_Impl(std::make_unique<Impl>()) {
     m_Impl->security = std::move(security);
+    // One request per connection: a kept-alive connection would hold Stop for the keep-alive wait.
+    m_Impl->server.set_keep_alive_max_count(1);
     m_Impl->server.Post(R"(/api/([A-Za-z0-9_]+))", [this](const httplib::Request& rq, httplib::Response& rs) {
         m_Impl->Handle(rq, rs);
     });

@@ -1,0 +1,18 @@
+#include "client/model/NCardTroopInven.h"
+
+#include "client/app/NConfigManager.h"
+
+bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {
+    sm_TroopsDisposition = cardTroopsInfo;
+    return true;
+}
+
+void NCardTroopInven::SetSelectedTroopsNo(int troopsNo) {
+    NConfigManager::SetLastDeck(troopsNo);
+    sm_SelectedTroopsNo = NConfigManager::LastDeck();
+}
+
+void NCardTroopInven::Clear() {
+    sm_TroopDic.Clear();
+    sm_TroopsDisposition.reset();
+}
