@@ -41,9 +41,7 @@ public:
     static void RegisterTemplate() {
         NObjectTemplate::Register(Box::kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
             auto* box = root.AddComponent<Box>();
-            NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
-            NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
-            NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
+            NMessageBoxSlots::BuildTextFrame(root, *box);
             NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "Execute", "Label_Ok");
         });
     }

@@ -87,9 +87,7 @@ public:
     static void RegisterTemplate() {
         NObjectTemplate::Register(Box::kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
             auto* box = root.AddComponent<Box>();
-            NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
-            NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
-            NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
+            NMessageBoxSlots::BuildTextFrame(root, *box);
             eng::GuiButton* yes = NMessageBoxSlots::AddButton(root, "Btn_Yes", -120.0f, -100.0f, box,
                                                               "OnClick_Yes", "Label_Yes");
             [[maybe_unused]] eng::GuiButton* no = NMessageBoxSlots::AddButton(
