@@ -158,6 +158,12 @@ void NMessageBoxSlots::BuildFrame(eng::SceneObject& root, NGuiBase& box, int wid
     box.m_CloseAlpahList.emplace_back(fade);
 }
 
+void NMessageBoxSlots::BuildTextFrame(eng::SceneObject& root, NGuiBase& box) {
+    BuildFrame(root, box, 600, 320);
+    AddLabel(root, "spCaptionText", 120.0f);
+    AddLabel(root, "spContentText", 20.0f);
+}
+
 eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* name, float y) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
     object->SetLocalPosition({0.0f, y, 0.0f});

@@ -18,16 +18,10 @@ void NOkMessageBox::OpenMessageBox(std::string_view cationText, std::string_view
 void NOkMessageBox::OpenMessageBox(std::string_view cationText, std::string_view contentText,
                                    std::string_view buttonText, eng::Component* callbackObj,
                                    std::string_view callbackFunc) {
-    CloseMessageBox();
-    eng::SceneObject* box = NMessageBoxSlots::Push(kPrefabPath);
-    if (!box) {
-        return;
+    eng::GuiLabel* content = Show(cationText, contentText, buttonText, callbackObj, callbackFunc);
+    if (content) {
+        sm_ContentText = eng::Ref<eng::GuiLabel>(content);
     }
-    sm_OkMessageBox = eng::Ref<eng::SceneObject>(box);
-    std::string button(buttonText);
-    sm_ContentText =
-        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::SetTexts(*box, cationText, contentText, &button));
-    sm_OkMessageBoxEvent = NMessageBoxSlots::MakeRecord(callbackObj, callbackFunc);
 }
 
 void NOkMessageBox::CloseMessageBox() {
@@ -42,32 +36,4 @@ void NOkMessageBox::SetText(std::string_view text) {
     if (eng::GuiLabel* label = sm_ContentText.Get()) {
         label->SetText(std::string(text));
     }
-}
-
-void NOkMessageBox::AddDidMessageBoxOKEvent(OkMessageBoxEvent handler) {
-    NMessageBoxSlots::Subscribe(DidMessageBoxOKEvent, std::move(handler));
-}
-
-void NOkMessageBox::RemoveDidMessageBoxOKEvent(const OkMessageBoxEvent& handler) {
-    NMessageBoxSlots::Unsubscribe(DidMessageBoxOKEvent, handler);
-}
-
-// The OK step raises the event within the confirming call; its frame wait had nothing after it.
-void NOkMessageBox::Execute() {
-    NMessageBoxSlots::Confirm(DidMessageBoxOKEvent, sm_OkMessageBox, Owner(), sm_OkMessageBoxEvent);
-    NGuiBase::OnClick_Close();
-}
-
-void NOkMessageBox::OnClick_Close() {
-    Execute();
-}
-
-void NOkMessageBox::RegisterTemplate() {
-    NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
-        auto* box = root.AddComponent<NOkMessageBox>();
-        NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
-        NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
-        NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
-        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "Execute", "Label_Ok");
-    });
 }
