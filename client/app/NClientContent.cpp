@@ -29,6 +29,7 @@
 #include "client/net/NPacthManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NLoadingBlockGui.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -117,6 +118,7 @@ void RegisterTemplates() {
     NPanelGetItemDlgGui::RegisterTemplate();
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
+    NLoadingBlockGui::RegisterTemplates();
 }
 
 void RegisterScenes() {

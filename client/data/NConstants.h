@@ -23,6 +23,13 @@ public:
     static constexpr double PAUSE_PACKET_WAIT_TIME = 300.0;
 
     static constexpr const char* NScreenFadeGui_Path = "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab";
+    // The loading scenes' adverts by publisher: the tutorial advert and the general one.
+    static constexpr const char* NAdTuto_Path = "Resources/Prefabs/UI/Adv/NAdvTuto001.prefab";
+    static constexpr const char* NAdTuto_Path_Kelvoa = "Resources/Prefabs/UI/Adv/NAdvTuto001_TW.prefab";
+    static constexpr const char* NAdTuto_Path_Tarn = "Resources/Prefabs/UI/Adv/NAdvTuto001_Tarn.prefab";
+    static constexpr const char* NAd_Path = "Resources/Prefabs/UI/Adv/NAdv001.prefab";
+    static constexpr const char* NAd_Path_TW = "Resources/Prefabs/UI/Adv/NAdv001_TW.prefab";
+    static constexpr const char* NAd_Path_Tarn = "Resources/Prefabs/UI/Adv/NAdv001_Tarn.prefab";
 
     void Awake() override;
     void OnDestroy() override;

@@ -246,6 +246,10 @@ public:
     eng::Task DownloadAndLoadBundles(std::vector<std::string> downloadTags,
                                      std::vector<std::string> collectTags);
     static inline bool sm_BundleStepsDone = false;
+    // The loading scene's hand-over (AssetLoaderLoading.cpp): unloads its unload tags, releases what the next
+    // scene does not use when it asks so, downloads and collects its tags' bundles (at once without the
+    // bundle system) and tells the loading scene, while it is alive, that the bundles are ready.
+    eng::Task StartDownloadAndLoad();
     // Unloads every registered bundle and forgets manifest and bundle information (a restart).
     static void ResetBundleSystem();
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "client/net/NSLVSystemManager.h"
+#include "client/resources/NPreloadManager.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+}
+
+// The base of every loading scene's manager: the bundle tags to download and collect for the next scene,
+// the download question, the free-storage rule and the task that brings the manifest and bundle
+// information in before the loader downloads, collects and preloads.
+class NLoadingBase : public NPreloadManager {
+    ENG_CLASS(NLoadingBase, NPreloadManager)
+public:
+    static inline eng::Ref<NLoadingBase> sm_Instance;
+
+    std::vector<std::string> m_DownLoadBundleTag;
+    std::vector<std::string> m_LoadBundleTag;
+    bool m_UnLoadAll = true;
+    std::vector<std::string> m_UnloadExceptBundleTag;
+    std::vector<std::string> m_UnLoadBundleTag;
+    bool m_ClearCachingAll = true;
+    eng::Ref<eng::GuiLabel> m_TxResourceVersion;
+    bool m_IsViewLoadPrefab = true;
+
+    bool IsChatNoticeView() const override { return false; }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void RegistLoad() override;
+
+    virtual void StartDownloadAndLoad();
+    virtual void StartDownLoadMessage();
+    virtual bool CleanUpUnUsedResource() { return true; }
+    // The manifest and bundle information (retried until both are in), the advert, the free-storage rule,
+    // then the question or the loader's download and collect. The service-info reply's message is shown
+    // instead when the service is being checked and nothing is to be downloaded.
+    virtual eng::Task DownloadAndLoadProcess(std::optional<NSLVSystemManager::SLV_JSON_Data> reply);
+
+    // The size in bytes of the download tags' bundles that are not cached in their current version.
+    std::int64_t DownLoadBundleSize() const;
+    // The free-storage rule: unknown (negative) free storage, or strictly more than twice the download.
+    static bool MayDownload(std::int64_t downloadSize, std::int64_t diskFreeSize);
+    // Adds the path's file name without folders and extension as a collect tag, once.
+    void AddLoadBundleTagOfPath(std::string_view path);
+    // True while the patch scene runs (its question relabels the yes button).
+    virtual bool IsPatchScene() const { return false; }
+
+    void YesDonwloadMessage();
+    void NoDonwloadMessage();
+    void AppQuit();
+
+private:
+    void PlaceAdvert();
+};
+
+ENG_OPERATIONS(NLoadingBase, ENG_OP(YesDonwloadMessage), ENG_OP(NoDonwloadMessage), ENG_OP(AppQuit))

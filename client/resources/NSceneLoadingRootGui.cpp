@@ -1,0 +1,250 @@
+#include "client/resources/NSceneLoadingRootGui.h"
+
+#include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NFillSpring.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/i18n/TermStore.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+using Step = GameLoad::LoadAndDownloadStep;
+
+void ShowObject(eng::SceneObject* object, bool show) {
+    if (object) {
+        object->SetActive(show);
+    }
+}
+
+void ShowLabel(eng::GuiLabel* label, bool show) {
+    if (label) {
+        label->Owner().SetActive(show);
+    }
+}
+
+void SetLabel(eng::GuiLabel* label, std::string text) {
+    if (label) {
+        label->SetText(std::move(text));
+    }
+}
+
+template <class Bar>
+void ShowBar(Bar* bar, bool show) {
+    if (bar) {
+        bar->Owner().SetActive(show);
+    }
+}
+
+std::string JoinDownloadKeys() {
+    std::string joined;
+    for (const std::string& key : AssetLoader::DownLoadAndLoadURLs()) {
+        joined += eng::TextFormat::Format("{0}", key);
+    }
+    return joined;
+}
+
+}  // namespace
+
+void NSceneLoadingRootGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = this;
+}
+
+void NSceneLoadingRootGui::Start() {
+    NGuiBase::Start();
+    Init();
+    StartTask(UpdateDownLoadAndLoad(), "UpdateDownLoadAndLoad");
+}
+
+void NSceneLoadingRootGui::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance = nullptr;
+    }
+    NGuiBase::OnDestroy();
+}
+
+void NSceneLoadingRootGui::SetAd(const std::optional<NObjectTemplate>& adObject) {
+    if (m_AdvObj || !adObject) {
+        return;
+    }
+    m_AdvObj = NGuiBase::AddChild(&Owner(), *adObject, false);
+}
+
+void NSceneLoadingRootGui::Init() {
+    ShowObject(m_MoviePanelObj.Get(), false);
+    ShowObject(m_MoviePanelContainer.Get(), false);
+    SetLabel(m_TxMovieStart.Get(), NUtil::Localize("Label_MovieStart"));
+    SetLabel(m_TxMovieStop.Get(), NUtil::Localize("Label_MovieStop"));
+    SetLabel(m_TxMovieWarning.Get(), NUtil::Localize("Label_MovieWarning"));
+    SetLabel(m_LoadText.Get(), {});
+    ShowLabel(m_LoadText.Get(), true);
+    SetLabel(m_TxLoadingTip01.Get(), {});
+    SetLabel(m_TxLoadingTip02.Get(), {});
+    for (eng::GuiLabel* label : {m_LoadValueText.Get(), m_DownLoadValueText.Get()}) {
+        SetLabel(label, {});
+        ShowLabel(label, false);
+    }
+    ShowBar(m_LoadProgress.Get(), false);
+    ShowBar(m_DownLoadProgress.Get(), false);
+    ShowBar(m_LoadFillSpring.Get(), false);
+    ShowBar(m_DownLoadFillSpring.Get(), false);
+    ShowLabel(m_TxNotice.Get(), true);
+    SetLabel(m_TxSystemMSG_DownloadMessage.Get(), NUtil::Localize("SystemMSG_DownloadMessage00"));
+}
+
+int NSceneLoadingRootGui::DrawTip(int count) {
+    // Range's upper bound is never drawn: one past the count keeps the family's last tip in play.
+    return count <= 1 ? 1 : eng::Random::Range(1, count + 1);
+}
+
+std::string NSceneLoadingRootGui::MakeTip(bool hasTermSource, int lastClearTutorial,
+                                          std::optional<int> userLevel) const {
+    int general = DrawTip(m_LoadingTip_LvAll_count);
+    if (!hasTermSource) {
+        return {};
+    }
+    std::string term = eng::TextFormat::Format("Message_TipAll_{0}", general);
+    if (lastClearTutorial < NConfigManager::ForceTutorialIndex()) {
+        int tuto = m_LoadingTip_Tuto_count >= 2 ? DrawTip(m_LoadingTip_Tuto_count) : 1;
+        term = eng::TextFormat::Format("Message_TipTuto_{0}", tuto);
+    } else if (userLevel && *userLevel <= 15) {
+        bool upToTen = *userLevel <= 10;
+        // Odd numbers of 1..9: five chances in nine for a level tip.
+        if (eng::Random::Range(1, 10) % 2 == 1) {
+            term =
+                eng::TextFormat::Format(upToTen ? "Message_Tip10_{0}" : "Message_Tip15_{0}",
+                                        DrawTip(upToTen ? m_LoadingTip_Lv10_count : m_LoadingTip_Lv15_count));
+        }
+    }
+    return eng::TextFormat::Format("{0} {1}", "Tip!", NUtil::Localize(term));
+}
+
+eng::Task NSceneLoadingRootGui::UpdateDownLoadAndLoad() {
+    std::string stepText;
+    bool upperShown = false;
+    float upperValue = 0.0f;
+    bool lowerShown = false;
+    float lowerValue = 0.0f;
+    Step step = AssetLoader::CurrentStep();
+    if (step == Step::None || static_cast<int>(step) > static_cast<int>(Step::PreloadSkill)) {
+        co_return;
+    }
+    int percent = static_cast<int>(AssetLoader::DownloadAndLoadListValue() * 100.0f);
+    auto formatted = [percent](std::string_view term) {
+        std::string format = NUtil::Localize(term);
+        return format.empty() ? std::string() : eng::TextFormat::Format(format, percent);
+    };
+    bool showPaths = AssetLoader::ShowLogBundlePath();
+    switch (step) {
+        case Step::SLV:
+        case Step::RegistLoad:
+            stepText = NUtil::Localize("Tag_LoadListUp");
+            break;
+        case Step::AssetBundleManifest:
+        case Step::AssetBundleInfo:
+            stepText = NUtil::Localize("Tag_LoadPatchCheck");
+            break;
+        case Step::AssetBundleDownload:
+            if (AssetLoader::Max >= 1) {
+                upperShown = lowerShown = true;
+                upperValue = AssetLoader::DownloadValue();
+                lowerValue = AssetLoader::DownloadAndLoadListValue();
+                stepText = formatted("Format_BundleDownload");
+                if (showPaths && !AssetLoader::DownLoadAndLoadURLs().empty()) {
+                    stepText = JoinDownloadKeys();
+                }
+            }
+            break;
+        case Step::AssetBundleCollect:
+            lowerShown = true;
+            lowerValue = AssetLoader::DownloadAndLoadListValue();
+            stepText = formatted("Format_DataCollect");
+            if (showPaths && !AssetLoader::DownLoadAndLoadURLs().empty()) {
+                stepText = JoinDownloadKeys();
+            }
+            break;
+        case Step::LoadCoroutines:
+            lowerShown = true;
+            lowerValue = AssetLoader::DownloadAndLoadListValue();
+            stepText = formatted("Format_BundleLoad");
+            break;
+        case Step::PreloadObject:
+        case Step::PreloadSkill:
+            lowerShown = true;
+            lowerValue = AssetLoader::DownloadAndLoadListValue();
+            stepText = eng::TextFormat::Format(
+                "{0}({1}%)",
+                NUtil::Localize(step == Step::PreloadObject ? "Tag_MakeLoadObject" : "Tag_LoadSkill"),
+                percent);
+            if (showPaths) {
+                stepText = AssetLoader::LastPreloadObject;
+            }
+            break;
+        default:
+            break;
+    }
+    SetLabel(m_LoadText.Get(), stepText);
+    ShowLabel(m_DownLoadValueText.Get(), upperShown);
+    if (upperShown) {
+        int downloadPercent = std::clamp(static_cast<int>(AssetLoader::DownloadValue() * 100.0f), 0, 100);
+        SetLabel(m_DownLoadValueText.Get(), eng::TextFormat::Format("{0}%", downloadPercent));
+    }
+    if (m_IsFill) {
+        ShowBar(m_LoadFillSpring.Get(), lowerShown);
+        ShowBar(m_DownLoadFillSpring.Get(), upperShown);
+        if (lowerShown && m_LoadFillSpring) {
+            m_LoadFillSpring->SetFillAmount(lowerValue);
+        }
+        if (upperShown && m_DownLoadFillSpring) {
+            m_DownLoadFillSpring->SetFillAmount(upperValue);
+        }
+    } else {
+        ShowBar(m_LoadProgress.Get(), lowerShown);
+        ShowBar(m_DownLoadProgress.Get(), upperShown);
+        if (lowerShown && m_LoadProgress) {
+            m_LoadProgress->SetValue(lowerValue);
+        }
+        if (upperShown && m_DownLoadProgress) {
+            m_DownLoadProgress->SetValue(upperValue);
+        }
+    }
+    ShowLabel(m_TxNotice.Get(), !lowerShown);
+    if (!lowerShown) {
+        SetLabel(m_TxNotice.Get(), stepText);
+    }
+    if (m_TxResourceVersion) {
+        NSession::SLVServerList server =
+            NSession::sm_Session() ? NSession::sm_Session()->SLVSelecteServer : NSession::SLVServerList::DEV;
+        const char* format = server == NSession::SLVServerList::LIVE   ? "ver {0}"
+                             : server == NSession::SLVServerList::TEST ? "TEST ver {0}"
+                                                                       : "DEV ver {0}";
+        SetLabel(m_TxResourceVersion.Get(),
+                 eng::TextFormat::Format(format, eng::Platform::GetDevice().ApplicationVersion()));
+    }
+    std::string tip;
+    if (m_bFirstUpdate) {
+        // The account level is not kept by the player model yet: no level tips until it is.
+        tip = MakeTip(eng::TermStore::Get().HasSources(), NConfigManager::LastClearTutorialIndex(),
+                      std::nullopt);
+    }
+    ShowLabel(m_TxLoadingTip01.Get(), !upperShown);
+    ShowLabel(m_TxLoadingTip02.Get(), upperShown);
+    if (!tip.empty()) {
+        SetLabel(m_TxLoadingTip01.Get(), tip);
+        SetLabel(m_TxLoadingTip02.Get(), tip);
+    }
+    m_bFirstUpdate = false;
+    co_await eng::EndOfFrame{};
+    StartTask(UpdateDownLoadAndLoad(), "UpdateDownLoadAndLoad");
+}

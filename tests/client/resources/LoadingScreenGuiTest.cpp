@@ -1,0 +1,172 @@
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NLoadingBlockGui.h"
+#include "client/resources/NSceneLoadingRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiSlider.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+using Step = GameLoad::LoadAndDownloadStep;
+
+class LoadingScreenGuiTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        MakeScreen();
+        eng::testing::RunFrames(1);
+    }
+    void TearDown() override {
+        AssetLoader::SetCurrentStep(Step::None);
+        AssetLoader::Current = 0;
+        AssetLoader::Max = 0;
+        ClientTest::TearDown();
+    }
+
+    eng::GuiLabel* Label(const char* name) {
+        return eng::SceneObject::Create(name, &m_Gui->Owner())->AddComponent<eng::GuiLabel>();
+    }
+    // The loading screen with its labels and plain progress bars, before its first frame.
+    void MakeGui() {
+        m_Gui = eng::SceneObject::Create("NSceneLoadingRootGui")->AddComponent<NSceneLoadingRootGui>();
+        m_Gui->m_IsFill = false;
+        m_Gui->m_LoadText = Label("LoadText");
+        m_Gui->m_DownLoadValueText = Label("DownLoadValue");
+        m_Gui->m_TxNotice = Label("Notice");
+        m_Gui->m_TxLoadingTip01 = Label("Tip01");
+        m_Gui->m_TxLoadingTip02 = Label("Tip02");
+        m_Gui->m_LoadProgress =
+            eng::SceneObject::Create("Load", &m_Gui->Owner())->AddComponent<eng::GuiProgressBar>();
+        m_Gui->m_DownLoadProgress =
+            eng::SceneObject::Create("Download", &m_Gui->Owner())->AddComponent<eng::GuiProgressBar>();
+    }
+    static bool Shown(eng::Component* component) { return component->Owner().ActiveSelf(); }
+
+    NSceneLoadingRootGui* m_Gui = nullptr;
+};
+
+TEST_F(LoadingScreenGuiTest, TipDrawReachesEveryTipOfTheFamily) {
+    for (int count : {1, 2, 3, 27}) {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            seen.insert(NSceneLoadingRootGui::DrawTip(count));
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), count) << count;
+        EXPECT_EQ(*seen.begin(), 1) << count;
+        EXPECT_EQ(*seen.rbegin(), count) << count;
+    }
+}
+
+TEST_F(LoadingScreenGuiTest, TipFollowsTutorialAndLevel) {
+    MakeGui();
+    EXPECT_EQ(m_Gui->MakeTip(false, 45, 5), "");
+    EXPECT_EQ(m_Gui->MakeTip(true, 0, 5), "Tip! Message_TipTuto_1");
+    std::set<std::string> general;
+    bool levelTip = false;
+    for (int i = 0; i < 400; ++i) {
+        std::string tip = m_Gui->MakeTip(true, 45, 11);
+        EXPECT_EQ(tip.find("Message_Tip10_"), std::string::npos) << tip;
+        levelTip = levelTip || tip.find("Message_Tip15_") != std::string::npos;
+        if (tip.find("Message_TipAll_") != std::string::npos) {
+            general.insert(tip);
+        }
+        EXPECT_EQ(m_Gui->MakeTip(true, 45, 20).find("Message_TipAll_"), 5u);
+    }
+    EXPECT_TRUE(levelTip);
+    EXPECT_FALSE(general.empty());
+    // The family's last general tip can be shown.
+    bool last = false;
+    for (int i = 0; i < 2000 && !last; ++i) {
+        last = m_Gui->MakeTip(true, 45, std::nullopt) == "Tip! Message_TipAll_27";
+    }
+    EXPECT_TRUE(last);
+}
+
+struct StepCase {
+    Step step;
+    int current;
+    int max;
+    const char* text;
+    bool lowerShown;
+};
+
+TEST_F(LoadingScreenGuiTest, ProgressShowsEachStep) {
+    const StepCase cases[] = {
+        {Step::RegistLoad, 0, 0, "Tag_LoadListUp", false},
+        {Step::AssetBundleInfo, 0, 0, "Tag_LoadPatchCheck", false},
+        // No download counted yet: both bars hidden and the notice shows the empty text.
+        {Step::AssetBundleDownload, 0, 0, "", false},
+        {Step::AssetBundleCollect, 1, 2, "Format_DataCollect", true},
+        // 0.999 reads 99 percent.
+        {Step::PreloadObject, 999, 1000, "Tag_MakeLoadObject(99%)", true},
+    };
+    MakeGui();
+    AssetLoader::SetCurrentStep(Step::RegistLoad);
+    eng::testing::RunFrames(1);
+    for (const StepCase& c : cases) {
+        AssetLoader::SetCurrentStep(c.step);
+        AssetLoader::Current = c.current;
+        AssetLoader::Max = c.max;
+        eng::testing::RunFrames(1);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(m_Gui->m_LoadText->Text(), c.text);
+        EXPECT_EQ(Shown(m_Gui->m_LoadProgress.Get()), c.lowerShown);
+        EXPECT_FALSE(Shown(m_Gui->m_DownLoadProgress.Get()));
+        EXPECT_FALSE(Shown(m_Gui->m_DownLoadValueText.Get()));
+        EXPECT_EQ(Shown(m_Gui->m_TxNotice.Get()), !c.lowerShown);
+        if (!c.lowerShown) {
+            EXPECT_EQ(m_Gui->m_TxNotice->Text(), c.text);
+        } else {
+            EXPECT_FLOAT_EQ(m_Gui->m_LoadProgress->Value(),
+                            static_cast<float>(c.current) / static_cast<float>(c.max));
+        }
+        EXPECT_TRUE(Shown(m_Gui->m_TxLoadingTip01.Get()));
+        EXPECT_FALSE(Shown(m_Gui->m_TxLoadingTip02.Get()));
+    }
+    // Without a loaded term source no tip is shown.
+    EXPECT_EQ(m_Gui->m_TxLoadingTip01->Text(), "");
+    // Once no load runs the display stops for good and keeps its last state.
+    AssetLoader::SetCurrentStep(Step::None);
+    eng::testing::RunFrames(2);
+    AssetLoader::SetCurrentStep(Step::RegistLoad);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(m_Gui->m_LoadText->Text(), "Tag_MakeLoadObject(99%)");
+}
+
+TEST_F(LoadingScreenGuiTest, BlockingPanelIsSingleAndCountsItsSlider) {
+    NLoadingBlockGui::OpenLoadingBlockGui("first", 2);
+    NLoadingBlockGui::OpenLoadingBlockGui("second", 2);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(NLoadingBlockGui::sm_Instance);
+    int panels = 0;
+    eng::World::Get().ForEachObject(
+        [&panels](eng::SceneObject& object) { panels += object.GetComponent<NLoadingBlockGui>() ? 1 : 0; });
+    EXPECT_EQ(panels, 1);
+    NLoadingBlockGui* panel = NLoadingBlockGui::sm_Instance.Get();
+    EXPECT_EQ(panel->m_Comment->Text(), "second");
+    float before = panel->m_Slider->Value();
+    NLoadingBlockGui::AddSlider();
+    EXPECT_FLOAT_EQ(panel->m_Slider->Value(), before);
+    NLoadingBlockGui::SetSliderMax(4);
+    NLoadingBlockGui::AddSlider();
+    EXPECT_FLOAT_EQ(panel->m_Slider->Value(), 0.25f);
+    NLoadingBlockGui::DestroyCloseLoadingBlockGui();
+    EXPECT_FALSE(NLoadingBlockGui::sm_Instance);
+    // Style 0 has no slider: the slider calls leave it alone.
+    NLoadingBlockGui::OpenLoadingBlockGui("", 0);
+    NLoadingBlockGui::SetSliderMax(3);
+    NLoadingBlockGui::AddSlider();
+    ASSERT_TRUE(NLoadingBlockGui::sm_Instance);
+    EXPECT_EQ(NLoadingBlockGui::sm_Instance->m_SliderMax, 0);
+    NLoadingBlockGui::CloseLoadingBlockGui();
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(NLoadingBlockGui::sm_Instance);
+}
+
+}  // namespace
