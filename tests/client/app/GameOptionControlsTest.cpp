@@ -1,6 +1,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui.h"
+#include "client/app/NGameOptionGui_PUBMenu.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
@@ -8,6 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/net/NNotification.h"
 #include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/net/Http.h"
@@ -340,6 +342,48 @@ TEST_F(CouponDialogTest, SuccessShowsInWhiteWithAToast) {
     EXPECT_FALSE(m_Coupon->m_TxResult->Text().empty());
     EXPECT_EQ(m_Coupon->m_TxResult->GetColor(), eng::Color::White());
     EXPECT_TRUE(NNotice::sm_Instance);
+}
+
+class PublisherMenuTest : public GameOptionControlsTest {
+protected:
+    // Runs the menu's first frame; the shown state of IOS group, AOS group, IOS coupon, AOS coupon and the
+    // AOS leave button.
+    std::vector<bool> Shown() {
+        auto* menu = eng::SceneObject::Create("Menu")->AddComponent<NGameOptionGui_PUBMenu>();
+        std::vector<eng::Ref<eng::SceneObject>*> all = {&menu->m_IOS_Group,        &menu->m_AOS_Group,
+                                                        &menu->m_IOS_Cupon,        &menu->m_AOS_Cupon,
+                                                        &menu->m_AOS_GameLeaveBtn, &menu->m_IOS_LogOutBtn,
+                                                        &menu->m_IOS_GameLeaveBtn, &menu->m_AOS_LogOutBtn};
+        for (auto* object : all) {
+            *object = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Button"));
+        }
+        eng::testing::RunFrames(1);
+        std::vector<bool> shown;
+        for (std::size_t i = 0; i < 5; ++i) {
+            shown.push_back((*all[i])->ActiveSelf());
+        }
+        return shown;
+    }
+};
+
+TEST_F(PublisherMenuTest, GroupsAndButtonsByScenePublisherAndServiceInfo) {
+    NSLVSystemManager* slv = eng::SceneObject::Create("SLV")->AddComponent<NSLVSystemManager>();
+    ASSERT_TRUE(NSLVSystemManager::sm_Instance);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true, true, true}));
+
+    slv->m_SLV = NSLVSystemManager::SLV_JSON_Data{};
+    slv->m_SLV->serverType = 2;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, true, true}));
+
+    slv->m_SLV->serverType = 0;
+    slv->m_SLV->data = NSLVSystemManager::VERSIONSTATUS{1, 3};
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false, true}));
+
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Title);
+    m_Session->m_publisher = NSession::Publisher::Kelvoa;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, false}));
+    m_Session->m_publisher = NSession::Publisher::Tarn;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false, false}));
 }
 
 }  // namespace
