@@ -1,8 +1,26 @@
 #include "client/app/NGameOptionGui.h"
 
+#include "client/app/NApplication.h"
+#include "client/app/NConfigManager.h"
+#include "client/app/NMainCamera.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NShaderConstants.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSession.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -13,6 +31,48 @@ bool IsHttps(std::string_view host) {
     eng::Log::Error("Option web page refused: the host is not https");
     return false;
 }
+
+void SetToggle(const eng::Ref<eng::GuiToggle>& toggle, bool value) {
+    if (toggle) {
+        toggle->Set(value);
+    }
+}
+
+// On shows the setting, Off its negation.
+void SetPair(const eng::Ref<eng::GuiToggle>& on, const eng::Ref<eng::GuiToggle>& off, bool value) {
+    SetToggle(on, value);
+    SetToggle(off, !value);
+}
+
+// The notification pairs: On exactly at 1, Off exactly at 0, neither for any other stored value.
+void SetPushPair(const eng::Ref<eng::GuiToggle>& on, const eng::Ref<eng::GuiToggle>& off, int value) {
+    SetToggle(on, value == 1);
+    SetToggle(off, value == 0);
+}
+
+void SetToggleAt(const std::vector<eng::Ref<eng::GuiToggle>>& toggles, int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < toggles.size()) {
+        SetToggle(toggles[static_cast<std::size_t>(index)], true);
+    }
+}
+
+// One row of the graphics presets: level, battle light shader, resolution, bloom, colour grading, depth of
+// field, ambient occlusion.
+struct GraphicPreset {
+    int level;
+    bool lightShader;
+    int resolution;
+    bool bloom;
+    bool colorCollect;
+    bool dof;
+    bool ssao;
+};
+constexpr GraphicPreset kGraphicPresets[] = {
+    {0, false, 0, false, false, false, false},
+    {2, false, 1, true, true, false, false},
+    {3, true, 2, true, true, false, false},
+    {4, true, 2, true, true, false, true},
+};
 
 std::string Replace(std::string_view text, char from, char to) {
     std::string out(text);
@@ -29,6 +89,290 @@ std::string Replace(std::string_view text, char from, char to) {
 void NGameOptionGui::Start() {
     NGuiBase::Start();
     sm_Instance = this;
+}
+
+// Sound.
+
+void NGameOptionGui::RefreshMute() {
+    SetToggle(m_MusicMuteToggle, NConfigManager::MuteMusic());
+    SetToggle(m_EffectMuteToggle, NConfigManager::MuteEffect());
+    SetToggle(m_VoiceMuteToggle, NConfigManager::MuteVoice());
+}
+
+void NGameOptionGui::OnChange_BGM() {
+    if (m_MusicSlider) {
+        NConfigManager::SetVolumeMusic(m_MusicSlider->Value());
+    }
+    RefreshMute();
+}
+
+void NGameOptionGui::OnChange_Effect() {
+    if (m_EffectSlider) {
+        NConfigManager::SetVolumeEffect(m_EffectSlider->Value());
+    }
+    RefreshMute();
+}
+
+void NGameOptionGui::OnChange_Voice() {
+    if (m_VoiceSlider) {
+        NConfigManager::SetVolumeVoice(m_VoiceSlider->Value());
+    }
+    RefreshMute();
+}
+
+void NGameOptionGui::OnClick_BGM() {
+    NConfigManager::SetMuteMusic(!NConfigManager::MuteMusic());
+    RefreshMute();
+}
+
+void NGameOptionGui::OnClick_Effect() {
+    NConfigManager::SetMuteEffect(!NConfigManager::MuteEffect());
+    RefreshMute();
+}
+
+void NGameOptionGui::OnClick_Voice() {
+    NConfigManager::SetMuteVoice(!NConfigManager::MuteVoice());
+    RefreshMute();
+}
+
+// Frame rate.
+
+void NGameOptionGui::OnClick_Frame(int nValue) {
+    SetToggleAt(m_FrameToggles, nValue);
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (constants && nValue >= 0 && static_cast<std::size_t>(nValue) < constants->m_GameFrameValue.size()) {
+        NConfigManager::SetRenderFrame(constants->m_GameFrameValue[static_cast<std::size_t>(nValue)]);
+    }
+}
+
+void NGameOptionGui::InitFrameToggles() {
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants) {
+        return;
+    }
+    const std::vector<int>& values = constants->m_GameFrameValue;
+    auto found = std::find(values.begin(), values.end(), NConfigManager::RenderFrame());
+    int index = 0;
+    if (found == values.end()) {
+        NConfigManager::SetRenderFrame(30);
+    } else {
+        index = static_cast<int>(found - values.begin());
+    }
+    SetToggleAt(m_FrameToggles, index);
+}
+
+// Graphics.
+
+int NGameOptionGui::GraphicButtonOf(int level) {
+    switch (level) {
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 4:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+void NGameOptionGui::OnClick_Graphic(int nValue) {
+    if (nValue < 0 || nValue >= static_cast<int>(std::size(kGraphicPresets))) {
+        return;
+    }
+    SetToggleAt(m_GraphicToggles, nValue);
+    const GraphicPreset& preset = kGraphicPresets[nValue];
+    if (NConfigManager::GragrapicQuality() == preset.level) {
+        UpdateGraphicOption();
+        return;
+    }
+    NConfigManager::SetGragrapicQuality(preset.level);
+    // The battle's light shader follows the level once a battle manager takes it.
+    SetScreenResolution(preset.resolution);
+    NConfigManager::SetOnBloom(preset.bloom);
+    NConfigManager::SetOnColorCollect(preset.colorCollect);
+    NConfigManager::SetOnDof(preset.dof);
+    NConfigManager::SetOnScreenAmbient(preset.ssao);
+    UpdateGraphicOption();
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Option_GraphicSet_Name"),
+                                  NUtil::Localize("Message_Option_GraphicSet"), nullptr, "");
+}
+
+void NGameOptionGui::SetScreenResolution(int nValue) {
+    if (nValue == NConfigManager::ScreenResolution()) {
+        return;
+    }
+    NConfigManager::SetScreenResolution(nValue);
+    NConfigManager::UpdateScreenResolution();
+    SetToggleAt(m_ScreenResToggles, nValue);
+}
+
+void NGameOptionGui::UpdateGraphicOption() {
+    if ((NConfigManager::OnScreenAmbient() || NConfigManager::OnDof()) && !NShaderConstants::IsEnable()) {
+        NConfigManager::SetOnScreenAmbient(false);
+        NConfigManager::SetOnDof(false);
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Option_Need_DeviceErr"), nullptr, "");
+    }
+    SetToggle(m_ColorCollectToggle, NConfigManager::OnColorCollect());
+    SetToggle(m_FXAAToggle, NConfigManager::OnFXAA());
+    SetToggle(m_SunShineToggle, NConfigManager::OnSunshine());
+    SetToggle(m_CloudShadowToggle, NConfigManager::OnCloudShadow());
+    SetPair(m_DOFToggleOn, m_DOFToggleOff, NConfigManager::OnDof());
+    SetPair(m_SSAOToggleOn, m_SSAOToggleOff, NConfigManager::OnScreenAmbient());
+    SetPair(m_BlurToggleOn, m_BlurToggleOff, NConfigManager::OnBlur());
+    SetPair(m_BloomToggleOn, m_BloomToggleOff, NConfigManager::OnBloom());
+    if (NMainCamera* camera = NUtil::GetMainCameraSystem()) {
+        camera->ApplyGraphicOption();
+    }
+}
+
+void NGameOptionGui::OnClick_ColorCollect() {
+    NConfigManager::SetOnColorCollect(!NConfigManager::OnColorCollect());
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_FXAA() {
+    NConfigManager::SetOnFXAA(!NConfigManager::OnFXAA());
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_Sunshine() {
+    NConfigManager::SetOnSunshine(!NConfigManager::OnSunshine());
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_CloudShadow() {
+    NConfigManager::SetOnCloudShadow(!NConfigManager::OnCloudShadow());
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_Blur_On() {
+    if (!NConfigManager::OnBlur()) {
+        NConfigManager::SetOnBlur(true);
+        UpdateGraphicOption();
+    }
+}
+
+void NGameOptionGui::OnClick_Blur_Off() {
+    NConfigManager::SetOnBlur(false);
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_Bloom_On() {
+    if (!NConfigManager::OnBloom()) {
+        NConfigManager::SetOnBloom(true);
+        UpdateGraphicOption();
+    }
+}
+
+void NGameOptionGui::OnClick_Bloom_Off() {
+    NConfigManager::SetOnBloom(false);
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_DOF_On() {
+    if (!NConfigManager::OnDof()) {
+        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Option_Need_VeryHighDevice"),
+                                              NMessageBoxSlots::MakeRecord(this, "TurnOnDOF"), std::nullopt);
+    }
+}
+
+void NGameOptionGui::OnClick_DOF_Off() {
+    NConfigManager::SetOnDof(false);
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::OnClick_SSAO_On() {
+    if (!NConfigManager::OnScreenAmbient()) {
+        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Option_Need_HighDevice"),
+                                              NMessageBoxSlots::MakeRecord(this, "TurnOnSSAO"), std::nullopt);
+    }
+}
+
+void NGameOptionGui::OnClick_SSAO_Off() {
+    NConfigManager::SetOnScreenAmbient(false);
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::TurnOnDOF() {
+    NConfigManager::SetOnDof(true);
+    UpdateGraphicOption();
+}
+
+void NGameOptionGui::TurnOnSSAO() {
+    NConfigManager::SetOnScreenAmbient(true);
+    UpdateGraphicOption();
+}
+
+// Notifications.
+
+void NGameOptionGui::UpdatePushDay() {
+    SetPushPair(m_PushDayToggleOn, m_PushDayToggleOff, NConfigManager::pushDay());
+}
+
+void NGameOptionGui::UpdatePushNight() {
+    SetPushPair(m_PushNightToggleOn, m_PushNightToggleOff, NConfigManager::pushNight());
+}
+
+void NGameOptionGui::SetServerPush(bool day, int value) {
+    if (NNotice::sm_Instance || (day ? NConfigManager::pushDay() : NConfigManager::pushNight()) == value) {
+        return;
+    }
+    if (day) {
+        NConfigManager::SetpushDay(value);
+        UpdatePushDay();
+    } else {
+        NConfigManager::SetpushNight(value);
+        UpdatePushNight();
+    }
+    if (NApplication* application = NApplication::sm_Instance.Get()) {
+        application->PushOption();
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_PushOption(value));
+    }
+}
+
+// Account actions.
+
+void NGameOptionGui::OnClick_Logout() {
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Option_LogOut"),
+                                          NMessageBoxSlots::MakeRecord(this, "UserLogout"), std::nullopt);
+}
+
+void NGameOptionGui::UserLogout() {
+    if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+        login->UserLogout();
+    }
+}
+
+void NGameOptionGui::CheckLeaveGame() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_GetLinkedPlatform());
+    }
+}
+
+void NGameOptionGui::RecvLeveGame(const std::vector<PlatformCode>& code) {
+    std::string player;
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        player = eng::TextFormat::Format("Lv.{0} {1}", user->BaseInfo().level, user->BaseInfo().nick_name);
+    }
+    std::string term = NUtil::Localize(code.size() > 1 ? "MEMBER_LEAVE_MOREDEVICE_MSG" : "MEMBER_LEAVE_MSG");
+    NMessageBoxYesNo::OpenMessageBoxYesNo(eng::TextFormat::Format(term, player),
+                                          NMessageBoxSlots::MakeRecord(this, "SendLeveGame"), std::nullopt);
+}
+
+void NGameOptionGui::SendLeveGame() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_LeaveGame());
+    }
+}
+
+void NGameOptionGui::OnClick_Coupon() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(kCouponPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
 }
 
 void NGameOptionGui::OnDestroy() {

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/net/PlatformCode.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The options dialog. So far it carries the open instance and the addresses of the outside service pages;
-// those addresses are built here so that every query value is percent-encoded, only https hosts are used
-// and neither the session key nor the player's identity reaches the log.
+// The options dialog: the saved sound, frame-rate, graphics and notification settings, written at every
+// change of their control, and the account actions (logout, leaving the game, the coupon dialog). The
+// template decides which controls exist, so every handler skips a control that is missing.
+// The addresses of the outside service pages are built here so that every query value is percent-encoded,
+// only https hosts are used and neither the session key nor the player's identity reaches the log.
 class NGameOptionGui : public NGuiBase {
     ENG_CLASS(NGameOptionGui, NGuiBase)
 public:
@@ -22,8 +29,98 @@ public:
     static inline std::string sm_HelpHost = "https://help.example.invalid";
     static inline std::string sm_PublisherGameNo = "0";
 
+    static constexpr const char* kPrefabPath = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
+    static constexpr const char* kCouponPrefabPath = "bundle/gui/etc/NGameOptionCouponPopupPreFab.prefab";
+
+    eng::Ref<eng::GuiSlider> m_MusicSlider, m_EffectSlider, m_VoiceSlider;
+    eng::Ref<eng::GuiToggle> m_MusicMuteToggle, m_EffectMuteToggle, m_VoiceMuteToggle;
+    std::vector<eng::Ref<eng::GuiToggle>> m_FrameToggles;
+    std::vector<eng::Ref<eng::GuiToggle>> m_GraphicToggles;
+    std::vector<eng::Ref<eng::GuiToggle>> m_ScreenResToggles;
+    eng::Ref<eng::GuiToggle> m_PushDayToggleOn, m_PushDayToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushNightToggleOn, m_PushNightToggleOff;
+    eng::Ref<eng::GuiToggle> m_ColorCollectToggle, m_FXAAToggle, m_SunShineToggle, m_CloudShadowToggle;
+    eng::Ref<eng::GuiToggle> m_DOFToggleOn, m_DOFToggleOff;
+    eng::Ref<eng::GuiToggle> m_SSAOToggleOn, m_SSAOToggleOff;
+    eng::Ref<eng::GuiToggle> m_BlurToggleOn, m_BlurToggleOff;
+    eng::Ref<eng::GuiToggle> m_BloomToggleOn, m_BloomToggleOff;
+
     void Start() override;
     void OnDestroy() override;
+
+    // Sound: a slider stores its volume (applied by the settings store), a mute toggle inverts its flag.
+    void OnChange_BGM();
+    void OnChange_Effect();
+    void OnChange_Voice();
+    void OnClick_BGM();
+    void OnClick_Effect();
+    void OnClick_Voice();
+
+    // Frame rate: the choice is the position in the constants' frame values.
+    void OnClick_Frame0() { OnClick_Frame(0); }
+    void OnClick_Frame1() { OnClick_Frame(1); }
+    void OnClick_Frame(int nValue);
+    // Frame-rate toggle of the stored rate; a rate that is not offered becomes 30.
+    void InitFrameToggles();
+
+    // Graphics level buttons 0..3 (levels 0, 2, 3, 4) with their effect presets.
+    void OnClick_Graphic0() {
+        OnClick_Graphic(0);
+        UpdateGraphicOption();
+    }
+    void OnClick_Graphic1() {
+        OnClick_Graphic(1);
+        UpdateGraphicOption();
+    }
+    void OnClick_Graphic2() {
+        OnClick_Graphic(2);
+        UpdateGraphicOption();
+    }
+    void OnClick_Graphic3() {
+        OnClick_Graphic(3);
+        UpdateGraphicOption();
+    }
+    void OnClick_Graphic(int nValue);
+    // The button that shows a stored level: 2 → 1, 3 → 2, 4 → 3, anything else → 0.
+    static int GraphicButtonOf(int level);
+    void OnClick_ScreenResolution(int nValue) { SetScreenResolution(nValue); }
+    void SetScreenResolution(int nValue);
+    // Turns off what the device cannot run, refreshes the toggles and has the camera re-apply its effects.
+    void UpdateGraphicOption();
+
+    // Image-effect switches.
+    void OnClick_ColorCollect();
+    void OnClick_FXAA();
+    void OnClick_Sunshine();
+    void OnClick_CloudShadow();
+    void OnClick_Blur_On();
+    void OnClick_Blur_Off();
+    void OnClick_Bloom_On();
+    void OnClick_Bloom_Off();
+    void OnClick_DOF_On();
+    void OnClick_DOF_Off();
+    void OnClick_SSAO_On();
+    void OnClick_SSAO_Off();
+    void TurnOnDOF();
+    void TurnOnSSAO();
+
+    // Day and night notifications: stored, rescheduled locally and sent to the server; ignored while a
+    // toast shows or when the setting already has the value.
+    void OnClick_PushDayOn() { SetServerPush(true, 1); }
+    void OnClick_PushDayOff() { SetServerPush(true, 0); }
+    void OnClick_PushNightOn() { SetServerPush(false, 1); }
+    void OnClick_PushNightOff() { SetServerPush(false, 0); }
+    void UpdatePushDay();
+    void UpdatePushNight();
+
+    // Account actions.
+    void OnClick_Logout();
+    void UserLogout();
+    void CheckLeaveGame();
+    // The linked-platform reply: asks whether to leave, naming the player.
+    void RecvLeveGame(const std::vector<PlatformCode>& code);
+    void SendLeveGame();
+    void OnClick_Coupon();
 
     // The customer-service FAQ address; empty when the host is not https. Logs the address with the user id,
     // nickname and device redacted.
@@ -37,6 +134,11 @@ public:
 
     // Percent-encoding of a query value: RFC 3986 unreserved characters stay, every other byte is "%XX".
     static std::string EncodeQueryValue(std::string_view value);
+
+private:
+    void SetServerPush(bool day, int value);
+    void RefreshMute();
 };
 
-ENG_OPERATIONS(NGameOptionGui)
+ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
+               ENG_OP(TurnOnSSAO))

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <optional>
 
@@ -41,6 +42,8 @@ public:
     // The camera's bloom material and radial-blur shader name.
     std::shared_ptr<eng::Material> BloomMaterial;
     std::string InGame_RadialBlur;
+    // The frame rates the options dialog offers, in toggle order.
+    std::vector<int> m_GameFrameValue{30, 60};
 };
 
 ENG_OPERATIONS(NConstants)

@@ -1,8 +1,11 @@
 #include "client/net/NPlatformLoginManager.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
 
@@ -40,6 +43,24 @@ void NPlatformLoginManager::UserLogin() {
     if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
         title->UserLogin();
     }
+}
+
+void NPlatformLoginManager::UserLogout() {
+    NConfigManager::Clear();
+    NSession* session = NSession::sm_Session();
+    if (session) {
+        session->Reset(true);
+    }
+    NCardTroopInven::SetSelectedTroopsNo(1);
+    if (session) {
+        session->SetToSceneStage(NSceneStage::SceneStage_Patch);
+    }
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->LoadToSceneStage();
+    }
+    m_Link = false;
+    PlatformType = PlatformCode::None;
+    LinkedPlatformType = PlatformCode::None;
 }
 
 bool NPlatformLoginManager::authenticated(PlatformCode code) {

@@ -10,6 +10,8 @@ public:
     static inline eng::Ref<NPlatformLoginManager> sm_Instance;
     // The platform chosen for this login.
     static inline PlatformCode PlatformType = PlatformCode::None;
+    // The platform linked to the account besides the one it signed in with.
+    static inline PlatformCode LinkedPlatformType = PlatformCode::None;
 
     void Awake() override;
     void OnDestroy() override;
@@ -19,6 +21,9 @@ public:
     void SignIn(PlatformCode code, bool link, float delay);
     // Continues the login with the current platform; ends in the title manager's login.
     void UserLogin();
+    // Forgets the account on this device: the saved settings, the session, the troop choice; then back to
+    // the patch scene.
+    void UserLogout();
     static bool authenticated(PlatformCode code);
     // The current platform, unless it is None or Dev.
     static bool authenticated();

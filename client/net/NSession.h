@@ -7,6 +7,8 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/net/Coupon_platformCode.h"
+#include "client/net/PushRecvCode.h"
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
 
@@ -188,6 +190,17 @@ public:
     // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
     // hears the reply.
     eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
+
+    // The options dialog's requests (NSessionOption.cpp). The day and night settings as one notification
+    // code; the reply toasts the choice with the server date.
+    static PushRecvCode MakePushRecvCode();
+    eng::Task Process_PushOption(int nPush);
+    // The platforms linked to the account, for the open options dialog's leave question.
+    eng::Task Process_GetLinkedPlatform();
+    // Deletes the account; the reply forgets the login and has the open options dialog log out.
+    eng::Task Process_LeaveGame();
+    // Redeems a coupon; the reply's text shows on the open coupon dialog.
+    eng::Task Process_CouponReward(std::string coupon, Coupon_platformCode platformCode, std::string platform_id);
 
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;

@@ -1,0 +1,389 @@
+#include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionCouponDlg.h"
+#include "client/app/NGameOptionGui.h"
+#include "client/app/NGameOptionGui_PUBMenu.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/net/NNotification.h"
+#include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSLVSystemManager.h"
+#include "client/net/NSession.h"
+#include "engine/crypto/Aes256.h"
+#include "engine/net/Http.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/RecordingHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Recorder = testsupport::RecordingHttpClient;
+
+class GameOptionControlsTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        MakeScreen();
+        m_Session = NSession::sm_Session();
+        ASSERT_NE(m_Session, nullptr);
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
+        m_Session->SetSessoinKey("77:key");
+        // No heartbeat among the recorded posts.
+        m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
+        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(data->SecurityData);
+        m_Security = *data->SecurityData;
+        eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+        m_Dialog = eng::SceneObject::Create("Option")->AddComponent<NGameOptionGui>();
+        NSession::ClearPacket();
+    }
+    void TearDown() override {
+        NSession::ClearPacket();
+        eng::Http::SetClient(nullptr);
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        ClientTest::TearDown();
+    }
+    Recorder& UseRecorder(const std::string& replyJson = "") {
+        auto client = std::make_unique<Recorder>();
+        Recorder* raw = client.get();
+        if (!replyJson.empty()) {
+            raw->m_Errors = {""};
+            raw->m_Reply =
+                "{\"Data\":\"" + *eng::Aes256::EncryptText(replyJson, m_Security.key, m_Security.iv) + "\"}";
+        }
+        eng::Http::SetClient(std::move(client));
+        return *raw;
+    }
+    // The request's JSON as the server reads it.
+    std::string Posted(const Recorder& recorder, std::size_t index = 0) {
+        if (index >= recorder.m_Posts.size()) {
+            return {};
+        }
+        return eng::Aes256::DecryptText(recorder.m_Posts[index].body, m_Security.key, m_Security.iv)
+            .value_or(recorder.m_Posts[index].body);
+    }
+    bool RunQueue() {
+        return eng::testing::RunUntil([] { return !NSession::IsWait2S(); }, 600);
+    }
+    template <class T>
+    eng::Ref<T> Make(const char* name) {
+        return eng::Ref<T>(eng::SceneObject::Create(name)->AddComponent<T>());
+    }
+
+    NSession* m_Session = nullptr;
+    NGameOptionGui* m_Dialog = nullptr;
+    NSecurityData m_Security;
+};
+
+TEST_F(GameOptionControlsTest, SlidersStoreVolumesAndMuteTogglesInvertTheirFlag) {
+    m_Dialog->m_MusicSlider = Make<eng::GuiSlider>("Music");
+    m_Dialog->m_EffectSlider = Make<eng::GuiSlider>("Effect");
+    m_Dialog->m_VoiceSlider = Make<eng::GuiSlider>("Voice");
+    m_Dialog->m_MusicMuteToggle = Make<eng::GuiToggle>("MusicMute");
+    m_Dialog->m_VoiceMuteToggle = Make<eng::GuiToggle>("VoiceMute");
+    m_Dialog->m_MusicSlider->SetValue(0.25f);
+    m_Dialog->m_EffectSlider->SetValue(0.5f);
+    m_Dialog->m_VoiceSlider->SetValue(0.75f);
+    m_Dialog->OnChange_BGM();
+    m_Dialog->OnChange_Effect();
+    m_Dialog->OnChange_Voice();
+    EXPECT_FLOAT_EQ(NConfigManager::VolumeMusic(), 0.25f);
+    EXPECT_FLOAT_EQ(NConfigManager::VolumeEffect(), 0.5f);
+    EXPECT_FLOAT_EQ(NConfigManager::VolumeVoice(), 0.75f);
+
+    bool musicBefore = NConfigManager::MuteMusic();
+    m_Dialog->OnClick_BGM();
+    EXPECT_EQ(NConfigManager::MuteMusic(), !musicBefore);
+    EXPECT_EQ(m_Dialog->m_MusicMuteToggle->Value(), !musicBefore);
+    // The effect toggle is missing from this template: the flag still flips.
+    bool effectBefore = NConfigManager::MuteEffect();
+    m_Dialog->OnClick_Effect();
+    EXPECT_EQ(NConfigManager::MuteEffect(), !effectBefore);
+    m_Dialog->OnClick_Voice();
+    m_Dialog->OnClick_Voice();
+    EXPECT_EQ(m_Dialog->m_VoiceMuteToggle->Value(), NConfigManager::MuteVoice());
+}
+
+TEST_F(GameOptionControlsTest, FrameChoicesStoreTheOfferedRateAndAnUnofferedOneBecomes30) {
+    m_Dialog->m_FrameToggles = {Make<eng::GuiToggle>("F0"), Make<eng::GuiToggle>("F1")};
+    m_Dialog->OnClick_Frame1();
+    EXPECT_EQ(NConfigManager::RenderFrame(), 60);
+    EXPECT_TRUE(m_Dialog->m_FrameToggles[1]->Value());
+    m_Dialog->OnClick_Frame(5);
+    EXPECT_EQ(NConfigManager::RenderFrame(), 60);
+
+    NConfigManager::SetRenderFrame(45);
+    m_Dialog->m_FrameToggles = {Make<eng::GuiToggle>("G0"), Make<eng::GuiToggle>("G1")};
+    m_Dialog->InitFrameToggles();
+    EXPECT_EQ(NConfigManager::RenderFrame(), 30);
+    EXPECT_TRUE(m_Dialog->m_FrameToggles[0]->Value());
+}
+
+TEST_F(GameOptionControlsTest, GraphicsButtonsApplyTheirPresets) {
+    struct Case {
+        int button, level, resolution;
+        bool bloom, colorCollect, ssao;
+    };
+    const Case cases[] = {{1, 2, 1, true, true, false},
+                          {2, 3, 2, true, true, false},
+                          {0, 0, 0, false, false, false},
+                          {3, 4, 2, true, true, true}};
+    for (const Case& c : cases) {
+        NConfigManager::SetOnDof(true);
+        m_Dialog->OnClick_Graphic(c.button);
+        EXPECT_EQ(NConfigManager::GragrapicQuality(), c.level) << c.button;
+        EXPECT_EQ(NConfigManager::ScreenResolution(), c.resolution) << c.button;
+        EXPECT_EQ(NConfigManager::OnBloom(), c.bloom) << c.button;
+        EXPECT_EQ(NConfigManager::OnColorCollect(), c.colorCollect) << c.button;
+        EXPECT_FALSE(NConfigManager::OnDof()) << c.button;
+        EXPECT_EQ(NConfigManager::OnScreenAmbient(), c.ssao) << c.button;
+        EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox) << c.button;
+        NOkMessageBox::CloseMessageBox();
+        eng::testing::RunFrames(2);
+    }
+    // The same level again only refreshes: no box, the presets untouched.
+    NConfigManager::SetOnBloom(false);
+    m_Dialog->OnClick_Graphic3();
+    EXPECT_FALSE(NOkMessageBox::sm_OkMessageBox);
+    EXPECT_FALSE(NConfigManager::OnBloom());
+    EXPECT_EQ(NConfigManager::GragrapicQuality(), 4);
+    EXPECT_EQ(NGameOptionGui::GraphicButtonOf(1), 0);
+    EXPECT_EQ(NGameOptionGui::GraphicButtonOf(-1), 0);
+    EXPECT_EQ(NGameOptionGui::GraphicButtonOf(4), 3);
+}
+
+TEST_F(GameOptionControlsTest, ImageEffectSwitchesAndTheirQuestions) {
+    m_Dialog->m_BloomToggleOn = Make<eng::GuiToggle>("BloomOn");
+    m_Dialog->m_BloomToggleOff = Make<eng::GuiToggle>("BloomOff");
+    NConfigManager::SetOnBloom(false);
+    m_Dialog->OnClick_Bloom_On();
+    EXPECT_TRUE(NConfigManager::OnBloom());
+    EXPECT_TRUE(m_Dialog->m_BloomToggleOn->Value());
+    EXPECT_FALSE(m_Dialog->m_BloomToggleOff->Value());
+    m_Dialog->OnClick_Bloom_Off();
+    EXPECT_FALSE(NConfigManager::OnBloom());
+
+    bool fxaa = NConfigManager::OnFXAA();
+    m_Dialog->OnClick_FXAA();
+    EXPECT_EQ(NConfigManager::OnFXAA(), !fxaa);
+
+    // Depth of field is only asked for; the Yes callback turns it on.
+    NConfigManager::SetOnDof(false);
+    m_Dialog->OnClick_DOF_On();
+    EXPECT_FALSE(NConfigManager::OnDof());
+    EXPECT_TRUE(NMessageBoxYesNo::sm_Instance);
+    m_Dialog->TurnOnDOF();
+    EXPECT_TRUE(NConfigManager::OnDof());
+    m_Dialog->OnClick_DOF_Off();
+    EXPECT_FALSE(NConfigManager::OnDof());
+}
+
+TEST_F(GameOptionControlsTest, PushRecvCodeFromDayAndNight) {
+    struct Case {
+        int day, night;
+        PushRecvCode code;
+    };
+    const Case cases[] = {{0, 0, PushRecvCode::Refuse},
+                          {0, 1, PushRecvCode::OnlyNight},
+                          {1, 0, PushRecvCode::OnlyDay},
+                          {1, 1, PushRecvCode::Allow},
+                          {2, 2, PushRecvCode::Refuse}};
+    for (const Case& c : cases) {
+        NConfigManager::SetpushDay(c.day);
+        NConfigManager::SetpushNight(c.night);
+        EXPECT_EQ(NSession::MakePushRecvCode(), c.code) << c.day << c.night;
+    }
+}
+
+TEST_F(GameOptionControlsTest, DayNotificationClickStoresPostsAndIgnoresRepeats) {
+    Recorder& recorder = UseRecorder(R"({"ret_code":0})");
+    m_Dialog->m_PushDayToggleOn = Make<eng::GuiToggle>("DayOn");
+    m_Dialog->m_PushDayToggleOff = Make<eng::GuiToggle>("DayOff");
+    NConfigManager::SetpushDay(0);
+    NConfigManager::SetpushNight(1);
+    m_Dialog->OnClick_PushDayOn();
+    EXPECT_EQ(NConfigManager::pushDay(), 1);
+    EXPECT_TRUE(m_Dialog->m_PushDayToggleOn->Value());
+    EXPECT_FALSE(m_Dialog->m_PushDayToggleOff->Value());
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("PushOption")) << recorder.m_Posts[0].url;
+    EXPECT_NE(Posted(recorder).find(R"("push":3,"sms":3)"), std::string::npos) << Posted(recorder);
+    // The reply's toast is up: further clicks are ignored.
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(NNotice::sm_Instance);
+    m_Dialog->OnClick_PushNightOff();
+    EXPECT_EQ(NConfigManager::pushNight(), 1);
+    NNotice::sm_Instance = nullptr;
+    // Already on: nothing is sent.
+    m_Dialog->OnClick_PushDayOn();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(recorder.m_Posts.size(), 1u);
+}
+
+TEST_F(GameOptionControlsTest, LeaveGamePostsItsKeysAndTheReplyForgetsTheLogin) {
+    Recorder& recorder = UseRecorder(R"({"ret_code":0})");
+    NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+    NConfigManager::SetIsUserLogined(true);
+    NConfigManager::SetLoginPlatformCode(5);
+    NConfigManager::SetLinkedPlatformCode(4);
+    m_Dialog->Start();
+    m_Dialog->SendLeveGame();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("LeaveGame"));
+    std::string json = Posted(recorder);
+    for (const char* key : {"\"market_type\":", "\"os_type\":", "\"platform_type\":5"}) {
+        EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
+    }
+    EXPECT_EQ(json.find("push_token\":\""), std::string::npos) << json;
+    EXPECT_FALSE(NConfigManager::IsUserLogined());
+    EXPECT_EQ(NConfigManager::LoginPlatformCode(), 0);
+    EXPECT_EQ(NConfigManager::LinkedPlatformCode(), 0);
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::None);
+    EXPECT_TRUE(NOkMessageBox::sm_OkMessageBox);
+}
+
+TEST_F(GameOptionControlsTest, LinkedPlatformReplyAsksWithTheTermOfTheCount) {
+    Recorder& recorder = UseRecorder(R"({"ret_code":0,"platformList":[5,4]})");
+    m_Dialog->Start();
+    m_Dialog->CheckLeaveGame();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("GetLinkedPlatform"));
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+    EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find("MEMBER_LEAVE_MOREDEVICE_MSG"), std::string::npos)
+        << NMessageBoxYesNo::sm_Instance->MESSAGE();
+}
+
+TEST_F(GameOptionControlsTest, LogoutClearsTheSettingsAndGoesBackToThePatchScene) {
+    UseRecorder(R"({"ret_code":0})");
+    NPlatformLoginManager* login = eng::SceneObject::Create("Login")->AddComponent<NPlatformLoginManager>();
+    ASSERT_TRUE(NPlatformLoginManager::sm_Instance);
+    NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+    NConfigManager::SetVolumeMusic(0.1f);
+    NConfigManager::SetUserGuid("guid-1");
+    m_Dialog->UserLogout();
+    EXPECT_TRUE(NConfigManager::UserGuid().empty());
+    EXPECT_TRUE(m_Session->SessoinKey().empty());
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Patch);
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::None);
+    EXPECT_FALSE(login->LinkPending());
+}
+
+class CouponDialogTest : public GameOptionControlsTest {
+protected:
+    void SetUp() override {
+        GameOptionControlsTest::SetUp();
+        m_Coupon = eng::SceneObject::Create("Coupon")->AddComponent<NGameOptionCouponDlg>();
+        m_Coupon->m_UiCoupon = Make<eng::GuiInput>("Input");
+        m_Coupon->m_TxResult = Make<eng::GuiLabel>("Result");
+        eng::testing::RunFrames(1);
+    }
+    NGameOptionCouponDlg* m_Coupon = nullptr;
+};
+
+TEST_F(CouponDialogTest, PlatformTables) {
+    const std::pair<PlatformCode, Coupon_platformCode> platforms[] = {
+        {PlatformCode::AOS, Coupon_platformCode::GooglePlay},
+        {PlatformCode::Kakao, Coupon_platformCode::forKakao},
+        {PlatformCode::Line, Coupon_platformCode::withNaver},
+        {PlatformCode::Band, Coupon_platformCode::withNaver},
+        {PlatformCode::FaceBook, Coupon_platformCode::Facebook},
+        {PlatformCode::Dev, Coupon_platformCode::HubkitAccount},
+        {PlatformCode::IOS, Coupon_platformCode::GameCenter},
+        {PlatformCode::Guest, Coupon_platformCode::None},
+        {PlatformCode::Steam, Coupon_platformCode::None},
+        {PlatformCode::Unknown, Coupon_platformCode::None}};
+    for (auto [login, coupon] : platforms) {
+        EXPECT_EQ(NGameOptionCouponDlg::CouponPlatformOf(login), coupon) << eng::EnumToString(login);
+    }
+    EXPECT_EQ(NGameOptionCouponDlg::PlatformTextOf(OSCode::iOs), "iOS");
+    EXPECT_EQ(NGameOptionCouponDlg::PlatformTextOf(OSCode::Windows), "Windows");
+    EXPECT_EQ(NGameOptionCouponDlg::PlatformTextOf(OSCode::None), "Etc");
+}
+
+TEST_F(CouponDialogTest, EmptyCodeSendsNothing) {
+    Recorder& recorder = UseRecorder();
+    m_Coupon->OnClick_Submit();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(recorder.m_Posts.empty());
+}
+
+TEST_F(CouponDialogTest, GuestCouponPostsCode99AndTheFailureShowsInRed) {
+    Recorder& recorder = UseRecorder(R"({"ret_code":0,"OutputString":"{\"Code\":7,\"Msg\":\"used\"}"})");
+    NConfigManager::SetLoginPlatformCode(5);
+    m_Coupon->m_UiCoupon->SetValue(" AB&C ");
+    m_Coupon->OnClick_Submit();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(recorder.m_Posts.size(), 1u);
+    EXPECT_TRUE(recorder.m_Posts[0].url.ends_with("CouponReward"));
+    EXPECT_NE(Posted(recorder).find(R"("coupon":" AB&C ","platform_code":99,"platform_id":")"),
+              std::string::npos)
+        << Posted(recorder);
+    EXPECT_EQ(m_Coupon->m_TxResult->Text(), "used");
+    EXPECT_EQ(m_Coupon->m_TxResult->GetColor(), eng::Color::Red());
+    EXPECT_EQ(m_Coupon->m_UiCoupon->Value(), " AB&C ");
+}
+
+TEST_F(CouponDialogTest, SuccessShowsInWhiteWithAToast) {
+    UseRecorder(R"({"ret_code":0,"OutputString":"{\"Code\":0,\"Msg\":\"\"}"})");
+    m_Coupon->m_UiCoupon->SetValue("CODE");
+    m_Coupon->OnClick_Submit();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(m_Coupon->m_TxResult->Text().empty());
+    EXPECT_EQ(m_Coupon->m_TxResult->GetColor(), eng::Color::White());
+    EXPECT_TRUE(NNotice::sm_Instance);
+}
+
+class PublisherMenuTest : public GameOptionControlsTest {
+protected:
+    // Runs the menu's first frame; the shown state of IOS group, AOS group, IOS coupon, AOS coupon and the
+    // AOS leave button.
+    std::vector<bool> Shown() {
+        auto* menu = eng::SceneObject::Create("Menu")->AddComponent<NGameOptionGui_PUBMenu>();
+        std::vector<eng::Ref<eng::SceneObject>*> all = {&menu->m_IOS_Group,        &menu->m_AOS_Group,
+                                                        &menu->m_IOS_Cupon,        &menu->m_AOS_Cupon,
+                                                        &menu->m_AOS_GameLeaveBtn, &menu->m_IOS_LogOutBtn,
+                                                        &menu->m_IOS_GameLeaveBtn, &menu->m_AOS_LogOutBtn};
+        for (auto* object : all) {
+            *object = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Button"));
+        }
+        eng::testing::RunFrames(1);
+        std::vector<bool> shown;
+        for (std::size_t i = 0; i < 5; ++i) {
+            shown.push_back((*all[i])->ActiveSelf());
+        }
+        return shown;
+    }
+};
+
+TEST_F(PublisherMenuTest, GroupsAndButtonsByScenePublisherAndServiceInfo) {
+    NSLVSystemManager* slv = eng::SceneObject::Create("SLV")->AddComponent<NSLVSystemManager>();
+    ASSERT_TRUE(NSLVSystemManager::sm_Instance);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true, true, true}));
+
+    slv->m_SLV = NSLVSystemManager::SLV_JSON_Data{};
+    slv->m_SLV->serverType = 2;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, true, true}));
+
+    slv->m_SLV->serverType = 0;
+    slv->m_SLV->data = NSLVSystemManager::VERSIONSTATUS{1, 3};
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false, true}));
+
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Title);
+    m_Session->m_publisher = NSession::Publisher::Kelvoa;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, false}));
+    m_Session->m_publisher = NSession::Publisher::Tarn;
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false, false}));
+}
+
+}  // namespace
