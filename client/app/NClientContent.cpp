@@ -11,8 +11,10 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NOkCelebrationBox.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV2.h"
+#include "client/gui/NOkMessageBoxV3.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/gui/NPanelGetItemDlgGui.h"
 #include "client/gui/NPopupManager.h"
@@ -119,6 +121,9 @@ void RegisterTemplates() {
     NRewardNotice::RegisterTemplate();
     NShaderConstants::RegisterTemplate();
     NLoadingBlockGui::RegisterTemplates();
+
+    NOkMessageBoxV3::RegisterTemplate();
+    NOkCelebrationBox::RegisterTemplate();
 }
 
 void RegisterScenes() {

@@ -22,4 +22,6 @@ public:
 
     // The display name of the item's row; empty without a row.
     std::string GetItemName() const;
+    // The kind of the item's row; None without a row.
+    NItemType GetItemType() const { return m_BaseInfo ? m_BaseInfo->m_ItemType : NItemType::None; }
 };
