@@ -16,7 +16,7 @@ std::string FileNameOf(std::string_view key) {
 
 BundleLoadAssetOperation::BundleLoadAssetOperation(std::string bundleName, std::string key,
                                                    GameLoad::AssetType type, bool async)
-    : m_AssetBundleName(std::move(bundleName)),
+    : m_Bundle(std::move(bundleName)),
       m_AssetName(FileNameOf(key)),
       m_Key(std::move(key)),
       m_Type(type),
@@ -26,22 +26,20 @@ bool BundleLoadAssetOperation::UpdateLoadOperation() {
     if (m_IsLoadCall) {
         return false;
     }
-    NBundleSource* source = AssetLoader::BundleSource();
-    if (!source) {
-        return true;
-    }
-    NBundleSource::State state = source->Query(m_AssetBundleName, m_Error);
+    NBundleSource::State state = m_Bundle.Query(m_Error);
     if (state == NBundleSource::State::Waiting) {
         return true;
     }
+    NBundleSource* source = AssetLoader::BundleSource();
+    const std::string& bundle = m_Bundle.Name();
     if (state == NBundleSource::State::Ready) {
         // A failed dependency still lets the bundle's own load be issued; its error makes the operation done.
         if (m_Type == GameLoad::AssetType::TextAsset ||
-            (m_Type == GameLoad::AssetType::Any && !source->Provides(m_AssetBundleName, m_Key))) {
-            if (std::optional<std::string> bytes = source->ReadData(m_AssetBundleName, m_Key)) {
+            (m_Type == GameLoad::AssetType::Any && !source->Provides(bundle, m_Key))) {
+            if (std::optional<std::string> bytes = source->ReadData(bundle, m_Key)) {
                 m_LoadObject = std::make_shared<const NTextAsset>(NTextAsset{m_Key, std::move(*bytes)});
             }
-        } else if (source->Provides(m_AssetBundleName, m_Key)) {
+        } else if (source->Provides(bundle, m_Key)) {
             m_LoadObject = NAssetRegistry::Find(m_Key, m_Type);
         }
     }
@@ -65,11 +63,5 @@ std::any BundleLoadAssetOperation::GetAsset() {
 }
 
 void BundleLoadAssetOperation::Unload() {
-    if (m_Released) {
-        return;
-    }
-    m_Released = true;
-    if (NBundleSource* source = AssetLoader::BundleSource()) {
-        source->Release(m_AssetBundleName);
-    }
+    m_Bundle.Release();
 }

@@ -2,6 +2,7 @@
 
 #include "client/resources/GameLoad.h"
 #include "client/resources/LoadAssetOperation.h"
+#include "client/resources/NBundleHold.h"
 
 #include <cstdint>
 #include <string>
@@ -18,19 +19,18 @@ public:
     std::any GetAsset() override;
     void Unload() override;
 
-    const std::string& AssetBundleName() const { return m_AssetBundleName; }
+    const std::string& AssetBundleName() const { return m_Bundle.Name(); }
     const std::string& AssetName() const { return m_AssetName; }
     const std::string& Error() const { return m_Error; }
 
 private:
-    std::string m_AssetBundleName;
+    NBundleHold m_Bundle;
     std::string m_AssetName;
     std::string m_Key;
     std::string m_Error;
     GameLoad::AssetType m_Type;
     bool m_IsAsync;
     bool m_IsLoadCall = false;
-    bool m_Released = false;
     std::int64_t m_LoadFrame = 0;
     std::any m_LoadObject;
 };

@@ -6,7 +6,7 @@
 
 BundleLoadLevelOperation::BundleLoadLevelOperation(std::string bundleName, std::string levelName, bool async,
                                                    bool isAdditive)
-    : m_AssetBundleName(std::move(bundleName)),
+    : m_Bundle(std::move(bundleName)),
       m_LevelName(std::move(levelName)),
       m_IsAsync(async),
       m_IsAdditive(isAdditive) {}
@@ -15,11 +15,7 @@ bool BundleLoadLevelOperation::UpdateLoadOperation() {
     if (m_IsLoadCall) {
         return false;
     }
-    NBundleSource* source = AssetLoader::BundleSource();
-    if (!source) {
-        return true;
-    }
-    NBundleSource::State state = source->Query(m_AssetBundleName, m_Error);
+    NBundleSource::State state = m_Bundle.Query(m_Error);
     if (state == NBundleSource::State::Waiting) {
         return true;
     }
@@ -27,7 +23,7 @@ bool BundleLoadLevelOperation::UpdateLoadOperation() {
     if (state == NBundleSource::State::Ready &&
         !LoadLevelOperation::IssueSceneLoad(m_LevelName, m_IsAsync, m_AsyncOperation) && m_Error.empty()) {
         // A bundle that names a scene the client does not know must not keep the wait going for ever.
-        m_Error = "scene " + m_LevelName + " is not in bundle " + m_AssetBundleName;
+        m_Error = "scene " + m_LevelName + " is not in bundle " + m_Bundle.Name();
     }
     return false;
 }
@@ -43,11 +39,5 @@ bool BundleLoadLevelOperation::IsDone() const {
 }
 
 void BundleLoadLevelOperation::Unload() {
-    if (m_Released) {
-        return;
-    }
-    m_Released = true;
-    if (NBundleSource* source = AssetLoader::BundleSource()) {
-        source->Release(m_AssetBundleName);
-    }
+    m_Bundle.Release();
 }

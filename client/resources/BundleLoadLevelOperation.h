@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/resources/LoadOperation.h"
+#include "client/resources/NBundleHold.h"
 
 #include <string>
 
@@ -20,12 +21,11 @@ public:
     const std::string& Error() const { return m_Error; }
 
 private:
-    std::string m_AssetBundleName;
+    NBundleHold m_Bundle;
     std::string m_LevelName;
     std::string m_Error;
     bool m_IsAsync;
     bool m_IsAdditive;
     bool m_IsLoadCall = false;
-    bool m_Released = false;
     std::shared_ptr<eng::SceneLoad> m_AsyncOperation;
 };
