@@ -1,6 +1,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"

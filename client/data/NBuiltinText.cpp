@@ -13,6 +13,21 @@ std::string& RootFolder() {
     return root;
 }
 
+std::string& BundleFolder() {
+    static std::string root = "samples/bundle";
+    return root;
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Resource paths are names inside the resource folder: nothing may lead out of it.
 bool IsPlainRelative(const std::filesystem::path& path) {
     if (path.empty() || path.is_absolute() || path.has_root_name()) {
@@ -36,13 +51,31 @@ std::optional<std::string> NBuiltinText::Load(std::string_view path) {
     }
     std::filesystem::path file = std::filesystem::path(RootFolder()) / relative;
     file += ".xml";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    return ReadWhole(file);
+}
+
+std::optional<std::string> NBuiltinText::LoadBundleFile(std::string_view key) {
+    constexpr std::string_view kBundle = "bundle/";
+    if (!key.starts_with(kBundle)) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::filesystem::path relative(key.substr(kBundle.size()));
+    if (!IsPlainRelative(relative)) {
+        eng::Log::Error("Built-in resource path refused: {}", key);
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(std::filesystem::path(BundleFolder()) / relative)) {
+        return std::nullopt;
+    }
+    return ReadWhole(std::filesystem::path(BundleFolder()) / relative);
+}
+
+const std::string& NBuiltinText::BundleRoot() {
+    return BundleFolder();
+}
+
+void NBuiltinText::SetBundleRoot(std::string folder) {
+    BundleFolder() = std::move(folder);
 }
 
 const std::string& NBuiltinText::Root() {

@@ -1,16 +1,24 @@
 #include "client/data/NDataManager.h"
 
-#include "client/app/NBadWordManager.h"
+#include "client/app/NUtil.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NSimpleTermData.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NTextAsset.h"
 #include "engine/codec/XmlRowReader.h"
-#include "engine/codec/XmlTree.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/TermStore.h"
+#include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 #include <vector>
+
+NDataManager::NDataManager() = default;
+NDataManager::~NDataManager() = default;
 
 void NDataManager::Awake() {
     sm_Instance = eng::Ref<NDataManager>(this);
@@ -20,68 +28,642 @@ void NDataManager::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+    ClearData();
+}
+
+// ---- the list file ----
+
+const std::vector<NDataManager::ListKey>& NDataManager::ListKeys() {
+    static const std::vector<ListKey> keys{
+        {"SecurityData", &NDataManager::m_SecurityDataPaths},
+        {"SuccessorDataPaths", &NDataManager::m_SuccessorDataPaths},
+        {"CostumeDataPaths", &NDataManager::m_CostumeDataPaths},
+        {"ItemPathData", &NDataManager::m_ItemDataPaths},
+        {"ItemSetPathData", &NDataManager::m_ItemSetDataPaths},
+        {"SkillPathData", &NDataManager::m_SkillDataPaths},
+        {"CardPathData", &NDataManager::m_CardDataPaths},
+        {"CardHotPathData", &NDataManager::m_CardHotDataPaths},
+        {"CardEmotionPathData", &NDataManager::m_CardEmotionPaths},
+        {"StagePathData", &NDataManager::m_StageDataPaths},
+        {"TroopPathData", &NDataManager::m_TroopDataPaths},
+        {"TroopDevilSet", &NDataManager::m_TroopDevilSetPaths},
+        {"TroopEquipSet", &NDataManager::m_TroopEquipSetPaths},
+        {"BuffPathData", &NDataManager::m_BuffDataPaths},
+        {"ProductPathData", &NDataManager::m_ProductDataPaths},
+        {"CRMProductPathData", &NDataManager::m_CRMProductDataPaths},
+        {"InAppPathData", &NDataManager::m_InAppDataPaths},
+        {"PluginAchievementPathData", &NDataManager::m_PluginAchievementDataPaths},
+        {"ChanceTablePathData", &NDataManager::m_ChanceTablePaths},
+        {"ChanceTableDataPathData", &NDataManager::m_ChanceTableDataPaths},
+        {"SummonChanceInfoPathData", &NDataManager::m_SummonChanceInfoDataPaths},
+        {"CardFactorPathData", &NDataManager::m_CardFactorDataPaths},
+        {"ItemCombinePathData", &NDataManager::m_ItemCombineDataPaths},
+        {"CutScenePathData", &NDataManager::m_CutSceneDataPaths},
+        {"ProjectilePathData", &NDataManager::m_ProjectileDataPaths},
+        {"ExplosionPathData", &NDataManager::m_ExplosionDataPaths},
+        {"BuffTypePathData", &NDataManager::m_BuffTypeDataPaths},
+        {"ItemRecommandData", &NDataManager::m_ItemRecommandDataPaths},
+        {"AbilityPathData", &NDataManager::m_AbilityDataPaths},
+        {"AchievementPathData", &NDataManager::m_AchievementDataPaths},
+        {"AchievementDetailPathData", &NDataManager::m_AchievementDetailDataPaths},
+        {"AttendancePathData", &NDataManager::m_AttendanceDataPaths},
+        {"StringPathData", &NDataManager::m_StringDataPaths},
+        {"SlangPathData", &NDataManager::m_SlangDataPaths},
+        {"ChapterPathData", &NDataManager::m_ChapterDataPaths},
+        {"WorldPathData", &NDataManager::m_WorldDataPaths},
+        {"OnHitPathData", &NDataManager::m_OnHitDataPaths},
+        {"QuestPathData", &NDataManager::m_QuestDataPaths},
+        {"StoryPathData", &NDataManager::m_StoryDataPaths},
+        {"TrapPathData", &NDataManager::m_TrapDataPaths},
+        {"TowerPathData", &NDataManager::m_TowerDataPaths},
+        {"ItemAmplifyData", &NDataManager::m_xmlItemAmplifyDataPath},
+        {"DailyDungeonDataPath", &NDataManager::m_xmlDailyDungeonDataPath},
+        {"EpicDungeonDataPath", &NDataManager::m_xmlEpicDungeonDataPath},
+        {"TutoData", &NDataManager::m_TutoDataPaths},
+        {"RewardDataPaths", &NDataManager::m_RewardDataPaths},
+        {"RewardPvpDataPaths", &NDataManager::m_RewardPvpDataPaths},
+        {"PvpMMRPointDataPaths", &NDataManager::m_PvpMMRPointDataPaths},
+        {"PostSenderData", &NDataManager::m_xmlPostSendePaths},
+        {"RaidDataPath", &NDataManager::m_xmlRaidDataPath},
+        {"RaidRewardDataPath", &NDataManager::m_xmlRaidRewardDataPath},
+        {"BookInfoDataPath", &NDataManager::m_xmlBookInfoPaths},
+        {"SpecialBookInfoDataPath", &NDataManager::m_xmlSpecialBookInfoPaths},
+        {"CardSpecialRebirthDataPath", &NDataManager::m_xmlCardSpecialRebirthDataPath},
+        {"InvadeDefenceToolPaths", &NDataManager::m_xmlInvadeDefenceToolDataPath},
+        {"InvadeConsumePointDataPaths", &NDataManager::m_InvadeConsumePointDataPaths},
+        {"AccountSkillPaths", &NDataManager::m_xmlAccountSkillDataPath},
+        {"DiceEventPathData", &NDataManager::m_xmlDiceEventDataPath},
+        {"GuildDungeonPath", &NDataManager::m_GuildDungeonPaths},
+        {"GuildSkillPath", &NDataManager::m_GuildSkillPaths},
+        {"GuildRewardPath", &NDataManager::m_GuildRewardPaths},
+        {"GuildWarRankPointDataPath", &NDataManager::m_GuildWarRankPointDataPaths},
+        {"GuildWarRewardPath", &NDataManager::m_GuildWarRewardPaths},
+        {"RewardDeathTempleDataPaths", &NDataManager::m_RewardDeathTempleDataPaths},
+        {"CollectDataPaths", &NDataManager::m_CollectDataPaths},
+        {"PriceItemUnEquipDataPaths", &NDataManager::m_PriceItemUnEquipDataPaths},
+        {"ContentsDataPaths", &NDataManager::m_ContentsDataPaths},
+    };
+    return keys;
+}
+
+void NDataManager::LoadXmlList() {
+    std::filesystem::path base(m_XmlLoadingPath);
+    NSession::Publisher publisher = NSession::Publisher::Varento;
+    if (NSession* session = NSession::sm_Session()) {
+        publisher = session->m_publisher;
+    }
+    std::string name =
+        eng::TextFormat::Format("{0}/{1}_{2}{3}", base.parent_path().generic_string(), base.stem().string(),
+                                eng::EnumToString(publisher), base.extension().string());
+    eng::Log::Info("LoadXmlList::{} Full Path.", name);
+    std::shared_ptr<const NTextAsset> asset =
+        AssetLoader::LoadAsset<NTextAsset>(name, false, GameLoad::CachingType::Mortality_LoadStep);
+    if (!asset || asset->text.empty()) {
+        eng::Log::Error("LoadXmlList::{} cant loading.", name);
+        m_LoadFailures.push_back(name);
+        return;
+    }
+    std::string error;
+    std::optional<eng::XmlTable> document = eng::XmlTable::Parse(asset->text, &error);
+    if (!document) {
+        // Nothing of a broken list is trusted: every path list keeps what it held.
+        eng::Log::Error("LoadXmlList::{} is not readable XML ({})", name, error);
+        m_LoadFailures.push_back(name);
+        return;
+    }
+    const std::vector<ListKey>& keys = ListKeys();
+    for (eng::XmlTable::Node keyNode : document->Root()) {
+        auto key = std::find_if(keys.begin(), keys.end(),
+                                [&](const ListKey& entry) { return entry.element == keyNode.Name(); });
+        if (key == keys.end()) {
+            continue;
+        }
+        std::vector<std::string>& list = this->*(key->paths);
+        for (eng::XmlTable::Node pathNode : keyNode) {
+            if (pathNode.Name() != "xmlPath") {
+                continue;
+            }
+            std::string path(pathNode.Text());
+            if (std::find(list.begin(), list.end(), path) == list.end()) {
+                list.push_back(std::move(path));
+            }
+        }
+    }
+}
+
+// ---- start-up loads ----
+
+int NDataManager::CountFiles(std::initializer_list<std::vector<std::string> NDataManager::*> lists) const {
+    std::size_t total = 0;
+    for (auto list : lists) {
+        total += (this->*list).size();
+    }
+    return static_cast<int>(total);
+}
+
+void NDataManager::SetDataLoadingProgress(int maxCnt) {
+    AssetLoader::SetCurrentStep(GameLoad::LoadAndDownloadStep::LoadCoroutines);
+    AssetLoader::Current = 0;
+    AssetLoader::Max = maxCnt;
+}
+
+void NDataManager::AddLoadingProgress() {
+    ++AssetLoader::Current;
+}
+
+eng::Task NDataManager::LoadDataCo() {
+    // A failed table of the last cycle is read again by this one.
+    for (bool* flag : m_FailedFlags) {
+        *flag = false;
+    }
+    m_FailedFlags.clear();
+    m_LoadFailures.clear();
+    if (!m_WriteToBin) {
+        co_await LoadDataSimpleCo();
+        co_return;
+    }
+    LoadXmlList();
+    SetDataLoadingProgress(CountFiles({
+        &NDataManager::m_ItemDataPaths,
+        &NDataManager::m_ItemSetDataPaths,
+        &NDataManager::m_CardDataPaths,
+        &NDataManager::m_CardHotDataPaths,
+        &NDataManager::m_CardEmotionPaths,
+        &NDataManager::m_SkillDataPaths,
+        &NDataManager::m_TroopDataPaths,
+        &NDataManager::m_TroopDevilSetPaths,
+        &NDataManager::m_TroopEquipSetPaths,
+        &NDataManager::m_StageDataPaths,
+        &NDataManager::m_BuffDataPaths,
+        &NDataManager::m_ProductDataPaths,
+        &NDataManager::m_CRMProductDataPaths,
+        &NDataManager::m_InAppDataPaths,
+        &NDataManager::m_PluginAchievementDataPaths,
+        &NDataManager::m_ChanceTablePaths,
+        &NDataManager::m_ChanceTableDataPaths,
+        &NDataManager::m_SummonChanceInfoDataPaths,
+        &NDataManager::m_CardFactorDataPaths,
+        &NDataManager::m_ItemCombineDataPaths,
+        &NDataManager::m_CutSceneDataPaths,
+        &NDataManager::m_ProjectileDataPaths,
+        &NDataManager::m_ExplosionDataPaths,
+        &NDataManager::m_BuffTypeDataPaths,
+        &NDataManager::m_ItemRecommandDataPaths,
+        &NDataManager::m_AbilityDataPaths,
+        &NDataManager::m_AchievementDataPaths,
+        &NDataManager::m_AchievementDetailDataPaths,
+        &NDataManager::m_AttendanceDataPaths,
+        &NDataManager::m_StringDataPaths,
+        &NDataManager::m_SlangDataPaths,
+        &NDataManager::m_ChapterDataPaths,
+        &NDataManager::m_WorldDataPaths,
+        &NDataManager::m_OnHitDataPaths,
+        &NDataManager::m_StoryDataPaths,
+        &NDataManager::m_TrapDataPaths,
+        &NDataManager::m_TowerDataPaths,
+        &NDataManager::m_TutoDataPaths,
+        &NDataManager::m_RewardDataPaths,
+        &NDataManager::m_RewardPvpDataPaths,
+        &NDataManager::m_PvpMMRPointDataPaths,
+        &NDataManager::m_InvadeConsumePointDataPaths,
+        &NDataManager::m_xmlItemAmplifyDataPath,
+        &NDataManager::m_xmlDailyDungeonDataPath,
+        &NDataManager::m_xmlEpicDungeonDataPath,
+        &NDataManager::m_xmlPostSendePaths,
+        &NDataManager::m_xmlRaidDataPath,
+        &NDataManager::m_xmlBookInfoPaths,
+        &NDataManager::m_xmlSpecialBookInfoPaths,
+        &NDataManager::m_xmlCardSpecialRebirthDataPath,
+        &NDataManager::m_xmlInvadeDefenceToolDataPath,
+        &NDataManager::m_xmlAccountSkillDataPath,
+        &NDataManager::m_xmlDiceEventDataPath,
+        &NDataManager::m_GuildDungeonPaths,
+        &NDataManager::m_GuildSkillPaths,
+        &NDataManager::m_GuildRewardPaths,
+        &NDataManager::m_GuildWarRewardPaths,
+        &NDataManager::m_GuildWarRankPointDataPaths,
+        &NDataManager::m_RewardDeathTempleDataPaths,
+        &NDataManager::m_CollectDataPaths,
+        &NDataManager::m_PriceItemUnEquipDataPaths,
+        &NDataManager::m_ContentsDataPaths,
+        &NDataManager::m_CostumeDataPaths,
+        &NDataManager::m_SuccessorDataPaths,
+    }));
+    LoadStringData();
+    using Loader = void (NDataManager::*)();
+    static constexpr Loader kFullLoad[] = {
+        &NDataManager::LoadSlangData,
+        &NDataManager::LoadCardFactorData,
+        &NDataManager::LoadAbilityData,
+        &NDataManager::LoadProjectileData,
+        &NDataManager::LoadExplosionData,
+        &NDataManager::LoadBuffTypeData,
+        &NDataManager::LoadBuffData,
+        &NDataManager::LoadOnHitData,
+        &NDataManager::LoadSkillData,
+        &NDataManager::LoadItemSetData,
+        &NDataManager::LoadItemData,
+        &NDataManager::LoadCardData,
+        &NDataManager::LoadCardHotData,
+        &NDataManager::LoadChanceTableData,
+        &NDataManager::LoadChanceTable,
+        &NDataManager::LoadBookInfoData,
+        &NDataManager::LoadSpecialBookInfoData,
+        &NDataManager::LoadCardEmotionData,
+        &NDataManager::LoadTrapData,
+        &NDataManager::LoadTroopEquipSet,
+        &NDataManager::LoadTroopDevilSet,
+        &NDataManager::LoadTroopData,
+        &NDataManager::LoadCutSceneData,
+        &NDataManager::LoadRewardData,
+        &NDataManager::LoadRewardPvpData,
+        &NDataManager::LoadPvpRankPointData,
+        &NDataManager::LoadChapterData,
+        &NDataManager::LoadWorldData,
+        &NDataManager::LoadStageData,
+        &NDataManager::LoadGuildDungeonData,
+        &NDataManager::LoadGuildSkillData,
+        &NDataManager::LoadGuildRewardData,
+        &NDataManager::LoadGuildWarRewardData,
+        &NDataManager::LoadGuildWarRankPointData,
+        &NDataManager::LoadStoryData,
+        &NDataManager::LoadShopData,
+        &NDataManager::LoadInAppData,
+        &NDataManager::LoadPluginAchievementData,
+        &NDataManager::LoadItemCombineData,
+        &NDataManager::LoadItemRecommandData,
+        &NDataManager::LoadAchievementDetailData,
+        &NDataManager::LoadAchievementData,
+        &NDataManager::LoadAttendanceData,
+        &NDataManager::LoadTowerData,
+        &NDataManager::LoadTutoData,
+        &NDataManager::LoadRaidData,
+        &NDataManager::LoadRaidRewardData,
+        &NDataManager::LoadInvadeDefenceToolData,
+        &NDataManager::LoadInvadeComsumePointData,
+        &NDataManager::LoadAccountSkillData,
+        &NDataManager::LoadCostumeData,
+        &NDataManager::LoadSuccessorData,
+        &NDataManager::LoadPostSenderData,
+        &NDataManager::LoadItemAmplifyData,
+        &NDataManager::LoadDailyDungeonData,
+        &NDataManager::LoadEpicDungeonData,
+        &NDataManager::LoadDiceEventData,
+        &NDataManager::LoadCardSpecialRebirthData,
+        &NDataManager::LoadRewardDeathTempleData,
+        &NDataManager::LoadCollectData,
+        &NDataManager::LoadPriceItemUnEquipData,
+        &NDataManager::LoadContentsData,
+        &NDataManager::LoadSecurityData,
+    };
+    for (Loader loader : kFullLoad) {
+        co_await eng::NextFrame{};
+        (this->*loader)();
+    }
+    co_await eng::NextFrame{};
+    sm_LoadedComplete = true;
+}
+
+eng::Task NDataManager::LoadDataSimpleCo() {
+    LoadXmlList();
+    int maximum = CountFiles({
+        &NDataManager::m_SecurityDataPaths,
+        &NDataManager::m_StringDataPaths,
+        &NDataManager::m_CardFactorDataPaths,
+        &NDataManager::m_AbilityDataPaths,
+        &NDataManager::m_ProjectileDataPaths,
+        &NDataManager::m_ExplosionDataPaths,
+        &NDataManager::m_BuffTypeDataPaths,
+        &NDataManager::m_BuffDataPaths,
+        &NDataManager::m_OnHitDataPaths,
+        &NDataManager::m_SkillDataPaths,
+        &NDataManager::m_ItemDataPaths,
+        &NDataManager::m_ItemSetDataPaths,
+        &NDataManager::m_CardDataPaths,
+        &NDataManager::m_CardEmotionPaths,
+        &NDataManager::m_TroopEquipSetPaths,
+        &NDataManager::m_TroopDevilSetPaths,
+        &NDataManager::m_TroopDataPaths,
+        &NDataManager::m_ChapterDataPaths,
+        &NDataManager::m_WorldDataPaths,
+        &NDataManager::m_StageDataPaths,
+        &NDataManager::m_AchievementDetailDataPaths,
+        &NDataManager::m_AchievementDataPaths,
+        &NDataManager::m_AttendanceDataPaths,
+        &NDataManager::m_PvpMMRPointDataPaths,
+        &NDataManager::m_TowerDataPaths,
+        &NDataManager::m_TutoDataPaths,
+        &NDataManager::m_xmlRaidDataPath,
+        &NDataManager::m_xmlPostSendePaths,
+        &NDataManager::m_xmlDailyDungeonDataPath,
+        &NDataManager::m_InAppDataPaths,
+        &NDataManager::m_PluginAchievementDataPaths,
+    });
+    if (maximum > 0) {
+        SetDataLoadingProgress(maximum);
+    }
+    LoadStringData();
+    using Loader = void (NDataManager::*)();
+    static constexpr Loader kShortLoad[] = {
+        &NDataManager::LoadCardFactorData,
+        &NDataManager::LoadAbilityData,
+        &NDataManager::LoadProjectileData,
+        &NDataManager::LoadExplosionData,
+        &NDataManager::LoadBuffTypeData,
+        &NDataManager::LoadBuffData,
+        &NDataManager::LoadOnHitData,
+        &NDataManager::LoadSkillData,
+        &NDataManager::LoadItemSetData,
+        &NDataManager::LoadItemData,
+        &NDataManager::LoadCardData,
+        &NDataManager::LoadCardEmotionData,
+        &NDataManager::LoadTroopEquipSet,
+        &NDataManager::LoadTroopDevilSet,
+        &NDataManager::LoadTroopData,
+        &NDataManager::LoadChapterData,
+        &NDataManager::LoadWorldData,
+        &NDataManager::LoadStageData,
+        &NDataManager::LoadAchievementDetailData,
+        &NDataManager::LoadAchievementData,
+        &NDataManager::LoadAttendanceData,
+        &NDataManager::LoadPvpRankPointData,
+        &NDataManager::LoadTowerData,
+        &NDataManager::LoadTutoData,
+        &NDataManager::LoadRaidData,
+        &NDataManager::LoadPostSenderData,
+        &NDataManager::LoadDailyDungeonData,
+        &NDataManager::LoadSecurityData,
+        &NDataManager::LoadInAppData,
+        &NDataManager::LoadPluginAchievementData,
+    };
+    for (Loader loader : kShortLoad) {
+        co_await eng::NextFrame{};
+        (this->*loader)();
+    }
+    co_await eng::NextFrame{};
+    sm_LoadedComplete = true;
+    co_await eng::NextFrame{};
 }
 
 void NDataManager::ClearData() {
-    m_StageTable.clear();
-    m_CostumeTable.clear();
-    m_ItemTable.clear();
+    sm_LoadedComplete = false;
+    m_SecurityDataLoad = false;
+    m_SuccessorDataLoad = false;
+    m_CostumeDataLoad = false;
+    m_ItemDataLoad = false;
+    m_ItemSetDataLoad = false;
+    m_SkillDataLoad = false;
+    m_CardDataLoad = false;
+    m_CardHotDataLoad = false;
+    m_CardEmotionLoad = false;
+    m_StageDataLoad = false;
+    m_TroopDataLoad = false;
+    m_TroopDevilSetLoad = false;
+    m_TroopEquipSetLoad = false;
+    m_BuffDataLoad = false;
+    m_ProductDataLoad = false;
+    m_CRMProductDataLoad = false;
+    m_InAppDataLoad = false;
+    m_PluginAchievementDataLoad = false;
+    m_ChanceTableLoad = false;
+    m_ChanceTableDataLoad = false;
+    m_SummonChanceInfoDataLoad = false;
+    m_CardFactorDataLoad = false;
+    m_ItemCombineDataLoad = false;
+    m_CutSceneDataLoad = false;
+    m_ProjectileDataLoad = false;
+    m_ExplosionDataLoad = false;
+    m_BuffTypeDataLoad = false;
+    m_ItemRecommandDataLoad = false;
+    m_AbilityDataLoad = false;
+    m_AchieveDataLoad = false;
+    m_AchieveDetailDataLoad = false;
+    m_AttendanceDataLoad = false;
+    m_StringDataLoad = false;
+    m_SlangDataLoad = false;
+    m_ChapterDataLoad = false;
+    m_WorldDataLoad = false;
+    m_OnHitDataLoad = false;
+    m_QuestDataLoad = false;
+    m_StoryDataLoad = false;
+    m_TrapDataLoad = false;
+    m_TowerDataLoad = false;
+    m_NItemAmplifyDataLoad = false;
+    m_DailyDungeonDataLoad = false;
+    m_EpicDungeonDataLoad = false;
+    m_TutoDataLoad = false;
+    m_RewardDataLoad = false;
+    m_RewardPvpDataLoad = false;
+    m_PvpMMRPointDataLoad = false;
+    m_PostSenderDataLoad = false;
+    m_RaidInfoDataLoad = false;
+    m_RaidRewardDataLoad = false;
+    m_BookInfoDataLoad = false;
+    m_SpecialBookInfoDataLoad = false;
+    m_xmlCardSpecialRebirthDataLoad = false;
+    m_xmlInvadeDefenceToolDataLoad = false;
+    m_InvadeConsumePointDataLoad = false;
+    m_xmlAccountSkillDataLoad = false;
+    m_DiceEventDataLoad = false;
+    m_GuildDungeonLoad = false;
+    m_GuildSkillLoad = false;
+    m_GuildRewardLoad = false;
+    m_GuildWarRankPointDataLoad = false;
+    m_GuildWarRewardLoad = false;
+    m_RewardDeathTempleDataLoad = false;
+    m_CollectDataLoad = false;
+    m_PriceItemUnEquipDataLoad = false;
+    m_SecurityDataPaths.clear();
+    m_SuccessorDataPaths.clear();
+    m_CostumeDataPaths.clear();
+    m_ItemDataPaths.clear();
+    m_ItemSetDataPaths.clear();
+    m_SkillDataPaths.clear();
+    m_CardDataPaths.clear();
+    m_CardHotDataPaths.clear();
+    m_CardEmotionPaths.clear();
+    m_StageDataPaths.clear();
+    m_TroopDataPaths.clear();
+    m_TroopDevilSetPaths.clear();
+    m_TroopEquipSetPaths.clear();
+    m_BuffDataPaths.clear();
+    m_ProductDataPaths.clear();
+    m_CRMProductDataPaths.clear();
+    m_InAppDataPaths.clear();
+    m_PluginAchievementDataPaths.clear();
+    m_ChanceTablePaths.clear();
+    m_ChanceTableDataPaths.clear();
+    m_SummonChanceInfoDataPaths.clear();
+    m_CardFactorDataPaths.clear();
+    m_ItemCombineDataPaths.clear();
+    m_CutSceneDataPaths.clear();
+    m_ProjectileDataPaths.clear();
+    m_ExplosionDataPaths.clear();
+    m_BuffTypeDataPaths.clear();
+    m_ItemRecommandDataPaths.clear();
+    m_AbilityDataPaths.clear();
+    m_AchievementDataPaths.clear();
+    m_AchievementDetailDataPaths.clear();
+    m_AttendanceDataPaths.clear();
+    m_StringDataPaths.clear();
+    m_SlangDataPaths.clear();
+    m_ChapterDataPaths.clear();
+    m_WorldDataPaths.clear();
+    m_OnHitDataPaths.clear();
+    m_QuestDataPaths.clear();
+    m_StoryDataPaths.clear();
+    m_TrapDataPaths.clear();
+    m_TowerDataPaths.clear();
+    m_xmlItemAmplifyDataPath.clear();
+    m_xmlDailyDungeonDataPath.clear();
+    m_xmlEpicDungeonDataPath.clear();
+    m_TutoDataPaths.clear();
+    m_RewardDataPaths.clear();
+    m_RewardPvpDataPaths.clear();
+    m_PvpMMRPointDataPaths.clear();
+    m_xmlPostSendePaths.clear();
+    m_xmlRaidDataPath.clear();
+    m_xmlRaidRewardDataPath.clear();
+    m_xmlBookInfoPaths.clear();
+    m_xmlSpecialBookInfoPaths.clear();
+    m_xmlCardSpecialRebirthDataPath.clear();
+    m_xmlInvadeDefenceToolDataPath.clear();
+    m_InvadeConsumePointDataPaths.clear();
+    m_xmlAccountSkillDataPath.clear();
+    m_xmlDiceEventDataPath.clear();
+    m_GuildDungeonPaths.clear();
+    m_GuildSkillPaths.clear();
+    m_GuildRewardPaths.clear();
+    m_GuildWarRankPointDataPaths.clear();
+    m_GuildWarRewardPaths.clear();
+    m_RewardDeathTempleDataPaths.clear();
+    m_CollectDataPaths.clear();
+    m_PriceItemUnEquipDataPaths.clear();
+    m_ContentsDataPaths.clear();
+    m_ItemDataMap.Clear();
+    m_ItemSetDataMap.Clear();
+    m_CostumeDataMap.Clear();
+    m_SuccessorDataMap.Clear();
+    m_CardDataMap.Clear();
+    m_CardEmotionDataMap.Clear();
+    m_SkillDataMap.Clear();
+    m_TroopDataMap.Clear();
+    m_TroopEquipSetMap.Clear();
+    m_TroopDevilSetMap.Clear();
+    m_TrapDataMap.Clear();
+    m_TowerDataMap.Clear();
+    m_StageDataMap.Clear();
+    m_BuffDataMap.Clear();
+    m_ProductDataMap.Clear();
+    m_CRMProductDataMap.Clear();
+    m_InAppDataMap.Clear();
+    m_PluginAchievementDataMap.Clear();
+    m_ChanceTableMap.Clear();
+    m_ChanceTableDataMap.Clear();
+    m_SummonChanceInfoDataMap.Clear();
+    m_CardFactorDataMap.Clear();
+    m_ItemCombineDataMap.Clear();
+    m_CutSceneDataMap.Clear();
+    m_ProjectileDataMap.Clear();
+    m_ExplosionDataMap.Clear();
+    m_BuffTypeDataMap.Clear();
+    m_ItemRecommandDataMap.Clear();
+    m_AbilityDataMap.Clear();
+    m_StringDataMap.Clear();
+    m_AchieveDetailDataMap.Clear();
+    m_AttendanceDataMap.Clear();
+    m_BookInfoDataMap.Clear();
+    m_SpecialBookInfoDataMap.Clear();
+    m_CollectDataMap.Clear();
+    m_AchieveDataMap.Clear();
+    m_ChapterDataMap.Clear();
+    m_WorldDataMap.Clear();
+    m_OnHitDataMap.Clear();
+    m_QuestDataMap.Clear();
+    m_StoryDataMap.Clear();
+    m_TutoDataMap.Clear();
+    m_RewardDataMap.Clear();
+    m_RewardPvpDataMap.Clear();
+    m_PvpRankPointDataMap.Clear();
+    m_RewardDeathTempleDataMap.Clear();
+    m_DeathTempleRankPointDataMap.Clear();
+    m_EpicDungeonDataMap.Clear();
+    m_InvadeDefenceToolDataMap.Clear();
+    m_InvadeRankPointDataMap.Clear();
+    m_AccountSkillDataMap.Clear();
+    m_RaidInfoData.Clear();
+    m_CardSpecialRebirthDataMap.Clear();
+    m_GuildDungeonMap.Clear();
+    m_GuildRewardDataMap.Clear();
+    m_GuildSkillMap.Clear();
+    m_GuildWarRewardDataMap.Clear();
+    m_GuildWarRankPointDataMap.Clear();
+    m_PriceItemUnEquipDataMap.Clear();
+    m_DiceEventDataMap.Clear();
+    m_NItemAmplifyData.clear();
+    m_DailyDungeonDataList.clear();
+    m_PostSenderData.clear();
+    m_SlangDataList.clear();
+    m_CardHotList.clear();
+    m_RaidRewardData.clear();
+    m_CardKindMap.clear();
+    m_FailedFlags.clear();
 }
 
-void NDataManager::SetStageTable(std::vector<NStageData> rows) {
-    m_StageTable.clear();
-    m_StageTable.reserve(rows.size());
-    for (NStageData& row : rows) {
-        m_StageTable.push_back(std::make_shared<const NStageData>(std::move(row)));
+// ---- the reading scheme ----
+
+void NDataManager::RecordLoadFailure(std::string path, bool& loadFlag) {
+    m_LoadFailures.push_back(std::move(path));
+    if (std::find(m_FailedFlags.begin(), m_FailedFlags.end(), &loadFlag) == m_FailedFlags.end()) {
+        m_FailedFlags.push_back(&loadFlag);
     }
 }
 
-void NDataManager::SetCostumeTable(std::vector<NCostumeData> rows) {
-    m_CostumeTable.clear();
-    m_CostumeTable.reserve(rows.size());
-    for (NCostumeData& row : rows) {
-        m_CostumeTable.push_back(std::make_shared<const NCostumeData>(std::move(row)));
-    }
-}
-
-std::shared_ptr<const NCostumeData> NDataManager::FindCostumeData(int index) const {
-    for (const auto& row : m_CostumeTable) {
-        if (row->m_Index == index) {
-            return row;
+bool NDataManager::ReadTableFiles(
+    std::string_view loader, bool& loadFlag, const std::vector<std::string>& paths,
+    const std::function<void(const eng::XmlTable::Node& root, const NTableSource& source)>& readFile) {
+    for (const std::string& path : paths) {
+        AddLoadingProgress();
+        std::shared_ptr<const NTextAsset> asset =
+            AssetLoader::LoadAsset<NTextAsset>(path, false, GameLoad::CachingType::Mortality_LoadStep);
+        if (!asset || asset->text.empty()) {
+            eng::Log::Error("{}::xml{} not exist.", loader, path);
+            RecordLoadFailure(path, loadFlag);
+            return false;
         }
+        std::string error;
+        // The document lives only for this file: its tree is gone before the next file is read.
+        std::optional<eng::XmlTable> document = eng::XmlTable::Parse(asset->text, &error);
+        asset.reset();
+        if (!document) {
+            eng::Log::Error("{}::xml{} is not readable XML ({})", loader, path, error);
+            RecordLoadFailure(path, loadFlag);
+            return false;
+        }
+        readFile(document->Root(), NTableSource{loader, path});
     }
-    return nullptr;
+    return true;
 }
 
-std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) const {
-    for (const auto& row : m_StageTable) {
-        if (row->m_StageIndex == keyValue) {
-            return row;
-        }
+std::optional<std::string> NDataManager::LoadSnapshotBytes(std::string_view loader, std::string_view path) {
+    AddLoadingProgress();
+    std::string snapshotPath = NUtil::ReplaceExt(path, ".xml", ".bytes");
+    std::shared_ptr<const NTextAsset> asset =
+        AssetLoader::LoadAsset<NTextAsset>(snapshotPath, false, GameLoad::CachingType::Mortality_LoadStep);
+    if (!asset || asset->text.empty()) {
+        eng::Log::Error("{}::xml{} not exist.", loader, snapshotPath);
+        return std::nullopt;
     }
-    return nullptr;
+    return asset->text;
 }
 
-std::shared_ptr<const NStageData> NDataManager::FindStageData(int chater, int slot,
-                                                              NLevelOfDifficulty levelOfDifficulty) const {
-    for (const auto& row : m_StageTable) {
-        if (row->m_Chapter == chater && row->m_Slot == slot &&
-            row->m_LevelOfDifficulty == levelOfDifficulty && !row->CheckEpic()) {
-            return row;
-        }
-    }
-    return nullptr;
+void LogTableFieldError(const NTableSource& source, const eng::XmlTable::Node& row, std::string_view field,
+                        std::string_view text) {
+    eng::Log::Error("{}: {} line {}: \"{}\" is no value for <{}>; the field keeps its default", source.loader,
+                    source.path, row.Line(), text, field);
 }
 
-std::shared_ptr<const NStageData> NDataManager::FindepicDungeonData(
-    int chater, NLevelOfDifficulty levelOfDifficulty) const {
-    for (const auto& row : m_StageTable) {
-        if (row->m_Chapter == chater && row->m_LevelOfDifficulty == levelOfDifficulty && row->CheckEpic()) {
-            return row;
-        }
-    }
-    return nullptr;
-}
+// ---- fallback terms ----
 
 namespace {
 
@@ -170,53 +752,4 @@ NDataManager::TermTable NDataManager::LoadSimpleTerms() {
         table.emplace(row.Keys, std::move(texts));
     }
     return table;
-}
-
-void NDataManager::SetItemTable(std::vector<NItemData> rows) {
-    m_ItemTable.clear();
-    m_ItemTable.reserve(rows.size());
-    for (NItemData& row : rows) {
-        m_ItemTable.push_back(std::make_shared<const NItemData>(std::move(row)));
-    }
-}
-
-std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index) const {
-    const auto id = static_cast<std::int32_t>(index);
-    for (const auto& row : m_ItemTable) {
-        if (row->m_ItemIndex == id) {
-            return row;
-        }
-    }
-    return nullptr;
-}
-
-void NDataManager::LoadSlangData() {
-    if (m_bLoadSlangData) {
-        return;
-    }
-    m_bLoadSlangData = true;
-    std::vector<std::string> words;
-    for (const std::string& path : m_SlangPaths) {
-        std::optional<std::string> text = NBuiltinText::Load(path);
-        std::optional<eng::XmlTree> root;
-        if (text && !text->empty()) {
-            root = eng::XmlTree::Parse(*text);
-        }
-        if (!root) {
-            eng::Log::Error("LoadSlangData::xml{} not exist.", path);
-            return;
-        }
-        words.clear();
-        for (const eng::XmlTree& row : root->children) {
-            for (const eng::XmlTree& cell : row.children) {
-                if (cell.name == "string" && !cell.text.empty()) {
-                    words.push_back(cell.text);
-                }
-            }
-        }
-    }
-    m_SlangPaths.clear();
-    if (NBadWordManager::sm_Instance) {
-        NBadWordManager::sm_Instance->InitBadWordList(words);
-    }
 }

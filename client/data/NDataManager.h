@@ -1,13 +1,14 @@
 #pragma once
 
-#include "client/data/NCostumeData.h"
-#include "client/data/NItemData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
-#include "client/data/NStageData.h"
+#include "client/data/NTableFields.h"
+#include "client/data/NTableMap.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,43 +16,173 @@
 #include <string_view>
 #include <vector>
 
-// The game data tables: one lookup per table, each table loaded on its first lookup.
+// Row records; each table's rows are declared with the table.
+struct NAbilityData;
+struct NAccountSkillData;
+struct NAchieveData;
+struct NAchieveDetailData;
+struct NAttendanceData;
+struct NBookInfoData;
+struct NBuffData;
+struct NBuffTypeData;
+struct NCardData;
+struct NCardEmotionData;
+struct NCardFactorData;
+struct NCardSpecialRebirth;
+struct NChanceTable;
+struct NChanceTableData;
+struct NChapterData;
+struct NCollectData;
+struct NCostumeData;
+struct NCRMProductData;
+struct NCutSceneData;
+struct NDailyDungeonData;
+struct NDeathTempleRankPointData;
+struct NDiceEventData;
+struct NEpicDungeonData;
+struct NExplosionData;
+struct NGuildDungeonData;
+struct NGuildRewardData;
+struct NGuildSkillData;
+struct NGuildWarRankPointData;
+struct NGuildWarRewardData;
+struct NInAppData;
+struct NInvadeDefenceToolData;
+struct NInvadeRankPointData;
+struct NItemAmplifyData;
+struct NItemCombineData;
+struct NItemData;
+struct NItemRecommandData;
+struct NItemSetData;
+struct NOnHitData;
+struct NPluginAchievementData;
+struct NPolicyData;
+struct NPostSenderData;
+struct NPriceItemUnEquip;
+struct NProductData;
+struct NProjectileData;
+struct NPvpRankPointData;
+struct NQuestData;
+struct NRaidInfoData;
+struct NRaidRewardData;
+struct NRewardData;
+struct NRewardDeathTempleData;
+struct NRewardPvpData;
+struct NSkillData;
+struct NSpecialBookInfoData;
+struct NStageData;
+struct NStoryData;
+struct NSuccessorData;
+struct NSummonChanceInfoData;
+struct NTowerData;
+struct NTrapData;
+struct NTroopData;
+struct NTroopDevilSet;
+struct NTroopEquipSet;
+struct NTutoData;
+struct NWorldData;
+
+// The game data tables. Each table has a load flag, the list of its files (filled from the publisher's list
+// file) and its rows; a table is read by its loader once per load cycle, at start-up one table per frame or
+// on the first lookup that needs it. Tables are read on the main thread only.
 class NDataManager : public eng::Component {
     ENG_CLASS(NDataManager, eng::Component)
 public:
-    // The built-in resource of the fallback term table.
-    static constexpr std::string_view kSimpleTermPath = "Language/NSimpleTermDatas";
+    NDataManager();
+    ~NDataManager() override;
 
-    // The table singleton; absent before the data scene made it.
+    // The table singleton; absent before the start-up scene made it.
     static inline eng::Ref<NDataManager> sm_Instance;
+    // The tables-loaded flag: set by the last step of a start-up load, cleared by ClearData.
+    static inline bool sm_LoadedComplete = false;
+    static bool LoadComplete() { return sm_LoadedComplete; }
 
     void Awake() override;
     void OnDestroy() override;
 
-    // Empties every loaded table and marks each as not loaded, so that each loads again on its next lookup.
+    // ---- start-up loads and the reading scheme ----
+
+    // The start-up load: the short load, or the full load when m_WriteToBin is set. Before it starts, the
+    // tables whose files failed in the previous cycle are made readable again, so that it retries them.
+    eng::Task LoadDataCo();
+    eng::Task LoadDataSimpleCo();
+    // The load step, progress and maximum that the loading screen shows.
+    void SetDataLoadingProgress(int maxCnt);
+    void AddLoadingProgress();
+    // Every table back to not loaded: flags clear, path lists and containers empty.
     void ClearData();
+    // Reads the publisher's list file and adds its paths to the tables' path lists.
+    void LoadXmlList();
 
-    // The stage table, as the table loader hands it over.
-    void SetStageTable(std::vector<NStageData> rows);
-    // The row with that stage id, or nothing.
-    std::shared_ptr<const NStageData> FindStageData(int keyValue) const;
-    // The row of that chapter, slot and difficulty, or nothing.
-    std::shared_ptr<const NStageData> FindStageData(int chater, int slot,
-                                                    NLevelOfDifficulty levelOfDifficulty) const;
-    // The epic stage row of that chapter and difficulty, or nothing.
-    std::shared_ptr<const NStageData> FindepicDungeonData(int chater,
-                                                          NLevelOfDifficulty levelOfDifficulty) const;
+    // Whether a table file of this load cycle was missing, empty or unreadable; the files that were. A
+    // start-up load with failures still ends (sm_LoadedComplete is set) so that the patch scene can show
+    // them.
+    bool HasLoadFailures() const { return !m_LoadFailures.empty(); }
+    const std::vector<std::string>& LoadFailures() const { return m_LoadFailures; }
 
-    // The costume table, as the table loader hands it over.
-    void SetCostumeTable(std::vector<NCostumeData> rows);
-    // The costume row with that index, or nothing.
-    std::shared_ptr<const NCostumeData> FindCostumeData(int index) const;
+    // The base path of the list file; the publisher's name is added to its file name.
+    std::string m_XmlLoadingPath = "bundle/xml/xmlLoadingList.xml";
+    // Snapshot mode: the tables that have a snapshot form read their ".bytes" files.
+    bool m_ReadFromBin = false;
+    // Selects the full start-up load.
+    bool m_WriteToBin = false;
 
-    // The item table, as the table loader hands it over.
-    void SetItemTable(std::vector<NItemData> rows);
-    // The item row with that id (read as a signed id), or nothing.
-    std::shared_ptr<const NItemData> FindItemData(std::uint32_t index) const;
+    // How a table's files are read, beyond the common scheme.
+    struct TableOptions {
+        // The one element name rows must have; empty takes every child element as a row.
+        std::string_view rowElement;
+        // Rows of every listed file are kept, instead of each file replacing the rows before it.
+        bool keptAcrossFiles = false;
+        // What stands between the loader's name and the key in the repeated-key line.
+        std::string_view duplicateSeparator;
+        // Whether the table reads ".bytes" snapshots in snapshot mode.
+        bool snapshot = false;
+    };
 
+    // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the
+    // missing-file line, the rows of each file read by its fields, the first row of a key kept. afterRow runs
+    // for each row that was added. The path list is emptied once every file was read.
+    template <class Key, class Row>
+    void ReadKeyedTable(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                        NTableMap<Key, Row>& rows, const NTableFields<Row>& fields, Key Row::*key,
+                        const TableOptions& options = {},
+                        const std::function<void(const std::shared_ptr<Row>&)>& afterRow = {});
+    // The same scheme for a table that keeps its rows as a plain list.
+    template <class Row>
+    void ReadListTable(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                       std::vector<std::shared_ptr<Row>>& rows, const NTableFields<Row>& fields,
+                       const TableOptions& options = {});
+    // The file steps alone, for tables whose rows need more than a field table: the progress step, the text
+    // asset, the missing-file line (which ends the read and is recorded as a failure), the parse. readFile
+    // gets each file's document element. Returns false when the read ended early. The caller sets and checks
+    // the load flag and empties the path list; a failure is recorded against loadFlag.
+    bool ReadTableFiles(
+        std::string_view loader, bool& loadFlag, const std::vector<std::string>& paths,
+        const std::function<void(const eng::XmlTable::Node& root, const NTableSource& source)>& readFile);
+    // The snapshot form of a table's files, each replacing the rows before it. False when a snapshot is
+    // missing, of another row layout or does not read back: it is refused, not trusted, with an error line,
+    // and the caller reads the table's XML files instead.
+    template <class Row>
+    bool ReadSnapshotFiles(std::string_view loader, const std::vector<std::string>& paths,
+                           std::vector<Row>& rows);
+    // Records a failed table file of this load cycle; the table's flag is cleared before the next start-up
+    // load.
+    void RecordLoadFailure(std::string path, bool& loadFlag);
+    // The bytes of a table file's snapshot, or nothing (with the missing-file line) when there are none.
+    std::optional<std::string> LoadSnapshotBytes(std::string_view loader, std::string_view path);
+
+    // ---- security (data of the deployment, never logged) ----
+    bool m_SecurityDataLoad = false;
+    std::vector<std::string> m_SecurityDataPaths;
+    std::optional<NSecurityData> m_SecurityData;
+    void LoadSecurityData();
+    // The security record, read first when needed; null when none was read.
+    const NSecurityData* SecurityData();
+
+    // ---- fallback terms, strings and slang ----
+    // The built-in resource of the fallback term table.
+    static constexpr std::string_view BUIL_IN_TERM_XML_PATH = "Language/NSimpleTermDatas";
+    static constexpr std::string_view kSimpleTermPath = BUIL_IN_TERM_XML_PATH;
     // The term's text from the fallback term table in the term store's saved language ("한국어", "English",
     // "日本語", "簡體中文", "繁體中文"; none saved reads as "日本語"). Empty for an empty term; the term
     // itself when the table, the language or the row has no text for it. Needs no data manager object: the
@@ -60,21 +191,372 @@ public:
     // The next term lookup reads the fallback table's resource again (after the resource folder changed).
     static void ResetTermTable();
 
-    // The slang table's built-in resources, read once by LoadSlangData (emptied when all were read).
-    std::vector<std::string> m_SlangPaths;
-    // Loads the slang table once and hands its words to the forbidden-word filter. A missing or empty file
-    // ends the load without handing anything on.
-    void LoadSlangData();
-    bool m_bLoadSlangData = false;
+    bool m_StringDataLoad = false;
+    std::vector<std::string> m_StringDataPaths;
+    NTableMap<int, std::string> m_StringDataMap;
+    void LoadStringData();
+    // The text under the id, or empty.
+    std::string FindStringDataMap(int keyValue);
 
-    // The game API's cipher key and IV, filled by the data loader from the deployment's security data file.
-    std::optional<NSecurityData> SecurityData;
+    bool m_SlangDataLoad = false;
+    std::vector<std::string> m_SlangDataPaths;
+    std::vector<std::string> m_SlangDataList;
+    // Loads the slang table once and hands its words to the forbidden-word filter.
+    void LoadSlangData();
+
+    // ---- heroes ----
+    bool m_CardDataLoad = false;
+    std::vector<std::string> m_CardDataPaths;
+    NTableMap<int, NCardData> m_CardDataMap;
+    std::map<int, std::vector<int>> m_CardKindMap;
+    void LoadCardData();
+    std::shared_ptr<const NCardData> FindCardData(int index);
+    std::shared_ptr<const NCardData> FindCardData(std::uint32_t index);
+
+    bool m_CardHotDataLoad = false;
+    std::vector<std::string> m_CardHotDataPaths;
+    std::vector<int> m_CardHotList;
+    void LoadCardHotData();
+
+    bool m_CardEmotionLoad = false;
+    std::vector<std::string> m_CardEmotionPaths;
+    NTableMap<int, NCardEmotionData> m_CardEmotionDataMap;
+    void LoadCardEmotionData();
+
+    bool m_CardFactorDataLoad = false;
+    std::vector<std::string> m_CardFactorDataPaths;
+    NTableMap<int, NCardFactorData> m_CardFactorDataMap;
+    void LoadCardFactorData();
+
+    bool m_SuccessorDataLoad = false;
+    std::vector<std::string> m_SuccessorDataPaths;
+    NTableMap<int, NSuccessorData> m_SuccessorDataMap;
+    void LoadSuccessorData();
+
+    bool m_CostumeDataLoad = false;
+    std::vector<std::string> m_CostumeDataPaths;
+    NTableMap<int, NCostumeData> m_CostumeDataMap;
+    void LoadCostumeData();
+    std::shared_ptr<const NCostumeData> FindCostumeData(int index);
+
+    bool m_xmlCardSpecialRebirthDataLoad = false;
+    std::vector<std::string> m_xmlCardSpecialRebirthDataPath;
+    NTableMap<int, NCardSpecialRebirth> m_CardSpecialRebirthDataMap;
+    void LoadCardSpecialRebirthData();
+
+    bool m_AbilityDataLoad = false;
+    std::vector<std::string> m_AbilityDataPaths;
+    NTableMap<int, NAbilityData> m_AbilityDataMap;
+    void LoadAbilityData();
+
+    bool m_xmlAccountSkillDataLoad = false;
+    std::vector<std::string> m_xmlAccountSkillDataPath;
+    NTableMap<int, NAccountSkillData> m_AccountSkillDataMap;
+    void LoadAccountSkillData();
+
+    bool m_BookInfoDataLoad = false;
+    std::vector<std::string> m_xmlBookInfoPaths;
+    NTableMap<int, NBookInfoData> m_BookInfoDataMap;
+    void LoadBookInfoData();
+
+    bool m_SpecialBookInfoDataLoad = false;
+    std::vector<std::string> m_xmlSpecialBookInfoPaths;
+    NTableMap<int, NSpecialBookInfoData> m_SpecialBookInfoDataMap;
+    void LoadSpecialBookInfoData();
+
+    bool m_CollectDataLoad = false;
+    std::vector<std::string> m_CollectDataPaths;
+    NTableMap<int, NCollectData> m_CollectDataMap;
+    void LoadCollectData();
+
+    // ---- skills, buffs, deliveries and troops ----
+    bool m_SkillDataLoad = false;
+    std::vector<std::string> m_SkillDataPaths;
+    NTableMap<int, NSkillData> m_SkillDataMap;
+    void LoadSkillData();
+
+    bool m_BuffDataLoad = false;
+    std::vector<std::string> m_BuffDataPaths;
+    NTableMap<int, NBuffData> m_BuffDataMap;
+    void LoadBuffData();
+
+    bool m_BuffTypeDataLoad = false;
+    std::vector<std::string> m_BuffTypeDataPaths;
+    NTableMap<int, NBuffTypeData> m_BuffTypeDataMap;
+    void LoadBuffTypeData();
+
+    bool m_ProjectileDataLoad = false;
+    std::vector<std::string> m_ProjectileDataPaths;
+    NTableMap<int, NProjectileData> m_ProjectileDataMap;
+    void LoadProjectileData();
+
+    bool m_ExplosionDataLoad = false;
+    std::vector<std::string> m_ExplosionDataPaths;
+    NTableMap<int, NExplosionData> m_ExplosionDataMap;
+    void LoadExplosionData();
+
+    bool m_OnHitDataLoad = false;
+    std::vector<std::string> m_OnHitDataPaths;
+    NTableMap<int, NOnHitData> m_OnHitDataMap;
+    void LoadOnHitData();
+
+    bool m_TrapDataLoad = false;
+    std::vector<std::string> m_TrapDataPaths;
+    NTableMap<int, NTrapData> m_TrapDataMap;
+    void LoadTrapData();
+
+    bool m_TroopDataLoad = false;
+    std::vector<std::string> m_TroopDataPaths;
+    NTableMap<int, NTroopData> m_TroopDataMap;
+    void LoadTroopData();
+
+    bool m_TroopEquipSetLoad = false;
+    std::vector<std::string> m_TroopEquipSetPaths;
+    NTableMap<int, NTroopEquipSet> m_TroopEquipSetMap;
+    void LoadTroopEquipSet();
+
+    bool m_TroopDevilSetLoad = false;
+    std::vector<std::string> m_TroopDevilSetPaths;
+    NTableMap<int, NTroopDevilSet> m_TroopDevilSetMap;
+    void LoadTroopDevilSet();
+
+    // ---- campaign, dungeons, cut-scenes and tutorials ----
+    bool m_StageDataLoad = false;
+    std::vector<std::string> m_StageDataPaths;
+    NTableMap<int, NStageData> m_StageDataMap;
+    void LoadStageData();
+    void BuildStageInfo();
+    std::shared_ptr<const NStageData> FindStageData(int keyValue);
+    // The row of that chapter, slot and difficulty, or nothing.
+    std::shared_ptr<const NStageData> FindStageData(int chater, int slot,
+                                                    NLevelOfDifficulty levelOfDifficulty);
+    // The epic stage row of that chapter and difficulty, or nothing.
+    std::shared_ptr<const NStageData> FindepicDungeonData(int chater, NLevelOfDifficulty levelOfDifficulty);
+
+    bool m_ChapterDataLoad = false;
+    std::vector<std::string> m_ChapterDataPaths;
+    NTableMap<int, NChapterData> m_ChapterDataMap;
+    void LoadChapterData();
+
+    bool m_WorldDataLoad = false;
+    std::vector<std::string> m_WorldDataPaths;
+    NTableMap<int, NWorldData> m_WorldDataMap;
+    void LoadWorldData();
+
+    bool m_QuestDataLoad = false;
+    std::vector<std::string> m_QuestDataPaths;
+    NTableMap<int, NQuestData> m_QuestDataMap;
+    void LoadQuestData();
+
+    bool m_StoryDataLoad = false;
+    std::vector<std::string> m_StoryDataPaths;
+    NTableMap<int, NStoryData> m_StoryDataMap;
+    void LoadStoryData();
+
+    bool m_TowerDataLoad = false;
+    std::vector<std::string> m_TowerDataPaths;
+    NTableMap<int, NTowerData> m_TowerDataMap;
+    void LoadTowerData();
+
+    bool m_DailyDungeonDataLoad = false;
+    std::vector<std::string> m_xmlDailyDungeonDataPath;
+    std::vector<std::shared_ptr<NDailyDungeonData>> m_DailyDungeonDataList;
+    void LoadDailyDungeonData();
+
+    bool m_EpicDungeonDataLoad = false;
+    std::vector<std::string> m_xmlEpicDungeonDataPath;
+    NTableMap<int, NEpicDungeonData> m_EpicDungeonDataMap;
+    void LoadEpicDungeonData();
+
+    bool m_RaidInfoDataLoad = false;
+    std::vector<std::string> m_xmlRaidDataPath;
+    NTableMap<int, NRaidInfoData> m_RaidInfoData;
+    void LoadRaidData();
+
+    bool m_RaidRewardDataLoad = false;
+    std::vector<std::string> m_xmlRaidRewardDataPath;
+    std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>> m_RaidRewardData;
+    void LoadRaidRewardData();
+
+    bool m_GuildDungeonLoad = false;
+    std::vector<std::string> m_GuildDungeonPaths;
+    NTableMap<int, NGuildDungeonData> m_GuildDungeonMap;
+    void LoadGuildDungeonData();
+
+    bool m_CutSceneDataLoad = false;
+    std::vector<std::string> m_CutSceneDataPaths;
+    NTableMap<int, NCutSceneData> m_CutSceneDataMap;
+    void LoadCutSceneData();
+
+    bool m_TutoDataLoad = false;
+    std::vector<std::string> m_TutoDataPaths;
+    NTableMap<int, NTutoData> m_TutoDataMap;
+    void LoadTutoData();
+
+    bool m_xmlInvadeDefenceToolDataLoad = false;
+    std::vector<std::string> m_xmlInvadeDefenceToolDataPath;
+    NTableMap<int, NInvadeDefenceToolData> m_InvadeDefenceToolDataMap;
+    void LoadInvadeDefenceToolData();
+
+    bool m_InvadeConsumePointDataLoad = false;
+    std::vector<std::string> m_InvadeConsumePointDataPaths;
+    NTableMap<int, NInvadeRankPointData> m_InvadeRankPointDataMap;
+    void LoadInvadeComsumePointData();
+
+    // ---- items, rewards, chances and shop ----
+    bool m_ItemDataLoad = false;
+    std::vector<std::string> m_ItemDataPaths;
+    NTableMap<int, NItemData> m_ItemDataMap;
+    void LoadItemData();
+    std::shared_ptr<const NItemData> FindItemData(int index);
+    std::shared_ptr<const NItemData> FindItemData(std::uint32_t index);
+
+    bool m_ItemSetDataLoad = false;
+    std::vector<std::string> m_ItemSetDataPaths;
+    NTableMap<int, NItemSetData> m_ItemSetDataMap;
+    void LoadItemSetData();
+
+    bool m_ItemCombineDataLoad = false;
+    std::vector<std::string> m_ItemCombineDataPaths;
+    NTableMap<int, NItemCombineData> m_ItemCombineDataMap;
+    void LoadItemCombineData();
+
+    bool m_ItemRecommandDataLoad = false;
+    std::vector<std::string> m_ItemRecommandDataPaths;
+    NTableMap<int, NItemRecommandData> m_ItemRecommandDataMap;
+    void LoadItemRecommandData();
+
+    bool m_NItemAmplifyDataLoad = false;
+    std::vector<std::string> m_xmlItemAmplifyDataPath;
+    std::vector<std::shared_ptr<NItemAmplifyData>> m_NItemAmplifyData;
+    void LoadItemAmplifyData();
+
+    bool m_PriceItemUnEquipDataLoad = false;
+    std::vector<std::string> m_PriceItemUnEquipDataPaths;
+    NTableMap<int, NPriceItemUnEquip> m_PriceItemUnEquipDataMap;
+    void LoadPriceItemUnEquipData();
+
+    bool m_RewardDataLoad = false;
+    std::vector<std::string> m_RewardDataPaths;
+    NTableMap<int, NRewardData> m_RewardDataMap;
+    void LoadRewardData();
+
+    bool m_ChanceTableLoad = false;
+    std::vector<std::string> m_ChanceTablePaths;
+    NTableMap<int, NChanceTable> m_ChanceTableMap;
+    void LoadChanceTable();
+
+    bool m_ChanceTableDataLoad = false;
+    std::vector<std::string> m_ChanceTableDataPaths;
+    NTableMap<int, NChanceTableData> m_ChanceTableDataMap;
+    void LoadChanceTableData();
+
+    bool m_SummonChanceInfoDataLoad = false;
+    std::vector<std::string> m_SummonChanceInfoDataPaths;
+    NTableMap<int, NSummonChanceInfoData> m_SummonChanceInfoDataMap;
+    void LoadSummonChanceInfoData();
+
+    bool m_ProductDataLoad = false;
+    std::vector<std::string> m_ProductDataPaths;
+    NTableMap<int, NProductData> m_ProductDataMap;
+    void LoadShopData();
+
+    bool m_CRMProductDataLoad = false;
+    std::vector<std::string> m_CRMProductDataPaths;
+    NTableMap<int, NCRMProductData> m_CRMProductDataMap;
+    void LoadCRMProductData();
+
+    bool m_InAppDataLoad = false;
+    std::vector<std::string> m_InAppDataPaths;
+    NTableMap<std::string, NInAppData> m_InAppDataMap;
+    void LoadInAppData();
+
+    bool m_PostSenderDataLoad = false;
+    std::vector<std::string> m_xmlPostSendePaths;
+    std::vector<std::shared_ptr<NPostSenderData>> m_PostSenderData;
+    void LoadPostSenderData();
+
+    bool m_DiceEventDataLoad = false;
+    std::vector<std::string> m_xmlDiceEventDataPath;
+    NTableMap<int, NDiceEventData> m_DiceEventDataMap;
+    void LoadDiceEventData();
+
+    // ---- achievements, attendance, leagues, guilds and content policy ----
+    bool m_AchieveDataLoad = false;
+    std::vector<std::string> m_AchievementDataPaths;
+    NTableMap<int, NAchieveData> m_AchieveDataMap;
+    void LoadAchievementData();
+
+    bool m_AchieveDetailDataLoad = false;
+    std::vector<std::string> m_AchievementDetailDataPaths;
+    NTableMap<int, NAchieveDetailData> m_AchieveDetailDataMap;
+    void LoadAchievementDetailData();
+
+    bool m_PluginAchievementDataLoad = false;
+    std::vector<std::string> m_PluginAchievementDataPaths;
+    NTableMap<std::string, NPluginAchievementData> m_PluginAchievementDataMap;
+    void LoadPluginAchievementData();
+
+    bool m_AttendanceDataLoad = false;
+    std::vector<std::string> m_AttendanceDataPaths;
+    NTableMap<std::uint32_t, NAttendanceData> m_AttendanceDataMap;
+    void LoadAttendanceData();
+
+    bool m_RewardPvpDataLoad = false;
+    std::vector<std::string> m_RewardPvpDataPaths;
+    NTableMap<int, NRewardPvpData> m_RewardPvpDataMap;
+    void LoadRewardPvpData();
+
+    bool m_PvpMMRPointDataLoad = false;
+    std::vector<std::string> m_PvpMMRPointDataPaths;
+    NTableMap<int, NPvpRankPointData> m_PvpRankPointDataMap;
+    void LoadPvpRankPointData();
+
+    bool m_RewardDeathTempleDataLoad = false;
+    std::vector<std::string> m_RewardDeathTempleDataPaths;
+    NTableMap<int, NRewardDeathTempleData> m_RewardDeathTempleDataMap;
+    void LoadRewardDeathTempleData();
+    // No list key fills it; its lookups find nothing until the records' own loading fills it.
+    NTableMap<int, NDeathTempleRankPointData> m_DeathTempleRankPointDataMap;
+
+    bool m_GuildSkillLoad = false;
+    std::vector<std::string> m_GuildSkillPaths;
+    NTableMap<int, NGuildSkillData> m_GuildSkillMap;
+    void LoadGuildSkillData();
+
+    bool m_GuildRewardLoad = false;
+    std::vector<std::string> m_GuildRewardPaths;
+    NTableMap<int, NGuildRewardData> m_GuildRewardDataMap;
+    void LoadGuildRewardData();
+
+    bool m_GuildWarRewardLoad = false;
+    std::vector<std::string> m_GuildWarRewardPaths;
+    NTableMap<int, NGuildWarRewardData> m_GuildWarRewardDataMap;
+    void LoadGuildWarRewardData();
+
+    bool m_GuildWarRankPointDataLoad = false;
+    std::vector<std::string> m_GuildWarRankPointDataPaths;
+    NTableMap<int, NGuildWarRankPointData> m_GuildWarRankPointDataMap;
+    void LoadGuildWarRankPointData();
+
+    // The content policy table has no load flag: every call reads its files again.
+    std::vector<std::string> m_ContentsDataPaths;
+    std::shared_ptr<NPolicyData> m_PolicyData;
+    void LoadContentsData();
 
 private:
-    // Rows are shared so that a screen holding one keeps it through a table reload.
-    std::vector<std::shared_ptr<const NStageData>> m_StageTable;
-    std::vector<std::shared_ptr<const NCostumeData>> m_CostumeTable;
-    std::vector<std::shared_ptr<const NItemData>> m_ItemTable;
+    // One entry of the list file's key table: the key element and the path list it fills.
+    struct ListKey {
+        std::string_view element;
+        std::vector<std::string> NDataManager::*paths;
+    };
+    static const std::vector<ListKey>& ListKeys();
+    // The path lists the start-up loads count for their progress maximum.
+    int CountFiles(std::initializer_list<std::vector<std::string> NDataManager::*> lists) const;
+
+    // Tables whose files failed in this cycle: their flags are cleared before the next start-up load.
+    std::vector<bool*> m_FailedFlags;
+    std::vector<std::string> m_LoadFailures;
 
     // term -> column code ("ko", "en", "ja", "zh-CN", "zh-TW") -> text
     using TermTable = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
@@ -86,3 +568,5 @@ private:
 };
 
 ENG_OPERATIONS(NDataManager)
+
+#include "client/data/NDataManagerRead.h"

@@ -7,10 +7,7 @@ namespace {
 
 const NSecurityData* Security() {
     NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data || !data->SecurityData) {
-        return nullptr;
-    }
-    return &*data->SecurityData;
+    return data ? data->SecurityData() : nullptr;
 }
 
 }  // namespace

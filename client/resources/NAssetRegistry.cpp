@@ -23,7 +23,9 @@ std::string_view BuiltinTextPath(std::string_view key) {
 }  // namespace
 
 std::any NAssetRegistry::FindText(std::string_view key) {
-    std::optional<std::string> text = NBuiltinText::Load(BuiltinTextPath(key));
+    // "bundle/" files keep their extension: a table's ".xml" and its ".bytes" snapshot are two files.
+    std::optional<std::string> text = key.starts_with("bundle/") ? NBuiltinText::LoadBundleFile(key)
+                                                                 : NBuiltinText::Load(BuiltinTextPath(key));
     if (!text) {
         return {};
     }

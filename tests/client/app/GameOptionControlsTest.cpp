@@ -37,9 +37,9 @@ protected:
         // No heartbeat among the recorded posts.
         m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(data->SecurityData);
-        m_Security = *data->SecurityData;
+        data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(data->m_SecurityData);
+        m_Security = *data->m_SecurityData;
         eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
         m_Dialog = eng::SceneObject::Create("Option")->AddComponent<NGameOptionGui>();
         NSession::ClearPacket();

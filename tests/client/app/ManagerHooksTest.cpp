@@ -1,5 +1,6 @@
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
@@ -10,6 +11,7 @@
 #include "client/items/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 #include <vector>
@@ -181,7 +183,11 @@ TEST_F(ManagerHooksTest, BattleFormAndCostumeChooseTheModelPath) {
 
     // A costume replaces the hero's model, in the same form.
     auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-    data->SetCostumeTable({NCostumeData{3, "bundle/model/C03.prefab"}});
+    NCostumeData costume;
+    costume.m_Index = 3;
+    costume.m_ModelPath = "bundle/model/C03.prefab";
+    testsupport::SetTableRows(data->m_CostumeDataLoad, data->m_CostumeDataMap, {costume},
+                              &NCostumeData::m_Index);
     NObjectTemplate::Register("bundle/model/C03.prefab", "", [](eng::SceneObject&) {});
     m_Screen->StartInstanceAssetModelLoading(hero, 3, false);
     m_Screen->StartInstanceAssetModelLoading(hero, 4, false);  // no such costume: the hero's own

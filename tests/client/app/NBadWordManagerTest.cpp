@@ -1,6 +1,7 @@
 #include "client/app/NBadWordManager.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
+#include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"
@@ -126,17 +127,18 @@ TEST_F(BadWordTest, KanaTableRowsFirstKeyWinsAndBadRowsAreSkipped) {
 TEST_F(BadWordTest, TheSlangTableLoadsOnDemandOnce) {
     WriteKana();
     Write("Slang", "<r><string>bad</string></r><r><string></string></r><r><string>evil</string></r>");
+    eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-    data->m_SlangPaths = {"Language/Slang"};
+    data->m_SlangDataPaths = {"Resources/Language/Slang.xml"};
     EXPECT_TRUE(m_Filter->IsBadWordContain("EVIL one"));
     EXPECT_EQ(*m_Filter->m_CensoredWords, (std::vector<std::string>{"bad", "evil"}));
-    EXPECT_TRUE(data->m_SlangPaths.empty());
+    EXPECT_TRUE(data->m_SlangDataPaths.empty());
 
     NBadWordManager* other = eng::SceneObject::Create("Other")->AddComponent<NBadWordManager>();
-    data->m_bLoadSlangData = false;
-    data->m_SlangPaths = {"Language/Missing"};
+    data->m_SlangDataLoad = false;
+    data->m_SlangDataPaths = {"Resources/Language/Missing.xml"};
     EXPECT_EQ(other->CensorText("bad"), "bad");  // nothing handed on: the text passes unchanged
-    EXPECT_TRUE(Logged("LoadSlangData::xmlLanguage/Missing not exist."));
+    EXPECT_TRUE(Logged("LoadSlangData::xmlResources/Language/Missing.xml not exist."));
 }
 
 TEST_F(BadWordTest, ReplaceAndWildcardHelpers) {

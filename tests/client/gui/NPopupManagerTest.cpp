@@ -13,6 +13,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 #include <vector>
@@ -252,9 +253,11 @@ protected:
         auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         NStageData tower = Row(5002, 0, 0, NLevelOfDifficulty::Easy);
         tower.m_StageScenePathList = {"bundle/scene/a", "bundle/scene/b"};
-        data->SetStageTable(
+        testsupport::SetTableRows(
+            data->m_StageDataLoad, data->m_StageDataMap,
             {Row(101, 1, 1, NLevelOfDifficulty::Easy), Row(103, 1, 3, NLevelOfDifficulty::Easy),
-             Row(201, 1, 1, NLevelOfDifficulty::Normal), Row(3001, 1, 1, NLevelOfDifficulty::Easy), tower});
+             Row(201, 1, 1, NLevelOfDifficulty::Normal), Row(3001, 1, 1, NLevelOfDifficulty::Easy), tower},
+            &NStageData::m_StageIndex);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         m_User->SetStageDepth(NStageDepth::Adventure, 101);
         m_Stage = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();

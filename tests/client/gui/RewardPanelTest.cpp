@@ -1,4 +1,5 @@
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NPanelCombineRewardGui.h"
 #include "client/gui/NPanelGetItemDlgGui.h"
 #include "client/items/NItemInstance.h"
@@ -8,6 +9,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +20,14 @@ constexpr const char* kRow = "bundle/gui/test/NRewardRow.prefab";
 constexpr std::uint32_t kGold = 10;   // a count item
 constexpr std::uint32_t kSword = 20;  // an equipment item
 constexpr std::uint32_t kGem = 30;    // a count item
+
+NItemData Item(std::uint32_t id, NItemUseType use, const char* name) {
+    NItemData row;
+    row.m_ItemIndex = static_cast<int>(id);
+    row.m_ItemUseType = use;
+    row.m_ItemName = name;
+    return row;
+}
 
 NetRewardData Reward(NRewardReposit reposit, std::uint32_t index, std::uint32_t count) {
     NetRewardData reward;
@@ -40,9 +50,11 @@ protected:
                 eng::SceneObject::Create("Name", slot)->AddComponent<eng::GuiLabel>();
         });
         auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->SetItemTable({{static_cast<int>(kGold), NItemUseType::Count, "Gold"},
-                            {static_cast<int>(kSword), NItemUseType::Permanent, "Sword"},
-                            {static_cast<int>(kGem), NItemUseType::Instant, "Gem"}});
+        testsupport::SetTableRows(
+            data->m_ItemDataLoad, data->m_ItemDataMap,
+            {Item(kGold, NItemUseType::Count, "Gold"), Item(kSword, NItemUseType::Permanent, "Sword"),
+             Item(kGem, NItemUseType::Instant, "Gem")},
+            &NItemData::m_ItemIndex);
         eng::SceneObject* root = eng::SceneObject::Create("Panel");
         m_Panel = root->AddComponent<NPanelCombineRewardGui>();
         eng::SceneObject* single = eng::SceneObject::Create("Single", root);

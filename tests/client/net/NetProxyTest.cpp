@@ -57,9 +57,9 @@ protected:
         ASSERT_NE(m_Session, nullptr);
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(data->SecurityData);
-        m_Security = *data->SecurityData;
+        data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(data->m_SecurityData);
+        m_Security = *data->m_SecurityData;
         NSession::ClearPacket();
     }
     void TearDown() override {
@@ -280,7 +280,7 @@ TEST_F(NetProxyTest, ResultCodeRunsReactionThenFailureHandler) {
 
 TEST_F(NetProxyTest, NoSecurityDataFailsTheRequestWithoutPosting) {
     RecordingClient& client = UseRecorder();
-    NDataManager::sm_Instance->SecurityData.reset();
+    NDataManager::sm_Instance->m_SecurityData.reset();
     EXPECT_FALSE(AES256Cipher::AES_encrypt("x"));
     int failed = 0;
     auto packet = std::make_shared<Probe>();

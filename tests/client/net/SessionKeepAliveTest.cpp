@@ -23,9 +23,9 @@ protected:
         ASSERT_NE(m_Session, nullptr);
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(data->SecurityData);
-        m_Server = std::make_unique<testing_gameserver::GameServer>(*data->SecurityData);
+        data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(data->m_SecurityData);
+        m_Server = std::make_unique<testing_gameserver::GameServer>(*data->m_SecurityData);
         ASSERT_TRUE(m_Server->Start());
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NSession::ClearPacket();

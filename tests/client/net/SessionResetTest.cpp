@@ -241,9 +241,9 @@ TEST_F(SessionResetTest, ClearWithStoresNeverCreatedStillClearsTheOthers) {
 
 TEST_F(SessionResetTest, ResetWithLogoutSendsTheKeyThenEmptiesIt) {
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-    data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-    ASSERT_TRUE(data->SecurityData);
-    testing_gameserver::GameServer server(*data->SecurityData);
+    data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    ASSERT_TRUE(data->m_SecurityData);
+    testing_gameserver::GameServer server(*data->m_SecurityData);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(m_Session->Set_SLV_Gameserver(server.BaseUrl()));
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);

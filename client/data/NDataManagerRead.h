@@ -1,0 +1,144 @@
+#pragma once
+
+// The reading scheme's templates; included by NDataManager.h, not on its own.
+
+#include "engine/codec/BinarySnapshot.h"
+#include "engine/core/Log.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace ndata_detail {
+
+template <class Key>
+std::string KeyText(const Key& key) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+        return key;
+    } else if constexpr (std::is_enum_v<Key>) {
+        return std::to_string(static_cast<std::int64_t>(key));
+    } else {
+        return std::to_string(key);
+    }
+}
+
+}  // namespace ndata_detail
+
+template <class Key, class Row>
+void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                                  NTableMap<Key, Row>& rows, const NTableFields<Row>& fields, Key Row::*key,
+                                  const TableOptions& options,
+                                  const std::function<void(const std::shared_ptr<Row>&)>& afterRow) {
+    if (loadFlag) {
+        return;
+    }
+    loadFlag = true;
+    if (m_ReadFromBin && options.snapshot) {
+        std::vector<Row> snapshot;
+        if (ReadSnapshotFiles(loader, paths, snapshot)) {
+            rows.Clear();
+            rows.Reserve(snapshot.size());
+            for (Row& row : snapshot) {
+                Key rowKey = row.*key;
+                rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+            }
+            paths.clear();
+            return;
+        }
+    }
+    std::string lastFile;
+    bool complete = ReadTableFiles(
+        loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
+            if (!options.keptAcrossFiles) {
+                if (!rows.Empty()) {
+                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
+                                      source.path);
+                }
+                rows.Clear();
+            }
+            lastFile = source.path;
+            for (eng::XmlTable::Node node : root) {
+                if (!options.rowElement.empty() && node.Name() != options.rowElement) {
+                    continue;
+                }
+                auto row = std::make_shared<Row>();
+                fields.Read(node, *row, source);
+                Key rowKey = (*row).*key;
+                if (!rows.Insert(rowKey, row)) {
+                    eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
+                                    ndata_detail::KeyText(rowKey));
+                    continue;
+                }
+                if (afterRow) {
+                    afterRow(row);
+                }
+            }
+        });
+    if (complete) {
+        paths.clear();
+    }
+}
+
+template <class Row>
+void NDataManager::ReadListTable(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                                 std::vector<std::shared_ptr<Row>>& rows, const NTableFields<Row>& fields,
+                                 const TableOptions& options) {
+    if (loadFlag) {
+        return;
+    }
+    loadFlag = true;
+    if (m_ReadFromBin && options.snapshot) {
+        std::vector<Row> snapshot;
+        if (ReadSnapshotFiles(loader, paths, snapshot)) {
+            rows.clear();
+            for (Row& row : snapshot) {
+                rows.push_back(std::make_shared<Row>(std::move(row)));
+            }
+            paths.clear();
+            return;
+        }
+    }
+    std::string lastFile;
+    bool complete = ReadTableFiles(
+        loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
+            if (!options.keptAcrossFiles) {
+                if (!rows.empty()) {
+                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
+                                      source.path);
+                }
+                rows.clear();
+            }
+            lastFile = source.path;
+            for (eng::XmlTable::Node node : root) {
+                if (!options.rowElement.empty() && node.Name() != options.rowElement) {
+                    continue;
+                }
+                auto row = std::make_shared<Row>();
+                fields.Read(node, *row, source);
+                rows.push_back(std::move(row));
+            }
+        });
+    if (complete) {
+        paths.clear();
+    }
+}
+
+template <class Row>
+bool NDataManager::ReadSnapshotFiles(std::string_view loader, const std::vector<std::string>& paths,
+                                     std::vector<Row>& rows) {
+    for (const std::string& path : paths) {
+        std::optional<std::string> bytes = LoadSnapshotBytes(loader, path);
+        if (!bytes) {
+            return false;
+        }
+        std::vector<Row> read;
+        eng::CodecResult result = eng::BinarySnapshot::Read(*bytes, read);
+        if (!result) {
+            eng::Log::Error("{}: the snapshot of {} is refused ({}); the table's XML files are read instead",
+                            loader, path, result.message);
+            return false;
+        }
+        rows = std::move(read);
+    }
+    return true;
+}

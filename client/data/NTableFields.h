@@ -1,0 +1,93 @@
+#pragma once
+
+#include "client/data/NTableValue.h"
+#include "engine/codec/XmlTable.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Where a table row comes from, for the error lines of its reading.
+struct NTableSource {
+    std::string_view loader;
+    std::string_view path;
+};
+
+// Logs a field whose text fails its value word; the field keeps its value.
+void LogTableFieldError(const NTableSource& source, const eng::XmlTable::Node& row, std::string_view field,
+                        std::string_view text);
+
+// The fields of one table's rows: element name to what reads it. Rows are read in one pass over their child
+// elements, so a repeated element overwrites the earlier one and element order is free; names the table does
+// not know are ignored.
+template <class Row>
+class NTableFields {
+public:
+    // Reads the cell into the row; false when its text fails the field's word.
+    using Setter = std::function<bool(Row&, const eng::XmlTable::Node&)>;
+
+    // A field read by the word its member's type implies (NTableValue::Read).
+    template <class T>
+    NTableFields& Field(std::string_view element, T Row::*member) {
+        return Custom(element, [member](Row& row, const eng::XmlTable::Node& cell) {
+            return NTableValue::Read(cell.Text(), row.*member);
+        });
+    }
+    // A comma list read item by item by the word of its element type.
+    template <class T>
+    NTableFields& List(std::string_view element, std::vector<T> Row::*member) {
+        return Custom(element, [member](Row& row, const eng::XmlTable::Node& cell) {
+            return NTableValue::List(cell.Text(), row.*member);
+        });
+    }
+    // A field read by a converter that never fails (a row type's StrTo..., which logs unknown names itself).
+    template <class T, class Converter>
+    NTableFields& Convert(std::string_view element, T Row::*member, Converter converter) {
+        return Custom(element, [member, converter](Row& row, const eng::XmlTable::Node& cell) {
+            row.*member = converter(cell.Text());
+            return true;
+        });
+    }
+    // Anything else: nested elements, several members from one cell, derived values.
+    NTableFields& Custom(std::string_view element, Setter setter) {
+        m_Fields.push_back({std::string(element), std::move(setter)});
+        return *this;
+    }
+
+    void Read(const eng::XmlTable::Node& row, Row& target, const NTableSource& source) const {
+        std::size_t hint = 0;
+        for (eng::XmlTable::Node cell : row) {
+            std::string_view name = cell.Name();
+            const Entry* entry = Find(name, hint);
+            if (entry && !entry->setter(target, cell)) {
+                LogTableFieldError(source, cell, name, cell.Text());
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        Setter setter;
+    };
+    // Cells mostly come in the order the fields are declared, so the search starts after the last match.
+    const Entry* Find(std::string_view name, std::size_t& hint) const {
+        for (std::size_t i = hint; i < m_Fields.size(); ++i) {
+            if (m_Fields[i].name == name) {
+                hint = i + 1;
+                return &m_Fields[i];
+            }
+        }
+        for (std::size_t i = 0; i < hint && i < m_Fields.size(); ++i) {
+            if (m_Fields[i].name == name) {
+                hint = i + 1;
+                return &m_Fields[i];
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Entry> m_Fields;
+};

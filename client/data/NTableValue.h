@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/text/EnumTable.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// The value words of the table files. Each reads a field's text into its value and says whether the text
+// had that form; on false the value is left as it was. An empty text is not a number: it fails every
+// numeric and boolean word.
+class NTableValue {
+public:
+    // Optional white space around an optional sign and decimal digits, within 32 bits.
+    static bool Integer(std::string_view text, std::int32_t& value);
+    // As Integer, no minus sign, within the width.
+    static bool Unsigned(std::string_view text, std::uint32_t& value);
+    static bool Byte(std::string_view text, std::uint8_t& value);
+    static bool Unsigned16(std::string_view text, std::uint16_t& value);
+    static bool Unsigned64(std::string_view text, std::uint64_t& value);
+    static bool Integer64(std::string_view text, std::int64_t& value);
+    // Digits with '.' as the decimal point and an optional exponent, or "INF", "-INF", "NaN"; never the
+    // device's locale.
+    static bool Float(std::string_view text, float& value);
+    // "true", "false", "1" or "0", white space around allowed.
+    static bool Boolean(std::string_view text, bool& value);
+
+    // The exact name of one value (case-sensitive), or its number.
+    template <eng::TabledEnum E>
+    static bool EnumName(std::string_view text, E& value) {
+        std::optional<std::int64_t> found = eng::EnumTableOf<E>().ValueOf(Trim(text));
+        if (!found) {
+            std::int64_t number = 0;
+            if (!Integer64(text, number)) {
+                return false;
+            }
+            found = number;
+        }
+        using U = std::underlying_type_t<E>;
+        if (static_cast<std::int64_t>(static_cast<U>(*found)) != *found) {
+            return false;
+        }
+        value = static_cast<E>(static_cast<U>(*found));
+        return true;
+    }
+
+    // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,
+    // boolean, text (taken unchanged) or enumeration name.
+    template <class T>
+    static bool Read(std::string_view text, T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return Boolean(text, value);
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            return Integer(text, value);
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            return Unsigned(text, value);
+        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+            return Byte(text, value);
+        } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+            return Unsigned16(text, value);
+        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+            return Unsigned64(text, value);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            return Integer64(text, value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return Float(text, value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            value.assign(text);
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            return EnumName(text, value);
+        } else {
+            static_assert(sizeof(T) == 0, "no table value word for this type");
+        }
+    }
+
+    // A comma list: the text split at every ',', empty items kept, each item read by the word of T. On a
+    // failed item the list is left as it was.
+    template <class T>
+    static bool List(std::string_view text, std::vector<T>& values) {
+        std::vector<T> items;
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t comma = text.find(',', start);
+            std::string_view item =
+                text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            T value{};
+            if (!Read(item, value)) {
+                return false;
+            }
+            items.push_back(std::move(value));
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        values = std::move(items);
+        return true;
+    }
+
+    static std::string_view Trim(std::string_view text);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/data/NTableMap.h"
+
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+// Hands rows to a table directly, as if its loader had read them: the table counts as loaded.
+template <class Key, class Row>
+void SetTableRows(bool& loaded, NTableMap<Key, Row>& table, std::vector<Row> rows, Key Row::*key) {
+    table.Clear();
+    for (Row& row : rows) {
+        Key rowKey = row.*key;
+        table.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+    }
+    loaded = true;
+}
+
+}  // namespace testsupport
