@@ -130,11 +130,11 @@ public:
     // How a table's files are read, beyond the common scheme.
     struct TableOptions {
         // The one element name rows must have; empty takes every child element as a row.
-        std::string_view rowElement;
+        std::string_view rowElement = {};
         // Rows of every listed file are kept, instead of each file replacing the rows before it.
         bool keptAcrossFiles = false;
         // What stands between the loader's name and the key in the repeated-key line.
-        std::string_view duplicateSeparator;
+        std::string_view duplicateSeparator = {};
         // Whether the table reads ".bytes" snapshots in snapshot mode.
         bool snapshot = false;
     };
