@@ -123,30 +123,37 @@ void NDataManager::LoadXmlList() {
         m_LoadFailures.push_back(name);
         return;
     }
+    // Nothing of a broken list is trusted: its paths are added only once the whole file has read well.
+    std::vector<std::pair<std::vector<std::string>*, std::string>> additions;
     std::string error;
-    std::optional<eng::XmlTable> document = eng::XmlTable::Parse(asset->text, &error);
+    std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(asset->text, &error);
+    if (document) {
+        const std::vector<ListKey>& keys = ListKeys();
+        for (eng::XmlTable::Node keyNode : document->Root()) {
+            auto key = std::find_if(keys.begin(), keys.end(),
+                                    [&](const ListKey& entry) { return entry.element == keyNode.Name(); });
+            if (key == keys.end()) {
+                continue;
+            }
+            for (eng::XmlTable::Node pathNode : keyNode) {
+                if (pathNode.Name() == "xmlPath") {
+                    additions.emplace_back(&(this->*(key->paths)), std::string(pathNode.Text()));
+                }
+            }
+        }
+        if (!document->Finish()) {
+            error = document->Error();
+            document.reset();
+        }
+    }
     if (!document) {
-        // Nothing of a broken list is trusted: every path list keeps what it held.
         eng::Log::Error("LoadXmlList::{} is not readable XML ({})", name, error);
         m_LoadFailures.push_back(name);
         return;
     }
-    const std::vector<ListKey>& keys = ListKeys();
-    for (eng::XmlTable::Node keyNode : document->Root()) {
-        auto key = std::find_if(keys.begin(), keys.end(),
-                                [&](const ListKey& entry) { return entry.element == keyNode.Name(); });
-        if (key == keys.end()) {
-            continue;
-        }
-        std::vector<std::string>& list = this->*(key->paths);
-        for (eng::XmlTable::Node pathNode : keyNode) {
-            if (pathNode.Name() != "xmlPath") {
-                continue;
-            }
-            std::string path(pathNode.Text());
-            if (std::find(list.begin(), list.end(), path) == list.end()) {
-                list.push_back(std::move(path));
-            }
+    for (auto& [list, path] : additions) {
+        if (std::find(list->begin(), list->end(), path) == list->end()) {
+            list->push_back(std::move(path));
         }
     }
 }
@@ -631,16 +638,23 @@ bool NDataManager::ReadTableFiles(
             RecordLoadFailure(path, loadFlag);
             return false;
         }
+        // The rows are read as the walk reaches them, so no file's whole tree is ever held; the text goes
+        // with the asset once the file is read.
         std::string error;
-        // The document lives only for this file: its tree is gone before the next file is read.
-        std::optional<eng::XmlTable> document = eng::XmlTable::Parse(asset->text, &error);
-        asset.reset();
+        std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(asset->text, &error);
+        if (document) {
+            readFile(document->Root(), NTableSource{loader, path});
+            if (!document->Finish()) {
+                error = document->Error();
+                document.reset();
+            }
+        }
         if (!document) {
+            // The rows read before the fault stay; the table is read again by the next start-up load.
             eng::Log::Error("{}::xml{} is not readable XML ({})", loader, path, error);
             RecordLoadFailure(path, loadFlag);
             return false;
         }
-        readFile(document->Root(), NTableSource{loader, path});
     }
     return true;
 }

@@ -5,72 +5,129 @@
 
 namespace eng {
 
-class XmlTableParser {
-public:
-    explicit XmlTableParser(XmlTable& table)
-        : m_Table(table), m_Data(table.m_Text->data()), m_Size(table.m_Text->size()) {}
+struct XmlTable::State {
+    std::size_t pos = 0;
+    std::size_t linePos = 0;
+    std::size_t line = 1;
+    // The document element is node 0; the current row and its subtree follow it.
+    std::vector<Element> nodes;
+    std::vector<Chunk> chunks;
+    std::string decoded;
+    std::deque<std::string> joined;
+    std::vector<std::uint32_t> joinedIndex;
+    std::vector<Open> open;
+    bool rootClosed = false;  // the document element's end tag was read
+    bool done = false;        // nothing more to read: the end, or a fault
+};
 
-    bool Run(std::string& error) {
-        if (m_Size >= 3 && std::memcmp(m_Data, "\xEF\xBB\xBF", 3) == 0) {
-            m_Pos = 3;
+// The scanner over the text: one row per call, or the rest of the document.
+class XmlTableScanner {
+public:
+    XmlTableScanner(const XmlTable& table, XmlTable::State& state, std::string& error)
+        : m_State(state), m_Data(table.m_Text.data()), m_Size(table.m_Text.size()), m_Error(error) {}
+
+    // Up to and including the document element's start tag.
+    bool Prolog() {
+        if (m_Size >= 0x7fffffffu) {
+            return Fail("the file is too large");
         }
-        if (m_Size >= 0xffffffffu) {
-            return Fail(error, "the file is too large");
+        if (m_Size >= 3 && std::memcmp(m_Data, "\xEF\xBB\xBF", 3) == 0) {
+            Pos() = 3;
         }
         for (;;) {
-            const char* lt = static_cast<const char*>(std::memchr(m_Data + m_Pos, '<', m_Size - m_Pos));
-            std::size_t textEnd = lt ? static_cast<std::size_t>(lt - m_Data) : m_Size;
-            if (!Text(m_Pos, textEnd, error)) {
+            SkipSpace();
+            if (Pos() >= m_Size) {
+                return Fail("no root element");
+            }
+            if (m_Data[Pos()] != '<') {
+                return Fail("text outside the root element");
+            }
+            if (Starts("<?") || Starts("<!--") || Starts("<!DOCTYPE")) {
+                if (!Markup(false)) {
+                    return false;
+                }
+                continue;
+            }
+            if (Starts("</") || Starts("<!")) {
+                return Fail(Starts("</") ? "an end tag before the root element" : "unknown markup");
+            }
+            bool selfClosing = false;
+            if (!StartTag(selfClosing)) {
                 return false;
             }
-            if (!lt) {
-                break;
+            if (selfClosing) {
+                m_State.rootClosed = true;
+                m_State.done = true;
+                return Epilog();
             }
-            m_Pos = textEnd;
-            if (!Markup(error)) {
-                return false;
+            return true;
+        }
+    }
+
+    // The next child element of the document element, parsed whole; kNone at the end or at a fault.
+    std::uint32_t Row() {
+        XmlTable::State& s = m_State;
+        s.nodes.resize(1);
+        s.nodes[0].firstChild = XmlTable::Node::kNone;
+        s.chunks.clear();
+        s.decoded.clear();
+        s.joined.clear();
+        s.joinedIndex.clear();
+        s.open.assign(1, {0, XmlTable::Node::kNone});
+        if (s.done) {
+            return XmlTable::Node::kNone;
+        }
+        for (;;) {
+            if (!Content()) {
+                s.done = true;
+                return XmlTable::Node::kNone;
+            }
+            if (s.open.empty()) {
+                // The document element closed: no more rows.
+                s.rootClosed = true;
+                s.done = true;
+                if (!Epilog()) {
+                    return XmlTable::Node::kNone;
+                }
+                return XmlTable::Node::kNone;
+            }
+            if (s.open.size() == 1 && s.nodes.size() > 1) {
+                // A row was read whole (its end tag, or a self-closing tag).
+                s.nodes[0].firstChild = XmlTable::Node::kNone;
+                s.open[0].lastChild = XmlTable::Node::kNone;
+                return 1;
             }
         }
-        if (!m_Open.empty()) {
-            return Fail(error,
-                        "the element <" + std::string(NameOf(m_Open.back().index)) + "> is not closed");
-        }
-        if (m_Table.m_Nodes.empty()) {
-            return Fail(error, "no root element");
-        }
-        return true;
     }
 
 private:
-    struct Open {
-        std::uint32_t index;
-        std::uint32_t lastChild;
-    };
+    std::size_t& Pos() { return m_State.pos; }
 
-    bool Fail(std::string& error, std::string what) {
-        error = "line " + std::to_string(LineAt(m_Pos)) + ": " + what;
+    bool Fail(std::string what) {
+        m_Error = "line " + std::to_string(LineAt(Pos())) + ": " + what;
+        m_State.done = true;
         return false;
     }
 
     std::size_t LineAt(std::size_t pos) {
-        if (pos < m_LinePos) {
-            m_LinePos = 0;
-            m_Line = 1;
+        if (pos < m_State.linePos) {
+            m_State.linePos = 0;
+            m_State.line = 1;
         }
-        for (const char* at = m_Data + m_LinePos; at < m_Data + pos;) {
+        for (const char* at = m_Data + m_State.linePos; at < m_Data + pos;) {
             const void* nl = std::memchr(at, '\n', static_cast<std::size_t>(m_Data + pos - at));
             if (!nl) {
                 break;
             }
-            ++m_Line;
+            ++m_State.line;
             at = static_cast<const char*>(nl) + 1;
         }
-        m_LinePos = pos;
-        return m_Line;
+        m_State.linePos = pos;
+        return m_State.line;
     }
 
     std::string_view NameOf(std::uint32_t index) const {
-        const XmlTable::Element& element = m_Table.m_Nodes[index];
+        const XmlTable::Element& element = m_State.nodes[index];
         return {m_Data + element.name, element.nameLength};
     }
 
@@ -79,30 +136,69 @@ private:
         return !IsSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'' &&
                c != '\0';
     }
-
     bool Starts(std::string_view prefix) const {
-        return m_Size - m_Pos >= prefix.size() &&
-               std::memcmp(m_Data + m_Pos, prefix.data(), prefix.size()) == 0;
+        return m_Size - m_State.pos >= prefix.size() &&
+               std::memcmp(m_Data + m_State.pos, prefix.data(), prefix.size()) == 0;
     }
-    // Moves past the marker; false (at the end) when it never comes.
     bool SkipPast(std::string_view marker) {
-        std::string_view rest(m_Data + m_Pos, m_Size - m_Pos);
+        std::string_view rest(m_Data + Pos(), m_Size - Pos());
         std::size_t at = rest.find(marker);
         if (at == std::string_view::npos) {
             return false;
         }
-        m_Pos += at + marker.size();
+        Pos() += at + marker.size();
         return true;
     }
     void SkipSpace() {
-        while (m_Pos < m_Size && IsSpace(m_Data[m_Pos])) {
-            ++m_Pos;
+        while (Pos() < m_Size && IsSpace(m_Data[Pos()])) {
+            ++Pos();
         }
     }
 
-    // Character data between two tags: decoded in place within its own bytes, so that no name or other
-    // chunk before it moves.
-    bool Text(std::size_t begin, std::size_t end, std::string& error) {
+    // After the document element: only white space, comments and processing instructions.
+    bool Epilog() {
+        for (;;) {
+            SkipSpace();
+            if (Pos() >= m_Size) {
+                return true;
+            }
+            if (Starts("<?") || Starts("<!--")) {
+                if (!Markup(false)) {
+                    return false;
+                }
+                continue;
+            }
+            return Fail(m_Data[Pos()] == '<' ? "a second root element" : "text outside the root element");
+        }
+    }
+
+    // Reads text and markup inside the document element until a row is complete or the element closes.
+    bool Content() {
+        for (;;) {
+            const char* lt = static_cast<const char*>(std::memchr(m_Data + Pos(), '<', m_Size - Pos()));
+            std::size_t textEnd = lt ? static_cast<std::size_t>(lt - m_Data) : m_Size;
+            if (!Text(Pos(), textEnd)) {
+                return false;
+            }
+            if (!lt) {
+                return Fail("the element <" + std::string(NameOf(m_State.open.back().index)) +
+                            "> is not closed");
+            }
+            Pos() = textEnd;
+            std::size_t depth = m_State.open.size();
+            std::size_t nodes = m_State.nodes.size();
+            if (!Markup(true)) {
+                return false;
+            }
+            // A row ends when the walk is back at the document element's level after reading an element.
+            if (m_State.open.empty() ||
+                (m_State.open.size() == 1 && (depth > 1 || m_State.nodes.size() > nodes))) {
+                return true;
+            }
+        }
+    }
+
+    bool Text(std::size_t begin, std::size_t end) {
         bool blank = true;
         bool plain = true;
         for (std::size_t i = begin; i < end; ++i) {
@@ -112,46 +208,43 @@ private:
             }
             if (c == '&' || c == '\r') {
                 plain = false;
-            }
-            if (c == '\0') {
-                m_Pos = i;
-                return Fail(error, "a NUL character in the text");
+            } else if (c == '\0') {
+                Pos() = i;
+                return Fail("a NUL character in the text");
             }
         }
-        if (blank) {
+        // White space alone is no text; text directly in the document element belongs to no row.
+        if (blank || m_State.open.size() <= 1) {
             return true;
         }
-        if (m_Open.empty()) {
-            m_Pos = begin;
-            return Fail(error, "text outside the root element");
+        if (plain) {
+            m_State.chunks.push_back(
+                {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin), false});
+            return true;
         }
-        std::size_t length = end - begin;
-        if (!plain && !Decode(begin, end, length, error)) {
-            return false;
-        }
-        m_Table.m_Chunks.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length)});
-        return true;
+        return Decode(begin, end);
     }
 
-    bool Decode(std::size_t begin, std::size_t end, std::size_t& length, std::string& error) {
-        char* out = m_Data + begin;
+    bool Decode(std::size_t begin, std::size_t end) {
+        std::string& out = m_State.decoded;
+        auto start = static_cast<std::uint32_t>(out.size());
         for (std::size_t i = begin; i < end;) {
             char c = m_Data[i];
             if (c == '\r') {
-                *out++ = '\n';
+                out.push_back('\n');
                 i += (i + 1 < end && m_Data[i + 1] == '\n') ? 2 : 1;
                 continue;
             }
             if (c != '&') {
-                *out++ = c;
+                out.push_back(c);
                 ++i;
                 continue;
             }
             std::string_view rest(m_Data + i, end - i);
             std::size_t semi = rest.find(';');
             if (semi == std::string_view::npos || semi > 12) {
-                m_Pos = i;
-                return Fail(error, "an '&' that starts no entity");
+                Pos() = i;
+                return Fail("an '&' that starts no entity");
             }
             std::string_view entity = rest.substr(1, semi - 1);
             char32_t code = 0;
@@ -169,8 +262,8 @@ private:
                 bool hex = entity[1] == 'x';
                 std::string_view digits = entity.substr(hex ? 2 : 1);
                 if (digits.empty()) {
-                    m_Pos = i;
-                    return Fail(error, "an empty character reference");
+                    Pos() = i;
+                    return Fail("an empty character reference");
                 }
                 for (char d : digits) {
                     int v;
@@ -181,277 +274,324 @@ private:
                     } else if (hex && d >= 'A' && d <= 'F') {
                         v = d - 'A' + 10;
                     } else {
-                        m_Pos = i;
-                        return Fail(error, "a bad character reference");
+                        Pos() = i;
+                        return Fail("a bad character reference");
                     }
                     code = code * (hex ? 16 : 10) + static_cast<char32_t>(v);
                     if (code > 0x10FFFF) {
-                        m_Pos = i;
-                        return Fail(error, "a character reference out of range");
+                        Pos() = i;
+                        return Fail("a character reference out of range");
                     }
                 }
                 if (code == 0 || (code >= 0xD800 && code <= 0xDFFF)) {
-                    m_Pos = i;
-                    return Fail(error, "a character reference out of range");
+                    Pos() = i;
+                    return Fail("a character reference out of range");
                 }
             } else {
-                m_Pos = i;
-                return Fail(error, "the unknown entity &" + std::string(entity) + ";");
+                Pos() = i;
+                return Fail("the unknown entity &" + std::string(entity) + ";");
             }
-            // Every reference is longer than the UTF-8 it stands for, so the output never passes the input.
             if (code < 0x80) {
-                *out++ = static_cast<char>(code);
+                out.push_back(static_cast<char>(code));
             } else if (code < 0x800) {
-                *out++ = static_cast<char>(0xC0 | (code >> 6));
-                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+                out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
             } else if (code < 0x10000) {
-                *out++ = static_cast<char>(0xE0 | (code >> 12));
-                *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+                out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+                out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
             } else {
-                *out++ = static_cast<char>(0xF0 | (code >> 18));
-                *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                *out++ = static_cast<char>(0x80 | (code & 0x3F));
+                out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+                out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+                out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
             }
             i += semi + 1;
         }
-        length = static_cast<std::size_t>(out - (m_Data + begin));
+        m_State.chunks.push_back({start, static_cast<std::uint32_t>(out.size() - start), true});
         return true;
     }
 
-    bool Markup(std::string& error) {
+    bool Markup(bool inside) {
         if (Starts("<?")) {
-            return SkipPast("?>") || Fail(error, "a processing instruction is not closed");
+            return SkipPast("?>") || Fail("a processing instruction is not closed");
         }
         if (Starts("<!--")) {
-            return SkipPast("-->") || Fail(error, "a comment is not closed");
+            return SkipPast("-->") || Fail("a comment is not closed");
         }
         if (Starts("<![CDATA[")) {
-            if (m_Open.empty()) {
-                return Fail(error, "a CDATA section outside the root element");
+            if (!inside) {
+                return Fail("a CDATA section outside the root element");
             }
-            std::size_t begin = m_Pos + 9;
-            m_Pos = begin;
+            std::size_t begin = Pos() + 9;
+            Pos() = begin;
             if (!SkipPast("]]>")) {
-                return Fail(error, "a CDATA section is not closed");
+                return Fail("a CDATA section is not closed");
             }
-            std::size_t length = m_Pos - 3 - begin;
-            if (length > 0) {
-                m_Table.m_Chunks.push_back(
-                    {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length)});
+            std::size_t length = Pos() - 3 - begin;
+            if (length > 0 && m_State.open.size() > 1) {
+                m_State.chunks.push_back(
+                    {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), false});
             }
             return true;
         }
         if (Starts("<!DOCTYPE")) {
-            if (!m_Table.m_Nodes.empty()) {
-                return Fail(error, "a document type after the root element");
+            if (inside) {
+                return Fail("a document type inside the root element");
             }
-            std::string_view rest(m_Data + m_Pos, m_Size - m_Pos);
+            std::string_view rest(m_Data + Pos(), m_Size - Pos());
             std::size_t close = rest.find('>');
             std::size_t bracket = rest.find('[');
             if (bracket != std::string_view::npos && bracket < close) {
-                return Fail(error, "document type declarations with an internal subset are not read");
+                return Fail("document type declarations with an internal subset are not read");
             }
-            return SkipPast(">") || Fail(error, "the document type is not closed");
+            return SkipPast(">") || Fail("the document type is not closed");
         }
         if (Starts("<!")) {
-            return Fail(error, "unknown markup");
+            return Fail("unknown markup");
         }
         if (Starts("</")) {
-            return EndTag(error);
+            return EndTag();
         }
-        return StartTag(error);
+        bool selfClosing = false;
+        return StartTag(selfClosing);
     }
 
-    bool EndTag(std::string& error) {
-        std::size_t nameBegin = m_Pos + 2;
-        m_Pos = nameBegin;
-        while (m_Pos < m_Size && IsNameChar(m_Data[m_Pos])) {
-            ++m_Pos;
+    bool EndTag() {
+        std::size_t nameBegin = Pos() + 2;
+        Pos() = nameBegin;
+        while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
+            ++Pos();
         }
-        std::string_view name(m_Data + nameBegin, m_Pos - nameBegin);
+        std::string_view name(m_Data + nameBegin, Pos() - nameBegin);
         SkipSpace();
-        if (m_Pos >= m_Size || m_Data[m_Pos] != '>') {
-            return Fail(error, "a bad end tag");
+        if (Pos() >= m_Size || m_Data[Pos()] != '>') {
+            return Fail("a bad end tag");
         }
-        if (m_Open.empty() || NameOf(m_Open.back().index) != name) {
-            m_Pos = nameBegin;
-            return Fail(error, "the end tag </" + std::string(name) + "> matches no open element");
+        if (m_State.open.empty() || NameOf(m_State.open.back().index) != name) {
+            Pos() = nameBegin;
+            return Fail("the end tag </" + std::string(name) + "> matches no open element");
         }
-        ++m_Pos;
-        m_Table.m_Nodes[m_Open.back().index].endChunk = static_cast<std::uint32_t>(m_Table.m_Chunks.size());
-        m_Open.pop_back();
+        ++Pos();
+        m_State.nodes[m_State.open.back().index].endChunk = static_cast<std::uint32_t>(m_State.chunks.size());
+        m_State.open.pop_back();
         return true;
     }
 
-    bool StartTag(std::string& error) {
-        std::size_t tagPos = m_Pos;
-        std::size_t nameBegin = m_Pos + 1;
-        m_Pos = nameBegin;
-        while (m_Pos < m_Size && IsNameChar(m_Data[m_Pos])) {
-            ++m_Pos;
+    bool StartTag(bool& selfClosing) {
+        std::size_t tagPos = Pos();
+        std::size_t nameBegin = Pos() + 1;
+        Pos() = nameBegin;
+        while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
+            ++Pos();
         }
-        if (m_Pos == nameBegin) {
-            return Fail(error, "a '<' that starts no element");
+        if (Pos() == nameBegin) {
+            return Fail("a '<' that starts no element");
         }
-        if (m_Open.empty() && !m_Table.m_Nodes.empty()) {
-            return Fail(error, "a second root element");
-        }
-        std::size_t nameLength = m_Pos - nameBegin;
-        bool selfClosing = false;
+        std::size_t nameLength = Pos() - nameBegin;
         for (;;) {
-            bool spaced = m_Pos < m_Size && IsSpace(m_Data[m_Pos]);
+            bool spaced = Pos() < m_Size && IsSpace(m_Data[Pos()]);
             SkipSpace();
-            if (m_Pos >= m_Size) {
-                return Fail(error, "a start tag is not closed");
+            if (Pos() >= m_Size) {
+                return Fail("a start tag is not closed");
             }
-            if (m_Data[m_Pos] == '>') {
-                ++m_Pos;
+            if (m_Data[Pos()] == '>') {
+                ++Pos();
                 break;
             }
             if (Starts("/>")) {
-                m_Pos += 2;
+                Pos() += 2;
                 selfClosing = true;
                 break;
             }
-            std::size_t attrBegin = m_Pos;
-            while (m_Pos < m_Size && IsNameChar(m_Data[m_Pos])) {
-                ++m_Pos;
+            std::size_t attrBegin = Pos();
+            while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
+                ++Pos();
             }
-            if (!spaced || m_Pos == attrBegin) {
-                return Fail(error, "a bad attribute");
+            if (!spaced || Pos() == attrBegin) {
+                return Fail("a bad attribute");
             }
             SkipSpace();
-            if (m_Pos >= m_Size || m_Data[m_Pos] != '=') {
-                return Fail(error, "an attribute without a value");
+            if (Pos() >= m_Size || m_Data[Pos()] != '=') {
+                return Fail("an attribute without a value");
             }
-            ++m_Pos;
+            ++Pos();
             SkipSpace();
-            if (m_Pos >= m_Size || (m_Data[m_Pos] != '"' && m_Data[m_Pos] != '\'')) {
-                return Fail(error, "an attribute value without quotes");
+            if (Pos() >= m_Size || (m_Data[Pos()] != '"' && m_Data[Pos()] != '\'')) {
+                return Fail("an attribute value without quotes");
             }
-            char quote = m_Data[m_Pos++];
-            const void* close = std::memchr(m_Data + m_Pos, quote, m_Size - m_Pos);
+            char quote = m_Data[Pos()++];
+            const void* close = std::memchr(m_Data + Pos(), quote, m_Size - Pos());
             if (!close) {
-                return Fail(error, "an attribute value is not closed");
+                return Fail("an attribute value is not closed");
             }
             std::size_t closeAt = static_cast<std::size_t>(static_cast<const char*>(close) - m_Data);
-            if (std::memchr(m_Data + m_Pos, '<', closeAt - m_Pos)) {
-                return Fail(error, "a '<' inside an attribute value");
+            if (std::memchr(m_Data + Pos(), '<', closeAt - Pos())) {
+                return Fail("a '<' inside an attribute value");
             }
-            m_Pos = closeAt + 1;
+            Pos() = closeAt + 1;
         }
-        auto index = static_cast<std::uint32_t>(m_Table.m_Nodes.size());
+        auto index = static_cast<std::uint32_t>(m_State.nodes.size());
         XmlTable::Element element;
         element.name = static_cast<std::uint32_t>(nameBegin);
         element.nameLength = static_cast<std::uint32_t>(nameLength);
-        element.firstChunk = element.endChunk = static_cast<std::uint32_t>(m_Table.m_Chunks.size());
+        element.firstChunk = element.endChunk = static_cast<std::uint32_t>(m_State.chunks.size());
         element.line = static_cast<std::uint32_t>(LineAt(tagPos));
-        m_Table.m_Nodes.push_back(element);
-        if (!m_Open.empty()) {
-            Open& parent = m_Open.back();
+        m_State.nodes.push_back(element);
+        if (!m_State.open.empty()) {
+            XmlTable::Open& parent = m_State.open.back();
             if (parent.lastChild == XmlTable::Node::kNone) {
-                m_Table.m_Nodes[parent.index].firstChild = index;
+                m_State.nodes[parent.index].firstChild = index;
             } else {
-                m_Table.m_Nodes[parent.lastChild].next = index;
+                m_State.nodes[parent.lastChild].next = index;
             }
             parent.lastChild = index;
         }
         if (!selfClosing) {
-            m_Open.push_back({index, XmlTable::Node::kNone});
+            m_State.open.push_back({index, XmlTable::Node::kNone});
         }
         return true;
     }
 
-    XmlTable& m_Table;
-    char* m_Data;
+    XmlTable::State& m_State;
+    const char* m_Data;
     std::size_t m_Size;
-    std::size_t m_Pos = 0;
-    std::size_t m_LinePos = 0;
-    std::size_t m_Line = 1;
-    std::vector<Open> m_Open;
+    std::string& m_Error;
 };
 
-std::optional<XmlTable> XmlTable::Parse(std::string text, std::string* error) {
-    XmlTable table;
-    table.m_Text = std::make_unique<std::string>(std::move(text));
-    // Rows of a table file are much alike; a rough guess saves most regrowth of the arrays.
-    table.m_Nodes.reserve(table.m_Text->size() / 24 + 1);
-    table.m_Chunks.reserve(table.m_Text->size() / 24 + 1);
-    std::string message;
-    XmlTableParser parser(table);
-    if (!parser.Run(message)) {
+XmlTable::~XmlTable() = default;
+XmlTable::XmlTable(XmlTable&&) noexcept = default;
+XmlTable& XmlTable::operator=(XmlTable&&) noexcept = default;
+
+std::optional<XmlTable> XmlTable::Start(XmlTable table, std::string* error) {
+    table.m_State = std::make_unique<State>();
+    XmlTableScanner scanner(table, *table.m_State, table.m_Error);
+    if (!scanner.Prolog()) {
         if (error) {
-            *error = std::move(message);
+            *error = table.m_Error;
         }
         return std::nullopt;
+    }
+    // The document element stays node 0 for the whole walk; its rows come after it one at a time.
+    if (!table.m_State->done) {
+        table.m_State->open.assign(1, {0, Node::kNone});
     }
     return table;
 }
 
-XmlTable::Node XmlTable::Root() const {
-    return Node(this, m_Nodes.empty() ? Node::kNone : 0);
+std::optional<XmlTable> XmlTable::Parse(std::string text, std::string* error) {
+    XmlTable table;
+    table.m_Owned = std::make_unique<std::string>(std::move(text));
+    table.m_Text = *table.m_Owned;
+    return Start(std::move(table), error);
 }
 
-std::string_view XmlTable::TextOf(const Element& element) const {
+std::optional<XmlTable> XmlTable::ParseView(std::string_view text, std::string* error) {
+    XmlTable table;
+    table.m_Text = text;
+    return Start(std::move(table), error);
+}
+
+std::uint32_t XmlTable::NextRow() const {
+    XmlTableScanner scanner(*this, *m_State, m_Error);
+    return scanner.Row();
+}
+
+bool XmlTable::Finish() {
+    while (NextRow() != Node::kNone) {
+    }
+    return m_Error.empty();
+}
+
+XmlTable::Node XmlTable::Root() const {
+    return Node(this, m_State && !m_State->nodes.empty() ? 0 : Node::kNone);
+}
+
+std::string_view XmlTable::ChunkText(const Chunk& chunk) const {
+    return chunk.decoded ? std::string_view(m_State->decoded).substr(chunk.begin, chunk.length)
+                         : m_Text.substr(chunk.begin, chunk.length);
+}
+
+std::string_view XmlTable::TextOf(std::uint32_t index) const {
+    if (index == 0) {
+        return {};
+    }
+    State& s = *m_State;
+    const Element& element = s.nodes[index];
     if (element.endChunk == element.firstChunk) {
         return {};
     }
     if (element.endChunk == element.firstChunk + 1) {
-        const Chunk& chunk = m_Chunks[element.firstChunk];
-        return {m_Text->data() + chunk.begin, chunk.length};
+        return ChunkText(s.chunks[element.firstChunk]);
     }
-    auto index = static_cast<std::size_t>(&element - m_Nodes.data());
-    if (m_JoinedIndex.empty()) {
-        m_JoinedIndex.assign(m_Nodes.size(), 0);
+    if (s.joinedIndex.size() < s.nodes.size()) {
+        s.joinedIndex.resize(s.nodes.size(), 0);
     }
-    if (m_JoinedIndex[index] == 0) {
+    if (s.joinedIndex[index] == 0) {
         std::string joined;
         for (std::uint32_t i = element.firstChunk; i < element.endChunk; ++i) {
-            joined.append(m_Text->data() + m_Chunks[i].begin, m_Chunks[i].length);
+            joined.append(ChunkText(s.chunks[i]));
         }
-        m_Joined.push_back(std::move(joined));
-        m_JoinedIndex[index] = static_cast<std::uint32_t>(m_Joined.size());
+        s.joined.push_back(std::move(joined));
+        s.joinedIndex[index] = static_cast<std::uint32_t>(s.joined.size());
     }
-    return m_Joined[m_JoinedIndex[index] - 1];
+    return s.joined[s.joinedIndex[index] - 1];
 }
 
 std::string_view XmlTable::Node::Name() const {
     if (!m_Table) {
         return {};
     }
-    const Element& element = m_Table->m_Nodes[m_Index];
-    return {m_Table->m_Text->data() + element.name, element.nameLength};
+    const Element& element = m_Table->m_State->nodes[m_Index];
+    return m_Table->m_Text.substr(element.name, element.nameLength);
 }
 
 std::string_view XmlTable::Node::Text() const {
-    return m_Table ? m_Table->TextOf(m_Table->m_Nodes[m_Index]) : std::string_view{};
+    return m_Table ? m_Table->TextOf(m_Index) : std::string_view{};
 }
 
 std::size_t XmlTable::Node::Line() const {
-    return m_Table ? m_Table->m_Nodes[m_Index].line : 0;
+    return m_Table ? m_Table->m_State->nodes[m_Index].line : 0;
 }
 
 XmlTable::Node XmlTable::Node::FirstChild() const {
-    return m_Table ? Node(m_Table, m_Table->m_Nodes[m_Index].firstChild) : Node();
+    if (!m_Table) {
+        return {};
+    }
+    if (m_Index == 0) {
+        return Node(m_Table, m_Table->NextRow());
+    }
+    return Node(m_Table, m_Table->m_State->nodes[m_Index].firstChild);
 }
 
 XmlTable::Node XmlTable::Node::Next() const {
-    return m_Table ? Node(m_Table, m_Table->m_Nodes[m_Index].next) : Node();
+    if (!m_Table || m_Index == 0) {
+        return {};
+    }
+    // A row's next sibling is the next row, read now.
+    if (m_Index == 1) {
+        return Node(m_Table, m_Table->NextRow());
+    }
+    return Node(m_Table, m_Table->m_State->nodes[m_Index].next);
 }
 
 XmlTable::Node::Iterator XmlTable::Node::begin() const {
-    return Iterator(m_Table, m_Table ? m_Table->m_Nodes[m_Index].firstChild : kNone);
+    return Iterator(m_Table, FirstChild().m_Index);
 }
 
 XmlTable::Node::Iterator& XmlTable::Node::Iterator::operator++() {
-    m_Index = m_Table->m_Nodes[m_Index].next;
+    m_Index = Node(m_Table, m_Index).Next().m_Index;
     return *this;
 }
 
 bool XmlTable::Node::HasChildren() const {
-    return m_Table && m_Table->m_Nodes[m_Index].firstChild != kNone;
+    if (!m_Table) {
+        return false;
+    }
+    if (m_Index == 0) {
+        return !m_Table->m_State->done;
+    }
+    return m_Table->m_State->nodes[m_Index].firstChild != kNone;
 }
 
 XmlTable::Node XmlTable::Node::Child(std::string_view name) const {
