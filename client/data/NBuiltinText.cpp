@@ -18,14 +18,22 @@ std::string& BundleFolder() {
     return root;
 }
 
+// Read in one piece at its size: table files are large, and a growing buffer would hold them twice over.
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 // Resource paths are names inside the resource folder: nothing may lead out of it.

@@ -29,7 +29,7 @@ void NDataManager::LoadStringData() {
         if (row.m_StringData.empty()) {
             return;
         }
-        if (!m_StringDataMap.Insert(row.m_Index, std::make_shared<std::string>(row.m_StringData))) {
+        if (!m_StringDataMap.Insert(row.m_Index, std::make_shared<std::string>(std::move(row.m_StringData)))) {
             eng::Log::Error("LoadStringData: {} duplicated.", row.m_Index);
         }
     };

@@ -313,7 +313,16 @@ private:
     }
 
     bool Markup(bool inside) {
-        if (Starts("<?")) {
+        // Dispatch on the character after '<': most tags are plain start and end tags.
+        char second = Pos() + 1 < m_Size ? m_Data[Pos() + 1] : '\0';
+        if (second == '/') {
+            return EndTag();
+        }
+        if (second != '?' && second != '!') {
+            bool selfClosing = false;
+            return StartTag(selfClosing);
+        }
+        if (second == '?') {
             return SkipPast("?>") || Fail("a processing instruction is not closed");
         }
         if (Starts("<!--")) {
@@ -347,14 +356,7 @@ private:
             }
             return SkipPast(">") || Fail("the document type is not closed");
         }
-        if (Starts("<!")) {
-            return Fail("unknown markup");
-        }
-        if (Starts("</")) {
-            return EndTag();
-        }
-        bool selfClosing = false;
-        return StartTag(selfClosing);
+        return Fail("unknown markup");
     }
 
     bool EndTag() {

@@ -1,0 +1,211 @@
+// Replacing the global allocation functions with malloc and free is what they are for.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "bench/common/Ratio.h"
+#include "client/data/NBuiltinText.h"
+#include "client/data/NDataManager.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+// Every allocation is counted, so that the peak of the start-up load can be weighed against the rows it
+// leaves and the largest file it reads.
+namespace {
+std::atomic<std::int64_t> g_Current{0};
+std::atomic<std::int64_t> g_Peak{0};
+
+void Count(void* p) {
+    if (p) {
+        std::int64_t now = g_Current += static_cast<std::int64_t>(malloc_usable_size(p));
+        std::int64_t peak = g_Peak.load();
+        while (now > peak && !g_Peak.compare_exchange_weak(peak, now)) {
+        }
+    }
+}
+void Uncount(void* p) {
+    if (p) {
+        g_Current -= static_cast<std::int64_t>(malloc_usable_size(p));
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) {
+        throw std::bad_alloc();
+    }
+    Count(p);
+    return p;
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    Uncount(p);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+
+namespace {
+
+// The synthetic set written by samples/tools/gen_synthetic_tables.py (scripts/bench writes it).
+std::string Folder() {
+    const char* folder = std::getenv("NCLIENT_SYNTHETIC_TABLES");
+    return folder ? folder : "build/release/synthetic-tables";
+}
+
+// The list keys of the tables the short start-up load reads.
+const char* const kShortLoadKeys[] = {
+    "SecurityData",
+    "StringPathData",
+    "CardFactorPathData",
+    "AbilityPathData",
+    "ProjectilePathData",
+    "ExplosionPathData",
+    "BuffTypePathData",
+    "BuffPathData",
+    "OnHitPathData",
+    "SkillPathData",
+    "ItemPathData",
+    "ItemSetPathData",
+    "CardPathData",
+    "CardEmotionPathData",
+    "TroopEquipSet",
+    "TroopDevilSet",
+    "TroopPathData",
+    "ChapterPathData",
+    "WorldPathData",
+    "StagePathData",
+    "AchievementDetailPathData",
+    "AchievementPathData",
+    "AttendancePathData",
+    "PvpMMRPointDataPaths",
+    "TowerPathData",
+    "TutoData",
+    "RaidDataPath",
+    "PostSenderData",
+    "DailyDungeonDataPath",
+    "InAppPathData",
+    "PluginAchievementPathData",
+};
+
+// The files of the short load, on disk.
+std::vector<std::string> ShortLoadFiles() {
+    std::vector<std::string> files;
+    pugi::xml_document list;
+    if (!list.load_file((Folder() + "/xml/xmlLoadingList_Varento.xml").c_str())) {
+        return files;
+    }
+    for (const char* key : kShortLoadKeys) {
+        for (pugi::xml_node node : list.document_element().children(key)) {
+            for (pugi::xml_node path : node.children("xmlPath")) {
+                std::string relative = path.child_value();
+                if (relative.rfind("bundle/", 0) == 0) {
+                    std::string file = Folder() + "/" + relative.substr(7);
+                    if (std::filesystem::exists(file)) {
+                        files.push_back(file);
+                    }
+                }
+            }
+        }
+    }
+    return files;
+}
+
+NDataManager* Manager() {
+    static NDataManager* data = [] {
+        eng::testing::ResetEngine();
+        NBuiltinText::SetBundleRoot(Folder());
+        eng::SceneObject* loader = eng::SceneObject::Create("Loader");
+        loader->AddComponent<AssetLoader>();
+        return eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    }();
+    return data;
+}
+
+void RunShortLoad() {
+    NDataManager* data = Manager();
+    data->ClearData();
+    data->StartTask(data->LoadDataCo());
+    eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200);
+}
+
+void StartupLoad(benchmark::State& state) {
+    if (ShortLoadFiles().empty()) {
+        state.SkipWithError("no synthetic table set: run scripts/bench, which writes it");
+        return;
+    }
+    for (auto _ : state) {
+        RunShortLoad();
+    }
+}
+
+void PugixmlParse(benchmark::State& state) {
+    std::vector<std::string> files = ShortLoadFiles();
+    if (files.empty()) {
+        state.SkipWithError("no synthetic table set: run scripts/bench, which writes it");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_file(file.c_str()));
+        }
+    }
+}
+
+BENCHMARK(StartupLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond);
+
+// The transient memory of one short load (its peak above the rows it leaves) over the largest file read.
+void PrintMemoryRatio() {
+    std::vector<std::string> files = ShortLoadFiles();
+    if (files.empty()) {
+        std::printf("ratio startup_load_peak_over_largest_file not-measured limit 3.00\n");
+        return;
+    }
+    std::uintmax_t largest = 0;
+    for (const std::string& file : files) {
+        largest = std::max(largest, std::filesystem::file_size(file));
+    }
+    NDataManager* data = Manager();
+    data->ClearData();
+    g_Peak = g_Current.load();
+    data->StartTask(data->LoadDataCo());
+    eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200);
+    double transient = static_cast<double>(g_Peak.load() - g_Current.load());
+    std::printf("tables: %zu files, largest %ju bytes, rows %lld bytes, transient peak %.0f bytes\n",
+                files.size(), largest, static_cast<long long>(g_Current.load()), transient);
+    std::printf("ratio startup_load_peak_over_largest_file %.3f limit 3.00\n",
+                transient / static_cast<double>(largest));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int result = benchsupport::RunWithRatios(
+        argc, argv, {{"startup_load_vs_pugixml_parse", "StartupLoad", "PugixmlParse", 1.3}});
+    PrintMemoryRatio();
+    return result;
+}
