@@ -8,7 +8,8 @@
 
 // An opened resource bundle: a zip archive whose entry "index" lists what it provides, one path a line:
 // "f <path>" for a data file stored in the archive under that path, "t <path>" for an object template the
-// client's code registers (usable while the bundle is loaded). Every path begins with "bundle/".
+// client's code registers (usable while the bundle is loaded). Every path begins with "bundle/". The packer
+// writes the index first and stored, so opening a bundle reads it straight from its local entry.
 class NAssetBundle {
 public:
     static constexpr const char* kIndexEntry = "index";
@@ -27,9 +28,12 @@ public:
 
 private:
     NAssetBundle() = default;
+    // The archive, opened on the first file read: a collect needs only the index.
+    void* Archive(std::string* error = nullptr) const;
+    bool ReadIndex(std::string* error);
 
     std::string m_Bytes;
-    void* m_Archive = nullptr;
+    mutable void* m_Archive = nullptr;
     std::vector<std::string> m_Files;
     std::vector<std::string> m_Templates;
 };

@@ -6,7 +6,7 @@ template <class Map>
 void RemoveOwned(Map& map, const std::vector<std::string>& paths, const std::string& bundleName) {
     for (const std::string& path : paths) {
         auto it = map.find(path);
-        if (it != map.end() && it->second == bundleName) {
+        if (it != map.end() && *it->second == bundleName) {
             map.erase(it);
         }
     }
@@ -16,11 +16,12 @@ void RemoveOwned(Map& map, const std::vector<std::string>& paths, const std::str
 
 void NBundlePathIndex::Add(const std::string& bundleName, const NAssetBundle& bundle) {
     // No reserve here: growing it by one bundle at a time would rehash the whole index on every add.
+    const std::string* name = &*m_Names.insert(bundleName).first;
     for (const std::string& path : bundle.Files()) {
-        m_Files.try_emplace(path, bundleName);
+        m_Files.try_emplace(path, name);
     }
     for (const std::string& path : bundle.Templates()) {
-        m_Templates.try_emplace(path, bundleName);
+        m_Templates.try_emplace(path, name);
     }
 }
 
@@ -32,11 +33,12 @@ void NBundlePathIndex::Remove(const std::string& bundleName, const NAssetBundle&
 void NBundlePathIndex::Clear() {
     m_Files.clear();
     m_Templates.clear();
+    m_Names.clear();
 }
 
 const std::string* NBundlePathIndex::Find(const Map& map, std::string_view path) {
     auto it = map.find(path);
-    return it == map.end() ? nullptr : &it->second;
+    return it == map.end() ? nullptr : it->second;
 }
 
 const std::string* NBundlePathIndex::FindFile(std::string_view path) const {

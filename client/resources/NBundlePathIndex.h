@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,9 +25,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    // Each path names its bundle through the one copy of the name in m_Names.
+    using Map = std::unordered_map<std::string, const std::string*, Hash, std::equal_to<>>;
     static const std::string* Find(const Map& map, std::string_view path);
 
     Map m_Files;
     Map m_Templates;
+    // Node-based, so the names keep their addresses; a name stays until Clear (there are few).
+    std::set<std::string, std::less<>> m_Names;
 };

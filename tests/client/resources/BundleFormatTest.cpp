@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
     struct Case {
@@ -91,4 +93,28 @@ TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
     EXPECT_FALSE(bundle->ReadFile("bundle/xml/b.xml"));
     EXPECT_FALSE(NAssetBundle::OpenBytes("not a zip", &error));
     std::filesystem::remove_all(folder);
+}
+
+TEST(NAssetBundle, IndexOutsideThePackersLayoutReadsThroughTheArchiveAndACutBundleIsRefused) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_layout";
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "t.abdf").string();
+    std::string error;
+    ASSERT_TRUE(NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {}, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    // The first local header no longer says "stored" (its central record still does) or no longer
+    // holds its sizes: the index is read from the archive.
+    for (std::size_t at : {std::size_t{8}, std::size_t{18}}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] + 8);
+        auto bundle = NAssetBundle::OpenBytes(changed, &error);
+        ASSERT_TRUE(bundle) << at << ": " << error;
+        EXPECT_EQ(bundle->Files(), (std::vector<std::string>{"bundle/xml/a.xml"}));
+        EXPECT_EQ(bundle->ReadFile("bundle/xml/a.xml"), std::optional<std::string>("<a/>"));
+    }
+    error.clear();
+    EXPECT_FALSE(NAssetBundle::OpenBytes(bytes.substr(0, bytes.size() - 10), &error));
+    EXPECT_NE(error.find("not a bundle"), std::string::npos) << error;
 }
