@@ -2,11 +2,14 @@
 
 #include "client/resources/NBundlePath.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 
 namespace {
 
@@ -63,10 +66,27 @@ std::optional<std::string_view> FirstStoredIndex(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<NAssetBundle> NAssetBundle::Open(const std::string& filePath, std::string* error) {
-    std::ifstream in(filePath, std::ios::binary | std::ios::ate);
-    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size)) {
+    // One sized read straight into the bundle's bytes: a collect opens hundreds of bundles.
+    int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    std::string bytes;
+    bool ok = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size >= 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            ok = got > 0;
+            done += ok ? static_cast<std::size_t>(got) : 0;
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!ok) {
         Fail(error, "cannot read " + filePath);
         return nullptr;
     }
@@ -99,7 +119,6 @@ void* NAssetBundle::Archive(std::string* error) const {
 }
 
 bool NAssetBundle::ReadIndex(std::string* error) {
-    std::optional<std::string> read;
     std::optional<std::string_view> stored = FirstStoredIndex(m_Bytes);
     // The archive's end record must be there too: a cut file is no bundle.
     bool whole = m_Bytes.size() >= 22 && m_Bytes.compare(m_Bytes.size() - 22, 4, "PK\x05\x06") == 0;
@@ -108,13 +127,18 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         if (!archive) {
             return false;
         }
-        read = ReadEntry(archive, kIndexEntry);
+        std::optional<std::string> read = ReadEntry(archive, kIndexEntry);
         if (!read) {
             return Fail(error, "bundle has no index");
         }
-        stored = *read;
+        m_IndexCopy = std::move(*read);
+        stored = m_IndexCopy;
     }
     std::string_view text = *stored;
+    // Most lines are one kind or the other: one allocation each at most.
+    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    m_Files.reserve(lines);
+    m_Templates.reserve(lines);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

@@ -21,8 +21,9 @@ public:
     NAssetBundle(const NAssetBundle&) = delete;
     NAssetBundle& operator=(const NAssetBundle&) = delete;
 
-    const std::vector<std::string>& Files() const { return m_Files; }
-    const std::vector<std::string>& Templates() const { return m_Templates; }
+    // The paths, as texts held by the bundle itself.
+    const std::vector<std::string_view>& Files() const { return m_Files; }
+    const std::vector<std::string_view>& Templates() const { return m_Templates; }
     // A data file's bytes; nothing when the bundle holds no such file or it cannot be read.
     std::optional<std::string> ReadFile(std::string_view path) const;
 
@@ -33,7 +34,9 @@ private:
     bool ReadIndex(std::string* error);
 
     std::string m_Bytes;
+    // The index when it had to be read through the archive; otherwise it is read in place in m_Bytes.
+    std::string m_IndexCopy;
     mutable void* m_Archive = nullptr;
-    std::vector<std::string> m_Files;
-    std::vector<std::string> m_Templates;
+    std::vector<std::string_view> m_Files;
+    std::vector<std::string_view> m_Templates;
 };
