@@ -135,10 +135,15 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         stored = m_IndexCopy;
     }
     std::string_view text = *stored;
-    // Most lines are one kind or the other: one allocation each at most.
-    std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    m_Files.reserve(lines);
-    m_Templates.reserve(lines);
+    // One allocation for each list: count the lines of each kind first.
+    std::size_t files = text.starts_with("f ") ? 1 : 0;
+    std::size_t templates = text.starts_with("t ") ? 1 : 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        files += text.substr(at + 1, 2) == "f " ? 1 : 0;
+        templates += text.substr(at + 1, 2) == "t " ? 1 : 0;
+    }
+    m_Files.reserve(files);
+    m_Templates.reserve(templates);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
