@@ -27,7 +27,8 @@ public:
     // The player's deck heroes: their models (tagged, preloaded and pooled) and transcend effects.
     virtual void MyDeckRegist(const NStageData* stageData);
 
-    // One hero's model: tagged and preloaded. Nothing for a null row.
+    // One hero's model: tagged and preloaded. Nothing for a null row. Its skills' effects come with the
+    // skill rows, which the hero rows do not link yet.
     void RegistCardSkill(const NCardData* cardData, bool loadSkill, bool isGameModel, bool isSuccessor);
     // The transcend effect of a transcended hero.
     void RegistCardTranscend(const NCardInstance& cardInst);
