@@ -88,7 +88,7 @@ void CollectAndIndex(benchmark::State& state) {
         for (const std::string& file : cached.files) {
             std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file);
             if (bundle) {
-                index.Add(file, *bundle);
+                index.Add(file, bundle);
                 bundles.push_back(std::move(bundle));
             }
         }
@@ -102,7 +102,7 @@ void IndexLookup(benchmark::State& state) {
     std::vector<std::shared_ptr<NAssetBundle>> bundles;
     for (const std::string& file : cached.files) {
         if (std::shared_ptr<NAssetBundle> bundle = NAssetBundle::Open(file)) {
-            index.Add(file, *bundle);
+            index.Add(file, bundle);
             bundles.push_back(std::move(bundle));
         }
     }

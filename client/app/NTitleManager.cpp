@@ -7,6 +7,7 @@
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
+#include "client/resources/NLobbyLoading.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -25,6 +26,8 @@ void NTitleManager::Awake() {
 
 void NTitleManager::Start() {
     NManagerBase::Start();
+    // The first lobby after login starts clean.
+    NLobbyLoading::SetIsCleanUpUnUsedResource(true);
     NSession* session = NSession::sm_Session();
     if (session) {
         const std::string* path = nullptr;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // One attempt at a stage.
 struct NTryGameData {
@@ -15,6 +17,17 @@ struct NTryGameData {
     NTryGameState m_TryGameState = NTryGameState::TryGameState_None;
     // The scene variant the battle uses, drawn when the stage is set.
     int m_RandStageIdx = 0;
+
+    // What the attempt drops, as its start answer gave it.
+    struct DropInfo {
+        bool m_DropGold = false;
+        std::vector<int> m_DropCardList;
+        std::vector<int> m_DropItemList;
+    };
+
+    // The heroes the attempt rewards; the battle loading consumes the list.
+    std::optional<std::vector<std::uint32_t>> m_RewardCardIndexList;
+    std::optional<DropInfo> m_DropInfo;
 
     const std::shared_ptr<const NStageData>& TryStageData() const { return m_TryStageData; }
     // Sets the attempt's stage; a present row also draws which of its scenes the battle uses.

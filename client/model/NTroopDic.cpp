@@ -2,6 +2,8 @@
 
 #include "client/net/NetLobbyInfo.h"
 
+#include <algorithm>
+
 std::shared_ptr<NCardInstance> NTroopDic::FindCardInst(std::string_view cardSeq) const {
     if (cardSeq.empty()) {
         return nullptr;
@@ -30,4 +32,22 @@ void NTroopDic::PlacementCard(const NetLobbyInfo& lobbyInfo) {
             AddCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(card)));
         }
     }
+}
+
+std::vector<std::shared_ptr<NCardInstance>> NTroopDic::GetDeckCardArray(TroopType type, int troopNo) const {
+    const auto number = static_cast<NTroopsNo>(troopNo);
+    std::vector<std::pair<std::uint8_t, std::shared_ptr<NCardInstance>>> placed;
+    for (const auto& [guid, card] : m_Cards) {
+        if (std::uint8_t slot = card->m_NetCardInfo.GetDeckSlotPos(type, number); slot != 0) {
+            placed.emplace_back(slot, card);
+        }
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<NCardInstance>> deck;
+    deck.reserve(placed.size());
+    for (auto& entry : placed) {
+        deck.push_back(std::move(entry.second));
+    }
+    return deck;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct NetLobbyInfo;
 
@@ -24,6 +25,8 @@ public:
     void PlacementCard(const NetCardInfo& card);
     // Every hero of a lobby snapshot that the collection does not hold yet joins it.
     void PlacementCard(const NetLobbyInfo& lobbyInfo);
+    // The heroes that hold a slot in that troop, by slot.
+    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type, int troopNo) const;
     std::size_t Count() const { return m_Cards.size(); }
     void Clear() { m_Cards.clear(); }
 

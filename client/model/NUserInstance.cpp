@@ -1,5 +1,7 @@
 #include "client/model/NUserInstance.h"
 
+#include "client/app/NConfigManager.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -48,10 +50,15 @@ std::uint16_t NUserInstance::CampTypeLevel(NFormationType campType) const {
     return index >= 0 && index < 4 ? m_CampTypeLevel[index] : std::uint16_t{0};
 }
 
+bool NUserInstance::IsForceTutorial() const {
+    return m_LastTutorialIndex < NConfigManager::ForceTutorialIndex();
+}
+
 void NUserInstance::Clear() {
     m_BaseInfo = NUserInfo();
     std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
     MasterCardInst.reset();
+    m_Invade_history.reset();
     LastAdvStage = LastAdvWorld = LastChapter = LastRaid = LastStageIdx = 0;
     LastStoryChapter = LastStoryLevelOfDifficulty = LastStoryStage = LastStoryWorld = 0;
     m_StageDepth.clear();

@@ -4,15 +4,17 @@
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NStageDepth.h"
-#include "client/shop/WealthInfo.h"
-#include "client/shop/WealthType.h"
 #include "client/model/NUserInfo.h"
 #include "client/net/NFormationType.h"
+#include "client/net/NetInvadeHistory.h"
+#include "client/shop/WealthInfo.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -40,6 +42,10 @@ public:
     // The last tutorial the player finished.
     int GetLastTutorialIndex() const { return m_LastTutorialIndex; }
     void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
+    // True while the forced tutorial chain is unfinished.
+    bool IsForceTutorial() const;
+    // The account level the player sees.
+    int UserLevel() const { return static_cast<int>(m_BaseInfo.level); }
     // The player's auto-charging resource of that kind, or null.
     const WealthInfo* GetWealthInfo(WealthType type) const;
     void SetWealthInfo(WealthType type, const WealthInfo& info) { m_Wealth[type] = info; }
@@ -51,6 +57,8 @@ public:
     // The upgrade level of a formation type 1 to 4; other types are ignored (and read 0).
     void SetCampTypeLevel(NFormationType campType, std::uint16_t value);
     std::uint16_t CampTypeLevel(NFormationType campType) const;
+    // The last invasion of the player's base, or none.
+    std::optional<NetInvadeHistory> m_Invade_history;
     // The player's leader hero; none before one is known.
     std::shared_ptr<NCardInstance> MasterCardInst;
 

@@ -263,7 +263,7 @@ void AssetLoader::UpdateBundleRequests() {
             LoadedAssetBundle& loaded = m_LoadedAssetBundles[name];
             loaded.m_AssetBundle = request->Bundle();
             loaded.m_ReferencedCount = 1 + pending;
-            PathIndex().Add(name, *loaded.m_AssetBundle);
+            PathIndex().Add(name, loaded.m_AssetBundle);
         }
     }
     for (const std::string& name : finished) {

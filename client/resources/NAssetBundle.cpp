@@ -2,9 +2,14 @@
 
 #include "client/resources/NBundlePath.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
-#include <fstream>
-#include <sstream>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -35,43 +40,110 @@ std::optional<std::string> ReadEntry(zip_t* archive, std::string_view path) {
     return bytes;
 }
 
+// The index as the packer lays it out: the archive's first local entry, stored, sizes in its header. Any
+// other layout reads it through the archive.
+std::optional<std::string_view> FirstStoredIndex(std::string_view bytes) {
+    constexpr std::size_t kHeader = 30;
+    auto u16 = [bytes](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    auto u32 = [&u16](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (bytes.size() < kHeader || u32(0) != 0x04034b50u || (u16(6) & 0x0009u) != 0 || u16(8) != 0) {
+        return std::nullopt;
+    }
+    std::uint32_t size = u32(18);
+    std::size_t nameLength = u16(26);
+    std::size_t start = kHeader + nameLength + u16(28);
+    std::string_view name = bytes.substr(kHeader, std::min(nameLength, bytes.size() - kHeader));
+    if (size != u32(22) || name != NAssetBundle::kIndexEntry || start > bytes.size() ||
+        size > bytes.size() - start) {
+        return std::nullopt;
+    }
+    return bytes.substr(start, size);
+}
+
 }  // namespace
 
 std::shared_ptr<NAssetBundle> NAssetBundle::Open(const std::string& filePath, std::string* error) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
+    // One sized read straight into the bundle's bytes: a collect opens hundreds of bundles.
+    int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    std::string bytes;
+    bool ok = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size >= 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            ok = got > 0;
+            done += ok ? static_cast<std::size_t>(got) : 0;
+        }
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!ok) {
         Fail(error, "cannot read " + filePath);
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return OpenBytes(std::move(bytes).str(), error);
+    return OpenBytes(std::move(bytes), error);
 }
 
 std::shared_ptr<NAssetBundle> NAssetBundle::OpenBytes(std::string bytes, std::string* error) {
     std::shared_ptr<NAssetBundle> bundle(new NAssetBundle());
     bundle->m_Bytes = std::move(bytes);
+    return bundle->ReadIndex(error) ? bundle : nullptr;
+}
+
+void* NAssetBundle::Archive(std::string* error) const {
+    if (m_Archive) {
+        return m_Archive;
+    }
     zip_error_t zipError;
     zip_error_init(&zipError);
-    zip_source_t* source =
-        zip_source_buffer_create(bundle->m_Bytes.data(), bundle->m_Bytes.size(), 0, &zipError);
+    zip_source_t* source = zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, &zipError);
     zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
     if (!archive) {
         Fail(error, std::string("not a bundle: ") + zip_error_strerror(&zipError));
         if (source) {
             zip_source_free(source);
         }
-        zip_error_fini(&zipError);
-        return nullptr;
     }
     zip_error_fini(&zipError);
-    bundle->m_Archive = archive;
-    std::optional<std::string> index = ReadEntry(archive, kIndexEntry);
-    if (!index) {
-        Fail(error, "bundle has no index");
-        return nullptr;
+    m_Archive = archive;
+    return archive;
+}
+
+bool NAssetBundle::ReadIndex(std::string* error) {
+    std::optional<std::string_view> stored = FirstStoredIndex(m_Bytes);
+    // The archive's end record must be there too: a cut file is no bundle.
+    bool whole = m_Bytes.size() >= 22 && m_Bytes.compare(m_Bytes.size() - 22, 4, "PK\x05\x06") == 0;
+    if (!stored || !whole) {
+        zip_t* archive = static_cast<zip_t*>(Archive(error));
+        if (!archive) {
+            return false;
+        }
+        std::optional<std::string> read = ReadEntry(archive, kIndexEntry);
+        if (!read) {
+            return Fail(error, "bundle has no index");
+        }
+        m_IndexCopy = std::move(*read);
+        stored = m_IndexCopy;
     }
-    std::string_view text = *index;
+    std::string_view text = *stored;
+    // One allocation for each list: count the lines of each kind first.
+    std::size_t files = text.starts_with("f ") ? 1 : 0;
+    std::size_t templates = text.starts_with("t ") ? 1 : 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        files += text.substr(at + 1, 2) == "f " ? 1 : 0;
+        templates += text.substr(at + 1, 2) == "t " ? 1 : 0;
+    }
+    m_Files.reserve(files);
+    m_Templates.reserve(templates);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -86,12 +158,11 @@ std::shared_ptr<NAssetBundle> NAssetBundle::OpenBytes(std::string bytes, std::st
         std::string_view path = line.size() > 2 ? line.substr(2) : std::string_view();
         if (line.size() < 2 || line[1] != ' ' || (line[0] != 'f' && line[0] != 't') ||
             !path.starts_with("bundle/") || !NBundlePath::IsSafe(path)) {
-            Fail(error, "bad bundle index line: " + std::string(line));
-            return nullptr;
+            return Fail(error, "bad bundle index line: " + std::string(line));
         }
-        (line[0] == 'f' ? bundle->m_Files : bundle->m_Templates).emplace_back(path);
+        (line[0] == 'f' ? m_Files : m_Templates).emplace_back(path);
     }
-    return bundle;
+    return true;
 }
 
 NAssetBundle::~NAssetBundle() {
@@ -101,5 +172,6 @@ NAssetBundle::~NAssetBundle() {
 }
 
 std::optional<std::string> NAssetBundle::ReadFile(std::string_view path) const {
-    return ReadEntry(static_cast<zip_t*>(m_Archive), path);
+    zip_t* archive = static_cast<zip_t*>(Archive());
+    return archive ? ReadEntry(archive, path) : std::nullopt;
 }

@@ -8,7 +8,8 @@
 
 // An opened resource bundle: a zip archive whose entry "index" lists what it provides, one path a line:
 // "f <path>" for a data file stored in the archive under that path, "t <path>" for an object template the
-// client's code registers (usable while the bundle is loaded). Every path begins with "bundle/".
+// client's code registers (usable while the bundle is loaded). Every path begins with "bundle/". The packer
+// writes the index first and stored, so opening a bundle reads it straight from its local entry.
 class NAssetBundle {
 public:
     static constexpr const char* kIndexEntry = "index";
@@ -20,16 +21,22 @@ public:
     NAssetBundle(const NAssetBundle&) = delete;
     NAssetBundle& operator=(const NAssetBundle&) = delete;
 
-    const std::vector<std::string>& Files() const { return m_Files; }
-    const std::vector<std::string>& Templates() const { return m_Templates; }
+    // The paths, as texts held by the bundle itself.
+    const std::vector<std::string_view>& Files() const { return m_Files; }
+    const std::vector<std::string_view>& Templates() const { return m_Templates; }
     // A data file's bytes; nothing when the bundle holds no such file or it cannot be read.
     std::optional<std::string> ReadFile(std::string_view path) const;
 
 private:
     NAssetBundle() = default;
+    // The archive, opened on the first file read: a collect needs only the index.
+    void* Archive(std::string* error = nullptr) const;
+    bool ReadIndex(std::string* error);
 
     std::string m_Bytes;
-    void* m_Archive = nullptr;
-    std::vector<std::string> m_Files;
-    std::vector<std::string> m_Templates;
+    // The index when it had to be read through the archive; otherwise it is read in place in m_Bytes.
+    std::string m_IndexCopy;
+    mutable void* m_Archive = nullptr;
+    std::vector<std::string_view> m_Files;
+    std::vector<std::string_view> m_Templates;
 };

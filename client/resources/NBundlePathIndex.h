@@ -3,16 +3,18 @@
 #include "client/resources/NAssetBundle.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <list>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // Which registered bundle holds a "bundle/" path, for data files and for templates. A path held by two
 // bundles belongs to the first registered; it passes to no other when that one goes.
 class NBundlePathIndex {
 public:
-    void Add(const std::string& bundleName, const NAssetBundle& bundle);
+    void Add(const std::string& bundleName, std::shared_ptr<const NAssetBundle> bundle);
     void Remove(const std::string& bundleName, const NAssetBundle& bundle);
     void Clear();
     // The bundle's name, or null.
@@ -20,13 +22,46 @@ public:
     const std::string* FindTemplate(std::string_view path) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // One added bundle. The index's keys are the bundle's own path texts, so it holds the bundle while any
+    // of its paths is indexed.
+    struct Holder {
+        std::string m_Name;
+        std::shared_ptr<const NAssetBundle> m_Bundle;
+        std::size_t m_Entries = 0;
     };
-    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
-    static const std::string* Find(const Map& map, std::string_view path);
 
-    Map m_Files;
-    Map m_Templates;
+    // An open-addressing table (linear probing, at most three quarters full) of path to holder: a collect
+    // adds tens of thousands of paths at once, and a table of small slots takes them without an allocation
+    // each.
+    class PathTable {
+    public:
+        // False when the path is there already (it keeps its holder).
+        bool Insert(std::string_view path, Holder* holder);
+        Holder* Find(std::string_view path) const;
+        // Takes the path out when that holder's bundle name holds it.
+        void EraseOwned(std::string_view path, const std::string& name);
+        void Clear();
+
+    private:
+        struct Slot {
+            const char* m_Path = nullptr;
+            std::uint32_t m_Size = 0;
+            std::uint32_t m_Hash = 0;
+            Holder* m_Holder = nullptr;  // null: free
+            bool Holds(std::string_view path, std::uint32_t hash) const {
+                return m_Hash == hash && m_Size == path.size() && std::string_view(m_Path, m_Size) == path;
+            }
+        };
+        std::size_t Locate(std::string_view path, std::uint32_t hash) const;
+        void Grow();
+
+        std::vector<Slot> m_Slots;
+        std::size_t m_Count = 0;
+    };
+
+    static void AddPaths(PathTable& table, const std::vector<std::string_view>& paths, Holder& holder);
+
+    PathTable m_Files;
+    PathTable m_Templates;
+    std::list<Holder> m_Holders;
 };

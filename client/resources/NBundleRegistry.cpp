@@ -53,7 +53,7 @@ bool NBundleRegistry::Provides(std::string_view bundleName, std::string_view ass
     if (!loaded || !loaded->m_AssetBundle) {
         return false;
     }
-    const std::vector<std::string>& templates = loaded->m_AssetBundle->Templates();
+    const auto& templates = loaded->m_AssetBundle->Templates();
     return std::find(templates.begin(), templates.end(), assetPath) != templates.end();
 }
 

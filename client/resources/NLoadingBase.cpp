@@ -3,11 +3,14 @@
 #include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
@@ -91,9 +94,28 @@ bool NLoadingBase::MayDownload(std::int64_t downloadSize, std::int64_t diskFreeS
 
 void NLoadingBase::AddLoadBundleTagOfPath(std::string_view path) {
     std::string tag = std::filesystem::path(std::string(path)).stem().string();
-    if (!tag.empty() &&
-        std::find(m_LoadBundleTag.begin(), m_LoadBundleTag.end(), tag) == m_LoadBundleTag.end()) {
-        m_LoadBundleTag.push_back(tag);
+    if (!tag.empty()) {
+        AddTagOnce(m_LoadBundleTag, tag);
+    }
+}
+
+std::shared_ptr<const NCardData> NLoadingBase::FindCardData(std::uint32_t cardIndex) const {
+    return m_FindCardData ? m_FindCardData(cardIndex) : nullptr;
+}
+
+std::string NLoadingBase::HeroModelPath(const NCardInstance& card, const NCardData& row) {
+    if (std::uint32_t costume = card.m_NetCardInfo.costume_index; costume != 0) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        std::shared_ptr<const NCostumeData> costumeRow =
+            data ? data->FindCostumeData(static_cast<int>(costume)) : nullptr;
+        return costumeRow ? costumeRow->GetModelPath() : std::string();
+    }
+    return row.GetModelPath(true, false);
+}
+
+void NLoadingBase::AddTagOnce(std::vector<std::string>& tags, const std::string& tag) {
+    if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+        tags.push_back(tag);
     }
 }
 

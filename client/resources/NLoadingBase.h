@@ -5,6 +5,8 @@
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 namespace eng {
 class GuiLabel;
 }
+class NCardInstance;
+struct NCardData;
 
 // The base of every loading scene's manager: the bundle tags to download and collect for the next scene,
 // the download question, the free-storage rule and the task that brings the manifest and bundle
@@ -51,6 +55,16 @@ public:
     static bool MayDownload(std::int64_t downloadSize, std::int64_t diskFreeSize);
     // Adds the path's file name without folders and extension as a collect tag, once.
     void AddLoadBundleTagOfPath(std::string_view path);
+    // The hero row of a card index, or null. The loading scenes read hero rows through m_FindCardData; while
+    // it is empty every hero counts as one without a row and is skipped.
+    std::function<std::shared_ptr<const NCardData>(std::uint32_t)> m_FindCardData;
+    std::shared_ptr<const NCardData> FindCardData(std::uint32_t cardIndex) const;
+    // A hero's model: its costume's when it wears one (empty when the costume has no row), else its own
+    // battle model.
+    static std::string HeroModelPath(const NCardInstance& card, const NCardData& row);
+    // Appends the tag to the list unless it holds it.
+    static void AddTagOnce(std::vector<std::string>& tags, const std::string& tag);
+
     // True while the patch scene runs (its question relabels the yes button).
     virtual bool IsPatchScene() const { return false; }
 

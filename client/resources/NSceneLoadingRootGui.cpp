@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NFillSpring.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
@@ -234,9 +235,13 @@ eng::Task NSceneLoadingRootGui::UpdateDownLoadAndLoad() {
     }
     std::string tip;
     if (m_bFirstUpdate) {
-        // The account level is not kept by the player model yet: no level tips until it is.
-        tip = MakeTip(eng::TermStore::Get().HasSources(), NConfigManager::LastClearTutorialIndex(),
-                      std::nullopt);
+        // Without the player model there is no account level, and so no level tip.
+        std::optional<int> userLevel;
+        if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            userLevel = user->UserLevel();
+        }
+        tip =
+            MakeTip(eng::TermStore::Get().HasSources(), NConfigManager::LastClearTutorialIndex(), userLevel);
     }
     ShowLabel(m_TxLoadingTip01.Get(), !upperShown);
     ShowLabel(m_TxLoadingTip02.Get(), upperShown);

@@ -2,10 +2,13 @@
 #include "client/resources/NAssetBundle.h"
 #include "client/resources/NBundleManifest.h"
 #include "client/resources/NBundlePath.h"
+#include "client/resources/NBundlePathIndex.h"
 #include "client/resources/NBundleWriter.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
     struct Case {
@@ -85,10 +88,68 @@ TEST(NAssetBundle, WrittenBundleReadsBackAndForeignBytesAreRefused) {
         << error;
     auto bundle = NAssetBundle::Open(path, &error);
     ASSERT_TRUE(bundle) << error;
-    EXPECT_EQ(bundle->Files(), (std::vector<std::string>{"bundle/xml/a.xml"}));
-    EXPECT_EQ(bundle->Templates(), (std::vector<std::string>{"bundle/gui/x.prefab"}));
+    EXPECT_EQ(bundle->Files(), (std::vector<std::string_view>{"bundle/xml/a.xml"}));
+    EXPECT_EQ(bundle->Templates(), (std::vector<std::string_view>{"bundle/gui/x.prefab"}));
     EXPECT_EQ(bundle->ReadFile("bundle/xml/a.xml"), std::optional<std::string>("<a/>"));
     EXPECT_FALSE(bundle->ReadFile("bundle/xml/b.xml"));
     EXPECT_FALSE(NAssetBundle::OpenBytes("not a zip", &error));
     std::filesystem::remove_all(folder);
+}
+
+TEST(NAssetBundle, IndexOutsideThePackersLayoutReadsThroughTheArchiveAndACutBundleIsRefused) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_layout";
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "t.abdf").string();
+    std::string error;
+    ASSERT_TRUE(NBundleWriter::WriteBundle(path, {{"bundle/xml/a.xml", "<a/>"}}, {}, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    // The first local header no longer says "stored" (its central record still does) or no longer
+    // holds its sizes: the index is read from the archive.
+    for (std::size_t at : {std::size_t{8}, std::size_t{18}}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] + 8);
+        auto bundle = NAssetBundle::OpenBytes(changed, &error);
+        ASSERT_TRUE(bundle) << at << ": " << error;
+        EXPECT_EQ(bundle->Files(), (std::vector<std::string_view>{"bundle/xml/a.xml"}));
+        EXPECT_EQ(bundle->ReadFile("bundle/xml/a.xml"), std::optional<std::string>("<a/>"));
+    }
+    error.clear();
+    EXPECT_FALSE(NAssetBundle::OpenBytes(bytes.substr(0, bytes.size() - 10), &error));
+    EXPECT_NE(error.find("not a bundle"), std::string::npos) << error;
+}
+
+TEST(NBundlePathIndex, FirstRegisteredKeepsAPathAndTheIndexOutlivesItsCallersCopies) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "nclient_bundle_index";
+    std::filesystem::create_directories(folder);
+    auto write = [&folder](const std::string& name, NBundleWriter::Files files) {
+        std::string path = (folder / name).string();
+        std::string error;
+        EXPECT_TRUE(NBundleWriter::WriteBundle(path, files, {"bundle/gui/" + name + ".prefab"}, &error))
+            << error;
+        return NAssetBundle::Open(path, &error);
+    };
+    auto a = write("a", {{"bundle/xml/one.xml", "1"}, {"bundle/xml/shared.xml", "a"}});
+    auto b = write("b", {{"bundle/xml/shared.xml", "b"}, {"bundle/xml/three.xml", "3"}});
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(a && b);
+    NBundlePathIndex index;
+    index.Add("a", a);
+    index.Add("b", b);
+    std::shared_ptr<const NAssetBundle> aHeld = a;
+    // Only the index holds the bundles now; their path texts are its keys.
+    a.reset();
+    b.reset();
+    ASSERT_TRUE(index.FindFile("bundle/xml/shared.xml"));
+    EXPECT_EQ(*index.FindFile("bundle/xml/shared.xml"), "a");
+    EXPECT_EQ(*index.FindTemplate("bundle/gui/b.prefab"), "b");
+    EXPECT_FALSE(index.FindTemplate("bundle/xml/one.xml"));
+    index.Remove("a", *aHeld);
+    EXPECT_FALSE(index.FindFile("bundle/xml/one.xml"));
+    EXPECT_FALSE(index.FindFile("bundle/xml/shared.xml"));
+    EXPECT_EQ(*index.FindFile("bundle/xml/three.xml"), "b");
+    EXPECT_EQ(aHeld.use_count(), 1);
+    index.Clear();
+    EXPECT_FALSE(index.FindTemplate("bundle/gui/b.prefab"));
 }

@@ -1,10 +1,16 @@
+#include "client/app/NConfigManager.h"
+#include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/resources/NSceneLoadingRootGui.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiSlider.h"
+#include "engine/i18n/TermSource.h"
+#include "engine/i18n/TermStore.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 
@@ -86,6 +92,28 @@ TEST_F(LoadingScreenGuiTest, TipFollowsTutorialAndLevel) {
         last = m_Gui->MakeTip(true, 45, std::nullopt) == "Tip! Message_TipAll_27";
     }
     EXPECT_TRUE(last);
+}
+
+TEST_F(LoadingScreenGuiTest, FirstPassDrawsTheTipForThePlayersLevel) {
+    eng::TermStore::Get().AddSource(std::make_shared<eng::TermSource>("tips"));
+    NConfigManager::SetLastClearTutorialIndex(NConfigManager::ForceTutorialIndex());
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    user->BaseInfo().level = 11;
+    AssetLoader::SetCurrentStep(Step::RegistLoad);
+    bool levelTip = false;
+    for (std::uint32_t seed = 1; seed <= 40 && !levelTip; ++seed) {
+        eng::Random::InitState(seed);
+        MakeGui();
+        eng::testing::RunFrames(1);
+        const std::string& tip = m_Gui->m_TxLoadingTip01->Text();
+        EXPECT_TRUE(tip.starts_with("Tip! Message_Tip15_") || tip.starts_with("Tip! Message_TipAll_")) << tip;
+        levelTip = tip.starts_with("Tip! Message_Tip15_");
+        eng::World::Destroy(&m_Gui->Owner());
+        eng::testing::RunFrames(1);
+    }
+    EXPECT_TRUE(levelTip);
+    eng::TermStore::Get().RemoveSource("tips");
+    NConfigManager::SetLastClearTutorialIndex(0);
 }
 
 struct StepCase {
