@@ -6,13 +6,11 @@
 #include "client/net/NPacthManager.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,12 +21,7 @@ class PatchSceneTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        static int folderCount = 0;
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("nclient-patch-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-        std::filesystem::create_directories(m_Folder / "xml");
-        m_SavedBundleRoot = NBuiltinText::BundleRoot();
-        NBuiltinText::SetBundleRoot(m_Folder.string());
+        m_Bundle.emplace();
         for (const char* publisher : {"Varento", "Kelvoa", "Tarn"}) {
             Write(std::string("xmlLoadingList_") + publisher + ".xml",
                   "<XmlLoadingList><StringPathData><xmlPath>bundle/xml/String.xml</xmlPath></StringPathData>"
@@ -39,21 +32,16 @@ protected:
         data->DontDestroyOnLoad();
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot(m_SavedBundleRoot);
-        std::filesystem::remove_all(m_Folder);
+        m_Bundle.reset();
         ClientTest::TearDown();
     }
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream out(m_Folder / "xml" / name, std::ios::binary);
-        out << text;
-    }
+    void Write(const std::string& name, const std::string& text) { m_Bundle->Write("xml/" + name, text); }
     static bool HeadsForTheTitle() {
         NSession* session = NSession::sm_Session();
         return session && session->ToSceneStage() == NSceneStage::SceneStage_Title;
     }
 
-    std::filesystem::path m_Folder;
-    std::string m_SavedBundleRoot;
+    std::optional<testsupport::BundleFolder> m_Bundle;
 };
 
 TEST_F(PatchSceneTest, AFailedLoadShowsItsFilesAndTheRetryLoadsAgainBeforeTheTitle) {

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/app/TermFixture.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,18 +28,12 @@ class TextTablesTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        static int folderCount = 0;
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("nclient-texttables-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-        std::filesystem::create_directories(m_Folder / "xml");
-        m_SavedBundleRoot = NBuiltinText::BundleRoot();
-        NBuiltinText::SetBundleRoot(m_Folder.string());
+        m_Bundle.emplace();
         eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot(m_SavedBundleRoot);
-        std::filesystem::remove_all(m_Folder);
+        m_Bundle.reset();
         FrameTest::TearDown();
     }
     // Writes bundle/xml/NAME with the rows inside a document element.
@@ -44,8 +41,7 @@ protected:
         WriteFile(name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Table>" + rows + "</Table>\n");
     }
     void WriteFile(const std::string& name, const std::string& bytes) {
-        std::ofstream out(m_Folder / "xml" / name, std::ios::binary);
-        out << bytes;
+        m_Bundle->Write("xml/" + name, bytes);
     }
     static bool AnyLineContains(const eng::testing::LogCapture& log, std::string_view text) {
         for (const auto& line : log.Lines()) {
@@ -56,8 +52,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path m_Folder;
-    std::string m_SavedBundleRoot;
+    std::optional<testsupport::BundleFolder> m_Bundle;
     NDataManager* m_Data = nullptr;
 };
 
@@ -103,33 +98,10 @@ TEST(TextTablesSample, TheSamplePackReadsEveryTextTableAndItsSecurityTableMatche
 
 // ---- fallback terms ----
 
-class FallbackTermTest : public testsupport::FrameTest {
+// The fallback term table of the test's own, under any document element name.
+class FallbackTermTest : public apptest::TermTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        static int folderCount = 0;
-        m_Folder =
-            std::filesystem::temp_directory_path() /
-            ("nclient-fallbackterms-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-        std::filesystem::create_directories(m_Folder / "Language");
-        m_SavedRoot = NBuiltinText::Root();
-        NBuiltinText::SetRoot(m_Folder.string());
-        NDataManager::ResetTermTable();
-        eng::TermStore::Get().ClearSources();
-    }
-    void TearDown() override {
-        eng::TermStore::Get().SetCurrentLanguage("");
-        NBuiltinText::SetRoot(m_SavedRoot);
-        NDataManager::ResetTermTable();
-        std::filesystem::remove_all(m_Folder);
-        FrameTest::TearDown();
-    }
-    void WriteTerms(const std::string& terms) {
-        std::ofstream out(m_Folder / "Language" / "NSimpleTermDatas.xml", std::ios::binary);
-        out << "<Anything>" << terms << "</Anything>";
-    }
-    std::filesystem::path m_Folder;
-    std::string m_SavedRoot;
+    void WriteTerms(const std::string& terms) { WriteRaw("<Anything>" + terms + "</Anything>"); }
 };
 
 TEST_F(FallbackTermTest, TermsAreKeptByTheirFirstRecordAndTheFirstTextOfEachLanguage) {
@@ -175,8 +147,11 @@ TEST_F(FallbackTermTest, TheTableIsReadOnceAndOutlivesClearData) {
     NDataManager::LoadTerm();  // no resource: silent, and not tried again
     EXPECT_TRUE(NDataManager::IsLoadTerm);
     EXPECT_EQ(log.Lines().size(), 0u);
-    WriteTerms("<T><Keys>Label_Ok</Keys><en>OK</en></T>");
-    eng::TermStore::Get().SetCurrentLanguage("English");
+    {
+        // Written behind the table's back: it is not read again.
+        std::ofstream out(m_Folder / "Language" / "NSimpleTermDatas.xml", std::ios::binary);
+        out << "<A><T><Keys>Label_Ok</Keys><en>OK</en></T></A>";
+    }
     EXPECT_EQ(NDataManager::GetTermTranslation("Label_Ok"), "Label_Ok");
 
     NDataManager::ResetTermTable();
@@ -320,8 +295,7 @@ protected:
         m_Data->m_SecurityDataPaths = {"bundle/xml/Security.xml"};
     }
     std::string ReadFixture(const std::string& key) {
-        std::ifstream in(m_Folder / key.substr(std::string("bundle/").size()), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return m_Bundle->Read(key.substr(std::string("bundle/").size()));
     }
 };
 
@@ -431,7 +405,7 @@ TEST_F(TextTablesTest, ThePolicyIsTheLastRowAndEveryCallReadsTheFilesAgain) {
     EXPECT_TRUE(m_Data->PolicyData()->m_LockContent.empty());
 
     // A missing file is logged and keeps the record read before.
-    std::filesystem::remove(m_Folder / "xml" / "Contents.xml");
+    m_Bundle->Remove("xml/Contents.xml");
     std::shared_ptr<const NPolicyData> kept = m_Data->PolicyData();
     eng::testing::LogCapture log;
     m_Data->LoadContentsData();
