@@ -285,20 +285,14 @@ void NDataManager::LoadSecurityData() {
                 Wipe(protectKey);
                 Wipe(protectIv);
                 if (!key || !iv) {
-                    // No value is named: a wrong key file would make them readable only as noise anyway.
                     eng::Log::Error(
                         "{}: the snapshot's key or IV does not decipher with its key and IV files", kLoader);
                 }
+                // The ciphertexts are overwritten; the deciphered texts move in without a copy.
                 Wipe(m_SecurityData->key);
                 Wipe(m_SecurityData->iv);
-                m_SecurityData->key = key.value_or(std::string());
-                m_SecurityData->iv = iv.value_or(std::string());
-                if (key) {
-                    Wipe(*key);
-                }
-                if (iv) {
-                    Wipe(*iv);
-                }
+                m_SecurityData->key = std::move(key).value_or(std::string());
+                m_SecurityData->iv = std::move(iv).value_or(std::string());
             } else if (!m_SecurityData) {
                 eng::Log::Error("Security is null");
                 if (!m_SecurityDataPaths.empty()) {
