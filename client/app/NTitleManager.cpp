@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/data/NDataManager.h"
 #include "client/net/NNotification.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
@@ -26,6 +27,10 @@ void NTitleManager::Awake() {
 
 void NTitleManager::Start() {
     NManagerBase::Start();
+    // The content policy is read again at every title screen, so a changed table takes effect on return.
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        data->LoadContentsData();
+    }
     // The first lobby after login starts clean.
     NLobbyLoading::SetIsCleanUpUnUsedResource(true);
     NSession* session = NSession::sm_Session();

@@ -1,18 +1,13 @@
 #include "client/data/NDataManager.h"
 
 #include "client/app/NUtil.h"
-#include "client/data/NBuiltinText.h"
-#include "client/data/NSimpleTermData.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NTextAsset.h"
-#include "engine/codec/XmlRowReader.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/TermStore.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -179,6 +174,8 @@ void NDataManager::AddLoadingProgress() {
 }
 
 eng::Task NDataManager::LoadDataCo() {
+    // The tables are not loaded while a load runs, so that a waiting scene waits for this one.
+    sm_LoadedComplete = false;
     // A failed table of the last cycle is read again by this one.
     for (bool* flag : m_FailedFlags) {
         *flag = false;
@@ -675,95 +672,4 @@ void LogTableFieldError(const NTableSource& source, const eng::XmlTable::Node& r
                         std::string_view text) {
     eng::Log::Error("{}: {} line {}: \"{}\" is no value for <{}>; the field keeps its default", source.loader,
                     source.path, row.Line(), text, field);
-}
-
-// ---- fallback terms ----
-
-namespace {
-
-// The language names the term store saves, and the table column each one reads.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kLanguageColumns{{
-    {"한국어", "ko"},
-    {"English", "en"},
-    {"日本語", "ja"},
-    {"簡體中文", "zh-CN"},
-    {"繁體中文", "zh-TW"},
-}};
-
-std::string_view ColumnOf(std::string_view language) {
-    if (language.empty()) {
-        language = "日本語";
-    }
-    for (const auto& [name, column] : kLanguageColumns) {
-        if (name == language) {
-            return column;
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
-std::string NDataManager::GetTermTranslation(std::string_view term) {
-    if (term.empty()) {
-        return {};
-    }
-    const TermTable& table = SimpleTerms();
-    std::string_view column = ColumnOf(eng::TermStore::Get().CurrentLanguage());
-    auto row = table.find(term);
-    if (column.empty() || row == table.end()) {
-        return std::string(term);
-    }
-    auto text = row->second.find(column);
-    if (text == row->second.end() || text->second.empty()) {
-        return std::string(term);
-    }
-    return text->second;
-}
-
-void NDataManager::ResetTermTable() {
-    sm_SimpleTerms.clear();
-    sm_SimpleTermsLoaded = false;
-}
-
-const NDataManager::TermTable& NDataManager::SimpleTerms() {
-    if (!sm_SimpleTermsLoaded) {
-        sm_SimpleTerms = LoadSimpleTerms();
-        sm_SimpleTermsLoaded = true;
-    }
-    return sm_SimpleTerms;
-}
-
-NDataManager::TermTable NDataManager::LoadSimpleTerms() {
-    TermTable table;
-    std::optional<std::string> text = NBuiltinText::Load(kSimpleTermPath);
-    if (!text || text->empty()) {
-        return table;
-    }
-    std::vector<NSimpleTermData> rows;
-    std::vector<std::string> rowErrors;
-    eng::CodecResult result = eng::XmlRowReader::ReadText(*text, rows, &rowErrors);
-    if (!result) {
-        eng::Log::Error("{} unreadable: {}", kSimpleTermPath, result.message);
-        return table;
-    }
-    for (const std::string& error : rowErrors) {
-        eng::Log::Warning("{}: {}", kSimpleTermPath, error);
-    }
-    for (const NSimpleTermData& row : rows) {
-        std::map<std::string, std::string, std::less<>> texts;
-        const std::pair<const char*, const std::string*> columns[] = {
-            {"ko", &row.ko}, {"en", &row.en}, {"ja", &row.ja}, {"zh-CN", &row.zhCN}, {"zh-TW", &row.zhTW}};
-        for (const auto& [code, value] : columns) {
-            if (!value->empty()) {
-                texts.emplace(code, *value);
-            }
-        }
-        // The first row of a term wins; rows without a term or without any text are no rows.
-        if (row.Keys.empty() || texts.empty() || table.contains(row.Keys)) {
-            continue;
-        }
-        table.emplace(row.Keys, std::move(texts));
-    }
-    return table;
 }

@@ -178,17 +178,33 @@ public:
     void LoadSecurityData();
     // The security record, read first when needed; null when none was read.
     const NSecurityData* SecurityData();
+    // The MD5 digest of the bytes as 32 lower-case hexadecimal characters.
+    static std::string MD5_HashString(std::string_view bytes);
+    // The key (32 characters) and IV (16 characters) that protect the security snapshot's key and IV, built
+    // from the digests of its key file and IV file; an empty digest still builds them.
+    static void Build_KeyIv(std::string_view md5_key, std::string_view md5_iv, std::string& out_key,
+                            std::string& out_iv);
 
     // ---- fallback terms, strings and slang ----
     // The built-in resource of the fallback term table.
     static constexpr std::string_view BUIL_IN_TERM_XML_PATH = "Language/NSimpleTermDatas";
-    static constexpr std::string_view kSimpleTermPath = BUIL_IN_TERM_XML_PATH;
+    // One fallback term: its name and its text by language code ("ko", "en", "ja", "zh-CN", "zh-TW").
+    struct NSimpleTermData {
+        std::string Term;
+        std::map<std::string, std::string, std::less<>> Languages;
+    };
+    // Set by the first read of the fallback term table; the table is read at most once per run.
+    static inline bool IsLoadTerm = false;
+    static inline std::map<std::string, NSimpleTermData, std::less<>> m_BuildInTerm;
+    // Reads the fallback term table from the built-in resources, once.
+    static void LoadTerm();
     // The term's text from the fallback term table in the term store's saved language ("한국어", "English",
     // "日本語", "簡體中文", "繁體中文"; none saved reads as "日本語"). Empty for an empty term; the term
     // itself when the table, the language or the row has no text for it. Needs no data manager object: the
     // text lookup asks it before any table is loaded.
     static std::string GetTermTranslation(std::string_view term);
-    // The next term lookup reads the fallback table's resource again (after the resource folder changed).
+    // The next term lookup reads the fallback table's resource again (after the resource folder changed):
+    // IsLoadTerm clear, m_BuildInTerm empty.
     static void ResetTermTable();
 
     bool m_StringDataLoad = false;
@@ -542,7 +558,11 @@ public:
     // The content policy table has no load flag: every call reads its files again.
     std::vector<std::string> m_ContentsDataPaths;
     std::shared_ptr<NPolicyData> m_PolicyData;
+    // What a failed contents file is recorded against; the loader itself reads every time.
+    bool m_ContentsDataFailed = false;
     void LoadContentsData();
+    // The content policy record: none until a row was read.
+    std::shared_ptr<const NPolicyData> PolicyData() const { return m_PolicyData; }
 
 private:
     // One entry of the list file's key table: the key element and the path list it fills.
@@ -557,14 +577,6 @@ private:
     // Tables whose files failed in this cycle: their flags are cleared before the next start-up load.
     std::vector<bool*> m_FailedFlags;
     std::vector<std::string> m_LoadFailures;
-
-    // term -> column code ("ko", "en", "ja", "zh-CN", "zh-TW") -> text
-    using TermTable = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
-    static const TermTable& SimpleTerms();
-    static TermTable LoadSimpleTerms();
-
-    static inline TermTable sm_SimpleTerms;
-    static inline bool sm_SimpleTermsLoaded = false;
 };
 
 ENG_OPERATIONS(NDataManager)
