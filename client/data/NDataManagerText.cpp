@@ -180,6 +180,7 @@ void NDataManager::LoadTerm() {
         eng::Log::Error("{} unreadable: {}", BUIL_IN_TERM_XML_PATH, error);
         return;
     }
+    std::map<std::string, NSimpleTermData, std::less<>> terms;
     for (eng::XmlTable::Node termNode : document->Root()) {
         NSimpleTermData term;
         for (eng::XmlTable::Node cell : termNode) {
@@ -194,8 +195,14 @@ void NDataManager::LoadTerm() {
             continue;
         }
         std::string name = term.Term;
-        m_BuildInTerm.try_emplace(std::move(name), std::move(term));
+        terms.try_emplace(std::move(name), std::move(term));
     }
+    // A broken table gives no terms at all rather than the ones before its fault.
+    if (!document->Finish()) {
+        eng::Log::Error("{} unreadable: {}", BUIL_IN_TERM_XML_PATH, document->Error());
+        return;
+    }
+    m_BuildInTerm = std::move(terms);
 }
 
 std::string NDataManager::GetTermTranslation(std::string_view term) {
@@ -384,11 +391,14 @@ void NDataManager::LoadContentsData() {
     ReadTableFiles(kLoader, m_ContentsDataFailed, m_ContentsDataPaths,
                    [&](const eng::XmlTable::Node& root, const NTableSource& source) {
                        bool hadRows = readRow;
-                       bool fileHasRows = root.begin() != root.end();
-                       if (fileHasRows) {
-                           LogReplacedFile(kLoader, lastFile, hadRows, source.path);
-                       }
+                       bool first = true;
                        for (eng::XmlTable::Node node : root) {
+                           // The rows are read as the walk reaches them: the first one tells that this
+                           // file replaces the record of an earlier one.
+                           if (first) {
+                               LogReplacedFile(kLoader, lastFile, hadRows, source.path);
+                               first = false;
+                           }
                            // The record is set only once its row was read whole.
                            auto row = std::make_shared<NPolicyData>();
                            fields.Read(node, *row, source);
