@@ -429,31 +429,31 @@ struct Loader {
     std::string_view file;
     std::vector<std::string> NDataManager::*paths;
     bool NDataManager::*flag;
-    void (NDataManager::*load)();
+    void (*load)(NDataManager&);
 };
 
 const std::vector<Loader>& Loaders() {
     static const std::vector<Loader> loaders = {
         {"LoadSkillData", "Skill.xml", &NDataManager::m_SkillDataPaths, &NDataManager::m_SkillDataLoad,
-         &NDataManager::LoadSkillData},
+         [](NDataManager& data) { data.LoadSkillData(); }},
         {"LoadBuffData", "Buff.xml", &NDataManager::m_BuffDataPaths, &NDataManager::m_BuffDataLoad,
-         &NDataManager::LoadBuffData},
+         [](NDataManager& data) { data.LoadBuffData(); }},
         {"LoadBuffTypeData", "BuffType.xml", &NDataManager::m_BuffTypeDataPaths,
-         &NDataManager::m_BuffTypeDataLoad, &NDataManager::LoadBuffTypeData},
+         &NDataManager::m_BuffTypeDataLoad, [](NDataManager& data) { data.LoadBuffTypeData(); }},
         {"LoadProjectileData", "Projectile.xml", &NDataManager::m_ProjectileDataPaths,
-         &NDataManager::m_ProjectileDataLoad, &NDataManager::LoadProjectileData},
+         &NDataManager::m_ProjectileDataLoad, [](NDataManager& data) { data.LoadProjectileData(); }},
         {"LoadExplosionData", "Explosion.xml", &NDataManager::m_ExplosionDataPaths,
-         &NDataManager::m_ExplosionDataLoad, &NDataManager::LoadExplosionData},
+         &NDataManager::m_ExplosionDataLoad, [](NDataManager& data) { data.LoadExplosionData(); }},
         {"LoadOnHitData", "OnHit.xml", &NDataManager::m_OnHitDataPaths, &NDataManager::m_OnHitDataLoad,
-         &NDataManager::LoadOnHitData},
+         [](NDataManager& data) { data.LoadOnHitData(); }},
         {"LoadTrapData", "Trap.xml", &NDataManager::m_TrapDataPaths, &NDataManager::m_TrapDataLoad,
-         &NDataManager::LoadTrapData},
+         [](NDataManager& data) { data.LoadTrapData(); }},
         {"LoadTroopData", "Troop.xml", &NDataManager::m_TroopDataPaths, &NDataManager::m_TroopDataLoad,
-         &NDataManager::LoadTroopData},
+         [](NDataManager& data) { data.LoadTroopData(); }},
         {"LoadTroopEquipSet", "TroopEquipSet.xml", &NDataManager::m_TroopEquipSetPaths,
-         &NDataManager::m_TroopEquipSetLoad, &NDataManager::LoadTroopEquipSet},
+         &NDataManager::m_TroopEquipSetLoad, [](NDataManager& data) { data.LoadTroopEquipSet(); }},
         {"LoadTroopDevilSet", "TroopDevilSet.xml", &NDataManager::m_TroopDevilSetPaths,
-         &NDataManager::m_TroopDevilSetLoad, &NDataManager::LoadTroopDevilSet},
+         &NDataManager::m_TroopDevilSetLoad, [](NDataManager& data) { data.LoadTroopDevilSet(); }},
     };
     return loaders;
 }
@@ -465,14 +465,14 @@ TEST_F(BattleTablesTest, AMissingFileIsReportedAndReadAgainByTheNextLoad) {
         std::string key = "bundle/xml/" + std::string(loader.file);
         (m_Data->*loader.paths) = {key};
         eng::testing::LogCapture log;
-        (m_Data->*loader.load)();
+        loader.load(*m_Data);
         EXPECT_TRUE(log.Contains(LogLevel::Error, std::string(loader.name) + "::xml" + key + " not exist."));
         EXPECT_TRUE(m_Data->*loader.flag);
         EXPECT_EQ(m_Data->*loader.paths, std::vector<std::string>{key});
         EXPECT_TRUE(m_Data->HasLoadFailures());
         // A second call within the cycle does nothing.
         log.Clear();
-        (m_Data->*loader.load)();
+        loader.load(*m_Data);
         EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     }
 }
@@ -484,7 +484,7 @@ TEST_F(BattleTablesTest, TheLastListedFileHoldsTheRowsAndTheDroppedOnesAreLogged
         std::string second = Fixture("second_" + std::string(loader.file), "<T><R><id>2</id></R></T>");
         (m_Data->*loader.paths) = {first, second};
         eng::testing::LogCapture log;
-        (m_Data->*loader.load)();
+        loader.load(*m_Data);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, first));
         EXPECT_TRUE((m_Data->*loader.paths).empty());
     }
