@@ -290,51 +290,64 @@ public:
     std::vector<std::string> m_SkillDataPaths;
     NTableMap<int, NSkillData> m_SkillDataMap;
     void LoadSkillData();
+    std::shared_ptr<const NSkillData> FindSkillData(int index);
+    // Every skill row, the table read first when needed.
+    const NTableMap<int, NSkillData>& DATA_SKILL_MAP();
 
     bool m_BuffDataLoad = false;
     std::vector<std::string> m_BuffDataPaths;
     NTableMap<int, NBuffData> m_BuffDataMap;
     void LoadBuffData();
+    std::shared_ptr<const NBuffData> FindBuffData(int index);
 
     bool m_BuffTypeDataLoad = false;
     std::vector<std::string> m_BuffTypeDataPaths;
     NTableMap<int, NBuffTypeData> m_BuffTypeDataMap;
     void LoadBuffTypeData();
+    std::shared_ptr<const NBuffTypeData> FindBuffTypeData(int index);
 
     bool m_ProjectileDataLoad = false;
     std::vector<std::string> m_ProjectileDataPaths;
     NTableMap<int, NProjectileData> m_ProjectileDataMap;
     void LoadProjectileData();
+    std::shared_ptr<const NProjectileData> FindProjectileData(int index);
 
     bool m_ExplosionDataLoad = false;
     std::vector<std::string> m_ExplosionDataPaths;
     NTableMap<int, NExplosionData> m_ExplosionDataMap;
     void LoadExplosionData();
+    std::shared_ptr<const NExplosionData> FindExplosionData(int index);
 
     bool m_OnHitDataLoad = false;
     std::vector<std::string> m_OnHitDataPaths;
     NTableMap<int, NOnHitData> m_OnHitDataMap;
     void LoadOnHitData();
+    std::shared_ptr<const NOnHitData> FindOnHitData(int index);
 
     bool m_TrapDataLoad = false;
     std::vector<std::string> m_TrapDataPaths;
     NTableMap<int, NTrapData> m_TrapDataMap;
     void LoadTrapData();
+    // Reading the traps reads the hero table first when needed: a trap holds its hero rows.
+    std::shared_ptr<const NTrapData> FindTrapData(int index);
 
     bool m_TroopDataLoad = false;
     std::vector<std::string> m_TroopDataPaths;
     NTableMap<int, NTroopData> m_TroopDataMap;
     void LoadTroopData();
+    std::shared_ptr<const NTroopData> FindTroopData(int index);
 
     bool m_TroopEquipSetLoad = false;
     std::vector<std::string> m_TroopEquipSetPaths;
     NTableMap<int, NTroopEquipSet> m_TroopEquipSetMap;
     void LoadTroopEquipSet();
+    std::shared_ptr<const NTroopEquipSet> FindTroopEquipSet(int index);
 
     bool m_TroopDevilSetLoad = false;
     std::vector<std::string> m_TroopDevilSetPaths;
     NTableMap<int, NTroopDevilSet> m_TroopDevilSetMap;
     void LoadTroopDevilSet();
+    std::shared_ptr<const NTroopDevilSet> FindTroopDevilSet(int index);
 
     // ---- campaign, dungeons, cut-scenes and tutorials ----
     bool m_StageDataLoad = false;

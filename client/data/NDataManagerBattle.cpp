@@ -1,13 +1,396 @@
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NExplosionData.h"
+#include "client/data/NOnHitData.h"
+#include "client/data/NProjectileData.h"
+#include "client/data/NSkillData.h"
+#include "client/data/NTrapData.h"
+#include "client/data/NTroopData.h"
+#include "client/data/NTroopDevilSet.h"
+#include "client/data/NTroopEquipSet.h"
 
-// Loaders not written yet read nothing.
-void NDataManager::LoadSkillData() {}
-void NDataManager::LoadBuffData() {}
-void NDataManager::LoadBuffTypeData() {}
-void NDataManager::LoadProjectileData() {}
-void NDataManager::LoadExplosionData() {}
-void NDataManager::LoadOnHitData() {}
-void NDataManager::LoadTrapData() {}
-void NDataManager::LoadTroopData() {}
-void NDataManager::LoadTroopEquipSet() {}
-void NDataManager::LoadTroopDevilSet() {}
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace {
+
+// A field whose empty element means "not given": the field keeps its value instead of failing its word.
+template <class Row, class T>
+typename NTableFields<Row>::Setter EmptySkipped(T Row::*member) {
+    return [member](Row& row, const eng::XmlTable::Node& cell) {
+        std::string_view text = cell.Text();
+        return text.empty() || NTableValue::Read(text, row.*member);
+    };
+}
+
+// A comma list of integers spread over a row's numbered fields, item 1 to the first field and so on; fewer
+// items leave the rest 0. With convertAll every item must be a number, else the items after the last field
+// are not looked at. On a failed item no field changes.
+template <class Row, std::size_t N>
+typename NTableFields<Row>::Setter Spread(std::array<int Row::*, N> members, bool convertAll,
+                                          bool emptySkipped) {
+    return [members, convertAll, emptySkipped](Row& row, const eng::XmlTable::Node& cell) {
+        std::string_view text = cell.Text();
+        if (emptySkipped && text.empty()) {
+            return true;
+        }
+        std::array<int, N> values{};
+        std::size_t index = 0;
+        std::size_t start = 0;
+        for (;;) {
+            if (index >= N && !convertAll) {
+                break;
+            }
+            std::size_t comma = text.find(',', start);
+            std::string_view item =
+                text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+            int value = 0;
+            if (!NTableValue::Integer(item, value)) {
+                return false;
+            }
+            if (index < N) {
+                values[index] = value;
+            }
+            ++index;
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            row.*members[i] = values[i];
+        }
+        return true;
+    };
+}
+
+struct NestedField {
+    std::string_view element;
+    int NTroopData::*member;
+};
+
+// The children named childName of a troop's list element, each read in document order so that a later child
+// overwrites what an earlier one set; other names are ignored. False when a value is no integer (that field
+// keeps its value, the others are read).
+bool ReadNested(NTroopData& row, const eng::XmlTable::Node& cell, std::string_view childName,
+                std::span<const NestedField> fields) {
+    bool ok = true;
+    for (eng::XmlTable::Node child : cell) {
+        if (child.Name() != childName) {
+            continue;
+        }
+        for (eng::XmlTable::Node value : child) {
+            for (const NestedField& field : fields) {
+                if (value.Name() == field.element && !NTableValue::Integer(value.Text(), row.*field.member)) {
+                    ok = false;
+                }
+            }
+        }
+    }
+    return ok;
+}
+
+// The reading options of the battle tables: all have a snapshot form; the repeated-key line puts the
+// separator between the loader's name and the key.
+NDataManager::TableOptions Snapshotted(std::string_view duplicateSeparator) {
+    NDataManager::TableOptions options;
+    options.duplicateSeparator = duplicateSeparator;
+    options.snapshot = true;
+    return options;
+}
+
+}  // namespace
+
+void NDataManager::LoadSkillData() {
+    using R = NSkillData;
+    static const NTableFields<R> fields =
+        NTableFields<R>()
+            .Field("id", &R::m_SkillIndex)
+            .Field("NameNs", &R::m_SkillNSID)
+            .Field("skillDesc", &R::m_SkillDesc)
+            .Custom("skillDescType", EmptySkipped(&R::m_SkillDescType))
+            .Custom("mecanimList",
+                    Spread<R, 3>({&R::m_Mecanim0, &R::m_Mecanim1, &R::m_Mecanim2}, false, false))
+            .Field("attackRage", &R::m_AttackRage)
+            .Field("certainPos", &R::m_CertainPos)
+            .Field("spendMp", &R::m_SpendMp)
+            .Field("spendHp", &R::m_SpendHp)
+            .Field("skillPriority", &R::m_SkillPriority)
+            .Field("skillType", &R::m_SkillType)
+            .Field("damage", &R::m_Damage)
+            .Convert("applyType", &R::m_ApplyType, &R::StrToApplyType)
+            .Convert("damageType", &R::m_DamageType, &R::StrToDamageAttribute)
+            .Field("damageDisable", &R::m_DamageDisable)
+            .Field("coolTime", &R::m_CoolTime)
+            .Field("coolFactor", &R::m_CoolFactor)
+            .Convert("targetingType", &R::m_TargetingType, &R::StrToTargetingType)
+            .Custom("cardGroups",
+                    Spread<R, 4>({&R::m_CardGroup0, &R::m_CardGroup1, &R::m_CardGroup2, &R::m_CardGroup3},
+                                 false, true))
+            .Field("autoSkillFlag", &R::m_AutoSkillFlag)
+            .Field("selfBuff", &R::m_SelfBuffDataId)
+            .Field("tarBuff", &R::m_TarBuffDataId)
+            .Field("iconAtlasPathIndex", &R::m_IconAtlasPath)
+            .Field("iconSpriteName", &R::m_IconSpriteName)
+            .Field("adFactor", &R::m_ADFactor)
+            .Field("apFactor", &R::m_APFactor)
+            .Field("onHitData", &R::m_OnHitDataId)
+            .Field("projData", &R::m_ProjectileDataId)
+            .Field("expData", &R::m_ExplosionDataId)
+            .Field("flashData", &R::m_ExpFlashDataId)
+            .Field("reFlashData", &R::m_ExpReFlashDataId);
+    ReadKeyedTable("LoadSkillData", m_SkillDataLoad, m_SkillDataPaths, m_SkillDataMap, fields,
+                   &R::m_SkillIndex, Snapshotted(": "));
+}
+
+void NDataManager::LoadBuffData() {
+    using R = NBuffData;
+    static const NTableFields<R> fields = NTableFields<R>()
+                                              .Field("id", &R::m_BuffIndex)
+                                              .Field("buffTypeData", &R::m_BuffTypeDataId)
+                                              .Field("buffValue", &R::m_BuffValue)
+                                              .Field("buffPer", &R::m_BuffPersent)
+                                              .Field("buffTime", &R::m_BuffTime)
+                                              .Field("buffActTime", &R::m_BuffActTime)
+                                              .Field("buffCondition", &R::m_BuffCondition);
+    ReadKeyedTable("LoadBuffData", m_BuffDataLoad, m_BuffDataPaths, m_BuffDataMap, fields, &R::m_BuffIndex,
+                   Snapshotted(": "));
+}
+
+void NDataManager::LoadBuffTypeData() {
+    using R = NBuffTypeData;
+    static const NTableFields<R> fields =
+        NTableFields<R>()
+            .Field("id", &R::m_BuffTypeIndex)
+            .Convert("buffType", &R::m_BuffType, &R::StrToBuffType)
+            .Convert("buffDescType", &R::m_BuffDescType, &R::StrToBuffDescType)
+            .Field("buffTypeDesc", &R::m_BuffTypeDesc)
+            .Field("buffMaxValue", &R::m_BuffMaxValue)
+            .Field("buffPriority", &R::m_BuffPriority)
+            .Field("buffOverlapCount", &R::m_BuffOverlapCount)
+            .Field("cleanAble", &R::m_CleanAble)
+            .Field("actCleanAble", &R::m_ActCleanAble)
+            .Field("hardCC", &R::m_HardCC)
+            .Field("stackAble", &R::m_StackAble)
+            .Field("levelFactor", &R::m_LevelFactor)
+            .Field("levelPer", &R::m_LevelPer)
+            .Field("levelTime", &R::m_LevelTime)
+            .Field("levelOverlap", &R::m_LevelOverlap)
+            .Field("levelMax", &R::m_LevelMax)
+            .Field("buffCool", &R::m_BuffCool)
+            .Custom("beginBuffPathId", EmptySkipped(&R::m_BeginBuffPath))
+            .Custom("actBuffPathId", EmptySkipped(&R::m_ActBuffPath))
+            .Custom("endBuffPathId", EmptySkipped(&R::m_EndBuffPath))
+            .Field("expData", &R::m_ExpDataId)
+            .Custom("expExpire", EmptySkipped(&R::m_ExpExpire))
+            .Custom("expScale", EmptySkipped(&R::m_ExpScale))
+            .Field("projData", &R::m_ProjDataId)
+            .Field("buffNs", &R::m_BuffDescNs)
+            .Field("deBuffNs", &R::m_DeBuffDescNs)
+            .Convert("buffUse", &R::m_BuffUse, &R::StrToBuffUse);
+    ReadKeyedTable("LoadBuffTypeData", m_BuffTypeDataLoad, m_BuffTypeDataPaths, m_BuffTypeDataMap, fields,
+                   &R::m_BuffTypeIndex, Snapshotted(": "));
+}
+
+void NDataManager::LoadProjectileData() {
+    using R = NProjectileData;
+    static const NTableFields<R> fields = NTableFields<R>()
+                                              .Field("id", &R::m_ProjectileIndex)
+                                              .Field("projectilePrefab", &R::m_ProjectilePrefab);
+    ReadKeyedTable("LoadProjectileData", m_ProjectileDataLoad, m_ProjectileDataPaths, m_ProjectileDataMap,
+                   fields, &R::m_ProjectileIndex, Snapshotted(""));
+}
+
+void NDataManager::LoadExplosionData() {
+    using R = NExplosionData;
+    static const NTableFields<R> fields =
+        NTableFields<R>().Field("id", &R::m_ExplosionIndex).Field("explosionPrefab", &R::m_ExplosionPrefab);
+    ReadKeyedTable("LoadExplosionData", m_ExplosionDataLoad, m_ExplosionDataPaths, m_ExplosionDataMap, fields,
+                   &R::m_ExplosionIndex, Snapshotted(": "));
+}
+
+void NDataManager::LoadOnHitData() {
+    using R = NOnHitData;
+    static const NTableFields<R> fields = NTableFields<R>()
+                                              .Field("id", &R::m_OnHitIndex)
+                                              .Field("mecanim", &R::m_Mecanim)
+                                              .Field("onHitBuffIndex", &R::m_OnHitBuffId)
+                                              .Field("stopAbleBaseChance", &R::m_StopableBaseChance);
+    ReadKeyedTable("LoadOnHitData", m_OnHitDataLoad, m_OnHitDataPaths, m_OnHitDataMap, fields,
+                   &R::m_OnHitIndex, Snapshotted(""));
+}
+
+void NDataManager::LoadTrapData() {
+    using R = NTrapData;
+    if (m_TrapDataLoad) {
+        return;
+    }
+    // The hero rows are looked up through this manager, so the trap's fields are built per read.
+    auto resolve = [this](int id) { return id > 0 ? FindCardData(id) : nullptr; };
+    if (m_ReadFromBin) {
+        m_TrapDataLoad = true;
+        std::vector<R::Snapshot> snapshot;
+        if (ReadSnapshotFiles("LoadTrapData", m_TrapDataPaths, snapshot)) {
+            m_TrapDataMap.Clear();
+            for (R::Snapshot& saved : snapshot) {
+                auto row = std::make_shared<R>();
+                row->m_TrapIndex = saved.m_TrapIndex;
+                for (int id : saved.m_EpicCardList) {
+                    row->m_EpicDataList.push_back(resolve(id));
+                }
+                row->m_EpicSocialList = std::move(saved.m_EpicSocialList);
+                row->m_EpicLevelList = std::move(saved.m_EpicLevelList);
+                row->m_TrapData = resolve(saved.m_TrapCard);
+                row->m_TrapLevel = saved.m_TrapLevel;
+                row->m_TrapCinePath = std::move(saved.m_TrapCinePath);
+                int key = row->m_TrapIndex;
+                m_TrapDataMap.Insert(key, std::move(row));
+            }
+            m_TrapDataPaths.clear();
+            return;
+        }
+        m_TrapDataLoad = false;
+    }
+    const NTableFields<R> fields = NTableFields<R>()
+                                       .Field("id", &R::m_TrapIndex)
+                                       .Custom("epicCardList",
+                                               [&resolve](R& row, const eng::XmlTable::Node& cell) {
+                                                   std::vector<int> ids;
+                                                   if (!NTableValue::List(cell.Text(), ids)) {
+                                                       return false;
+                                                   }
+                                                   row.m_EpicDataList.clear();
+                                                   for (int id : ids) {
+                                                       row.m_EpicDataList.push_back(resolve(id));
+                                                   }
+                                                   return true;
+                                               })
+                                       .List("epicSocialList", &R::m_EpicSocialList)
+                                       .List("epicLevelList", &R::m_EpicLevelList)
+                                       .Custom("trapCard",
+                                               [&resolve](R& row, const eng::XmlTable::Node& cell) {
+                                                   int id = 0;
+                                                   if (!NTableValue::Integer(cell.Text(), id)) {
+                                                       return false;
+                                                   }
+                                                   row.m_TrapData = resolve(id);
+                                                   return true;
+                                               })
+                                       .Field("trapLevel", &R::m_TrapLevel)
+                                       .Field("trapCinePath", &R::m_TrapCinePath);
+    ReadKeyedTable("LoadTrapData", m_TrapDataLoad, m_TrapDataPaths, m_TrapDataMap, fields, &R::m_TrapIndex);
+}
+
+void NDataManager::LoadTroopData() {
+    using R = NTroopData;
+    static constexpr std::array<NestedField, 4> kEquip{{{"font", &R::m_FrontTroopEquipCount},
+                                                        {"frontEquipSet", &R::m_FrontTroopEquipSet},
+                                                        {"back", &R::m_BackTroopEquipCount},
+                                                        {"backEquipSet", &R::m_BackTroopEquipSet}}};
+    // The front devil set's element is spelled "fontDevilSet", unlike its equipment twin.
+    static constexpr std::array<NestedField, 4> kDevil{{{"font", &R::m_FrontTroopDevilCount},
+                                                        {"fontDevilSet", &R::m_FrontTroopDevilSet},
+                                                        {"back", &R::m_BackTroopDevilCount},
+                                                        {"backDevilSet", &R::m_BackTroopDevilSet}}};
+    static const NTableFields<R> fields =
+        NTableFields<R>()
+            .Field("id", &R::m_TroopIndex)
+            .Convert("campType", &R::m_CampType, &R::StrToCampType)
+            .Custom("classList", Spread<R, 5>({&R::m_ClassListId0, &R::m_ClassListId1, &R::m_ClassListId2,
+                                               &R::m_ClassListId3, &R::m_ClassListId4},
+                                              true, false))
+            .Custom("cardList", Spread<R, 5>({&R::m_CardListId0, &R::m_CardListId1, &R::m_CardListId2,
+                                              &R::m_CardListId3, &R::m_CardListId4},
+                                             true, false))
+            .Custom("equipList",
+                    [](R& row, const eng::XmlTable::Node& cell) {
+                        return ReadNested(row, cell, "equip", kEquip);
+                    })
+            .Custom("devilGemList", [](R& row, const eng::XmlTable::Node& cell) {
+                return ReadNested(row, cell, "devilGem", kDevil);
+            });
+    ReadKeyedTable("LoadTroopData", m_TroopDataLoad, m_TroopDataPaths, m_TroopDataMap, fields,
+                   &R::m_TroopIndex, Snapshotted(""));
+}
+
+void NDataManager::LoadTroopEquipSet() {
+    using R = NTroopEquipSet;
+    static const NTableFields<R> fields =
+        NTableFields<R>()
+            .Field("id", &R::m_TroopEquipSetIndex)
+            .Custom("equipItemList", Spread<R, 5>({&R::m_TroopEquip0, &R::m_TroopEquip1, &R::m_TroopEquip2,
+                                                   &R::m_TroopEquip3, &R::m_TroopEquip4},
+                                                  false, false));
+    ReadKeyedTable("LoadTroopEquipSet", m_TroopEquipSetLoad, m_TroopEquipSetPaths, m_TroopEquipSetMap, fields,
+                   &R::m_TroopEquipSetIndex, Snapshotted(""));
+}
+
+void NDataManager::LoadTroopDevilSet() {
+    using R = NTroopDevilSet;
+    static const NTableFields<R> fields =
+        NTableFields<R>()
+            .Field("id", &R::m_TroopDevilSetIndex)
+            .Custom("devilGemList", Spread<R, 5>({&R::m_TroopDevil0, &R::m_TroopDevil1, &R::m_TroopDevil2,
+                                                  &R::m_TroopDevil3, &R::m_TroopDevil4},
+                                                 false, false));
+    ReadKeyedTable("LoadTroopDevilSet", m_TroopDevilSetLoad, m_TroopDevilSetPaths, m_TroopDevilSetMap, fields,
+                   &R::m_TroopDevilSetIndex, Snapshotted(""));
+}
+
+std::shared_ptr<const NSkillData> NDataManager::FindSkillData(int index) {
+    LoadSkillData();
+    return m_SkillDataMap.Share(index);
+}
+
+const NTableMap<int, NSkillData>& NDataManager::DATA_SKILL_MAP() {
+    LoadSkillData();
+    return m_SkillDataMap;
+}
+
+std::shared_ptr<const NBuffData> NDataManager::FindBuffData(int index) {
+    LoadBuffData();
+    return m_BuffDataMap.Share(index);
+}
+
+std::shared_ptr<const NBuffTypeData> NDataManager::FindBuffTypeData(int index) {
+    LoadBuffTypeData();
+    return m_BuffTypeDataMap.Share(index);
+}
+
+std::shared_ptr<const NProjectileData> NDataManager::FindProjectileData(int index) {
+    LoadProjectileData();
+    return m_ProjectileDataMap.Share(index);
+}
+
+std::shared_ptr<const NExplosionData> NDataManager::FindExplosionData(int index) {
+    LoadExplosionData();
+    return m_ExplosionDataMap.Share(index);
+}
+
+std::shared_ptr<const NOnHitData> NDataManager::FindOnHitData(int index) {
+    LoadOnHitData();
+    return m_OnHitDataMap.Share(index);
+}
+
+std::shared_ptr<const NTrapData> NDataManager::FindTrapData(int index) {
+    LoadTrapData();
+    return m_TrapDataMap.Share(index);
+}
+
+std::shared_ptr<const NTroopData> NDataManager::FindTroopData(int index) {
+    LoadTroopData();
+    return m_TroopDataMap.Share(index);
+}
+
+std::shared_ptr<const NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
+    LoadTroopEquipSet();
+    return m_TroopEquipSetMap.Share(index);
+}
+
+std::shared_ptr<const NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
+    LoadTroopDevilSet();
+    return m_TroopDevilSetMap.Share(index);
+}

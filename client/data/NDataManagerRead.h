@@ -33,17 +33,21 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
         return;
     }
     loadFlag = true;
-    if (m_ReadFromBin && options.snapshot) {
-        std::vector<Row> snapshot;
-        if (ReadSnapshotFiles(loader, paths, snapshot)) {
-            rows.Clear();
-            rows.Reserve(snapshot.size());
-            for (Row& row : snapshot) {
-                Key rowKey = row.*key;
-                rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+    // Rows that are no record (they hold other tables' rows) have a snapshot form of their own, read by their
+    // loader.
+    if constexpr (requires { Row::EngRecordInfo(); }) {
+        if (m_ReadFromBin && options.snapshot) {
+            std::vector<Row> snapshot;
+            if (ReadSnapshotFiles(loader, paths, snapshot)) {
+                rows.Clear();
+                rows.Reserve(snapshot.size());
+                for (Row& row : snapshot) {
+                    Key rowKey = row.*key;
+                    rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+                }
+                paths.clear();
+                return;
             }
-            paths.clear();
-            return;
         }
     }
     std::string lastFile;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +46,26 @@ public:
         }
         value = static_cast<E>(static_cast<U>(*found));
         return true;
+    }
+
+    // A row type's StrTo... converter, which never fails: the value the text names (or, when numbers is set,
+    // numbers); any other text, the empty one included, logs "<converter> Error, Can not find <text>" and
+    // gives value 0.
+    template <eng::TabledEnum E>
+    static E NameOrNone(std::string_view text, std::string_view converter, bool numbers = true) {
+        E value{};
+        bool found = false;
+        if (numbers) {
+            found = EnumName(text, value);
+        } else if (std::optional<std::int64_t> named = eng::EnumTableOf<E>().ValueOf(Trim(text))) {
+            value = static_cast<E>(*named);
+            found = true;
+        }
+        if (!found) {
+            eng::Log::Error("{} Error, Can not find {}", converter, text);
+            return E{};
+        }
+        return value;
     }
 
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,

@@ -1,0 +1,15 @@
+#include "client/data/NBuffTypeData.h"
+
+#include "client/data/NTableValue.h"
+
+NBuffType NBuffTypeData::StrToBuffType(std::string_view str) {
+    return NTableValue::NameOrNone<NBuffType>(str, "StrToBuffType");
+}
+
+NBuffDescType NBuffTypeData::StrToBuffDescType(std::string_view str) {
+    return NTableValue::NameOrNone<NBuffDescType>(str, "StrToBuffDescType");
+}
+
+NBuffUse NBuffTypeData::StrToBuffUse(std::string_view str) {
+    return NTableValue::NameOrNone<NBuffUse>(str, "StrToBuffUse");
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "client/net/NFormationType.h"
+#include "engine/codec/Record.h"
+
+#include <string_view>
+
+// One row of the troop table: a fixed deck of up to 5 heroes (an enemy wave's troop or a preset deck), its
+// formation, and the equipment and devil-crystal sets its front-line and back-line heroes wear. The sets
+// stay ids.
+struct NTroopData {
+    int m_TroopIndex = 0;
+    NFormationType m_CampType = NFormationType::FormationType_None;
+    // A class tag per deck slot.
+    int m_ClassListId0 = 0;
+    int m_ClassListId1 = 0;
+    int m_ClassListId2 = 0;
+    int m_ClassListId3 = 0;
+    int m_ClassListId4 = 0;
+    // The hero id of each deck slot.
+    int m_CardListId0 = 0;
+    int m_CardListId1 = 0;
+    int m_CardListId2 = 0;
+    int m_CardListId3 = 0;
+    int m_CardListId4 = 0;
+    int m_FrontTroopEquipCount = 0;
+    int m_FrontTroopEquipSet = 0;
+    int m_BackTroopEquipCount = 0;
+    int m_BackTroopEquipSet = 0;
+    int m_FrontTroopDevilCount = 0;
+    int m_FrontTroopDevilSet = 0;
+    int m_BackTroopDevilCount = 0;
+    int m_BackTroopDevilSet = 0;
+
+    // The formation the table text names (blanks around it ignored, letter case significant); any other text
+    // logs "StrToCampType Error, Can not find <text>" and gives FormationType_None.
+    static NFormationType StrToCampType(std::string_view str);
+
+    ENG_RECORD(NTroopData, ENG_FIELD(m_TroopIndex), ENG_FIELD(m_CampType), ENG_FIELD(m_ClassListId0),
+               ENG_FIELD(m_ClassListId1), ENG_FIELD(m_ClassListId2), ENG_FIELD(m_ClassListId3),
+               ENG_FIELD(m_ClassListId4), ENG_FIELD(m_CardListId0), ENG_FIELD(m_CardListId1),
+               ENG_FIELD(m_CardListId2), ENG_FIELD(m_CardListId3), ENG_FIELD(m_CardListId4),
+               ENG_FIELD(m_FrontTroopEquipCount), ENG_FIELD(m_FrontTroopEquipSet),
+               ENG_FIELD(m_BackTroopEquipCount), ENG_FIELD(m_BackTroopEquipSet),
+               ENG_FIELD(m_FrontTroopDevilCount), ENG_FIELD(m_FrontTroopDevilSet),
+               ENG_FIELD(m_BackTroopDevilCount), ENG_FIELD(m_BackTroopDevilSet))
+};
