@@ -125,6 +125,16 @@ void ReadTableRows(NDataManager& data, std::string_view loader, bool& loadFlag,
     }
 }
 
+// A row read by its field table alone.
+template <class Row>
+auto RowsByFields(const NTableFields<Row>& fields) {
+    return [&fields](const Node& node, const NTableSource& source) {
+        auto row = std::make_shared<Row>();
+        fields.Read(node, *row, source);
+        return row;
+    };
+}
+
 // The league reward bands (PvP, death temple, guild war) share one layout and one reading.
 template <class Row>
 void ReadLeagueRewards(NDataManager& data, std::string_view loader, bool& loadFlag,
@@ -135,12 +145,7 @@ void ReadLeagueRewards(NDataManager& data, std::string_view loader, bool& loadFl
     rule.logDuplicates = true;
     rule.keptAcrossFiles = keptAcrossFiles;
     ReadTableRows<false>(
-        data, loader, loadFlag, paths, rows, [](const Row& row) { return row.m_Index; },
-        [&fields](const Node& node, const NTableSource& source) {
-            auto row = std::make_shared<Row>();
-            fields.Read(node, *row, source);
-            return row;
-        },
+        data, loader, loadFlag, paths, rows, [](const Row& row) { return row.m_Index; }, RowsByFields(fields),
         rule);
 }
 
@@ -448,12 +453,7 @@ void NDataManager::LoadGuildRewardData() {
                                                    .Field("rewardId", &Reward::m_RewardId);
     ReadTableRows<true>(
         *this, "LoadGuildRewardData", m_GuildRewardLoad, m_GuildRewardPaths, m_GuildRewardDataMap,
-        [](const Reward& row) { return row.m_Id; },
-        [](const Node& node, const NTableSource& source) {
-            auto row = std::make_shared<Reward>();
-            fields.Read(node, *row, source);
-            return row;
-        });
+        [](const Reward& row) { return row.m_Id; }, RowsByFields(fields));
 }
 
 void NDataManager::LoadGuildSkillData() {
@@ -468,12 +468,7 @@ void NDataManager::LoadGuildSkillData() {
                                                   .Field("step", &Skill::m_Step);
     ReadTableRows<true>(
         *this, "LoadGuildSkillData", m_GuildSkillLoad, m_GuildSkillPaths, m_GuildSkillMap,
-        [](const Skill& row) { return row.m_GuildSkillIndex; },
-        [](const Node& node, const NTableSource& source) {
-            auto row = std::make_shared<Skill>();
-            fields.Read(node, *row, source);
-            return row;
-        });
+        [](const Skill& row) { return row.m_GuildSkillIndex; }, RowsByFields(fields));
 }
 
 void NDataManager::LoadGuildWarRewardData() {
