@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/data/NAchieveType.h"
+#include "client/data/NGuildSkillType.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
 #include "client/data/NTableFields.h"
@@ -515,36 +517,54 @@ public:
     std::vector<std::string> m_AchievementDataPaths;
     NTableMap<int, NAchieveData> m_AchieveDataMap;
     void LoadAchievementData();
+    std::shared_ptr<const NAchieveData> FindAchieveDataMap(int index);
+    // Every row of that kind, in file order.
+    std::vector<std::shared_ptr<const NAchieveData>> FindAchieveDataMap(NAchieveType type);
+    // The row at that position (from 0) in file order, or nothing.
+    std::shared_ptr<const NAchieveData> FindAchieveDataMapByOrder(int order);
+    int GetAchieveDataMapCnt();
+    const NTableMap<int, NAchieveData>& DATA_ACHIEVE_MAP();
+    // The rows in file order.
+    std::vector<std::shared_ptr<const NAchieveData>> DATA_ACHIEVE_ARRAY();
 
     bool m_AchieveDetailDataLoad = false;
     std::vector<std::string> m_AchievementDetailDataPaths;
     NTableMap<int, NAchieveDetailData> m_AchieveDetailDataMap;
     void LoadAchievementDetailData();
+    std::shared_ptr<const NAchieveDetailData> FindAchieveDetailDataMap(int detailType);
 
     bool m_PluginAchievementDataLoad = false;
     std::vector<std::string> m_PluginAchievementDataPaths;
     NTableMap<std::string, NPluginAchievementData> m_PluginAchievementDataMap;
     void LoadPluginAchievementData();
+    const NTableMap<std::string, NPluginAchievementData>& DATA_PLUGINACHIEVEMENTDATA_MAP();
 
     bool m_AttendanceDataLoad = false;
     std::vector<std::string> m_AttendanceDataPaths;
     NTableMap<std::uint32_t, NAttendanceData> m_AttendanceDataMap;
     void LoadAttendanceData();
+    std::shared_ptr<const NAttendanceData> FindAttendanceDataMap(std::uint32_t index);
+    const NTableMap<std::uint32_t, NAttendanceData>& DATA_ATTENDANCE_MAP();
 
     bool m_RewardPvpDataLoad = false;
     std::vector<std::string> m_RewardPvpDataPaths;
     NTableMap<int, NRewardPvpData> m_RewardPvpDataMap;
     void LoadRewardPvpData();
+    std::shared_ptr<const NRewardPvpData> FindRewardPvpData(int index);
+    const NTableMap<int, NRewardPvpData>& DATA_REWARD_PVP_MAP();
 
     bool m_PvpMMRPointDataLoad = false;
     std::vector<std::string> m_PvpMMRPointDataPaths;
     NTableMap<int, NPvpRankPointData> m_PvpRankPointDataMap;
     void LoadPvpRankPointData();
+    const NTableMap<int, NPvpRankPointData>& DATA_PVP_RANK_POINT_MAP();
 
     bool m_RewardDeathTempleDataLoad = false;
     std::vector<std::string> m_RewardDeathTempleDataPaths;
     NTableMap<int, NRewardDeathTempleData> m_RewardDeathTempleDataMap;
     void LoadRewardDeathTempleData();
+    std::shared_ptr<const NRewardDeathTempleData> FindRewardDeathTempleData(int index);
+    const NTableMap<int, NRewardDeathTempleData>& DATA_REWARD_DEATHTEMPLE_MAP();
     // No list key fills it; its lookups find nothing until the records' own loading fills it.
     NTableMap<int, NDeathTempleRankPointData> m_DeathTempleRankPointDataMap;
 
@@ -552,21 +572,28 @@ public:
     std::vector<std::string> m_GuildSkillPaths;
     NTableMap<int, NGuildSkillData> m_GuildSkillMap;
     void LoadGuildSkillData();
+    std::shared_ptr<const NGuildSkillData> FindGuildSkillData(int index);
+    // The first row of that kind in the rows read so far; reads no table.
+    std::shared_ptr<const NGuildSkillData> FindGuildSkillData(NGuildSkillType type) const;
+    const NTableMap<int, NGuildSkillData>& GuildSkillMap();
 
     bool m_GuildRewardLoad = false;
     std::vector<std::string> m_GuildRewardPaths;
     NTableMap<int, NGuildRewardData> m_GuildRewardDataMap;
     void LoadGuildRewardData();
+    const NTableMap<int, NGuildRewardData>& GuildRewardDataMap();
 
     bool m_GuildWarRewardLoad = false;
     std::vector<std::string> m_GuildWarRewardPaths;
     NTableMap<int, NGuildWarRewardData> m_GuildWarRewardDataMap;
     void LoadGuildWarRewardData();
+    const NTableMap<int, NGuildWarRewardData>& GuildWarRewardDataMap();
 
     bool m_GuildWarRankPointDataLoad = false;
     std::vector<std::string> m_GuildWarRankPointDataPaths;
     NTableMap<int, NGuildWarRankPointData> m_GuildWarRankPointDataMap;
     void LoadGuildWarRankPointData();
+    const NTableMap<int, NGuildWarRankPointData>& DATA_GUILDWAR_RANK_POINT_MAP();
 
     // The content policy table has no load flag: every call reads its files again.
     std::vector<std::string> m_ContentsDataPaths;
