@@ -24,6 +24,9 @@ public:
     void PlacementCard(const NetCardInfo& card);
     // Every hero of a lobby snapshot that the collection does not hold yet joins it.
     void PlacementCard(const NetLobbyInfo& lobbyInfo);
+    // The hero standing in that slot of that troop, or nothing.
+    std::shared_ptr<NCardInstance> FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
+                                                  std::uint8_t slot) const;
     std::size_t Count() const { return m_Cards.size(); }
     void Clear() { m_Cards.clear(); }
 
