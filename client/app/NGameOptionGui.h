@@ -2,7 +2,10 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/net/PlatformCode.h"
+#include "engine/core/Task.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
 
@@ -44,9 +47,32 @@ public:
     eng::Ref<eng::GuiToggle> m_SSAOToggleOn, m_SSAOToggleOff;
     eng::Ref<eng::GuiToggle> m_BlurToggleOn, m_BlurToggleOff;
     eng::Ref<eng::GuiToggle> m_BloomToggleOn, m_BloomToggleOff;
+    // Tabs, shown texts and the other pairs.
+    std::vector<eng::Ref<eng::GuiToggle>> m_Option;
+    eng::Ref<eng::GuiLabel> m_TxGameVersion, m_TxUserGuidLabel, m_TxUserGuid, m_DeviceName;
+    eng::Ref<eng::GuiToggle> m_SkipUltimateToggleOn, m_SkipUltimateToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushCrystalToggleOn, m_PushCrystalToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushDaggerToggleOn, m_PushDaggerToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushAchieveToggleOn, m_PushAchieveToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushCombineToggleOn, m_PushCombineToggleOff;
+    eng::Ref<eng::GuiToggle> m_SkipCameraToggleOn, m_SkipCameraToggleOff;
+    eng::Ref<eng::GuiToggle> m_SimpleRewardToggleOn, m_SimpleRewardToggleOff;
+    // Groups: the title-scene hint, the day and night notifications, the account-link groups, the
+    // publisher groups and the account-link reward banner.
+    eng::Ref<eng::SceneObject> m_LoginPlz, m_ServerPushGroup, m_wgIOSGroup, m_wgAOSGroup;
+    eng::Ref<eng::SceneObject> m_PUB_Ostrel, m_PUB_Kelvoa, m_PUB_Tarn, m_AccountLinkRewardObject;
+    eng::Ref<eng::SceneObject> m_AccountLinkReward;
+    eng::Ref<eng::GuiButton> m_btnGameCenter, m_btnGooglePlay, m_btnFaceBookForGameCenter,
+        m_btnFaceBookForGooglePlay;
+    eng::Ref<eng::GuiLabel> m_lbGameCenterBtn, m_lbGooglePlayBtn, m_lbFaceBookForGameCenterBtn,
+        m_lbFaceBookForGooglePlayBtn;
+    eng::Ref<eng::GuiPopupList> m_LanguagePop;
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
+    // Fills every control from the settings and the session (the first frame).
+    void InitGui();
 
     // Sound: a slider stores its volume (applied by the settings store), a mute toggle inverts its flag.
     void OnChange_BGM();
@@ -112,6 +138,42 @@ public:
     void OnClick_PushNightOff() { SetServerPush(false, 0); }
     void UpdatePushDay();
     void UpdatePushNight();
+    // Crystal and dagger notifications: stored and rescheduled locally; nothing is sent.
+    void OnClick_PushCrystalOn() { SetLocalPush(true, 1); }
+    void OnClick_PushCrystalOff() { SetLocalPush(true, 0); }
+    void OnClick_PushDaggerOn() { SetLocalPush(false, 1); }
+    void OnClick_PushDaggerOff() { SetLocalPush(false, 0); }
+    void UpdatePushCrystal();
+    void UpdatePushDagger();
+
+    // Battle presentation and lobby notices: stored; nothing is sent.
+    void OnClick_SkipUltimateOn();
+    void OnClick_SkipUltimateOff();
+    void OnClick_SkillFocusCameraOn();
+    void OnClick_SkillFocusCameraOff();
+    void OnClick_SimpleRewardOn();
+    void OnClick_SimpleRewardOff();
+    void OnClick_PushAchieveOn();
+    void OnClick_PushAchieveOff();
+    void OnClick_PushCombineOn();
+    void OnClick_PushCombineOff();
+    void UpdateSkipUltimate();
+    void UpdateSkipAchieve();
+    void UpdateSkipCombine();
+    void UpdateSkipCamera();
+    void UpdateSimpleReward();
+
+    // Account linking: the link buttons' state and texts, and the link clicks (a plain sign-in at the
+    // title scene).
+    void UpdatePlatformLoginButtons();
+    void OnClick_GameCenterLink() { LinkPlatform(PlatformCode::IOS); }
+    void OnClick_GoogleLink() { LinkPlatform(PlatformCode::AOS); }
+    void OnClick_FaceBookLink() { LinkPlatform(PlatformCode::FaceBook); }
+    // The language popup's change: the link buttons take the new language at the end of the frame.
+    void ChangeLanguage();
+    // The data-table digest panel, for staff accounts only.
+    static constexpr const char* kMd5PrefabPath = "bundle/gui/etc/NPanelMd5Gui.prefab";
+    void OnClick_Md5();
 
     // Account actions.
     void OnClick_Logout();
@@ -137,8 +199,12 @@ public:
 
 private:
     void SetServerPush(bool day, int value);
+    void SetLocalPush(bool crystal, int value);
+    void RefreshGraphicToggles();
+    void LinkPlatform(PlatformCode code);
+    eng::Task UpdateLoginButtonLanguage();
     void RefreshMute();
 };
 
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
-               ENG_OP(TurnOnSSAO))
+               ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage))

@@ -52,6 +52,7 @@ void NUserInstance::Clear() {
     m_BaseInfo = NUserInfo();
     std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
     MasterCardInst.reset();
+    m_UserType = static_cast<UserTypeCode>(0);
     LastAdvStage = LastAdvWorld = LastChapter = LastRaid = LastStageIdx = 0;
     LastStoryChapter = LastStoryLevelOfDifficulty = LastStoryStage = LastStoryWorld = 0;
     m_StageDepth.clear();

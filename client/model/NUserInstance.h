@@ -4,10 +4,11 @@
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NStageDepth.h"
-#include "client/shop/WealthInfo.h"
-#include "client/shop/WealthType.h"
 #include "client/model/NUserInfo.h"
 #include "client/net/NFormationType.h"
+#include "client/net/UserTypeCode.h"
+#include "client/shop/WealthInfo.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     // The upgrade level of a formation type 1 to 4; other types are ignored (and read 0).
     void SetCampTypeLevel(NFormationType campType, std::uint16_t value);
     std::uint16_t CampTypeLevel(NFormationType campType) const;
+    // The kind of account; 0 until the login says.
+    UserTypeCode m_UserType = static_cast<UserTypeCode>(0);
     // The player's leader hero; none before one is known.
     std::shared_ptr<NCardInstance> MasterCardInst;
 
