@@ -1,17 +1,12 @@
 #include "client/gui/NToolTipGui.h"
 
-#include "client/app/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
-#include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
-#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/input/GestureRecognizer.h"
-#include "engine/scene3d/Camera.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,9 +40,7 @@ void NToolTipGui::OpenToolTip(std::string_view prefab_path, const std::string& t
                               eng::SceneObject* eventRoot, const eng::Vector3& toolTipOffset,
                               bool touchDown) {
     CloseToolTip();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* object =
-        manager ? manager->PushDialog(prefab_path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    eng::SceneObject* object = PushTemplate(prefab_path);
     sm_ToolTip = object;
     if (!object) {
         return;
@@ -87,31 +80,11 @@ void NToolTipGui::OnEnable() {
         });
 }
 
-void NToolTipGui::SetText(const std::string& tooltipText) {
-    TextLayout layout;
-    if (!MeasureText(tooltipText, layout)) {
-        return;
-    }
-    const eng::Vector2 size = layout.size;
-    const eng::Vector3 anchor = layout.anchor;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = anchor.z;
-    if (eng::Camera* camera = uiCamera.Get()) {
-        const eng::Vector3 viewport{std::clamp(anchor.x / layout.width, 0.0f, 1.0f),
-                                    std::clamp(anchor.y / layout.height, 0.0f, 1.0f), anchor.z};
-        mTrans->SetPosition(camera->ViewportToWorldPoint(viewport));
-        const eng::Vector3 local = mTrans->LocalPosition();
-        x = std::nearbyint(KeepInside(local.x, size.x, layout.guiWidth / 2.0f)) + toolTipOffset.x;
-        // Half the background's height below the anchor, in whole units.
-        const int backHeight = static_cast<int>(std::nearbyint(size.y)) + 8;
-        y = std::nearbyint(local.y) + toolTipOffset.y - static_cast<float>(backHeight / 2);
-        z = local.z;
-    } else {
-        x = anchor.x + size.x > layout.width ? layout.width - size.x : anchor.x;
-        y = anchor.y - size.y < 0.0f ? size.y : anchor.y;
-        x -= layout.width / 2.0f;
-        y -= layout.height / 2.0f;
-    }
-    PlaceAt({x, y, z});
+eng::Vector2 NToolTipGui::CameraPlacement(const TextLayout& layout, const eng::Vector3& local) const {
+    const float x =
+        std::nearbyint(KeepInside(local.x, layout.size.x, layout.guiWidth / 2.0f)) + toolTipOffset.x;
+    // Half the background's height below the anchor, in whole units; not kept inside vertically.
+    const int backHeight = static_cast<int>(std::nearbyint(layout.size.y)) + 8;
+    const float y = std::nearbyint(local.y) + toolTipOffset.y - static_cast<float>(backHeight / 2);
+    return {x, y};
 }

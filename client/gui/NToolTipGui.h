@@ -18,10 +18,11 @@ public:
                             eng::SceneObject* eventRoot, const eng::Vector3& toolTipOffset, bool touchDown);
     static void CloseToolTip();
 
-    void SetText(const std::string& tooltipText) override;
-
     void Start() override;
     void OnEnable() override;
+
+protected:
+    eng::Vector2 CameraPlacement(const TextLayout& layout, const eng::Vector3& local) const override;
 };
 
 ENG_OPERATIONS(NToolTipGui)

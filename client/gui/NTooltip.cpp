@@ -51,9 +51,7 @@ void NTooltip::OpenToolTipV2(const std::string& txToolTip, eng::SceneObject* eve
 void NTooltip::OpenToolTip(std::string_view prefab_path, const std::string& txToolTip,
                            eng::SceneObject* eventRoot, const eng::Vector3& toolTipOffset, bool touchDown) {
     CloseToolTip();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* object =
-        manager ? manager->PushDialog(prefab_path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    eng::SceneObject* object = PushTemplate(prefab_path);
     sm_ToolTip = object;
     if (!object) {
         return;
@@ -65,6 +63,11 @@ void NTooltip::OpenToolTip(std::string_view prefab_path, const std::string& txTo
         tooltip->mTouchDownEvent = touchDown;
     }
     NGuiBase::BringForward(object);
+}
+
+eng::SceneObject* NTooltip::PushTemplate(std::string_view prefab_path) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    return manager ? manager->PushDialog(prefab_path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
 }
 
 void NTooltip::CloseToolTip() {
@@ -182,6 +185,11 @@ void NTooltip::PlaceAt(const eng::Vector3& localPosition) {
     }
 }
 
+eng::Vector2 NTooltip::CameraPlacement(const TextLayout& layout, const eng::Vector3& local) const {
+    return {RoundEven(KeepInside(local.x + toolTipOffset.x, layout.size.x, layout.guiWidth / 2.0f)),
+            RoundEven(KeepInside(local.y + toolTipOffset.y, layout.size.y, layout.guiHeight / 2.0f))};
+}
+
 void NTooltip::SetText(const std::string& tooltipText) {
     TextLayout layout;
     if (!MeasureText(tooltipText, layout)) {
@@ -190,25 +198,21 @@ void NTooltip::SetText(const std::string& tooltipText) {
     const eng::Vector2 size = layout.size;
     const eng::Vector3 anchor = layout.anchor;
     eng::SceneObject& moved = *mTrans;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = anchor.z;
+    eng::Vector3 position{0.0f, 0.0f, anchor.z};
     if (eng::Camera* camera = uiCamera.Get()) {
         const eng::Vector3 viewport{std::clamp(anchor.x / layout.width, 0.0f, 1.0f),
                                     std::clamp(anchor.y / layout.height, 0.0f, 1.0f), anchor.z};
         moved.SetPosition(camera->ViewportToWorldPoint(viewport));
         const eng::Vector3 local = moved.LocalPosition();
-        x = RoundEven(KeepInside(local.x + toolTipOffset.x, size.x, layout.guiWidth / 2.0f));
-        y = RoundEven(KeepInside(local.y + toolTipOffset.y, size.y, layout.guiHeight / 2.0f));
-        z = local.z;
+        const eng::Vector2 placed = CameraPlacement(layout, local);
+        position = {placed.x, placed.y, local.z};
     } else {
         // Pixels with the origin at the screen centre; the bottom edge stays on screen.
-        x = anchor.x + size.x > layout.width ? layout.width - size.x : anchor.x;
-        y = anchor.y - size.y < 0.0f ? size.y : anchor.y;
-        x -= layout.width / 2.0f;
-        y -= layout.height / 2.0f;
+        position.x =
+            (anchor.x + size.x > layout.width ? layout.width - size.x : anchor.x) - layout.width / 2.0f;
+        position.y = (anchor.y - size.y < 0.0f ? size.y : anchor.y) - layout.height / 2.0f;
     }
-    PlaceAt({x, y, z});
+    PlaceAt(position);
 }
 
 void NTooltip::RegisterTemplates() {
