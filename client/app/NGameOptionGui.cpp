@@ -10,11 +10,17 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransfer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
@@ -672,6 +678,77 @@ void NGameOptionGui::OnClick_Coupon() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         manager->PushDialog(kCouponPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
     }
+}
+
+void NGameOptionGui::OnClick_WebPageCafe() {
+    if (IsHttps(sm_CafePageUrl)) {
+        eng::Platform::GetDevice().OpenUrl(sm_CafePageUrl);
+    }
+}
+
+void NGameOptionGui::OnClick_WebPageServiceCenter() {
+    if (IsHttps(sm_ServiceCenterSiteUrl)) {
+        eng::Platform::GetDevice().OpenUrl(sm_ServiceCenterSiteUrl);
+    }
+}
+
+void NGameOptionGui::OnClick_QueryServiceCenter() {
+    NSession* session = NSession::sm_Session();
+    const bool live = session && session->SLVSelecteServer == NSession::SLVServerList::LIVE;
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants) {
+        return;
+    }
+    std::string userId;
+    if (session) {
+        const std::string& key = session->SessoinKey();
+        if (key.empty()) {
+            eng::Log::Info("SessoinKey is Null");
+            return;
+        }
+        userId = key.substr(0, key.find(':'));
+    }
+    std::string nickname;
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        nickname = user->BaseInfo().nick_name;
+    }
+    const eng::Device& device = eng::Platform::GetDevice();
+    std::string url = QueryServiceCenterUrl(
+        live, constants->SLV_ssn, userId, nickname, Replace(device.DeviceModel(), ' ', '_'),
+        device.ApplicationVersion(), Replace(NApplication::OSVersion(), ' ', '_'),
+        static_cast<int>(NApplication::GetMarketType()));
+    if (url.empty()) {
+        return;
+    }
+    eng::HttpRequest request;
+    request.url = url;
+    StartTask(WaitForSERVICE_CENTER(eng::Http::Client().Send(request), std::move(url)),
+              "WaitForSERVICE_CENTER");
+}
+
+eng::Task NGameOptionGui::WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfer> www, std::string url) {
+    float elapsed = 0.0f;
+    if (m_TryCountServiceCenter > 2) {
+        NOkMessageBoxV4::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                        NUtil::Localize("Message_System_Check_Network_Connect"), nullptr, "");
+        m_TryCountServiceCenter = 0;
+        co_return;
+    }
+    const float limit = NConstants::sm_Instance ? NConstants::sm_Instance->SLV_TimeOUT : 3.0f;
+    while (www && !www->IsDone() && elapsed < limit) {
+        elapsed += eng::Time::UnscaledDeltaTime();
+        co_await eng::EndOfFrame{};
+    }
+    if (!www || !www->Succeeded() || elapsed >= limit) {
+        ++m_TryCountServiceCenter;
+        OnClick_QueryServiceCenter();
+        co_return;
+    }
+    OpenServiceCenterWebPage(url);
+}
+
+void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
+    // The event page template (m_ServiceCenterWebPage) comes with the event pages; without it nothing opens.
 }
 
 void NGameOptionGui::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@
 // template decides which controls exist, so every handler skips a control that is missing.
 // The addresses of the outside service pages are built here so that every query value is percent-encoded,
 // only https hosts are used and neither the session key nor the player's identity reaches the log.
+namespace eng {
+class HttpTransfer;
+}
+
 class NGameOptionGui : public NGuiBase {
     ENG_CLASS(NGameOptionGui, NGuiBase)
 public:
@@ -31,6 +36,9 @@ public:
     static inline std::string sm_GiftTestHost = "https://gift-test.example.invalid";
     static inline std::string sm_HelpHost = "https://help.example.invalid";
     static inline std::string sm_PublisherGameNo = "0";
+    // The game's community forum page and the publisher's customer-service site, opened in the browser.
+    static inline std::string sm_CafePageUrl = "https://forum.example.invalid";
+    static inline std::string sm_ServiceCenterSiteUrl = "https://cs.example.invalid";
 
     static constexpr const char* kPrefabPath = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
     static constexpr const char* kCouponPrefabPath = "bundle/gui/etc/NGameOptionCouponPopupPreFab.prefab";
@@ -183,6 +191,15 @@ public:
     void RecvLeveGame(const std::vector<PlatformCode>& code);
     void SendLeveGame();
     void OnClick_Coupon();
+    // The community forum and the customer-service site in the system browser (the phones' forum widget
+    // is not on this machine); refused unless https.
+    void OnClick_WebPageCafe();
+    void OnClick_WebPageServiceCenter();
+    // The customer-service FAQ: the address is checked with a GET first; a failed or late check is tried
+    // again, and after three the network message ends the attempt.
+    void OnClick_QueryServiceCenter();
+    // Failed service-centre checks so far (the dialog's life).
+    int m_TryCountServiceCenter = 0;
 
     // The customer-service FAQ address; empty when the host is not https. Logs the address with the user id,
     // nickname and device redacted.
@@ -203,6 +220,9 @@ private:
     void RefreshGraphicToggles();
     void LinkPlatform(PlatformCode code);
     eng::Task UpdateLoginButtonLanguage();
+    eng::Task WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfer> www, std::string url);
+    // The in-game event page of the address; comes with the event pages.
+    void OpenServiceCenterWebPage(const std::string& url);
     void RefreshMute();
 };
 

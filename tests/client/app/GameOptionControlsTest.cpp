@@ -7,6 +7,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NNotification.h"
 #include "client/net/NPlatformLoginManager.h"
@@ -16,6 +17,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/net/Http.h"
+#include "engine/platform/LocalDevice.h"
+#include "engine/platform/Platform.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
 
@@ -534,6 +537,52 @@ TEST_F(GameOptionOpeningTest, DigestPanelOpensOnlyForStaffAccounts) {
         m_Dialog->OnClick_Md5();
         EXPECT_EQ(opened, expected) << eng::EnumToString(type);
     }
+}
+
+TEST_F(GameOptionOpeningTest, ForumAndServiceSiteOpenInTheBrowserOnlyOverHttps) {
+    auto& device = static_cast<eng::LocalDevice&>(eng::Platform::GetDevice());
+    const std::size_t before = device.OpenedUrls().size();
+    m_Dialog->OnClick_WebPageCafe();
+    m_Dialog->OnClick_WebPageServiceCenter();
+    const std::string cafe = NGameOptionGui::sm_CafePageUrl;
+    NGameOptionGui::sm_CafePageUrl = "http://forum.example.invalid";
+    m_Dialog->OnClick_WebPageCafe();
+    NGameOptionGui::sm_CafePageUrl = cafe;
+    ASSERT_EQ(device.OpenedUrls().size(), before + 2);
+    EXPECT_EQ(device.OpenedUrls()[before], NGameOptionGui::sm_CafePageUrl);
+    EXPECT_EQ(device.OpenedUrls()[before + 1], NGameOptionGui::sm_ServiceCenterSiteUrl);
+}
+
+TEST_F(GameOptionOpeningTest, ServiceCenterChecksRetryThreeTimesThenShowTheNetworkMessage) {
+    struct Case {
+        const char* name;
+        const char* error;
+        std::size_t fetches;
+        bool message;
+    };
+    for (const Case& c :
+         {Case{"answered", "", 1u, false}, Case{"no network", "Couldn't connect", 4u, true}}) {
+        SCOPED_TRACE(c.name);
+        Recorder& recorder = UseRecorder();
+        recorder.m_Errors = {c.error};
+        m_Dialog->m_TryCountServiceCenter = 0;
+        m_Dialog->OnClick_QueryServiceCenter();
+        eng::testing::RunFrames(10);
+        ASSERT_EQ(recorder.m_Posts.size(), c.fetches);
+        EXPECT_TRUE(recorder.m_Posts[0].url.find("/Ostrel/faq/topFaq.jsp?game_name=51&user_app_id=77&") !=
+                    std::string::npos)
+            << recorder.m_Posts[0].url;
+        EXPECT_EQ(m_Dialog->m_TryCountServiceCenter, 0);
+        EXPECT_EQ(static_cast<bool>(NOkMessageBoxV4::sm_OkMessageBox), c.message);
+        NOkMessageBoxV4::CloseMessageBox();
+        eng::testing::RunFrames(2);
+    }
+    // A session without a key checks nothing.
+    Recorder& recorder = UseRecorder();
+    m_Session->SetSessoinKey("");
+    m_Dialog->OnClick_QueryServiceCenter();
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(recorder.m_Posts.empty());
 }
 
 }  // namespace
