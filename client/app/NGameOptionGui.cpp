@@ -10,10 +10,19 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransfer.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
 #include <fmt/format.h>
@@ -84,11 +93,118 @@ std::string Replace(std::string_view text, char from, char to) {
     return out;
 }
 
+void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+void SetLabel(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+// A link button: disabled with the "linked" text once the account uses the platform, else enabled with the
+// "link" text.
+void SetLinkButton(const eng::Ref<eng::GuiButton>& button, const eng::Ref<eng::GuiLabel>& label, bool linked,
+                   const char* linkedTerm, const char* linkTerm) {
+    if (button) {
+        button->SetIsEnabled(!linked);
+    }
+    SetLabel(label, NUtil::Localize(linked ? linkedTerm : linkTerm));
+}
+
+bool UsesPlatform(PlatformCode code) {
+    return NPlatformLoginManager::IsLoginAtPlatformCode(code) ||
+           NPlatformLoginManager::IsLinkedAtPlatformCode(code);
+}
+
+bool AtTitle(const NSession* session) {
+    return session && session->CurrentStage() == NSceneStage::SceneStage_Title;
+}
+
 }  // namespace
 
 void NGameOptionGui::Start() {
     NGuiBase::Start();
     sm_Instance = this;
+    for (const auto* group : {&m_wgIOSGroup, &m_wgAOSGroup, &m_PUB_Ostrel, &m_PUB_Kelvoa, &m_PUB_Tarn}) {
+        SetShown(*group, false);
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        switch (session->m_publisher) {
+            case NSession::Publisher::Varento:
+                SetShown(m_PUB_Ostrel, true);
+                break;
+            case NSession::Publisher::Kelvoa:
+                SetShown(m_AccountLinkRewardObject, false);
+                SetShown(m_AccountLinkReward, false);
+                SetShown(m_PUB_Kelvoa, true);
+                break;
+            case NSession::Publisher::Tarn:
+                SetShown(m_PUB_Tarn, true);
+                break;
+            default:
+                break;
+        }
+    }
+    if (m_LanguagePop) {
+        m_LanguagePop->Owner().SetActive(m_LanguagePop->Items().size() > 1);
+    }
+    InitGui();
+}
+
+void NGameOptionGui::OnEnable() {
+    NGuiBase::OnEnable();
+    if (sm_InitTab >= 1) {
+        for (std::size_t i = 0; i < m_Option.size(); ++i) {
+            SetToggle(m_Option[i], static_cast<int>(i) == sm_InitTab);
+        }
+        sm_InitTab = 0;
+    }
+}
+
+void NGameOptionGui::InitGui() {
+    // The data bundle version and the account-link reward wait for the data policy and achievement tables.
+    const std::string key = NSession::sm_Session() ? NSession::sm_Session()->SessoinKey() : std::string();
+    if (key.empty()) {
+        if (m_TxUserGuidLabel) {
+            m_TxUserGuidLabel->Owner().SetActive(false);
+        }
+        SetLabel(m_TxUserGuid, "");
+    } else {
+        if (m_TxUserGuidLabel) {
+            m_TxUserGuidLabel->Owner().SetActive(true);
+        }
+        SetLabel(m_TxUserGuid, key.substr(0, key.find(':')));
+    }
+    SetLabel(m_TxGameVersion, eng::Platform::GetDevice().ApplicationVersion());
+    if (m_MusicSlider) {
+        m_MusicSlider->SetValue(NConfigManager::VolumeMusic());
+    }
+    if (m_EffectSlider) {
+        m_EffectSlider->SetValue(NConfigManager::VolumeEffect());
+    }
+    if (m_VoiceSlider) {
+        m_VoiceSlider->SetValue(NConfigManager::VolumeVoice());
+    }
+    RefreshMute();
+    UpdateSkipUltimate();
+    UpdatePushDay();
+    UpdatePushNight();
+    UpdatePushCrystal();
+    UpdatePushDagger();
+    UpdateSkipAchieve();
+    UpdateSkipCombine();
+    UpdateSkipCamera();
+    UpdateSimpleReward();
+    SetToggleAt(m_GraphicToggles, GraphicButtonOf(NConfigManager::GragrapicQuality()));
+    SetToggleAt(m_ScreenResToggles, NConfigManager::ScreenResolution());
+    InitFrameToggles();
+    RefreshGraphicToggles();
+    SetLabel(m_DeviceName, NConfigManager::smDeviceName);
+    UpdatePlatformLoginButtons();
 }
 
 // Sound.
@@ -214,6 +330,13 @@ void NGameOptionGui::UpdateGraphicOption() {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Option_Need_DeviceErr"), nullptr, "");
     }
+    RefreshGraphicToggles();
+    if (NMainCamera* camera = NUtil::GetMainCameraSystem()) {
+        camera->ApplyGraphicOption();
+    }
+}
+
+void NGameOptionGui::RefreshGraphicToggles() {
     SetToggle(m_ColorCollectToggle, NConfigManager::OnColorCollect());
     SetToggle(m_FXAAToggle, NConfigManager::OnFXAA());
     SetToggle(m_SunShineToggle, NConfigManager::OnSunshine());
@@ -222,9 +345,6 @@ void NGameOptionGui::UpdateGraphicOption() {
     SetPair(m_SSAOToggleOn, m_SSAOToggleOff, NConfigManager::OnScreenAmbient());
     SetPair(m_BlurToggleOn, m_BlurToggleOff, NConfigManager::OnBlur());
     SetPair(m_BloomToggleOn, m_BloomToggleOff, NConfigManager::OnBloom());
-    if (NMainCamera* camera = NUtil::GetMainCameraSystem()) {
-        camera->ApplyGraphicOption();
-    }
 }
 
 void NGameOptionGui::OnClick_ColorCollect() {
@@ -334,6 +454,191 @@ void NGameOptionGui::SetServerPush(bool day, int value) {
     }
 }
 
+void NGameOptionGui::UpdatePushCrystal() {
+    SetPushPair(m_PushCrystalToggleOn, m_PushCrystalToggleOff, NConfigManager::pushCrystal());
+}
+
+void NGameOptionGui::UpdatePushDagger() {
+    SetPushPair(m_PushDaggerToggleOn, m_PushDaggerToggleOff, NConfigManager::pushdagger());
+}
+
+void NGameOptionGui::SetLocalPush(bool crystal, int value) {
+    if (crystal) {
+        NConfigManager::SetpushCrystal(value);
+        UpdatePushCrystal();
+    } else {
+        NConfigManager::Setpushdagger(value);
+        UpdatePushDagger();
+    }
+    if (NApplication* application = NApplication::sm_Instance.Get()) {
+        application->PushOption();
+    }
+}
+
+// Battle presentation and lobby notices.
+
+void NGameOptionGui::UpdateSkipUltimate() {
+    SetPair(m_SkipUltimateToggleOn, m_SkipUltimateToggleOff, NConfigManager::OnSkipUltimate());
+}
+
+void NGameOptionGui::UpdateSkipAchieve() {
+    SetPair(m_PushAchieveToggleOn, m_PushAchieveToggleOff, NConfigManager::EnableAchieve());
+}
+
+void NGameOptionGui::UpdateSkipCombine() {
+    SetPair(m_PushCombineToggleOn, m_PushCombineToggleOff, NConfigManager::EnableCombine());
+}
+
+void NGameOptionGui::UpdateSkipCamera() {
+    SetPair(m_SkipCameraToggleOn, m_SkipCameraToggleOff, NConfigManager::SkillFocusCamera());
+}
+
+void NGameOptionGui::UpdateSimpleReward() {
+    SetPair(m_SimpleRewardToggleOn, m_SimpleRewardToggleOff, NConfigManager::SimpleReward());
+}
+
+void NGameOptionGui::OnClick_SkipUltimateOn() {
+    NConfigManager::SetOnSkipUltimate(true);
+    UpdateSkipUltimate();
+}
+
+void NGameOptionGui::OnClick_SkipUltimateOff() {
+    NConfigManager::SetOnSkipUltimate(false);
+    UpdateSkipUltimate();
+}
+
+void NGameOptionGui::OnClick_SkillFocusCameraOn() {
+    NConfigManager::SetSkillFocusCamera(true);
+    UpdateSkipCamera();
+}
+
+void NGameOptionGui::OnClick_SkillFocusCameraOff() {
+    NConfigManager::SetSkillFocusCamera(false);
+    UpdateSkipCamera();
+}
+
+void NGameOptionGui::OnClick_SimpleRewardOn() {
+    NConfigManager::SetSimpleReward(true);
+    UpdateSimpleReward();
+}
+
+void NGameOptionGui::OnClick_SimpleRewardOff() {
+    NConfigManager::SetSimpleReward(false);
+    UpdateSimpleReward();
+}
+
+void NGameOptionGui::OnClick_PushAchieveOn() {
+    NConfigManager::SetEnableAchieve(true);
+    UpdateSkipAchieve();
+}
+
+void NGameOptionGui::OnClick_PushAchieveOff() {
+    NConfigManager::SetEnableAchieve(false);
+    UpdateSkipAchieve();
+}
+
+void NGameOptionGui::OnClick_PushCombineOn() {
+    NConfigManager::SetEnableCombine(true);
+    UpdateSkipCombine();
+}
+
+void NGameOptionGui::OnClick_PushCombineOff() {
+    NConfigManager::SetEnableCombine(false);
+    UpdateSkipCombine();
+}
+
+// Account linking.
+
+void NGameOptionGui::UpdatePlatformLoginButtons() {
+    NSession* session = NSession::sm_Session();
+    const bool title = AtTitle(session);
+    if (session && session->m_publisher != NSession::Publisher::Kelvoa &&
+        NPlatformLoginManager::sm_Instance) {
+        SetLinkButton(m_btnGameCenter, m_lbGameCenterBtn, UsesPlatform(PlatformCode::IOS),
+                      "Label_Login_GameCenter_Linked", "Label_Login_GameCenter_Link");
+        SetLinkButton(m_btnGooglePlay, m_lbGooglePlayBtn, UsesPlatform(PlatformCode::AOS),
+                      "Label_Login_Google_Linked", "Label_Login_Google_Link");
+        const bool social = UsesPlatform(PlatformCode::FaceBook);
+        SetLinkButton(m_btnFaceBookForGameCenter, m_lbFaceBookForGameCenterBtn, social,
+                      "Label_Login_FaceBook_Linked", "Label_Login_FaceBook_Link");
+        SetLinkButton(m_btnFaceBookForGooglePlay, m_lbFaceBookForGooglePlayBtn, social,
+                      "Label_Login_FaceBook_Linked", "Label_Login_FaceBook_Link");
+        // Without an achievement store the link reward counts as not taken yet.
+        SetShown(m_AccountLinkRewardObject, !social);
+        const eng::Ref<eng::GuiButton>* buttons[] = {
+            &m_btnGameCenter, &m_btnGooglePlay, &m_btnFaceBookForGameCenter, &m_btnFaceBookForGooglePlay};
+        auto hideButtons = [&buttons] {
+            for (const auto* button : buttons) {
+                if (*button) {
+                    (*button)->Owner().SetActive(false);
+                }
+            }
+        };
+        if (title) {
+            if (NPlatformLoginManager::authenticated()) {
+                SetShown(m_wgIOSGroup, false);
+                SetShown(m_wgAOSGroup, false);
+                hideButtons();
+            }
+            SetShown(m_AccountLinkRewardObject, false);
+        } else {
+            SetShown(m_wgAOSGroup, true);
+        }
+        for (const auto* button : {&m_btnGameCenter, &m_btnGooglePlay}) {
+            if (*button) {
+                (*button)->Owner().SetLocalPosition(eng::Vector3(0.0f));
+            }
+        }
+        for (const auto* button : {&m_btnFaceBookForGameCenter, &m_btnFaceBookForGooglePlay}) {
+            if (*button) {
+                (*button)->Owner().SetActive(false);
+            }
+        }
+    } else if (!session && NPlatformLoginManager::sm_Instance) {
+        SetShown(m_wgIOSGroup, false);
+        SetShown(m_wgAOSGroup, false);
+        for (const auto* button :
+             {&m_btnGameCenter, &m_btnGooglePlay, &m_btnFaceBookForGameCenter, &m_btnFaceBookForGooglePlay}) {
+            if (*button) {
+                (*button)->Owner().SetActive(false);
+            }
+        }
+        SetShown(m_AccountLinkRewardObject, false);
+    }
+    SetShown(m_LoginPlz, title);
+    SetShown(m_ServerPushGroup, !title);
+}
+
+void NGameOptionGui::LinkPlatform(PlatformCode code) {
+    NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get();
+    if (!login) {
+        return;
+    }
+    if (UsesPlatform(code)) {
+        NNotice::OpenNotice(NUtil::Localize("Label_Login_Already_Linked"));
+        return;
+    }
+    login->SignIn(code, !AtTitle(NSession::sm_Session()), 0.0f);
+}
+
+void NGameOptionGui::ChangeLanguage() {
+    StartTask(UpdateLoginButtonLanguage(), "UpdateLoginButtonLanguage");
+}
+
+eng::Task NGameOptionGui::UpdateLoginButtonLanguage() {
+    co_await eng::EndOfFrame{};
+    UpdatePlatformLoginButtons();
+}
+
+void NGameOptionGui::OnClick_Md5() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!manager || !user || static_cast<int>(user->m_UserType) <= 4) {
+        return;
+    }
+    manager->PushDialog(kMd5PrefabPath, GameLoad::CachingType::Mortality_LoadStep);
+}
+
 // Account actions.
 
 void NGameOptionGui::OnClick_Logout() {
@@ -373,6 +678,77 @@ void NGameOptionGui::OnClick_Coupon() {
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
         manager->PushDialog(kCouponPrefabPath, GameLoad::CachingType::Mortality_LoadStep);
     }
+}
+
+void NGameOptionGui::OnClick_WebPageCafe() {
+    if (IsHttps(sm_CafePageUrl)) {
+        eng::Platform::GetDevice().OpenUrl(sm_CafePageUrl);
+    }
+}
+
+void NGameOptionGui::OnClick_WebPageServiceCenter() {
+    if (IsHttps(sm_ServiceCenterSiteUrl)) {
+        eng::Platform::GetDevice().OpenUrl(sm_ServiceCenterSiteUrl);
+    }
+}
+
+void NGameOptionGui::OnClick_QueryServiceCenter() {
+    NSession* session = NSession::sm_Session();
+    const bool live = session && session->SLVSelecteServer == NSession::SLVServerList::LIVE;
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants) {
+        return;
+    }
+    std::string userId;
+    if (session) {
+        const std::string& key = session->SessoinKey();
+        if (key.empty()) {
+            eng::Log::Info("SessoinKey is Null");
+            return;
+        }
+        userId = key.substr(0, key.find(':'));
+    }
+    std::string nickname;
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        nickname = user->BaseInfo().nick_name;
+    }
+    const eng::Device& device = eng::Platform::GetDevice();
+    std::string url = QueryServiceCenterUrl(
+        live, constants->SLV_ssn, userId, nickname, Replace(device.DeviceModel(), ' ', '_'),
+        device.ApplicationVersion(), Replace(NApplication::OSVersion(), ' ', '_'),
+        static_cast<int>(NApplication::GetMarketType()));
+    if (url.empty()) {
+        return;
+    }
+    eng::HttpRequest request;
+    request.url = url;
+    StartTask(WaitForSERVICE_CENTER(eng::Http::Client().Send(request), std::move(url)),
+              "WaitForSERVICE_CENTER");
+}
+
+eng::Task NGameOptionGui::WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfer> www, std::string url) {
+    float elapsed = 0.0f;
+    if (m_TryCountServiceCenter > 2) {
+        NOkMessageBoxV4::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                        NUtil::Localize("Message_System_Check_Network_Connect"), nullptr, "");
+        m_TryCountServiceCenter = 0;
+        co_return;
+    }
+    const float limit = NConstants::sm_Instance ? NConstants::sm_Instance->SLV_TimeOUT : 3.0f;
+    while (www && !www->IsDone() && elapsed < limit) {
+        elapsed += eng::Time::UnscaledDeltaTime();
+        co_await eng::EndOfFrame{};
+    }
+    if (!www || !www->Succeeded() || elapsed >= limit) {
+        ++m_TryCountServiceCenter;
+        OnClick_QueryServiceCenter();
+        co_return;
+    }
+    OpenServiceCenterWebPage(url);
+}
+
+void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
+    // The event page template (m_ServiceCenterWebPage) comes with the event pages; without it nothing opens.
 }
 
 void NGameOptionGui::OnDestroy() {

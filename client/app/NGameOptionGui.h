@@ -2,10 +2,14 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/net/PlatformCode.h"
+#include "engine/core/Task.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +19,10 @@
 // template decides which controls exist, so every handler skips a control that is missing.
 // The addresses of the outside service pages are built here so that every query value is percent-encoded,
 // only https hosts are used and neither the session key nor the player's identity reaches the log.
+namespace eng {
+class HttpTransfer;
+}
+
 class NGameOptionGui : public NGuiBase {
     ENG_CLASS(NGameOptionGui, NGuiBase)
 public:
@@ -28,6 +36,9 @@ public:
     static inline std::string sm_GiftTestHost = "https://gift-test.example.invalid";
     static inline std::string sm_HelpHost = "https://help.example.invalid";
     static inline std::string sm_PublisherGameNo = "0";
+    // The game's community forum page and the publisher's customer-service site, opened in the browser.
+    static inline std::string sm_CafePageUrl = "https://forum.example.invalid";
+    static inline std::string sm_ServiceCenterSiteUrl = "https://cs.example.invalid";
 
     static constexpr const char* kPrefabPath = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
     static constexpr const char* kCouponPrefabPath = "bundle/gui/etc/NGameOptionCouponPopupPreFab.prefab";
@@ -44,9 +55,32 @@ public:
     eng::Ref<eng::GuiToggle> m_SSAOToggleOn, m_SSAOToggleOff;
     eng::Ref<eng::GuiToggle> m_BlurToggleOn, m_BlurToggleOff;
     eng::Ref<eng::GuiToggle> m_BloomToggleOn, m_BloomToggleOff;
+    // Tabs, shown texts and the other pairs.
+    std::vector<eng::Ref<eng::GuiToggle>> m_Option;
+    eng::Ref<eng::GuiLabel> m_TxGameVersion, m_TxUserGuidLabel, m_TxUserGuid, m_DeviceName;
+    eng::Ref<eng::GuiToggle> m_SkipUltimateToggleOn, m_SkipUltimateToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushCrystalToggleOn, m_PushCrystalToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushDaggerToggleOn, m_PushDaggerToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushAchieveToggleOn, m_PushAchieveToggleOff;
+    eng::Ref<eng::GuiToggle> m_PushCombineToggleOn, m_PushCombineToggleOff;
+    eng::Ref<eng::GuiToggle> m_SkipCameraToggleOn, m_SkipCameraToggleOff;
+    eng::Ref<eng::GuiToggle> m_SimpleRewardToggleOn, m_SimpleRewardToggleOff;
+    // Groups: the title-scene hint, the day and night notifications, the account-link groups, the
+    // publisher groups and the account-link reward banner.
+    eng::Ref<eng::SceneObject> m_LoginPlz, m_ServerPushGroup, m_wgIOSGroup, m_wgAOSGroup;
+    eng::Ref<eng::SceneObject> m_PUB_Ostrel, m_PUB_Kelvoa, m_PUB_Tarn, m_AccountLinkRewardObject;
+    eng::Ref<eng::SceneObject> m_AccountLinkReward;
+    eng::Ref<eng::GuiButton> m_btnGameCenter, m_btnGooglePlay, m_btnFaceBookForGameCenter,
+        m_btnFaceBookForGooglePlay;
+    eng::Ref<eng::GuiLabel> m_lbGameCenterBtn, m_lbGooglePlayBtn, m_lbFaceBookForGameCenterBtn,
+        m_lbFaceBookForGooglePlayBtn;
+    eng::Ref<eng::GuiPopupList> m_LanguagePop;
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
+    // Fills every control from the settings and the session (the first frame).
+    void InitGui();
 
     // Sound: a slider stores its volume (applied by the settings store), a mute toggle inverts its flag.
     void OnChange_BGM();
@@ -112,6 +146,42 @@ public:
     void OnClick_PushNightOff() { SetServerPush(false, 0); }
     void UpdatePushDay();
     void UpdatePushNight();
+    // Crystal and dagger notifications: stored and rescheduled locally; nothing is sent.
+    void OnClick_PushCrystalOn() { SetLocalPush(true, 1); }
+    void OnClick_PushCrystalOff() { SetLocalPush(true, 0); }
+    void OnClick_PushDaggerOn() { SetLocalPush(false, 1); }
+    void OnClick_PushDaggerOff() { SetLocalPush(false, 0); }
+    void UpdatePushCrystal();
+    void UpdatePushDagger();
+
+    // Battle presentation and lobby notices: stored; nothing is sent.
+    void OnClick_SkipUltimateOn();
+    void OnClick_SkipUltimateOff();
+    void OnClick_SkillFocusCameraOn();
+    void OnClick_SkillFocusCameraOff();
+    void OnClick_SimpleRewardOn();
+    void OnClick_SimpleRewardOff();
+    void OnClick_PushAchieveOn();
+    void OnClick_PushAchieveOff();
+    void OnClick_PushCombineOn();
+    void OnClick_PushCombineOff();
+    void UpdateSkipUltimate();
+    void UpdateSkipAchieve();
+    void UpdateSkipCombine();
+    void UpdateSkipCamera();
+    void UpdateSimpleReward();
+
+    // Account linking: the link buttons' state and texts, and the link clicks (a plain sign-in at the
+    // title scene).
+    void UpdatePlatformLoginButtons();
+    void OnClick_GameCenterLink() { LinkPlatform(PlatformCode::IOS); }
+    void OnClick_GoogleLink() { LinkPlatform(PlatformCode::AOS); }
+    void OnClick_FaceBookLink() { LinkPlatform(PlatformCode::FaceBook); }
+    // The language popup's change: the link buttons take the new language at the end of the frame.
+    void ChangeLanguage();
+    // The data-table digest panel, for staff accounts only.
+    static constexpr const char* kMd5PrefabPath = "bundle/gui/etc/NPanelMd5Gui.prefab";
+    void OnClick_Md5();
 
     // Account actions.
     void OnClick_Logout();
@@ -121,6 +191,15 @@ public:
     void RecvLeveGame(const std::vector<PlatformCode>& code);
     void SendLeveGame();
     void OnClick_Coupon();
+    // The community forum and the customer-service site in the system browser (the phones' forum widget
+    // is not on this machine); refused unless https.
+    void OnClick_WebPageCafe();
+    void OnClick_WebPageServiceCenter();
+    // The customer-service FAQ: the address is checked with a GET first; a failed or late check is tried
+    // again, and after three the network message ends the attempt.
+    void OnClick_QueryServiceCenter();
+    // Failed service-centre checks so far (the dialog's life).
+    int m_TryCountServiceCenter = 0;
 
     // The customer-service FAQ address; empty when the host is not https. Logs the address with the user id,
     // nickname and device redacted.
@@ -137,8 +216,15 @@ public:
 
 private:
     void SetServerPush(bool day, int value);
+    void SetLocalPush(bool crystal, int value);
+    void RefreshGraphicToggles();
+    void LinkPlatform(PlatformCode code);
+    eng::Task UpdateLoginButtonLanguage();
+    eng::Task WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfer> www, std::string url);
+    // The in-game event page of the address; comes with the event pages.
+    void OpenServiceCenterWebPage(const std::string& url);
     void RefreshMute();
 };
 
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
-               ENG_OP(TurnOnSSAO))
+               ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage))

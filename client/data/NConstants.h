@@ -44,6 +44,9 @@ public:
     std::string InGame_RadialBlur;
     // The frame rates the options dialog offers, in toggle order.
     std::vector<int> m_GameFrameValue{30, 60};
+    // The game's number at the customer-service site, and how long one of its checks may take (seconds).
+    int SLV_ssn = 51;
+    float SLV_TimeOUT = 3.0f;
 };
 
 ENG_OPERATIONS(NConstants)

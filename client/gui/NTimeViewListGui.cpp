@@ -1,5 +1,6 @@
 #include "client/gui/NTimeViewListGui.h"
 
+#include "client/gui/NToolTipGui.h"
 #include "engine/core/SceneObject.h"
 
 void NTimeViewListGui::Start() {
@@ -25,4 +26,16 @@ void NTimeViewListGui::UpdateData() {
             view->RefreshTimeData();
         }
     }
+}
+
+void NTimeViewListGui::OnClick_Detail(NTimeViewGui* view) {
+    if (!view) {
+        return;
+    }
+    NToolTipGui* open = NToolTipGui::sm_Instance.Get();
+    if (open && open->mEventRoot.Get() == &view->Owner()) {
+        NToolTipGui::CloseToolTip();
+        return;
+    }
+    NToolTipGui::OpenToolTip(view->DetailMessage(), &view->Owner(), m_Offset, true);
 }

@@ -18,6 +18,8 @@ public:
     void Start() override;
     void Update() override;
     void UpdateData();
+    // The view's detail in the time-list tooltip; a second click on the same view closes it.
+    void OnClick_Detail(NTimeViewGui* view);
 };
 
 ENG_OPERATIONS(NTimeViewListGui)

@@ -26,8 +26,9 @@ float RoundEven(float value) {
     return std::nearbyint(value);
 }
 
-// Holds a centre inside half the GUI size with a margin of 16.
-float KeepInside(float centre, float size, float halfRoom) {
+}  // namespace
+
+float NTooltip::KeepInside(float centre, float size, float halfRoom) {
     if (centre + size / 2.0f > halfRoom) {
         return halfRoom - size / 2.0f - 16.0f;
     }
@@ -36,8 +37,6 @@ float KeepInside(float centre, float size, float halfRoom) {
     }
     return centre;
 }
-
-}  // namespace
 
 void NTooltip::OpenToolTip(const std::string& txToolTip, eng::SceneObject* eventRoot,
                            const eng::Vector3& toolTipOffset, bool touchDown) {
@@ -52,9 +51,7 @@ void NTooltip::OpenToolTipV2(const std::string& txToolTip, eng::SceneObject* eve
 void NTooltip::OpenToolTip(std::string_view prefab_path, const std::string& txToolTip,
                            eng::SceneObject* eventRoot, const eng::Vector3& toolTipOffset, bool touchDown) {
     CloseToolTip();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* object =
-        manager ? manager->PushDialog(prefab_path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    eng::SceneObject* object = PushTemplate(prefab_path);
     sm_ToolTip = object;
     if (!object) {
         return;
@@ -68,6 +65,11 @@ void NTooltip::OpenToolTip(std::string_view prefab_path, const std::string& txTo
     NGuiBase::BringForward(object);
 }
 
+eng::SceneObject* NTooltip::PushTemplate(std::string_view prefab_path) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    return manager ? manager->PushDialog(prefab_path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+}
+
 void NTooltip::CloseToolTip() {
     if (sm_ToolTip) {
         eng::World::Destroy(sm_ToolTip.Get());
@@ -77,6 +79,10 @@ void NTooltip::CloseToolTip() {
 
 void NTooltip::Start() {
     mTrans = &Owner();
+    StartLayout();
+}
+
+void NTooltip::StartLayout() {
     mWidgets.clear();
     for (eng::GuiWidget* widget : Owner().GetComponentsInChildren<eng::GuiWidget>(true)) {
         mWidgets.emplace_back(widget);
@@ -121,10 +127,10 @@ void NTooltip::SetAlpha(float val) {
     }
 }
 
-void NTooltip::SetText(const std::string& tooltipText) {
+bool NTooltip::MeasureText(const std::string& tooltipText, TextLayout& layout) {
     eng::GuiLabel* label = text.Get();
     if (!label || tooltipText.empty() || !mTrans) {
-        return;
+        return false;
     }
     const int screenHeight = eng::Screen::Height();
     float width = static_cast<float>(eng::Screen::Width());
@@ -166,41 +172,61 @@ void NTooltip::SetText(const std::string& tooltipText) {
         }
     }
     mSize = {size.x, size.y, 0.0f};
+    layout = TextLayout{width, height, guiWidth, guiHeight, anchor, size};
+    return true;
+}
 
+void NTooltip::PlaceAt(const eng::Vector3& localPosition) {
+    mTrans->SetLocalPosition(localPosition);
+    if (eng::GuiLabel* label = text.Get()) {
+        for (eng::GuiWidget* widget : label->Owner().GetComponentsInChildren<eng::GuiWidget>(true)) {
+            widget->UpdateAnchors();
+        }
+    }
+}
+
+eng::Vector2 NTooltip::CameraPlacement(const TextLayout& layout, const eng::Vector3& local) const {
+    return {RoundEven(KeepInside(local.x + toolTipOffset.x, layout.size.x, layout.guiWidth / 2.0f)),
+            RoundEven(KeepInside(local.y + toolTipOffset.y, layout.size.y, layout.guiHeight / 2.0f))};
+}
+
+void NTooltip::SetText(const std::string& tooltipText) {
+    TextLayout layout;
+    if (!MeasureText(tooltipText, layout)) {
+        return;
+    }
+    const eng::Vector2 size = layout.size;
+    const eng::Vector3 anchor = layout.anchor;
     eng::SceneObject& moved = *mTrans;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = anchor.z;
+    eng::Vector3 position{0.0f, 0.0f, anchor.z};
     if (eng::Camera* camera = uiCamera.Get()) {
-        const eng::Vector3 viewport{std::clamp(anchor.x / width, 0.0f, 1.0f),
-                                    std::clamp(anchor.y / height, 0.0f, 1.0f), anchor.z};
+        const eng::Vector3 viewport{std::clamp(anchor.x / layout.width, 0.0f, 1.0f),
+                                    std::clamp(anchor.y / layout.height, 0.0f, 1.0f), anchor.z};
         moved.SetPosition(camera->ViewportToWorldPoint(viewport));
         const eng::Vector3 local = moved.LocalPosition();
-        x = RoundEven(KeepInside(local.x + toolTipOffset.x, size.x, guiWidth / 2.0f));
-        y = RoundEven(KeepInside(local.y + toolTipOffset.y, size.y, guiHeight / 2.0f));
-        z = local.z;
+        const eng::Vector2 placed = CameraPlacement(layout, local);
+        position = {placed.x, placed.y, local.z};
     } else {
         // Pixels with the origin at the screen centre; the bottom edge stays on screen.
-        x = anchor.x + size.x > width ? width - size.x : anchor.x;
-        y = anchor.y - size.y < 0.0f ? size.y : anchor.y;
-        x -= width / 2.0f;
-        y -= height / 2.0f;
+        position.x =
+            (anchor.x + size.x > layout.width ? layout.width - size.x : anchor.x) - layout.width / 2.0f;
+        position.y = (anchor.y - size.y < 0.0f ? size.y : anchor.y) - layout.height / 2.0f;
     }
-    moved.SetLocalPosition({x, y, z});
-    for (eng::GuiWidget* widget : label->Owner().GetComponentsInChildren<eng::GuiWidget>(true)) {
-        widget->UpdateAnchors();
-    }
+    PlaceAt(position);
 }
 
 void NTooltip::RegisterTemplates() {
     for (const char* path : {kPrefabPath, kPrefabPathV2}) {
-        NObjectTemplate::Register(path, "GuiPopup", [](eng::SceneObject& root) {
+        // The second template hangs its label on the background, as the time-list variant moves only that.
+        bool labelOnBackground = path == kPrefabPathV2;
+        NObjectTemplate::Register(path, "GuiPopup", [labelOnBackground](eng::SceneObject& root) {
             auto* tooltip = root.AddComponent<NTooltip>();
             eng::SceneObject* backObject = eng::SceneObject::Create("Background", &root);
             auto* back = backObject->AddComponent<eng::GuiSprite>();
             back->SetSpriteType(eng::GuiSprite::Type::Sliced);
             back->SetBorder({12.0f, 12.0f, 12.0f, 12.0f});
-            eng::SceneObject* labelObject = eng::SceneObject::Create("Label", &root);
+            eng::SceneObject* labelObject =
+                eng::SceneObject::Create("Label", labelOnBackground ? backObject : &root);
             labelObject->SetLocalPosition({12.0f, -12.0f, 0.0f});
             auto* label = labelObject->AddComponent<eng::GuiLabel>();
             label->SetOverflowMethod(eng::GuiLabel::Overflow::ResizeFreely);

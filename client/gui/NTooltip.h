@@ -59,7 +59,30 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+protected:
+    // The measures of one layout: the screen room in pixels, the GUI room, the anchor in screen pixels and
+    // the text's size with the background's borders.
+    struct TextLayout {
+        float width = 0.0f;
+        float height = 0.0f;
+        float guiWidth = 0.0f;
+        float guiHeight = 0.0f;
+        eng::Vector3 anchor{0.0f};
+        eng::Vector2 size{0.0f};
+    };
+    // Sets the text, sizes the background and measures; false (nothing laid out) without a label or a text.
+    bool MeasureText(const std::string& tooltipText, TextLayout& layout);
+    // Where the panel goes under the GUI camera, from the anchor's local position: kept inside the screen
+    // with the offset applied first.
+    virtual eng::Vector2 CameraPlacement(const TextLayout& layout, const eng::Vector3& local) const;
+    // Puts the moved transform there and lets the widgets anchored to the label follow.
+    void PlaceAt(const eng::Vector3& localPosition);
+    // Collects the widgets, remembers the start position and finds the camera; then lays the text out.
+    void StartLayout();
+    // The template pushed as a dialog on the current manager; null without a manager or a template.
+    static eng::SceneObject* PushTemplate(std::string_view prefab_path);
+    // Holds a centre inside half the GUI size with a margin of 16.
+    static float KeepInside(float centre, float size, float halfRoom);
     void Unsubscribe();
     int m_TouchSubscription = -1;
 };

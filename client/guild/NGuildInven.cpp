@@ -1,5 +1,7 @@
 #include "client/guild/NGuildInven.h"
 
+#include "client/model/NUserInstance.h"
+
 void NGuildInven::Awake() {
     sm_Instance = eng::Ref<NGuildInven>(this);
 }
@@ -8,4 +10,17 @@ void NGuildInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+NGuildInstance* NGuildInven::MyGuildInst() const {
+    if (!ExistGuild() || !NUserInstance::sm_Instance) {
+        return nullptr;
+    }
+    return m_MyGuildInst.get();
+}
+
+bool NGuildInven::IsMaster() const {
+    const NGuildInstance* guild = MyGuildInst();
+    return guild &&
+           guild->BaseInfo().guild_master_nickname == NUserInstance::sm_Instance->BaseInfo().nick_name;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "client/guild/NGuildInstance.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <memory>
 
 // The player's guild state.
 class NGuildInven : public eng::Component {
@@ -20,10 +22,19 @@ public:
     void Clear() {
         m_GuildSeq = 0;
         m_GuildLevel = 1;
+        m_MyGuildInst.reset();
     }
+    // The player's guild, or none without a guild or without a player account.
+    NGuildInstance* MyGuildInst() const;
+    void SetMyGuildInst(std::shared_ptr<NGuildInstance> guild) { m_MyGuildInst = std::move(guild); }
+    // The player has a guild whose master's nickname is the player's.
+    bool IsMaster() const;
 
     std::uint64_t m_GuildSeq = 0;
     int m_GuildLevel = 1;
+
+private:
+    std::shared_ptr<NGuildInstance> m_MyGuildInst;
 };
 
 ENG_OPERATIONS(NGuildInven)

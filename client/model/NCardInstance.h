@@ -19,6 +19,10 @@ public:
 
     std::uint64_t CardSeq() const { return m_NetCardInfo.card_seq; }
     std::uint32_t CardIndex() const { return m_NetCardInfo.card_index; }
+    // The hero's slot in that troop; 0 when it is not in it.
+    std::uint8_t GetDeckSlotPos(TroopType troopType, NTroopsNo troopsNo) const {
+        return m_NetCardInfo.GetDeckSlotPos(troopType, troopsNo);
+    }
 
     std::string m_CardGuid;
     NetCardInfo m_NetCardInfo;

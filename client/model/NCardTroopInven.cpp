@@ -1,6 +1,7 @@
 #include "client/model/NCardTroopInven.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/net/NSession.h"
 
 bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {
     sm_TroopsDisposition = cardTroopsInfo;
@@ -15,4 +16,9 @@ void NCardTroopInven::SetSelectedTroopsNo(int troopsNo) {
 void NCardTroopInven::Clear() {
     sm_TroopDic.Clear();
     sm_TroopsDisposition.reset();
+}
+
+TroopType NCardTroopInven::SelectedTroopType() {
+    NSession* session = NSession::sm_Session();
+    return session ? session->GetStageTroopType() : TroopType::Troop_Base;
 }

@@ -14,6 +14,8 @@ public:
     static bool Organized(const NetTroopsDisposition& cardTroopsInfo);
     static const std::optional<NetTroopsDisposition>& TroopsDisposition() { return sm_TroopsDisposition; }
     static int SelectedTroopsNo() { return sm_SelectedTroopsNo; }
+    // The troop type of the stage or mode being prepared, as the session gives it; Troop_Base without one.
+    static TroopType SelectedTroopType();
     // Also saved as the last deck ("N_LAST_DECK"), clamped to 1..4 like it.
     static void SetSelectedTroopsNo(int troopsNo);
     // Empties the collection and the disposition.

@@ -12,6 +12,19 @@ std::shared_ptr<NCardInstance> NTroopDic::FindCardInst(std::string_view cardSeq)
     return found == m_Cards.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<NCardInstance> NTroopDic::FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
+                                                         std::uint8_t slot) const {
+    if (slot == 0) {
+        return nullptr;
+    }
+    for (const auto& [guid, card] : m_Cards) {
+        if (card->GetDeckSlotPos(troopType, troopsNo) == slot) {
+            return card;
+        }
+    }
+    return nullptr;
+}
+
 void NTroopDic::AddCardInst(std::shared_ptr<NCardInstance> card) {
     if (card && !card->m_CardGuid.empty()) {
         m_Cards[card->m_CardGuid] = std::move(card);

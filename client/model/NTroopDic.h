@@ -27,6 +27,9 @@ public:
     void PlacementCard(const NetLobbyInfo& lobbyInfo);
     // The heroes that hold a slot in that troop, by slot.
     std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type, int troopNo) const;
+    // The hero standing in that slot of that troop, or nothing.
+    std::shared_ptr<NCardInstance> FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
+                                                  std::uint8_t slot) const;
     std::size_t Count() const { return m_Cards.size(); }
     void Clear() { m_Cards.clear(); }
 

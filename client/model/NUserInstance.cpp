@@ -59,6 +59,7 @@ void NUserInstance::Clear() {
     std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
     MasterCardInst.reset();
     m_Invade_history.reset();
+    m_UserType = static_cast<UserTypeCode>(0);
     LastAdvStage = LastAdvWorld = LastChapter = LastRaid = LastStageIdx = 0;
     LastStoryChapter = LastStoryLevelOfDifficulty = LastStoryStage = LastStoryWorld = 0;
     m_StageDepth.clear();

@@ -7,6 +7,7 @@
 #include "client/model/NUserInfo.h"
 #include "client/net/NFormationType.h"
 #include "client/net/NetInvadeHistory.h"
+#include "client/net/UserTypeCode.h"
 #include "client/shop/WealthInfo.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
@@ -59,6 +60,8 @@ public:
     std::uint16_t CampTypeLevel(NFormationType campType) const;
     // The last invasion of the player's base, or none.
     std::optional<NetInvadeHistory> m_Invade_history;
+    // The kind of account; 0 until the login says.
+    UserTypeCode m_UserType = static_cast<UserTypeCode>(0);
     // The player's leader hero; none before one is known.
     std::shared_ptr<NCardInstance> MasterCardInst;
 

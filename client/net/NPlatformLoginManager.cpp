@@ -64,6 +64,10 @@ void NPlatformLoginManager::UserLogout() {
 }
 
 bool NPlatformLoginManager::authenticated(PlatformCode code) {
+    // The social network counts as signed in while it is the linked platform (no token kept here).
+    if (code == PlatformCode::FaceBook) {
+        return LinkedPlatformType == PlatformCode::FaceBook;
+    }
     return code == PlatformCode::Guest || code == PlatformCode::Steam;
 }
 
@@ -72,4 +76,12 @@ bool NPlatformLoginManager::authenticated() {
         return false;
     }
     return authenticated(PlatformType);
+}
+
+bool NPlatformLoginManager::IsLoginAtPlatformCode(PlatformCode code) {
+    return static_cast<int>(code) == NConfigManager::LoginPlatformCode() && authenticated(code);
+}
+
+bool NPlatformLoginManager::IsLinkedAtPlatformCode(PlatformCode code) {
+    return static_cast<int>(code) == NConfigManager::LinkedPlatformCode() && authenticated(code);
 }

@@ -27,6 +27,9 @@ public:
     static bool authenticated(PlatformCode code);
     // The current platform, unless it is None or Dev.
     static bool authenticated();
+    // The account signed in (or is linked) with that platform, and the platform says it is signed in.
+    static bool IsLoginAtPlatformCode(PlatformCode code);
+    static bool IsLinkedAtPlatformCode(PlatformCode code);
 
     bool LinkPending() const { return m_Link; }
 

@@ -8,6 +8,7 @@
 #include "engine/text/TimeSpan.h"
 
 #include "client/net/Coupon_platformCode.h"
+#include "client/net/NTroopsNo.h"
 #include "client/net/PushRecvCode.h"
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class CoSendOperation;
+class NCardInstance;
 struct NetLobbyInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
@@ -186,6 +188,15 @@ public:
     // comes with the growth requests: until then the request is logged as not sent and nothing changes.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
 
+    // Puts the hero into that slot of that troop (0 takes it out; NSessionTroop.cpp); started on the session.
+    // The reply moves the heroes, redraws the deck panel and the deck, and with `log` shows the notice.
+    eng::Task Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
+                                       NTroopsNo troopsNo, int destPos, bool log);
+    // Applies a troop change to the collection: the hero that stood in the slot takes the placed hero's old
+    // slot, or leaves the troop when the placed hero came from outside it.
+    static void ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
+                                    std::uint8_t destPos);
+
     // The login request with the user id; its reply sets the session key and goes on through the title
     // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
     // hears the reply.
@@ -200,7 +211,8 @@ public:
     // Deletes the account; the reply forgets the login and has the open options dialog log out.
     eng::Task Process_LeaveGame();
     // Redeems a coupon; the reply's text shows on the open coupon dialog.
-    eng::Task Process_CouponReward(std::string coupon, Coupon_platformCode platformCode, std::string platform_id);
+    eng::Task Process_CouponReward(std::string coupon, Coupon_platformCode platformCode,
+                                   std::string platform_id);
 
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;

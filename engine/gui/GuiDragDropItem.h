@@ -48,8 +48,9 @@ public:
     void SetDragging(bool dragging) { m_Dragging = dragging; }
     bool IsDragCopy() const { return m_IsDragCopy; }
 
-    // Picks the item up (or makes and hands over its drag copy).
-    void StartDragging();
+    // Picks the item up (or makes and hands over its drag copy); virtual so that an item can make a copy of
+    // its own kind.
+    virtual void StartDragging();
     // Puts it down over the surface (null: over nothing).
     void StopDragging(SceneObject* surface);
     // Takes over a running touch as the drag copy of original: pressed and dragging, its start and clone

@@ -1,0 +1,6 @@
+#include "client/gui/NAnchorReset.h"
+
+void NAnchorReset::OnAnchor() {
+    eng::GuiWidget::OnAnchor();
+    ClearAnchors();
+}
