@@ -63,9 +63,9 @@ protected:
         m_Session->SetSessoinKey("77:key");
         m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(data->SecurityData);
-        m_Security = *data->SecurityData;
+        data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(data->m_SecurityData);
+        m_Security = *data->m_SecurityData;
 
         eng::SceneObject* camera = m_Manager->UI_Cam();
         eng::SceneObject* deck = Child("Deck", camera);
