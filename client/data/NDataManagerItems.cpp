@@ -256,6 +256,10 @@ void LoadRewardData_RewardAmountInfo(const Node& row, NRewardData* reward, std::
 // ---- items ----
 
 void NDataManager::LoadItemData() {
+    // Every item lookup comes here: the field table, which refers to this manager, is built only for a read.
+    if (m_ItemDataLoad) {
+        return;
+    }
     const NTableFields<NItemData> fields =
         NTableFields<NItemData>()
             .Field("id", &NItemData::m_ItemIndex)
