@@ -441,6 +441,8 @@ public:
     void LoadItemData();
     std::shared_ptr<const NItemData> FindItemData(int index);
     std::shared_ptr<const NItemData> FindItemData(std::uint32_t index);
+    // The first row, in file order, whose material key is the key; none for 0.
+    std::shared_ptr<const NItemData> FindItemDataByMaterial(int materialKey);
 
     bool m_ItemSetDataLoad = false;
     std::vector<std::string> m_ItemSetDataPaths;
@@ -451,6 +453,7 @@ public:
     std::vector<std::string> m_ItemCombineDataPaths;
     NTableMap<int, NItemCombineData> m_ItemCombineDataMap;
     void LoadItemCombineData();
+    std::shared_ptr<const NItemCombineData> FindItemCombineDataMap(int index);
 
     bool m_ItemRecommandDataLoad = false;
     std::vector<std::string> m_ItemRecommandDataPaths;
@@ -471,11 +474,13 @@ public:
     std::vector<std::string> m_RewardDataPaths;
     NTableMap<int, NRewardData> m_RewardDataMap;
     void LoadRewardData();
+    std::shared_ptr<const NRewardData> FindRewardData(int index);
 
     bool m_ChanceTableLoad = false;
     std::vector<std::string> m_ChanceTablePaths;
     NTableMap<int, NChanceTable> m_ChanceTableMap;
     void LoadChanceTable();
+    std::shared_ptr<const NChanceTable> FindChanceTable(int index);
 
     bool m_ChanceTableDataLoad = false;
     std::vector<std::string> m_ChanceTableDataPaths;
@@ -491,6 +496,7 @@ public:
     std::vector<std::string> m_ProductDataPaths;
     NTableMap<int, NProductData> m_ProductDataMap;
     void LoadShopData();
+    std::shared_ptr<const NProductData> FindProductData(int index);
 
     bool m_CRMProductDataLoad = false;
     std::vector<std::string> m_CRMProductDataPaths;
@@ -506,11 +512,14 @@ public:
     std::vector<std::string> m_xmlPostSendePaths;
     std::vector<std::shared_ptr<NPostSenderData>> m_PostSenderData;
     void LoadPostSenderData();
+    // The first sender, in file order, with that id.
+    std::shared_ptr<const NPostSenderData> FindPostSenderData(int index);
 
     bool m_DiceEventDataLoad = false;
     std::vector<std::string> m_xmlDiceEventDataPath;
     NTableMap<int, NDiceEventData> m_DiceEventDataMap;
     void LoadDiceEventData();
+    std::shared_ptr<const NDiceEventData> FindDiceEventData(int index);
 
     // ---- achievements, attendance, leagues, guilds and content policy ----
     bool m_AchieveDataLoad = false;

@@ -1,30 +1,10 @@
 #pragma once
 
+#include "engine/text/EnumTable.h"
+
 #include <cstdint>
 
-// An item's kind in its table row; the values the screens tell apart by name.
-enum class NItemType : std::int32_t {
-    None = 0,
-    Weapon = 1,
-    HighCardLottery = 8,
-    HighItemLottery = 9,
-    NorCardLottery = 10,
-    NorItemLottery = 11,
-    PeriodCardLottery = 19,
-    PeriodItemLottery = 20,
-    Crystal = 24,
-    Dagger = 25,
-    Flag = 26,
-    Gold = 27,
-    Ruby = 28,
-    Diamond = 29,
-    Medal = 30,
-    LightKey = 31,
-    Portal = 32,
-    Skull = 33,
-    DailyDungeon = 34,
-    Honor = 35,
-    Scales = 36,
-    Scales2 = 37,
-    Scales3 = 38
-};
+// An item's kind.
+ENG_ENUM(
+    NItemType,
+    std::int32_t, (None)(Weapon)(Armor)(Gloves)(Shose)(Ring)(Necklace)(DevilCrystal)(HighCardLottery)(HighItemLottery)(NorCardLottery)(NorItemLottery)(CardLottery11)(ItemLottery11)(ChoiceItemLottery)(ChoiceCardLottery)(PeriodChoiceCardLottery)(AttendChoiceCardLottery)(PeriodChoiceItemLottery)(PeriodCardLottery)(PeriodItemLottery)(HBoxLottery)(DBoxLottery)(GoodsLottery)(Crystal)(Dagger)(Flag)(Gold)(Ruby)(Diamond)(Medal)(LightKey)(Portal)(Skull)(DailyDungeon)(Honor)(Scales)(Scales2)(Scales3)(Seal)(Material)(MaterialDevilStone)(MaterialEnhance)(MatSkillWater)(MatSkillFire)(MatSkillWind)(MatSkillEarth)(MatSkillDark)(MatSkillLight)(MatSkillSuper)(RuneAd)(RuneAp)(RuneArmor)(AutoSkillTicket)(RelieveTicketHero)(RelieveTicketItem)(MaterialAmplify)(BrokeAmplifyProtect)(CardPeriodRemove)(ItemPeriodRemove)(WePeriodRemove)(ArPeriodRemove)(AcPeriodRemove)(WeOffPeriodGrade)(TranscendenceKeep)(RebornMaterial)(MoneyMaterial)(Mithril)(RebornTicket)(InvenBox)(FormationBox)(AccountExpItem)(UnEquipFree)(ContractCancleFree)(BuffItem)(Skill100Extract)(DisenchantFree)(Trophy)(FreeTicketDailyDungeon)(FreeTicketRaid)(TranscendenceStone)(Potential)(AdvClearTicket)(Max))

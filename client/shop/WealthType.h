@@ -4,5 +4,7 @@
 
 #include <cstdint>
 
-// The player's resources that the client reads by kind.
-ENG_ENUM(WealthType, std::int32_t, (None)(Crystal)(Dagger))
+// The player's wealths: currencies and stamina-like resources.
+ENG_ENUM(
+    WealthType, std::int32_t,
+    (None)(Gold)(Ruby)(Crystal)(Dagger)(Gcrystal)(Diamond)(LightKey)(Portal)(Skull)(Honor)(Flag)(Stone)(RedKey)(DragonScales)(IronOre)(PlacerGold)(GuildGold)(Seal)(Trophy)(DragonScales2)(DragonScales3))
