@@ -46,6 +46,20 @@ public:
         return true;
     }
 
+    // A row type's converter (StrTo...): the name of a value (blanks around it ignored) or its number. Any
+    // other text, the empty one included, logs "CONVERTER Error, Can not find TEXT" and gives the value 0;
+    // it never fails.
+    template <eng::TabledEnum E>
+    static E RowConverter(std::string_view text, std::string_view converter) {
+        E value{};
+        if (!EnumName(text, value)) {
+            LogUnknownName(converter, text);
+            return E{};
+        }
+        return value;
+    }
+    static void LogUnknownName(std::string_view converter, std::string_view text);
+
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,
     // boolean, text (taken unchanged) or enumeration name.
     template <class T>
