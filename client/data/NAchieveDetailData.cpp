@@ -1,7 +1,7 @@
 #include "client/data/NAchieveDetailData.h"
 
-#include "client/data/NRowConvert.h"
+#include "client/data/NTableValue.h"
 
 NAchieveDetailType NAchieveDetailData::StrToAchieveDetailType(std::string_view text) {
-    return NRowConvert<NAchieveDetailType>("StrToAchieveDetailType", text);
+    return NTableValue::RowConverter<NAchieveDetailType>(text, "StrToAchieveDetailType");
 }

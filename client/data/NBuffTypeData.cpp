@@ -3,13 +3,13 @@
 #include "client/data/NTableValue.h"
 
 NBuffType NBuffTypeData::StrToBuffType(std::string_view str) {
-    return NTableValue::NameOrNone<NBuffType>(str, "StrToBuffType");
+    return NTableValue::RowConverter<NBuffType>(str, "StrToBuffType");
 }
 
 NBuffDescType NBuffTypeData::StrToBuffDescType(std::string_view str) {
-    return NTableValue::NameOrNone<NBuffDescType>(str, "StrToBuffDescType");
+    return NTableValue::RowConverter<NBuffDescType>(str, "StrToBuffDescType");
 }
 
 NBuffUse NBuffTypeData::StrToBuffUse(std::string_view str) {
-    return NTableValue::NameOrNone<NBuffUse>(str, "StrToBuffUse");
+    return NTableValue::RowConverter<NBuffUse>(str, "StrToBuffUse");
 }

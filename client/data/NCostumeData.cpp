@@ -2,10 +2,15 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 
 std::string NCostumeData::GetModelPath() const {
-    if (NGameManager::IsGameModel() || m_ModelPath.empty()) {
-        return m_ModelPath;
+    std::string path;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        path = data->FindStringDataMap(m_ModelPath);
     }
-    return NCardData::LobbyModelPath(m_ModelPath);
+    if (NGameManager::IsGameModel() || path.empty()) {
+        return path;
+    }
+    return NCardData::LobbyModelPath(path);
 }

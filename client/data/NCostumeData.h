@@ -1,12 +1,26 @@
 #pragma once
 
+#include "engine/codec/Record.h"
+
 #include <string>
+#include <vector>
 
-// A costume's table row. So far its index and its model, stored in its battle form.
+// A costume a hero group may wear: its name, model, icon, the product that sells it and its buffs.
 struct NCostumeData {
-    int m_Index = 0;
-    std::string m_ModelPath;
+    int m_CostumeIndex = 0;
+    std::string m_CostumeName;
+    int m_CardGroup = 0;
+    int m_ModelPath = 0;
+    std::string m_IconSpriteName;
+    int m_ProductId = 0;
+    int m_IconAtlasPath = 0;
+    std::vector<int> m_Buffs;
 
-    // The battle form while a battle runs or in the challenge and friend PvP modes, else the lobby variant.
+    // The model path from the string table: the battle form while a battle runs or in the challenge and
+    // friend PvP modes, else the lobby variant. Empty without a table manager.
     std::string GetModelPath() const;
+
+    ENG_RECORD(NCostumeData, ENG_FIELD(m_CostumeIndex), ENG_FIELD(m_CostumeName), ENG_FIELD(m_CardGroup),
+               ENG_FIELD(m_ModelPath), ENG_FIELD(m_IconSpriteName), ENG_FIELD(m_ProductId),
+               ENG_FIELD(m_IconAtlasPath), ENG_FIELD(m_Buffs))
 };

@@ -139,6 +139,8 @@ public:
         std::string_view duplicateSeparator = {};
         // Whether the table reads ".bytes" snapshots in snapshot mode.
         bool snapshot = false;
+        // A repeated key drops the later row without the " duplicated." line.
+        bool silentDuplicates = false;
     };
 
     // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the
@@ -230,62 +232,94 @@ public:
     void LoadCardData();
     std::shared_ptr<const NCardData> FindCardData(int index);
     std::shared_ptr<const NCardData> FindCardData(std::uint32_t index);
+    const NTableMap<int, NCardData>& DATA_CARD_MAP();
+    // The row of the first card listed for the kind, or null; the kind lists as they stand (no load).
+    std::shared_ptr<const NCardData> FindCardDataByKind(int kind) const;
+    // The rows of every card listed for the kind, in list order.
+    std::vector<std::shared_ptr<const NCardData>> FindCardDatasByKind(int kind) const;
 
     bool m_CardHotDataLoad = false;
     std::vector<std::string> m_CardHotDataPaths;
     std::vector<int> m_CardHotList;
     void LoadCardHotData();
+    // Whether the hero group is marked as hot.
+    bool IsHotCard(int cardGroup);
 
     bool m_CardEmotionLoad = false;
     std::vector<std::string> m_CardEmotionPaths;
     NTableMap<int, NCardEmotionData> m_CardEmotionDataMap;
     void LoadCardEmotionData();
+    std::shared_ptr<const NCardEmotionData> FindCardEmotionData(int cardGroup);
 
     bool m_CardFactorDataLoad = false;
     std::vector<std::string> m_CardFactorDataPaths;
     NTableMap<int, NCardFactorData> m_CardFactorDataMap;
     void LoadCardFactorData();
+    std::shared_ptr<const NCardFactorData> FindCardFactorData(int index);
 
     bool m_SuccessorDataLoad = false;
     std::vector<std::string> m_SuccessorDataPaths;
     NTableMap<int, NSuccessorData> m_SuccessorDataMap;
     void LoadSuccessorData();
+    std::shared_ptr<const NSuccessorData> FindSuccessorData(int index);
+    const NTableMap<int, NSuccessorData>& DATA_SUCCESSOR_MAP();
 
     bool m_CostumeDataLoad = false;
     std::vector<std::string> m_CostumeDataPaths;
     NTableMap<int, NCostumeData> m_CostumeDataMap;
     void LoadCostumeData();
     std::shared_ptr<const NCostumeData> FindCostumeData(int index);
+    const NTableMap<int, NCostumeData>& DATA_COSTUME_MAP();
 
     bool m_xmlCardSpecialRebirthDataLoad = false;
     std::vector<std::string> m_xmlCardSpecialRebirthDataPath;
     NTableMap<int, NCardSpecialRebirth> m_CardSpecialRebirthDataMap;
     void LoadCardSpecialRebirthData();
+    const NTableMap<int, NCardSpecialRebirth>& DATA_CARDPECIALREBIRTHDATA_MAP();
+    // The card index itself when a recipe has it as its id, else the id of the first recipe (file order)
+    // whose check list holds it, else -1.
+    int GetSpecialRebirthCardIndex(int cardIndex);
+    // Whether any recipe takes the card as a hero material.
+    bool SpecialRebirthCheck(int cardIndex);
 
     bool m_AbilityDataLoad = false;
     std::vector<std::string> m_AbilityDataPaths;
     NTableMap<int, NAbilityData> m_AbilityDataMap;
     void LoadAbilityData();
+    std::shared_ptr<const NAbilityData> FindAbilityData(int index);
 
     bool m_xmlAccountSkillDataLoad = false;
     std::vector<std::string> m_xmlAccountSkillDataPath;
     NTableMap<int, NAccountSkillData> m_AccountSkillDataMap;
     void LoadAccountSkillData();
+    std::shared_ptr<const NAccountSkillData> FindAccountSkillData(int index);
+    const NTableMap<int, NAccountSkillData>& AccountSkillDataMap();
+    // The account skills whose id is at most learn_index, in file order.
+    std::vector<std::shared_ptr<const NAccountSkillData>> GetAccountSkillDatas(int learn_index);
 
     bool m_BookInfoDataLoad = false;
     std::vector<std::string> m_xmlBookInfoPaths;
     NTableMap<int, NBookInfoData> m_BookInfoDataMap;
     void LoadBookInfoData();
+    std::shared_ptr<const NBookInfoData> FindBookInfoData(int index);
+    // Whether any book page lists the hero group under its epic heading.
+    bool IsEpicCard(int cardGroup);
 
     bool m_SpecialBookInfoDataLoad = false;
     std::vector<std::string> m_xmlSpecialBookInfoPaths;
     NTableMap<int, NSpecialBookInfoData> m_SpecialBookInfoDataMap;
     void LoadSpecialBookInfoData();
+    // The n-th shown special page (from 1) in file order, or null.
+    std::shared_ptr<const NSpecialBookInfoData> FindSpecialBookInfoData(int n);
+    // The number of shown special pages.
+    int GetSpecialBookInfoDataCnt();
 
     bool m_CollectDataLoad = false;
     std::vector<std::string> m_CollectDataPaths;
     NTableMap<int, NCollectData> m_CollectDataMap;
     void LoadCollectData();
+    std::shared_ptr<const NCollectData> FindCollectData(int index);
+    const NTableMap<int, NCollectData>& DATA_COLLECT_MAP();
 
     // ---- skills, buffs, deliveries and troops ----
     bool m_SkillDataLoad = false;

@@ -69,8 +69,10 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
                 fields.Read(node, *row, source);
                 Key rowKey = (*row).*key;
                 if (!rows.Insert(rowKey, row)) {
-                    eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
-                                    ndata_detail::KeyText(rowKey));
+                    if (!options.silentDuplicates) {
+                        eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
+                                        ndata_detail::KeyText(rowKey));
+                    }
                     continue;
                 }
                 if (afterRow) {

@@ -4,5 +4,5 @@
 
 #include <cstdint>
 
-// A hero's job, and the job an item is meant for.
+// A hero's job; item rows and collection sets name it too.
 ENG_ENUM(NJobType, std::int32_t, (None)(Warrior)(Mage)(Hunter)(Core)(Fairy)(Max))

@@ -1,7 +1,7 @@
 #include "client/data/NPluginAchievementData.h"
 
-#include "client/data/NRowConvert.h"
+#include "client/data/NTableValue.h"
 
 NPlatform NPluginAchievementData::StrToPlatform(std::string_view text) {
-    return NRowConvert<NPlatform>("StrToPlatform", text);
+    return NTableValue::RowConverter<NPlatform>(text, "StrToPlatform");
 }

@@ -1,11 +1,11 @@
 #include "client/data/NPvpRankPointData.h"
 
-#include "client/data/NRowConvert.h"
+#include "client/data/NTableValue.h"
 
 TierGroup NPvpRankPointData::StrToTierGroup(std::string_view text) {
-    return NRowConvert<TierGroup>("StrToTierGroup", text);
+    return NTableValue::RowConverter<TierGroup>(text, "StrToTierGroup");
 }
 
 Tier NPvpRankPointData::StrToTier(std::string_view text) {
-    return NRowConvert<Tier>("StrToTier", text);
+    return NTableValue::RowConverter<Tier>(text, "StrToTier");
 }

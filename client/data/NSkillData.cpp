@@ -3,13 +3,13 @@
 #include "client/data/NTableValue.h"
 
 NApplyType NSkillData::StrToApplyType(std::string_view str) {
-    return NTableValue::NameOrNone<NApplyType>(str, "StrToApplyType");
+    return NTableValue::RowConverter<NApplyType>(str, "StrToApplyType");
 }
 
 NDamageType NSkillData::StrToDamageAttribute(std::string_view str) {
-    return NTableValue::NameOrNone<NDamageType>(str, "StrToDamageAttribute");
+    return NTableValue::RowConverter<NDamageType>(str, "StrToDamageAttribute");
 }
 
 NTargetingType NSkillData::StrToTargetingType(std::string_view str) {
-    return NTableValue::NameOrNone<NTargetingType>(str, "StrToTargetingType");
+    return NTableValue::RowConverter<NTargetingType>(str, "StrToTargetingType");
 }

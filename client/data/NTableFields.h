@@ -67,6 +67,20 @@ public:
         }
     }
 
+    // The same for a nested element, without its own log lines: false when any of its cells failed its word
+    // (the caller reports the nested element as a whole).
+    bool Read(const eng::XmlTable::Node& row, Row& target) const {
+        bool all = true;
+        std::size_t hint = 0;
+        for (eng::XmlTable::Node cell : row) {
+            const Entry* entry = Find(cell.Name(), hint);
+            if (entry && !entry->setter(target, cell)) {
+                all = false;
+            }
+        }
+        return all;
+    }
+
 private:
     struct Entry {
         std::string name;

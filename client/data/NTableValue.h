@@ -48,11 +48,11 @@ public:
         return true;
     }
 
-    // A row type's StrTo... converter, which never fails: the value the text names (or, when numbers is set,
-    // numbers); any other text, the empty one included, logs "<converter> Error, Can not find <text>" and
-    // gives value 0.
+    // A row type's converter (StrTo...), which never fails: the name of a value (blanks around it ignored)
+    // or, when numbers is set, its number. Any other text, the empty one included, logs "<converter> Error,
+    // Can not find <text>" and gives the value 0.
     template <eng::TabledEnum E>
-    static E NameOrNone(std::string_view text, std::string_view converter, bool numbers = true) {
+    static E RowConverter(std::string_view text, std::string_view converter, bool numbers = true) {
         E value{};
         bool found = false;
         if (numbers) {
@@ -62,11 +62,12 @@ public:
             found = true;
         }
         if (!found) {
-            eng::Log::Error("{} Error, Can not find {}", converter, text);
+            LogUnknownName(converter, text);
             return E{};
         }
         return value;
     }
+    static void LogUnknownName(std::string_view converter, std::string_view text);
 
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,
     // boolean, text (taken unchanged) or enumeration name.

@@ -4,5 +4,5 @@
 
 NFormationType NTroopData::StrToCampType(std::string_view str) {
     // Only names: the formation table words carry no numbers.
-    return NTableValue::NameOrNone<NFormationType>(str, "StrToCampType", false);
+    return NTableValue::RowConverter<NFormationType>(str, "StrToCampType", false);
 }

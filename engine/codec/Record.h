@@ -110,6 +110,15 @@ concept Record = requires {
     T::EngRecordInfo();
 };
 
+template <class K, bool = std::is_enum_v<K>>
+struct MapKeyNumber {
+    using type = K;
+};
+template <class K>
+struct MapKeyNumber<K, true> {
+    using type = std::underlying_type_t<K>;
+};
+
 template <class M>
 struct MemberTraits;
 template <class C, class T>
@@ -187,19 +196,22 @@ constexpr TypeInfo MakeTypeInfo() {
     } else if constexpr (IsMap<T>::value) {
         using K = typename T::key_type;
         using V = typename T::mapped_type;
-        static_assert(std::is_same_v<K, std::string> || (std::is_integral_v<K> && !std::is_same_v<K, bool>),
-                      "map keys are texts or integers");
-        using Wide = std::conditional_t<std::is_signed_v<K>, std::int64_t, std::uint64_t>;
+        // An enumeration key is stored as its number.
+        using KeyNumber = typename MapKeyNumber<K>::type;
+        static_assert(std::is_same_v<K, std::string> ||
+                          (std::is_integral_v<KeyNumber> && !std::is_same_v<KeyNumber, bool>),
+                      "map keys are texts, integers or enumerations");
+        using Wide = std::conditional_t<std::is_signed_v<KeyNumber>, std::int64_t, std::uint64_t>;
         info.kind = ValueKind::Map;
         info.element = &kTypeInfo<V>;
-        info.key = &kTypeInfo<K>;
+        info.key = &kTypeInfo<KeyNumber>;
         info.count = [](const void* p) { return static_cast<const T*>(p)->size(); };
         info.forEach = [](const void* p, void* context, void (*visit)(void*, const void*, const void*)) {
             for (const auto& [key, value] : *static_cast<const T*>(p)) {
                 if constexpr (std::is_same_v<K, std::string>) {
                     visit(context, &key, &value);
                 } else {
-                    Wide wide = key;
+                    Wide wide = static_cast<KeyNumber>(key);
                     visit(context, &wide, &value);
                 }
             }
@@ -208,7 +220,8 @@ constexpr TypeInfo MakeTypeInfo() {
             if constexpr (std::is_same_v<K, std::string>) {
                 return &(*static_cast<T*>(p))[*static_cast<const std::string*>(key)];
             } else {
-                return &(*static_cast<T*>(p))[static_cast<K>(*static_cast<const Wide*>(key))];
+                return &(*static_cast<T*>(
+                    p))[static_cast<K>(static_cast<KeyNumber>(*static_cast<const Wide*>(key)))];
             }
         };
     } else {

@@ -2,6 +2,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSuccessorData.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
@@ -57,6 +58,19 @@ public:
                          std::to_string(slot));
     }
 };
+// A table manager whose string table holds the given model paths under their ids.
+NDataManager* MakeModelPaths(std::vector<std::pair<int, std::string>> paths) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    }
+    for (auto& [id, path] : paths) {
+        data->m_StringDataMap.Insert(id, std::make_shared<std::string>(std::move(path)));
+    }
+    data->m_StringDataLoad = true;
+    return data;
+}
+
 // A screen that counts the ends of its model loads.
 class ModelScreen : public NManagerBase {
 public:
@@ -134,8 +148,9 @@ TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
 
 TEST_F(ManagerHooksTest, CachedModelEndsAtOnceAndARequestedModelIsListedOnce) {
     NObjectTemplate::Register("bundle/model/h01_l.prefab", "", [](eng::SceneObject&) {});
+    MakeModelPaths({{1, "bundle/Model/H01.prefab"}, {2, "bundle/model/none.prefab"}});
     NCardData hero;
-    hero.m_ModelPath = "bundle/Model/H01.prefab";  // read in lower case, as the loader keys it
+    hero.m_ModelPath = 1;  // "bundle/Model/H01.prefab", read in lower case, as the loader keys it
 
     // The first request loads the lobby form through the loader's resumable load and then ends.
     m_Screen->StartInstanceAssetModelLoading(hero, 0, false);
@@ -151,7 +166,7 @@ TEST_F(ManagerHooksTest, CachedModelEndsAtOnceAndARequestedModelIsListedOnce) {
 
     // A model that is not there is still listed once however often it is asked for.
     NCardData missing;
-    missing.m_ModelPath = "bundle/model/none.prefab";
+    missing.m_ModelPath = 2;
     m_Screen->StartInstanceAssetModelLoading(missing, 0, false);
     m_Screen->StartInstanceAssetModelLoading(missing, 0, false);
     eng::testing::RunFrames(1);
@@ -160,9 +175,16 @@ TEST_F(ManagerHooksTest, CachedModelEndsAtOnceAndARequestedModelIsListedOnce) {
 }
 
 TEST_F(ManagerHooksTest, BattleFormAndCostumeChooseTheModelPath) {
+    NDataManager* data = MakeModelPaths(
+        {{1, "bundle/model/h01.prefab"}, {2, "bundle/model/s01.prefab"}, {3, "bundle/model/C03.prefab"}});
+    NSuccessorData successor;
+    successor.m_SuccessorIndex = 7;
+    successor.m_ModelPath = 2;
+    testsupport::SetTableRows(data->m_SuccessorDataLoad, data->m_SuccessorDataMap, {successor},
+                              &NSuccessorData::m_SuccessorIndex);
     NCardData hero;
-    hero.m_ModelPath = "bundle/model/h01.prefab";
-    hero.m_SuccessorModelPath = "bundle/model/s01.prefab";
+    hero.m_ModelPath = 1;
+    hero.m_SuccessorIdx = 7;
     EXPECT_EQ(hero.GetModelPath(false, false), "bundle/model/h01_l.prefab");
     EXPECT_EQ(hero.GetModelPath(true, true), "bundle/model/s01.prefab");
 
@@ -182,12 +204,11 @@ TEST_F(ManagerHooksTest, BattleFormAndCostumeChooseTheModelPath) {
     }
 
     // A costume replaces the hero's model, in the same form.
-    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     NCostumeData costume;
-    costume.m_Index = 3;
-    costume.m_ModelPath = "bundle/model/C03.prefab";
+    costume.m_CostumeIndex = 3;
+    costume.m_ModelPath = 3;
     testsupport::SetTableRows(data->m_CostumeDataLoad, data->m_CostumeDataMap, {costume},
-                              &NCostumeData::m_Index);
+                              &NCostumeData::m_CostumeIndex);
     NObjectTemplate::Register("bundle/model/C03.prefab", "", [](eng::SceneObject&) {});
     m_Screen->StartInstanceAssetModelLoading(hero, 3, false);
     m_Screen->StartInstanceAssetModelLoading(hero, 4, false);  // no such costume: the hero's own
