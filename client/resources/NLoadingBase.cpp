@@ -100,8 +100,9 @@ void NLoadingBase::AddLoadBundleTagOfPath(std::string_view path) {
     }
 }
 
-std::shared_ptr<const NCardData> NLoadingBase::FindCardData(std::uint32_t cardIndex) const {
-    return m_FindCardData ? m_FindCardData(cardIndex) : nullptr;
+std::shared_ptr<const NCardData> NLoadingBase::FindCardData(std::uint32_t cardIndex) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindCardData(cardIndex) : nullptr;
 }
 
 std::string NLoadingBase::HeroModelPath(const NCardInstance& card, const NCardData& row) {

@@ -55,10 +55,8 @@ public:
     static bool MayDownload(std::int64_t downloadSize, std::int64_t diskFreeSize);
     // Adds the path's file name without folders and extension as a collect tag, once.
     void AddLoadBundleTagOfPath(std::string_view path);
-    // The hero row of a card index, or null. The loading scenes read hero rows through m_FindCardData; while
-    // it is empty every hero counts as one without a row and is skipped.
-    std::function<std::shared_ptr<const NCardData>(std::uint32_t)> m_FindCardData;
-    std::shared_ptr<const NCardData> FindCardData(std::uint32_t cardIndex) const;
+    // The hero row of a card index, or null (also without a table manager).
+    static std::shared_ptr<const NCardData> FindCardData(std::uint32_t cardIndex);
     // A hero's model: its costume's when it wears one (empty when the costume has no row), else its own
     // battle model.
     static std::string HeroModelPath(const NCardInstance& card, const NCardData& row);

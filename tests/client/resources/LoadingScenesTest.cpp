@@ -1,5 +1,6 @@
 #include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <algorithm>
 #include <map>
@@ -49,9 +51,21 @@ class LoadingScenesTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        m_Rows[101] = std::make_shared<NCardData>(NCardData{101, "bundle/shape/hero/h101.prefab", ""});
-        m_Rows[102] = std::make_shared<NCardData>(NCardData{102, "bundle/shape/hero/h102.prefab", ""});
-        m_Rows[103] = std::make_shared<NCardData>(NCardData{103, "bundle/shape/hero/h103.prefab", ""});
+        // Heroes 101 to 103 with their battle models in the string table under ids 1 to 3.
+        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        std::vector<NCardData> heroes;
+        for (int index : {101, 102, 103}) {
+            NCardData row;
+            row.m_CardIndex = index;
+            row.m_ModelPath = index - 100;
+            heroes.push_back(row);
+            m_Data->m_StringDataMap.Insert(
+                row.m_ModelPath,
+                std::make_shared<std::string>("bundle/shape/hero/h" + std::to_string(index) + ".prefab"));
+        }
+        m_Data->m_StringDataLoad = true;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, heroes,
+                                  &NCardData::m_CardIndex);
     }
     void TearDown() override {
         NCardTroopInven::Clear();
@@ -76,10 +90,6 @@ protected:
     template <class T>
     T* MakeLoading() {
         T* scene = MakeScreen<T>();
-        scene->m_FindCardData = [this](std::uint32_t index) -> std::shared_ptr<const NCardData> {
-            auto found = m_Rows.find(index);
-            return found == m_Rows.end() ? nullptr : found->second;
-        };
         return scene;
     }
 
@@ -93,7 +103,7 @@ protected:
         return std::find(list.begin(), list.end(), text) != list.end();
     }
 
-    std::map<std::uint32_t, std::shared_ptr<const NCardData>> m_Rows;
+    NDataManager* m_Data = nullptr;
 };
 
 TEST_F(LoadingScenesTest, OnlyTheLobbyLoadingAfterTheTitleCleansUp) {
