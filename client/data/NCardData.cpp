@@ -1,5 +1,7 @@
 #include "client/data/NCardData.h"
 
+#include "client/data/NTableValue.h"
+
 std::string NCardData::GetModelPath(bool isGame, bool isSuccessor) const {
     const std::string& path = isSuccessor ? m_SuccessorModelPath : m_ModelPath;
     if (isGame || path.empty()) {
@@ -15,4 +17,8 @@ std::string NCardData::LobbyModelPath(const std::string& path) {
     const std::size_t nameEnd = dot == std::string::npos || dot < nameStart ? path.size() : dot;
     const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash);
     return directory + "/" + path.substr(nameStart, nameEnd - nameStart) + "_l" + path.substr(nameEnd);
+}
+
+NAttribute NCardData::StrToAttribute(std::string_view text) {
+    return NTableValue::Convert(text, "StrToAttribute", NAttribute::None);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/data/NAttribute.h"
+
 #include <string>
+#include <string_view>
 
 // A hero's table row. So far the model paths that the hero screens load: the hero's own and its
 // successor's, each stored in its battle form.
@@ -14,4 +17,6 @@ struct NCardData {
     std::string GetModelPath(bool isGame, bool isSuccessor) const;
     // The lobby variant of a battle model path: a/b/h01.ext gives a/b/h01_l.ext.
     static std::string LobbyModelPath(const std::string& path);
+
+    static NAttribute StrToAttribute(std::string_view text);
 };

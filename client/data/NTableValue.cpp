@@ -1,5 +1,7 @@
 #include "client/data/NTableValue.h"
 
+#include "engine/core/Log.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -148,4 +150,8 @@ bool NTableValue::Boolean(std::string_view text, bool& value) {
         return true;
     }
     return false;
+}
+
+void NTableValue::LogConvertError(std::string_view converter, std::string_view text) {
+    eng::Log::Error("{} Error, Can not find {}", converter, text);
 }

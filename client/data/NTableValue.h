@@ -46,6 +46,25 @@ public:
         return true;
     }
 
+    // A row type's converter (StrTo...): the enumerator whose name the text is, blanks around it ignored
+    // (letter case too when asked), or a decimal number taken as the value. Any other text, the empty text
+    // included, logs "CONVERTER Error, Can not find TEXT" and gives the fallback; it never fails.
+    template <eng::TabledEnum E>
+    static E Convert(std::string_view text, std::string_view converter, E fallback = E{},
+                     bool ignoreCase = false) {
+        E value = fallback;
+        if (std::optional<std::int64_t> found = eng::EnumTableOf<E>().ValueOf(Trim(text), ignoreCase)) {
+            using U = std::underlying_type_t<E>;
+            return static_cast<E>(static_cast<U>(*found));
+        }
+        if (EnumName(text, value)) {
+            return value;
+        }
+        LogConvertError(converter, text);
+        return fallback;
+    }
+    static void LogConvertError(std::string_view converter, std::string_view text);
+
     // The word that a field's type implies: integer, unsigned, byte, unsigned 16-bit, unsigned 64-bit, float,
     // boolean, text (taken unchanged) or enumeration name.
     template <class T>
