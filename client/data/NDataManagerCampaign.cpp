@@ -381,6 +381,28 @@ void ReadStage(const Node& node, NStageData& row, const NTableSource& source) {
     }
 }
 
+// Every child of a dungeon's list adds one difficulty entry; only a "DungeonInfo" child has its "type" and
+// "stageId" read, so another element adds Easy with stage 0.
+template <class Info>
+bool ReadDungeonInfos(const Node& cell, std::vector<Info>& list, NLevelOfDifficulty Info::*difficulty,
+                      int Info::*stage) {
+    bool read = true;
+    for (Node child : cell) {
+        Info info;
+        if (child.Name() == "DungeonInfo") {
+            for (Node field : child) {
+                if (field.Name() == "type") {
+                    info.*difficulty = NDailyDungeonStageData::StrToNDifficultyType(field.Text());
+                } else if (field.Name() == "stageId") {
+                    read = NTableValue::Integer(field.Text(), info.*stage) && read;
+                }
+            }
+        }
+        list.push_back(info);
+    }
+    return read;
+}
+
 // The raid reward table's snapshot form: one difficulty and its brackets per record.
 struct NRaidRewardGroup {
     NLevelOfDifficulty m_Difficulty = NLevelOfDifficulty::Easy;
@@ -726,61 +748,12 @@ void NDataManager::LoadQuestData() {
             .Field("desc", &NQuestData::m_Desc)
             .Field("spriteName", &NQuestData::m_SpriteName)
             .Field("atlasId", &NQuestData::m_AtlasID)
-            .Custom("stageIndex",
-                    [](NQuestData& row, const eng::XmlTable::Node& cell) {
-                        int id = 0;
-                        if (!NTableValue::Integer(cell.Text(), id)) {
-                            return false;
-                        }
-                        row.m_StageData = sm_Instance ? sm_Instance->FindStageData(id) : nullptr;
-                        return true;
-                    })
-            .Custom("needQuestTalkList",
-                    [](NQuestData& row, const eng::XmlTable::Node& cell) {
-                        // Only the first list of the row counts.
-                        if (row.m_NeedQuestTalk) {
-                            return true;
-                        }
-                        static const NTableFields<NQuestData::NNeedQuestTalk> talkFields =
-                            NTableFields<NQuestData::NNeedQuestTalk>()
-                                .Field("questId", &NQuestData::NNeedQuestTalk::m_QuestIndex)
-                                .Field("cutSceneId", &NQuestData::NNeedQuestTalk::m_CutSceneId)
-                                .Field("cutTalkId", &NQuestData::NNeedQuestTalk::m_CutTalkId);
-                        auto& list = row.m_NeedQuestTalk.emplace();
-                        for (eng::XmlTable::Node child : cell) {
-                            NQuestData::NNeedQuestTalk talk;
-                            if (child.Name() == "needQuestTalk") {
-                                talkFields.Read(child, talk, NTableSource{"LoadQuestData", {}});
-                            }
-                            list.push_back(talk);
-                        }
-                        return true;
-                    })
-            .Custom("selectRewardList", [](NQuestData& row, const eng::XmlTable::Node& cell) {
-                if (row.m_SelectRewardList) {
-                    return true;
+            .Custom("stageIndex", [](NQuestData& row, const eng::XmlTable::Node& cell) {
+                int id = 0;
+                if (!NTableValue::Integer(cell.Text(), id)) {
+                    return false;
                 }
-                static const NTableFields<NQuestData::NSelectReward> rewardFields =
-                    NTableFields<NQuestData::NSelectReward>()
-                        .Custom("itemId",
-                                [](NQuestData::NSelectReward& reward, const eng::XmlTable::Node& item) {
-                                    int id = 0;
-                                    if (!NTableValue::Integer(item.Text(), id)) {
-                                        return false;
-                                    }
-                                    reward.m_ItemData =
-                                        id > 0 && sm_Instance ? sm_Instance->FindItemData(id) : nullptr;
-                                    return true;
-                                })
-                        .Field("count", &NQuestData::NSelectReward::m_Count);
-                auto& list = row.m_SelectRewardList.emplace();
-                for (eng::XmlTable::Node child : cell) {
-                    NQuestData::NSelectReward reward;
-                    if (child.Name() == "selectReward") {
-                        rewardFields.Read(child, reward, NTableSource{"LoadQuestData", {}});
-                    }
-                    list.push_back(std::move(reward));
-                }
+                row.m_StageData = sm_Instance ? sm_Instance->FindStageData(id) : nullptr;
                 return true;
             });
     if (m_QuestDataLoad) {
@@ -791,8 +764,51 @@ void NDataManager::LoadQuestData() {
     options.keptAcrossFiles = true;
     options.keepPaths = true;
     options.onDuplicate = DuplicateLine("LoadQuestData");
+    auto readQuest = [](const eng::XmlTable::Node& node, NQuestData& row, const NTableSource& source) {
+        fields.Read(node, row, source);
+        // The lists are read after the fields, each from the row's first element of its name; every child of
+        // a list adds a record, and only a child of the expected name has its fields read.
+        if (eng::XmlTable::Node list = node.Child("needQuestTalkList")) {
+            static const NTableFields<NQuestData::NNeedQuestTalk> talkFields =
+                NTableFields<NQuestData::NNeedQuestTalk>()
+                    .Field("questId", &NQuestData::NNeedQuestTalk::m_QuestIndex)
+                    .Field("cutSceneId", &NQuestData::NNeedQuestTalk::m_CutSceneId)
+                    .Field("cutTalkId", &NQuestData::NNeedQuestTalk::m_CutTalkId);
+            auto& talks = row.m_NeedQuestTalk.emplace();
+            for (eng::XmlTable::Node child : list) {
+                NQuestData::NNeedQuestTalk talk;
+                if (child.Name() == "needQuestTalk") {
+                    talkFields.Read(child, talk, source);
+                }
+                talks.push_back(talk);
+            }
+        }
+        if (eng::XmlTable::Node list = node.Child("selectRewardList")) {
+            static const NTableFields<NQuestData::NSelectReward> rewardFields =
+                NTableFields<NQuestData::NSelectReward>()
+                    .Custom("itemId",
+                            [](NQuestData::NSelectReward& reward, const eng::XmlTable::Node& item) {
+                                int id = 0;
+                                if (!NTableValue::Integer(item.Text(), id)) {
+                                    return false;
+                                }
+                                reward.m_ItemData =
+                                    id > 0 && sm_Instance ? sm_Instance->FindItemData(id) : nullptr;
+                                return true;
+                            })
+                    .Field("count", &NQuestData::NSelectReward::m_Count);
+            auto& rewards = row.m_SelectRewardList.emplace();
+            for (eng::XmlTable::Node child : list) {
+                NQuestData::NSelectReward reward;
+                if (child.Name() == "selectReward") {
+                    rewardFields.Read(child, reward, source);
+                }
+                rewards.push_back(std::move(reward));
+            }
+        }
+    };
     ReadRows<int, NQuestData>(*this, "LoadQuestData", m_QuestDataLoad, m_QuestDataPaths, m_QuestDataMap,
-                              &NQuestData::m_QuestIndex, ByFields(fields), options);
+                              &NQuestData::m_QuestIndex, readQuest, options);
 }
 
 std::shared_ptr<const NQuestData> NDataManager::FindQuestDataMap(int index) {
@@ -873,22 +889,8 @@ void NDataManager::LoadDailyDungeonData() {
             .Field("id", &NDailyDungeonData::id)
             .Custom("dailyDungeon",
                     [](NDailyDungeonData& row, const eng::XmlTable::Node& cell) {
-                        bool read = true;
-                        for (eng::XmlTable::Node child : cell) {
-                            NDailyDungeonStageData stage;
-                            if (child.Name() == "DungeonInfo") {
-                                for (eng::XmlTable::Node field : child) {
-                                    if (field.Name() == "type") {
-                                        stage.difficulty =
-                                            NDailyDungeonStageData::StrToNDifficultyType(field.Text());
-                                    } else if (field.Name() == "stageId") {
-                                        read = NTableValue::Integer(field.Text(), stage.stageId) && read;
-                                    }
-                                }
-                            }
-                            row.stageData.push_back(stage);
-                        }
-                        return read;
+                        return ReadDungeonInfos(cell, row.stageData, &NDailyDungeonStageData::difficulty,
+                                                &NDailyDungeonStageData::stageId);
                     })
             .Field("NameNS", &NDailyDungeonData::nameNs)
             .Convert("DayOfWeek", &NDailyDungeonData::DayOfWeek, &NDailyDungeonData::StrToDayOfWeekType);
@@ -910,22 +912,9 @@ void NDataManager::LoadEpicDungeonData() {
         NTableFields<NEpicDungeonData>()
             .Field("id", &NEpicDungeonData::m_Index)
             .Custom("epicDungeon", [](NEpicDungeonData& row, const eng::XmlTable::Node& cell) {
-                bool read = true;
-                for (eng::XmlTable::Node child : cell) {
-                    NEpicDungeonData::NEpicDungeonDataInfo info;
-                    if (child.Name() == "DungeonInfo") {
-                        for (eng::XmlTable::Node field : child) {
-                            if (field.Name() == "type") {
-                                info.m_LevelOfDifficulty =
-                                    NDailyDungeonStageData::StrToNDifficultyType(field.Text());
-                            } else if (field.Name() == "stageId") {
-                                read = NTableValue::Integer(field.Text(), info.m_StageIndex) && read;
-                            }
-                        }
-                    }
-                    row.m_DungeonDataList.push_back(info);
-                }
-                return read;
+                using Info = NEpicDungeonData::NEpicDungeonDataInfo;
+                return ReadDungeonInfos(cell, row.m_DungeonDataList, &Info::m_LevelOfDifficulty,
+                                        &Info::m_StageIndex);
             });
     ReadRows<int, NEpicDungeonData>(*this, "LoadEpicDungeonData", m_EpicDungeonDataLoad,
                                     m_xmlEpicDungeonDataPath, m_EpicDungeonDataMap,
