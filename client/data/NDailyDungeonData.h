@@ -1,19 +1,33 @@
 #pragma once
 
+#include "client/data/NDayOfWeek.h"
 #include "client/data/NLevelOfDifficulty.h"
+#include "engine/codec/Record.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 // One difficulty of a daily dungeon.
 struct NDailyDungeonStageData {
     NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
     int stageId = 0;
+    ENG_RECORD(NDailyDungeonStageData, ENG_FIELD(difficulty), ENG_FIELD(stageId))
+
+    static NLevelOfDifficulty StrToNDifficultyType(std::string_view text);
 };
 
 // One row of the daily-dungeon table: the dungeon of a day of the week and its stage per difficulty.
 struct NDailyDungeonData {
-    int m_Index = 0;
-    // The day of the week the dungeon opens (0 is Sunday).
-    int m_DayOfWeek = 0;
+    // Not a key: two rows may share it.
+    int id = 0;
     std::vector<NDailyDungeonStageData> stageData;
+    std::string nameNs;
+    // The day of the week the dungeon opens.
+    NDayOfWeek DayOfWeek = NDayOfWeek::Sunday;
+    ENG_RECORD(NDailyDungeonData, ENG_FIELD(id), ENG_FIELD(stageData), ENG_FIELD(nameNs),
+               ENG_FIELD(DayOfWeek))
+
+    // The English weekday name; any other text logs and gives Sunday.
+    static NDayOfWeek StrToDayOfWeekType(std::string_view text);
 };

@@ -2,10 +2,13 @@
 
 #include "client/data/NAchieveType.h"
 #include "client/data/NGuildSkillType.h"
+#include "client/model/NAdvStageDepth.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
 #include "client/data/NTableFields.h"
 #include "client/data/NTableMap.h"
+#include "client/data/Tier.h"
+#include "client/data/TierGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -397,76 +400,105 @@ public:
                                                     NLevelOfDifficulty levelOfDifficulty);
     // The epic stage row of that chapter and difficulty, or nothing.
     std::shared_ptr<const NStageData> FindepicDungeonData(int chater, NLevelOfDifficulty levelOfDifficulty);
+    const NTableMap<int, NStageData>& DATA_STAGE_MAP();
 
     bool m_ChapterDataLoad = false;
     std::vector<std::string> m_ChapterDataPaths;
     NTableMap<int, NChapterData> m_ChapterDataMap;
     void LoadChapterData();
+    // By id; the stage table is read too, since its load files the stages under their chapters.
+    std::shared_ptr<const NChapterData> FindChapterData(int index);
+    // The first chapter row, in table order, of that world and chapter number.
+    std::shared_ptr<const NChapterData> FindChapterData(NAdvStageDepth world, int chapter);
+    const NTableMap<int, NChapterData>& GetChapterDataMap();
 
     bool m_WorldDataLoad = false;
     std::vector<std::string> m_WorldDataPaths;
     NTableMap<int, NWorldData> m_WorldDataMap;
     void LoadWorldData();
+    std::shared_ptr<const NWorldData> FindWorldDataMap(int index);
 
     bool m_QuestDataLoad = false;
     std::vector<std::string> m_QuestDataPaths;
     NTableMap<int, NQuestData> m_QuestDataMap;
     void LoadQuestData();
+    std::shared_ptr<const NQuestData> FindQuestDataMap(int index);
+    // The quests listed on that page, in table order.
+    std::vector<std::shared_ptr<const NQuestData>> GetQuestDataList(int questPage);
 
     bool m_StoryDataLoad = false;
     std::vector<std::string> m_StoryDataPaths;
     NTableMap<int, NStoryData> m_StoryDataMap;
     void LoadStoryData();
+    std::shared_ptr<const NStoryData> FindStoryDataMap(int index);
 
     bool m_TowerDataLoad = false;
     std::vector<std::string> m_TowerDataPaths;
     NTableMap<int, NTowerData> m_TowerDataMap;
     void LoadTowerData();
+    std::shared_ptr<const NTowerData> FindTowerData(int index);
 
     bool m_DailyDungeonDataLoad = false;
     std::vector<std::string> m_xmlDailyDungeonDataPath;
     std::vector<std::shared_ptr<NDailyDungeonData>> m_DailyDungeonDataList;
     void LoadDailyDungeonData();
+    const std::vector<std::shared_ptr<NDailyDungeonData>>& DATA_DAILY_DUNGEON_LIST();
 
     bool m_EpicDungeonDataLoad = false;
     std::vector<std::string> m_xmlEpicDungeonDataPath;
     NTableMap<int, NEpicDungeonData> m_EpicDungeonDataMap;
     void LoadEpicDungeonData();
+    std::shared_ptr<const NEpicDungeonData> FindEpicDungeonData(int index);
 
     bool m_RaidInfoDataLoad = false;
     std::vector<std::string> m_xmlRaidDataPath;
     NTableMap<int, NRaidInfoData> m_RaidInfoData;
     void LoadRaidData();
+    std::shared_ptr<const NRaidInfoData> FindRaidInfoData(int index);
+    const NTableMap<int, NRaidInfoData>& DATA_RAIDINFO_MAP();
 
     bool m_RaidRewardDataLoad = false;
     std::vector<std::string> m_xmlRaidRewardDataPath;
     std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>> m_RaidRewardData;
     void LoadRaidRewardData();
+    const std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>>& DATA_RAID_REWARD_MAP();
 
     bool m_GuildDungeonLoad = false;
     std::vector<std::string> m_GuildDungeonPaths;
     NTableMap<int, NGuildDungeonData> m_GuildDungeonMap;
     void LoadGuildDungeonData();
+    std::shared_ptr<const NGuildDungeonData> FindGuildDungeonData(int index);
 
     bool m_CutSceneDataLoad = false;
     std::vector<std::string> m_CutSceneDataPaths;
     NTableMap<int, NCutSceneData> m_CutSceneDataMap;
     void LoadCutSceneData();
+    std::shared_ptr<const NCutSceneData> FindCutSceneData(int index);
 
     bool m_TutoDataLoad = false;
     std::vector<std::string> m_TutoDataPaths;
     NTableMap<int, NTutoData> m_TutoDataMap;
     void LoadTutoData();
+    std::shared_ptr<const NTutoData> FindTutoData(int index);
+    const NTableMap<int, NTutoData>& DATA_TUTODATA_MAP();
 
     bool m_xmlInvadeDefenceToolDataLoad = false;
     std::vector<std::string> m_xmlInvadeDefenceToolDataPath;
     NTableMap<int, NInvadeDefenceToolData> m_InvadeDefenceToolDataMap;
     void LoadInvadeDefenceToolData();
+    const NTableMap<int, NInvadeDefenceToolData>& InvadeDefenceToolDataMap();
+    std::shared_ptr<const NInvadeDefenceToolData> FindInvadeDefenceToolData(int index);
+    // The first tool, in table order, made of that hero.
+    std::shared_ptr<const NInvadeDefenceToolData> FindInvadeDefenceToolDataByCardIndex(int cardIndex);
 
     bool m_InvadeConsumePointDataLoad = false;
     std::vector<std::string> m_InvadeConsumePointDataPaths;
     NTableMap<int, NInvadeRankPointData> m_InvadeRankPointDataMap;
     void LoadInvadeComsumePointData();
+    // The tier (group) of the row with the highest consume point that the points reach; None (Brons) without
+    // a table manager or a reached row.
+    static Tier FindInvadeTierByLP(std::uint32_t point);
+    static TierGroup FindInvadeTierGroupByLP(std::uint32_t point);
 
     // ---- items, rewards, chances and shop ----
     bool m_ItemDataLoad = false;

@@ -48,24 +48,21 @@ public:
         return true;
     }
 
-    // A row type's converter (StrTo...), which never fails: the name of a value (blanks around it ignored)
-    // or, when numbers is set, its number. Any other text, the empty one included, logs "<converter> Error,
-    // Can not find <text>" and gives the value 0.
+    // A row type's converter (StrTo...), which never fails: the value whose name the text is (blanks around
+    // it ignored, letter case too when asked) or, when numbers is set, its number. Any other text, the empty
+    // one included, logs "<converter> Error, Can not find <text>" and gives the value 0.
     template <eng::TabledEnum E>
-    static E RowConverter(std::string_view text, std::string_view converter, bool numbers = true) {
+    static E RowConverter(std::string_view text, std::string_view converter, bool numbers = true,
+                          bool ignoreCase = false) {
+        if (std::optional<std::int64_t> named = eng::EnumTableOf<E>().ValueOf(Trim(text), ignoreCase)) {
+            return static_cast<E>(static_cast<std::underlying_type_t<E>>(*named));
+        }
         E value{};
-        bool found = false;
-        if (numbers) {
-            found = EnumName(text, value);
-        } else if (std::optional<std::int64_t> named = eng::EnumTableOf<E>().ValueOf(Trim(text))) {
-            value = static_cast<E>(*named);
-            found = true;
+        if (numbers && EnumName(text, value)) {
+            return value;
         }
-        if (!found) {
-            LogUnknownName(converter, text);
-            return E{};
-        }
-        return value;
+        LogUnknownName(converter, text);
+        return E{};
     }
     static void LogUnknownName(std::string_view converter, std::string_view text);
 

@@ -17,7 +17,7 @@ void NSceneDailyDungeonRootGui::UpdateDifficulty(
         return;
     }
     m_SelectDaily = dailyDungeonData;
-    m_UnlockDay = dailyDungeonData->m_DayOfWeek;
+    m_UnlockDay = static_cast<int>(dailyDungeonData->DayOfWeek);
     m_Difficulty = difficulty;
 }
 

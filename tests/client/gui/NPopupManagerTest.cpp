@@ -252,7 +252,8 @@ protected:
         NPopupManagerTest::SetUp();
         auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         NStageData tower = Row(5002, 0, 0, NLevelOfDifficulty::Easy);
-        tower.m_StageScenePathList = {"bundle/scene/a", "bundle/scene/b"};
+        tower.m_StageScenePath0 = 1;
+        tower.m_StageScenePath1 = 2;
         testsupport::SetTableRows(
             data->m_StageDataLoad, data->m_StageDataMap,
             {Row(101, 1, 1, NLevelOfDifficulty::Easy), Row(103, 1, 3, NLevelOfDifficulty::Easy),
@@ -323,8 +324,9 @@ TEST_F(AdventurePopupTest, TowerAndDailyEntriesHandTheirStageToTheStartDialogs) 
     // logged and the start dialog still opens.
     auto* daily = eng::SceneObject::Create("Daily")->AddComponent<NDailyDungeonManager>();
     NSession::sm_Session()->SetCurrentStage(S::SceneStage_Daily);
-    auto dungeon = std::make_shared<const NDailyDungeonData>(
-        NDailyDungeonData{.stageData = {{NLevelOfDifficulty::Easy, 101}, {NLevelOfDifficulty::Easy, 103}}});
+    NDailyDungeonData dungeonRow;
+    dungeonRow.stageData = {{NLevelOfDifficulty::Easy, 101}, {NLevelOfDifficulty::Easy, 103}};
+    auto dungeon = std::make_shared<const NDailyDungeonData>(dungeonRow);
     eng::testing::LogCapture log;
     m_Popups->Add_Daily(kStart, dungeon, NLevelOfDifficulty::Easy, 0.0f);
     m_Popups->Add_Daily(kSecond, dungeon, NLevelOfDifficulty::Normal, 0.0f);
