@@ -168,7 +168,8 @@ TEST_F(LoadingScenesTest, BattleRegistersSceneDeckRewardsAndTutorial) {
     NetCardInfo& transcended = AddDeckHero(1, 101, 1);
     transcended.card_transcendence = 2;
     auto stageRow = std::make_shared<NStageData>();
-    stageRow->m_StageScenePathList = {"Resources/Scenes/Stage/sceneStage01.unity"};
+    stageRow->m_StageScenePath0 = 9;
+    m_Data->m_StringDataMap.Insert(9, std::make_shared<std::string>("Resources/Scenes/Stage/sceneStage01.unity"));
     eng::SceneObject* stageObject = eng::SceneObject::Create("Stage");
     NTryGameData& attempt = stageObject->AddComponent<NStageInstance>()->TryGameData();
     attempt.SetTryStageData(stageRow);
