@@ -612,6 +612,7 @@ void NDataManager::ClearData() {
     m_RaidRewardData.clear();
     m_CardKindMap.clear();
     m_FailedFlags.clear();
+    m_LoadFailures.clear();
 }
 
 // ---- the reading scheme ----
