@@ -26,9 +26,11 @@
 namespace {
 std::atomic<std::int64_t> g_Current{0};
 std::atomic<std::int64_t> g_Peak{0};
+// Counting is on only for the memory measure, so that it does not weigh on the timed runs.
+std::atomic<bool> g_Counting{false};
 
 void Count(void* p) {
-    if (p) {
+    if (p && g_Counting.load(std::memory_order_relaxed)) {
         std::int64_t now = g_Current += static_cast<std::int64_t>(malloc_usable_size(p));
         std::int64_t peak = g_Peak.load();
         while (now > peak && !g_Peak.compare_exchange_weak(peak, now)) {
@@ -36,7 +38,7 @@ void Count(void* p) {
     }
 }
 void Uncount(void* p) {
-    if (p) {
+    if (p && g_Counting.load(std::memory_order_relaxed)) {
         g_Current -= static_cast<std::int64_t>(malloc_usable_size(p));
     }
 }
@@ -175,8 +177,8 @@ void PugixmlParse(benchmark::State& state) {
     }
 }
 
-BENCHMARK(StartupLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupLoad)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The transient memory of one short load (its peak above the rows it leaves) over the largest file read.
 void PrintMemoryRatio() {
@@ -191,9 +193,12 @@ void PrintMemoryRatio() {
     }
     NDataManager* data = Manager();
     data->ClearData();
-    g_Peak = g_Current.load();
+    g_Current = 0;
+    g_Peak = 0;
+    g_Counting = true;
     data->StartTask(data->LoadDataCo());
     eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200);
+    g_Counting = false;
     double transient = static_cast<double>(g_Peak.load() - g_Current.load());
     std::printf("tables: %zu files, largest %ju bytes, rows %lld bytes, transient peak %.0f bytes\n",
                 files.size(), largest, static_cast<long long>(g_Current.load()), transient);
@@ -204,8 +209,9 @@ void PrintMemoryRatio() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int result = benchsupport::RunWithRatios(
-        argc, argv, {{"startup_load_vs_pugixml_parse", "StartupLoad", "PugixmlParse", 1.3}});
+    int result = benchsupport::RunWithRatios(argc, argv,
+                                             {{"startup_load_vs_pugixml_parse", "StartupLoad/min_time:3.000",
+                                               "PugixmlParse/min_time:3.000", 1.3}});
     PrintMemoryRatio();
     return result;
 }

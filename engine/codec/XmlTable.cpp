@@ -1,5 +1,6 @@
 #include "engine/codec/XmlTable.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,25 @@ struct XmlTable::State {
     bool rootClosed = false;  // the document element's end tag was read
     bool done = false;        // nothing more to read: the end, or a fault
 };
+
+// The line of a byte of the text. Lines are counted only when asked (for an error or a node's Line), from
+// where the last count stopped, so asking in document order stays linear.
+std::size_t XmlTable::CountLines(State& s, const char* data, std::size_t pos) {
+    if (pos < s.linePos) {
+        s.linePos = 0;
+        s.line = 1;
+    }
+    for (const char* at = data + s.linePos; at < data + pos;) {
+        const void* nl = std::memchr(at, '\n', static_cast<std::size_t>(data + pos - at));
+        if (!nl) {
+            break;
+        }
+        ++s.line;
+        at = static_cast<const char*>(nl) + 1;
+    }
+    s.linePos = pos;
+    return s.line;
+}
 
 // The scanner over the text: one row per call, or the rest of the document.
 class XmlTableScanner {
@@ -109,33 +129,35 @@ private:
         return false;
     }
 
-    std::size_t LineAt(std::size_t pos) {
-        if (pos < m_State.linePos) {
-            m_State.linePos = 0;
-            m_State.line = 1;
-        }
-        for (const char* at = m_Data + m_State.linePos; at < m_Data + pos;) {
-            const void* nl = std::memchr(at, '\n', static_cast<std::size_t>(m_Data + pos - at));
-            if (!nl) {
-                break;
-            }
-            ++m_State.line;
-            at = static_cast<const char*>(nl) + 1;
-        }
-        m_State.linePos = pos;
-        return m_State.line;
-    }
+    std::size_t LineAt(std::size_t pos) { return XmlTable::CountLines(m_State, m_Data, pos); }
 
     std::string_view NameOf(std::uint32_t index) const {
         const XmlTable::Element& element = m_State.nodes[index];
         return {m_Data + element.name, element.nameLength};
     }
 
-    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool IsNameChar(char c) {
-        return !IsSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'' &&
-               c != '\0';
-    }
+    // Character classes by table: the scanner asks them for every byte of every tag.
+    enum : std::uint8_t { kSpace = 1, kName = 2, kSpecial = 4 };
+    static constexpr std::array<std::uint8_t, 256> kClasses = [] {
+        std::array<std::uint8_t, 256> classes{};
+        for (int c = 0; c < 256; ++c) {
+            classes[c] = kName;
+        }
+        for (unsigned char c : {' ', '\t', '\n', '\r'}) {
+            classes[c] = kSpace;
+        }
+        for (unsigned char c : {'>', '/', '=', '<', '"', '\''}) {
+            classes[c] = 0;
+        }
+        // The bytes that end a run of plain text or make it need decoding.
+        classes[static_cast<unsigned char>('<')] = kSpecial;
+        classes[static_cast<unsigned char>('&')] = kName | kSpecial;
+        classes[0] = kSpecial;
+        classes[static_cast<unsigned char>('\r')] = kSpace | kSpecial;
+        return classes;
+    }();
+    static bool IsSpace(char c) { return kClasses[static_cast<unsigned char>(c)] & kSpace; }
+    static bool IsNameChar(char c) { return kClasses[static_cast<unsigned char>(c)] & kName; }
     bool Starts(std::string_view prefix) const {
         return m_Size - m_State.pos >= prefix.size() &&
                std::memcmp(m_Data + m_State.pos, prefix.data(), prefix.size()) == 0;
@@ -175,16 +197,37 @@ private:
     // Reads text and markup inside the document element until a row is complete or the element closes.
     bool Content() {
         for (;;) {
-            const char* lt = static_cast<const char*>(std::memchr(m_Data + Pos(), '<', m_Size - Pos()));
-            std::size_t textEnd = lt ? static_cast<std::size_t>(lt - m_Data) : m_Size;
-            if (!Text(Pos(), textEnd)) {
+            // One pass over the text up to the next tag: where it ends, whether it is blank, whether it needs
+            // decoding.
+            std::size_t begin = Pos();
+            std::size_t at = begin;
+            bool blank = true;
+            bool plain = true;
+            for (; at < m_Size; ++at) {
+                std::uint8_t cls = kClasses[static_cast<unsigned char>(m_Data[at])];
+                if (cls & kSpecial) {
+                    char c = m_Data[at];
+                    if (c == '<') {
+                        break;
+                    }
+                    if (c == '\0') {
+                        Pos() = at;
+                        return Fail("a NUL character in the text");
+                    }
+                    plain = false;
+                }
+                if (!(cls & kSpace)) {
+                    blank = false;
+                }
+            }
+            if (!Text(begin, at, blank, plain)) {
                 return false;
             }
-            if (!lt) {
+            if (at >= m_Size) {
                 return Fail("the element <" + std::string(NameOf(m_State.open.back().index)) +
                             "> is not closed");
             }
-            Pos() = textEnd;
+            Pos() = at;
             std::size_t depth = m_State.open.size();
             std::size_t nodes = m_State.nodes.size();
             if (!Markup(true)) {
@@ -198,21 +241,7 @@ private:
         }
     }
 
-    bool Text(std::size_t begin, std::size_t end) {
-        bool blank = true;
-        bool plain = true;
-        for (std::size_t i = begin; i < end; ++i) {
-            char c = m_Data[i];
-            if (!IsSpace(c)) {
-                blank = false;
-            }
-            if (c == '&' || c == '\r') {
-                plain = false;
-            } else if (c == '\0') {
-                Pos() = i;
-                return Fail("a NUL character in the text");
-            }
-        }
+    bool Text(std::size_t begin, std::size_t end, bool blank, bool plain) {
         // White space alone is no text; text directly in the document element belongs to no row.
         if (blank || m_State.open.size() <= 1) {
             return true;
@@ -361,18 +390,28 @@ private:
 
     bool EndTag() {
         std::size_t nameBegin = Pos() + 2;
-        Pos() = nameBegin;
-        while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
-            ++Pos();
+        if (m_State.open.empty()) {
+            Pos() = nameBegin;
+            return Fail("an end tag outside the root element");
         }
-        std::string_view name(m_Data + nameBegin, Pos() - nameBegin);
+        // Most end tags close the open element: compare its name in place before scanning anything.
+        std::string_view open = NameOf(m_State.open.back().index);
+        std::size_t after = nameBegin + open.size();
+        if (after < m_Size && std::memcmp(m_Data + nameBegin, open.data(), open.size()) == 0 &&
+            !IsNameChar(m_Data[after])) {
+            Pos() = after;
+        } else {
+            Pos() = nameBegin;
+            while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
+                ++Pos();
+            }
+            std::string_view name(m_Data + nameBegin, Pos() - nameBegin);
+            Pos() = nameBegin;
+            return Fail("the end tag </" + std::string(name) + "> matches no open element");
+        }
         SkipSpace();
         if (Pos() >= m_Size || m_Data[Pos()] != '>') {
             return Fail("a bad end tag");
-        }
-        if (m_State.open.empty() || NameOf(m_State.open.back().index) != name) {
-            Pos() = nameBegin;
-            return Fail("the end tag </" + std::string(name) + "> matches no open element");
         }
         ++Pos();
         m_State.nodes[m_State.open.back().index].endChunk = static_cast<std::uint32_t>(m_State.chunks.size());
@@ -381,7 +420,6 @@ private:
     }
 
     bool StartTag(bool& selfClosing) {
-        std::size_t tagPos = Pos();
         std::size_t nameBegin = Pos() + 1;
         Pos() = nameBegin;
         while (Pos() < m_Size && IsNameChar(m_Data[Pos()])) {
@@ -438,7 +476,6 @@ private:
         element.name = static_cast<std::uint32_t>(nameBegin);
         element.nameLength = static_cast<std::uint32_t>(nameLength);
         element.firstChunk = element.endChunk = static_cast<std::uint32_t>(m_State.chunks.size());
-        element.line = static_cast<std::uint32_t>(LineAt(tagPos));
         m_State.nodes.push_back(element);
         if (!m_State.open.empty()) {
             XmlTable::Open& parent = m_State.open.back();
@@ -553,7 +590,12 @@ std::string_view XmlTable::Node::Text() const {
 }
 
 std::size_t XmlTable::Node::Line() const {
-    return m_Table ? m_Table->m_State->nodes[m_Index].line : 0;
+    if (!m_Table) {
+        return 0;
+    }
+    // The start tag's '<' stands just before the name.
+    std::uint32_t name = m_Table->m_State->nodes[m_Index].name;
+    return XmlTable::CountLines(*m_Table->m_State, m_Table->m_Text.data(), name > 0 ? name - 1 : 0);
 }
 
 XmlTable::Node XmlTable::Node::FirstChild() const {

@@ -100,7 +100,6 @@ private:
         std::uint32_t next = Node::kNone;
         std::uint32_t firstChunk = 0;  // the text chunks of the element's subtree: [firstChunk, endChunk)
         std::uint32_t endChunk = 0;
-        std::uint32_t line = 0;
     };
     // A run of text: in the file's text, or (decoded: entities, line ends) in m_Decoded.
     struct Chunk {
@@ -115,6 +114,7 @@ private:
     friend class Node;
     friend class XmlTableScanner;
 
+
     static std::optional<XmlTable> Start(XmlTable table, std::string* error);
     std::string_view TextOf(std::uint32_t index) const;
     std::string_view ChunkText(const Chunk& chunk) const;
@@ -123,6 +123,8 @@ private:
 
     // The parse state lives with the table, so that the walk can go on from any node handle.
     struct State;
+    // The line of a byte of the text, counted on from where the last count stopped.
+    static std::size_t CountLines(State& state, const char* data, std::size_t pos);
     std::unique_ptr<std::string> m_Owned;
     std::string_view m_Text;
     mutable std::unique_ptr<State> m_State;
