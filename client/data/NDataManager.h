@@ -2,13 +2,13 @@
 
 #include "client/data/NAchieveType.h"
 #include "client/data/NGuildSkillType.h"
-#include "client/model/NAdvStageDepth.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
 #include "client/data/NTableFields.h"
 #include "client/data/NTableMap.h"
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
+#include "client/model/NAdvStageDepth.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -144,6 +144,10 @@ public:
         bool snapshot = false;
         // A repeated key drops the later row without the " duplicated." line.
         bool silentDuplicates = false;
+        // Said of a repeated key (its text) instead of the " duplicated." line.
+        std::function<void(const std::string&)> duplicateLine = {};
+        // The path list keeps its paths after a complete read.
+        bool keepPaths = false;
     };
 
     // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the
@@ -154,6 +158,14 @@ public:
                         NTableMap<Key, Row>& rows, const NTableFields<Row>& fields, Key Row::*key,
                         const TableOptions& options = {},
                         const std::function<void(const std::shared_ptr<Row>&)>& afterRow = {});
+    // The same scheme for keyed tables whose rows need more than a field table, without the load-once flag
+    // (the caller sets and checks it): readRow makes a row from its node, or gives null to skip the node;
+    // keyOf gives a row's key. Returns whether every listed file was read.
+    template <class Key, class Row, class KeyOf, class ReadRow>
+    bool ReadKeyedRows(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                       NTableMap<Key, Row>& rows, KeyOf keyOf, ReadRow readRow,
+                       const TableOptions& options = {},
+                       const std::function<void(const std::shared_ptr<Row>&)>& afterRow = {});
     // The same scheme for a table that keeps its rows as a plain list.
     template <class Row>
     void ReadListTable(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,

@@ -87,46 +87,20 @@ bool ReadRows(NDataManager& data, std::string_view loader, bool& loadFlag, std::
               NTableMap<Key, Row>& rows, Key Row::*key,
               const std::function<void(const Node&, Row&, const NTableSource&)>& readRow,
               const RowsOptions& options = {}) {
-    if constexpr (requires { Row::EngRecordInfo(); }) {
-        if (options.snapshot && data.m_ReadFromBin) {
-            std::vector<Row> read;
-            if (data.ReadSnapshotFiles(loader, paths, read)) {
-                rows.Clear();
-                for (Row& row : read) {
-                    Key rowKey = row.*key;
-                    rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
-                }
-                if (!options.keepPaths) {
-                    paths.clear();
-                }
-                return true;
-            }
-        }
-    }
-    std::string lastFile;
-    bool complete =
-        data.ReadTableFiles(loader, loadFlag, paths, [&](const Node& root, const NTableSource& source) {
-            if (!options.keptAcrossFiles) {
-                if (!rows.Empty()) {
-                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
-                                      source.path);
-                }
-                rows.Clear();
-            }
-            lastFile = source.path;
-            for (Node node : root) {
-                auto row = std::make_shared<Row>();
-                readRow(node, *row, source);
-                Key rowKey = (*row).*key;
-                if (!rows.Insert(rowKey, row) && options.onDuplicate) {
-                    options.onDuplicate(ndata_detail::KeyText(rowKey));
-                }
-            }
-        });
-    if (complete && !options.keepPaths) {
-        paths.clear();
-    }
-    return complete;
+    NDataManager::TableOptions table;
+    table.snapshot = options.snapshot;
+    table.keepPaths = options.keepPaths;
+    table.keptAcrossFiles = options.keptAcrossFiles;
+    table.silentDuplicates = !options.onDuplicate;
+    table.duplicateLine = options.onDuplicate;
+    return data.ReadKeyedRows(
+        loader, loadFlag, paths, rows, [key](const Row& row) { return row.*key; },
+        [&readRow](const Node& node, const NTableSource& source) {
+            auto row = std::make_shared<Row>();
+            readRow(node, *row, source);
+            return row;
+        },
+        table);
 }
 
 RowsOptions SnapshotRows() {

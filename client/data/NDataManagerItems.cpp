@@ -113,31 +113,20 @@ bool ReadQuietKeyed(NDataManager& data, std::string_view loader, bool& loadFlag,
                     std::vector<std::string>& paths, NTableMap<Key, Row>& rows,
                     const NTableFields<Row>& fields, Key Row::*key, bool keptAcrossFiles,
                     const std::function<bool(std::type_identity_t<Row>&, const Node&)>& finish = {}) {
-    std::string lastFile;
-    bool complete =
-        data.ReadTableFiles(loader, loadFlag, paths, [&](const Node& root, const NTableSource& source) {
-            if (!keptAcrossFiles) {
-                if (!rows.Empty()) {
-                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
-                                      source.path);
-                }
-                rows.Clear();
+    NDataManager::TableOptions options;
+    options.keptAcrossFiles = keptAcrossFiles;
+    options.silentDuplicates = true;
+    return data.ReadKeyedRows(
+        loader, loadFlag, paths, rows, [key](const Row& row) { return row.*key; },
+        [&](const Node& node, const NTableSource& source) -> std::shared_ptr<Row> {
+            auto row = std::make_shared<Row>();
+            fields.Read(node, *row, source);
+            if (finish && !finish(*row, node)) {
+                return nullptr;
             }
-            lastFile = source.path;
-            for (Node node : root) {
-                auto row = std::make_shared<Row>();
-                fields.Read(node, *row, source);
-                if (finish && !finish(*row, node)) {
-                    continue;
-                }
-                Key rowKey = (*row).*key;
-                rows.Insert(rowKey, std::move(row));
-            }
-        });
-    if (complete) {
-        paths.clear();
-    }
-    return complete;
+            return row;
+        },
+        options);
 }
 
 // A string-table id resolved to its text; an empty element keeps the field as it was (none).

@@ -86,43 +86,11 @@ void ReadTableRows(NDataManager& data, std::string_view loader, bool& loadFlag,
         return;
     }
     loadFlag = true;
-    if constexpr (kSnapshot) {
-        std::vector<Row> snapshot;
-        if (data.m_ReadFromBin && data.ReadSnapshotFiles(loader, paths, snapshot)) {
-            rows.Clear();
-            for (Row& row : snapshot) {
-                Key key = keyOf(row);
-                rows.Insert(key, std::make_shared<Row>(std::move(row)));
-            }
-            paths.clear();
-            return;
-        }
-    }
-    std::string lastFile;
-    bool complete =
-        data.ReadTableFiles(loader, loadFlag, paths, [&](const Node& root, const NTableSource& source) {
-            if (!rule.keptAcrossFiles) {
-                if (!rows.Empty()) {
-                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
-                                      source.path);
-                }
-                rows.Clear();
-            }
-            lastFile = source.path;
-            for (Node node : root) {
-                std::shared_ptr<Row> row = readRow(node, source);
-                if (!row) {
-                    continue;
-                }
-                Key key = keyOf(*row);
-                if (!rows.Insert(key, std::move(row)) && rule.logDuplicates) {
-                    eng::Log::Error("{}{} duplicated.", loader, ndata_detail::KeyText(key));
-                }
-            }
-        });
-    if (complete) {
-        paths.clear();
-    }
+    NDataManager::TableOptions options;
+    options.snapshot = kSnapshot;
+    options.keptAcrossFiles = rule.keptAcrossFiles;
+    options.silentDuplicates = !rule.logDuplicates;
+    data.ReadKeyedRows(loader, loadFlag, paths, rows, keyOf, readRow, options);
 }
 
 // A row read by its field table alone.

@@ -33,6 +33,21 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
         return;
     }
     loadFlag = true;
+    ReadKeyedRows(
+        loader, loadFlag, paths, rows, [key](const Row& row) { return row.*key; },
+        [&fields](const eng::XmlTable::Node& node, const NTableSource& source) {
+            auto row = std::make_shared<Row>();
+            fields.Read(node, *row, source);
+            return row;
+        },
+        options, afterRow);
+}
+
+template <class Key, class Row, class KeyOf, class ReadRow>
+bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                                 NTableMap<Key, Row>& rows, KeyOf keyOf, ReadRow readRow,
+                                 const TableOptions& options,
+                                 const std::function<void(const std::shared_ptr<Row>&)>& afterRow) {
     // Rows that are no record (they hold other tables' rows) have a snapshot form of their own, read by their
     // loader.
     if constexpr (requires { Row::EngRecordInfo(); }) {
@@ -42,11 +57,13 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
                 rows.Clear();
                 rows.Reserve(snapshot.size());
                 for (Row& row : snapshot) {
-                    Key rowKey = row.*key;
+                    Key rowKey = keyOf(row);
                     rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
                 }
-                paths.clear();
-                return;
+                if (!options.keepPaths) {
+                    paths.clear();
+                }
+                return true;
             }
         }
     }
@@ -65,11 +82,15 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
                 if (!options.rowElement.empty() && node.Name() != options.rowElement) {
                     continue;
                 }
-                auto row = std::make_shared<Row>();
-                fields.Read(node, *row, source);
-                Key rowKey = (*row).*key;
+                std::shared_ptr<Row> row = readRow(node, source);
+                if (!row) {
+                    continue;
+                }
+                Key rowKey = keyOf(*row);
                 if (!rows.Insert(rowKey, row)) {
-                    if (!options.silentDuplicates) {
+                    if (options.duplicateLine) {
+                        options.duplicateLine(ndata_detail::KeyText(rowKey));
+                    } else if (!options.silentDuplicates) {
                         eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
                                         ndata_detail::KeyText(rowKey));
                     }
@@ -80,9 +101,10 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
                 }
             }
         });
-    if (complete) {
+    if (complete && !options.keepPaths) {
         paths.clear();
     }
+    return complete;
 }
 
 template <class Row>
