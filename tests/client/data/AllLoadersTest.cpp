@@ -136,7 +136,11 @@ protected:
                   ">");
         m_Data->LoadXmlList();
     }
-    void Load() { (m_Data->*GetParam().load)(); }
+    void Load() {
+        // Through a local: GCC 12's sanitizer misreads a call through a member pointer on a member.
+        NDataManager* data = m_Data;
+        (data->*GetParam().load)();
+    }
     bool Loaded() const { return m_Data->*GetParam().flag; }
 };
 
@@ -259,7 +263,8 @@ TEST_F(SamplePackTest, TheFullLoadReadsEveryTableWithoutAnError) {
         std::string name = loader.loader;
         if (name == "LoadQuestData" || name == "LoadCRMProductData" || name == "LoadSummonChanceInfoData") {
             EXPECT_FALSE(m_Data->*loader.flag) << name;
-            (m_Data->*loader.load)();
+            NDataManager* data = m_Data;  // see AllLoadersTest::Load
+            (data->*loader.load)();
         }
         EXPECT_TRUE(m_Data->*loader.flag) << name;
     }
