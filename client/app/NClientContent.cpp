@@ -8,6 +8,7 @@
 #include "client/app/NLogoManager.h"
 #include "client/app/NShaderConstants.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
@@ -142,6 +143,11 @@ void RegisterScenes() {
         eng::SceneObject* audio = eng::SceneObject::Create("NAudioManager");
         audio->AddComponent<NAudioManager>();
         audio->AddComponent<NDontDestroy>();
+
+        // The game data tables live for the whole run; the patch scene starts their load.
+        eng::SceneObject* data = eng::SceneObject::Create("NDataManager");
+        data->AddComponent<NDataManager>();
+        data->AddComponent<NDontDestroy>();
 
         // The entry popup queue keeps entries for the stages of later scenes.
         eng::SceneObject* popups = eng::SceneObject::Create("NPopupManager");
