@@ -84,7 +84,8 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     std::shared_ptr<const NStageData> stage = m_Data->FindStageData(101001);
     ASSERT_TRUE(stage);
     EXPECT_EQ(stage->m_NeedCrystal, 5);
-    EXPECT_EQ(stage->m_StageScenePath0, 41);
+    EXPECT_EQ(stage->m_StageScenePath0, 51);
+    EXPECT_EQ(stage->GetStageScenePath(0), "bundle/scene/stage/sceneStage101001");
     EXPECT_EQ(stage->m_World, NAdvStageDepth::World1);
     EXPECT_EQ(stage->m_GameMode, NGameMode::Adventure);
     EXPECT_EQ(stage->m_WaveRewardId1, 6002);
@@ -130,7 +131,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     ASSERT_TRUE(story);
     EXPECT_EQ(story->m_LockHeros0, 1003);
     EXPECT_EQ(story->m_NeedHeros1, 1002);
-    EXPECT_EQ(story->m_Atlas, 46);
+    EXPECT_EQ(story->m_Atlas, 66);
 
     std::shared_ptr<const NCutSceneData> cut = m_Data->FindCutSceneData(1);
     ASSERT_TRUE(cut);
@@ -138,7 +139,7 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     ASSERT_EQ(cut->m_CutStepList.size(), 2u);
     EXPECT_FLOAT_EQ(cut->m_CutStepList[0].m_Duration, 2.5f);
     ASSERT_EQ(cut->m_CutStepList[0].m_CutTextList.size(), 1u);
-    EXPECT_EQ(cut->m_CutStepList[0].m_CutTextList[0].m_VoicePath, 50);
+    EXPECT_EQ(cut->m_CutStepList[0].m_CutTextList[0].m_VoicePath, 64);
     ASSERT_EQ(cut->m_CutStepList[0].m_CutSyncList.size(), 1u);
     EXPECT_EQ(cut->m_CutStepList[0].m_CutSyncList[0].m_ObjName, "Hero01");
     EXPECT_EQ(m_Data->FindCutSceneData(2)->m_ScenePathId, 0);
