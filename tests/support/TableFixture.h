@@ -1,16 +1,13 @@
 #pragma once
 
-#include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/FrameTest.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,32 +20,20 @@ class TableFixture : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        static int folderCount = 0;
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("nclient-tables-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-        std::filesystem::create_directories(m_Folder);
-        m_SavedRoot = NBuiltinText::BundleRoot();
-        NBuiltinText::SetBundleRoot(m_Folder.string());
-        m_Listener = eng::Log::AddListener(
-            [this](eng::LogLevel, std::string_view text) { m_Lines.emplace_back(text); });
+        m_Bundle = std::make_unique<BundleFolder>();
+        m_Log = std::make_unique<eng::testing::LogCapture>();
         eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     }
     void TearDown() override {
-        eng::Log::RemoveListener(m_Listener);
-        NBuiltinText::SetBundleRoot(m_SavedRoot);
-        std::filesystem::remove_all(m_Folder);
+        m_Log.reset();
+        m_Bundle.reset();
         FrameTest::TearDown();
         NDataManager::sm_LoadedComplete = false;
     }
 
     // Writes the file of the key "bundle/<path>".
-    void WriteFile(std::string_view path, std::string_view body) {
-        std::filesystem::path file = m_Folder / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << body;
-    }
+    void WriteFile(std::string_view path, std::string_view body) { m_Bundle->Write(path, body); }
     // Writes a table file of rows: <Root>rows</Root>.
     void WriteTable(std::string_view path, std::string_view rows) {
         WriteFile(path,
@@ -57,26 +42,39 @@ protected:
     // Writes the Varento list file "bundle/xml/xmlLoadingList_Varento.xml" with these key elements.
     void WriteList(std::string_view keys) { WriteTable("xml/xmlLoadingList_Varento.xml", keys); }
 
-    bool Logged(std::string_view line) const {
-        for (const std::string& l : m_Lines) {
-            if (l.find(line) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(std::string_view line) const { return m_Log->Contains(line); }
     int CountLogged(std::string_view line) const {
         int count = 0;
-        for (const std::string& l : m_Lines) {
-            count += l.find(line) != std::string::npos ? 1 : 0;
+        for (const eng::testing::LogCapture::Line& l : m_Log->Lines()) {
+            count += l.text.find(line) != std::string::npos ? 1 : 0;
         }
         return count;
     }
+    bool NothingLogged() const { return m_Log->Lines().empty(); }
+    // The error lines written so far.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const eng::testing::LogCapture::Line& l : m_Log->Lines()) {
+            if (l.level == eng::LogLevel::Error) {
+                errors.push_back(l.text);
+            }
+        }
+        return errors;
+    }
 
-    std::filesystem::path m_Folder;
-    std::string m_SavedRoot;
-    std::vector<std::string> m_Lines;
-    int m_Listener = 0;
+    // Runs the start-up load to its end, frame by frame; the number of frames it took.
+    int RunLoad() {
+        eng::TaskHandle task = m_Data->StartTask(m_Data->LoadDataCo());
+        int frames = 0;
+        while (task.IsRunning() && frames < 200) {
+            eng::testing::RunFrames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::unique_ptr<BundleFolder> m_Bundle;
+    std::unique_ptr<eng::testing::LogCapture> m_Log;
     NDataManager* m_Data = nullptr;
 };
 

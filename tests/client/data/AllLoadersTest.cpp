@@ -197,35 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Tables, AllLoadersTest, ::testing::ValuesIn(kLoaders),
 namespace sample_pack_test {
 
 // The whole sample pack through both start-up loads: every listed table reads, frame by frame.
-class SamplePackTest : public testsupport::FrameTest {
+class SamplePackTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        m_Listener = eng::Log::AddListener([this](eng::LogLevel level, std::string_view text) {
-            if (level == eng::LogLevel::Error) {
-                m_Errors.emplace_back(text);
-            }
-        });
-        eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
-        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        TableFixture::SetUp();
+        m_Bundle.reset();  // back to the sample pack's folder
     }
-    void TearDown() override {
-        eng::Log::RemoveListener(m_Listener);
-        FrameTest::TearDown();
-        NDataManager::sm_LoadedComplete = false;
-    }
-    int RunLoad() {
-        eng::TaskHandle task = m_Data->StartTask(m_Data->LoadDataCo());
-        int frames = 0;
-        while (task.IsRunning() && frames < 200) {
-            eng::testing::RunFrames(1);
-            ++frames;
-        }
-        return frames;
-    }
-    NDataManager* m_Data = nullptr;
-    std::vector<std::string> m_Errors;
-    int m_Listener = 0;
 };
 
 TEST_F(SamplePackTest, TheShortLoadReadsItsTablesOnePerFrameWithItsProgress) {
@@ -245,7 +222,7 @@ TEST_F(SamplePackTest, TheShortLoadReadsItsTablesOnePerFrameWithItsProgress) {
         EXPECT_GE(progress[i], progress[i - 1]) << i;
     }
     EXPECT_GE(progress.size(), 32u);  // one step per frame
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_TRUE(m_Data->FindCardData(1001));
     EXPECT_TRUE(m_Data->FindItemData(5001));
     EXPECT_TRUE(m_Data->FindStageData(101001));
@@ -257,7 +234,7 @@ TEST_F(SamplePackTest, TheFullLoadReadsEveryTableWithoutAnError) {
     RunLoad();
     EXPECT_TRUE(NDataManager::sm_LoadedComplete);
     EXPECT_FALSE(m_Data->HasLoadFailures()) << m_Data->LoadFailures().front();
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
     // Every listed table read its file (the quest, CRM and summon tables stay on first lookup).
     for (const auto& loader : all_loaders_test::kLoaders) {
         std::string name = loader.loader;
@@ -268,7 +245,7 @@ TEST_F(SamplePackTest, TheFullLoadReadsEveryTableWithoutAnError) {
         }
         EXPECT_TRUE(m_Data->*loader.flag) << name;
     }
-    EXPECT_TRUE(m_Errors.empty()) << m_Errors.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_TRUE(m_Data->PolicyData());
 }
 

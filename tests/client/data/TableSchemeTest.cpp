@@ -206,7 +206,7 @@ TEST_F(TableSchemeTest, EmptyMissingAndBrokenFiles) {
     EXPECT_TRUE(m_Loaded);
     EXPECT_TRUE(m_Rows.Empty());
     EXPECT_EQ(AssetLoader::Current, 0);
-    EXPECT_TRUE(m_Lines.empty() || !Logged("LoadSampleData"));
+    EXPECT_FALSE(Logged("LoadSampleData"));
 
     // A missing first file ends the read: one line, the paths kept, the failure recorded.
     WriteTable("xml/b.xml", "<r><id>3</id></r>");
@@ -301,19 +301,7 @@ TEST_F(TableListTest, AMissingOrBrokenListChangesNothingAndIsReported) {
 }
 
 // The start-up loads over the test's own list file.
-class StartupLoadTest : public testsupport::TableFixture {
-protected:
-    // Runs the start-up load and counts the frames until it ended.
-    int RunLoad() {
-        eng::TaskHandle task = m_Data->StartTask(m_Data->LoadDataCo());
-        int frames = 0;
-        while (task.IsRunning() && frames < 200) {
-            eng::testing::RunFrames(1);
-            ++frames;
-        }
-        return frames;
-    }
-};
+using StartupLoadTest = testsupport::TableFixture;
 
 TEST_F(StartupLoadTest, AnEmptyListStillEndsLoadedAfterEveryStep) {
     WriteList("");
