@@ -7,6 +7,8 @@
 #include "client/app/NShaderConstants.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NPolicyData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -166,7 +168,12 @@ void NGameOptionGui::OnEnable() {
 }
 
 void NGameOptionGui::InitGui() {
-    // The data bundle version and the account-link reward wait for the data policy and achievement tables.
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        if (std::shared_ptr<const NPolicyData> policy = data->PolicyData()) {
+            SetLabel(m_TxBundleVersion, std::to_string(policy->m_BundleVersion));
+        }
+    }
+    // The account-link reward waits for the achievement store.
     const std::string key = NSession::sm_Session() ? NSession::sm_Session()->SessoinKey() : std::string();
     if (key.empty()) {
         if (m_TxUserGuidLabel) {

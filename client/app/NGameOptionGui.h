@@ -57,7 +57,7 @@ public:
     eng::Ref<eng::GuiToggle> m_BloomToggleOn, m_BloomToggleOff;
     // Tabs, shown texts and the other pairs.
     std::vector<eng::Ref<eng::GuiToggle>> m_Option;
-    eng::Ref<eng::GuiLabel> m_TxGameVersion, m_TxUserGuidLabel, m_TxUserGuid, m_DeviceName;
+    eng::Ref<eng::GuiLabel> m_TxBundleVersion, m_TxGameVersion, m_TxUserGuidLabel, m_TxUserGuid, m_DeviceName;
     eng::Ref<eng::GuiToggle> m_SkipUltimateToggleOn, m_SkipUltimateToggleOff;
     eng::Ref<eng::GuiToggle> m_PushCrystalToggleOn, m_PushCrystalToggleOff;
     eng::Ref<eng::GuiToggle> m_PushDaggerToggleOn, m_PushDaggerToggleOff;

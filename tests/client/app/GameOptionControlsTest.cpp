@@ -4,6 +4,7 @@
 #include "client/app/NGameOptionGui_PUBMenu.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NPolicyData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -412,6 +413,7 @@ protected:
         m_Dialog->m_SkipUltimateToggleOff = Make<eng::GuiToggle>("SkipOff");
         m_Dialog->m_TxUserGuidLabel = Make<eng::GuiLabel>("GuidCaption");
         m_Dialog->m_TxUserGuid = Make<eng::GuiLabel>("Guid");
+        m_Dialog->m_TxBundleVersion = Make<eng::GuiLabel>("BundleVersion");
         m_Dialog->m_btnGooglePlay = Make<eng::GuiButton>("Google");
         m_Dialog->m_lbGooglePlayBtn = Make<eng::GuiLabel>("GoogleText");
         m_Dialog->m_btnFaceBookForGooglePlay = Make<eng::GuiButton>("Social");
@@ -455,11 +457,20 @@ TEST_F(GameOptionOpeningTest, OpeningShowsTheStoredSettingsAndMendsAnUnofferedFr
     EXPECT_FALSE(On(m_Dialog->m_SkipUltimateToggleOff));
     EXPECT_EQ(m_Dialog->m_TxUserGuid->Text(), "77");
     EXPECT_TRUE(m_Dialog->m_TxUserGuidLabel->Owner().ActiveSelf());
+    EXPECT_EQ(m_Dialog->m_TxBundleVersion->Text(), "");  // no policy row read yet
     // The publisher's group shows; outside the title the notifications show and the hint does not.
     EXPECT_TRUE(m_Dialog->m_PUB_Ostrel->ActiveSelf());
     EXPECT_FALSE(m_Dialog->m_PUB_Kelvoa->ActiveSelf());
     EXPECT_TRUE(m_Dialog->m_ServerPushGroup->ActiveSelf());
     EXPECT_FALSE(m_Dialog->m_LoginPlz->ActiveSelf());
+}
+
+TEST_F(GameOptionOpeningTest, TheDataBundleVersionComesFromThePolicyRow) {
+    auto policy = std::make_shared<NPolicyData>();
+    policy->m_BundleVersion = 20261226001ull;
+    NDataManager::sm_Instance->m_PolicyData = policy;
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Dialog->m_TxBundleVersion->Text(), "20261226001");
 }
 
 TEST_F(GameOptionOpeningTest, WithoutASessionKeyTheUserIdIsHiddenAndTheInitialTabIsChosenOnce) {
