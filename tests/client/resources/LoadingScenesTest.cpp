@@ -169,7 +169,10 @@ TEST_F(LoadingScenesTest, BattleRegistersSceneDeckRewardsAndTutorial) {
     transcended.card_transcendence = 2;
     auto stageRow = std::make_shared<NStageData>();
     stageRow->m_StageScenePath0 = 9;
-    m_Data->m_StringDataMap.Insert(9, std::make_shared<std::string>("Resources/Scenes/Stage/sceneStage01.unity"));
+    // A mode that plays with the base troop and registers nothing of its own.
+    stageRow->m_GameMode = NGameMode::Story;
+    m_Data->m_StringDataMap.Insert(
+        9, std::make_shared<std::string>("Resources/Scenes/Stage/sceneStage01.unity"));
     eng::SceneObject* stageObject = eng::SceneObject::Create("Stage");
     NTryGameData& attempt = stageObject->AddComponent<NStageInstance>()->TryGameData();
     attempt.SetTryStageData(stageRow);
