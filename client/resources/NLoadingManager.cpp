@@ -1,10 +1,12 @@
 #include "client/resources/NLoadingManager.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/battle/NCardManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NCutSceneData.h"
@@ -17,6 +19,7 @@
 #include "client/data/NStageData.h"
 #include "client/data/NTrapData.h"
 #include "client/data/NTroopData.h"
+#include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -194,8 +197,8 @@ void NLoadingManager::RegistByGameMode(const NStageData& stageData) {
             WaveRegist(&stageData);
             break;
         case NGameMode::GuildWar:
-            // The enemy castle's defenders wait for the guild-war records; the reward screen comes now.
             screen("bundle/gui/guild/NPanelGuildRewardGui.prefab", Caching::UseKeep);
+            GuildWarRegist();
             break;
         case NGameMode::DeathTemple:
             screen("bundle/gui/survival/NPanelSurvivalIntervalGuiPreFab.prefab", Caching::UseKeep);
@@ -476,6 +479,54 @@ void NLoadingManager::InvadeRegist() {
             continue;
         }
         RegistCardSkill(row.get(), true, true, false);
+        AddPooling(row->GetModelPath(true, false));
+    }
+}
+
+void NLoadingManager::GuildWarRegist() {
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds) {
+        return;
+    }
+    NGuildGate gate = guilds->GuildWarInst ? guilds->GuildWarInst->TryGuildGate : NGuildGate::GateDoor;
+    std::shared_ptr<NGuildInstance> enemy = guilds->Find_GuildInst(guilds->EnemyGuildSeq);
+    if (!enemy || !enemy->GuildCastleInst) {
+        return;
+    }
+    const NGuildCastleInstance& castle = *enemy->GuildCastleInst;
+    auto troopNo = static_cast<int>(gate);
+    auto defenders = castle.TroopDic.GetDeckCardArray(TroopType::Troop_GuildGate, troopNo);
+    NFormationType formation = castle.GetDeckCampType(gate);
+    for (std::uint8_t slot = 1; slot <= 5; ++slot) {
+        std::shared_ptr<const NCardData> row;
+        const NCardInstance* defender = nullptr;
+        NCardInstance placeholder;
+        if (!defenders.empty()) {
+            auto found = std::find_if(defenders.begin(), defenders.end(), [&](const auto& card) {
+                return card->GetDeckSlotPos(TroopType::Troop_GuildGate, static_cast<NTroopsNo>(troopNo)) ==
+                       slot;
+            });
+            if (found == defenders.end()) {
+                continue;
+            }
+            defender = found->get();
+        } else {
+            // An undefended gate shows its stand-ins, front or back line by the gate's formation.
+            int index = NCardManager::IsFrontLine(formation, slot)
+                            ? NConstants::GUILD_WAR_DEFENCE_FRONT_CARD_INDEX
+                            : NConstants::GUILD_WAR_DEFENCE_BACK_CARD_INDEX;
+            placeholder.m_NetCardInfo = NetCardInfo(index);
+            placeholder.m_NetCardInfo.SetDeckSlotPos(TroopType::Troop_GuildGate,
+                                                     static_cast<NTroopsNo>(troopNo), slot);
+            defender = &placeholder;
+        }
+        row = FindCardData(defender->CardIndex());
+        if (!row) {
+            continue;
+        }
+        RegistCardSkill(row.get(), true, true, false);
+        RegistCardEquip(*defender);
+        RegistCardTranscend(*defender);
         AddPooling(row->GetModelPath(true, false));
     }
 }

@@ -53,6 +53,8 @@ public:
     void ChallengeRegist();
     void RoadTrialRegist();
     void InvadeRegist();
+    // The defenders of the enemy guild's gate under attack, or placeholders for a gate without any.
+    void GuildWarRegist();
     // The reward effects of the attempt's drops.
     void LoadRewardViewDirect();
 

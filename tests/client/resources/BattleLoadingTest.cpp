@@ -15,6 +15,7 @@
 #include "client/data/NTrapData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NTutoData.h"
+#include "client/guild/NGuildInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
@@ -518,6 +519,46 @@ TEST_F(BattleLoadingTest, OpponentsOfTheRoadTrialInvasionAndLeague) {
     EXPECT_TRUE(Preload(LobbyPath(105)));
     EXPECT_TRUE(Preload(LobbyPath(106)));
     EXPECT_TRUE(Pooled(HeroPath(104)));
+}
+
+TEST_F(BattleLoadingTest, GuildWarDefendersOfTheGateUnderAttack) {
+    NCardData standIn;
+    standIn.m_CardIndex = 83;
+    standIn.m_ModelPath = 83;
+    m_Heroes.push_back(standIn);
+    AddText(83, HeroPath(83));
+    SetHeroes();
+    auto* guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
+    auto enemy = std::make_shared<NGuildInstance>();
+    enemy->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
+    enemy->GuildCastleInst->SetDeckCampType(NGuildGate::GateDoor, NFormationType::FormationType_23);
+    guilds->EnemyGuildSeq = 44;
+    SetStage(NGameMode::GuildWar);
+
+    // No enemy guild record: nothing.
+    Load();
+    EXPECT_TRUE(AssetLoader::sm_Instance->PoolingList().empty());
+
+    // The door (no war record) without defenders: three front and two back stand-ins.
+    guilds->AddGuildInst(44, enemy);
+    Load();
+    EXPECT_EQ(AssetLoader::sm_Instance->PoolingList(),
+              (std::vector<std::string>{HeroPath(83), HeroPath(103)}));
+
+    // The war attacks the wall: its defenders only, by slot.
+    NTroopDic& castle = enemy->GuildCastleInst->TroopDic;
+    NetCardInfo wall(std::uint32_t{102});
+    wall.card_seq = 1;
+    wall.SetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_2, 2);
+    castle.PlacementCard(wall);
+    NetCardInfo door(std::uint32_t{104});
+    door.card_seq = 2;
+    door.SetDeckSlotPos(TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1);
+    castle.PlacementCard(door);
+    guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
+    guilds->GuildWarInst->TryGuildGate = NGuildGate::GateWall;
+    Load();
+    EXPECT_EQ(AssetLoader::sm_Instance->PoolingList(), std::vector<std::string>{HeroPath(102)});
 }
 
 TEST_F(BattleLoadingTest, OpeningTutorialScreensByProgressAndStage) {
