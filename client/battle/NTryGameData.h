@@ -28,6 +28,10 @@ struct NTryGameData {
     // The heroes the attempt rewards; the battle loading consumes the list.
     std::optional<std::vector<std::uint32_t>> m_RewardCardIndexList;
     std::optional<DropInfo> m_DropInfo;
+    // The trap ids placed for this attempt.
+    std::optional<std::vector<int>> m_WaveTrapList;
+    // Story cut-scenes are shown with their voices.
+    bool m_ShowStory = false;
 
     const std::shared_ptr<const NStageData>& TryStageData() const { return m_TryStageData; }
     // Sets the attempt's stage; a present row also draws which of its scenes the battle uses.

@@ -22,6 +22,9 @@ public:
 
     // Least seconds between two pause packets.
     static constexpr double PAUSE_PACKET_WAIT_TIME = 300.0;
+    // The heroes that stand in for an enemy guild gate without defenders.
+    static constexpr int GUILD_WAR_DEFENCE_FRONT_CARD_INDEX = 83;
+    static constexpr int GUILD_WAR_DEFENCE_BACK_CARD_INDEX = 103;
 
     static constexpr const char* NScreenFadeGui_Path = "Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab";
     // The loading scenes' adverts by publisher: the tutorial advert and the general one.

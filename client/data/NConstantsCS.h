@@ -150,4 +150,12 @@ struct NConstantsCS {
     struct DefineTactical {
         static constexpr float TACTICAL_TIME = 180.0f;
     };
+    // Monster classes of a troop slot.
+    struct Troops {
+        static constexpr std::int32_t Mob_Class_Boss = 7;
+    };
+    struct InvadeDefine {
+        // The highest evolution of a defence weapon.
+        static constexpr std::uint8_t INVADE_WEAPON_MAX_EVOLVE = 5;
+    };
 };

@@ -3,6 +3,8 @@
 #include "client/data/NWavePurpose.h"
 #include "engine/codec/Record.h"
 
+#include <vector>
+
 // One enemy wave of a stage: its goal, its cut-scene, up to 5 troops and up to 5 traps.
 struct NSpawnTroopData {
     int m_WaveCutSceneDataId = 0;
@@ -22,4 +24,22 @@ struct NSpawnTroopData {
                ENG_FIELD(m_PurposeValue), ENG_FIELD(m_Troop0), ENG_FIELD(m_Troop1), ENG_FIELD(m_Troop2),
                ENG_FIELD(m_Troop3), ENG_FIELD(m_Troop4), ENG_FIELD(m_Trap0), ENG_FIELD(m_Trap1),
                ENG_FIELD(m_Trap2), ENG_FIELD(m_Trap3), ENG_FIELD(m_Trap4))
+
+    // The property m_TroopList: the troop ids of the 5 slots that are above 0, in slot order.
+    std::vector<int> TroopList() const {
+        return Positive({m_Troop0, m_Troop1, m_Troop2, m_Troop3, m_Troop4});
+    }
+    // The property m_TrapList: the trap ids of the 5 slots that are above 0, in slot order.
+    std::vector<int> TrapList() const { return Positive({m_Trap0, m_Trap1, m_Trap2, m_Trap3, m_Trap4}); }
+
+private:
+    static std::vector<int> Positive(std::initializer_list<int> ids) {
+        std::vector<int> list;
+        for (int id : ids) {
+            if (id > 0) {
+                list.push_back(id);
+            }
+        }
+        return list;
+    }
 };

@@ -2,6 +2,9 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NTableValue.h"
+#include "client/data/NTroopData.h"
+
+#include <filesystem>
 
 std::vector<int> NStageData::StageScenePathList() const {
     std::vector<int> list;
@@ -21,6 +24,91 @@ std::string NStageData::GetStageScenePath(int idx) const {
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindStringDataMap(list[static_cast<std::size_t>(idx)]) : std::string();
+}
+
+std::string NStageData::GetLoadType(int idx) const {
+    return std::filesystem::path(GetStageScenePath(idx)).stem().string();
+}
+
+TroopType NStageData::GetDeckTroopType() const {
+    switch (m_GameMode) {
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon:
+        case NGameMode::Quest:
+        case NGameMode::DailyDungeon:
+        case NGameMode::Event:
+        case NGameMode::Story:
+            return TroopType::Troop_Base;
+        case NGameMode::Invade:
+            return TroopType::Troop_Invade;
+        case NGameMode::Infinity:
+            return TroopType::Troop_Tower;
+        case NGameMode::Dragon:
+            return TroopType::Troop_Dragon;
+        case NGameMode::GuildWar:
+            return TroopType::Troop_GuildWar;
+        case NGameMode::DeathTemple:
+            return TroopType::Troop_DeathTemple;
+        case NGameMode::Challenge:
+        case NGameMode::PvPFriend:
+            return TroopType::Troop_Pvp;
+        case NGameMode::Raid:
+            return TroopType::Troop_Raid;
+        case NGameMode::RoadTrial:
+            return TroopType::Troop_RoadTrial;
+        case NGameMode::Arena:
+            return TroopType::Troop_Arena;
+        default:
+            return TroopType::None;
+    }
+}
+
+bool NStageData::ExistPlayerClass(int playerClass) const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return false;
+    }
+    for (const NSpawnTroopData& wave : SpawnWaveTroopList()) {
+        for (int troopId : wave.TroopList()) {
+            std::shared_ptr<const NTroopData> troop = data->FindTroopData(troopId);
+            if (!troop) {
+                continue;
+            }
+            // The first slot with the class decides, and only when its hero row exists.
+            std::array<int, 5> classes = troop->ClassList();
+            std::array<int, 5> cards = troop->CardList();
+            for (std::size_t slot = 0; slot < classes.size(); ++slot) {
+                if (classes[slot] == playerClass) {
+                    if (data->FindCardData(cards[slot])) {
+                        return true;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<NSpawnTroopData> NStageData::SpawnWaveTroopList() const {
+    std::vector<NSpawnTroopData> list;
+    for (const auto* wave : {&m_SpawnWaveTroop0, &m_SpawnWaveTroop1, &m_SpawnWaveTroop2}) {
+        if (*wave) {
+            list.push_back(**wave);
+        }
+    }
+    return list;
+}
+
+std::vector<NOverrideDeck> NStageData::OverrideDeckIdxList() const {
+    std::vector<NOverrideDeck> list;
+    for (const auto* deck :
+         {&m_OverrideDeck0, &m_OverrideDeck1, &m_OverrideDeck2, &m_OverrideDeck3, &m_OverrideDeck4}) {
+        if (*deck) {
+            list.push_back(**deck);
+        }
+    }
+    return list;
 }
 
 NGameMode NStageData::StrToGameMode(std::string_view text) {

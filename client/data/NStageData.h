@@ -1,10 +1,11 @@
 #pragma once
 
-#include "client/model/NAdvStageDepth.h"
 #include "client/data/NGameMode.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NOverrideDeck.h"
 #include "client/data/NSpawnTroopData.h"
+#include "client/model/NAdvStageDepth.h"
+#include "client/net/TroopType.h"
 #include "engine/codec/Record.h"
 
 #include <optional>
@@ -74,6 +75,17 @@ struct NStageData {
     // The string-table text of the idx-th entry of that list; empty outside the list or without a table
     // manager.
     std::string GetStageScenePath(int idx) const;
+
+    // The file name without folders and extension of the idx-th scene path; empty outside the list.
+    std::string GetLoadType(int idx) const;
+    // The deck the stage's game mode plays with; None for GameView and the modes without a deck.
+    TroopType GetDeckTroopType() const;
+    // Whether one of the waves' troops holds a hero of that class.
+    bool ExistPlayerClass(int playerClass) const;
+    // The property m_SpawnWaveTroopList: the waves 0 to 2 that are present, in order.
+    std::vector<NSpawnTroopData> SpawnWaveTroopList() const;
+    // The property m_OverrideDeckIdxList: the override decks 0 to 4 that are present, in order.
+    std::vector<NOverrideDeck> OverrideDeckIdxList() const;
 
     static NGameMode StrToGameMode(std::string_view text);
 };

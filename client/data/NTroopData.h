@@ -3,6 +3,7 @@
 #include "client/net/NFormationType.h"
 #include "engine/codec/Record.h"
 
+#include <array>
 #include <string_view>
 
 // One row of the troop table: a fixed deck of up to 5 heroes (an enemy wave's troop or a preset deck), its
@@ -35,6 +36,15 @@ struct NTroopData {
     // The formation the table text names (blanks around it ignored, letter case significant); any other text
     // logs "StrToCampType Error, Can not find <text>" and gives FormationType_None.
     static NFormationType StrToCampType(std::string_view str);
+
+    // The property m_CardList: the hero ids of the 5 slots, in slot order.
+    std::array<int, 5> CardList() const {
+        return {m_CardListId0, m_CardListId1, m_CardListId2, m_CardListId3, m_CardListId4};
+    }
+    // The property m_ClassList: the class tags of the 5 slots, in slot order.
+    std::array<int, 5> ClassList() const {
+        return {m_ClassListId0, m_ClassListId1, m_ClassListId2, m_ClassListId3, m_ClassListId4};
+    }
 
     ENG_RECORD(NTroopData, ENG_FIELD(m_TroopIndex), ENG_FIELD(m_CampType), ENG_FIELD(m_ClassListId0),
                ENG_FIELD(m_ClassListId1), ENG_FIELD(m_ClassListId2), ENG_FIELD(m_ClassListId3),

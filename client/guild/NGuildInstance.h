@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/guild/NGuildCastleInstance.h"
 #include "client/net/NetGuildInfo.h"
+
+#include <memory>
 
 // The player's guild as the guild store holds it: its base record.
 class NGuildInstance {
@@ -10,6 +13,9 @@ public:
 
     NetGuildInfo& BaseInfo() { return m_BaseInfo; }
     const NetGuildInfo& BaseInfo() const { return m_BaseInfo; }
+
+    // The guild's castle with its gate defenders; none until its record came.
+    std::shared_ptr<NGuildCastleInstance> GuildCastleInst;
 
 private:
     NetGuildInfo m_BaseInfo;

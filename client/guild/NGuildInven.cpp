@@ -24,3 +24,8 @@ bool NGuildInven::IsMaster() const {
     return guild &&
            guild->BaseInfo().guild_master_nickname == NUserInstance::sm_Instance->BaseInfo().nick_name;
 }
+
+std::shared_ptr<NGuildInstance> NGuildInven::Find_GuildInst(std::uint64_t guildSeq) const {
+    auto found = m_GuildCache.find(guildSeq);
+    return found == m_GuildCache.end() ? nullptr : found->second;
+}

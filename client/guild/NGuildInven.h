@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/guild/NGuildInstance.h"
+#include "client/guild/NGuildWarInstance.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 // The player's guild state.
@@ -30,11 +32,22 @@ public:
     // The player has a guild whose master's nickname is the player's.
     bool IsMaster() const;
 
+    // A guild record seen before (the enemy of a war among them), or none.
+    std::shared_ptr<NGuildInstance> Find_GuildInst(std::uint64_t guildSeq) const;
+    void AddGuildInst(std::uint64_t guildSeq, std::shared_ptr<NGuildInstance> guild) {
+        m_GuildCache[guildSeq] = std::move(guild);
+    }
+
+    // The current guild war, or none.
+    std::shared_ptr<NGuildWarInstance> GuildWarInst;
+    // The enemy guild of the current war; 0 when none.
+    std::uint64_t EnemyGuildSeq = 0;
     std::uint64_t m_GuildSeq = 0;
     int m_GuildLevel = 1;
 
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
+    std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;
 };
 
 ENG_OPERATIONS(NGuildInven)

@@ -24,6 +24,11 @@ public:
         return m_NetCardInfo.GetDeckSlotPos(troopType, troopsNo);
     }
 
+    // The successor level reached its top: the hero shows its successor model.
+    bool IsSuccessor() const { return m_NetCardInfo.card_heir_level >= kMaxCardSuccessorLevel; }
+
+    static constexpr std::uint16_t kMaxCardSuccessorLevel = 5;
+
     std::string m_CardGuid;
     NetCardInfo m_NetCardInfo;
 };

@@ -64,3 +64,16 @@ std::vector<std::shared_ptr<NCardInstance>> NTroopDic::GetDeckCardArray(TroopTyp
     }
     return deck;
 }
+
+std::vector<std::shared_ptr<NCardInstance>> NTroopDic::GetDeckCardList(TroopType type) const {
+    std::vector<std::shared_ptr<NCardInstance>> list;
+    for (const auto& [guid, card] : m_Cards) {
+        for (NTroopsNo number : {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2, NTroopsNo::TroopsNo_3}) {
+            if (card->m_NetCardInfo.GetDeckSlotPos(type, number) != 0) {
+                list.push_back(card);
+                break;
+            }
+        }
+    }
+    return list;
+}

@@ -27,6 +27,11 @@ public:
     void PlacementCard(const NetLobbyInfo& lobbyInfo);
     // The heroes that hold a slot in that troop, by slot.
     std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type, int troopNo) const;
+    // The heroes that hold a slot of that type in any of the troops 1 to 3, in collection order.
+    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardList(TroopType type) const;
+    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type) const {
+        return GetDeckCardList(type);
+    }
     // The hero standing in that slot of that troop, or nothing.
     std::shared_ptr<NCardInstance> FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
                                                   std::uint8_t slot) const;

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 // The player-account model; absent before login.
 class NUserInstance : public eng::Component {
@@ -45,6 +47,9 @@ public:
     void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
     // True while the forced tutorial chain is unfinished.
     bool IsForceTutorial() const;
+    // The first-step screens of the opening tutorials to preload for the stage being tried (by its index);
+    // none for any other stage or progress. A tutorial without its row or first step gives empty text.
+    std::optional<std::vector<std::string>> GetTutorialPathList(int triedStageIndex) const;
     // The account level the player sees.
     int UserLevel() const { return static_cast<int>(m_BaseInfo.level); }
     // The player's auto-charging resource of that kind, or null.

@@ -13,6 +13,7 @@
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -214,6 +215,21 @@ public:
     eng::Task Process_CouponReward(std::string coupon, Coupon_platformCode platformCode,
                                    std::string platform_id);
 
+    // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.
+    void ClearRandTroop() { m_RandTroopList.fill(0); }
+    // Ignored for a wave beyond the list.
+    void SetRandTroop(int waveIdx, int troopIdx) {
+        if (waveIdx >= 0 && waveIdx < static_cast<int>(m_RandTroopList.size())) {
+            m_RandTroopList[static_cast<std::size_t>(waveIdx)] = troopIdx;
+        }
+    }
+    // 0 for a wave beyond the list or without a draw.
+    int GetRandTroop(int waveIdx) const {
+        return waveIdx >= 0 && waveIdx < static_cast<int>(m_RandTroopList.size())
+                   ? m_RandTroopList[static_cast<std::size_t>(waveIdx)]
+                   : 0;
+    }
+
     // The scene path most recently requested by a stage change.
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
@@ -236,6 +252,8 @@ private:
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
     eng::TimeSpan m_ServerTimeOffset;
+    // One entry per wave a stage can have.
+    std::array<int, 3> m_RandTroopList{};
 };
 
 ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),

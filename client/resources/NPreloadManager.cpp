@@ -1,5 +1,6 @@
 #include "client/resources/NPreloadManager.h"
 
+#include "client/data/NDataManager.h"
 #include "client/resources/AssetLoader.h"
 
 #include <algorithm>
@@ -35,5 +36,12 @@ void NPreloadManager::AddPreload(const std::string& key, bool textureLoad, bool 
                              [&key](const GameLoad::PreloadObject& entry) { return entry.load_key == key; });
     if (!known) {
         list.emplace_back(key, textureLoad, use_caching, destroy_type, loading_type);
+    }
+}
+
+void NPreloadManager::AddPreload(int key, bool textureLoad, bool use_caching,
+                                 GameLoad::CachingType destroy_type, GameLoad::LoadingType loading_type) {
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        AddPreload(data->FindStringDataMap(key), textureLoad, use_caching, destroy_type, loading_type);
     }
 }

@@ -22,6 +22,9 @@ public:
     // Appends a preload entry; the first registration of a key wins and keeps its flags.
     void AddPreload(const std::string& key, bool textureLoad, bool use_caching,
                     GameLoad::CachingType destroy_type, GameLoad::LoadingType loading_type);
+    // The same for a string-table id: its text, when the table manager exists and the id has one.
+    void AddPreload(int key, bool textureLoad, bool use_caching, GameLoad::CachingType destroy_type,
+                    GameLoad::LoadingType loading_type);
 };
 
 ENG_OPERATIONS(NPreloadManager)
