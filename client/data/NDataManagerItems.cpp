@@ -16,7 +16,7 @@
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NSummonChanceInfoData.h"
-#include "client/data/NTableEnum.h"
+#include "client/data/NTableValue.h"
 
 #include <algorithm>
 #include <array>
@@ -490,7 +490,7 @@ void NDataManager::LoadRewardData() {
         ForEachEntry(row, "representative", "representativeInfo", [&](const Node& cell) {
             NRewardData::NRepositIndexCount entry;
             if (std::optional<std::string_view> reposit = ChildText(cell, "reposit")) {
-                entry.reposit = NTableEnum::Parse<NRewardReposit>(*reposit, "to Reposit");
+                entry.reposit = NTableValue::RowConverter<NRewardReposit>(*reposit, "to Reposit");
             }
             ReadChildren(cell, "index", entry.index);
             ReadChildren(cell, "count", entry.count);

@@ -1,23 +1,23 @@
 #include "client/data/NProductData.h"
 
-#include "client/data/NTableEnum.h"
+#include "client/data/NTableValue.h"
 
 NShopPage NProductData::StrToShopPage(std::string_view text) {
-    return NTableEnum::Parse<NShopPage>(text, "StrToShopPage");
+    return NTableValue::RowConverter<NShopPage>(text, "StrToShopPage");
 }
 
 NProductKind NProductData::StrToProductKind(std::string_view text) {
-    return NTableEnum::Parse<NProductKind>(text, "StrToProductKind");
+    return NTableValue::RowConverter<NProductKind>(text, "StrToProductKind");
 }
 
 NGiveType NProductData::StrToGiveType(std::string_view text) {
-    return NTableEnum::Parse<NGiveType>(text, "StrToGiveType");
+    return NTableValue::RowConverter<NGiveType>(text, "StrToGiveType");
 }
 
 NProductType NProductData::StrToProductType(std::string_view text) {
-    return NTableEnum::Parse<NProductType>(text, "StrToProductType");
+    return NTableValue::RowConverter<NProductType>(text, "StrToProductType");
 }
 
 WealthType NProductData::StrToWealthType(std::string_view text) {
-    return NTableEnum::Parse<WealthType>(text, "StrToWealthType");
+    return NTableValue::RowConverter<WealthType>(text, "StrToWealthType");
 }

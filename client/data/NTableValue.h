@@ -48,18 +48,23 @@ public:
         return true;
     }
 
-    // A row type's converter (StrTo...), which never fails: the value whose name the text is (blanks around
-    // it ignored, letter case too when asked) or, when numbers is set, its number. Any other text, the empty
-    // one included, logs "<converter> Error, Can not find <text>" and gives the value 0.
+    // A row type's converter (StrTo...), which never fails. The platform's enumeration parse: a value's name
+    // (blanks around it ignored, letter case too when asked), several names joined by ',' (their values
+    // or-ed), or, when numbers is set, a decimal number taken as the value. Any other text, the empty one
+    // included, logs "<converter> Error, Can not find <text>" and gives the value 0.
     template <eng::TabledEnum E>
     static E RowConverter(std::string_view text, std::string_view converter, bool numbers = true,
                           bool ignoreCase = false) {
-        if (std::optional<std::int64_t> named = eng::EnumTableOf<E>().ValueOf(Trim(text), ignoreCase)) {
-            return static_cast<E>(static_cast<std::underlying_type_t<E>>(*named));
-        }
-        E value{};
-        if (numbers && EnumName(text, value)) {
-            return value;
+        std::string_view trimmed = Trim(text);
+        bool number = !trimmed.empty() && ((trimmed.front() >= '0' && trimmed.front() <= '9') ||
+                                           trimmed.front() == '-' || trimmed.front() == '+');
+        if (numbers || !number) {
+            if (std::optional<std::int64_t> parsed = eng::EnumTableOf<E>().Parse(trimmed, ignoreCase)) {
+                using U = std::underlying_type_t<E>;
+                if (static_cast<std::int64_t>(static_cast<U>(*parsed)) == *parsed) {
+                    return static_cast<E>(static_cast<U>(*parsed));
+                }
+            }
         }
         LogUnknownName(converter, text);
         return E{};

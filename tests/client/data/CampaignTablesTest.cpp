@@ -523,8 +523,10 @@ TEST(CampaignConverters, NamesNumbersAndUnknownTexts) {
         {"tier", static_cast<int>(NInvadeRankPointData::StrToTier("Diamond_1")), 25, nullptr},
         {"tier group unknown", static_cast<int>(NInvadeRankPointData::StrToTierGroup("Bronze")), 0,
          "StrToTierGroup Error, Can not find Bronze"},
-        {"combined names are not one name", static_cast<int>(NStageData::StrToGameMode("Raid,Story")), 0,
-         "StrToGameMode Error, Can not find Raid,Story"},
+        {"combined names are or-ed", static_cast<int>(NStageData::StrToGameMode("Raid,Story")),
+         static_cast<int>(NGameMode::Raid) | static_cast<int>(NGameMode::Story), nullptr},
+        {"a combination with an unknown name", static_cast<int>(NStageData::StrToGameMode("Raid,Nope")), 0,
+         "StrToGameMode Error, Can not find Raid,Nope"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got, c.expected) << c.name;

@@ -165,8 +165,15 @@ TEST_F(HeroTablesTest, RowConvertersTakeNamesAndNumbersAndLogTheRest) {
         int expected;
         bool logged;
     };
-    const std::vector<Case> cases{{"Mage", 2, false}, {" Mage ", 2, false}, {"3", 3, false},
-                                  {"mage", 0, true},  {"", 0, true},        {"Mage,Hunter", 0, true}};
+    const std::vector<Case> cases{
+        {"Mage", 2, false},
+        {" Mage ", 2, false},
+        {"3", 3, false},
+        {"mage", 0, true},
+        {"", 0, true},
+        // Names joined by commas are or-ed, as the platform's enumeration parse does.
+        {"Mage, Hunter", 2 | 3, false},
+        {"Mage,Nobody", 0, true}};
     for (const Case& c : cases) {
         eng::testing::LogCapture log;
         EXPECT_EQ(static_cast<int>(NCardData::StrToJobType(c.text)), c.expected) << c.text;
