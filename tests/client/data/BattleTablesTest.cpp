@@ -13,6 +13,7 @@
 #include "client/data/NTroopEquipSet.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -34,22 +35,16 @@ protected:
         ClientTest::SetUp();
         MakeScreen();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        std::string pattern = (fs::temp_directory_path() / "battle-tables-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Folder = pattern;
-        fs::create_directories(m_Folder / "xml");
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot("samples/bundle");
-        std::error_code error;
-        fs::remove_all(m_Folder, error);
+        m_Bundle.reset();
         ClientTest::TearDown();
     }
 
     // Writes a fixture table file and points the bundle keys at the fixture folder; returns its key.
     std::string Fixture(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_Folder / "xml" / name, std::ios::binary) << bytes;
-        NBuiltinText::SetBundleRoot(m_Folder.string());
+        UseFixtureFolder();
+        m_Bundle->Write("xml/" + name, bytes);
         return "bundle/xml/" + name;
     }
     // Hero rows the trap table finds, as if the hero table had read them.
@@ -65,7 +60,13 @@ protected:
     }
 
     NDataManager* m_Data = nullptr;
-    fs::path m_Folder;
+    // From the first fixture file on, bundle keys read the test's own folder instead of the sample pack.
+    void UseFixtureFolder() {
+        if (!m_Bundle) {
+            m_Bundle = std::make_unique<testsupport::BundleFolder>();
+        }
+    }
+    std::unique_ptr<testsupport::BundleFolder> m_Bundle;
 };
 
 // ---- the sample pack ----
@@ -461,7 +462,7 @@ const std::vector<Loader>& Loaders() {
 TEST_F(BattleTablesTest, AMissingFileIsReportedAndReadAgainByTheNextLoad) {
     for (const Loader& loader : Loaders()) {
         SCOPED_TRACE(loader.name);
-        NBuiltinText::SetBundleRoot(m_Folder.string());
+        UseFixtureFolder();
         std::string key = "bundle/xml/" + std::string(loader.file);
         (m_Data->*loader.paths) = {key};
         eng::testing::LogCapture log;

@@ -20,6 +20,7 @@
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,10 @@ protected:
         if (!AssetLoader::sm_Instance) {
             eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         }
-        m_SavedRoot = NBuiltinText::BundleRoot();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot(m_SavedRoot);
-        if (!m_Folder.empty()) {
-            std::filesystem::remove_all(m_Folder);
-        }
+        m_Bundle.reset();
         FrameTest::TearDown();
     }
     // Writes bundle/xml/NAME.xml holding the rows and returns its key.
@@ -58,20 +55,14 @@ protected:
                          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Table>\n" + rows + "\n</Table>\n");
     }
     std::string WriteFile(const std::string& file, const std::string& bytes) {
-        if (m_Folder.empty()) {
-            static int count = 0;
-            m_Folder = std::filesystem::temp_directory_path() /
-                       ("nclient-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-            std::filesystem::create_directories(m_Folder / "xml");
-            NBuiltinText::SetBundleRoot(m_Folder.string());
+        if (!m_Bundle) {
+            m_Bundle = std::make_unique<testsupport::BundleFolder>();
         }
-        std::ofstream out(m_Folder / "xml" / file, std::ios::binary);
-        out << bytes;
+        m_Bundle->Write("xml/" + file, bytes);
         return "bundle/xml/" + file;
     }
 
-    std::filesystem::path m_Folder;
-    std::string m_SavedRoot;
+    std::unique_ptr<testsupport::BundleFolder> m_Bundle;
     NDataManager* m_Data = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,20 @@ class HeroTablesTest : public testsupport::ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        m_Root = std::filesystem::temp_directory_path() /
-                 ("hero_tables_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(m_Root / "xml");
         eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot("samples/bundle");
-        std::filesystem::remove_all(m_Root);
+        m_Bundle.reset();
         ClientTest::TearDown();
     }
 
     // Writes bundle/xml/NAME into the fixture folder, reads from it and gives the file's key.
     std::string Write(const std::string& name, const std::string& text) {
-        std::ofstream(m_Root / "xml" / name, std::ios::binary) << text;
-        NBuiltinText::SetBundleRoot(m_Root.string());
+        if (!m_Bundle) {
+            m_Bundle = std::make_unique<testsupport::BundleFolder>();
+        }
+        m_Bundle->Write("xml/" + name, text);
         return "bundle/xml/" + name;
     }
     // A table file of the given rows under a document element.
@@ -55,7 +54,7 @@ protected:
         return Write(name, "<?xml version=\"1.0\"?>\n<Rows>\n" + rows + "</Rows>\n");
     }
 
-    std::filesystem::path m_Root;
+    std::unique_ptr<testsupport::BundleFolder> m_Bundle;
     NDataManager* m_Data = nullptr;
 };
 

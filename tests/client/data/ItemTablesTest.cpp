@@ -20,6 +20,7 @@
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -39,19 +40,12 @@ using Ints = std::vector<int>;
 // A data manager over a fixture folder of table files (or the sample pack), with the string table handed in.
 class ItemTablesTest : public testsupport::ClientTest {
 protected:
-    std::filesystem::path m_Folder;
-    std::string m_SavedBundle;
+    std::unique_ptr<testsupport::BundleFolder> m_Bundle;
     NDataManager* m_Data = nullptr;
 
     void SetUp() override {
         ClientTest::SetUp();
-        m_SavedBundle = NBuiltinText::BundleRoot();
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("item_tables_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Folder);
-        std::filesystem::create_directories(m_Folder / "xml");
-        NBuiltinText::SetBundleRoot(m_Folder.string());
+        m_Bundle = std::make_unique<testsupport::BundleFolder>();
         if (!AssetLoader::sm_Instance) {
             eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         }
@@ -61,18 +55,16 @@ protected:
         m_Data->m_StringDataLoad = true;
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot(m_SavedBundle);
-        std::filesystem::remove_all(m_Folder);
+        m_Bundle.reset();
         ClientTest::TearDown();
     }
 
     // Writes a table file with these rows; returns its key.
     std::string Table(const std::string& name, const std::string& rows) {
-        std::ofstream(m_Folder / "xml" / name) << "<?xml version=\"1.0\"?>\n<Rows>\n"
-                                               << rows << "\n</Rows>\n";
+        m_Bundle->Write("xml/" + name, "<?xml version=\"1.0\"?>\n<Rows>\n" + rows + "\n</Rows>\n");
         return "bundle/xml/" + name;
     }
-    void UseSamples() { NBuiltinText::SetBundleRoot(m_SavedBundle); }
+    void UseSamples() { m_Bundle.reset(); }
 };
 
 // ---- the sample pack ----
@@ -274,8 +266,7 @@ TEST_F(ItemTablesTest, ItemSnapshotReplacesTheXmlAndARefusedOneFallsBack) {
     row.m_ItemIndex = 77;
     row.m_Buffs = Ints{1, 2};
     row.m_ItemImagePath = "path";
-    std::ofstream(m_Folder / "xml" / "Item.bytes", std::ios::binary)
-        << eng::BinarySnapshot::Write(std::vector{row});
+    m_Bundle->Write("xml/Item.bytes", eng::BinarySnapshot::Write(std::vector{row}));
     m_Data->m_ItemDataPaths = {Table("Item.xml", "<Item><id>5</id></Item>")};
     m_Data->m_ReadFromBin = true;
     m_Data->LoadItemData();
@@ -284,7 +275,7 @@ TEST_F(ItemTablesTest, ItemSnapshotReplacesTheXmlAndARefusedOneFallsBack) {
     EXPECT_FALSE(m_Data->FindItemData(5));
 
     m_Data->ClearData();
-    std::ofstream(m_Folder / "xml" / "Item.bytes", std::ios::binary) << "not a snapshot";
+    m_Bundle->Write("xml/Item.bytes", "not a snapshot");
     m_Data->m_ItemDataPaths = {"bundle/xml/Item.xml"};
     eng::testing::LogCapture log;
     m_Data->LoadItemData();

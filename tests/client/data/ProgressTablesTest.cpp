@@ -14,6 +14,7 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/BundleFolder.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -36,40 +37,29 @@ protected:
         FrameTest::SetUp();
         eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        m_SavedBundleRoot = NBuiltinText::BundleRoot();
     }
     void TearDown() override {
-        NBuiltinText::SetBundleRoot(m_SavedBundleRoot);
-        if (!m_Folder.empty()) {
-            std::filesystem::remove_all(m_Folder);
-        }
+        m_Bundle.reset();
         FrameTest::TearDown();
     }
 
     // Writes bundle/xml/NAME.xml (or the exact bytes for a ".bytes" name) into the fixture folder, which
     // becomes the bundle root, and gives its key.
     std::string File(const std::string& name, const std::string& rows) {
-        if (m_Folder.empty()) {
-            static int folderCount = 0;
-            m_Folder =
-                std::filesystem::temp_directory_path() /
-                ("nclient-progress-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-            std::filesystem::create_directories(m_Folder / "xml");
-            NBuiltinText::SetBundleRoot(m_Folder.string());
+        if (!m_Bundle) {
+            m_Bundle = std::make_unique<testsupport::BundleFolder>();
         }
-        bool bytes = name.ends_with(".bytes");
-        std::ofstream out(m_Folder / "xml" / (bytes ? name : name + ".xml"), std::ios::binary);
-        if (bytes) {
-            out << rows;
+        if (name.ends_with(".bytes")) {
+            m_Bundle->Write("xml/" + name, rows);
             return "bundle/xml/" + name;
         }
-        out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Table>\n" << rows << "</Table>\n";
+        m_Bundle->Write("xml/" + name + ".xml",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Table>\n" + rows + "</Table>\n");
         return "bundle/xml/" + name + ".xml";
     }
 
+    std::unique_ptr<testsupport::BundleFolder> m_Bundle;
     NDataManager* m_Data = nullptr;
-    std::filesystem::path m_Folder;
-    std::string m_SavedBundleRoot;
 };
 
 int DetailKey(NAchieveDetailType type) {
