@@ -627,6 +627,7 @@ void NDataManager::RecordLoadFailure(std::string path, bool& loadFlag) {
 bool NDataManager::ReadTableFiles(
     std::string_view loader, bool& loadFlag, const std::vector<std::string>& paths,
     const std::function<void(const eng::XmlTable::Node& root, const NTableSource& source)>& readFile) {
+    std::string_view previous;
     for (const std::string& path : paths) {
         AddLoadingProgress();
         std::shared_ptr<const NTextAsset> asset =
@@ -641,7 +642,8 @@ bool NDataManager::ReadTableFiles(
         std::string error;
         std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(asset->text, &error);
         if (document) {
-            readFile(document->Root(), NTableSource{loader, path});
+            readFile(document->Root(), NTableSource{loader, path, previous});
+            previous = path;
             if (!document->Finish()) {
                 error = document->Error();
                 document.reset();
@@ -667,6 +669,13 @@ std::optional<std::string> NDataManager::LoadSnapshotBytes(std::string_view load
         return std::nullopt;
     }
     return asset->text;
+}
+
+void LogReplacedRows(const NTableSource& source, bool hadRows) {
+    if (hadRows) {
+        eng::Log::Warning("{}: the rows of {} are replaced by those of {}", source.loader, source.previous,
+                          source.path);
+    }
 }
 
 void LogTableFieldError(const NTableSource& source, const eng::XmlTable::Node& row, std::string_view field,

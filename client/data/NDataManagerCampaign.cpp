@@ -957,15 +957,10 @@ void NDataManager::LoadRaidRewardData() {
             .Field("valueMax", &NRaidRewardData::m_ValueMax)
             .Field("joinRewardFactor", &NRaidRewardData::m_JoinRewardFactor)
             .Field("clearRewardFactor", &NRaidRewardData::m_ClearRewardFactor);
-    std::string lastFile;
     bool complete = ReadTableFiles(kLoader, m_RaidRewardDataLoad, m_xmlRaidRewardDataPath,
                                    [&](const Node& root, const NTableSource& source) {
-                                       if (!m_RaidRewardData.empty()) {
-                                           eng::Log::Warning("{}: the rows of {} are replaced by those of {}",
-                                                             kLoader, lastFile, source.path);
-                                       }
+                                       LogReplacedRows(source, !m_RaidRewardData.empty());
                                        m_RaidRewardData.clear();
-                                       lastFile = source.path;
                                        for (Node node : root) {
                                            NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
                                            std::vector<std::shared_ptr<NRaidRewardData>> list;

@@ -67,17 +67,12 @@ bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::v
             }
         }
     }
-    std::string lastFile;
     bool complete = ReadTableFiles(
         loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
             if (!options.keptAcrossFiles) {
-                if (!rows.Empty()) {
-                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
-                                      source.path);
-                }
+                LogReplacedRows(source, !rows.Empty());
                 rows.Clear();
             }
-            lastFile = source.path;
             for (eng::XmlTable::Node node : root) {
                 if (!options.rowElement.empty() && node.Name() != options.rowElement) {
                     continue;
@@ -126,17 +121,12 @@ void NDataManager::ReadListTable(std::string_view loader, bool& loadFlag, std::v
             return;
         }
     }
-    std::string lastFile;
     bool complete = ReadTableFiles(
         loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
             if (!options.keptAcrossFiles) {
-                if (!rows.empty()) {
-                    eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile,
-                                      source.path);
-                }
+                LogReplacedRows(source, !rows.empty());
                 rows.clear();
             }
-            lastFile = source.path;
             for (eng::XmlTable::Node node : root) {
                 if (!options.rowElement.empty() && node.Name() != options.rowElement) {
                     continue;

@@ -29,14 +29,6 @@ struct SlangWord {
     ENG_RECORD(SlangWord, ENG_FIELD(m_Word))
 };
 
-// Logs that a table's rows read from one file are dropped for those of the next.
-void LogReplacedFile(std::string_view loader, std::string& lastFile, bool hadRows, std::string_view path) {
-    if (hadRows) {
-        eng::Log::Warning("{}: the rows of {} are replaced by those of {}", loader, lastFile, path);
-    }
-    lastFile = path;
-}
-
 }  // namespace
 
 void NDataManager::LoadStringData() {
@@ -49,7 +41,8 @@ void NDataManager::LoadStringData() {
         if (row.m_StringData.empty()) {
             return;
         }
-        if (!m_StringDataMap.Insert(row.m_Index, std::make_shared<std::string>(std::move(row.m_StringData)))) {
+        if (!m_StringDataMap.Insert(row.m_Index,
+                                    std::make_shared<std::string>(std::move(row.m_StringData)))) {
             eng::Log::Error("LoadStringData: {} duplicated.", row.m_Index);
         }
     };
@@ -67,20 +60,18 @@ void NDataManager::LoadStringData() {
     static const NTableFields<TempStringData> fields = NTableFields<TempStringData>()
                                                            .Field("id", &TempStringData::m_Index)
                                                            .Field("string", &TempStringData::m_StringData);
-    std::string lastFile;
-    bool complete =
-        ReadTableFiles(kLoader, m_StringDataLoad, m_StringDataPaths,
-                       [&](const eng::XmlTable::Node& root, const NTableSource& source) {
-                           LogReplacedFile(kLoader, lastFile, !m_StringDataMap.Empty(), source.path);
-                           m_StringDataMap.Clear();
-                           for (eng::XmlTable::Node node : root) {
-                               // A fresh record per row: a row without "string" must not take
-                               // the text of the row before it.
-                               TempStringData row;
-                               fields.Read(node, row, source);
-                               store(row);
-                           }
-                       });
+    bool complete = ReadTableFiles(kLoader, m_StringDataLoad, m_StringDataPaths,
+                                   [&](const eng::XmlTable::Node& root, const NTableSource& source) {
+                                       LogReplacedRows(source, !m_StringDataMap.Empty());
+                                       m_StringDataMap.Clear();
+                                       for (eng::XmlTable::Node node : root) {
+                                           // A fresh record per row: a row without "string" must not take
+                                           // the text of the row before it.
+                                           TempStringData row;
+                                           fields.Read(node, row, source);
+                                           store(row);
+                                       }
+                                   });
     if (complete) {
         m_StringDataPaths.clear();
     }
@@ -110,24 +101,22 @@ void NDataManager::LoadSlangData() {
         }
     }
     if (!complete) {
-        std::string lastFile;
-        complete =
-            ReadTableFiles(kLoader, m_SlangDataLoad, m_SlangDataPaths,
-                           [&](const eng::XmlTable::Node& root, const NTableSource& source) {
-                               LogReplacedFile(kLoader, lastFile, !m_SlangDataList.empty(), source.path);
-                               m_SlangDataList.clear();
-                               for (eng::XmlTable::Node node : root) {
-                                   std::string_view word;
-                                   for (eng::XmlTable::Node cell : node) {
-                                       if (cell.Name() == "string") {
-                                           word = cell.Text();
-                                       }
-                                   }
-                                   if (!word.empty()) {
-                                       m_SlangDataList.emplace_back(word);
-                                   }
-                               }
-                           });
+        complete = ReadTableFiles(kLoader, m_SlangDataLoad, m_SlangDataPaths,
+                                  [&](const eng::XmlTable::Node& root, const NTableSource& source) {
+                                      LogReplacedRows(source, !m_SlangDataList.empty());
+                                      m_SlangDataList.clear();
+                                      for (eng::XmlTable::Node node : root) {
+                                          std::string_view word;
+                                          for (eng::XmlTable::Node cell : node) {
+                                              if (cell.Name() == "string") {
+                                                  word = cell.Text();
+                                              }
+                                          }
+                                          if (!word.empty()) {
+                                              m_SlangDataList.emplace_back(word);
+                                          }
+                                      }
+                                  });
     }
     if (!complete) {
         return;
@@ -385,7 +374,6 @@ void NDataManager::LoadContentsData() {
             .Field("appstore_market_url", &NPolicyData::m_AppStoreMarketURL)
             .Field("google_market_url", &NPolicyData::m_GoogleStoreMarketURL)
             .Field("onestore_market_url", &NPolicyData::m_OneStoreMarketURL);
-    std::string lastFile;
     bool readRow = false;
     // The path list stays as it is: the next call reads the same files again.
     ReadTableFiles(kLoader, m_ContentsDataFailed, m_ContentsDataPaths,
@@ -396,7 +384,7 @@ void NDataManager::LoadContentsData() {
                            // The rows are read as the walk reaches them: the first one tells that this
                            // file replaces the record of an earlier one.
                            if (first) {
-                               LogReplacedFile(kLoader, lastFile, hadRows, source.path);
+                               LogReplacedRows(source, hadRows);
                                first = false;
                            }
                            // The record is set only once its row was read whole.

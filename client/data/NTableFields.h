@@ -13,7 +13,13 @@
 struct NTableSource {
     std::string_view loader;
     std::string_view path;
+    // The file read before this one for the same table, empty for the first.
+    std::string_view previous = {};
 };
+
+// Logs that the rows read from the table's previous file are replaced by those of this one (when there were
+// any): most tables keep only their last file's rows.
+void LogReplacedRows(const NTableSource& source, bool hadRows);
 
 // Logs a field whose text fails its value word; the field keeps its value.
 void LogTableFieldError(const NTableSource& source, const eng::XmlTable::Node& row, std::string_view field,
