@@ -148,6 +148,14 @@ public:
         std::function<void(const std::string&)> duplicateLine = {};
         // The path list keeps its paths after a complete read.
         bool keepPaths = false;
+
+        // The options of a table whose repeated keys are dropped without a line, as many tables do.
+        static TableOptions Quiet(bool snapshot = false) {
+            TableOptions options;
+            options.silentDuplicates = true;
+            options.snapshot = snapshot;
+            return options;
+        }
     };
 
     // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the

@@ -68,31 +68,13 @@ void ReadCell(const Node& cell, T& value, const NTableSource& source) {
     }
 }
 
-// How ReadRows departs from the plain scheme.
-struct RowsOptions {
-    bool snapshot = false;
-    // The path list keeps its paths after a complete read.
-    bool keepPaths = false;
-    bool keptAcrossFiles = false;
-    // Reports a repeated key (its text); without it a later row of a key is dropped without a line.
-    std::function<void(const std::string&)> onDuplicate;
-};
-
-// The scheme for a keyed table whose rows need hand-written reading or whose repeated keys are dropped
-// without the duplicate line: unless kept across files, each file replaces the rows before it (with a line
-// naming the file whose rows are dropped); the first row of a key stays. Snapshot rows replace the map whole.
-// Returns whether every file was read.
+// The scheme for a keyed table whose rows are read by hand (readRow fills a fresh row from its node); the
+// caller sets and checks the load flag. Returns whether every file was read.
 template <class Key, class Row>
 bool ReadRows(NDataManager& data, std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
               NTableMap<Key, Row>& rows, Key Row::*key,
               const std::function<void(const Node&, Row&, const NTableSource&)>& readRow,
-              const RowsOptions& options = {}) {
-    NDataManager::TableOptions table;
-    table.snapshot = options.snapshot;
-    table.keepPaths = options.keepPaths;
-    table.keptAcrossFiles = options.keptAcrossFiles;
-    table.silentDuplicates = !options.onDuplicate;
-    table.duplicateLine = options.onDuplicate;
+              const NDataManager::TableOptions& options = NDataManager::TableOptions::Quiet()) {
     return data.ReadKeyedRows(
         loader, loadFlag, paths, rows, [key](const Row& row) { return row.*key; },
         [&readRow](const Node& node, const NTableSource& source) {
@@ -100,18 +82,7 @@ bool ReadRows(NDataManager& data, std::string_view loader, bool& loadFlag, std::
             readRow(node, *row, source);
             return row;
         },
-        table);
-}
-
-RowsOptions SnapshotRows() {
-    RowsOptions options;
-    options.snapshot = true;
-    return options;
-}
-
-// The duplicate line of the scheme: the loader's name, the key and " duplicated.".
-std::function<void(const std::string&)> DuplicateLine(std::string_view loader) {
-    return [loader](const std::string& key) { eng::Log::Error("{}{} duplicated.", loader, key); };
+        options);
 }
 
 template <class Row>
@@ -440,8 +411,7 @@ void NDataManager::LoadTutoData() {
         return;
     }
     m_TutoDataLoad = true;
-    RowsOptions options;
-    options.onDuplicate = DuplicateLine("LoadTutoData");
+    TableOptions options;  // a repeated id gets the scheme's " duplicated." line
     ReadRows<int, NTutoData>(*this, "LoadTutoData", m_TutoDataLoad, m_TutoDataPaths, m_TutoDataMap,
                              &NTutoData::m_TutoIndex, ByFields(fields), options);
 }
@@ -547,9 +517,9 @@ void NDataManager::LoadStageData() {
         return;
     }
     m_StageDataLoad = true;
-    RowsOptions stageOptions;
+    TableOptions stageOptions;
     stageOptions.snapshot = true;
-    stageOptions.onDuplicate = [](const std::string& id) {
+    stageOptions.duplicateLine = [](const std::string& id) {
         eng::Log::Info("LoadStageData::duplicated stage index {}", id);
     };
     bool complete =
@@ -658,7 +628,7 @@ void NDataManager::LoadChapterData() {
             .Custom("starRewardId01", starReward(&NChapterData::m_StarReward01))
             .Custom("starRewardId02", starReward(&NChapterData::m_StarReward02))
             .Custom("starRewardId03", starReward(&NChapterData::m_StarReward03));
-    RowsOptions chapterOptions;
+    TableOptions chapterOptions = TableOptions::Quiet();
     chapterOptions.keepPaths = true;
     // The path list is kept after the read. No crystal-dungeon store exists in this client yet, so there are
     // no per-chapter records to make.
@@ -734,10 +704,9 @@ void NDataManager::LoadQuestData() {
         return;
     }
     m_QuestDataLoad = true;
-    RowsOptions options;
+    TableOptions options;  // a repeated id gets the scheme's " duplicated." line
     options.keptAcrossFiles = true;
     options.keepPaths = true;
-    options.onDuplicate = DuplicateLine("LoadQuestData");
     auto readQuest = [](const eng::XmlTable::Node& node, NQuestData& row, const NTableSource& source) {
         fields.Read(node, row, source);
         // The lists are read after the fields, each from the row's first element of its name; every child of
@@ -849,7 +818,8 @@ void NDataManager::LoadTowerData() {
             .Field("angelStageBegin", &NTowerData::m_AngelStageBegin)
             .Field("dragonStageBegin", &NTowerData::m_DragonStageBegin);
     ReadRows<int, NTowerData>(*this, "LoadTowerData", m_TowerDataLoad, m_TowerDataPaths, m_TowerDataMap,
-                              &NTowerData::m_TowerIndex, ByFields(fields), SnapshotRows());
+                              &NTowerData::m_TowerIndex, ByFields(fields),
+                              NDataManager::TableOptions::Quiet(true));
 }
 
 std::shared_ptr<const NTowerData> NDataManager::FindTowerData(int index) {
@@ -1009,7 +979,7 @@ void NDataManager::LoadGuildDungeonData() {
             .Field("needGold", &NGuildDungeonData::m_NeedGold);
     ReadRows<int, NGuildDungeonData>(*this, "LoadGuildDungeonData", m_GuildDungeonLoad, m_GuildDungeonPaths,
                                      m_GuildDungeonMap, &NGuildDungeonData::m_GuildDungeonIndex,
-                                     ByFields(fields), SnapshotRows());
+                                     ByFields(fields), NDataManager::TableOptions::Quiet(true));
 }
 
 std::shared_ptr<const NGuildDungeonData> NDataManager::FindGuildDungeonData(int index) {

@@ -266,9 +266,7 @@ void NDataManager::LoadCardFactorData() {
             .Field("factorAgility", &NCardFactorData::m_FactorAgility)
             .Field("factorIntelligence", &NCardFactorData::m_FactorIntelligence)
             .Field("factorStamina", &NCardFactorData::m_FactorStamina);
-    TableOptions options;
-    options.snapshot = true;
-    options.silentDuplicates = true;
+    TableOptions options = TableOptions::Quiet(true);
     ReadKeyedTable("LoadCardFactorData", m_CardFactorDataLoad, m_CardFactorDataPaths, m_CardFactorDataMap,
                    fields, &NCardFactorData::m_FactorIndex, options);
 }
@@ -553,9 +551,7 @@ void NDataManager::LoadAbilityData() {
             .Field("initAP", &NAbilityData::m_InitAP)
             .Field("initResist", &NAbilityData::m_InitResist)
             .Field("initSpeed", &NAbilityData::m_InitSpeed);
-    TableOptions options;
-    options.snapshot = true;
-    options.silentDuplicates = true;
+    TableOptions options = TableOptions::Quiet(true);
     ReadKeyedTable("LoadAbilityData", m_AbilityDataLoad, m_AbilityDataPaths, m_AbilityDataMap, fields,
                    &NAbilityData::m_AbilityIndex, options);
 }
@@ -628,8 +624,7 @@ void NDataManager::LoadBookInfoData() {
             .Custom("normal", list(&NBookInfoData::m_Normal))
             .Custom("epic", list(&NBookInfoData::m_Epic))
             .Custom("collect", list(&NBookInfoData::m_Collect));
-    TableOptions options;
-    options.silentDuplicates = true;
+    TableOptions options = TableOptions::Quiet();
     ReadKeyedTable("LoadBookInfoData", m_BookInfoDataLoad, m_xmlBookInfoPaths, m_BookInfoDataMap, fields,
                    &NBookInfoData::m_Index, options);
 }
@@ -661,8 +656,7 @@ void NDataManager::LoadSpecialBookInfoData() {
             .Custom("special", [](NSpecialBookInfoData& row, const eng::XmlTable::Node& cell) {
                 return ReadDistinctList(cell.Text(), row.m_Special);
             });
-    TableOptions options;
-    options.silentDuplicates = true;
+    TableOptions options = TableOptions::Quiet();
     ReadKeyedTable("LoadSpecialBookInfoData", m_SpecialBookInfoDataLoad, m_xmlSpecialBookInfoPaths,
                    m_SpecialBookInfoDataMap, fields, &NSpecialBookInfoData::m_Index, options);
 }

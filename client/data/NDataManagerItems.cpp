@@ -113,9 +113,8 @@ bool ReadQuietKeyed(NDataManager& data, std::string_view loader, bool& loadFlag,
                     std::vector<std::string>& paths, NTableMap<Key, Row>& rows,
                     const NTableFields<Row>& fields, Key Row::*key, bool keptAcrossFiles,
                     const std::function<bool(std::type_identity_t<Row>&, const Node&)>& finish = {}) {
-    NDataManager::TableOptions options;
+    NDataManager::TableOptions options = NDataManager::TableOptions::Quiet();
     options.keptAcrossFiles = keptAcrossFiles;
-    options.silentDuplicates = true;
     return data.ReadKeyedRows(
         loader, loadFlag, paths, rows, [key](const Row& row) { return row.*key; },
         [&](const Node& node, const NTableSource& source) -> std::shared_ptr<Row> {

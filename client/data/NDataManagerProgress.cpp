@@ -68,28 +68,16 @@ NTableFields<Row> LeagueRewardFields(NDataManager& data) {
         .Custom("rewardId", RewardReference<Row>(data, &Row::m_RewardData));
 }
 
-// How ReadTableRows treats a repeated key and the rows of earlier files.
-struct RowRule {
-    // A repeated key is logged with the scheme's " duplicated." line; otherwise it is dropped silently.
-    bool logDuplicates = false;
-    bool keptAcrossFiles = false;
-};
-
-// The reading scheme for the tables whose rows are read by hand: readRow fills one row from its node, or
-// gives null for a row to skip; keyOf gives a row's key; the first row of a key stays. Unless the rule keeps
-// them, each file replaces the rows of the file before it.
-template <bool kSnapshot, class Key, class Row, class KeyOf, class ReadRow>
+// The reading scheme for the tables whose rows are read by hand, behind their load-once flag: readRow fills
+// one row from its node, or gives null for a row to skip; keyOf gives a row's key.
+template <class Key, class Row, class KeyOf, class ReadRow>
 void ReadTableRows(NDataManager& data, std::string_view loader, bool& loadFlag,
                    std::vector<std::string>& paths, NTableMap<Key, Row>& rows, KeyOf keyOf, ReadRow readRow,
-                   RowRule rule = {}) {
+                   const NDataManager::TableOptions& options = NDataManager::TableOptions::Quiet()) {
     if (loadFlag) {
         return;
     }
     loadFlag = true;
-    NDataManager::TableOptions options;
-    options.snapshot = kSnapshot;
-    options.keptAcrossFiles = rule.keptAcrossFiles;
-    options.silentDuplicates = !rule.logDuplicates;
     data.ReadKeyedRows(loader, loadFlag, paths, rows, keyOf, readRow, options);
 }
 
@@ -109,12 +97,11 @@ void ReadLeagueRewards(NDataManager& data, std::string_view loader, bool& loadFl
                        std::vector<std::string>& paths, NTableMap<int, Row>& rows, bool keptAcrossFiles) {
     // The reward reference resolves through this manager, so the fields are made per load.
     const NTableFields<Row> fields = LeagueRewardFields<Row>(data);
-    RowRule rule;
-    rule.logDuplicates = true;
-    rule.keptAcrossFiles = keptAcrossFiles;
-    ReadTableRows<false>(
+    NDataManager::TableOptions options;  // a repeated id gets the scheme's " duplicated." line
+    options.keptAcrossFiles = keptAcrossFiles;
+    ReadTableRows(
         data, loader, loadFlag, paths, rows, [](const Row& row) { return row.m_Index; }, RowsByFields(fields),
-        rule);
+        options);
 }
 
 // The fields of the league tiers (PvP, guild war), which share one layout.
@@ -167,7 +154,7 @@ void NDataManager::LoadAchievementDetailData() {
         NTableFields<Detail::OverrideFormat>()
             .Convert("method", &Detail::OverrideFormat::method, &NAchieveData::StrToAchieveMethod)
             .Field("descNs", &Detail::OverrideFormat::desc);
-    ReadTableRows<false>(
+    ReadTableRows(
         *this, "LoadAchievementDetailData", m_AchieveDetailDataLoad, m_AchievementDetailDataPaths,
         m_AchieveDetailDataMap, [](const Detail& row) { return static_cast<int>(row.m_DetailType); },
         [](const Node& node, const NTableSource& source) {
@@ -222,7 +209,7 @@ void NDataManager::LoadAchievementData() {
             .Custom("rewardId", RewardReference<Step>(*this, &Step::m_RewardData))
             .Field("overrideTarget", &Step::m_OverrideTarget)
             .Field("overrideDesc", &Step::m_OverrideDesc);
-    ReadTableRows<false>(
+    ReadTableRows(
         *this, "LoadAchievementData", m_AchieveDataLoad, m_AchievementDataPaths, m_AchieveDataMap,
         [](const Achieve& row) { return row.m_AchieveDataIndex; },
         [&stepFields](const Node& node, const NTableSource& source) {
@@ -250,7 +237,7 @@ void NDataManager::LoadPluginAchievementData() {
             .Convert("platform", &Plugin::m_Platform, &Plugin::StrToPlatform)
             .Field("achievementID", &Plugin::m_AchievementID)
             .Field("achievementTitle", &Plugin::m_AchievementTitle);
-    ReadTableRows<true>(
+    ReadTableRows(
         *this, "LoadPluginAchievementData", m_PluginAchievementDataLoad, m_PluginAchievementDataPaths,
         m_PluginAchievementDataMap, [](const Plugin& row) { return row.m_AchievementID; },
         [](const Node& node, const NTableSource& source) -> std::shared_ptr<Plugin> {
@@ -262,7 +249,8 @@ void NDataManager::LoadPluginAchievementData() {
                 return nullptr;
             }
             return row;
-        });
+        },
+        NDataManager::TableOptions::Quiet(true));
 }
 
 std::shared_ptr<const NAchieveData> NDataManager::FindAchieveDataMap(int index) {
@@ -329,7 +317,7 @@ void NDataManager::LoadAttendanceData() {
         NTableFields<Day>()
             .Field("attendanceDay", &Day::m_Day)
             .Custom("rewardId", RewardReference<Day>(*this, &Day::m_RewardData));
-    ReadTableRows<false>(
+    ReadTableRows(
         *this, "LoadAttendanceData", m_AttendanceDataLoad, m_AttendanceDataPaths, m_AttendanceDataMap,
         [](const Board& row) { return row.m_DataIndex; },
         [&dayFields](const Node& node, const NTableSource& source) {
@@ -419,9 +407,10 @@ void NDataManager::LoadGuildRewardData() {
                                                    .Field("rankMin", &Reward::m_RankMin)
                                                    .Field("rankMax", &Reward::m_RankMax)
                                                    .Field("rewardId", &Reward::m_RewardId);
-    ReadTableRows<true>(
+    ReadTableRows(
         *this, "LoadGuildRewardData", m_GuildRewardLoad, m_GuildRewardPaths, m_GuildRewardDataMap,
-        [](const Reward& row) { return row.m_Id; }, RowsByFields(fields));
+        [](const Reward& row) { return row.m_Id; }, RowsByFields(fields),
+        NDataManager::TableOptions::Quiet(true));
 }
 
 void NDataManager::LoadGuildSkillData() {
@@ -434,9 +423,10 @@ void NDataManager::LoadGuildSkillData() {
                                                   .Field("labEnhance", &Skill::m_LabEnhance)
                                                   .Field("buff", &Skill::m_Buff)
                                                   .Field("step", &Skill::m_Step);
-    ReadTableRows<true>(
+    ReadTableRows(
         *this, "LoadGuildSkillData", m_GuildSkillLoad, m_GuildSkillPaths, m_GuildSkillMap,
-        [](const Skill& row) { return row.m_GuildSkillIndex; }, RowsByFields(fields));
+        [](const Skill& row) { return row.m_GuildSkillIndex; }, RowsByFields(fields),
+        NDataManager::TableOptions::Quiet(true));
 }
 
 void NDataManager::LoadGuildWarRewardData() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
