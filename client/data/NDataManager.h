@@ -700,6 +700,14 @@ public:
     std::shared_ptr<const NPolicyData> PolicyData() const { return m_PolicyData; }
 
 private:
+    // The scheme's steps that keyed and list tables share: the snapshot form when asked, else the XML files
+    // with the per-file rule and the row element. clear empties the rows and says whether there were any; add
+    // takes a row read back from a snapshot; readNode reads one row node. Returns whether every listed file
+    // was read; the path list is emptied then, unless the options keep it.
+    template <class Row, class Clear, class Add, class ReadNode>
+    bool ReadRowsScheme(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                        const TableOptions& options, Clear clear, Add add, ReadNode readNode);
+
     // One entry of the list file's key table: the key element and the path list it fills.
     struct ListKey {
         std::string_view element;

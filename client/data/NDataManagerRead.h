@@ -43,22 +43,18 @@ void NDataManager::ReadKeyedTable(std::string_view loader, bool& loadFlag, std::
         options, afterRow);
 }
 
-template <class Key, class Row, class KeyOf, class ReadRow>
-bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
-                                 NTableMap<Key, Row>& rows, KeyOf keyOf, ReadRow readRow,
-                                 const TableOptions& options,
-                                 const std::function<void(const std::shared_ptr<Row>&)>& afterRow) {
+template <class Row, class Clear, class Add, class ReadNode>
+bool NDataManager::ReadRowsScheme(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                                  const TableOptions& options, Clear clear, Add add, ReadNode readNode) {
     // Rows that are no record (they hold other tables' rows) have a snapshot form of their own, read by their
     // loader.
     if constexpr (requires { Row::EngRecordInfo(); }) {
         if (m_ReadFromBin && options.snapshot) {
             std::vector<Row> snapshot;
             if (ReadSnapshotFiles(loader, paths, snapshot)) {
-                rows.Clear();
-                rows.Reserve(snapshot.size());
+                clear();
                 for (Row& row : snapshot) {
-                    Key rowKey = keyOf(row);
-                    rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+                    add(std::move(row));
                 }
                 if (!options.keepPaths) {
                     paths.clear();
@@ -70,29 +66,11 @@ bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::v
     bool complete = ReadTableFiles(
         loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
             if (!options.keptAcrossFiles) {
-                LogReplacedRows(source, !rows.Empty());
-                rows.Clear();
+                LogReplacedRows(source, clear());
             }
             for (eng::XmlTable::Node node : root) {
-                if (!options.rowElement.empty() && node.Name() != options.rowElement) {
-                    continue;
-                }
-                std::shared_ptr<Row> row = readRow(node, source);
-                if (!row) {
-                    continue;
-                }
-                Key rowKey = keyOf(*row);
-                if (!rows.Insert(rowKey, row)) {
-                    if (options.duplicateLine) {
-                        options.duplicateLine(ndata_detail::KeyText(rowKey));
-                    } else if (!options.silentDuplicates) {
-                        eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
-                                        ndata_detail::KeyText(rowKey));
-                    }
-                    continue;
-                }
-                if (afterRow) {
-                    afterRow(row);
+                if (options.rowElement.empty() || node.Name() == options.rowElement) {
+                    readNode(node, source);
                 }
             }
         });
@@ -100,6 +78,42 @@ bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::v
         paths.clear();
     }
     return complete;
+}
+
+template <class Key, class Row, class KeyOf, class ReadRow>
+bool NDataManager::ReadKeyedRows(std::string_view loader, bool& loadFlag, std::vector<std::string>& paths,
+                                 NTableMap<Key, Row>& rows, KeyOf keyOf, ReadRow readRow,
+                                 const TableOptions& options,
+                                 const std::function<void(const std::shared_ptr<Row>&)>& afterRow) {
+    auto clear = [&rows] {
+        bool had = !rows.Empty();
+        rows.Clear();
+        return had;
+    };
+    auto add = [&](Row&& row) {
+        Key rowKey = keyOf(row);
+        rows.Insert(rowKey, std::make_shared<Row>(std::move(row)));
+    };
+    auto readNode = [&](const eng::XmlTable::Node& node, const NTableSource& source) {
+        std::shared_ptr<Row> row = readRow(node, source);
+        if (!row) {
+            return;
+        }
+        Key rowKey = keyOf(*row);
+        if (!rows.Insert(rowKey, row)) {
+            if (options.duplicateLine) {
+                options.duplicateLine(ndata_detail::KeyText(rowKey));
+            } else if (!options.silentDuplicates) {
+                eng::Log::Error("{}{}{} duplicated.", loader, options.duplicateSeparator,
+                                ndata_detail::KeyText(rowKey));
+            }
+            return;
+        }
+        if (afterRow) {
+            afterRow(row);
+        }
+    };
+    return ReadRowsScheme<Row>(loader, loadFlag, paths, options, clear, add, readNode);
 }
 
 template <class Row>
@@ -110,35 +124,18 @@ void NDataManager::ReadListTable(std::string_view loader, bool& loadFlag, std::v
         return;
     }
     loadFlag = true;
-    if (m_ReadFromBin && options.snapshot) {
-        std::vector<Row> snapshot;
-        if (ReadSnapshotFiles(loader, paths, snapshot)) {
-            rows.clear();
-            for (Row& row : snapshot) {
-                rows.push_back(std::make_shared<Row>(std::move(row)));
-            }
-            paths.clear();
-            return;
-        }
-    }
-    bool complete = ReadTableFiles(
-        loader, loadFlag, paths, [&](const eng::XmlTable::Node& root, const NTableSource& source) {
-            if (!options.keptAcrossFiles) {
-                LogReplacedRows(source, !rows.empty());
-                rows.clear();
-            }
-            for (eng::XmlTable::Node node : root) {
-                if (!options.rowElement.empty() && node.Name() != options.rowElement) {
-                    continue;
-                }
-                auto row = std::make_shared<Row>();
-                fields.Read(node, *row, source);
-                rows.push_back(std::move(row));
-            }
-        });
-    if (complete) {
-        paths.clear();
-    }
+    auto clear = [&rows] {
+        bool had = !rows.empty();
+        rows.clear();
+        return had;
+    };
+    auto add = [&rows](Row&& row) { rows.push_back(std::make_shared<Row>(std::move(row))); };
+    auto readNode = [&](const eng::XmlTable::Node& node, const NTableSource& source) {
+        auto row = std::make_shared<Row>();
+        fields.Read(node, *row, source);
+        rows.push_back(std::move(row));
+    };
+    ReadRowsScheme<Row>(loader, loadFlag, paths, options, clear, add, readNode);
 }
 
 template <class Row>
