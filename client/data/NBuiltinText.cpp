@@ -1,10 +1,9 @@
 #include "client/data/NBuiltinText.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -16,24 +15,6 @@ std::string& RootFolder() {
 std::string& BundleFolder() {
     static std::string root = "samples/bundle";
     return root;
-}
-
-// Read in one piece at its size: table files are large, and a growing buffer would hold them twice over.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::streamoff size = in.tellg();
-    if (size < 0) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), size)) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 // Resource paths are names inside the resource folder: nothing may lead out of it.
@@ -59,7 +40,7 @@ std::optional<std::string> NBuiltinText::Load(std::string_view path) {
     }
     std::filesystem::path file = std::filesystem::path(RootFolder()) / relative;
     file += ".xml";
-    return ReadWhole(file);
+    return eng::Files::ReadAll(file.string());
 }
 
 std::optional<std::string> NBuiltinText::LoadBundleFile(std::string_view key) {
@@ -72,10 +53,7 @@ std::optional<std::string> NBuiltinText::LoadBundleFile(std::string_view key) {
         eng::Log::Error("Built-in resource path refused: {}", key);
         return std::nullopt;
     }
-    if (std::filesystem::is_directory(std::filesystem::path(BundleFolder()) / relative)) {
-        return std::nullopt;
-    }
-    return ReadWhole(std::filesystem::path(BundleFolder()) / relative);
+    return eng::Files::ReadAll((std::filesystem::path(BundleFolder()) / relative).string());
 }
 
 const std::string& NBuiltinText::BundleRoot() {

@@ -164,7 +164,7 @@ void NDataManager::LoadTerm() {
         return;
     }
     std::string error;
-    std::optional<eng::XmlTable> document = eng::XmlTable::Parse(*text, &error);
+    std::optional<eng::XmlTable> document = eng::XmlTable::Parse(std::move(*text), &error);
     if (!document) {
         eng::Log::Error("{} unreadable: {}", BUIL_IN_TERM_XML_PATH, error);
         return;

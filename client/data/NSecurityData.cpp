@@ -3,21 +3,17 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Aes256.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/platform/Files.h"
 
 std::optional<NSecurityData> NSecurityData::LoadFile(std::string_view path) {
-    std::ifstream file{std::string(path), std::ios::binary};
-    if (!file) {
+    std::optional<std::string> text = eng::Files::ReadAll(std::string(path));
+    if (!text) {
         eng::Log::Error("security data not found: {}", path);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     NSecurityData data;
     // The decode message could quote the file's content, so only the path is reported.
-    if (!eng::JsonCodec::Decode(text.str(), data)) {
+    if (!eng::JsonCodec::Decode(*text, data)) {
         eng::Log::Error("security data unreadable: {}", path);
         return std::nullopt;
     }

@@ -1,14 +1,11 @@
 #include "client/resources/NAssetBundle.h"
 
 #include "client/resources/NBundlePath.h"
+#include "engine/platform/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -67,30 +64,12 @@ std::optional<std::string_view> FirstStoredIndex(std::string_view bytes) {
 
 std::shared_ptr<NAssetBundle> NAssetBundle::Open(const std::string& filePath, std::string* error) {
     // One sized read straight into the bundle's bytes: a collect opens hundreds of bundles.
-    int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    std::string bytes;
-    bool ok = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size >= 0;
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            ok = got > 0;
-            done += ok ? static_cast<std::size_t>(got) : 0;
-        }
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!ok) {
+    std::optional<std::string> bytes = eng::Files::ReadAll(filePath);
+    if (!bytes) {
         Fail(error, "cannot read " + filePath);
         return nullptr;
     }
-    return OpenBytes(std::move(bytes), error);
+    return OpenBytes(std::move(*bytes), error);
 }
 
 std::shared_ptr<NAssetBundle> NAssetBundle::OpenBytes(std::string bytes, std::string* error) {

@@ -1,5 +1,7 @@
 #include "client/resources/NBundleCache.h"
 
+#include "engine/platform/Files.h"
+
 #include "client/resources/NBundlePath.h"
 #include "engine/crypto/Digest.h"
 
@@ -55,11 +57,8 @@ bool NBundleCache::Store(std::string_view name, std::string_view sha256, std::in
         return fail("size mismatch: " + std::to_string(fsError ? 0 : actual) + " bytes of " +
                     std::to_string(size));
     }
-    std::ifstream in(downloaded, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    if (eng::Digest::Sha256Hex(bytes.str()) != sha256) {
+    std::optional<std::string> bytes = eng::Files::ReadAll(downloaded);
+    if (!bytes || eng::Digest::Sha256Hex(*bytes) != sha256) {
         return fail("hash mismatch");
     }
     fs::rename(downloaded, finalPath, fsError);

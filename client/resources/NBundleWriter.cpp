@@ -1,5 +1,7 @@
 #include "client/resources/NBundleWriter.h"
 
+#include "engine/platform/Files.h"
+
 #include "client/resources/BundleInfomation.h"
 #include "client/resources/NAssetBundle.h"
 #include "client/resources/NBundleManifest.h"
@@ -25,10 +27,7 @@ bool Fail(std::string* error, std::string message) {
 }
 
 std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    return eng::Files::ReadAll(path.string()).value_or(std::string());
 }
 
 std::vector<std::string> Lines(const fs::path& path) {

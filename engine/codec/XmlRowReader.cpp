@@ -1,5 +1,7 @@
 #include "engine/codec/XmlRowReader.h"
 
+#include "engine/platform/Files.h"
+
 #include "engine/codec/RecordAccess.h"
 
 #include <pugixml.hpp>
@@ -7,8 +9,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 namespace eng {
@@ -471,12 +471,11 @@ CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorTyp
 
 CodecResult XmlRowReader::ReadFileErased(const std::string& path, const TypeInfo& vectorType, void* rows,
                                          std::vector<std::string>* rowErrors) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::optional<std::string> text = Files::ReadAll(path);
+    if (!text) {
         return CodecResult::Failure("cannot open " + path);
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return ReadErased(std::move(text), vectorType, rows, rowErrors);
+    return ReadErased(std::move(*text), vectorType, rows, rowErrors);
 }
 
 }  // namespace eng

@@ -50,7 +50,6 @@ protected:
         }
         return count;
     }
-    bool NothingLogged() const { return m_Log->Lines().empty(); }
     // The error lines written so far.
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
