@@ -20,4 +20,7 @@ struct NCardEmotionData {
 
     int m_CardGroup = 0;
     std::vector<NCardEmotion> m_EmotionList;
+
+    // One of the group's lines of that emotion, drawn uniformly among them; null when it has none.
+    const NCardEmotion* GetEmotion(NEmotion emotion) const;
 };

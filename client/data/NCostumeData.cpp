@@ -1,16 +1,35 @@
 #include "client/data/NCostumeData.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 
 std::string NCostumeData::GetModelPath() const {
+    return GetModelPath(NGameManager::IsGameModel());
+}
+
+std::string NCostumeData::GetModelPath(bool isGame) const {
     std::string path;
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
         path = data->FindStringDataMap(m_ModelPath);
     }
-    if (NGameManager::IsGameModel() || path.empty()) {
+    if (isGame || path.empty()) {
         return path;
     }
     return NCardData::LobbyModelPath(path);
+}
+
+std::string NCostumeData::GetNameNs() const {
+    return NUtil::Localize(m_CostumeName);
+}
+
+std::shared_ptr<const NObjectTemplate> NCostumeData::GetAtlas() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return NCardData::LoadIconAtlas(data ? data->FindStringDataMap(m_IconAtlasPath) : std::string());
+}
+
+std::vector<std::shared_ptr<const NBuffData>> NCostumeData::BuffList() const {
+    return NItemData::BuffRows(m_Buffs);
 }

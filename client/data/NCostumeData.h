@@ -2,8 +2,12 @@
 
 #include "engine/codec/Record.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct NBuffData;
+struct NObjectTemplate;
 
 // A costume a hero group may wear: its name, model, icon, the product that sells it and its buffs.
 struct NCostumeData {
@@ -19,6 +23,14 @@ struct NCostumeData {
     // The model path from the string table: the battle form while a battle runs or in the challenge and
     // friend PvP modes, else the lobby variant. Empty without a table manager.
     std::string GetModelPath() const;
+    // The battle form when isGame (or when the path is empty), else the lobby variant.
+    std::string GetModelPath(bool isGame) const;
+    std::string GetNameNs() const;
+    const std::string& GetSpriteName() const { return m_IconSpriteName; }
+    // The icon atlas, loaded for the current load step; null when nothing loaded.
+    std::shared_ptr<const NObjectTemplate> GetAtlas() const;
+    // The buff row of every buff id, in order; null entries where a row is missing.
+    std::vector<std::shared_ptr<const NBuffData>> BuffList() const;
 
     ENG_RECORD(NCostumeData, ENG_FIELD(m_CostumeIndex), ENG_FIELD(m_CostumeName), ENG_FIELD(m_CardGroup),
                ENG_FIELD(m_ModelPath), ENG_FIELD(m_IconSpriteName), ENG_FIELD(m_ProductId),

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "client/data/NAchieveType.h"
+#include "client/data/NAttribute.h"
 #include "client/data/NGuildSkillType.h"
+#include "client/data/NItemType.h"
+#include "client/data/NJobType.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
 #include "client/data/NTableFields.h"
@@ -9,6 +12,7 @@
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
+#include "client/net/NFormationType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -344,6 +348,20 @@ public:
     std::shared_ptr<const NCollectData> FindCollectData(int index);
     const NTableMap<int, NCollectData>& DATA_COLLECT_MAP();
 
+    // Hero queries. The group, kind and job lists walk the card rows as they stand (no load).
+    // The rows of the group in table order; without includePromote only the rows that promote further.
+    std::vector<std::shared_ptr<const NCardData>> FindCardGroupList(int cardGroup, bool includePromote) const;
+    // The rows of every group above 0, in the groups' order, each row once; none for no list.
+    std::optional<std::vector<std::shared_ptr<const NCardData>>> FindCardGroupList(
+        const std::vector<int>* cardGroups, bool includePromote) const;
+    std::vector<std::shared_ptr<const NCardData>> FindCardDatasByJob(NJobType job) const;
+    // A card row drawn uniformly over the whole table; null for an empty table.
+    std::shared_ptr<const NCardData> GetRandCardData();
+    // The skill a formation grants to that deck slot; null for no formation.
+    std::shared_ptr<const NSkillData> FindFormationSkillData(NFormationType type, std::uint8_t slot);
+    // The first summon offer whose hero list holds the number.
+    std::shared_ptr<const NSummonChanceInfoData> FindSummonChanceIdByCardGroup(int number);
+
     // ---- skills, buffs, deliveries and troops ----
     bool m_SkillDataLoad = false;
     std::vector<std::string> m_SkillDataPaths;
@@ -555,6 +573,31 @@ public:
     std::vector<std::string> m_PriceItemUnEquipDataPaths;
     NTableMap<int, NPriceItemUnEquip> m_PriceItemUnEquipDataMap;
     void LoadPriceItemUnEquipData();
+
+    // Recipe queries; every walk into sub-recipes stops at a recipe already on its path.
+    // Every recipe whose tree uses the item, in table order.
+    std::vector<std::shared_ptr<const NItemCombineData>> GetItemCombineDataListByMaterial(int itemIndex);
+    bool IsItemCombineDataByMaterialRecursive(const NItemCombineData* recipe, int itemIndex);
+    // The first recipe that makes the item.
+    std::shared_ptr<const NItemCombineData> GetItemCombineDataByCombinedItemData(int itemIndex);
+    // The first recipe whose result has that material key.
+    std::shared_ptr<const NItemCombineData> GetItemCombineDataByMaterial(int materialKey);
+
+    // Item enhance and amplify values. Levels from points: 0 without a table manager.
+    static std::uint16_t GetItemEnhance(int grade, std::uint32_t enhancePoint);
+    static std::uint16_t GetItemSkillLevel(int grade, std::uint32_t enhancePoint);
+    // The points at which the level after enhance is reached.
+    static int GetItemEnhancePoint(int grade, int enhance);
+    static int GetItemAmplify(int amplifyPoint);
+    // The chances of an amplify step (the item's amplification + 1), from its first row; 0 without one.
+    int GetSuccessPersent(int step);
+    int GetFailPersent(int step);
+    int GetDownPersent(int step);
+    int GetResetPersent(int step);
+    int GetDestoryPersent(int step);
+    int UseProtectTicket(int step);
+    // The skill material of an element.
+    static NItemType GetAttributeToItemType(NAttribute attribute);
 
     bool m_RewardDataLoad = false;
     std::vector<std::string> m_RewardDataPaths;

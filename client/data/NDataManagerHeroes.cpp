@@ -8,10 +8,13 @@
 #include "client/data/NCollectData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSkillData.h"
 #include "client/data/NSpecialBookInfoData.h"
 #include "client/data/NSuccessorData.h"
+#include "client/data/NSummonChanceInfoData.h"
 #include "engine/codec/Record.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/text/DateTime.h"
 
 #include <algorithm>
@@ -246,6 +249,89 @@ std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardDatasByKind(
         }
     }
     return rows;
+}
+
+std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardGroupList(int cardGroup,
+                                                                              bool includePromote) const {
+    std::vector<std::shared_ptr<const NCardData>> rows;
+    for (const auto& [index, row] : m_CardDataMap) {
+        if (row->m_CardGroup == cardGroup && (includePromote || row->m_PromoteIdx != 0)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::optional<std::vector<std::shared_ptr<const NCardData>>> NDataManager::FindCardGroupList(
+    const std::vector<int>* cardGroups, bool includePromote) const {
+    if (!cardGroups) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<const NCardData>> rows;
+    for (int group : *cardGroups) {
+        if (group <= 0) {
+            continue;
+        }
+        for (std::shared_ptr<const NCardData>& row : FindCardGroupList(group, includePromote)) {
+            if (!Holds(rows, row)) {
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardDatasByJob(NJobType job) const {
+    std::vector<std::shared_ptr<const NCardData>> rows;
+    for (const auto& [index, row] : m_CardDataMap) {
+        if (row->m_JobType == job) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::shared_ptr<const NCardData> NDataManager::GetRandCardData() {
+    LoadCardData();
+    if (m_CardDataMap.Empty()) {
+        return nullptr;
+    }
+    // Every row may be drawn, each as often as the others.
+    const int n = eng::Random::Range(0, static_cast<int>(m_CardDataMap.Size()));
+    return (m_CardDataMap.begin() + n)->second;
+}
+
+std::shared_ptr<const NSkillData> NDataManager::FindFormationSkillData(NFormationType type,
+                                                                       std::uint8_t slot) {
+    // Slots are bytes: slot 0 falls among the other slots.
+    int skill = 0;
+    switch (type) {
+        case NFormationType::FormationType_32:
+            skill = slot >= 1 && slot <= 2 ? 989050 : 989051;
+            break;
+        case NFormationType::FormationType_23:
+            skill = slot >= 1 && slot <= 3 ? 989052 : 989053;
+            break;
+        case NFormationType::FormationType_41:
+            skill = slot == 1 ? 989054 : 989055;
+            break;
+        case NFormationType::FormationType_14:
+            skill = slot >= 1 && slot <= 4 ? 989056 : 989057;
+            break;
+        default:
+            return nullptr;
+    }
+    return FindSkillData(skill);
+}
+
+std::shared_ptr<const NSummonChanceInfoData> NDataManager::FindSummonChanceIdByCardGroup(int number) {
+    LoadSummonChanceInfoData();
+    for (const auto& [index, row] : m_SummonChanceInfoDataMap) {
+        if (Holds(row->m_HeroList, number)) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 // ---- growth tables ----

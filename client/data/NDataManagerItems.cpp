@@ -2,6 +2,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
 #include "client/data/NChanceTableData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NDiceEventData.h"
 #include "client/data/NInAppData.h"
@@ -17,6 +18,7 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/data/NTableValue.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -400,6 +402,178 @@ void NDataManager::LoadItemCombineData() {
 std::shared_ptr<const NItemCombineData> NDataManager::FindItemCombineDataMap(int index) {
     LoadItemCombineData();
     return m_ItemCombineDataMap.Share(index);
+}
+
+namespace {
+
+bool UsesMaterial(NDataManager& data, const NItemCombineData& recipe, int itemIndex, std::vector<int>& path) {
+    if (NItemCombineData::LeadsBack(path, recipe.m_ItemCombineIndex)) {
+        return false;
+    }
+    path.push_back(recipe.m_ItemCombineIndex);
+    bool uses = false;
+    for (const auto& material : recipe.m_ItemCombineMaterialList) {
+        if (!material) {
+            continue;
+        }
+        if (material->m_MaterialItemData && material->m_MaterialItemData->m_ItemIndex == itemIndex) {
+            uses = true;
+            break;
+        }
+        if (material->m_MaterialCombineIndex != 0) {
+            std::shared_ptr<const NItemCombineData> sub =
+                data.FindItemCombineDataMap(material->m_MaterialCombineIndex);
+            if (sub && UsesMaterial(data, *sub, itemIndex, path)) {
+                uses = true;
+                break;
+            }
+        }
+    }
+    path.pop_back();
+    return uses;
+}
+
+}  // namespace
+
+bool NDataManager::IsItemCombineDataByMaterialRecursive(const NItemCombineData* recipe, int itemIndex) {
+    if (!recipe) {
+        return false;
+    }
+    std::vector<int> path;
+    return UsesMaterial(*this, *recipe, itemIndex, path);
+}
+
+std::vector<std::shared_ptr<const NItemCombineData>> NDataManager::GetItemCombineDataListByMaterial(
+    int itemIndex) {
+    LoadItemCombineData();
+    std::vector<std::shared_ptr<const NItemCombineData>> recipes;
+    for (const auto& [id, recipe] : m_ItemCombineDataMap) {
+        if (IsItemCombineDataByMaterialRecursive(recipe.get(), itemIndex)) {
+            recipes.push_back(recipe);
+        }
+    }
+    return recipes;
+}
+
+std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByCombinedItemData(int itemIndex) {
+    LoadItemCombineData();
+    for (const auto& [id, recipe] : m_ItemCombineDataMap) {
+        if (recipe->m_ItemData && recipe->m_ItemData->m_ItemIndex == itemIndex) {
+            return recipe;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByMaterial(int materialKey) {
+    LoadItemCombineData();
+    for (const auto& [id, recipe] : m_ItemCombineDataMap) {
+        if (recipe->m_ItemData && recipe->m_ItemData->m_MaterialKey == materialKey) {
+            return recipe;
+        }
+    }
+    return nullptr;
+}
+
+// ---- item enhance and amplify values ----
+
+namespace {
+
+// The highest level up to the cap whose points the item reached; every level when a level costs nothing.
+std::uint16_t LevelReached(int grade, std::uint32_t point, std::uint16_t cap) {
+    if (point == 0 || !NDataManager::sm_Instance.Get()) {
+        return 0;
+    }
+    const std::uint64_t perLevel = NItemData::Enhance2EnhancePoint(grade, 1);
+    std::uint16_t level = 0;
+    for (std::uint16_t i = 1; i <= cap; ++i) {
+        if (i * perLevel <= point) {
+            level = i;
+        }
+    }
+    return level;
+}
+
+}  // namespace
+
+std::uint16_t NDataManager::GetItemEnhance(int grade, std::uint32_t enhancePoint) {
+    return LevelReached(grade, enhancePoint, NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL);
+}
+
+std::uint16_t NDataManager::GetItemSkillLevel(int grade, std::uint32_t enhancePoint) {
+    return LevelReached(grade, enhancePoint, NConstantsCS::SkillDefine::MAX_SKILL_LEVEL);
+}
+
+int NDataManager::GetItemEnhancePoint(int grade, int enhance) {
+    if (!sm_Instance.Get()) {
+        return 0;
+    }
+    return static_cast<int>(NItemData::Enhance2EnhancePoint(grade, 1)) * (enhance + 1);
+}
+
+int NDataManager::GetItemAmplify(int amplifyPoint) {
+    return std::clamp(amplifyPoint, 0,
+                      static_cast<int>(NConstantsCS::ItemBuffAwaken::ITEM_BUFF_MAX_AMPLIFY_LEVEL));
+}
+
+namespace {
+
+// A field of the step's first amplify row; 0 when no row has the step.
+int AmplifyStepValue(NDataManager& data, int step, int NItemAmplifyData::*field) {
+    data.LoadItemAmplifyData();
+    for (const auto& row : data.m_NItemAmplifyData) {
+        if (row && row->amplifyId == step) {
+            return (*row).*field;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int NDataManager::GetSuccessPersent(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::successRate);
+}
+
+int NDataManager::GetFailPersent(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::failRate);
+}
+
+int NDataManager::GetDownPersent(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::downRate);
+}
+
+int NDataManager::GetResetPersent(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::resetRate);
+}
+
+int NDataManager::GetDestoryPersent(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::destroyRate);
+}
+
+int NDataManager::UseProtectTicket(int step) {
+    return AmplifyStepValue(*this, step, &NItemAmplifyData::useProtectTicket);
+}
+
+NItemType NDataManager::GetAttributeToItemType(NAttribute attribute) {
+    switch (attribute) {
+        case NAttribute::Fire:
+            return NItemType::MatSkillFire;
+        case NAttribute::Water:
+            return NItemType::MatSkillWater;
+        case NAttribute::Wind:
+            return NItemType::MatSkillWind;
+        case NAttribute::Earth:
+            return NItemType::MatSkillEarth;
+        case NAttribute::Dark:
+            return NItemType::MatSkillDark;
+        case NAttribute::Light:
+            return NItemType::MatSkillLight;
+        case NAttribute::Super:
+            return NItemType::MatSkillSuper;
+        default:
+            return NItemType::None;
+    }
 }
 
 void NDataManager::LoadItemRecommandData() {

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "client/data/NItemGradeName.h"
 #include "client/data/NItemGroup.h"
 #include "client/data/NItemTrade.h"
 #include "client/data/NItemType.h"
 #include "client/data/NItemUseType.h"
 #include "client/data/NJobType.h"
 #include "engine/codec/Record.h"
+#include "engine/math/Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct NBuffData;
+struct NObjectTemplate;
+struct NSkillData;
 
 // An item's table row: equipment, lotteries, currencies, materials and tickets. Read-only once loaded.
 struct NItemData {
@@ -50,6 +57,61 @@ struct NItemData {
     bool IsCountItem() const {
         return m_ItemUseType == NItemUseType::Count || m_ItemUseType == NItemUseType::Instant;
     }
+
+    // ---- the rows it names, looked up on every call ----
+    std::shared_ptr<const NSkillData> m_SkillData() const;
+    // None without buff ids; else the buff row of every id in order, null where a row is missing.
+    std::optional<std::vector<std::shared_ptr<const NBuffData>>> m_BuffList() const;
+    // The buff rows of the ids, in order; null entries where a row (or the table manager) is missing.
+    static std::vector<std::shared_ptr<const NBuffData>> BuffRows(const std::vector<int>& ids);
+
+    // ---- texts, colours and icons ----
+    // The localised name; the key itself when it has no text.
+    std::string GetItemNameNS() const;
+    std::string GetItemDescNS() const;
+    static std::string GetItemSetNameNS();
+    // Empty for a grade outside 1 to 6.
+    std::string GetItemGradeNS() const;
+    eng::Color GetItemGradeColor() const;
+    static eng::Color GetItemSetColor();
+    // The grade and name in the grade colour, with the set label in the set colour for a set item.
+    std::string GetItemGradeNameNS() const;
+    NItemGradeName GetItemGrade() const { return static_cast<NItemGradeName>(m_ItemGrade); }
+    // The grade-frame sprite of that grade and kind.
+    static std::string GetItemGrade(int grade, NItemType type);
+    int GetSellPrice() const { return m_Price; }
+    // The icon atlas, loaded for the current load step; null when nothing loaded.
+    std::shared_ptr<const NObjectTemplate> GetItemAtlas() const;
+    const std::string& GetItemSpriteName() const { return m_IconSpriteName; }
+    // The hero-class label in its format; empty for the jobs without one.
+    static std::string JobTypeToStr(NJobType type);
+    // Sort comparers by grade: -1 when a goes first, 1 when b does, 0 for a tie.
+    static int ComparerGradeBig(const NItemData& a, const NItemData& b);
+    static int ComparerGradeSmall(const NItemData& a, const NItemData& b);
+
+    // ---- kinds ----
+    bool IsEquipmentItem() const;
+    bool IsRuneItem() const;
+    bool IsLotteryItem() const;
+    bool IsWealthItem() const;
+    bool IsMaterial() const;
+    // Devil crystals only while a session exists and the devil-crystal screen is not the current one.
+    bool IsDecompositionItem() const;
+    bool IsHideBuff() const { return m_ItemType == NItemType::BuffItem; }
+    bool IsDevilCrystal() const { return m_ItemType == NItemType::DevilCrystal; }
+    bool IsEnhanceMaterial() const { return m_ItemType == NItemType::MaterialEnhance; }
+    // Item books list enhance materials with the weapons.
+    NItemType BookItemType() const {
+        return m_ItemType == NItemType::MaterialEnhance ? NItemType::Weapon : m_ItemType;
+    }
+
+    // ---- enhance points: one level's points, levels and the fill of the next level ----
+    static std::uint32_t EnhancePointFactor(int grade);
+    static std::uint32_t EnhancePointFactorXamp(int grade, float amp);
+    static std::uint32_t Enhance2EnhancePoint(int grade, std::uint32_t enhance);
+    static std::uint16_t EnhancePoint2Enhance(int grade, std::uint32_t point);
+    static bool IsEnhancePossible(int grade, std::uint32_t point);
+    static void EnhanceCalculator(int grade, std::uint32_t point, int& enhance, float& percent);
 
     static NItemGroup StrToItemGroup(std::string_view text);
     static NItemType StrToItemType(std::string_view text);

@@ -9,5 +9,8 @@ struct NPriceItemUnEquip {
     NPrice m_NormalPrice;
     NPrice m_SetPrice;
 
+    // The set price for check type 1, the normal price for any other.
+    const NPrice& GetPrice(int checkType) const { return checkType == 1 ? m_SetPrice : m_NormalPrice; }
+
     ENG_RECORD(NPriceItemUnEquip, ENG_FIELD(m_Grade), ENG_FIELD(m_NormalPrice), ENG_FIELD(m_SetPrice))
 };

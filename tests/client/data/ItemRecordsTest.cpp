@@ -1,0 +1,440 @@
+#include "client/data/NDataManager.h"
+#include "client/data/NItemAmplifyData.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NItemSetData.h"
+#include "client/data/NPriceItemUnEquip.h"
+#include "client/items/NItemInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/NetUseMaterial.h"
+#include "engine/core/SceneObject.h"
+#include "engine/i18n/TermSource.h"
+#include "engine/i18n/TermStore.h"
+#include "tests/support/TableFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- enhance arithmetic ----
+
+TEST(ItemEnhanceTest, PointsPerLevelByGrade) {
+    const std::uint32_t factors[] = {6, 24, 54, 96, 165, 281};
+    for (int grade = 1; grade <= 6; ++grade) {
+        EXPECT_EQ(NItemData::EnhancePointFactor(grade), factors[grade - 1]) << grade;
+    }
+    EXPECT_EQ(NItemData::EnhancePointFactorXamp(5, 1.5f), 248u);  // 247.5 rounded up
+    EXPECT_EQ(NItemData::Enhance2EnhancePoint(5, 2), 330u);
+    EXPECT_TRUE(NItemData::IsEnhancePossible(5, 824));
+    EXPECT_FALSE(NItemData::IsEnhancePossible(5, 825));
+    struct Case {
+        int grade;
+        std::uint32_t point;
+        int enhance;
+        float percent;
+    };
+    for (const Case& c : {Case{5, 825, 5, 0.0f}, Case{5, 820, 4, 160.0f / 165}, Case{5, 0, 0, 0.0f},
+                          Case{1, 7, 1, 1.0f / 6}}) {
+        int enhance = -1;
+        float percent = -1;
+        NItemData::EnhanceCalculator(c.grade, c.point, enhance, percent);
+        EXPECT_EQ(enhance, c.enhance) << c.point;
+        EXPECT_FLOAT_EQ(percent, c.percent) << c.point;
+    }
+}
+
+TEST(ItemEnhanceTest, AmplifyLevelIsClamped) {
+    EXPECT_EQ(NDataManager::GetItemAmplify(-3), 0);
+    EXPECT_EQ(NDataManager::GetItemAmplify(4), 4);
+    EXPECT_EQ(NDataManager::GetItemAmplify(12), 10);
+}
+
+TEST(ItemEnhanceTest, SkillMaterialOfEachElement) {
+    struct Case {
+        NAttribute attribute;
+        NItemType type;
+    };
+    for (const Case& c :
+         {Case{NAttribute::Fire, NItemType::MatSkillFire}, Case{NAttribute::Water, NItemType::MatSkillWater},
+          Case{NAttribute::Wind, NItemType::MatSkillWind}, Case{NAttribute::Earth, NItemType::MatSkillEarth},
+          Case{NAttribute::Dark, NItemType::MatSkillDark}, Case{NAttribute::Light, NItemType::MatSkillLight},
+          Case{NAttribute::Super, NItemType::MatSkillSuper}, Case{NAttribute::None, NItemType::None},
+          Case{NAttribute::Max, NItemType::None}}) {
+        EXPECT_EQ(NDataManager::GetAttributeToItemType(c.attribute), c.type) << static_cast<int>(c.attribute);
+    }
+}
+
+// ---- kinds ----
+
+TEST(ItemKindTest, PredicatesByType) {
+    struct Case {
+        NItemType type;
+        bool equipment, rune, lottery, wealth, material;
+        NItemType book;
+    };
+    const Case cases[] = {
+        {NItemType::Weapon, true, false, false, false, false, NItemType::Weapon},
+        {NItemType::RuneAp, true, true, false, false, false, NItemType::RuneAp},
+        {NItemType::HighCardLottery, false, false, true, false, false, NItemType::HighCardLottery},
+        {NItemType::CardLottery11, false, false, false, false, false, NItemType::CardLottery11},
+        {NItemType::PeriodItemLottery, false, false, true, false, false, NItemType::PeriodItemLottery},
+        {NItemType::HBoxLottery, false, false, false, false, false, NItemType::HBoxLottery},
+        {NItemType::Crystal, false, false, false, true, false, NItemType::Crystal},
+        {NItemType::Seal, false, false, false, true, false, NItemType::Seal},
+        {NItemType::Material, false, false, false, false, true, NItemType::Material},
+        {NItemType::MaterialEnhance, false, false, false, false, false, NItemType::Weapon},
+        {NItemType::AcPeriodRemove, false, false, false, false, true, NItemType::AcPeriodRemove},
+        {NItemType::WeOffPeriodGrade, false, false, false, false, false, NItemType::WeOffPeriodGrade},
+        {NItemType::MoneyMaterial, false, false, false, false, true, NItemType::MoneyMaterial},
+    };
+    for (const Case& c : cases) {
+        NItemData item;
+        item.m_ItemType = c.type;
+        const int type = static_cast<int>(c.type);
+        EXPECT_EQ(item.IsEquipmentItem(), c.equipment) << type;
+        EXPECT_EQ(item.IsRuneItem(), c.rune) << type;
+        EXPECT_EQ(item.IsLotteryItem(), c.lottery) << type;
+        EXPECT_EQ(item.IsWealthItem(), c.wealth) << type;
+        EXPECT_EQ(item.IsMaterial(), c.material) << type;
+        EXPECT_EQ(item.BookItemType(), c.book) << type;
+    }
+}
+
+TEST(ItemKindTest, UnequipPriceByCheckType) {
+    NPriceItemUnEquip price;
+    price.m_NormalPrice.m_Price = 10;
+    price.m_SetPrice.m_Price = 30;
+    EXPECT_EQ(price.GetPrice(1).m_Price, 30);
+    EXPECT_EQ(price.GetPrice(2).m_Price, 10);
+    EXPECT_EQ(price.GetPrice(0).m_Price, 10);
+}
+
+// The item and recipe tables in a fixture folder of their own, with the item terms in the term store.
+class ItemRecordsTest : public testsupport::TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        auto terms = std::make_shared<eng::TermSource>("items");
+        terms->AddTerm("English", "Name_Sword", "Sword");
+        terms->AddTerm("English", "Label_Item_Grade_2", "Luxury");
+        terms->AddTerm("English", "Label_Item_Set", "Set");
+        terms->AddTerm("English", "Label_Job_Mage", "Mage");
+        terms->AddTerm("English", "JobTypeToStr", "For {0}");
+        eng::TermStore::Get().ClearSources();
+        eng::TermStore::Get().AddSource(terms);
+        eng::TermStore::Get().SetCurrentLanguage("English");
+        m_Data->m_StringDataLoad = true;
+    }
+    void TearDown() override {
+        m_Inventory.clear();
+        eng::TermStore::Get().ClearSources();
+        eng::TermStore::Get().SetCurrentLanguage("");
+        TableFixture::TearDown();
+    }
+
+    static std::string Item(int id, std::string_view more = {}) {
+        return "<Item><id>" + std::to_string(id) + "</id><materialKey>" + std::to_string(id) +
+               "</materialKey>" + std::string(more) + "</Item>";
+    }
+    static std::string Material(int key, int count, int recipe = 0) {
+        return "<ItemCombineMaterialData><MaterialItemIndex>" + std::to_string(key) +
+               "</MaterialItemIndex><MaterialItemCount>" + std::to_string(count) +
+               "</MaterialItemCount><MaterialCombineIndex>" + std::to_string(recipe) +
+               "</MaterialCombineIndex></ItemCombineMaterialData>";
+    }
+    static std::string Recipe(int id, int product, int price, std::string_view materials) {
+        return "<R><id>" + std::to_string(id) + "</id><itemIndex>" + std::to_string(product) +
+               "</itemIndex><price>" + std::to_string(price) + "</price><ItemCombineMaterialList>" +
+               std::string(materials) + "</ItemCombineMaterialList></R>";
+    }
+    void Tables(std::string_view items, std::string_view recipes) {
+        WriteTable("xml/Item.xml", items);
+        WriteTable("xml/ItemCombine.xml", recipes);
+        m_Data->m_ItemDataPaths = {"bundle/xml/Item.xml"};
+        m_Data->m_ItemCombineDataPaths = {"bundle/xml/ItemCombine.xml"};
+    }
+    // The recipe world of these tests: a sword from ore and blades, blades from gems.
+    void Workshop() {
+        Tables(Item(5001, "<itemCountMax>10</itemCountMax>") + Item(7, "<itemUseType>Count</itemUseType>") +
+                   Item(9, "<itemUseType>Count</itemUseType>") + Item(5000) + Item(20) + Item(30) + Item(40),
+               Recipe(1, 5001, 100, Material(7, 2) + Material(20, 2, 2)) + Recipe(2, 20, 10, Material(9, 1)) +
+                   Recipe(3, 999, 5, Material(7, 3)) + Recipe(4, 40, 0, Material(5000, 1) + Material(9, 1)) +
+                   Recipe(5, 30, 1, Material(7, 3) + Material(40, 1, 6)) + Recipe(6, 40, 2, Material(7, 1)) +
+                   Recipe(7, 5001, 0, Material(7, 0) + Material(9, 1)) +
+                   Recipe(8, 30, 0, Material(20, 1) + Material(40, 1, 9)) +
+                   Recipe(9, 40, 0, Material(20, 1)));
+    }
+    NItemInstance& Hold(int itemId, std::uint32_t count) {
+        auto item = std::make_shared<NItemInstance>(m_Data->FindItemData(itemId));
+        item->m_ItemCount = count;
+        item->m_ItemSeq = m_Inventory.size() + 1;
+        item->m_ItemGuid = std::to_string(item->m_ItemSeq);
+        m_Inventory.push_back(item);
+        return *item;
+    }
+    std::shared_ptr<const NItemCombineData> Recipe(int id) { return m_Data->FindItemCombineDataMap(id); }
+
+    NItemCombineData::Inventory m_Inventory;
+};
+
+TEST_F(ItemRecordsTest, EnhanceLevelsFromPoints) {
+    struct Case {
+        std::uint32_t point;
+        std::uint16_t enhance;
+    };
+    for (const Case& c : {Case{0, 0}, Case{5, 0}, Case{6, 1}, Case{29, 4}, Case{30, 5}, Case{500, 5}}) {
+        EXPECT_EQ(NDataManager::GetItemEnhance(1, c.point), c.enhance) << c.point;
+    }
+    EXPECT_EQ(NDataManager::GetItemSkillLevel(1, 500), 4);
+    EXPECT_EQ(NDataManager::GetItemEnhancePoint(1, 0), 6);
+    // An item's enhance level comes from its points; a devil crystal's points give its skill level.
+    NItemData sword;
+    sword.m_ItemGrade = 1;
+    sword.m_ItemType = NItemType::Weapon;
+    NItemInstance held(std::make_shared<const NItemData>(sword));
+    held.m_EnhancePoint = 500;
+    EXPECT_EQ(held.GetItemEnhance(), 5);
+    sword.m_ItemType = NItemType::DevilCrystal;
+    held.m_BaseInfo = std::make_shared<const NItemData>(sword);
+    EXPECT_EQ(held.GetItemEnhance(), 4);
+}
+
+TEST_F(ItemRecordsTest, AmplifyStepChancesFromTheFirstRowOfTheStep) {
+    WriteTable("xml/ItemAmplify.xml",
+               "<A><id>1</id><amplifyId>1</amplifyId><successRate>80</successRate><failRate>10</failRate>"
+               "<downRate>5</downRate><resetRate>3</resetRate><destroyRate>2</destroyRate>"
+               "<protectTicket>1</protectTicket></A>"
+               "<A><id>2</id><amplifyId>1</amplifyId><successRate>1</successRate></A>");
+    m_Data->m_xmlItemAmplifyDataPath = {"bundle/xml/ItemAmplify.xml"};
+    EXPECT_EQ(m_Data->GetSuccessPersent(1), 80);
+    EXPECT_EQ(m_Data->GetFailPersent(1), 10);
+    EXPECT_EQ(m_Data->GetDownPersent(1), 5);
+    EXPECT_EQ(m_Data->GetResetPersent(1), 3);
+    EXPECT_EQ(m_Data->GetDestoryPersent(1), 2);
+    EXPECT_EQ(m_Data->UseProtectTicket(1), 1);
+    for (int step : {0, 2}) {
+        EXPECT_EQ(m_Data->GetSuccessPersent(step) + m_Data->GetFailPersent(step) +
+                      m_Data->GetDownPersent(step) + m_Data->GetResetPersent(step) +
+                      m_Data->GetDestoryPersent(step) + m_Data->UseProtectTicket(step),
+                  0);
+    }
+}
+
+TEST_F(ItemRecordsTest, NamesGradesAndSetLabels) {
+    NItemData item;
+    item.m_ItemName = "Name_Sword";
+    item.m_ItemGrade = 2;
+    EXPECT_EQ(item.GetItemGradeNameNS(), "[00FF00]Luxury[FFFFFF] Sword");
+    item.m_SetId = 4;
+    EXPECT_EQ(item.GetItemGradeNameNS(), "[00FF00]Luxury[00B24B](Set)[FFFFFF] Sword");
+    item.m_ItemName = "Name_Untranslated";
+    EXPECT_EQ(item.GetItemNameNS(), "Name_Untranslated");
+    for (std::uint8_t grade : {0, 7}) {
+        item.m_ItemGrade = grade;
+        EXPECT_EQ(item.GetItemGradeNS(), "");
+        EXPECT_EQ(item.GetItemGradeColor(), eng::Color::White());
+        EXPECT_EQ(NItemData::GetItemGrade(grade, NItemType::Weapon), "grade_nomal");
+    }
+    EXPECT_EQ(NItemData::GetItemGrade(6, NItemType::Weapon), "grade_myth");
+    EXPECT_EQ(NItemData::GetItemGrade(6, NItemType::DevilCrystal), "grade_devil");
+    EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Mage), "For Mage");
+    EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Core), "");
+    EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Fairy), "");
+}
+
+TEST_F(ItemRecordsTest, DevilCrystalsDecomposeOutsideTheirOwnScreenOnly) {
+    NItemData crystal;
+    crystal.m_ItemType = NItemType::DevilCrystal;
+    EXPECT_FALSE(crystal.IsDecompositionItem());  // no session yet
+    NSession* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    session->PushSceneStage(NSceneStage::SceneStage_Item);
+    EXPECT_TRUE(crystal.IsDecompositionItem());
+    session->PushSceneStage(NSceneStage::SceneStage_DevilCrystal);
+    EXPECT_FALSE(crystal.IsDecompositionItem());
+    NItemData potential;
+    potential.m_ItemType = NItemType::Potential;
+    EXPECT_TRUE(potential.IsDecompositionItem());
+    potential.m_ItemType = NItemType::Gold;
+    EXPECT_FALSE(potential.IsDecompositionItem());
+}
+
+TEST_F(ItemRecordsTest, BuffListsKeepMissingRowsAsNulls) {
+    WriteTable("xml/Buff.xml", "<Buff><id>3001</id></Buff>");
+    m_Data->m_BuffDataPaths = {"bundle/xml/Buff.xml"};
+    NItemData item;
+    EXPECT_FALSE(item.m_BuffList());
+    item.m_Buffs = std::vector<int>{3001, 3999};
+    auto buffs = *item.m_BuffList();
+    ASSERT_EQ(buffs.size(), 2u);
+    EXPECT_TRUE(buffs[0]);
+    EXPECT_FALSE(buffs[1]);
+    NItemSetData set;
+    set.m_SetBuffs = {3999};
+    EXPECT_FALSE(set.BuffList()[0]);
+    EXPECT_FALSE(item.m_SkillData());
+}
+
+// ---- recipes ----
+
+TEST_F(ItemRecordsTest, PossibleCountIsCappedAndSkipsMaterialsNeedingNone) {
+    Workshop();
+    Hold(7, 50);
+    Hold(20, 30);
+    Hold(9, 4);
+    EXPECT_EQ(Recipe(1)->GetPossible_Count(&m_Inventory), 10);  // the sword stacks to 10
+    EXPECT_EQ(Recipe(7)->GetPossible_Count(&m_Inventory), 4);   // 0 ore per make limits nothing
+    EXPECT_EQ(Recipe(3)->GetPossible_Count(&m_Inventory), 0);   // no product row
+    EXPECT_EQ(Recipe(1)->GetPossible_Count(nullptr), 0);
+}
+
+TEST_F(ItemRecordsTest, MaterialsOfSeveralMakesComeFromStacksInOrder) {
+    Workshop();
+    Hold(7, 4);
+    Hold(7, 3);
+    struct Case {
+        int makes;
+        bool possible;
+        std::vector<std::uint32_t> used;
+    };
+    for (const Case& c : {Case{2, true, {4, 2}}, Case{3, false, {4, 3}}}) {
+        std::vector<NetUseMaterial> use;
+        EXPECT_EQ(Recipe(3)->GetPossible_Material(c.makes, &m_Inventory, use), c.possible) << c.makes;
+        std::vector<std::uint32_t> counts;
+        for (const NetUseMaterial& entry : use) {
+            counts.push_back(entry.UseCount);
+        }
+        EXPECT_EQ(counts, c.used) << c.makes;
+        EXPECT_EQ(Recipe(3)->CheckPossible_Material(&m_Inventory, c.makes), c.possible) << c.makes;
+    }
+    int gold = 0;
+    EXPECT_TRUE(Recipe(3)->CheckPossible_Material_Gold(&m_Inventory, gold));
+    EXPECT_EQ(gold, 5);
+    EXPECT_EQ(Recipe(1)->GetMaterialCount(7), 2);
+    EXPECT_EQ(Recipe(1)->GetMaterialCount(2), 2);  // by the recipe that makes it
+}
+
+TEST_F(ItemRecordsTest, ReservationWalkMakesShortMaterialsThroughSubRecipes) {
+    Workshop();
+    Hold(7, 2);
+    Hold(9, 1);
+    std::map<std::uint64_t, int> reserved;
+    int gold = 0;
+    // Two blades short, made once from the gem.
+    EXPECT_TRUE(Recipe(1)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+    EXPECT_EQ(gold, 110);
+    EXPECT_EQ(reserved[1], 2);
+    EXPECT_EQ(reserved[2], 1);
+
+    // Three ore reserved by the first material are not counted again for the sub-recipe.
+    m_Inventory.clear();
+    Hold(7, 3);
+    reserved.clear();
+    gold = 0;
+    EXPECT_FALSE(Recipe(5)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+    Hold(7, 1);
+    reserved.clear();
+    EXPECT_TRUE(Recipe(5)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+    EXPECT_FALSE(Recipe(5)->CombineCheck_All_G(&m_Inventory, nullptr, gold));
+}
+
+TEST_F(ItemRecordsTest, DirectCheckLeavesOutLockedItemsWhenAsked) {
+    Workshop();
+    Hold(9, 1).m_IsLock = true;
+    std::map<std::uint64_t, int> reserved;
+    EXPECT_FALSE(Recipe(2)->CombineCheck_I(&m_Inventory, &reserved, true));
+    EXPECT_TRUE(Recipe(2)->CombineCheck_I(&m_Inventory, &reserved, false));
+    int gold = 0;
+    EXPECT_TRUE(Recipe(2)->CombineCheck_I_G(&m_Inventory, &reserved, gold, false));
+    EXPECT_EQ(gold, 10);
+    NItemCombineData::Inventory empty;
+    EXPECT_FALSE(Recipe(2)->CombineCheck_I(&empty, &reserved, false));
+}
+
+TEST_F(ItemRecordsTest, PossessionNeedsMoreThanALoneCommonMaterial) {
+    Workshop();
+    const std::map<std::uint64_t, int> reserved;
+    Hold(5000, 1);
+    EXPECT_FALSE(Recipe(4)->CombinePossesion(&m_Inventory, &reserved));
+    Hold(9, 1);
+    EXPECT_TRUE(Recipe(4)->CombinePossesion(&m_Inventory, &reserved));
+    EXPECT_FALSE(Recipe(4)->CombinePossesion(&m_Inventory, nullptr));
+}
+
+TEST_F(ItemRecordsTest, TreeGoldProcessAndBaseMaterials) {
+    Workshop();
+    std::map<int, int> available;
+    EXPECT_EQ(Recipe(1)->GetItemCombineNeedGoldRecursive(available), 110);
+    available = {{20, 2}};
+    EXPECT_EQ(Recipe(1)->GetItemCombineNeedGoldRecursive(available), 100);  // the blades are at hand
+    EXPECT_TRUE(available.empty());
+    EXPECT_EQ(Recipe(1)->GetMaterialItemIndexList(), (std::vector<int>{7, 7, 9}));
+
+    // A blade that is no count item serves one material only.
+    Hold(20, 1);
+    std::map<std::string, int> reserved;
+    int gold = 0;
+    EXPECT_FALSE(Recipe(8)->GetItemCombineProcessRecursive(&reserved, &m_Inventory, gold));
+    Hold(20, 1);
+    reserved.clear();
+    EXPECT_TRUE(Recipe(8)->GetItemCombineProcessRecursive(&reserved, &m_Inventory, gold));
+    // Count items serve several materials while their count lasts.
+    m_Inventory.clear();
+    Hold(7, 2);
+    Hold(9, 1);
+    reserved.clear();
+    gold = 0;
+    EXPECT_TRUE(Recipe(1)->GetItemCombineProcessRecursive(&reserved, &m_Inventory, gold));
+    EXPECT_EQ(gold, 110);
+}
+
+TEST_F(ItemRecordsTest, RecipeQueriesByMaterialAndProduct) {
+    Workshop();
+    auto ids = [](const std::vector<std::shared_ptr<const NItemCombineData>>& recipes) {
+        std::vector<int> out;
+        for (const auto& recipe : recipes) {
+            out.push_back(recipe->m_ItemCombineIndex);
+        }
+        return out;
+    };
+    // The gem is used by the blade recipe and, through it, by the sword.
+    EXPECT_EQ(ids(m_Data->GetItemCombineDataListByMaterial(9)), (std::vector<int>{1, 2, 4, 7}));
+    EXPECT_TRUE(m_Data->GetItemCombineDataListByMaterial(12345).empty());
+    EXPECT_FALSE(m_Data->IsItemCombineDataByMaterialRecursive(nullptr, 9));
+    EXPECT_EQ(m_Data->GetItemCombineDataByCombinedItemData(20)->m_ItemCombineIndex, 2);
+    EXPECT_EQ(m_Data->GetItemCombineDataByMaterial(40)->m_ItemCombineIndex, 4);
+    EXPECT_FALSE(m_Data->GetItemCombineDataByCombinedItemData(999));  // recipe 3 has no product row
+}
+
+// ---- broken data ----
+
+TEST_F(ItemRecordsTest, CyclicDanglingAndEmptyMaterialsEndEveryWalk) {
+    // 10 and 11 make each other; 12 names a recipe that does not exist; 13 a material of nothing.
+    Tables(Item(30) + Item(31) + Item(7, "<itemUseType>Count</itemUseType>"),
+           Recipe(10, 30, 1, Material(0, 1, 11)) + Recipe(11, 31, 2, Material(0, 1, 10)) +
+               Recipe(12, 30, 4, Material(0, 1, 77)) + Recipe(13, 30, 8, Material(0, 1)) +
+               Recipe(14, 31, 16, Material(7, 1) + Material(0, 1, 10)));
+    Hold(7, 5);
+    std::map<std::uint64_t, int> reserved;
+    std::map<std::string, int> byGuid;
+    std::map<int, int> available;
+    int gold = 0;
+    EXPECT_FALSE(m_Data->IsItemCombineDataByMaterialRecursive(Recipe(10).get(), 7));
+    EXPECT_EQ(m_Data->GetItemCombineDataListByMaterial(7).size(), 1u);  // recipe 14 only
+    EXPECT_FALSE(Recipe(10)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+    EXPECT_EQ(Recipe(10)->GetItemCombineNeedGoldRecursive(available), 3);
+    EXPECT_FALSE(Recipe(14)->GetItemCombineProcessRecursive(&byGuid, &m_Inventory, gold));
+    EXPECT_EQ(Recipe(14)->GetMaterialItemIndexList(), (std::vector<int>{7}));
+    EXPECT_TRUE(Logged("NItemCombineData 10 leads back to itself through its materials"));
+
+    EXPECT_EQ(Recipe(12)->GetItemCombineNeedGoldRecursive(available), 4);
+    EXPECT_TRUE(Logged("Can not find NItemCombineData, index = 77"));
+    EXPECT_FALSE(Recipe(12)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+
+    EXPECT_FALSE(Recipe(13)->CombineCheck_All_G(&m_Inventory, &reserved, gold));
+    EXPECT_TRUE(Logged("ItemCombineMaterialList Error"));
+}
+
+}  // namespace
