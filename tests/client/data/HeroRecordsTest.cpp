@@ -5,9 +5,11 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NSummonChanceInfoData.h"
+#include "client/resources/AssetLoader.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/i18n/TermStore.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -328,6 +330,37 @@ TEST_F(HeroRecordsTest, SummonOfferByHeroNumber) {
         &NSummonChanceInfoData::m_Index);
     EXPECT_EQ(m_Data->FindSummonChanceIdByCardGroup(6)->m_Index, 2);
     EXPECT_FALSE(m_Data->FindSummonChanceIdByCardGroup(9));
+}
+
+// The sample pack's heroes: group 1 holds 1001 and its promoted form 1011.
+class HeroSampleTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
+        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        m_Data->LoadXmlList();
+        m_Data->LoadCardData();
+    }
+    NDataManager* m_Data = nullptr;
+};
+
+TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
+    EXPECT_EQ(m_Data->FindCardGroupList(1, true).size(), 2u);
+    ASSERT_EQ(m_Data->FindCardGroupList(1, false).size(), 1u);
+    EXPECT_EQ(m_Data->FindCardGroupList(1, false)[0]->m_CardIndex, 1001);
+    EXPECT_EQ(m_Data->FindCardDatasByJob(NJobType::Mage).front()->m_CardIndex, 1002);
+    auto emotions = m_Data->FindCardEmotionData(2);
+    ASSERT_TRUE(emotions);
+    const NCardEmotionData::NCardEmotion* fear = emotions->GetEmotion(NEmotion::Fear);
+    ASSERT_TRUE(fear);
+    EXPECT_EQ(fear->m_Level, 5);
+    EXPECT_TRUE(fear->m_Buff);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1011}));
 }
 
 // ---- broken data ----

@@ -7,9 +7,11 @@
 #include "client/items/NItemInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NetUseMaterial.h"
+#include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/i18n/TermStore.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/TableFixture.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +408,46 @@ TEST_F(ItemRecordsTest, RecipeQueriesByMaterialAndProduct) {
     EXPECT_EQ(m_Data->GetItemCombineDataByCombinedItemData(20)->m_ItemCombineIndex, 2);
     EXPECT_EQ(m_Data->GetItemCombineDataByMaterial(40)->m_ItemCombineIndex, 4);
     EXPECT_FALSE(m_Data->GetItemCombineDataByCombinedItemData(999));  // recipe 3 has no product row
+}
+
+// The sample pack: a weapon made from a sub-recipe's sword and ten ore.
+class ItemSampleTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
+        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        m_Data->LoadXmlList();
+    }
+    NDataManager* m_Data = nullptr;
+};
+
+TEST_F(ItemSampleTest, RecipeTreeOfTheSampleWeapon) {
+    auto recipe = m_Data->FindItemCombineDataMap(5601);
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(recipe->GetMaterialItemIndexList(),
+              (std::vector<int>{5006, 5006, 5006, 5007, 5006, 5006, 5006, 5006, 5006, 5006, 5006, 5006, 5006,
+                                5006}));
+    std::vector<int> users;
+    for (const auto& user : m_Data->GetItemCombineDataListByMaterial(5007)) {
+        users.push_back(user->m_ItemCombineIndex);
+    }
+    EXPECT_EQ(users, (std::vector<int>{5601, 5602}));
+    for (std::uint32_t ore : {13u, 12u}) {
+        NItemCombineData::Inventory inventory;
+        for (auto [id, count] : {std::pair<int, std::uint32_t>{5006, ore}, {5007, 1}}) {
+            auto item = std::make_shared<NItemInstance>(m_Data->FindItemData(id));
+            item->m_ItemCount = count;
+            item->m_ItemSeq = static_cast<std::uint64_t>(id);
+            inventory.push_back(item);
+        }
+        std::map<std::uint64_t, int> reserved;
+        int gold = 0;
+        EXPECT_EQ(recipe->CombineCheck_All_G(&inventory, &reserved, gold), ore == 13u) << ore;
+        EXPECT_EQ(gold, 6000);
+    }
+    EXPECT_EQ(m_Data->GetSuccessPersent(2), 70);
+    EXPECT_EQ(m_Data->UseProtectTicket(3), 2);
 }
 
 // ---- broken data ----
