@@ -207,8 +207,8 @@ std::string NCardData::GetCardGradeNameNS() const {
 }
 
 std::string NCardData::GetCardDesignationNS(bool isSuccessor) const {
-    if (isSuccessor && NDataManager::sm_Instance.Get()) {
-        if (auto successor = NDataManager::sm_Instance.Get()->FindSuccessorData(m_SuccessorIdx)) {
+    if (NDataManager* data = NDataManager::sm_Instance.Get(); isSuccessor && data) {
+        if (auto successor = data->FindSuccessorData(m_SuccessorIdx)) {
             if (!successor->m_DesignationNs.empty()) {
                 return NUtil::Localize(successor->m_DesignationNs);
             }
@@ -412,7 +412,8 @@ int NCardData::ComparerGradeSmall(const NCardData* a, const NCardData* b) {
 
 std::uint32_t NCardData::EnhancePoint(std::uint16_t grade, float enhanceAmp) {
     using Define = NConstantsCS::CardEnhanceDefine;
-    const float amp = std::clamp(enhanceAmp, 1.0f, 5.0f);
+    // A multiplier that is no number (bad table text) counts as none.
+    const float amp = std::isnan(enhanceAmp) ? 1.0f : std::clamp(enhanceAmp, 1.0f, 5.0f);
     const int g = std::clamp<int>(grade, 1, 6);
     const int squared = static_cast<int>(Define::CARD_ENHANCE_POINT_FACTOR) * g * g;
     float base = static_cast<float>(squared);

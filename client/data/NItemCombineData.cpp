@@ -93,7 +93,7 @@ bool NItemCombineData::LeadsBack(const std::vector<int>& path, int recipe) {
 }
 
 int NItemCombineData::GetPossible_Count(const Inventory* inventory) const {
-    if (!m_ItemData || !inventory) {
+    if (!m_ItemData || !inventory || !NDataManager::sm_Instance.Get()) {
         return 0;
     }
     std::int64_t possible = m_ItemData->m_ItemCountMax;

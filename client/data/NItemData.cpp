@@ -191,6 +191,19 @@ bool NItemData::IsDecompositionItem() const {
 
 // ---- enhance points ----
 
+namespace {
+
+// Whole points from a product; one out of range (bad table or server values) gives none rather than an
+// undefined conversion.
+std::uint32_t ToPoints(float points) {
+    if (!(points >= 0.0f) || points >= 4294967296.0f) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(points);
+}
+
+}  // namespace
+
 std::uint32_t NItemData::EnhancePointFactor(int grade) {
     using Define = NConstantsCS::ItemEnhanceDefine;
     float multiplier = 1.0f;
@@ -199,12 +212,12 @@ std::uint32_t NItemData::EnhancePointFactor(int grade) {
     } else if (grade == 6) {
         multiplier = static_cast<float>(Define::ITEM_ENHNACE_PINT_6_GRADE_FACTOR);
     }
-    const float points = static_cast<float>(grade * grade * Define::ITEM_ENHANCE_POINT_FACTOR) * multiplier;
-    return static_cast<std::uint32_t>(std::nearbyint(points));
+    const auto squared = static_cast<std::int64_t>(grade) * grade * Define::ITEM_ENHANCE_POINT_FACTOR;
+    return ToPoints(std::nearbyint(static_cast<float>(squared) * multiplier));
 }
 
 std::uint32_t NItemData::EnhancePointFactorXamp(int grade, float amp) {
-    return static_cast<std::uint32_t>(std::ceil(static_cast<float>(EnhancePointFactor(grade)) * amp));
+    return ToPoints(std::ceil(static_cast<float>(EnhancePointFactor(grade)) * amp));
 }
 
 std::uint32_t NItemData::Enhance2EnhancePoint(int grade, std::uint32_t enhance) {

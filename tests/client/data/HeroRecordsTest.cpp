@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -75,6 +76,7 @@ TEST(HeroCurvesTest, EnhancePointPerGradeAndAmplification) {
     for (const Case& c : cases) {
         EXPECT_EQ(NCardData::EnhancePoint(c.grade, c.amp), c.points) << c.grade << " x" << c.amp;
     }
+    EXPECT_EQ(NCardData::EnhancePoint(2, std::numeric_limits<float>::quiet_NaN()), 52u);
 }
 
 TEST(HeroCurvesTest, EnhanceLevelsAndProgress) {

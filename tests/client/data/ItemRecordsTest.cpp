@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ TEST(ItemEnhanceTest, PointsPerLevelByGrade) {
         EXPECT_EQ(NItemData::EnhancePointFactor(grade), factors[grade - 1]) << grade;
     }
     EXPECT_EQ(NItemData::EnhancePointFactorXamp(5, 1.5f), 248u);  // 247.5 rounded up
+    EXPECT_EQ(NItemData::EnhancePointFactorXamp(5, std::numeric_limits<float>::quiet_NaN()), 0u);
+    EXPECT_EQ(NItemData::EnhancePointFactorXamp(5, 1e30f), 0u);
     EXPECT_EQ(NItemData::Enhance2EnhancePoint(5, 2), 330u);
     EXPECT_TRUE(NItemData::IsEnhancePossible(5, 824));
     EXPECT_FALSE(NItemData::IsEnhancePossible(5, 825));
