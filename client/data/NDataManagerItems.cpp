@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -406,31 +407,28 @@ std::shared_ptr<const NItemCombineData> NDataManager::FindItemCombineDataMap(int
 
 namespace {
 
-bool UsesMaterial(NDataManager& data, const NItemCombineData& recipe, int itemIndex, std::vector<int>& path) {
-    if (NItemCombineData::LeadsBack(path, recipe.m_ItemCombineIndex)) {
+// Whether the recipe's tree uses the item. Each recipe is examined once per question: one seen before
+// either answered already or is a loop back, so looping or heavily shared downloaded trees end quickly.
+bool UsesMaterial(NDataManager& data, const NItemCombineData& recipe, int itemIndex, std::set<int>& seen) {
+    if (!seen.insert(recipe.m_ItemCombineIndex).second) {
         return false;
     }
-    path.push_back(recipe.m_ItemCombineIndex);
-    bool uses = false;
     for (const auto& material : recipe.m_ItemCombineMaterialList) {
         if (!material) {
             continue;
         }
         if (material->m_MaterialItemData && material->m_MaterialItemData->m_ItemIndex == itemIndex) {
-            uses = true;
-            break;
+            return true;
         }
         if (material->m_MaterialCombineIndex != 0) {
             std::shared_ptr<const NItemCombineData> sub =
                 data.FindItemCombineDataMap(material->m_MaterialCombineIndex);
-            if (sub && UsesMaterial(data, *sub, itemIndex, path)) {
-                uses = true;
-                break;
+            if (sub && UsesMaterial(data, *sub, itemIndex, seen)) {
+                return true;
             }
         }
     }
-    path.pop_back();
-    return uses;
+    return false;
 }
 
 }  // namespace
@@ -439,8 +437,8 @@ bool NDataManager::IsItemCombineDataByMaterialRecursive(const NItemCombineData* 
     if (!recipe) {
         return false;
     }
-    std::vector<int> path;
-    return UsesMaterial(*this, *recipe, itemIndex, path);
+    std::set<int> seen;
+    return UsesMaterial(*this, *recipe, itemIndex, seen);
 }
 
 std::vector<std::shared_ptr<const NItemCombineData>> NDataManager::GetItemCombineDataListByMaterial(
