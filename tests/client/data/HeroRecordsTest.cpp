@@ -7,11 +7,10 @@
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Random.h"
-#include "engine/i18n/TermSource.h"
-#include "engine/i18n/TermStore.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +29,18 @@ protected:
         m_Data->m_StringDataMap.Insert(1, std::make_shared<std::string>("x/y/m.ext"));
         m_Data->m_StringDataMap.Insert(2, std::make_shared<std::string>("x/y/heir.ext"));
         m_Data->m_StringDataLoad = true;
-        auto terms = std::make_shared<eng::TermSource>("heroes");
-        terms->AddTerm("English", "Format_Hero_Grade", "{0} stars");
-        terms->AddTerm("English", "Format_Hero_GradeName", "{0}* {1}");
-        terms->AddTerm("English", "Name_Knight", "Knight");
-        terms->AddTerm("English", "Label_Job_Mage", "Mage");
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().AddSource(terms);
-        eng::TermStore::Get().SetCurrentLanguage("English");
+        m_Terms = std::make_unique<testsupport::TestTerms>(
+            std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                {"Format_Hero_Grade", "{0} stars"},
+                {"Format_Hero_GradeName", "{0}* {1}"},
+                {"Name_Knight", "Knight"},
+                {"Label_Job_Mage", "Mage"}});
     }
     void TearDown() override {
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().SetCurrentLanguage("");
+        m_Terms.reset();
         TableFixture::TearDown();
     }
+    std::unique_ptr<testsupport::TestTerms> m_Terms;
     void Cards(std::string_view rows) {
         WriteTable("xml/Card.xml", rows);
         m_Data->m_CardDataPaths = {"bundle/xml/Card.xml"};

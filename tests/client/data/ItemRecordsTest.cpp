@@ -9,10 +9,9 @@
 #include "client/net/NetUseMaterial.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
-#include "engine/i18n/TermSource.h"
-#include "engine/i18n/TermStore.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableFixture.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -122,21 +121,18 @@ class ItemRecordsTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        auto terms = std::make_shared<eng::TermSource>("items");
-        terms->AddTerm("English", "Name_Sword", "Sword");
-        terms->AddTerm("English", "Label_Item_Grade_2", "Luxury");
-        terms->AddTerm("English", "Label_Item_Set", "Set");
-        terms->AddTerm("English", "Label_Job_Mage", "Mage");
-        terms->AddTerm("English", "JobTypeToStr", "For {0}");
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().AddSource(terms);
-        eng::TermStore::Get().SetCurrentLanguage("English");
+        m_Terms = std::make_unique<testsupport::TestTerms>(
+            std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                {"Name_Sword", "Sword"},
+                {"Label_Item_Grade_2", "Luxury"},
+                {"Label_Item_Set", "Set"},
+                {"Label_Job_Mage", "Mage"},
+                {"JobTypeToStr", "For {0}"}});
         m_Data->m_StringDataLoad = true;
     }
     void TearDown() override {
         m_Inventory.clear();
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().SetCurrentLanguage("");
+        m_Terms.reset();
         TableFixture::TearDown();
     }
 
@@ -183,6 +179,7 @@ protected:
     std::shared_ptr<const NItemCombineData> Recipe(int id) { return m_Data->FindItemCombineDataMap(id); }
 
     NItemCombineData::Inventory m_Inventory;
+    std::unique_ptr<testsupport::TestTerms> m_Terms;
 };
 
 TEST_F(ItemRecordsTest, EnhanceLevelsFromPoints) {
