@@ -146,32 +146,11 @@ std::int32_t NConstants::GetWealthDataIndex(WealthType type) {
 }
 
 std::int32_t NConstants::GetWealthDataIndex(NRewardReposit reposit) {
-    switch (reposit) {
-        case NRewardReposit::GoldInven:
-            return 1;
-        case NRewardReposit::RubyInven:
-            return 5;
-        case NRewardReposit::CrystalInven:
-            return 6;
-        case NRewardReposit::DiamondInven:
-            return 2;
-        case NRewardReposit::LightKeyInven:
-            return 10;
-        case NRewardReposit::HonorInven:
-            return 3;
-        case NRewardReposit::ScalesInven:
-            return 14;
-        case NRewardReposit::SealInven:
-            return 16;
-        case NRewardReposit::TrophyInven:
-            return 17;
-        case NRewardReposit::Scales2Inven:
-            return 19;
-        case NRewardReposit::Scales3Inven:
-            return 20;
-        default:
-            return 0;
+    // The dagger and flag repositories have no item id of their own, though their rows are found.
+    if (reposit == NRewardReposit::DaggerInven || reposit == NRewardReposit::FlagInven) {
+        return 0;
     }
+    return GetWealthDataIndex(WealthOfReposit(reposit));
 }
 
 WealthType NConstants::WealthOfReposit(NRewardReposit reposit) {

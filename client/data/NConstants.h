@@ -29,7 +29,7 @@ public:
     // Grace seconds at server-time boundaries: a day change counts only once this much of the new day passed.
     static constexpr float SERVER_SYNC_WAIT_TIME = 5.0f;
     // Least seconds between two pause packets.
-    static constexpr double PAUSE_PACKET_WAIT_TIME = 300.0;
+    static constexpr float PAUSE_PACKET_WAIT_TIME = 300.0f;
     static constexpr std::int32_t ADVENTURE_REPEAT_COUNT_MIN = 2;
     static constexpr std::int32_t ADVENTURE_REPEAT_COUNT_MAX = 100;
     // Defeats that stop an adventure repeat.
