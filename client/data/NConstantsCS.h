@@ -1102,26 +1102,4 @@ struct NConstantsCS {
         static constexpr std::int32_t CASTLE_REPAIR_POINT_GRADE_5 = 160;
         static constexpr std::int32_t CASTLE_REPAIR_POINT_GRADE_6 = 320;
     };
-    // Hero and item enhancement, potential and amplification rules.
-    struct CardEnhanceDefine {
-        static constexpr std::uint16_t MAX_CARD_ENHANCE_LEVEL = 5;
-        static constexpr std::uint16_t CARD_ENHANCE_POINT_FACTOR = 13;
-        static constexpr double CARD_ENHANCE_POINT_FACTOR_5_GRADE = 1.1;
-        static constexpr double CARD_ENHANCE_POINT_FACTOR_6_GRADE = 1.3;
-    };
-    struct CardPotentialDefine {
-        static constexpr std::uint32_t CARD_POTENTIAL_POINT_FACTOR = 1000;
-    };
-    struct SkillDefine {
-        static constexpr std::uint16_t MAX_SKILL_LEVEL = 4;
-    };
-    struct ItemEnhanceDefine {
-        static constexpr std::uint16_t MAX_ITEM_ENHANCE_LEVEL = 5;
-        static constexpr std::uint16_t ITEM_ENHANCE_POINT_FACTOR = 6;
-        static constexpr double ITEM_ENHNACE_PINT_5_GRADE_FACTOR = 1.1;
-        static constexpr double ITEM_ENHNACE_PINT_6_GRADE_FACTOR = 1.3;
-    };
-    struct ItemBuffAwaken {
-        static constexpr std::uint16_t ITEM_BUFF_MAX_AMPLIFY_LEVEL = 10;
-    };
 };
