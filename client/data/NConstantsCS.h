@@ -158,4 +158,74 @@ struct NConstantsCS {
         // The highest evolution of a defence weapon.
         static constexpr std::uint8_t INVADE_WEAPON_MAX_EVOLVE = 5;
     };
+
+    // ---- growth curves and prices ----
+    struct ExpDefine {
+        static constexpr std::int16_t USER_EXP_FACTOR = 64;
+        static constexpr std::int16_t USER_EXP_INCREASE_LEVEL = 40;
+        static constexpr std::int16_t GUILD_EXP_FACTOR = 128;
+        static constexpr std::int32_t INCREASE_OF_GUILD_EXP_LEVEL = 11;
+        static constexpr std::int16_t INCREASE_OF_GUILD_EXP_MUL = 5;
+        static constexpr std::int16_t GUILD_GATE_EXP_FACTOR = 512;
+        static constexpr float JP_CARD_EXP_FACTOR_01 = 0.28f;
+        static constexpr float JP_CARD_EXP_FACTOR_02 = 0.00026f;
+        static constexpr float JP_CARD_EXP_FACTOR_03 = 0.1f;
+        static constexpr float JP_CARD_EXP_FACTOR_04 = 4.0f;
+        static constexpr double JP_CARD_EXP_FACTOR_POW_01 = 3.8;
+        static constexpr double JP_CARD_EXP_FACTOR_POW_02 = 5.0;
+    };
+    struct CardTranscendenceDefine {
+        static constexpr std::uint32_t CARD_TRANSCENDENCE_NEED_GRADE = 6;
+        static constexpr std::uint32_t CARD_TRANSCENDENCE_FACTOR_01 = 100000;
+        static constexpr std::uint16_t CARD_TRANSCENDENCE_FACTOR_02 = 1;
+        static constexpr std::uint16_t CARD_TRANSCENDENCE_FACTOR_03 = 50000;
+        static constexpr std::uint16_t CARD_TRANSCENDENCE_ADD_LEVEL = 2;
+    };
+    struct CardEnhanceDefine {
+        static constexpr std::uint16_t JP_CARD_ENHANCE_GOLD_FACTOR_01 = 100;
+        static constexpr std::uint16_t JP_CARD_ENHANCE_GOLD_FACTOR_02 = 1;
+        static constexpr std::uint16_t JP_CARD_ENHANCE_GOLD_FACTOR_03 = 2;
+        static constexpr std::uint16_t JP_CARD_ENHANCE_GOLD_FACTOR_04 = 50;
+    };
+    struct ItemEnhanceDefine {
+        static constexpr std::uint16_t JP_ITEM_ENHANCE_GOLD_FACTOR_01 = 500;
+        static constexpr std::uint16_t JP_ITEM_ENHANCE_GOLD_FACTOR_02 = 1;
+    };
+    struct CardPromoteDefine {
+        static constexpr std::uint16_t JP_CARD_PROMOTE_GOLD_FACTOR_01 = 1000;
+        static constexpr std::uint16_t JP_CARD_PROMOTE_GOLD_FACTOR_02 = 2;
+        static constexpr std::uint16_t JP_CARD_PROMOTE_GOLD_FACTOR_03 = 1100;
+    };
+    struct CardComposeDefine {
+        static constexpr double CARD_COMPOSE_FACTOR_1 = 4.2;
+        static constexpr std::uint16_t CARD_COMPOSE_FACTOR_2 = 40000;
+        static constexpr std::uint16_t CARD_COMPOSE_FACTOR_3 = 10000;
+        static constexpr std::uint32_t CARD_COMPOSE_NEED_DIA = 100;
+        static constexpr std::uint32_t CARD_COMPOSE_6GRADE_NEED_GOLD = 650000;
+        static constexpr std::uint32_t CARD_COMPOSE_6GRADE_NEED_DIA = 150;
+    };
+    struct CardSpecialComposeDefine {
+        static constexpr double CARD_SPECIAL_COMPOSE_FACTOR_1 = 1.75;
+        static constexpr std::uint16_t CARD_SPECIAL_COMPOSE_FACTOR_2 = 30000;
+        static constexpr std::uint16_t CARD_SPECIAL_COMPOSE_FACTOR_3 = 0;
+    };
+    struct BasicExchangeRate {
+        static constexpr std::uint16_t GOLD = 4000;
+        static constexpr double RUBY = 10.0;
+        static constexpr double ONE_RUBY_TO_GOLD = 400.0;
+        static constexpr std::uint16_t HERO_SELL_FACTOR_01 = 100;
+        static constexpr std::uint16_t HERO_SELL_FACTOR_02 = 1;
+        static constexpr double HERO_SELL_FACTOR_03 = 2.0;
+        static constexpr std::uint16_t HERO_SELL_FACTOR_04 = 200;
+    };
+    struct ItemSellDefine {
+        static constexpr std::uint16_t VARIABLE_2 = 16;
+    };
+    struct ItemCombineDefine {
+        static constexpr std::uint32_t ITEM_COMBINE_NEED_GOLD_FACTOR = 3200;
+    };
+    struct ItemDevilCrystalDefine {
+        static constexpr std::uint16_t DEVIL_CONTRACT_GOLD_FACTOR = 40000;
+        static constexpr std::uint16_t DEVIL_UNCONTRACT_RUBY_FACTOR = 20;
+    };
 };
