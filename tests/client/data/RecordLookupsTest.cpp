@@ -109,13 +109,7 @@ protected:
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     }
     void HandItems(const std::vector<int>& ids) {
-        std::vector<NItemData> rows;
-        for (int id : ids) {
-            NItemData row;
-            row.m_ItemIndex = id;
-            rows.push_back(row);
-        }
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, rows,
+        testsupport::SetTableKeys(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, ids,
                                   &NItemData::m_ItemIndex);
     }
     NDataManager* m_Data = nullptr;
@@ -169,6 +163,16 @@ TEST_F(XmlDigestTest, AMissingOrEmptyCheckListIsAnErrorAndNoDigests) {
     WriteFile("xml/xmlCheckLoadingList.xml", "");
     EXPECT_TRUE(m_Data->GetXmlMd5List().empty());
     EXPECT_EQ(CountLogged("cant loading."), 2);
+}
+
+TEST_F(XmlDigestTest, EntriesLeadingOutOfTheBundleAndABrokenListEndGiveNoDigest) {
+    WriteFile("xml/A.xml", "<A/>");
+    WriteFile("xml/xmlCheckLoadingList.xml",
+              "<Root><path>bundle/../outside.xml</path><path>bundle/xml/A.xml</path><path>bundle/xml/");
+    // The digests before the fault stay; the fault is said once.
+    EXPECT_EQ(m_Data->GetXmlMd5List(), (std::vector<std::string>{eng::Digest::Md5Hex("<A/>")}));
+    EXPECT_EQ(CountLogged("GetXmlMd5List::bundle/xml/xmlCheckLoadingList.xml unreadable"), 1);
+    EXPECT_TRUE(Logged("Built-in resource path refused: bundle/../outside.xml"));
 }
 
 // ---- time texts ----
