@@ -38,4 +38,17 @@ struct NCRMProductData {
     // Appends the candidate only when it can be shown: a chance above 0, a popup template, and a product of
     // the data manager's that is on sale (Selling or ApproachingSoldOut). Otherwise drops it silently.
     void AddDetailData(std::shared_ptr<NCRMProductDetail> data, NDataManager& manager);
+
+    // Whether the offer may show on that stage: never on the start-up, loading, registration and showcase
+    // stages; elsewhere on every stage when it lists none, else on the listed ones.
+    bool ShowScene(NSceneStage stage) const;
+    // Whether the candidate was not hidden today, neither through the offer's group nor by itself.
+    bool IsNotWatchToday(const NCRMProductDetail* detail) const;
+    // The saved-settings key of the group's not-today mark; empty when the offer has no group.
+    std::string WatchTodayKey() const;
+    // The key of the candidate's own mark; empty without a candidate.
+    static std::string WatchTodayKey(const NCRMProductDetail* detail);
+    // Hides the offer's group and the candidate for the rest of the local day (the popup's not-today
+    // toggle).
+    void SaveNotWatchToday(const NCRMProductDetail* detail) const;
 };

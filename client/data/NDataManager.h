@@ -7,12 +7,14 @@
 #include "client/data/NJobType.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NSecurityData.h"
+#include "client/data/NShopPage.h"
 #include "client/data/NTableFields.h"
 #include "client/data/NTableMap.h"
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/net/NFormationType.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -26,6 +28,8 @@
 #include <vector>
 
 // Row records; each table's rows are declared with the table.
+class NCardInstance;
+class NItemInstance;
 struct NAbilityData;
 struct NAccountSkillData;
 struct NAchieveData;
@@ -250,6 +254,82 @@ public:
     std::vector<std::string> m_SlangDataList;
     // Loads the slang table once and hands its words to the forbidden-word filter.
     void LoadSlangData();
+
+    // ---- lookups of tables whose family declares none, curves, prices and time texts ----
+    // The string table itself, without a load; empty without a table manager.
+    static const NTableMap<int, std::string>& GetStringDataMap();
+    std::shared_ptr<const NItemSetData> FindItemSetData(int index);
+    std::shared_ptr<const NItemRecommandData> FindItemRecommandData(int index);
+    std::shared_ptr<const NChanceTableData> FindChanceTableData(int index);
+    std::shared_ptr<const NSummonChanceInfoData> FindSummonChanceInfoData(int index);
+    std::shared_ptr<const NInAppData> FindInAppData(std::string_view productId);
+    const NTableMap<int, NItemData>& DATA_ITEM_MAP();
+    const NTableMap<int, NItemCombineData>& DATA_ITEMCOMBINE_MAP();
+    const NTableMap<int, NProductData>& DATA_PRODUCT_MAP();
+    const NTableMap<int, NCRMProductData>& DATA_CRM_PRODUCT_MAP();
+    const NTableMap<std::string, NInAppData>& DATA_INAPP_MAP();
+    const NTableMap<int, NSummonChanceInfoData>& DATA_SUMMONCHANCEINFO_MAP();
+    const NTableMap<int, NPriceItemUnEquip>& PriceItemUnEquipDataMap();
+    // The guild dungeons read so far: no load.
+    const NTableMap<int, NGuildDungeonData>& GuildDungeonMap() const { return m_GuildDungeonMap; }
+    // The first item row of that kind in the rows read so far (no load); none for None.
+    std::shared_ptr<const NItemData> FindItemDataByType(NItemType type) const;
+    // An item row drawn uniformly from every row read so far (no load), the last one included; none when
+    // there are no rows.
+    std::shared_ptr<const NItemData> GetRandomItem() const;
+    // The products listed on that page, in table order.
+    std::vector<std::shared_ptr<const NProductData>> FindProductDataList(NShopPage page);
+
+    // Totals of experience a level needs and the level a total reaches: account, hero, guild and guild gate.
+    static int GetUserLevelExp(int level);
+    static int GetUserLevel(int exp);
+    static int GetCardLevelExp(int level, int grade);
+    static int GetTranscendenceCardLevelExp(int level, int grade);
+    static int GetCardLevel(int grade, int exp, std::uint8_t transcendence);
+    static int GetCardLevel(int grade, std::uint32_t exp, std::uint8_t transcendence);
+    static std::uint32_t GetGuildLevelExp(int level);
+    static int GetGuildLevel(std::uint64_t point);
+    static std::uint32_t GetGuildGateLevelExp(int level);
+    static int GetGuildGateLevel(std::uint64_t point);
+    static int GetGuildMemberCount(int guildLevel);
+
+    // Gold and other prices of growth operations shown before the request; the server charges.
+    static int GetPriceHeroEnhanceGold(const NCardInstance* owner,
+                                       const std::vector<std::shared_ptr<NCardInstance>>& materials,
+                                       bool isEvent = false, bool isGuild = false);
+    static int GetPriceItemEnhanceGold(const NItemInstance* owner,
+                                       const std::vector<std::shared_ptr<NItemInstance>>& materials);
+    static int GetPriceHeroPromoteGold(int grade);
+    static int GetPriceCardComposeGold(int grade);
+    static int GetPriceSpecialCardComposeGold(int grade);
+    static int GetPriceComposeRetry();
+    static int GetPrice6GradeComposeRetry();
+    static int GetPricePriceHeroTranscendenceGold(int transcendence);
+    static int GetPriceHeroSellGold(int grade, int enhance = 0);
+    static int GetPricItemSellGold(int grade, int enhance);
+    static int GetPriceItemCombine(int grade);
+    static int GetPriceDevilContract(int grade);
+    static int GetPriceDevilUnContract(int grade);
+    // The unequip price row of the grade (its table read first when needed); none without a row or a table
+    // manager.
+    static std::shared_ptr<const NPriceItemUnEquip> GetPriceItemUnEquip(int grade);
+    static int GetPriceSkillStoneExtraction(int grade);
+    static int GetPriceCampEnhance(int level);
+    static int GetPriceRuneCombine(int grade);
+    static int GetPriceRuneConversion(int grade);
+    // Gold and rubies convert into each other; any other wealth gives 0.
+    static int GetWealthToRuby(WealthType type, int amount);
+    static int GetRubyToWealth(WealthType type, int ruby);
+    // The wealth's localised name ("WealthType_<name>"); empty for None.
+    static std::string GetWealthNs(WealthType type);
+
+    // A duration as the localised day, hour, minute and second terms: the long form shows hours, minutes and
+    // seconds, the short form the largest unit; a day or more always shows whole days.
+    static std::string GetTimeText(double seconds, bool longForm);
+    // The digests of the data files the check list names, in list order; files that are not there are left
+    // out. Empty, with an error line, when the check list is missing or empty.
+    std::vector<std::string> GetXmlMd5List();
+    static constexpr std::string_view XML_CHECK_LOADING_LIST_PATH = "bundle/xml/xmlCheckLoadingList.xml";
 
     // ---- heroes ----
     bool m_CardDataLoad = false;

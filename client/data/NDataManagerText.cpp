@@ -1,4 +1,5 @@
 #include "client/app/NBadWordManager.h"
+#include "client/app/NUtil.h"
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
@@ -9,9 +10,12 @@
 #include "engine/crypto/Aes256.h"
 #include "engine/crypto/Digest.h"
 #include "engine/i18n/TermStore.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -394,4 +398,66 @@ void NDataManager::LoadContentsData() {
                            readRow = true;
                        }
                    });
+}
+
+// ---- time texts and data-file digests ----
+
+namespace {
+
+std::string TimeTerm(std::string_view term, int value) {
+    return eng::TextFormat::Format(NUtil::Localize(term), value);
+}
+
+}  // namespace
+
+std::string NDataManager::GetTimeText(double seconds, bool longForm) {
+    // Past the range of int the duration stays at its ends rather than wrapping.
+    double clamped = std::clamp(std::trunc(seconds), static_cast<double>(std::numeric_limits<int>::min()),
+                                static_cast<double>(std::numeric_limits<int>::max()));
+    int total = std::isnan(clamped) ? 0 : static_cast<int>(clamped);
+    if (total >= 86400) {
+        return TimeTerm("Time_Value_Day", total / 86400);
+    }
+    int hours = total / 3600;
+    int minutes = total % 3600 / 60;
+    int secs = total % 60;
+    if (longForm) {
+        return TimeTerm("Time_Value_Hour", hours) + " " + TimeTerm("Time_Value_D2_Minute", minutes) + " " +
+               TimeTerm("Time_Value_D2_Second", secs);
+    }
+    if (total >= 3600) {
+        return TimeTerm("Time_Value_Hour", hours);
+    }
+    if (total >= 60) {
+        return TimeTerm("Time_Value_D2_Minute", minutes);
+    }
+    return TimeTerm("Time_Value_D2_Second", secs);
+}
+
+std::vector<std::string> NDataManager::GetXmlMd5List() {
+    std::vector<std::string> digests;
+    auto load = [](std::string_view path) {
+        return AssetLoader::LoadAsset<NTextAsset>(path, false, GameLoad::CachingType::Mortality_LoadStep);
+    };
+    std::shared_ptr<const NTextAsset> list = load(XML_CHECK_LOADING_LIST_PATH);
+    if (!list || list->text.empty()) {
+        eng::Log::Error("GetXmlMd5List::{} cant loading.", XML_CHECK_LOADING_LIST_PATH);
+        return digests;
+    }
+    std::string error;
+    std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(list->text, &error);
+    if (!document) {
+        eng::Log::Error("GetXmlMd5List::{} unreadable: {}", XML_CHECK_LOADING_LIST_PATH, error);
+        return digests;
+    }
+    for (eng::XmlTable::Node entry : document->Root()) {
+        std::shared_ptr<const NTextAsset> file = load(entry.Text());
+        if (file) {
+            digests.push_back(MD5_HashString(file->text));
+        }
+    }
+    if (!document->Finish()) {
+        eng::Log::Error("GetXmlMd5List::{} unreadable: {}", XML_CHECK_LOADING_LIST_PATH, document->Error());
+    }
+    return digests;
 }

@@ -36,6 +36,14 @@ struct NPolicyData {
     // platform as Android.
     bool IsLock(NPolicyLockContent content, eng::RuntimePlatform running) const;
 
+    // The forum addresses of the test and live services, always over TLS so that the page cannot be
+    // altered on its way.
+    std::string GetForumURL_Test() const { return "https://" + m_ForumURL_Test; }
+    std::string GetForumURL_Live() const { return "https://" + m_ForumURL_Live; }
+    const std::string& GetAppStoreMarketURL() const { return m_AppStoreMarketURL; }
+    const std::string& GetGoogleStoreMarketURL() const { return m_GoogleStoreMarketURL; }
+    const std::string& GetOneStoreMarketURL() const { return m_OneStoreMarketURL; }
+
     // The enumerator of that exact name; None, with an error line, for a name that is none of them.
     static NPolicyLockContent StrToLockContent(std::string_view text);
     static NPlatform StrToPlatform(std::string_view text);

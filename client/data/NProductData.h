@@ -56,9 +56,31 @@ struct NProductData {
     NGiveType m_GiveType = NGiveType::Normal;
     int m_FirstBuyReward = 0;
 
+    // The price in each currency; with serialSale, less the serial-sale discount (the rate times the price,
+    // the fraction dropped), never below 0 nor above the price.
+    int GetGoldPrice(bool serialSale) const { return SalePrice(m_GoldPrice, serialSale); }
+    int GetJewelPrice(bool serialSale) const { return SalePrice(m_JewelPrice, serialSale); }
+    int GetMedalPrice(bool serialSale) const { return SalePrice(m_MedalPrice, serialSale); }
+    int GetHonorPrice(bool serialSale) const { return SalePrice(m_HonorPrice, serialSale); }
+    int GetDiamondPrice(bool serialSale) const { return SalePrice(m_DiamondPrice, serialSale); }
+    int GetFlagPrice(bool serialSale) const { return SalePrice(m_FlagPrice, serialSale); }
+    int GetDragonScalesPrice(bool serialSale) const { return SalePrice(m_DragonScalePrice, serialSale); }
+    int GetDragonScales2Price(bool serialSale) const { return SalePrice(m_DragonScale2Price, serialSale); }
+    int GetDragonScales3Price(bool serialSale) const { return SalePrice(m_DragonScale3Price, serialSale); }
+    int GetTrophyPrice(bool serialSale) const { return SalePrice(m_TrophyPrice, serialSale); }
+
+    // A product with no in-game price is paid in the store, except the few free products.
+    bool IsCashProduct() const;
+    bool IsSaveMileage() const { return m_IsSaveMileage; }
+    std::string GetProductNameNS() const;
+    std::string GetProductDescNS() const;
+
     static NShopPage StrToShopPage(std::string_view text);
     static NProductKind StrToProductKind(std::string_view text);
     static NGiveType StrToGiveType(std::string_view text);
     static NProductType StrToProductType(std::string_view text);
     static WealthType StrToWealthType(std::string_view text);
+
+private:
+    int SalePrice(int price, bool serialSale) const;
 };

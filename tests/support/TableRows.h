@@ -18,4 +18,14 @@ void SetTableRows(bool& loaded, NTableMap<Key, Row>& table, std::vector<Row> row
     loaded = true;
 }
 
+// Hands the table one default row per key, in that order.
+template <class Key, class Row>
+void SetTableKeys(bool& loaded, NTableMap<Key, Row>& table, const std::vector<Key>& keys, Key Row::*key) {
+    std::vector<Row> rows(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        rows[i].*key = keys[i];
+    }
+    SetTableRows(loaded, table, std::move(rows), key);
+}
+
 }  // namespace testsupport
