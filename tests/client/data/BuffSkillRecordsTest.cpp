@@ -3,6 +3,7 @@
 #include "client/battle/NExplosionAreaSerch.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "client/data/NAccountSkillData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -452,6 +453,30 @@ TEST_F(BuffSkillRecordsTest, TheApplicationRangeComesFromTheDeliveryTemplate) {
     random.m_TargetingType = NTargetingType::ExplosionRand;
     random.m_AttackRage = 4;
     EXPECT_FLOAT_EQ(random.GetApplySkillRage(), 4);
+}
+
+TEST_F(BuffSkillRecordsTest, AnAccountSkillTextShowsItsBuffsText) {
+    NBuffData buff = Numbers(15, 0, 0, 0, 0);
+    OneBuff(TypeOf(NBuffDescType::Val, "ACC_BUFF"), buff);
+    Term("ACC_BUFF", "+{0} attack");
+    Term("ACC_DESC", "Learned: {0}");
+    NAccountSkillData skill;
+    NAccountSkillData::NAccountSkillInfo first;
+    first.m_SkillType = 0;
+    first.m_Desc = "ACC_DESC";
+    first.m_BuffIndex = 3001;
+    first.m_ActivePrice = 500;
+    NAccountSkillData::NAccountSkillInfo second = first;
+    second.m_SkillType = 1;
+    second.m_BuffIndex = 3999;  // no such buff
+    ASSERT_TRUE(skill.SetInfo(first));
+    ASSERT_TRUE(skill.SetInfo(second));
+    EXPECT_EQ(skill.GetSkillDesc(0), "Learned: +15 attack");
+    EXPECT_EQ(skill.GetSkillDesc(1), "Can not find data!");
+    EXPECT_EQ(skill.GetSkillDesc(2), "");
+    EXPECT_EQ(skill.ActivePrice(0), 500);
+    EXPECT_EQ(skill.ActivePrice(5), 0);
+    EXPECT_EQ(skill.GetInfo(-1), nullptr);
 }
 
 // ---- troops ----
