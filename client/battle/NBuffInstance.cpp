@@ -109,23 +109,36 @@ float NBuffInstance::GetMobMageMarker(NBuffType buffType) {
     return RangedMarker(buffType, NBuffType::AP);
 }
 
-float NBuffInstance::GetMobBossMarker(NBuffType buffType) {
+namespace {
+
+// Bosses and mid-bosses share one shape with their own weights.
+struct BossWeights {
+    float ad;
+    float pass;
+    float lifeWorld;
+    float lifeFactor;
+    float lifeBase;
+    float strong;
+};
+
+float BossMarker(NBuffType buffType, const BossWeights& w) {
     const Stage s = CurrentStage();
     switch (buffType) {
         case NBuffType::AD:
+            return w.ad * s.W + s.F * (s.D + 1.0f);
         case NBuffType::AP:
             return 75.0f * s.W + s.F * (s.D + 1.0f);
         case NBuffType::Armor:
             return 50.0f * s.W + 2.5f * s.F;
         case NBuffType::ArmorPass:
         case NBuffType::ResistPass:
-            return 40.0f * s.W;
+            return w.pass * s.W;
         case NBuffType::Resist:
             return 200.0f * s.W + 2.5f * s.F;
         case NBuffType::Life:
-            return 5000.0f * s.W + 10.0f * s.F * s.D + 200.0f;
+            return w.lifeWorld * s.W + w.lifeFactor * s.F * s.D + w.lifeBase;
         case NBuffType::Strong:
-            return 4.0f * s.W * s.D + 25.0f;
+            return 4.0f * s.W * s.D + w.strong;
         case NBuffType::DecCooling:
             return 5.0f * s.D;
         default:
@@ -133,27 +146,12 @@ float NBuffInstance::GetMobBossMarker(NBuffType buffType) {
     }
 }
 
+}  // namespace
+
+float NBuffInstance::GetMobBossMarker(NBuffType buffType) {
+    return BossMarker(buffType, {75.0f, 40.0f, 5000.0f, 10.0f, 200.0f, 25.0f});
+}
+
 float NBuffInstance::GetMobMidBossMarker(NBuffType buffType) {
-    const Stage s = CurrentStage();
-    switch (buffType) {
-        case NBuffType::AD:
-            return 50.0f * s.W + s.F * (s.D + 1.0f);
-        case NBuffType::AP:
-            return 75.0f * s.W + s.F * (s.D + 1.0f);
-        case NBuffType::Armor:
-            return 50.0f * s.W + 2.5f * s.F;
-        case NBuffType::ArmorPass:
-        case NBuffType::ResistPass:
-            return 35.0f * s.W;
-        case NBuffType::Resist:
-            return 200.0f * s.W + 2.5f * s.F;
-        case NBuffType::Life:
-            return 2000.0f * s.W + 7.0f * s.F * s.D + 50.0f;
-        case NBuffType::Strong:
-            return 4.0f * s.W * s.D + 15.0f;
-        case NBuffType::DecCooling:
-            return 5.0f * s.D;
-        default:
-            return 0.0f;
-    }
+    return BossMarker(buffType, {50.0f, 35.0f, 2000.0f, 7.0f, 50.0f, 15.0f});
 }

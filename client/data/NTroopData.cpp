@@ -27,10 +27,17 @@ std::shared_ptr<const NCardData> NTroopData::FindCardDataByClass(int classId) co
 
 namespace {
 
-std::vector<std::shared_ptr<const NItemData>> ExistingItems(NDataManager& data,
-                                                            const std::array<int, 5>& ids) {
+// The items of the set row (null: none) whose ids are above 0 and whose rows exist, in field order.
+template <class Set, std::size_t N>
+std::vector<std::shared_ptr<const NItemData>> SetItems(NDataManager& data,
+                                                       const std::shared_ptr<const Set>& set,
+                                                       const std::array<int Set::*, N>& fields) {
     std::vector<std::shared_ptr<const NItemData>> items;
-    for (int id : ids) {
+    if (!set) {
+        return items;
+    }
+    for (int Set::*field : fields) {
+        const int id = (*set).*field;
         if (id <= 0) {
             continue;
         }
@@ -48,14 +55,11 @@ std::vector<std::shared_ptr<const NItemData>> NTroopData::GetEquipItemList(std::
     if (!data) {
         return {};
     }
-    const int setId =
-        NCardManager::IsFrontLine(m_CampType, deckSlot) ? m_FrontTroopEquipSet : m_BackTroopEquipSet;
-    auto set = data->FindTroopEquipSet(setId);
-    if (!set) {
-        return {};
-    }
-    return ExistingItems(*data, {set->m_TroopEquip0, set->m_TroopEquip1, set->m_TroopEquip2,
-                                 set->m_TroopEquip3, set->m_TroopEquip4});
+    const bool front = NCardManager::IsFrontLine(m_CampType, deckSlot);
+    using S = NTroopEquipSet;
+    return SetItems<S, 5>(
+        *data, data->FindTroopEquipSet(front ? m_FrontTroopEquipSet : m_BackTroopEquipSet),
+        {&S::m_TroopEquip0, &S::m_TroopEquip1, &S::m_TroopEquip2, &S::m_TroopEquip3, &S::m_TroopEquip4});
 }
 
 std::vector<std::shared_ptr<const NItemData>> NTroopData::GetEquipDevilList(std::uint8_t deckSlot) const {
@@ -63,12 +67,9 @@ std::vector<std::shared_ptr<const NItemData>> NTroopData::GetEquipDevilList(std:
     if (!data) {
         return {};
     }
-    const int setId =
-        NCardManager::IsFrontLine(m_CampType, deckSlot) ? m_FrontTroopDevilSet : m_BackTroopDevilSet;
-    auto set = data->FindTroopDevilSet(setId);
-    if (!set) {
-        return {};
-    }
-    return ExistingItems(*data, {set->m_TroopDevil0, set->m_TroopDevil1, set->m_TroopDevil2,
-                                 set->m_TroopDevil3, set->m_TroopDevil4});
+    const bool front = NCardManager::IsFrontLine(m_CampType, deckSlot);
+    using S = NTroopDevilSet;
+    return SetItems<S, 5>(
+        *data, data->FindTroopDevilSet(front ? m_FrontTroopDevilSet : m_BackTroopDevilSet),
+        {&S::m_TroopDevil0, &S::m_TroopDevil1, &S::m_TroopDevil2, &S::m_TroopDevil3, &S::m_TroopDevil4});
 }
