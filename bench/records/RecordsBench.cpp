@@ -75,7 +75,22 @@ void RecordsLookup(benchmark::State& state) {
     }
 }
 
+// The same probe of a hash map holding the same shared rows, handing the row out the way a lookup does: as a
+// shared owner, so that a screen keeping it keeps it through a table reload. This is the goal's measure.
 void UnorderedMapProbe(benchmark::State& state) {
+    Tables& t = Shared();
+    std::size_t at = 0;
+    for (auto _ : state) {
+        auto found = t.plain.find(t.keys[at]);
+        std::shared_ptr<const NBuffData> row = found == t.plain.end() ? nullptr : found->second;
+        benchmark::DoNotOptimize(row);
+        at = at + 1 == t.keys.size() ? 0 : at + 1;
+    }
+}
+
+// The bare probe (a raw pointer, no owner): shown for reference; the difference to the probe above is the
+// owner count alone.
+void UnorderedMapPointer(benchmark::State& state) {
     Tables& t = Shared();
     std::size_t at = 0;
     for (auto _ : state) {
@@ -112,6 +127,7 @@ void CompositeFormat(benchmark::State& state) {
 
 BENCHMARK(RecordsLookup)->MinTime(1.0);
 BENCHMARK(UnorderedMapProbe)->MinTime(1.0);
+BENCHMARK(UnorderedMapPointer)->MinTime(1.0);
 BENCHMARK(BuffText)->MinTime(1.0);
 BENCHMARK(CompositeFormat)->MinTime(1.0);
 
