@@ -21,6 +21,15 @@ public:
     NGameState GetGameState() const { return m_GameState; }
     NGameMode GetGameMode() const { return m_GameMode; }
 
+    // The stage being tried, as the battle flow set it: its world (0 outside the adventure mode), its
+    // chapter factor and its difficulty level plus 1. The monster markers grow with them.
+    int m_StageWorld = 0;
+    float m_StageFactor = 0.0f;
+    int m_StageDifficult = 0;
+    int GetStageWorldByGameMode() const { return m_StageWorld; }
+    float GetStageFactorByGameMode() const { return m_StageFactor; }
+    int GetStageDifficultByGameMode() const { return m_StageDifficult; }
+
     // Whether models are wanted in their battle form: a battle still running (before the clear), or a
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();

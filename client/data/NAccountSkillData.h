@@ -31,5 +31,18 @@ struct NAccountSkillData {
     // variant of a type wins. False, with the row unchanged, for a filled slot or any other type.
     bool SetInfo(const NAccountSkillInfo& info);
 
+    // The variant of the skill type (0 or 1), or null; the other getters answer 0 or the empty text for none.
+    const NAccountSkillInfo* GetInfo(int skillType) const;
+    std::string NameNS(int skillType) const;
+    int ActivePrice(int skillType) const;
+    int RequestLevel(int skillType) const;
+    std::string IconName(int skillType) const;
+    // The string-table text of the icon atlas id, while the table manager exists.
+    std::string IconAtlasPath(int skillType) const;
+    int BuffIndex(int skillType) const;
+    // The localised format (the key itself when it has no text) filled with the buff's level-1 text;
+    // "Can not find data!" when the buff row is missing.
+    std::string GetSkillDesc(int skillType) const;
+
     ENG_RECORD(NAccountSkillData, ENG_FIELD(m_Index), ENG_FIELD(m_Info01), ENG_FIELD(m_Info02))
 };

@@ -5,8 +5,12 @@
 #include "client/data/NBuffUse.h"
 #include "engine/codec/Record.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct NExplosionData;
+struct NProjectileData;
 
 // One row of the buff-type table: what kind of effect a buff is, how it stacks, scales with level and is
 // cleansed, and which effects and texts it shows.
@@ -39,6 +43,13 @@ struct NBuffTypeData {
     bool m_ExpExpire = false;
     bool m_ExpScale = false;
     NBuffUse m_BuffUse = NBuffUse::None;
+
+    // The properties m_ExpData and m_ProjData: the explosion and projectile rows, null when missing.
+    std::shared_ptr<const NExplosionData> ExpData() const;
+    std::shared_ptr<const NProjectileData> ProjData() const;
+    std::string GetBuffTypeDescNS() const;
+    bool ExistBuffDesc() const { return !m_BuffDescNs.empty(); }
+    bool ExistDeBuffDes() const { return !m_DeBuffDescNs.empty(); }
 
     // The value the table text names (blanks around it ignored, letter case significant, or its number);
     // any other text logs "StrTo... Error, Can not find <text>" and gives None.

@@ -455,7 +455,13 @@ public:
     std::vector<std::string> m_BuffDataPaths;
     NTableMap<int, NBuffData> m_BuffDataMap;
     void LoadBuffData();
-    std::shared_ptr<const NBuffData> FindBuffData(int index);
+    // Inline: buff texts and the battle look buffs up many times a frame.
+    std::shared_ptr<const NBuffData> FindBuffData(int index) {
+        if (!m_BuffDataLoad) {
+            LoadBuffData();
+        }
+        return m_BuffDataMap.Share(index);
+    }
 
     bool m_BuffTypeDataLoad = false;
     std::vector<std::string> m_BuffTypeDataPaths;

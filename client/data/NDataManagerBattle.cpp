@@ -341,56 +341,71 @@ void NDataManager::LoadTroopDevilSet() {
 }
 
 std::shared_ptr<const NSkillData> NDataManager::FindSkillData(int index) {
-    LoadSkillData();
+    if (!m_SkillDataLoad) {
+        LoadSkillData();
+    }
     return m_SkillDataMap.Share(index);
 }
 
 const NTableMap<int, NSkillData>& NDataManager::DATA_SKILL_MAP() {
-    LoadSkillData();
+    if (!m_SkillDataLoad) {
+        LoadSkillData();
+    }
     return m_SkillDataMap;
 }
 
-std::shared_ptr<const NBuffData> NDataManager::FindBuffData(int index) {
-    LoadBuffData();
-    return m_BuffDataMap.Share(index);
-}
-
 std::shared_ptr<const NBuffTypeData> NDataManager::FindBuffTypeData(int index) {
-    LoadBuffTypeData();
+    if (!m_BuffTypeDataLoad) {
+        LoadBuffTypeData();
+    }
     return m_BuffTypeDataMap.Share(index);
 }
 
 std::shared_ptr<const NProjectileData> NDataManager::FindProjectileData(int index) {
-    LoadProjectileData();
+    if (!m_ProjectileDataLoad) {
+        LoadProjectileData();
+    }
     return m_ProjectileDataMap.Share(index);
 }
 
 std::shared_ptr<const NExplosionData> NDataManager::FindExplosionData(int index) {
-    LoadExplosionData();
+    if (!m_ExplosionDataLoad) {
+        LoadExplosionData();
+    }
     return m_ExplosionDataMap.Share(index);
 }
 
 std::shared_ptr<const NOnHitData> NDataManager::FindOnHitData(int index) {
-    LoadOnHitData();
+    if (!m_OnHitDataLoad) {
+        LoadOnHitData();
+    }
     return m_OnHitDataMap.Share(index);
 }
 
 std::shared_ptr<const NTrapData> NDataManager::FindTrapData(int index) {
-    LoadTrapData();
+    if (!m_TrapDataLoad) {
+        LoadTrapData();
+    }
     return m_TrapDataMap.Share(index);
 }
 
 std::shared_ptr<const NTroopData> NDataManager::FindTroopData(int index) {
-    LoadTroopData();
+    if (!m_TroopDataLoad) {
+        LoadTroopData();
+    }
     return m_TroopDataMap.Share(index);
 }
 
 std::shared_ptr<const NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
-    LoadTroopEquipSet();
+    if (!m_TroopEquipSetLoad) {
+        LoadTroopEquipSet();
+    }
     return m_TroopEquipSetMap.Share(index);
 }
 
 std::shared_ptr<const NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
-    LoadTroopDevilSet();
+    if (!m_TroopDevilSetLoad) {
+        LoadTroopDevilSet();
+    }
     return m_TroopDevilSetMap.Share(index);
 }

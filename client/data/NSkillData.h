@@ -6,10 +6,19 @@
 #include "client/data/NSkillDescType.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NTargetingType.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/codec/Record.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class NAbilityBase;
+struct NBuffData;
+struct NExplosionData;
+struct NOnHitData;
+struct NProjectileData;
 
 // One row of the skill table: a skill of a hero, an item or an enemy. The rows it uses (buffs, projectile,
 // explosions, hit reaction) stay ids.
@@ -55,8 +64,62 @@ struct NSkillData {
     std::string m_IconSpriteName;
     // String-table id of the icon atlas.
     int m_IconAtlasPath = 0;
-    // Not in the table: the application range is derived on first use.
-    float m_ApplySkillRage = 0.0f;
+    // Not in the table: the application range is derived on first use (kept by the const query).
+    mutable float m_ApplySkillRage = 0.0f;
+
+    // The properties m_MecanimList and m_CardGroupList, in field order.
+    std::array<int, 3> MecanimList() const { return {m_Mecanim0, m_Mecanim1, m_Mecanim2}; }
+    std::array<int, 4> CardGroupList() const {
+        return {m_CardGroup0, m_CardGroup1, m_CardGroup2, m_CardGroup3};
+    }
+    // The animation id at idx (0 to 2), else 0.
+    int GetMecanim(int idx) const;
+
+    // The rows the skill names, looked up on every call; null when missing.
+    std::shared_ptr<const NProjectileData> ProjectileData() const;
+    std::shared_ptr<const NExplosionData> ExplosionData() const;
+    std::shared_ptr<const NExplosionData> ExpFlashData() const;
+    std::shared_ptr<const NExplosionData> ExpReFlashData() const;
+    std::shared_ptr<const NOnHitData> OnHitData() const;
+    std::shared_ptr<const NBuffData> SelfBuffData() const;
+    std::shared_ptr<const NBuffData> TarBuffData() const;
+
+    // The localised name; empty when the skill has no name key.
+    std::string GetSkillName() const;
+    // The icon sprite, "skEmpty" when the row names none.
+    std::string GetSkillSpriteName() const;
+
+    // The damage at the skill level: 10% more per level above 1, whole points.
+    int GetDamage(int skillLevel) const;
+    // The self or target buff's text at the skill level; empty without such a buff.
+    std::string GetSelfBuffName(int skillLevel) const;
+    std::string GetTarBuffName(int skillLevel) const;
+    // The buff type's maximum grown 10% per level above 1; 0 without the buff or its type row.
+    float GetSelfBuffMax(int skillLevel) const;
+    float GetTarBuffMax(int skillLevel) const;
+    // The buff's time at the skill level (its table time at level 1); 0 without such a buff.
+    float GetSelfBuffTime(int skillLevel) const;
+    float GetTarBuffTime(int skillLevel) const;
+
+    // The number pop-up kind of the damage: Static shows as attack damage; None and Max give Max.
+    NVitalDealType GetVitalDealType() const;
+
+    // The area the skill reaches, worked out from its targeting and delivery templates on first use and
+    // kept once found.
+    float GetApplySkillRage() const;
+
+    // Gold to raise a skill to the level: 2000 + (level - 2)^3 x 200; the same for the ultimate.
+    static int GetSkillEnhanceGoldCost(int level);
+    static int GetUltimateSkillEnhanceGoldCost(int level);
+    // Gold to raise a devil-crystal skill: by the crystal's grade only.
+    static int GetDevilSkillEnhanceGoldCost(int level, int devil_grade);
+    // Skill stones for the level, one table for every kind of skill; 0 outside levels 2 to 10.
+    static int GetSkillStoneCost(int level);
+    static int GetUltimateSkillStoneCost(int level);
+    static int GetDevilSkillStoneCost(int level);
+
+    // The skill's text at the level with its numbers coloured, for the caster (null: none, base ratio).
+    std::string GetSkillDesc(const NAbilityBase* ability, int skillLevel) const;
 
     // The value the table text names (blanks around it ignored, letter case significant, or its number);
     // any other text logs "StrTo... Error, Can not find <text>" and gives None.

@@ -3,7 +3,11 @@
 #include "client/data/NWavePurpose.h"
 #include "engine/codec/Record.h"
 
+#include <memory>
 #include <vector>
+
+struct NCardData;
+struct NCutSceneData;
 
 // One enemy wave of a stage: its goal, its cut-scene, up to 5 troops and up to 5 traps.
 struct NSpawnTroopData {
@@ -24,6 +28,12 @@ struct NSpawnTroopData {
                ENG_FIELD(m_PurposeValue), ENG_FIELD(m_Troop0), ENG_FIELD(m_Troop1), ENG_FIELD(m_Troop2),
                ENG_FIELD(m_Troop3), ENG_FIELD(m_Troop4), ENG_FIELD(m_Trap0), ENG_FIELD(m_Trap1),
                ENG_FIELD(m_Trap2), ENG_FIELD(m_Trap3), ENG_FIELD(m_Trap4))
+
+    // The first answer of the troops' FindCardDataByClass, troops in list order (missing troops skipped);
+    // null when none answers.
+    std::shared_ptr<const NCardData> FindCardDataByClass(int classId) const;
+    // The property m_WaveCutSceneData: the wave's cut-scene row, null when missing.
+    std::shared_ptr<const NCutSceneData> WaveCutSceneData() const;
 
     // The property m_TroopList: the troop ids of the 5 slots that are above 0, in slot order.
     std::vector<int> TroopList() const {

@@ -4,7 +4,13 @@
 #include "engine/codec/Record.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+struct NCardData;
+struct NItemData;
 
 // One row of the troop table: a fixed deck of up to 5 heroes (an enemy wave's troop or a preset deck), its
 // formation, and the equipment and devil-crystal sets its front-line and back-line heroes wear. The sets
@@ -45,6 +51,14 @@ struct NTroopData {
     std::array<int, 5> ClassList() const {
         return {m_ClassListId0, m_ClassListId1, m_ClassListId2, m_ClassListId3, m_ClassListId4};
     }
+
+    // The hero row of the first slot whose class tag is classId; null when no slot has the tag or that
+    // slot's hero row is missing.
+    std::shared_ptr<const NCardData> FindCardDataByClass(int classId) const;
+    // The item rows of the equipment or devil-crystal set of the slot's line (front or back by the
+    // formation): the set's ids above 0 whose rows exist, in field order; empty when the set is missing.
+    std::vector<std::shared_ptr<const NItemData>> GetEquipItemList(std::uint8_t deckSlot) const;
+    std::vector<std::shared_ptr<const NItemData>> GetEquipDevilList(std::uint8_t deckSlot) const;
 
     ENG_RECORD(NTroopData, ENG_FIELD(m_TroopIndex), ENG_FIELD(m_CampType), ENG_FIELD(m_ClassListId0),
                ENG_FIELD(m_ClassListId1), ENG_FIELD(m_ClassListId2), ENG_FIELD(m_ClassListId3),

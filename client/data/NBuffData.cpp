@@ -1,0 +1,283 @@
+#include "client/data/NBuffData.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NBuffInstance.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NDataManager.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/NumberText.h"
+#include "engine/text/TextFormat.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The numbers a description type can name, one per name part of the type.
+enum class Token : std::uint8_t { Val, Per, Time, ATime, Max, Ol, Con, Cl, Unknown };
+
+Token TokenOf(std::string_view part) {
+    static constexpr std::array<std::pair<std::string_view, Token>, 10> kTokens{{{"Val", Token::Val},
+                                                                                 {"Per", Token::Per},
+                                                                                 {"Time", Token::Time},
+                                                                                 {"Sec", Token::Time},
+                                                                                 {"ATime", Token::ATime},
+                                                                                 {"Max", Token::Max},
+                                                                                 {"Ol", Token::Ol},
+                                                                                 {"Con", Token::Con},
+                                                                                 {"Cl", Token::Cl},
+                                                                                 {"Cool", Token::Cl}}};
+    for (const auto& [name, token] : kTokens) {
+        if (name == part) {
+            return token;
+        }
+    }
+    return Token::Unknown;
+}
+
+// The placeholder order of every description type, split from its name once.
+const std::vector<Token>& TokensOf(NBuffDescType type) {
+    static const std::vector<std::vector<Token>> kLayouts = [] {
+        std::vector<std::vector<Token>> layouts;
+        for (const eng::EnumEntry& entry : eng::EnumTableOf<NBuffDescType>().Entries()) {
+            std::vector<Token> tokens;
+            std::string_view name = entry.name;
+            for (std::size_t start = 0; start <= name.size();) {
+                std::size_t end = name.find('_', start);
+                if (end == std::string_view::npos) {
+                    end = name.size();
+                }
+                tokens.push_back(TokenOf(name.substr(start, end - start)));
+                start = end + 1;
+            }
+            layouts.resize(static_cast<std::size_t>(entry.value) + 1);
+            layouts[static_cast<std::size_t>(entry.value)] = std::move(tokens);
+        }
+        return layouts;
+    }();
+    static const std::vector<Token> kNone;
+    auto at = static_cast<std::size_t>(type);
+    return at < kLayouts.size() ? kLayouts[at] : kNone;
+}
+
+// The highest placeholder number the format names, or -1; "{{" is no placeholder.
+int HighestPlaceholder(std::string_view format) {
+    int highest = -1;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '{') {
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        int index = 0;
+        std::size_t j = i + 1;
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && index < 1000000) {
+            index = index * 10 + (format[j] - '0');
+            ++j;
+        }
+        if (j > i + 1 && index > highest) {
+            highest = index;
+        }
+        i = j - 1;
+    }
+    return highest;
+}
+
+// The format filled with the texts; a placeholder beyond them shows nothing, so that a format written for a
+// longer layout still reads.
+std::string FillFormat(std::string_view format, const std::vector<std::string>& texts) {
+    const int highest = HighestPlaceholder(format);
+    const std::size_t count = std::max(texts.size(), static_cast<std::size_t>(highest + 1));
+    std::vector<eng::FormatArg> args;
+    args.reserve(count);
+    for (const std::string& text : texts) {
+        args.emplace_back(std::string_view(text));
+    }
+    while (args.size() < count) {
+        args.emplace_back(std::string_view());
+    }
+    return eng::TextFormat::FormatList(format, args);
+}
+
+using MarkerFunction = float (*)(NBuffType);
+
+MarkerFunction MarkerOf(NBuffDescType type) {
+    switch (type) {
+        case NBuffDescType::MobRaidMarker:
+            return &NBuffInstance::GetMobRaidMarker;
+        case NBuffDescType::MobWarriorMarker:
+            return &NBuffInstance::GetMobWarriorMarker;
+        case NBuffDescType::MobHunterMarker:
+            return &NBuffInstance::GetMobHunterMarker;
+        case NBuffDescType::MobMageMarker:
+            return &NBuffInstance::GetMobMageMarker;
+        case NBuffDescType::MobBossMarker:
+            return &NBuffInstance::GetMobBossMarker;
+        case NBuffDescType::MobMidBossMarker:
+            return &NBuffInstance::GetMobMidBossMarker;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const NBuffTypeData> NBuffData::BuffTypeData() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindBuffTypeData(m_BuffTypeDataId) : nullptr;
+}
+
+NBuffType NBuffData::GetBuffType() const {
+    auto type = BuffTypeData();
+    return type ? type->m_BuffType : NBuffType::None;
+}
+
+int NBuffData::GetBuffTypeIndex() const {
+    auto type = BuffTypeData();
+    return type ? type->m_BuffTypeIndex : 0;
+}
+
+int NBuffData::GetOverlapCount() const {
+    auto type = BuffTypeData();
+    return type ? type->m_BuffOverlapCount : 0;
+}
+
+float NBuffData::GetItemAmp(float randAmp, int Enhance, int amplification) {
+    return static_cast<float>(Enhance) * 0.03f + randAmp + static_cast<float>(amplification) * 0.05f;
+}
+
+float NBuffData::GetSkillAmp(int skillLevel) const {
+    auto type = BuffTypeData();
+    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelFactor : 0.0f;
+}
+
+float NBuffData::GetSkillTimeAmp(int skillLevel) const {
+    auto type = BuffTypeData();
+    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelTime : 0.0f;
+}
+
+float NBuffData::GetSkillPerAmp(int skillLevel) const {
+    auto type = BuffTypeData();
+    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelPer : 0.0f;
+}
+
+namespace {
+
+// base + item growth + skill growth, added left to right.
+float Grown(float base, float itemAmp, float skillAmp) {
+    return base + itemAmp * base + base * skillAmp;
+}
+
+// The nearest integer, a half going to the even neighbour.
+float RoundEven(float value) {
+    return std::nearbyint(value);
+}
+
+}  // namespace
+
+float NBuffData::GetBuffValue(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return Grown(m_BuffValue, GetItemAmp(randAmp, Enhance, amplification), GetSkillAmp(skillLevel));
+}
+
+float NBuffData::GetBuffPersent(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return Grown(m_BuffPersent, GetItemAmp(randAmp, Enhance, amplification), GetSkillPerAmp(skillLevel));
+}
+
+float NBuffData::GetBuffTime(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return Grown(m_BuffTime, GetItemAmp(randAmp, Enhance, amplification), GetSkillTimeAmp(skillLevel));
+}
+
+float NBuffData::GetBuffActTime(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return Grown(m_BuffActTime, GetItemAmp(randAmp, Enhance, amplification), GetSkillTimeAmp(skillLevel));
+}
+
+float NBuffData::GetBuffMax(float /*randAmp*/, int /*Enhance*/, int /*amplification*/, int skillLevel) const {
+    auto type = BuffTypeData();
+    if (!type) {
+        return 0.0f;
+    }
+    const float max = type->m_BuffMaxValue;
+    return max + RoundEven(max * (static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelMax));
+}
+
+float NBuffData::GetBuffOverlapCount(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
+                                     int skillLevel) const {
+    auto type = BuffTypeData();
+    if (!type) {
+        return 0.0f;
+    }
+    const auto count = static_cast<float>(type->m_BuffOverlapCount);
+    return count + RoundEven(count * (static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelOverlap));
+}
+
+float NBuffData::GetBuffCool(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
+                             int /*skillLevel*/) const {
+    auto type = BuffTypeData();
+    return type ? type->m_BuffCool : 0.0f;
+}
+
+std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    auto type = BuffTypeData();
+    if (!type) {
+        return {};
+    }
+    std::string format = NUtil::Localize(type->m_BuffTypeDesc);
+    const NBuffDescType descType = type->m_BuffDescType;
+    if (descType == NBuffDescType::None) {
+        return format;
+    }
+    std::vector<std::string> texts;
+    if (MarkerFunction marker = MarkerOf(descType)) {
+        for (NBuffType stat : {NBuffType::AD, NBuffType::AP, NBuffType::Armor, NBuffType::Resist,
+                               NBuffType::Life, NBuffType::DecCooling, NBuffType::Strong}) {
+            texts.push_back(eng::NumberText::ToShortest(marker(stat)));
+        }
+        return FillFormat(format, texts);
+    }
+    const std::vector<Token>& tokens = TokensOf(descType);
+    if (tokens.empty()) {
+        return {};
+    }
+    texts.reserve(tokens.size());
+    for (Token token : tokens) {
+        switch (token) {
+            case Token::Val:
+                texts.push_back(
+                    NUtil::RoundToStr(GetBuffValue(randAmp, Enhance, amplification, skillLevel), 3));
+                break;
+            case Token::Per:
+                texts.push_back(
+                    NUtil::RoundToStr(GetBuffPersent(randAmp, Enhance, amplification, skillLevel), 3));
+                break;
+            case Token::Time:
+                texts.push_back(
+                    NUtil::RoundToStr(GetBuffTime(randAmp, Enhance, amplification, skillLevel), 3));
+                break;
+            case Token::ATime:
+                texts.push_back(
+                    NUtil::RoundToStr(GetBuffActTime(randAmp, Enhance, amplification, skillLevel), 3));
+                break;
+            case Token::Max:
+                texts.push_back(NUtil::RoundToStr(GetBuffMax(0.0f, 0, 0, skillLevel), 3));
+                break;
+            case Token::Ol:
+                texts.push_back(NUtil::RoundToStr(GetBuffOverlapCount(0.0f, 0, 0, skillLevel), 3));
+                break;
+            case Token::Con:
+                texts.push_back(eng::NumberText::ToShortest(m_BuffCondition));
+                break;
+            case Token::Cl:
+                texts.push_back(eng::NumberText::ToShortest(type->m_BuffCool));
+                break;
+            case Token::Unknown:
+                texts.emplace_back();
+                break;
+        }
+    }
+    return FillFormat(format, texts);
+}
