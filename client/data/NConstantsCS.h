@@ -1102,15 +1102,4 @@ struct NConstantsCS {
         static constexpr std::int32_t CASTLE_REPAIR_POINT_GRADE_5 = 160;
         static constexpr std::int32_t CASTLE_REPAIR_POINT_GRADE_6 = 320;
     };
-
-    // Skill levels and the costs of raising them.
-    struct SkillDefine {
-        static constexpr std::uint16_t MAX_SKILL_LEVEL = 4;
-        static constexpr std::uint16_t JP_SKILL_ENHANCE_GOLD_FACTOR_01 = 2000;
-        static constexpr std::uint16_t JP_SKILL_ENHANCE_GOLD_FACTOR_02 = 2;
-        static constexpr float JP_SKILL_ENHANCE_GOLD_FACTOR_03 = 3.0f;
-        static constexpr std::uint16_t JP_SKILL_ENHANCE_GOLD_FACTOR_04 = 200;
-        static constexpr std::uint16_t JP_DEVIL_SKILL_ENHANCE_GOLD_FACTOR_01 = 1000;
-        static constexpr std::uint16_t JP_DEVIL_SKILL_ENHANCE_GOLD_FACTOR_02 = 1;
-    };
 };
