@@ -33,8 +33,9 @@ T& Lazy(std::unique_ptr<T>& slot) {
 }
 
 PlatformState& State() {
-    static PlatformState state;
-    return state;
+    // Never destroyed: services whose answers wait on frame hooks must not outlive the hook table at exit.
+    static PlatformState* state = new PlatformState;
+    return *state;
 }
 
 }  // namespace
