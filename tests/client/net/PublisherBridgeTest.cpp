@@ -1,4 +1,5 @@
 #include "client/net/Hubkit_ActivityProxy.h"
+#include "client/net/Hubkit_IOSInterface.h"
 #include "client/net/Hubkit_KelvoaManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeBridge.h"
@@ -110,6 +111,20 @@ TEST_F(PublisherBridgeTest, CallsGoToTheActivityInTheirOrder) {
               (std::vector<std::string>{"120", "3", "gem_01", "2", "Gems", "100 gems", "p"}));
     EXPECT_EQ(calls[1].method, "LoadStore");
     EXPECT_TRUE(Hubkit_ActivityProxy::GetAccount().empty());
+}
+
+TEST_F(PublisherBridgeTest, IPhoneAttributionDataNeedsAllSevenValues) {
+    Hubkit_IOSInterface* ios = Hubkit_IOSInterface::Init();
+    const auto send = [](const char* message) {
+        eng::Platform::GetNativeBridge().SendMessage(Hubkit_IOSInterface::kObjectName, "SetADData", message);
+        eng::testing::RunFrames(1);
+    };
+    send("tw|c1|ios|store|ch|ad-6");
+    EXPECT_EQ(ios->GetADData_ad_id(), "");
+    send("tw|c1|ios|store|ch|ad-6|17");
+    EXPECT_EQ(ios->GetADData_ad_id(), "ad-6");
+    EXPECT_EQ(ios->GetADData_os(), "17");
+    EXPECT_EQ(ios->GetADData_area(), "tw");
 }
 
 }  // namespace
