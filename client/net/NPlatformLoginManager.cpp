@@ -244,22 +244,32 @@ void NPlatformLoginManager::InitFacebook(bool linkRoad) {
         LoginFacebook(linkRoad);
         return;
     }
-    StartWait(Road::FacebookInit);
-    const int attempt = ++m_FacebookAttempt;
-    eng::Ref<NPlatformLoginManager> self(this);
-    kit.Init([self, linkRoad, attempt] {
-        if (NPlatformLoginManager* manager = self.Get()) {
-            manager->OnFacebookInit(linkRoad, attempt);
-        }
-    });
+    kit.Init(StartSocialCall(Road::FacebookInit, linkRoad));
 }
 
-void NPlatformLoginManager::OnFacebookInit(bool linkRoad, int attempt) {
-    if (attempt != m_FacebookAttempt || !Waiting(Road::FacebookInit)) {
-        eng::Log::Info("Facebook init answer of an attempt given up: dropped");
-        return;
-    }
-    EndWait(Road::FacebookInit);
+std::function<void()> NPlatformLoginManager::StartSocialCall(Road road, bool linkRoad) {
+    StartWait(road);
+    const int attempt = ++m_FacebookAttempt;
+    eng::Ref<NPlatformLoginManager> self(this);
+    return [self, road, linkRoad, attempt] {
+        NPlatformLoginManager* manager = self.Get();
+        if (!manager) {
+            return;
+        }
+        if (attempt != manager->m_FacebookAttempt || !manager->Waiting(road)) {
+            eng::Log::Info("{} answer of an attempt given up: dropped", RoadName(static_cast<int>(road)));
+            return;
+        }
+        manager->EndWait(road);
+        if (road == Road::FacebookInit) {
+            manager->OnFacebookInit(linkRoad);
+        } else {
+            manager->OnFacebookLogin(linkRoad);
+        }
+    };
+}
+
+void NPlatformLoginManager::OnFacebookInit(bool linkRoad) {
     eng::SocialKit& kit = eng::Platform::GetSocialKit();
     if (!kit.IsInitialized()) {
         eng::Log::Warning("Facebook init failed");
@@ -289,23 +299,11 @@ void NPlatformLoginManager::LoginFacebook(bool linkRoad) {
         return;
     }
     OpenWaitBox(false);
-    StartWait(Road::FacebookLogin);
-    const int attempt = ++m_FacebookAttempt;
-    eng::Ref<NPlatformLoginManager> self(this);
-    eng::Platform::GetSocialKit().Login([self, linkRoad, attempt] {
-        if (NPlatformLoginManager* manager = self.Get()) {
-            manager->OnFacebookLogin(linkRoad, attempt);
-        }
-    });
+    eng::Platform::GetSocialKit().Login(StartSocialCall(Road::FacebookLogin, linkRoad));
 }
 
-void NPlatformLoginManager::OnFacebookLogin(bool linkRoad, int attempt) {
-    if (attempt != m_FacebookAttempt || !Waiting(Road::FacebookLogin)) {
-        eng::Log::Info("Facebook login answer of an attempt given up: dropped");
-        return;
-    }
+void NPlatformLoginManager::OnFacebookLogin(bool linkRoad) {
     NPopupMessageBox::ClosePopupMessageBox();
-    EndWait(Road::FacebookLogin);
     const std::string& token = eng::Platform::GetSocialKit().AccessToken();
     // The token itself is a credential: only whether one came is logged.
     eng::Log::Info("Facebook login: {}", token.empty() ? "no token" : "token received");

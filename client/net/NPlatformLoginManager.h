@@ -93,9 +93,11 @@ private:
     void CheckTimeouts();
 
     void InitFacebook(bool linkRoad);
-    void OnFacebookInit(bool linkRoad, int attempt);
+    // Starts the wait of a social call and gives the kit its answer: dropped once the attempt was given up.
+    std::function<void()> StartSocialCall(Road road, bool linkRoad);
+    void OnFacebookInit(bool linkRoad);
     void LoginFacebook(bool linkRoad);
-    void OnFacebookLogin(bool linkRoad, int attempt);
+    void OnFacebookLogin(bool linkRoad);
     // A token for the link road: the linked code and the link request unless the player already is on it.
     void LinkFacebookToken();
     void InitGooglePlay();

@@ -6,7 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/DeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,8 @@
 
 namespace {
 
-class DevicePermissionTest : public testsupport::FrameTest {
+class DevicePermissionTest : public testsupport::DeviceTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        eng::Platform::Reset();
-    }
-    void TearDown() override {
-        eng::Platform::Reset();
-        FrameTest::TearDown();
-    }
     static void Set(const std::string& key, const char* value) { eng::Platform::Config().Set(key, value); }
 };
 

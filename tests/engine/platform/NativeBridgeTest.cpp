@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/DeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,7 @@ ENG_OPERATIONS(Receiver, ENG_OP(OnAnswer))
 
 namespace {
 
-class NativeBridgeTest : public testsupport::FrameTest {
-protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        eng::Platform::Reset();
-    }
-    void TearDown() override {
-        eng::Platform::Reset();
-        FrameTest::TearDown();
-    }
-};
+class NativeBridgeTest : public testsupport::DeviceTest {};
 
 TEST_F(NativeBridgeTest, CallsAreRecordedAndAnsweredByHandlerOrSetting) {
     eng::NativeBridge& bridge = eng::Platform::GetNativeBridge();
