@@ -1,6 +1,7 @@
 #include "client/net/NNotification.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
 
@@ -14,8 +15,22 @@ void NNotification::OnDestroy() {
     }
 }
 
+void NNotification::Start() {
+    GetPushToken();
+    // The token identifies the device to the push service: only whether there is one is logged.
+    eng::Log::Info("NNotification push token: {}", sm_DeviceToken.empty() ? "none" : "received");
+}
+
 void NNotification::GetPushToken() {
-    eng::Log::Info("NNotification::GetPushToken");
+    sm_DeviceToken = CallActivityFunction("GetPushToken");
+}
+
+void NNotification::LoadLastMessage() {
+    CallActivityFunction("LoadLastMessage");
+}
+
+std::string NNotification::CallActivityFunction(std::string_view methodName, std::vector<std::string> args) {
+    return eng::Platform::GetNativeBridge().CallStatic(FB_IDSERVICE, methodName, std::move(args));
 }
 
 void NNotification::ScheduleLocalNotification(std::string_view title, std::string_view message,

@@ -10,14 +10,23 @@ namespace eng {
 
 class Component;
 
-// A no-argument operation that can be called by name (callback records, messages, animation signals).
+// An operation that can be called by name (callback records, messages, animation signals). Most take no
+// argument; those bound to a method taking one text also answer native text messages (`callText`), and a
+// call without a text hands them the empty text.
 struct Operation {
     std::string name;
     std::function<void(Component&)> call;
+    std::function<void(Component&, std::string_view)> callText;
 
     template <class T>
     static Operation Bind(std::string name, void (T::*method)()) {
-        return {std::move(name), [method](Component& target) { (static_cast<T&>(target).*method)(); }};
+        return {std::move(name), [method](Component& target) { (static_cast<T&>(target).*method)(); }, {}};
+    }
+    template <class T>
+    static Operation Bind(std::string name, void (T::*method)(std::string_view)) {
+        return {
+            std::move(name), [method](Component& target) { (static_cast<T&>(target).*method)({}); },
+            [method](Component& target, std::string_view text) { (static_cast<T&>(target).*method)(text); }};
     }
 };
 
@@ -41,13 +50,15 @@ private:
 }  // namespace eng
 
 // Inside a component class body: declares the class's name table and its superclass.
-#define ENG_CLASS(Type, Base)                                                            \
-public:                                                                                  \
-    using Super = Base;                                                                  \
-    using ThisClass = Type;                                                              \
-    static const ::eng::ClassInfo& StaticClass();                                        \
-    const ::eng::ClassInfo& GetClassInfo() const override { return Type::StaticClass(); } \
-                                                                                         \
+#define ENG_CLASS(Type, Base)                               \
+public:                                                     \
+    using Super = Base;                                     \
+    using ThisClass = Type;                                 \
+    static const ::eng::ClassInfo& StaticClass();           \
+    const ::eng::ClassInfo& GetClassInfo() const override { \
+        return Type::StaticClass();                         \
+    }                                                       \
+                                                            \
 private:
 
 // Next to the class (header or source): the operations it answers to by name, e.g.

@@ -11,9 +11,13 @@ const ClassInfo& Component::StaticClass() {
     return info;
 }
 
-Component::~Component() { MarkDead(); }
+Component::~Component() {
+    MarkDead();
+}
 
-const std::string& Component::Name() const { return m_Owner->Name(); }
+const std::string& Component::Name() const {
+    return m_Owner->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_Enabled == enabled) {
@@ -29,7 +33,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::HasOperation(std::string_view name) const { return GetClassInfo().FindOperation(name) != nullptr; }
+bool Component::HasOperation(std::string_view name) const {
+    return GetClassInfo().FindOperation(name) != nullptr;
+}
 
 bool Component::CallOperation(std::string_view name) {
     const Operation* operation = GetClassInfo().FindOperation(name);
@@ -41,6 +47,16 @@ bool Component::CallOperation(std::string_view name) {
     return true;
 }
 
+bool Component::CallOperation(std::string_view name, std::string_view text) {
+    const Operation* operation = GetClassInfo().FindOperation(name);
+    if (!operation || !operation->callText) {
+        Log::Error("{} on {} has no text operation {}", GetClassInfo().Name(), m_Owner->Path(), name);
+        return false;
+    }
+    operation->callText(*this, text);
+    return true;
+}
+
 TaskHandle Component::StartTask(Task task, std::string name) {
     if (!m_Owner->ActiveInHierarchy() || m_Destroying) {
         Log::Error("Task {} could not start because {} is inactive", name, m_Owner->Path());
@@ -49,10 +65,16 @@ TaskHandle Component::StartTask(Task task, std::string name) {
     return TaskHandle(TaskScheduler::Get().Start(std::move(task), this, std::move(name)));
 }
 
-void Component::StopTask(const TaskHandle& handle) { handle.Stop(); }
+void Component::StopTask(const TaskHandle& handle) {
+    handle.Stop();
+}
 
-void Component::StopTask(std::string_view name) { TaskScheduler::Get().StopNamed(this, name); }
+void Component::StopTask(std::string_view name) {
+    TaskScheduler::Get().StopNamed(this, name);
+}
 
-void Component::StopAllTasks() { TaskScheduler::Get().StopAll(this); }
+void Component::StopAllTasks() {
+    TaskScheduler::Get().StopAll(this);
+}
 
 }  // namespace eng

@@ -38,6 +38,8 @@ public:
 
     // Calls a no-argument operation registered for this class or a superclass; an unknown name is logged.
     bool CallOperation(std::string_view name);
+    // Calls a text-taking operation with the text; false (and logged) when there is no such operation.
+    bool CallOperation(std::string_view name, std::string_view text);
     bool HasOperation(std::string_view name) const;
 
     // Tasks run while the owner is active; they end when it is destroyed or deactivated (not when disabled).

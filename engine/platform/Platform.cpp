@@ -1,9 +1,13 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/GameServicesKit.h"
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalPermissions.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformConfig.h"
+#include "engine/platform/SocialKit.h"
+#include "engine/platform/StoreKit.h"
 #include "engine/prefs/Settings.h"
 
 namespace eng {
@@ -14,11 +18,24 @@ struct PlatformState {
     std::unique_ptr<Device> device;
     std::unique_ptr<Permissions> permissions;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<NativeBridge> nativeBridge;
+    std::unique_ptr<GameServicesKit> gameServices;
+    std::unique_ptr<SocialKit> socialKit;
+    std::unique_ptr<StoreKit> storeKit;
 };
 
+template <class T>
+T& Lazy(std::unique_ptr<T>& slot) {
+    if (!slot) {
+        slot = std::make_unique<T>(&Platform::Config());
+    }
+    return *slot;
+}
+
 PlatformState& State() {
-    static PlatformState state;
-    return state;
+    // Never destroyed: services whose answers wait on frame hooks must not outlive the hook table at exit.
+    static PlatformState* state = new PlatformState;
+    return *state;
 }
 
 }  // namespace
@@ -55,6 +72,22 @@ Notifications& Platform::GetNotifications() {
     return *state.notifications;
 }
 
+NativeBridge& Platform::GetNativeBridge() {
+    return Lazy(State().nativeBridge);
+}
+
+GameServicesKit& Platform::GetGameServices() {
+    return Lazy(State().gameServices);
+}
+
+SocialKit& Platform::GetSocialKit() {
+    return Lazy(State().socialKit);
+}
+
+StoreKit& Platform::GetStoreKit() {
+    return Lazy(State().storeKit);
+}
+
 void Platform::SetDevice(std::unique_ptr<Device> device) {
     State().device = std::move(device);
 }
@@ -72,6 +105,10 @@ void Platform::Reset() {
     state.device.reset();
     state.permissions.reset();
     state.notifications.reset();
+    state.nativeBridge.reset();
+    state.gameServices.reset();
+    state.socialKit.reset();
+    state.storeKit.reset();
     state.config.reset();
 }
 

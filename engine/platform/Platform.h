@@ -7,7 +7,11 @@
 namespace eng {
 
 class Device;
+class GameServicesKit;
+class NativeBridge;
 class Notifications;
+class SocialKit;
+class StoreKit;
 class Permissions;
 class PlatformConfig;
 
@@ -20,6 +24,11 @@ public:
     static Device& GetDevice();
     static Permissions& GetPermissions();
     static Notifications& GetNotifications();
+    // The native side, the platform's sign-in kits: local ones over the configuration.
+    static NativeBridge& GetNativeBridge();
+    static GameServicesKit& GetGameServices();
+    static SocialKit& GetSocialKit();
+    static StoreKit& GetStoreKit();
 
     static void SetDevice(std::unique_ptr<Device> device);
     static void SetPermissions(std::unique_ptr<Permissions> permissions);
