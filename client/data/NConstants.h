@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <optional>
@@ -47,6 +48,11 @@ public:
     std::string InGame_RadialBlur;
     // The frame rates the options dialog offers, in toggle order.
     std::vector<int> m_GameFrameValue{30, 60};
+    // Nickname rules of the registration dialog, in the platform's characters (UTF-16 units): 2 to 7
+    // characters, or up to 14 when all are ASCII letters and digits; letters, digits, kana and the CJK
+    // blocks only (an empty name passes the character rule).
+    bool CheckNicknameLength(std::string_view registerID) const;
+    bool CheckNicknamePossibleChar(std::string_view registerID) const;
     // The game's number at the customer-service site, and how long one of its checks may take (seconds).
     int SLV_ssn = 51;
     float SLV_TimeOUT = 3.0f;

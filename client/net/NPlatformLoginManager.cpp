@@ -1,5 +1,6 @@
 #include "client/net/NPlatformLoginManager.h"
 
+#include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneTitleRootGui.h"
@@ -84,4 +85,18 @@ bool NPlatformLoginManager::IsLoginAtPlatformCode(PlatformCode code) {
 
 bool NPlatformLoginManager::IsLinkedAtPlatformCode(PlatformCode code) {
     return static_cast<int>(code) == NConfigManager::LinkedPlatformCode() && authenticated(code);
+}
+
+NetPlatformAuthInfo NPlatformLoginManager::GetPlatformAuthInfo() {
+    NetPlatformAuthInfo info;
+    info.os_type = NApplication::GetOScode();
+    info.platform_type = PlatformType;
+    return info;
+}
+
+NetPlatformAuthInfo NPlatformLoginManager::GetLinkedPlatformAuthInfo() {
+    NetPlatformAuthInfo info;
+    info.os_type = NApplication::GetOScode();
+    info.platform_type = LinkedPlatformType;
+    return info;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/NetPlatformAuthInfo.h"
 #include "client/net/PlatformCode.h"
 #include "engine/core/Component.h"
 
@@ -31,10 +32,15 @@ public:
     static bool IsLoginAtPlatformCode(PlatformCode code);
     static bool IsLinkedAtPlatformCode(PlatformCode code);
 
+    // The credential of the signed-in platform and of the platform being linked, as the account requests
+    // send them; a road that keeps no credential record sends the codes alone.
+    static NetPlatformAuthInfo GetPlatformAuthInfo();
+    static NetPlatformAuthInfo GetLinkedPlatformAuthInfo();
+
     bool LinkPending() const { return m_Link; }
 
 private:
     bool m_Link = false;
 };
 
-ENG_OPERATIONS(NPlatformLoginManager)
+ENG_OPERATIONS(NPlatformLoginManager, ENG_OP(UserLogin))

@@ -3,6 +3,7 @@
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalPermissions.h"
+#include "engine/platform/LocalWebView.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/Settings.h"
 
@@ -65,6 +66,10 @@ void Platform::SetPermissions(std::unique_ptr<Permissions> permissions) {
 
 void Platform::SetNotifications(std::unique_ptr<Notifications> notifications) {
     State().notifications = std::move(notifications);
+}
+
+std::unique_ptr<WebView> Platform::CreateWebView() {
+    return std::make_unique<LocalWebView>();
 }
 
 void Platform::Reset() {

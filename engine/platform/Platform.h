@@ -10,6 +10,7 @@ class Device;
 class Notifications;
 class Permissions;
 class PlatformConfig;
+class WebView;
 
 // The application's device services: the local implementations over one configuration unless something
 // (a test) put others in their place.
@@ -20,6 +21,8 @@ public:
     static Device& GetDevice();
     static Permissions& GetPermissions();
     static Notifications& GetNotifications();
+    // A new web view for a page screen; the caller owns it.
+    static std::unique_ptr<WebView> CreateWebView();
 
     static void SetDevice(std::unique_ptr<Device> device);
     static void SetPermissions(std::unique_ptr<Permissions> permissions);

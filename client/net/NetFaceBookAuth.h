@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/codec/Record.h"
+
+#include <string>
+
+// The social network's credential: its access token.
+struct NetFaceBookAuth {
+    std::string OathToken;
+    ENG_RECORD(NetFaceBookAuth, ENG_FIELD(OathToken))
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/codec/Record.h"
+
+#include <string>
+
+// The phone game services' credential: the server auth code.
+struct NetGooglePlayAuth {
+    std::string OathToken;
+    ENG_RECORD(NetGooglePlayAuth, ENG_FIELD(OathToken))
+};
