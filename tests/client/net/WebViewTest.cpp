@@ -7,7 +7,9 @@ namespace {
 
 class WebViewTest : public testsupport::ClientTest {
 protected:
-    eng::LocalWebView& ViewOf(NGreeWebview& widget) { return dynamic_cast<eng::LocalWebView&>(*widget.WebView()); }
+    eng::LocalWebView& ViewOf(NGreeWebview& widget) {
+        return dynamic_cast<eng::LocalWebView&>(*widget.WebView());
+    }
 };
 
 TEST_F(WebViewTest, OnlyHttpAndHttpsAddressesOpen) {
@@ -16,10 +18,18 @@ TEST_F(WebViewTest, OnlyHttpAndHttpsAddressesOpen) {
         bool opens;
     };
     const Case cases[] = {
-        {"help001.html", false},          {"/etc/passwd", false},        {"file:///data/app.db", false},
-        {"javascript:alert(1)", false},   {"http://", false},            {"https:///path", false},
-        {"ftp://host/x", false},          {"http://host/page", true},    {"https://host/faq/?pid=1", true},
-        {"HTTPS://Host/Page", true},      {"", false},                   {" https://host", false},
+        {"help001.html", false},
+        {"/etc/passwd", false},
+        {"file:///data/app.db", false},
+        {"javascript:alert(1)", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"ftp://host/x", false},
+        {"http://host/page", true},
+        {"https://host/faq/?pid=1", true},
+        {"HTTPS://Host/Page", true},
+        {"", false},
+        {" https://host", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eng::WebView::IsOpenableAddress(c.url), c.opens) << c.url;
