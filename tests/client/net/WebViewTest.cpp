@@ -1,3 +1,4 @@
+#include "client/app/NConfigManager.h"
 #include "client/net/NGreeWebview.h"
 #include "client/net/NWebPage.h"
 #include "engine/platform/LocalWebView.h"
@@ -97,6 +98,17 @@ TEST_F(WebViewTest, HelpAddressNeedsAnHttpsHost) {
     NWebPage::sm_HelpHost = "http://help.example.invalid";
     EXPECT_EQ(NWebPage::HelpPageUrl("help013"), "");
     NWebPage::sm_HelpHost = "https://help.example.invalid";
+}
+
+TEST_F(WebViewTest, TheSavedAccountNumberIsEncodedAndNeverLogged) {
+    MakeScreen();
+    NConfigManager::SetLastSessionKey("77:k y&z");
+    NWebPage* page = NWebPage::OpenFaqPage("FAQ");
+    ASSERT_NE(page, nullptr);
+    eng::testing::RunFrames(2);
+    eng::LocalWebView& view = ViewOf(*page->m_view);
+    EXPECT_EQ(view.Query(), "pid=77%3Ak%20y%26z");
+    EXPECT_EQ(NGreeWebview::LoggedAddress(view.Address()), "https://help.example.invalid/faq/");
 }
 
 }  // namespace
