@@ -28,6 +28,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
 #include "client/net/NPacthManager.h"
@@ -133,6 +134,7 @@ void RegisterTemplates() {
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
     NWebPage::RegisterTemplate();
+    NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
 }
 

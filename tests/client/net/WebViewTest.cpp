@@ -1,7 +1,14 @@
 #include "client/app/NConfigManager.h"
+#include "client/app/NTitleManager.h"
+#include "client/net/NAdWebPage.h"
 #include "client/net/NGreeWebview.h"
 #include "client/net/NWebPage.h"
+#include "client/social/NNotifyInven.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/platform/LocalWebView.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
@@ -109,6 +116,44 @@ TEST_F(WebViewTest, TheSavedAccountNumberIsEncodedAndNeverLogged) {
     eng::LocalWebView& view = ViewOf(*page->m_view);
     EXPECT_EQ(view.Query(), "pid=77%3Ak%20y%26z");
     EXPECT_EQ(NGreeWebview::LoggedAddress(view.Address()), "https://help.example.invalid/faq/");
+}
+
+TEST_F(WebViewTest, EventPagesWalkTheListAndATickedPageIsHiddenForTheDay) {
+    MakeScreen();
+    NNotifyInven* notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
+    notices->m_EventUrlList = {{"https://event.example.invalid/1", ""},
+                               {"https://event.example.invalid/2", "https://shop.example.invalid/x"}};
+    auto open = [] {
+        NManagerBase::sm_BaseInstance->PushDialog(NAdWebPage::kPrefabPath,
+                                                  GameLoad::CachingType::Mortality_LoadStep);
+        eng::testing::RunFrames(2);
+        return eng::World::Get().FindObjectOfType<NAdWebPage>();
+    };
+    NAdWebPage* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ViewOf(*first->m_view).Address(), "https://event.example.invalid/1");
+    EXPECT_FALSE(first->m_LinkURLBtn->ActiveSelf());
+    EXPECT_EQ(notices->m_EventPage, 1);
+    first->m_TglDontShow->Set(true);
+    first->OnClick_Close();
+    EXPECT_EQ(eng::Settings::Main().GetString(NTitleManager::EventPageKey("https://event.example.invalid/1")),
+              eng::DateTime::Now().ToString(NTitleManager::kLongDateFormat));
+    eng::testing::RunFrames(2);
+
+    NAdWebPage* second = open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->m_LinkURLBtn->ActiveSelf());
+    EXPECT_EQ(second->m_LinkUrl, "https://shop.example.invalid/x");
+    second->OnClick_Close();
+    EXPECT_FALSE(
+        eng::Settings::Main().HasKey(NTitleManager::EventPageKey("https://event.example.invalid/2")));
+    eng::testing::RunFrames(2);
+
+    // Past the end of the list: nothing loads, the counter still moves.
+    NAdWebPage* past = open();
+    ASSERT_NE(past, nullptr);
+    EXPECT_TRUE(ViewOf(*past->m_view).Address().empty());
+    EXPECT_EQ(notices->m_EventPage, 3);
 }
 
 }  // namespace
