@@ -1,24 +1,16 @@
 #pragma once
 
-#include "client/net/NetPlatformAuthInfo.h"
-#include "client/net/NetProxy.h"
+#include "client/net/WebPacketAccountRestore.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace WebPacket {
 
-// Links a second platform to the account ("AccountLink"). When the credential already belongs to an
-// account, the reply names it.
+// Links a second platform to the account ("AccountLink"); its request is the restore's. When the credential
+// already belongs to an account, the reply names it.
 struct AccountLinkRecords {
-    struct Request : RequestPacketHeader {
-        std::optional<std::string> push_token;
-        std::string social_id;
-        std::optional<NetPlatformAuthInfo> platformAuth;
-        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(push_token), ENG_FIELD(social_id),
-                           ENG_FIELD(platformAuth))
-    };
+    using Request = AccountRestoreRecords::Request;
     struct Response : ResponsePacketHeader {
         std::string nick_name;
         std::uint32_t user_level = 0;

@@ -8,8 +8,8 @@
 
 namespace WebPacket {
 
-// Brings back an account that was left ("AccountRestore"); the reply carries only the result code. The
-// version goes in the header; the push token is never sent with it.
+// Brings back an account that was left ("AccountRestore"); the reply carries only the result code. The link
+// request has the same form. The version goes in the header; the push token is never sent with it.
 struct AccountRestoreRecords {
     struct Request : RequestPacketHeader {
         std::optional<std::string> push_token;
