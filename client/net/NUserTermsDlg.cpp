@@ -5,9 +5,9 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/NGreeWebview.h"
 #include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiWidget.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 
@@ -90,8 +90,9 @@ void NUserTermsDlg::RegisterTemplate() {
         }
         for (auto [name, slot] : {std::pair{"Toggle_Terms", &dlg->m_TermToggle1},
                                   std::pair{"Toggle_Privacy", &dlg->m_TermToggle2}}) {
-            *slot = eng::Ref<eng::GuiToggle>(
-                eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>());
+            auto* toggle = eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>();
+            toggle->onChange.emplace_back(dlg, "OnClick_TermCheck");
+            *slot = eng::Ref<eng::GuiToggle>(toggle);
         }
         eng::GuiButton* ok =
             NMessageBoxSlots::AddButton(root, "Btn_Accept", 0.0f, -250.0f, dlg, "OnClick_Ok", "Label_Ok");

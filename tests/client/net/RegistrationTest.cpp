@@ -142,8 +142,8 @@ TEST_F(TermsDialogTest, OkFollowsBothTogglesAndATogglePressWhileEnabledKeepsTheF
     dialog->m_TermToggle1->Set(true);
     dialog->OnClick_TermCheck();
     EXPECT_FALSE(dialog->m_BtnOk->IsEnabled());
+    // The toggle's own change runs the check.
     dialog->m_TermToggle2->Set(true);
-    dialog->OnClick_TermCheck();
     EXPECT_TRUE(dialog->m_BtnOk->IsEnabled());
     EXPECT_FLOAT_EQ(dialog->m_TwAlphaBtnOk->From(), 0.3f);
     dialog->m_TwAlphaBtnOk->SetFrom(0.9f);
