@@ -28,9 +28,14 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/net/NAdWebPage.h"
+#include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
 #include "client/net/NPacthManager.h"
+#include "client/net/NRegistManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NUserTermsDlg.h"
+#include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "engine/core/Layers.h"
@@ -125,6 +130,12 @@ void RegisterTemplates() {
 
     NOkMessageBoxV3::RegisterTemplate();
     NOkCelebrationBox::RegisterTemplate();
+
+    // The account road's screens: terms, page screen, review prompt.
+    NUserTermsDlg::RegisterTemplate();
+    NWebPage::RegisterTemplate();
+    NAdWebPage::RegisterTemplate();
+    NMessageBoxReview::RegisterTemplate();
 }
 
 void RegisterScenes() {
@@ -170,6 +181,8 @@ void RegisterScenes() {
         auto* manager = eng::SceneObject::Create("NPacthManager")->AddComponent<NPacthManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
     });
+    // The registration-loading and registration scenes with the nickname dialog.
+    NRegistManager::RegisterScenes();
 }
 
 }  // namespace

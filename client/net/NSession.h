@@ -8,7 +8,9 @@
 #include "engine/text/TimeSpan.h"
 
 #include "client/net/Coupon_platformCode.h"
+#include "client/net/NAccount1st.h"
 #include "client/net/NTroopsNo.h"
+#include "client/net/PlatformCode.h"
 #include "client/net/PushRecvCode.h"
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
@@ -214,6 +216,19 @@ public:
     // Redeems a coupon; the reply's text shows on the open coupon dialog.
     eng::Task Process_CouponReward(std::string coupon, Coupon_platformCode platformCode,
                                    std::string platform_id);
+
+    // The account requests (NSessionAccount.cpp), each started on the session. The restore and link
+    // requests carry the sign-in manager's credential; the link's reply and its "already linked" failure
+    // settle the platform codes with ApplyLinkedPlatform.
+    eng::Task Process_AccountRestore();
+    eng::Task Process_AccountLink();
+    eng::Task Process_Account1st(NAccount1st action);
+    // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
+    eng::Task Process_UserNickRegist(std::string nickname);
+    // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved
+    // settings; a guest account that the reply turned into the linked one forgets its user id when
+    // `fromReply` is set.
+    static void ApplyLinkedPlatform(PlatformCode linked, bool fromReply);
 
     // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.
     void ClearRandTroop() { m_RandTroopList.fill(0); }

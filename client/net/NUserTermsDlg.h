@@ -2,7 +2,17 @@
 
 #include "client/gui/NGuiBase.h"
 
-// The user terms: accepting stores the acceptance and closes the dialog; on a phone the sign-in starts.
+#include <string_view>
+
+namespace eng {
+class GuiButton;
+class GuiToggle;
+class GuiTweenAlpha;
+}  // namespace eng
+class NGreeWebview;
+
+// The user terms: two documents in web views; OK is enabled only while both agreement toggles are on.
+// Accepting stores the acceptance and closes the dialog; on a phone the sign-in starts.
 class NUserTermsDlg : public NGuiBase {
     ENG_CLASS(NUserTermsDlg, NGuiBase)
 public:
@@ -10,16 +20,24 @@ public:
 
     static inline eng::Ref<NUserTermsDlg> sm_Instance;
 
-    // The two web views of the terms and the privacy texts.
-    eng::Ref<eng::SceneObject> m_TermsView;
-    eng::Ref<eng::SceneObject> m_PrivacyView;
+    eng::Ref<NGreeWebview> m_view1;
+    eng::Ref<NGreeWebview> m_view2;
+    eng::Ref<eng::GuiButton> m_BtnOk;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaBtnOk;
+    eng::Ref<eng::GuiToggle> m_TermToggle1;
+    eng::Ref<eng::GuiToggle> m_TermToggle2;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    void OnClick_Accept();
+    // Nothing when the button already is in that state; else the fade restarts and the state changes.
+    void OkButtonEnable(bool btn);
+    void OnClick_TermCheck();
+    void SetURL(std::string_view viewurl1, std::string_view viewurl2);
+    void OnClick_Ok();
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NUserTermsDlg, ENG_OP(OnClick_Accept))
+ENG_OPERATIONS(NUserTermsDlg, ENG_OP(OnClick_Ok), ENG_OP(OnClick_TermCheck))

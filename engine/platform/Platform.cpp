@@ -5,6 +5,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalPermissions.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/platform/LocalWebView.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/platform/SocialKit.h"
 #include "engine/platform/StoreKit.h"
@@ -98,6 +99,10 @@ void Platform::SetPermissions(std::unique_ptr<Permissions> permissions) {
 
 void Platform::SetNotifications(std::unique_ptr<Notifications> notifications) {
     State().notifications = std::move(notifications);
+}
+
+std::unique_ptr<WebView> Platform::CreateWebView() {
+    return std::make_unique<LocalWebView>();
 }
 
 void Platform::Reset() {

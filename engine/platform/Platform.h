@@ -14,6 +14,7 @@ class SocialKit;
 class StoreKit;
 class Permissions;
 class PlatformConfig;
+class WebView;
 
 // The application's device services: the local implementations over one configuration unless something
 // (a test) put others in their place.
@@ -29,6 +30,8 @@ public:
     static GameServicesKit& GetGameServices();
     static SocialKit& GetSocialKit();
     static StoreKit& GetStoreKit();
+    // A new web view for a page screen; the caller owns it.
+    static std::unique_ptr<WebView> CreateWebView();
 
     static void SetDevice(std::unique_ptr<Device> device);
     static void SetPermissions(std::unique_ptr<Permissions> permissions);

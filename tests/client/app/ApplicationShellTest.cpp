@@ -274,7 +274,7 @@ TEST_F(TitleTest, TermsShowUntilAcceptedThenTheGuestSignsInAndLogsIn) {
     eng::testing::RunFrames(1);
     ASSERT_TRUE(NUserTermsDlg::sm_Instance);
     EXPECT_FALSE(title->ExistDialogGui());  // not on the stack: the back key leaves it
-    NUserTermsDlg::sm_Instance->OnClick_Accept();
+    NUserTermsDlg::sm_Instance->OnClick_Ok();
     EXPECT_EQ(NConfigManager::UserTerms(), 1);
     eng::testing::RunFrames(30);
     EXPECT_FALSE(NUserTermsDlg::sm_Instance);
