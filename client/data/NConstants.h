@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/MarketType.h"
+#include "client/net/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <optional>
+
+struct NItemData;
 
 // The scene's constants object: values set with the scene data that the screens read.
 class NConstants : public eng::Component {
@@ -50,6 +53,11 @@ public:
     // The game's number at the customer-service site, and how long one of its checks may take (seconds).
     int SLV_ssn = 51;
     float SLV_TimeOUT = 3.0f;
+
+    // The item id that stands for a reward store's currency; 0 for the stores without one.
+    static int GetWealthDataIndex(NRewardReposit reposit);
+    // The item row of a reward store's currency; null for other stores or a missing row.
+    static std::shared_ptr<const NItemData> GetWealthData(NRewardReposit reposit);
 };
 
 ENG_OPERATIONS(NConstants)

@@ -158,4 +158,8 @@ struct NConstantsCS {
         // The highest evolution of a defence weapon.
         static constexpr std::uint8_t INVADE_WEAPON_MAX_EVOLVE = 5;
     };
+    struct DailyDungeon {
+        // The first daily-dungeon stage; four stages a day.
+        static constexpr std::int32_t START_STAGE_INDEX = 7001;
+    };
 };
