@@ -11,12 +11,8 @@ struct NInvadeDefenceToolData {
     int m_Index = 0;
     int m_Level = 0;
     int m_CardIndex = 0;
-    // A cache of the hero row, set by its holder; a lookup does not fill it.
-    std::shared_ptr<const NCardData> m_CardData;
-
-    // The cached hero row, else the row m_CardIndex looked up afresh; null without either.
+    // The hero row m_CardIndex, looked up afresh (the row keeps no copy of it); null when missing.
     std::shared_ptr<const NCardData> CardData() const;
-    void SetCardData(std::shared_ptr<const NCardData> card) { m_CardData = std::move(card); }
     // The hero row's group; 0 when the row is missing.
     int CardGroup() const;
     ENG_RECORD(NInvadeDefenceToolData, ENG_FIELD(m_Index), ENG_FIELD(m_Level), ENG_FIELD(m_CardIndex))

@@ -37,7 +37,6 @@ TEST_F(OtherRecordsTest, DefenceToolsAndGuildSkillsResolveTheirRows) {
     tool.m_CardIndex = 1001;
     EXPECT_EQ(tool.CardGroup(), 3);
     EXPECT_EQ(tool.CardData()->m_CardIndex, 1001);
-    EXPECT_FALSE(tool.m_CardData);  // the lookup does not fill the cache
     tool.m_CardIndex = 4242;
     EXPECT_EQ(tool.CardGroup(), 0);
     EXPECT_FALSE(tool.CardData());

@@ -224,3 +224,55 @@ TEST(StageRowTest, EpicRangeDecksAndDifficultyParsers) {
 }
 
 }  // namespace
+
+namespace {
+
+class BrokenStagePackTest : public testsupport::TableFixture {};
+
+// Downloaded campaign tables with dangling ids, unknown names and out-of-range values: the rows load with
+// logged defaults and every query answers null, 0 or the empty text.
+TEST_F(BrokenStagePackTest, DanglingIdsAndUnknownNamesNeverCrash) {
+    m_Data->m_StageDataPaths = {"bundle/xml/Stage.xml"};
+    m_Data->m_ChapterDataPaths = {"bundle/xml/Chapter.xml"};
+    m_Data->m_WorldDataPaths = {"bundle/xml/World.xml"};
+    m_Data->m_RewardDataPaths = {"bundle/xml/Reward.xml"};
+    m_Data->m_xmlEpicDungeonDataPath = {"bundle/xml/EpicDungeon.xml"};
+    WriteTable("xml/Reward.xml", "");
+    WriteTable("xml/World.xml", "<World><id>1</id><worldName>W</worldName></World>");
+    WriteTable("xml/Chapter.xml",
+               "<Chapter><id>1</id><world>World1</world><chapter>1</chapter></Chapter>"
+               "<Chapter><id>2</id><world>World2</world><chapter>2</chapter></Chapter>");
+    WriteTable(
+        "xml/Stage.xml",
+        "<Stage><id>1</id><world>World1</world><chapter>1</chapter><slot>1</slot>"
+        "<levelOfDifficulty>Nightmare</levelOfDifficulty><gameMode>Adventure</gameMode>"
+        "<rewardId>4242</rewardId><waveRewardList>77,88</waveRewardList><startCutScene>99</startCutScene>"
+        "</Stage>"
+        "<Stage><id>2</id><world>World1</world><chapter>1</chapter><slot>2</slot>"
+        "<levelOfDifficulty>7</levelOfDifficulty><gameMode>Picnic</gameMode></Stage>"
+        "<Stage><id>3</id><world>World9</world><chapter>2</chapter><slot>1</slot>"
+        "<levelOfDifficulty>Easy</levelOfDifficulty><gameMode>Adventure</gameMode></Stage>");
+    WriteTable("xml/EpicDungeon.xml",
+               "<EpicDungeon><id>1</id><epicDungeon><DungeonInfo><type>Easy</type><stageId>3999</stageId>"
+               "</DungeonInfo></epicDungeon></EpicDungeon>");
+
+    std::shared_ptr<const NStageData> first = m_Data->FindStageData(1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->RewardData());
+    EXPECT_FALSE(first->WaveRewardData(0));
+    EXPECT_FALSE(first->StartCutScene());
+    EXPECT_EQ(m_Data->FindStageData(2)->m_GameMode, NGameMode::None);
+    EXPECT_TRUE(Logged("StrToGameMode Error, Can not find Picnic"));
+    EXPECT_EQ(m_Data->FindStageData(2)->GetStageName(), "");
+    // A stage of an unknown world finds no chapter and is filed nowhere.
+    EXPECT_EQ(m_Data->GetLastStageIndex(2, NLevelOfDifficulty::Easy, NAdvStageDepth::World1), 0);
+    EXPECT_EQ(m_Data->GetAdvStageDepth(2), NAdvStageDepth::World1);
+    EXPECT_TRUE(Logged("World9"));
+    EXPECT_FALSE(m_Data->FindStageData(1, 2, NLevelOfDifficulty::Easy));
+    EXPECT_FALSE(m_Data->FindStageData(1, 1, static_cast<NLevelOfDifficulty>(7)));
+    EXPECT_FALSE(m_Data->FindStageData(1, 1, 1, static_cast<NLevelOfDifficulty>(-1)));
+    EXPECT_EQ(m_Data->GetLastStageIndex(NAdvStageDepth::World1, static_cast<NLevelOfDifficulty>(9)), 0);
+    EXPECT_FALSE(m_Data->FindepicDungeonData(1, NLevelOfDifficulty::Easy));
+}
+
+}  // namespace
