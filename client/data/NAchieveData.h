@@ -1,8 +1,12 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
+#include "client/data/NAchieveDetailType.h"
 #include "client/data/NAchieveMethod.h"
 #include "client/data/NAchieveRewardWay.h"
+#include "client/data/NAchieveState.h"
 #include "client/data/NAchieveType.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>
@@ -31,6 +35,14 @@ struct NAchieveData {
         // 1-based positions of override formats in the detail row; 0 for none.
         std::uint32_t m_OverrideTarget = 0;
         std::uint32_t m_OverrideDesc = 0;
+
+        // The detail row's type; None without a detail row.
+        NAchieveDetailType DetailType() const;
+        // The detail row's title key, and its target and description keys for the step's method; empty
+        // without a detail row.
+        std::string DetailTitle() const;
+        std::string DetailTarget() const;
+        std::string DetailDesc() const;
     };
 
     int m_AchieveDataIndex = 0;
@@ -49,4 +61,32 @@ struct NAchieveData {
     static NAchieveRewardWay StrToAchieveRewardWayType(std::string_view text);
     static NAchieveType StrToAchieveType(std::string_view text);
     static NoticeGuiType StrToNoticeGuiType(std::string_view text);
+
+    int StepMax() const { return static_cast<int>(m_DetailStep.size()); }
+    // The step at that position, or null.
+    const DetailStep* GetDetail(int index) const;
+    // The first step of that detail type, or null.
+    const DetailStep* GetDetail(NAchieveDetailType type) const;
+    bool IsContainDetailType(NAchieveDetailType type) const { return GetDetail(type) != nullptr; }
+    bool HaveDetailStep(NAchieveDetailType type) const { return GetDetail(type) != nullptr; }
+    std::shared_ptr<const NAchieveDetailData> GetDetailData(int index) const;
+    std::shared_ptr<const NRewardData> GetRewardData(int index) const;
+
+    // The localised title of the step; empty without the step.
+    std::string GetAchieveDetailTitle(int index) const;
+    // The step's target (description) format, or its override, filled with its conditions and count.
+    std::string GetAchieveTarget(int index) const;
+    std::string GetAchieveDesc(int index) const;
+    // Fills a format with the step's conditions (as texts by its detail type, joined by ", ") and count.
+    static std::string GetStepNsFormat(const DetailStep& step, const std::string& format,
+                                       NAchieveMethod method);
+    // The screen a step sends the player to; SceneStage_None without a step.
+    NSceneStage GetShortCutSceneType(int index) const;
+    static NSceneStage GetShortCutSceneType(const DetailStep* step);
+    // The state of an achievement with its count and count maximum (count never above the maximum).
+    static NAchieveState GetAchieveProgress(const NAchieveInven::AchieveInstance* instance,
+                                            std::uint32_t& count, std::uint32_t& countMax);
+
+private:
+    std::string FilledText(int index, bool target) const;
 };

@@ -3,6 +3,7 @@
 #include "client/data/NAchieveDetailType.h"
 #include "client/data/NAchieveMethod.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,4 +25,11 @@ struct NAchieveDetailData {
     std::vector<OverrideFormat> m_OverrideDesc;
 
     static NAchieveDetailType StrToAchieveDetailType(std::string_view text);
+
+    // The target (description) key that serves the method; empty when the list has none for it.
+    std::string GetTargetNs(NAchieveMethod method) const;
+    std::string GetDescNs(NAchieveMethod method) const;
+    // The override at the 1-based position n; null for 0 or a position past the list.
+    const OverrideFormat* GetOverrideTargetNs(std::uint32_t n) const;
+    const OverrideFormat* GetOverrideDescNs(std::uint32_t n) const;
 };

@@ -28,4 +28,13 @@ struct NChapterData {
     std::vector<NClearStarReward> m_StarReward03;
     // One list per difficulty, Easy to Hell; none until a stage of that difficulty is filed.
     std::array<std::optional<std::vector<std::shared_ptr<const NStageData>>>, 4> m_StageList;
+
+    // The stages filed at that difficulty; null for none filed or a difficulty outside the four.
+    const std::vector<std::shared_ptr<const NStageData>>* GetStagetList(int levelOfDifficulty) const {
+        if (levelOfDifficulty < 0 || levelOfDifficulty >= static_cast<int>(m_StageList.size())) {
+            return nullptr;
+        }
+        const auto& list = m_StageList[static_cast<std::size_t>(levelOfDifficulty)];
+        return list ? &*list : nullptr;
+    }
 };

@@ -13,6 +13,11 @@ struct NCutSceneData {
         float m_Duration = 0.0f;
         int m_VoicePath = 0;
         int m_CutGuiStep = 0;
+
+        std::string GetCutTextNS() const;
+        std::string GetCardNameNS() const;
+        // The string-table text of the voice; empty without a table manager or an entry.
+        std::string GetVoicePath() const;
     };
     // A timed sync entry of a step: an object, its hero group, a sync path and an animation.
     struct NCutSync {
@@ -46,4 +51,9 @@ struct NCutSceneData {
     bool m_RecoverBgm = false;
     std::vector<int> m_CardGroupList;
     std::vector<NCutStep> m_CutStepList;
+
+    // The string-table text of the scene; empty without a table manager or an entry.
+    std::string GetScenePath() const;
+    // Rows are read-only; nothing to release.
+    void Clear() {}
 };

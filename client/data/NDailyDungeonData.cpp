@@ -1,5 +1,6 @@
 #include "client/data/NDailyDungeonData.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NTableValue.h"
 
 NLevelOfDifficulty NDailyDungeonStageData::StrToNDifficultyType(std::string_view text) {
@@ -8,4 +9,17 @@ NLevelOfDifficulty NDailyDungeonStageData::StrToNDifficultyType(std::string_view
 
 NDayOfWeek NDailyDungeonData::StrToDayOfWeekType(std::string_view text) {
     return NTableValue::RowConverter<NDayOfWeek>(text, "StrToDayOfWeekType");
+}
+
+std::string NDailyDungeonStageData::GetDifficultyNs() const {
+    return NUtil::Localize("Difficulty_" + eng::EnumToString(difficulty));
+}
+
+std::string NDailyDungeonData::GetNameNS() const {
+    return NUtil::Localize(nameNs);
+}
+
+std::string NDailyDungeonData::GetDayOfWeekNS() const {
+    std::string_view day = eng::EnumName(DayOfWeek);
+    return day.empty() ? std::string() : NUtil::Localize("Label_DailyDungeon_" + std::string(day));
 }

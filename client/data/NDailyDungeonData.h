@@ -15,6 +15,8 @@ struct NDailyDungeonStageData {
     ENG_RECORD(NDailyDungeonStageData, ENG_FIELD(difficulty), ENG_FIELD(stageId))
 
     static NLevelOfDifficulty StrToNDifficultyType(std::string_view text);
+    // The localised "Difficulty_" + the difficulty's name.
+    std::string GetDifficultyNs() const;
 };
 
 // One row of the daily-dungeon table: the dungeon of a day of the week and its stage per difficulty.
@@ -30,4 +32,7 @@ struct NDailyDungeonData {
 
     // The English weekday name; any other text logs and gives Sunday.
     static NDayOfWeek StrToDayOfWeekType(std::string_view text);
+    std::string GetNameNS() const;
+    // The localised "Label_DailyDungeon_" + the day's name; empty for a value outside the week.
+    std::string GetDayOfWeekNS() const;
 };

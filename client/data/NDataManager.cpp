@@ -106,6 +106,7 @@ const std::vector<NDataManager::ListKey>& NDataManager::ListKeys() {
         {"GuildWarRankPointDataPath", &NDataManager::m_GuildWarRankPointDataPaths},
         {"GuildWarRewardPath", &NDataManager::m_GuildWarRewardPaths},
         {"RewardDeathTempleDataPaths", &NDataManager::m_RewardDeathTempleDataPaths},
+        {"DeathTempleRankPointDataPaths", &NDataManager::m_DeathTempleRankPointDataPaths},
         {"CollectDataPaths", &NDataManager::m_CollectDataPaths},
         {"PriceItemUnEquipDataPaths", &NDataManager::m_PriceItemUnEquipDataPaths},
         {"ContentsDataPaths", &NDataManager::m_ContentsDataPaths},
@@ -487,6 +488,7 @@ void NDataManager::ClearData() {
     m_GuildWarRankPointDataLoad = false;
     m_GuildWarRewardLoad = false;
     m_RewardDeathTempleDataLoad = false;
+    m_DeathTempleRankPointDataLoad = false;
     m_CollectDataLoad = false;
     m_PriceItemUnEquipDataLoad = false;
     m_SecurityDataPaths.clear();
@@ -553,6 +555,7 @@ void NDataManager::ClearData() {
     m_GuildWarRankPointDataPaths.clear();
     m_GuildWarRewardPaths.clear();
     m_RewardDeathTempleDataPaths.clear();
+    m_DeathTempleRankPointDataPaths.clear();
     m_CollectDataPaths.clear();
     m_PriceItemUnEquipDataPaths.clear();
     m_ContentsDataPaths.clear();

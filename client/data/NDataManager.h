@@ -15,6 +15,7 @@
 #include "client/model/NAdvStageDepth.h"
 #include "client/net/NFormationType.h"
 #include "client/shop/WealthType.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -624,6 +625,24 @@ public:
     static Tier FindInvadeTierByLP(std::uint32_t point);
     static TierGroup FindInvadeTierGroupByLP(std::uint32_t point);
 
+    // Stage, chapter and world queries over the stage info.
+    // The world of the chapter's first Easy stage; World1 without one.
+    NAdvStageDepth GetAdvStageDepth(int chapterIndex);
+    // The id of the last stage at that difficulty of the world's last chapter; 0 when none.
+    int GetLastStageIndex(NAdvStageDepth world, NLevelOfDifficulty levelOfDifficulty);
+    // The id of the last stage at that difficulty of that chapter number in that world; 0 when none. Reads
+    // the world rows as they stand.
+    int GetLastStageIndex(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world);
+    // The number of chapters of the worlds before this one: the offset of its chapter numbers.
+    int GetLastChaterIndex(NAdvStageDepth world);
+    // The id of the first stage row, in table order, of that chapter number and slot; 0 when none.
+    int FindStageDataIndex(int chapter, int slot);
+    // The first stage filed under that world's chapter at that difficulty with that chapter and slot.
+    std::shared_ptr<const NStageData> FindStageData(int world, int chapter, int slot,
+                                                    NLevelOfDifficulty levelOfDifficulty);
+    // The crystals an epic dungeon charges: 50 + 10 per difficulty step.
+    static int GetEpicDungeonChargePoint(NLevelOfDifficulty levelOfDifficulty);
+
     // ---- items, rewards, chances and shop ----
     bool m_ItemDataLoad = false;
     std::vector<std::string> m_ItemDataPaths;
@@ -736,6 +755,20 @@ public:
     void LoadDiceEventData();
     std::shared_ptr<const NDiceEventData> FindDiceEventData(int index);
 
+    // Reward representatives.
+    // The one hero or item (with its count) that stands for the reward in a single slot; no rows and count 1
+    // when nothing fits.
+    static void GetRewardRepresentative(const NRewardData* reward, std::shared_ptr<const NCardData>& card,
+                                        std::shared_ptr<const NItemData>& item, int& count);
+    // The same, items and currencies only.
+    static void GetRewardRepresentative(const NRewardData* reward, std::shared_ptr<const NItemData>& item,
+                                        int& count);
+    // A slot for the representative under the GUI camera, from the hero or item template; null when there is
+    // no representative, no camera or no template for it.
+    static eng::SceneObject* CreateRewardGui(const NRewardData* reward,
+                                             const std::optional<NObjectTemplate>& cardTemplate,
+                                             const std::optional<NObjectTemplate>& itemTemplate);
+
     // ---- achievements, attendance, leagues, guilds and content policy ----
     bool m_AchieveDataLoad = false;
     std::vector<std::string> m_AchievementDataPaths;
@@ -789,7 +822,6 @@ public:
     void LoadRewardDeathTempleData();
     std::shared_ptr<const NRewardDeathTempleData> FindRewardDeathTempleData(int index);
     const NTableMap<int, NRewardDeathTempleData>& DATA_REWARD_DEATHTEMPLE_MAP();
-    // No list key fills it; its lookups find nothing until the records' own loading fills it.
     NTableMap<int, NDeathTempleRankPointData> m_DeathTempleRankPointDataMap;
 
     bool m_GuildSkillLoad = false;
@@ -827,6 +859,24 @@ public:
     void LoadContentsData();
     // The content policy record: none until a row was read.
     std::shared_ptr<const NPolicyData> PolicyData() const { return m_PolicyData; }
+
+    // League tiers by points: the tier (group) of the highest cut-line the points reach, in table order; None
+    // (Brons) without a table manager or a reached row. The cut-line of a tier: its first row's, else 0.
+    static Tier FindPvpTierByLP(std::uint32_t point);
+    static TierGroup FindPvpTierGroupByLP(std::uint32_t point);
+    static Tier FindGuildWarTierByLP(std::uint32_t point);
+    static TierGroup FindGuildWarTierGroupByLP(std::uint32_t point);
+    static Tier FindDeathTempleTierByLP(std::uint32_t point);
+    static TierGroup FindDeathTempleTierGroupByLP(std::uint32_t point);
+    int FindPvpLpPointForTier(Tier tier);
+    int FindGuildWarLpPointForTier(Tier tier);
+    int FindDeathTempleLpPointForTier(Tier tier);
+
+    // The death-temple tiers are read like the other tier tables.
+    bool m_DeathTempleRankPointDataLoad = false;
+    std::vector<std::string> m_DeathTempleRankPointDataPaths;
+    void LoadDeathTempleRankPointData();
+    const NTableMap<int, NDeathTempleRankPointData>& DATA_DEATHTEMPLE_RANK_POINT_MAP();
 
 private:
     // The scheme's steps that keyed and list tables share: the snapshot form when asked, else the XML files

@@ -475,40 +475,6 @@ void NDataManager::LoadInvadeComsumePointData() {
                    m_InvadeRankPointDataMap, fields, &NInvadeRankPointData::m_Index, options);
 }
 
-namespace {
-
-// The row with the highest cut-line that the points reach, in table order (a negative cut-line is always
-// reached); null when none is.
-const NInvadeRankPointData* InvadeRowByPoint(std::uint32_t point) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return nullptr;
-    }
-    data->LoadInvadeComsumePointData();
-    const NInvadeRankPointData* best = nullptr;
-    std::int64_t bestLine = -1;
-    for (const auto& [id, row] : data->m_InvadeRankPointDataMap) {
-        std::int64_t line = row->m_ConsumePoint;
-        if (static_cast<std::int64_t>(point) >= line && line > bestLine) {
-            bestLine = line;
-            best = row.get();
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
-Tier NDataManager::FindInvadeTierByLP(std::uint32_t point) {
-    const NInvadeRankPointData* row = InvadeRowByPoint(point);
-    return row ? row->m_Tier : Tier::None;
-}
-
-TierGroup NDataManager::FindInvadeTierGroupByLP(std::uint32_t point) {
-    const NInvadeRankPointData* row = InvadeRowByPoint(point);
-    return row ? row->m_TierGroup : TierGroup::Brons;
-}
-
 // ---- stages ----
 
 void NDataManager::LoadStageData() {
@@ -535,27 +501,117 @@ std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) {
     return m_StageDataMap.Share(keyValue);
 }
 
-std::shared_ptr<const NStageData> NDataManager::FindStageData(int chater, int slot,
-                                                              NLevelOfDifficulty levelOfDifficulty) {
-    LoadStageData();
-    for (const auto& [id, row] : m_StageDataMap) {
-        if (row->m_Chapter == chater && row->m_Slot == slot &&
-            row->m_LevelOfDifficulty == levelOfDifficulty && !row->CheckEpic()) {
-            return row;
+namespace {
+
+bool IsDifficulty(NLevelOfDifficulty levelOfDifficulty) {
+    auto index = static_cast<int>(levelOfDifficulty);
+    return index >= 0 && index < 4;
+}
+
+// The first stage of the list with that chapter number and slot, or null.
+std::shared_ptr<const NStageData> StageOfList(const std::vector<std::shared_ptr<const NStageData>>* list,
+                                              int chapter, int slot) {
+    if (!list) {
+        return nullptr;
+    }
+    for (const auto& stage : *list) {
+        if (stage && stage->m_Chapter == chapter && stage->m_Slot == slot) {
+            return stage;
         }
     }
     return nullptr;
 }
 
+int LastStageOf(const NChapterData& chapter, NLevelOfDifficulty levelOfDifficulty) {
+    const auto* list = chapter.GetStagetList(static_cast<int>(levelOfDifficulty));
+    return list && !list->empty() && list->back() ? list->back()->m_StageIndex : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const NStageData> NDataManager::FindStageData(int chater, int slot,
+                                                              NLevelOfDifficulty levelOfDifficulty) {
+    // The number is both the chapter row's id and the stages' chapter number.
+    std::shared_ptr<const NChapterData> chapter = FindChapterData(chater);
+    if (!chapter) {
+        return nullptr;
+    }
+    int difficulty = static_cast<int>(levelOfDifficulty);
+    if (IsDifficulty(levelOfDifficulty) && !chapter->GetStagetList(difficulty)) {
+        LoadWorldData();
+        LoadStageData();
+    }
+    return StageOfList(chapter->GetStagetList(difficulty), chater, slot);
+}
+
+std::shared_ptr<const NStageData> NDataManager::FindStageData(int world, int chapter, int slot,
+                                                              NLevelOfDifficulty levelOfDifficulty) {
+    std::shared_ptr<const NWorldData> worldRow = FindWorldDataMap(world);
+    std::shared_ptr<const NChapterData> chapterRow =
+        worldRow ? worldRow->FindContainChapter(chapter) : nullptr;
+    if (!chapterRow) {
+        return nullptr;
+    }
+    return StageOfList(chapterRow->GetStagetList(static_cast<int>(levelOfDifficulty)), chapter, slot);
+}
+
 std::shared_ptr<const NStageData> NDataManager::FindepicDungeonData(int chater,
                                                                     NLevelOfDifficulty levelOfDifficulty) {
-    LoadStageData();
-    for (const auto& [id, row] : m_StageDataMap) {
-        if (row->m_Chapter == chater && row->m_LevelOfDifficulty == levelOfDifficulty && row->CheckEpic()) {
-            return row;
+    std::shared_ptr<const NEpicDungeonData> dungeon = FindEpicDungeonData(chater);
+    return dungeon ? dungeon->GetEpicStageData(levelOfDifficulty) : nullptr;
+}
+
+NAdvStageDepth NDataManager::GetAdvStageDepth(int chapterIndex) {
+    std::shared_ptr<const NChapterData> chapter = FindChapterData(chapterIndex);
+    const auto* easy = chapter ? chapter->GetStagetList(static_cast<int>(NLevelOfDifficulty::Easy)) : nullptr;
+    if (!easy || easy->empty() || !easy->front()) {
+        return NAdvStageDepth::World1;
+    }
+    return easy->front()->m_World;
+}
+
+int NDataManager::GetLastStageIndex(NAdvStageDepth world, NLevelOfDifficulty levelOfDifficulty) {
+    std::shared_ptr<const NWorldData> worldRow = FindWorldDataMap(static_cast<int>(world));
+    if (!worldRow || worldRow->m_ChapterList.empty() || !worldRow->m_ChapterList.back()) {
+        return 0;
+    }
+    return LastStageOf(*worldRow->m_ChapterList.back(), levelOfDifficulty);
+}
+
+int NDataManager::GetLastStageIndex(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) {
+    for (const auto& [id, worldRow] : m_WorldDataMap) {
+        std::shared_ptr<const NChapterData> found = worldRow->FindContainChapter(chapter);
+        if (found && found->m_World == world) {
+            if (int last = LastStageOf(*found, levelOfDifficulty)) {
+                return last;
+            }
         }
     }
-    return nullptr;
+    return 0;
+}
+
+int NDataManager::GetLastChaterIndex(NAdvStageDepth world) {
+    int count = 0;
+    for (int id = 1; id < static_cast<int>(world); ++id) {
+        if (std::shared_ptr<const NWorldData> row = FindWorldDataMap(id)) {
+            count += static_cast<int>(row->m_ChapterList.size());
+        }
+    }
+    return count;
+}
+
+int NDataManager::FindStageDataIndex(int chapter, int slot) {
+    LoadStageData();
+    for (const auto& [id, stage] : m_StageDataMap) {
+        if (stage->m_Chapter == chapter && stage->m_Slot == slot) {
+            return stage->m_StageIndex;
+        }
+    }
+    return 0;
+}
+
+int NDataManager::GetEpicDungeonChargePoint(NLevelOfDifficulty levelOfDifficulty) {
+    return 50 + 10 * static_cast<int>(levelOfDifficulty);
 }
 
 const NTableMap<int, NStageData>& NDataManager::DATA_STAGE_MAP() {

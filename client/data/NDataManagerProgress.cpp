@@ -2,6 +2,7 @@
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NAttendanceData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NDeathTempleRankPointData.h"
 #include "client/data/NGuildRewardData.h"
 #include "client/data/NGuildSkillData.h"
 #include "client/data/NGuildWarRankPointData.h"
@@ -370,6 +371,25 @@ void NDataManager::LoadPvpRankPointData() {
 void NDataManager::LoadRewardDeathTempleData() {
     ReadLeagueRewards(*this, "LoadRewardDeathTempleData", m_RewardDeathTempleDataLoad,
                       m_RewardDeathTempleDataPaths, m_RewardDeathTempleDataMap, true);
+}
+
+void NDataManager::LoadDeathTempleRankPointData() {
+    using Row = NDeathTempleRankPointData;
+    static const NTableFields<Row> fields = NTableFields<Row>()
+                                                .Field("id", &Row::m_Index)
+                                                .Convert("TierGroup", &Row::m_TierGroup, &Row::StrToTierGroup)
+                                                .Convert("Tier", &Row::m_Tier, &Row::StrToTier)
+                                                .Field("mmrPoint", &Row::m_MmrPoint);
+    TableOptions options;
+    options.snapshot = true;
+    ReadKeyedTable("LoadDeathTempleRankPointData", m_DeathTempleRankPointDataLoad,
+                   m_DeathTempleRankPointDataPaths, m_DeathTempleRankPointDataMap, fields, &Row::m_Index,
+                   options);
+}
+
+const NTableMap<int, NDeathTempleRankPointData>& NDataManager::DATA_DEATHTEMPLE_RANK_POINT_MAP() {
+    LoadDeathTempleRankPointData();
+    return m_DeathTempleRankPointDataMap;
 }
 
 std::shared_ptr<const NRewardPvpData> NDataManager::FindRewardPvpData(int index) {

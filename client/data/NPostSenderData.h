@@ -10,6 +10,8 @@ struct NPostSenderData {
     std::string m_SenderNs;
     std::string m_SenderSpriteName;
 
+    std::string GetSenderNs() const;
+
     ENG_RECORD(NPostSenderData, ENG_FIELD(m_SenderIndex), ENG_FIELD(m_SenderNs),
                ENG_FIELD(m_SenderSpriteName))
 };

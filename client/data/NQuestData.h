@@ -35,4 +35,7 @@ struct NQuestData {
     // None when the row has no such list.
     std::optional<std::vector<NNeedQuestTalk>> m_NeedQuestTalk;
     std::optional<std::vector<NSelectReward>> m_SelectRewardList;
+
+    std::string GetSubjectNS() const;
+    std::string GetDescNs() const;
 };

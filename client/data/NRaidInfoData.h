@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NAttribute.h"
+#include "client/data/NLevelOfDifficulty.h"
 #include "engine/codec/Record.h"
 
 #include <string>
@@ -15,4 +16,7 @@ struct NRaidInfoData {
     std::string m_ExplanationDesc;
     ENG_RECORD(NRaidInfoData, ENG_FIELD(m_Id), ENG_FIELD(m_Level), ENG_FIELD(m_Attribute),
                ENG_FIELD(m_StageIdx), ENG_FIELD(m_AbilityDesc), ENG_FIELD(m_ExplanationDesc))
+
+    // The difficulty of the raid's stage row; Easy when it is missing.
+    NLevelOfDifficulty GetLevelOfDifficulty() const;
 };

@@ -3,13 +3,18 @@
 #include "client/net/NRewardReposit.h"
 #include "client/net/NRewardWay.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
+struct NCardData;
 struct NChanceTable;
+struct NItemData;
 
-// A bundle of rewards: experience, the entries shown at a glance and the ordered reward entries.
+// A bundle of rewards: experience, the entries shown at a glance and the ordered reward entries. The rows
+// serve the screens that show what can be obtained; what a player receives is the server's decision.
 struct NRewardData {
     // A representative entry.
     struct NRepositIndexCount {
@@ -17,10 +22,35 @@ struct NRewardData {
         int index = 0;
         int count = 0;
     };
-    // The base of the reward entries: the ways the entry is obtained.
+    // One line of a reward list: a hero, an item or a currency (by the item id that stands for it).
+    struct RewardInfo {
+        NRewardWay obtain = NRewardWay::None;
+        NRewardReposit reposit = NRewardReposit::None;
+        int index = 0;
+        int min = 0;
+        int max = 0;
+        bool operator==(const RewardInfo&) const = default;
+    };
+    using ItemRows = std::vector<std::shared_ptr<const NItemData>>;
+    using CardRows = std::vector<std::shared_ptr<const NCardData>>;
+
+    // The base of the reward entries: the ways the entry is obtained, and what every kind answers.
     struct NRewardBase {
+        // None asks for a drawn count, for screens that show one number.
+        enum class CountType : std::int32_t { None = 0, Min = 1, Max = 2 };
+
         virtual ~NRewardBase() = default;
         NRewardWay m_RewardObtain = NRewardWay::None;
+
+        virtual NRewardReposit Reposit() const { return NRewardReposit::ItemInven; }
+        virtual int GetCount(CountType type) const = 0;
+        virtual std::shared_ptr<const NChanceTable> GetChanceTable() const { return nullptr; }
+        virtual bool IsChance() const { return false; }
+        virtual float Chance() const { return 0.0f; }
+        // The distinct item (hero) rows the entry's chance table can yield, in group order; empty when the
+        // table is missing or stores something else.
+        virtual ItemRows GetItems() const;
+        virtual CardRows GetCards() const;
     };
     // A fixed item.
     struct NRewardBaseItem : NRewardBase {
@@ -28,6 +58,15 @@ struct NRewardData {
         float m_ObtainChance = 0.0f;
         int m_CountMin = 0;
         int m_CountMax = 0;
+
+        int GetCount(CountType type) const override;
+        // The chance table of the item row (a lottery item), or null.
+        std::shared_ptr<const NChanceTable> GetChanceTable() const override;
+        bool IsChance() const override { return GetChanceTable() != nullptr; }
+        float Chance() const override { return m_ObtainChance; }
+        // One element: the item row, null when it is missing.
+        ItemRows GetItems() const override { return {RewardItem()}; }
+        std::shared_ptr<const NItemData> RewardItem() const;
     };
     // A draw from a chance table.
     struct NRewardChance : NRewardBase {
@@ -35,11 +74,24 @@ struct NRewardData {
         float m_ObtainChance = 0.0f;
         int m_CountMin = 0;
         int m_CountMax = 0;
+
+        NRewardReposit Reposit() const override;
+        int GetCount(CountType type) const override;
+        std::shared_ptr<const NChanceTable> GetChanceTable() const override { return m_ChanceTable; }
+        bool IsChance() const override { return true; }
+        float Chance() const override { return m_ObtainChance; }
     };
     // A chance item or a selectable item.
     struct NRewardChanceItem : NRewardBase {
         int m_RewardChanceItem = 0;
         int m_Count = 0;
+
+        int GetCount(CountType) const override { return m_Count; }
+        std::shared_ptr<const NChanceTable> GetChanceTable() const override;
+        bool IsChance() const override { return GetChanceTable() != nullptr; }
+        // The item row alone; empty when it is missing.
+        ItemRows GetItems() const override;
+        std::shared_ptr<const NItemData> RewardChanceItem() const;
     };
     // An amount of one currency.
     struct NRewardAmountInfo : NRewardBase {
@@ -47,6 +99,10 @@ struct NRewardData {
         float m_ObtainChance = 0.0f;
         int m_CountMin = 0;
         int m_CountMax = 0;
+
+        NRewardReposit Reposit() const override { return m_Reposit; }
+        int GetCount(CountType type) const override;
+        float Chance() const override { return m_ObtainChance; }
     };
 
     int m_RewardIndex = 0;
@@ -57,6 +113,29 @@ struct NRewardData {
 
     void AddReward(std::shared_ptr<NRewardBase> reward) { m_Rewards.push_back(std::move(reward)); }
 
+    // The first representative when it names a store and a row; null otherwise.
+    const NRepositIndexCount* Representative() const;
+    // Every entry's lines; a hero or item met again adds its counts to its line, currencies get a line each.
+    std::vector<RewardInfo> GetRewardAll() const;
+    // The lines of the entries obtained by one of the ways (OR'ed) and, with stores given, landing in one of
+    // them; a hero or item met again is skipped. Empty for no ways or no retained entry.
+    std::vector<RewardInfo> GetRewards(std::span<const NRewardWay> ways,
+                                       const std::vector<NRewardReposit>* reposits) const;
+    std::vector<RewardInfo> GetRewards(NRewardWay mask, const std::vector<NRewardReposit>* reposits) const;
+    // The first line of GetRewards, or null.
+    std::shared_ptr<RewardInfo> GetReward(std::span<const NRewardWay> ways,
+                                          const std::vector<NRewardReposit>* reposits) const;
+
+    // The currency stores, and the same without dagger, light key, portal and skull.
+    static bool IsWealth(NRewardReposit reposit);
+    static bool IsWealthType(NRewardReposit reposit);
     // The ways a text names: None for the empty text, silently; names joined by ',' combine their bits.
     static NRewardWay ToRewardObtain(std::string_view text);
+    // The drawn-count rule of the entries with a count range.
+    static int DrawCount(NRewardBase::CountType type, int countMin, int countMax);
+
+private:
+    using CountType = NRewardBase::CountType;
+    std::vector<RewardInfo> BuildLines(const std::vector<const NRewardBase*>& entries,
+                                       bool mergeCounts) const;
 };

@@ -1,8 +1,15 @@
 #include "client/data/NStageData.h"
 
+#include "client/app/NUtil.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NChapterData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NCutSceneData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NDayOfWeek.h"
 #include "client/data/NTableValue.h"
 #include "client/data/NTroopData.h"
+#include "engine/text/TextFormat.h"
 
 #include <filesystem>
 
@@ -113,4 +120,109 @@ std::vector<NOverrideDeck> NStageData::OverrideDeckIdxList() const {
 
 NGameMode NStageData::StrToGameMode(std::string_view text) {
     return NTableValue::RowConverter<NGameMode>(text, "StrToGameMode");
+}
+
+std::shared_ptr<const NRewardData> NStageData::RewardData() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindRewardData(m_RewardDataId) : nullptr;
+}
+
+std::shared_ptr<const NRewardData> NStageData::WaveRewardData(int wave) const {
+    const int ids[] = {m_WaveRewardId1, m_WaveRewardId2, m_WaveRewardId3, m_WaveRewardId4};
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (wave < 0 || wave >= 4 || !data || ids[wave] <= 0) {
+        return nullptr;
+    }
+    return data->FindRewardData(ids[wave]);
+}
+
+std::shared_ptr<const NCutSceneData> NStageData::StartCutScene() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindCutSceneData(m_StartCutSceneId) : nullptr;
+}
+
+std::shared_ptr<const NCutSceneData> NStageData::WaveClearCutScene() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindCutSceneData(m_WaveClearCutSceneId) : nullptr;
+}
+
+std::string NStageData::GetChapterName() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NChapterData> chapter = data ? data->FindChapterData(m_Chapter) : nullptr;
+    return chapter ? NUtil::Localize(chapter->m_ChapterName) : std::string();
+}
+
+std::string NStageData::GetLevelOfDifficultyName(bool colored) const {
+    std::string_view key;
+    switch (m_LevelOfDifficulty) {
+        case NLevelOfDifficulty::Easy:
+            key = colored ? "Label_Difficulty_Easy_Color" : "Label_Chapter_1";
+            break;
+        case NLevelOfDifficulty::Normal:
+            key = colored ? "Label_Difficulty_Normal_Color" : "Label_Chapter_2";
+            break;
+        case NLevelOfDifficulty::Epic:
+            key = colored ? "Label_Difficulty_Hard_Color" : "Label_Chapter_3";
+            break;
+        case NLevelOfDifficulty::Hell:
+            key = colored ? "Label_Difficulty_Hell_Color" : "Label_Chapter_3";
+            break;
+        default:
+            return {};
+    }
+    return NUtil::Localize(key);
+}
+
+std::string NStageData::GetLevelOfDifficultyName(NGameMode gameMode) const {
+    return GetLevelOfDifficultyName(gameMode == NGameMode::DailyDungeon ||
+                                    gameMode == NGameMode::CrystalDungeon);
+}
+
+std::string NStageData::GetStageNameOnlyDifficulty() const {
+    return eng::TextFormat::Format("[{0}]{1}-{2}", GetLevelOfDifficultyName(false), m_Chapter, m_Slot);
+}
+
+namespace {
+
+// The daily dungeon names the day and difficulty of the stage being tried, four stages a day from Monday.
+std::string DailyDungeonName() {
+    NStageInstance* instance = NStageInstance::sm_Instance.Get();
+    const NStageData* tried = instance ? instance->TryGameData().TryStageData().get() : nullptr;
+    if (!tried) {
+        return {};
+    }
+    int day = (tried->m_StageIndex - NConstantsCS::DailyDungeon::START_STAGE_INDEX) / 4;
+    NDayOfWeek dayOfWeek = day >= 0 && day <= 5 ? static_cast<NDayOfWeek>(day + 1)
+                           : day == 6           ? NDayOfWeek::Sunday
+                                                : NDayOfWeek::Monday;
+    std::string_view word = tried->m_LevelOfDifficulty == NLevelOfDifficulty::Epic
+                                ? std::string_view("Hard")
+                                : eng::EnumName(tried->m_LevelOfDifficulty);
+    std::string dayText = NUtil::Localize(eng::TextFormat::Format("Chapter{0}", eng::EnumName(dayOfWeek)));
+    std::string difficultyText = NUtil::Localize(eng::TextFormat::Format("Label_Difficulty_{0}_Color", word));
+    return eng::TextFormat::Format("{0}-{1}", dayText, difficultyText);
+}
+
+}  // namespace
+
+std::string NStageData::GetStageName() const {
+    switch (m_GameMode) {
+        case NGameMode::Adventure:
+            return eng::TextFormat::Format("{0}[{1}]{2}-{3}", GetChapterName(),
+                                           GetLevelOfDifficultyName(false), m_Chapter, m_Slot);
+        case NGameMode::CrystalDungeon:
+            return eng::TextFormat::Format("{0} {1}[{2}]", GetChapterName(),
+                                           NUtil::Localize("Message_EpicDungeon"),
+                                           GetLevelOfDifficultyName(true));
+        case NGameMode::Infinity:
+            return eng::TextFormat::Format(NUtil::Localize("Fomat_Infi_AngelTower_Floor"), m_Slot);
+        case NGameMode::Dragon:
+            return eng::TextFormat::Format(NUtil::Localize("Fomat_Infi_DragonTower_Floor"), m_Slot);
+        case NGameMode::DailyDungeon:
+            return DailyDungeonName();
+        case NGameMode::Story:
+            return NUtil::Localize(eng::TextFormat::Format("{0}_{1}", eng::EnumName(m_World), m_Chapter));
+        default:
+            return GetChapterName();
+    }
 }

@@ -8,10 +8,14 @@
 #include "client/net/TroopType.h"
 #include "engine/codec/Record.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct NCutSceneData;
+struct NRewardData;
 
 // One row of the stage table: a playable stage of any game mode.
 struct NStageData {
@@ -88,4 +92,22 @@ struct NStageData {
     std::vector<NOverrideDeck> OverrideDeckIdxList() const;
 
     static NGameMode StrToGameMode(std::string_view text);
+
+    // The property m_RewardData: the clear reward row, or null.
+    std::shared_ptr<const NRewardData> RewardData() const;
+    // The reward row of wave 0 to 3; null for other waves, ids of 0 or less or without a table manager.
+    std::shared_ptr<const NRewardData> WaveRewardData(int wave) const;
+    // The properties m_StartCutScene and m_WaveClearCutScene: the cut-scene rows, or null.
+    std::shared_ptr<const NCutSceneData> StartCutScene() const;
+    std::shared_ptr<const NCutSceneData> WaveClearCutScene() const;
+    // The localised name of the chapter row m_Chapter; empty without one.
+    std::string GetChapterName() const;
+    // The localised difficulty label, coloured or plain; empty for other difficulties.
+    std::string GetLevelOfDifficultyName(bool colored) const;
+    // The coloured label for the daily and crystal dungeons, the plain one elsewhere.
+    std::string GetLevelOfDifficultyName(NGameMode gameMode) const;
+    // "[difficulty]chapter-slot".
+    std::string GetStageNameOnlyDifficulty() const;
+    // The stage's display name by its game mode.
+    std::string GetStageName() const;
 };

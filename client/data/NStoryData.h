@@ -2,6 +2,7 @@
 
 #include "engine/codec/Record.h"
 
+#include <array>
 #include <string>
 
 // One row of the story table: a story chapter with the heroes it needs or locks.
@@ -28,4 +29,12 @@ struct NStoryData {
                ENG_FIELD(m_LockHeros1), ENG_FIELD(m_LockHeros2), ENG_FIELD(m_LockHeros3),
                ENG_FIELD(m_LockHeros4), ENG_FIELD(m_NeedHeros0), ENG_FIELD(m_NeedHeros1),
                ENG_FIELD(m_NeedHeros2), ENG_FIELD(m_NeedHeros3), ENG_FIELD(m_NeedHeros4), ENG_FIELD(m_Atlas))
+
+    // The properties NeedHeros and LockHeros: the five values in order.
+    std::array<int, 5> NeedHeros() const {
+        return {m_NeedHeros0, m_NeedHeros1, m_NeedHeros2, m_NeedHeros3, m_NeedHeros4};
+    }
+    std::array<int, 5> LockHeros() const {
+        return {m_LockHeros0, m_LockHeros1, m_LockHeros2, m_LockHeros3, m_LockHeros4};
+    }
 };

@@ -14,4 +14,7 @@ struct NTowerData {
     int m_DragonStageBegin = 0;
     ENG_RECORD(NTowerData, ENG_FIELD(m_TowerIndex), ENG_FIELD(m_TowerNameNs), ENG_FIELD(m_Attribute),
                ENG_FIELD(m_AngelStageBegin), ENG_FIELD(m_DragonStageBegin))
+
+    // The localised name; empty for an empty name.
+    std::string GetTowerNameNS() const;
 };

@@ -17,4 +17,7 @@ struct NTutoData {
     // Null when the row names no reward, or one the reward table does not hold.
     std::shared_ptr<const NRewardData> m_TutoReward;
     std::vector<NTutoStep> m_TutoStepList;
+
+    // The localised name; empty for an empty name.
+    std::string GetTutoNameNS() const;
 };

@@ -13,4 +13,8 @@ struct NWorldData {
     std::string m_WorldName;
     bool m_LockWorkd = false;
     std::vector<std::shared_ptr<const NChapterData>> m_ChapterList;
+
+    // The first filed chapter with that chapter number, or null.
+    std::shared_ptr<const NChapterData> FindContainChapter(int chapter) const;
+    std::string GetWorldName() const;
 };

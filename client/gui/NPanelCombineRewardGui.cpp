@@ -1,6 +1,7 @@
 #include "client/gui/NPanelCombineRewardGui.h"
 
 #include "client/data/NDataManager.h"
+#include "client/data/NRewardData.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "engine/core/SceneObject.h"
@@ -12,23 +13,7 @@
 namespace {
 
 bool IsShown(NRewardReposit reposit) {
-    switch (reposit) {
-        case NRewardReposit::ItemInven:
-        case NRewardReposit::GoldInven:
-        case NRewardReposit::RubyInven:
-        case NRewardReposit::FlagInven:
-        case NRewardReposit::CrystalInven:
-        case NRewardReposit::DiamondInven:
-        case NRewardReposit::HonorInven:
-        case NRewardReposit::ScalesInven:
-        case NRewardReposit::SealInven:
-        case NRewardReposit::TrophyInven:
-        case NRewardReposit::Scales2Inven:
-        case NRewardReposit::Scales3Inven:
-            return true;
-        default:
-            return false;
-    }
+    return reposit == NRewardReposit::ItemInven || NRewardData::IsWealthType(reposit);
 }
 
 std::shared_ptr<NItemInstance> MakeItem(const std::shared_ptr<const NItemData>& data, std::uint32_t count,

@@ -6,3 +6,10 @@ void NUpdateCardInstInfo::SetCard_Inst(std::shared_ptr<NCardInstance> card) {
         UpdateGui();
     }
 }
+
+void NUpdateCardInstInfo::SetCard_Data(std::shared_ptr<const NCardData> card) {
+    m_CardData = std::move(card);
+    if (IsActiveAndEnabled()) {
+        UpdateGui();
+    }
+}

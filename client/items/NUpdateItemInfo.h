@@ -26,6 +26,8 @@ public:
 
     NamePrintType m_NameType = NamePrintType::NameOnly;
     eng::Ref<eng::GuiLabel> m_TxName;
+    // Reward slots show their text values.
+    bool m_bTextValue = false;
 
     const std::shared_ptr<NItemInstance>& Item_Inst() const { return m_ItemInst; }
     // Sets the shown item (none empties the slot) and refreshes the slot.

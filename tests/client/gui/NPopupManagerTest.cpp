@@ -1,5 +1,8 @@
 #include "client/battle/NStageInstance.h"
+#include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NEpicDungeonData.h"
+#include "client/data/NWorldData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupAttach.h"
@@ -243,6 +246,8 @@ NStageData Row(int index, int chapter, int slot, NLevelOfDifficulty difficulty) 
     row.m_Chapter = chapter;
     row.m_Slot = slot;
     row.m_LevelOfDifficulty = difficulty;
+    row.m_World = NAdvStageDepth::World1;
+    row.m_GameMode = NGameMode::Adventure;
     return row;
 }
 
@@ -259,6 +264,23 @@ protected:
             {Row(101, 1, 1, NLevelOfDifficulty::Easy), Row(103, 1, 3, NLevelOfDifficulty::Easy),
              Row(201, 1, 1, NLevelOfDifficulty::Normal), Row(3001, 1, 1, NLevelOfDifficulty::Easy), tower},
             &NStageData::m_StageIndex);
+        // The stages are found through their chapter (filed by the stage info) and the epic dungeon row.
+        NChapterData chapter;
+        chapter.m_ChapterIndex = 1;
+        chapter.m_World = NAdvStageDepth::World1;
+        chapter.m_Chapter = 1;
+        testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter},
+                                  &NChapterData::m_ChapterIndex);
+        NWorldData world;
+        world.m_WorldIndex = 1;
+        testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world},
+                                  &NWorldData::m_WorldIndex);
+        NEpicDungeonData epic;
+        epic.m_Index = 1;
+        epic.m_DungeonDataList = {{NLevelOfDifficulty::Easy, 3001}};
+        testsupport::SetTableRows(data->m_EpicDungeonDataLoad, data->m_EpicDungeonDataMap, {epic},
+                                  &NEpicDungeonData::m_Index);
+        data->BuildStageInfo();
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         m_User->SetStageDepth(NStageDepth::Adventure, 101);
         m_Stage = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();

@@ -1,0 +1,311 @@
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/data/NChanceTable.h"
+#include "client/data/NChanceTableData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NDeathTempleRankPointData.h"
+#include "client/data/NGuildWarRankPointData.h"
+#include "client/data/NInvadeRankPointData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NPvpRankPointData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NSummonChanceInfoData.h"
+#include "client/gui/NGuiBase.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene3d/Camera.h"
+
+// ---- reward representatives ----
+
+namespace {
+
+using CountType = NRewardData::NRewardBase::CountType;
+
+bool IsItemStore(NRewardReposit reposit) {
+    return reposit == NRewardReposit::ItemInven || NRewardData::IsWealth(reposit);
+}
+
+int FirstItemId(const NRewardData::NRewardBase& entry) {
+    NRewardData::ItemRows items = entry.GetItems();
+    return !items.empty() && items.front() ? items.front()->m_ItemIndex : 0;
+}
+
+// An id below 1 stands for the store's currency; false when the store has none.
+bool CurrencyId(NRewardReposit reposit, int& id) {
+    if (id >= 1) {
+        return true;
+    }
+    std::shared_ptr<const NItemData> currency = NConstants::GetWealthData(reposit);
+    if (!currency) {
+        return false;
+    }
+    id = currency->m_ItemIndex;
+    return true;
+}
+
+NUpdateItemInfo::NamePrintType NamePrintTypeOf(NItemType type) {
+    switch (type) {
+        case NItemType::HighCardLottery:
+        case NItemType::HighItemLottery:
+        case NItemType::NorCardLottery:
+        case NItemType::NorItemLottery:
+        case NItemType::PeriodCardLottery:
+        case NItemType::PeriodItemLottery:
+            return NUpdateItemInfo::NamePrintType::NameOnly;
+        case NItemType::Crystal:
+        case NItemType::Gold:
+        case NItemType::Ruby:
+            return NUpdateItemInfo::NamePrintType::Count;
+        default:
+            return NUpdateItemInfo::NamePrintType::NameCount;
+    }
+}
+
+}  // namespace
+
+void NDataManager::GetRewardRepresentative(const NRewardData* reward, std::shared_ptr<const NCardData>& card,
+                                           std::shared_ptr<const NItemData>& item, int& count) {
+    card = nullptr;
+    item = nullptr;
+    count = 1;
+    NDataManager* data = sm_Instance.Get();
+    if (!reward || !data) {
+        return;
+    }
+    NRewardReposit reposit = NRewardReposit::None;
+    int id = 0;
+    int taken = 1;
+    if (const NRewardData::NRepositIndexCount* first = reward->Representative()) {
+        reposit = first->reposit;
+        id = first->index;
+        taken = first->count;
+    } else if (!reward->m_Rewards.empty() && reward->m_Rewards.front()) {
+        const NRewardData::NRewardBase& entry = *reward->m_Rewards.front();
+        reposit = entry.Reposit();
+        taken = entry.GetCount(CountType::Min);
+        if (reposit == NRewardReposit::CardInven) {
+            NRewardData::CardRows cards = entry.GetCards();
+            id = !cards.empty() && cards.front() ? cards.front()->m_CardIndex : 0;
+        } else if (reposit == NRewardReposit::ItemInven) {
+            id = FirstItemId(entry);
+        }
+    }
+    if (!CurrencyId(reposit, id)) {
+        return;
+    }
+    if (reposit == NRewardReposit::CardInven) {
+        card = data->FindCardData(id);
+    } else {
+        item = data->FindItemData(id);
+    }
+    count = taken;
+}
+
+void NDataManager::GetRewardRepresentative(const NRewardData* reward, std::shared_ptr<const NItemData>& item,
+                                           int& count) {
+    item = nullptr;
+    count = 1;
+    NDataManager* data = sm_Instance.Get();
+    if (!reward || !data) {
+        return;
+    }
+    NRewardReposit reposit = NRewardReposit::None;
+    int id = 0;
+    int taken = 1;
+    auto shown =
+        std::find_if(reward->m_Representatives.begin(), reward->m_Representatives.end(),
+                     [](const NRewardData::NRepositIndexCount& entry) { return IsItemStore(entry.reposit); });
+    if (shown != reward->m_Representatives.end()) {
+        reposit = shown->reposit;
+        id = shown->index;
+        taken = shown->count;
+    } else {
+        auto entry = std::find_if(
+            reward->m_Rewards.begin(), reward->m_Rewards.end(),
+            [](const auto& candidate) { return candidate && IsItemStore(candidate->Reposit()); });
+        if (entry == reward->m_Rewards.end()) {
+            return;
+        }
+        reposit = (*entry)->Reposit();
+        taken = (*entry)->GetCount(CountType::Min);
+        id = FirstItemId(**entry);
+    }
+    if (!CurrencyId(reposit, id)) {
+        return;
+    }
+    item = data->FindItemData(id);
+    count = taken;
+}
+
+eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
+                                                const std::optional<NObjectTemplate>& cardTemplate,
+                                                const std::optional<NObjectTemplate>& itemTemplate) {
+    if (!reward) {
+        return nullptr;
+    }
+    std::shared_ptr<const NCardData> card;
+    std::shared_ptr<const NItemData> item;
+    int count = 1;
+    GetRewardRepresentative(reward, card, item, count);
+    eng::Camera* camera = NUtil::GetUICamera();
+    if (!camera) {
+        return nullptr;
+    }
+    if (item) {
+        if (!itemTemplate) {
+            return nullptr;
+        }
+        eng::SceneObject* slot = NGuiBase::AddChild(&camera->Owner(), *itemTemplate, false);
+        if (!slot) {
+            return nullptr;
+        }
+        if (auto* info = slot->GetComponent<NUpdateItemInfo>()) {
+            auto instance = std::make_shared<NItemInstance>(item);
+            instance->m_ItemCount = static_cast<std::uint32_t>(count);
+            info->m_NameType = NamePrintTypeOf(item->m_ItemType);
+            info->m_bTextValue = true;
+            info->SetItem_Inst(std::move(instance));
+        }
+        return slot;
+    }
+    if (card) {
+        if (!cardTemplate) {
+            return nullptr;
+        }
+        eng::SceneObject* slot = NGuiBase::AddChild(&camera->Owner(), *cardTemplate, false);
+        if (slot) {
+            if (auto* info = slot->GetComponent<NUpdateCardInstInfo>()) {
+                info->SetCard_Data(card);
+            }
+        }
+        return slot;
+    }
+    return nullptr;
+}
+
+// ---- league tiers ----
+
+namespace {
+
+// The row with the highest cut-line that the points reach, in table order; among equal cut-lines the first
+// wins, and a negative cut-line (always reached) is never chosen. Null when no row is reached.
+template <class Row, class Map>
+const Row* RowByPoint(const Map& rows, int Row::*cutLine, std::uint32_t point) {
+    const Row* best = nullptr;
+    std::int64_t bestLine = -1;
+    for (const auto& [id, row] : rows) {
+        std::int64_t line = (*row).*cutLine;
+        if (static_cast<std::int64_t>(point) >= line && line > bestLine) {
+            bestLine = line;
+            best = row.get();
+        }
+    }
+    return best;
+}
+
+template <class Row, class Map>
+int CutLineOf(const Map& rows, int Row::*cutLine, Tier tier) {
+    for (const auto& [id, row] : rows) {
+        if (row->m_Tier == tier) {
+            return (*row).*cutLine;
+        }
+    }
+    return 0;
+}
+
+// The reached row of a tier table, the table read first; null without a table manager.
+template <class Row, class Load, class Rows>
+const Row* Reached(Load load, Rows rows, int Row::*cutLine, std::uint32_t point) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return nullptr;
+    }
+    (data->*load)();
+    return RowByPoint<Row>(data->*rows, cutLine, point);
+}
+
+const NPvpRankPointData* PvpRow(std::uint32_t point) {
+    return Reached<NPvpRankPointData>(&NDataManager::LoadPvpRankPointData,
+                                      &NDataManager::m_PvpRankPointDataMap,
+                                      &NPvpRankPointData::m_MMRP_CutLine, point);
+}
+
+const NGuildWarRankPointData* GuildWarRow(std::uint32_t point) {
+    return Reached<NGuildWarRankPointData>(&NDataManager::LoadGuildWarRankPointData,
+                                           &NDataManager::m_GuildWarRankPointDataMap,
+                                           &NGuildWarRankPointData::m_MMRP_CutLine, point);
+}
+
+const NInvadeRankPointData* InvadeRow(std::uint32_t point) {
+    return Reached<NInvadeRankPointData>(&NDataManager::LoadInvadeComsumePointData,
+                                         &NDataManager::m_InvadeRankPointDataMap,
+                                         &NInvadeRankPointData::m_ConsumePoint, point);
+}
+
+const NDeathTempleRankPointData* DeathTempleRow(std::uint32_t point) {
+    return Reached<NDeathTempleRankPointData>(&NDataManager::LoadDeathTempleRankPointData,
+                                              &NDataManager::m_DeathTempleRankPointDataMap,
+                                              &NDeathTempleRankPointData::m_MmrPoint, point);
+}
+
+template <class Row>
+Tier TierOf(const Row* row) {
+    return row ? row->m_Tier : Tier::None;
+}
+
+template <class Row>
+TierGroup GroupOf(const Row* row) {
+    return row ? row->m_TierGroup : TierGroup::Brons;
+}
+
+}  // namespace
+
+Tier NDataManager::FindPvpTierByLP(std::uint32_t point) {
+    return TierOf(PvpRow(point));
+}
+
+TierGroup NDataManager::FindPvpTierGroupByLP(std::uint32_t point) {
+    return GroupOf(PvpRow(point));
+}
+
+Tier NDataManager::FindGuildWarTierByLP(std::uint32_t point) {
+    return TierOf(GuildWarRow(point));
+}
+
+TierGroup NDataManager::FindGuildWarTierGroupByLP(std::uint32_t point) {
+    return GroupOf(GuildWarRow(point));
+}
+
+Tier NDataManager::FindInvadeTierByLP(std::uint32_t point) {
+    return TierOf(InvadeRow(point));
+}
+
+TierGroup NDataManager::FindInvadeTierGroupByLP(std::uint32_t point) {
+    return GroupOf(InvadeRow(point));
+}
+
+Tier NDataManager::FindDeathTempleTierByLP(std::uint32_t point) {
+    return TierOf(DeathTempleRow(point));
+}
+
+TierGroup NDataManager::FindDeathTempleTierGroupByLP(std::uint32_t point) {
+    return GroupOf(DeathTempleRow(point));
+}
+
+int NDataManager::FindPvpLpPointForTier(Tier tier) {
+    LoadPvpRankPointData();
+    return CutLineOf(m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine, tier);
+}
+
+int NDataManager::FindGuildWarLpPointForTier(Tier tier) {
+    LoadGuildWarRankPointData();
+    return CutLineOf(m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine, tier);
+}
+
+int NDataManager::FindDeathTempleLpPointForTier(Tier tier) {
+    LoadDeathTempleRankPointData();
+    return CutLineOf(m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint, tier);
+}

@@ -1,0 +1,7 @@
+#include "client/data/NTowerData.h"
+
+#include "client/app/NUtil.h"
+
+std::string NTowerData::GetTowerNameNS() const {
+    return m_TowerNameNs.empty() ? std::string() : NUtil::Localize(m_TowerNameNs);
+}

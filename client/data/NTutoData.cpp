@@ -1,0 +1,7 @@
+#include "client/data/NTutoData.h"
+
+#include "client/app/NUtil.h"
+
+std::string NTutoData::GetTutoNameNS() const {
+    return m_TutoNameNs.empty() ? std::string() : NUtil::Localize(m_TutoNameNs);
+}
