@@ -27,17 +27,22 @@
 #include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
+#include "client/guild/NGuildInven.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
 #include "client/net/NPacthManager.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "client/net/NRegistManager.h"
+#include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/net/NUserTermsDlg.h"
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -165,6 +170,15 @@ void RegisterScenes() {
         popups->AddComponent<NPopupManager>();
         popups->AddComponent<NDontDestroy>();
         eng::SceneObject::Create("NDontDestoryManager")->AddComponent<NDontDestoryManager>();
+
+        // The login road's persistent services: service info, sign-in, notices and the account's stores.
+        eng::SceneObject* login = eng::SceneObject::Create("NLoginServices");
+        login->AddComponent<NSLVSystemManager>();
+        login->AddComponent<NPlatformLoginManager>();
+        login->AddComponent<NNotifyInven>();
+        login->AddComponent<NUserInstance>();
+        login->AddComponent<NGuildInven>();
+        login->AddComponent<NDontDestroy>();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();

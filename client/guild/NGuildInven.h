@@ -3,10 +3,12 @@
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildWarInstance.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 // The player's guild state.
 class NGuildInven : public eng::Component {
@@ -20,10 +22,14 @@ public:
     // The player belongs to a guild (guild sequence not 0).
     bool ExistGuild() const { return m_GuildSeq != 0; }
     int GuildLevel() const { return m_GuildLevel; }
+    // Never below 1.
+    void SetGuildLevel(int level) { m_GuildLevel = level < 1 ? 1 : level; }
     // Forgets the account's guild.
     void Clear() {
         m_GuildSeq = 0;
         m_GuildLevel = 1;
+        m_GuildName.clear();
+        m_GuildGrade = 0;
         m_MyGuildInst.reset();
     }
     // The player's guild, or none without a guild or without a player account.
@@ -43,6 +49,12 @@ public:
     // The enemy guild of the current war; 0 when none.
     std::uint64_t EnemyGuildSeq = 0;
     std::uint64_t m_GuildSeq = 0;
+    std::string m_GuildName;
+    std::uint8_t m_GuildGrade = 0;
+    eng::DateTime LastRepairTime;
+    eng::DateTime LastEngineerSendTime;
+    // The guild news mark.
+    bool IsNew = false;
     int m_GuildLevel = 1;
 
 private:

@@ -91,4 +91,10 @@ void NUserInstance::Clear() {
     m_LastTutorialIndex = 0;
     m_Wealth.clear();
     m_ClearStages.clear();
+    Introduction.clear();
+    m_AttendenceList.clear();
+    m_LastRaidSeq = 0;
+    ShowRaid = false;
+    LastLoginTime = eng::DateTime();
+    m_WorldSaveDataList.clear();
 }

@@ -6,11 +6,14 @@
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
 #include "client/net/NFormationType.h"
+#include "client/net/NetAttendenceInfo.h"
 #include "client/net/NetInvadeHistory.h"
+#include "client/net/NetSaveData.h"
 #include "client/net/UserTypeCode.h"
 #include "client/shop/WealthInfo.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <map>
@@ -65,6 +68,16 @@ public:
     std::uint16_t CampTypeLevel(NFormationType campType) const;
     // The last invasion of the player's base, or none.
     std::optional<NetInvadeHistory> m_Invade_history;
+    // The login's part of the account: the self-introduction, the attendance boards, the raid under way
+    // (with its mark) and the server time of the last login.
+    std::string Introduction;
+    std::vector<NetAttendenceInfo> m_AttendenceList;
+    void BuildAttendenceInstance(const std::vector<NetAttendenceInfo>& list) { m_AttendenceList = list; }
+    std::uint64_t m_LastRaidSeq = 0;
+    bool ShowRaid = false;
+    eng::DateTime LastLoginTime;
+    // The play positions the server keeps (GetSaveData, SetSaveData).
+    std::vector<NetSaveData> m_WorldSaveDataList;
     // The kind of account; 0 until the login says.
     UserTypeCode m_UserType = static_cast<UserTypeCode>(0);
     // The player's leader hero; none before one is known.

@@ -1,36 +1,154 @@
 #include "client/net/NPacthManager.h"
 
+#include "client/app/NClientContent.h"
+#include "client/app/NSceneTitleRootGui.h"
+#include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/net/NOkSLVBox.h"
 #include "client/net/NSession.h"
+#include "client/net/NUserTermsDlg.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+using State = NSLVSystemManager::SLV_Code_State;
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+}  // namespace
 
 void NPacthManager::Awake() {
-    NManagerBase::Awake();
+    NLoadingBase::Awake();
     sm_Instance = eng::Ref<NPacthManager>(this);
+    m_SLVHandle = NSLVSystemManager::AddDidOnSLVReady(
+        [self = eng::Ref<NPacthManager>(this)](const NSLVSystemManager::SLV_JSON_Data& reply) {
+            if (NPacthManager* patch = self.Get()) {
+                patch->OnSLVReady(reply);
+            }
+        });
+    // The manifest and bundle information are fetched again on every pass through the patch.
+    AssetLoader::InitBundleInfomations = false;
+    AssetLoader::InitManifest = false;
+    m_DownLoadBundleTag = {"all"};
+    // The game data tables and the title screen's dialogs are read from their bundles from here on.
+    m_LoadBundleTag = {"xml", "gui"};
 }
 
 void NPacthManager::Start() {
-    NManagerBase::Start();
+    NLoadingBase::Start();
     SetCurrentStage(NSceneStage::SceneStage_Patch);
-    // This scene downloads no bundles of its own yet: they are as ready as they will be.
-    OnNotify_OnDownLoadBundle();
+    QuerySLV();
 }
 
 void NPacthManager::OnDestroy() {
-    NManagerBase::OnDestroy();
+    NLoadingBase::OnDestroy();
+    NSLVSystemManager::RemoveDidOnSLVReady(m_SLVHandle);
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
 }
 
+void NPacthManager::QuerySLV() {
+    AssetLoader::SetCurrentStep(GameLoad::LoadAndDownloadStep::SLV);
+    NSLVSystemManager* slv = NSLVSystemManager::sm_Instance.Get();
+    if (!slv) {
+        eng::Log::Error("Failed DownloadAndLoadProcess");
+        return;
+    }
+    slv->ResetSLV();
+    if (!slv->QuerySLV()) {
+        eng::Log::Error("Failed DownloadAndLoadProcess");
+    }
+}
+
+void NPacthManager::OnSLVReady(const NSLVSystemManager::SLV_JSON_Data& reply) {
+    m_LastSLV = reply;
+    const std::string caption = NUtil::Localize("Label_Common_Notify");
+    AssetLoader* loader = AssetLoader::sm_Instance.Get();
+    switch (NSLVSystemManager::ConvertCodeState(reply.Code)) {
+        case State::Ok: {
+            // Without an address there is no game server to talk to: the player is told and the
+            // application ends, instead of a title that can never log in.
+            NSession* session = NSession::sm_Session();
+            if (reply.Url.empty() || !session || !session->Set_SLV_Gameserver(reply.Url)) {
+                eng::Log::Error("SLV.Url is null");
+                NOkSLVBox::OpenSLVBox(
+                    caption, eng::TextFormat::Format(NUtil::Localize("SLV_ReconfirmParam"), reply.Code), this,
+                    "AppQuit");
+                return;
+            }
+            if (!reply.ext.empty() && loader) {
+                loader->SLV_CDN_PATH(reply.ext);
+            }
+            StartDownloadAndLoad();
+            return;
+        }
+        case State::Check:
+            if (reply.is_pre_download != 0 && !reply.ext.empty()) {
+                // Bundles may come down during maintenance; the message shows once they are in.
+                if (loader) {
+                    loader->SLV_CDN_PATH(reply.ext);
+                }
+                StartTask(DownloadAndLoadProcess(reply), "DownloadAndLoadProcess");
+                return;
+            }
+            NOkMessageBox::OpenMessageBox(caption, reply.Msg, this, "AppQuit");
+            return;
+        case State::Market:
+            NYNMessageBox::OpenMessageBox(caption, reply.Msg, this, "CallOpenShop", this, "AppQuit");
+            return;
+        case State::DB_Error:
+        case State::ServerList_Error:
+            NOkSLVBox::OpenSLVBox(caption,
+                                  eng::TextFormat::Format(NUtil::Localize("SLV_ReconfirmParam"), reply.Code),
+                                  this, "AppQuit");
+            return;
+        default:
+            NOkMessageBox::OpenMessageBox(caption,
+                                          eng::TextFormat::Format(NUtil::Localize("SLV_Unknown"), reply.Code),
+                                          this, "AppQuit");
+            return;
+    }
+}
+
+void NPacthManager::CallOpenShop() {
+    StartTask(OpenShopURL(), "OpenShopURL");
+}
+
+eng::Task NPacthManager::OpenShopURL() {
+    co_await eng::EndOfFrame{};
+    if (!NSLVSystemManager::sm_Instance || !NSLVSystemManager::m_SLV) {
+        co_return;
+    }
+    const NSLVSystemManager::SLV_JSON_Data reply = *NSLVSystemManager::m_SLV;
+    // The address comes from the network: only a web page is opened.
+    if (IsWebAddress(reply.Url)) {
+        eng::Platform::GetDevice().OpenUrl(reply.Url);
+    } else {
+        eng::Log::Warning("OpenShopURL: store address refused: {}", reply.Url);
+    }
+    OnSLVReady(reply);
+}
+
 void NPacthManager::OnNotify_OnDownLoadBundle() {
-    StartTask(LoadDataAndEnterTitle(false));
+    StartTask(RegistLoadCo(false), "RegistLoadCo");
 }
 
 void NPacthManager::RetryLoadData() {
-    StartTask(LoadDataAndEnterTitle(true));
+    StartTask(RegistLoadCo(true), "RegistLoadCo");
 }
 
 std::string NPacthManager::LoadFailureText(const std::vector<std::string>& failures) {
@@ -46,7 +164,24 @@ std::string NPacthManager::LoadFailureText(const std::vector<std::string>& failu
     return text;
 }
 
-eng::Task NPacthManager::LoadDataAndEnterTitle(bool reload) {
+void NPacthManager::RegistTitleScene() {
+    if (!eng::Templates::Has(NUserTermsDlg::kPrefabPath)) {
+        NUserTermsDlg::RegisterTemplate();
+    }
+    if (eng::SceneManager::Has(kTitleScenePath)) {
+        return;
+    }
+    eng::SceneManager::Register(kTitleScenePath, [](eng::Scene&) {
+        if (auto root = NObjectTemplate::Find(NClientContent::kUiRootPath)) {
+            root->Instantiate();
+        }
+        auto* manager = eng::SceneObject::Create("NTitleManager")->AddComponent<NTitleManager>();
+        manager->m_SessionPath = NClientContent::kSessionPath;
+        eng::SceneObject::Create("NSceneTitleRootGui")->AddComponent<NSceneTitleRootGui>();
+    });
+}
+
+eng::Task NPacthManager::RegistLoadCo(bool reload) {
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
         if (reload || !NDataManager::sm_LoadedComplete) {
             // The load runs on the table manager, which outlives this scene.
@@ -64,6 +199,14 @@ eng::Task NPacthManager::LoadDataAndEnterTitle(bool reload) {
                                       NUtil::Localize("Label_Retry"), this, "RetryLoadData");
         co_return;
     }
+    if (m_LastSLV && NSLVSystemManager::ConvertCodeState(m_LastSLV->Code) == State::Check) {
+        // The pre-download during maintenance ends here.
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), m_LastSLV->Msg, this,
+                                      "AppQuit");
+        co_return;
+    }
+    m_LastSLV.reset();
+    RegistTitleScene();
     if (NSession* session = NSession::sm_Session()) {
         session->SetToSceneStage(NSceneStage::SceneStage_Title);
     }

@@ -1,8 +1,8 @@
 #include "client/net/NSession.h"
 
 #include "client/app/NLogoManager.h"
-#include "client/app/NTitleManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -14,7 +14,6 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/net/CoSendOperation.h"
-#include "client/net/WebPacketUserLogin.h"
 #include "client/net/NetSender.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
@@ -389,26 +388,3 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
                       itemGuid + (isClose ? " close" : ""));
     co_return;
 }
-
-eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler) {
-    auto packet = std::make_shared<WebPacket::UserLogin>();
-    packet->SendPacket().social_id = std::move(socialID);
-    packet->Send([packet, uiProcessHandler] {
-        const auto& reply = packet->RecvPacket();
-        if (NSession* session = sm_Session()) {
-            session->SetSessoinKey(reply.session_key);
-        }
-        if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
-            if (reply.user_info.nick_name.empty()) {
-                title->ChangeEnterRegist();
-            } else {
-                title->EnterLobby();
-            }
-        }
-        if (uiProcessHandler) {
-            uiProcessHandler();
-        }
-    });
-    co_return;
-}
-

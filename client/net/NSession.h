@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -200,11 +201,6 @@ public:
     static void ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
                                     std::uint8_t destPos);
 
-    // The login request with the user id; its reply sets the session key and goes on through the title
-    // manager (the registration when the nickname is empty, else the lobby). The callback, when given,
-    // hears the reply.
-    eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler);
-
     // The options dialog's requests (NSessionOption.cpp). The day and night settings as one notification
     // code; the reply toasts the choice with the server date.
     static PushRecvCode MakePushRecvCode();
@@ -229,6 +225,35 @@ public:
     // settings; a guest account that the reply turned into the linked one forgets its user id when
     // `fromReply` is set.
     static void ApplyLinkedPlatform(PlatformCode linked, bool fromReply);
+    // ---- Login and the session-wide lists (NSessionLogin.cpp, NSessionNotify.cpp) ----
+    // The login with the user id; the reply stores the key (once its user number checks out), the clock,
+    // the player, guild, attendance, chat servers, then the registration (no nickname yet) or the lobby.
+    // A left account gets the question whether to restore it. The callback, when given, hears the reply.
+    eng::Task Process_UserLogin(std::string socialID, std::function<void()> uiProcessHandler = nullptr);
+    // The yes of the left-account question: the sign-in again with the restore flag.
+    void SendAccountRestore();
+    eng::Task Process_ChatServerList();
+    eng::Task Process_ChatGuildServerList();
+    eng::Task Process_GetSaveData();
+    eng::Task Process_SetSaveData();
+    eng::Task Process_PushEventCheck();
+    // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
+    // answer, or restored when the request fails, so the display never stops for the rest of the run.
+    eng::Task Process_NotifyDisplay();
+    // The guild chat server for the guild: an unsigned index into the list, so every member of one guild
+    // meets on the same server; none for an empty list or without a guild.
+    static std::optional<std::size_t> GuildChatServerIndex(std::uint64_t guildSeq, std::size_t listSize);
+    void SetChatCommunityServers(std::vector<std::string> servers);
+    void SetChatGuildServers(std::vector<std::string> servers, std::uint64_t guildSeq);
+    std::vector<std::string> m_CommunityServerList;
+    std::string m_CommunityServerIP;
+    std::uint16_t m_CommunityServerPort = 1605;
+    std::size_t m_CommunityConnectIndex = 0;
+    std::vector<std::string> m_ChatGuildServerList;
+    std::string m_ChatGuildServerIP;
+    std::uint16_t m_GuildServerPort = 1605;
+    bool DirtyDisplay = true;
+    eng::DateTime LastDisplayTime = eng::DateTime::MinValue();
 
     // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.
     void ClearRandTroop() { m_RandTroopList.fill(0); }
@@ -272,4 +297,5 @@ private:
 };
 
 ENG_OPERATIONS(NSession, ENG_OP(ProcConnectLost), ENG_OP(GoToLogo), ENG_OP(GotoTitle),
-               ENG_OP(ToLobbyInGameError), ENG_OP(GoToItemInven), ENG_OP(GoToCardInven))
+               ENG_OP(ToLobbyInGameError), ENG_OP(GoToItemInven), ENG_OP(GoToCardInven),
+               ENG_OP(SendAccountRestore))

@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 
 #include <zip.h>
+#include <cctype>
 
 #include <algorithm>
 #include <cstdint>
@@ -152,5 +153,15 @@ NAssetBundle::~NAssetBundle() {
 
 std::optional<std::string> NAssetBundle::ReadFile(std::string_view path) const {
     zip_t* archive = static_cast<zip_t*>(Archive());
-    return archive ? ReadEntry(archive, path) : std::nullopt;
+    if (!archive) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> bytes = ReadEntry(archive, path)) {
+        return bytes;
+    }
+    // The packer stores entry paths in lower case; the tables name their files with capitals.
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == path ? std::nullopt : ReadEntry(archive, lower);
 }

@@ -9,3 +9,11 @@ void NNotifyInven::OnDestroy() {
         sm_Instance.Reset();
     }
 }
+
+void NNotifyInven::OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages) {
+    m_NoticeUrlList.clear();
+    m_EventUrlList.clear();
+    for (const NetUrlInfo& page : pages) {
+        (page.type == 1 ? m_NoticeUrlList : m_EventUrlList).push_back({page.URL, page.Link});
+    }
+}

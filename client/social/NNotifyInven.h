@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/NetUrlInfo.h"
 #include "engine/core/Component.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The service-info answer's pages: type 1 are notice pages, every other type event pages.
+    void OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages);
 };
 
 ENG_OPERATIONS(NNotifyInven)

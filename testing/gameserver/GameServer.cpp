@@ -1,5 +1,7 @@
 #include "testing/gameserver/GameServer.h"
 
+#include "client/net/WebPacketServerInfo.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
 
 #include <httplib.h>
@@ -23,6 +25,21 @@ struct GameServer::Impl {
     std::map<std::string, std::string> replies;
     std::map<std::string, std::pair<Fault, int>> faults;
     std::vector<Received> received;
+    ServiceInfo serviceInfo;
+    AccountStore accounts;
+
+    std::string ServiceInfoAnswer() const {
+        WebPacket::ServerInfoRecords::Response answer;
+        answer.Code = serviceInfo.code;
+        answer.Url = serviceInfo.url.value_or("http://127.0.0.1:" + std::to_string(port) + "/api/");
+        answer.Msg = serviceInfo.msg;
+        answer.ext = serviceInfo.ext;
+        answer.is_pre_download = serviceInfo.is_pre_download;
+        answer.serverType = serviceInfo.serverType;
+        answer.versionServer = serviceInfo.versionServer;
+        answer.versionState = serviceInfo.versionState;
+        return eng::JsonCodec::Encode(answer);
+    }
 
     std::string Envelope(const std::string& json, bool wrongKey) const {
         std::string key = security.key;
@@ -36,8 +53,12 @@ struct GameServer::Impl {
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::string packet = request.matches[1];
+        // The service-info query is plain JSON; every game request is enciphered.
+        const bool serviceInfoQuery = packet == "ServerInfo";
         Received entry{packet, request.body,
-                       eng::Aes256::DecryptText(request.body, security.key, security.iv).value_or(""),
+                       serviceInfoQuery
+                           ? request.body
+                           : eng::Aes256::DecryptText(request.body, security.key, security.iv).value_or(""),
                        request.get_header_value("Content-Type"), request.get_header_value("Content-Length")};
         std::pair<Fault, int> fault{Fault::None, 0};
         std::string reply;
@@ -49,6 +70,10 @@ struct GameServer::Impl {
             }
             if (auto r = replies.find(packet); r != replies.end()) {
                 reply = r->second;
+            } else if (serviceInfoQuery) {
+                reply = ServiceInfoAnswer();
+            } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
+                reply = *answer;
             } else {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
@@ -85,7 +110,7 @@ struct GameServer::Impl {
             case Fault::None:
                 break;
         }
-        response.set_content(Envelope(reply, false), "application/json");
+        response.set_content(serviceInfoQuery ? reply : Envelope(reply, false), "application/json");
     }
 };
 
@@ -138,6 +163,27 @@ void GameServer::SetReply(const std::string& packet, std::string json) {
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, delayMs};
+}
+
+void GameServer::SetServiceInfo(ServiceInfo info) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->serviceInfo = std::move(info);
+}
+
+void GameServer::SetAccountFile(std::string path) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetFile(std::move(path));
+}
+
+std::optional<AccountStore::Account> GameServer::FindAccount(const std::string& socialId) const {
+    std::lock_guard lock(m_Impl->mutex);
+    const AccountStore::Account* account = m_Impl->accounts.FindBySocialId(socialId);
+    return account ? std::optional<AccountStore::Account>(*account) : std::nullopt;
+}
+
+std::size_t GameServer::AccountCount() const {
+    std::lock_guard lock(m_Impl->mutex);
+    return m_Impl->accounts.Count();
 }
 
 std::vector<GameServer::Received> GameServer::Requests() const {

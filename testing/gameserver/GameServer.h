@@ -1,10 +1,12 @@
 #pragma once
 
 #include "client/data/NSecurityData.h"
+#include "testing/gameserver/AccountStore.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,24 @@ namespace testing_gameserver {
 enum class Fault { None, NoAnswer, Delay, ErrorStatus, CloseConnection, Garbage, EmptyBody, WrongKey };
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
-// answers in the "Data" envelope, from a scripted reply per packet or, unscripted, {"ret_code":0} with the
-// request's members echoed back under "echo". Every deciphered request is kept for the test to read.
+// answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
+// nickname, account requests and the session-wide lists), else {"ret_code":0} with the request's members
+// echoed back under "echo". It is also the service-info host: "/api/ServerInfo" takes and answers plain
+// JSON. Every request is kept for the test to read (deciphered; the service-info query as posted).
 class GameServer {
 public:
+    // The service-info answer. Without a url the answer names this server itself.
+    struct ServiceInfo {
+        std::uint32_t code = 0;
+        std::optional<std::string> url;
+        std::string msg;
+        std::string ext;
+        std::uint8_t is_pre_download = 0;
+        std::uint8_t serverType = 0;
+        std::uint8_t versionServer = 0;
+        std::uint8_t versionState = 0;
+    };
+
     explicit GameServer(NSecurityData security);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -32,6 +48,12 @@ public:
     // The plain JSON answered to the packet (enciphered on the way out).
     void SetReply(const std::string& packet, std::string json);
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
+    void SetServiceInfo(ServiceInfo info);
+    // Keeps the accounts in that file (read now, written on every change).
+    void SetAccountFile(std::string path);
+    // A copy of the account of that user id, if any.
+    std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
+    std::size_t AccountCount() const;
 
     struct Received {
         std::string packet;

@@ -3,12 +3,12 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NUserInstance.h"
-#include "client/data/NConstantsCS.h"
 #include "client/net/CoSendOperation.h"
 #include "client/net/NNotification.h"
 #include "client/net/NOkSLVBox.h"
@@ -21,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
@@ -30,7 +31,6 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
-#include "engine/net/Http.h"
 
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ TEST_F(ApplicationShellTest, MarketAnswerAsksAndOpensOnlyWebAddresses) {
     auto* slv = eng::SceneObject::Create("SLV")->AddComponent<NSLVSystemManager>();
     auto& device = static_cast<eng::LocalDevice&>(eng::Platform::GetDevice());
     for (const char* url : {"https://store.example/app", "file:///etc/passwd", "javascript:alert(1)"}) {
-        slv->OnSLVReceived({"2", url, "update", {}, 0});
+        slv->OnSLVReceived({"2", url, "update", {}, 0, {}, {}, 0});
         ASSERT_TRUE(NYNMessageBox::sm_YNMessageBox) << url;
         m_App->CallOpenshopCoroutine();
         eng::testing::RunFrames(2);
@@ -237,9 +237,9 @@ TEST_F(ApplicationShellTest, MarketAnswerAsksAndOpensOnlyWebAddresses) {
     }
     ASSERT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_EQ(device.OpenedUrls()[0], "https://store.example/app");
-    slv->OnSLVReceived({"1", "", "check", {}, 0});
+    slv->OnSLVReceived({"1", "", "check", {}, 0, {}, {}, 0});
     EXPECT_TRUE(NOkSLVBox::sm_SLVBox);
-    slv->OnSLVReceived({"0", "", "", {}, 0});
+    slv->OnSLVReceived({"0", "", "", {}, 0, {}, {}, 0});
     EXPECT_FALSE(NOkSLVBox::sm_SLVBox);
 }
 
@@ -310,7 +310,8 @@ TEST_F(TitleTest, AcceptedTermsSignInAgainWithTheSavedGuestAndOpenTheNotices) {
     NConfigManager::SetIsUserLogined(true);
     NConfigManager::SetLoginPlatformCode(static_cast<int>(PlatformCode::Guest));
     NConfigManager::SetUserGuid("saved-id");
-    m_Slv->m_SLV = NSLVSystemManager::SLV_JSON_Data{"0", "", "", NSLVSystemManager::VERSIONSTATUS{1, 0}, 0};
+    m_Slv->m_SLV =
+        NSLVSystemManager::SLV_JSON_Data{"0", "", "", NSLVSystemManager::VERSIONSTATUS{1, 0}, 0, {}, {}, 0};
     auto* title = MakeScreen<NTitleManager>();
     eng::testing::RunFrames(1);
     EXPECT_FALSE(NUserTermsDlg::sm_Instance);

@@ -46,7 +46,8 @@ protected:
 
 TEST_F(PatchSceneTest, AFailedLoadShowsItsFilesAndTheRetryLoadsAgainBeforeTheTitle) {
     eng::testing::LogCapture log;
-    MakeScreen<NPacthManager>();
+    // The bundles are in as soon as the service has answered.
+    MakeScreen<NPacthManager>()->OnNotify_OnDownLoadBundle();
     ASSERT_TRUE(eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200));
     eng::testing::RunFrames(2);
     ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
@@ -72,7 +73,7 @@ TEST_F(PatchSceneTest, LoadedTablesGoStraightOnToTheTitle) {
     ASSERT_TRUE(eng::testing::RunUntil([] { return NDataManager::sm_LoadedComplete; }, 200));
     NDataManager::sm_Instance->m_StringDataMap.Clear();  // a second load would read it again
     eng::testing::LogCapture log;
-    MakeScreen<NPacthManager>();
+    MakeScreen<NPacthManager>()->OnNotify_OnDownLoadBundle();
     ASSERT_TRUE(eng::testing::RunUntil([] { return HeadsForTheTitle(); }, 200));
     EXPECT_TRUE(NDataManager::sm_Instance->m_StringDataMap.Empty());
     EXPECT_FALSE(NOkMessageBox::sm_OkMessageBox);

@@ -1,0 +1,100 @@
+// The session-wide lists kept fresh after the login: chat servers, save data, push events and the lobby's
+// notification display.
+#include "client/guild/NGuildInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketChatGuildServerList.h"
+#include "client/net/WebPacketChatServerList.h"
+#include "client/net/WebPacketGetSaveData.h"
+#include "client/net/WebPacketNotifyDisplay.h"
+#include "client/net/WebPacketPushEventCheck.h"
+#include "client/net/WebPacketSetSaveData.h"
+
+#include <memory>
+
+eng::Task NSession::Process_ChatServerList() {
+    auto packet = std::make_shared<WebPacket::ChatServerList>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        if (NSession* session = sm_Session()) {
+            session->SetChatCommunityServers(packet->RecvPacket().chatServer);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ChatGuildServerList() {
+    auto packet = std::make_shared<WebPacket::ChatGuildServerList>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        NSession* session = sm_Session();
+        if (!session) {
+            return;
+        }
+        NGuildInven* guild = NGuildInven::sm_Instance.Get();
+        session->SetChatGuildServers(packet->RecvPacket().chatGuildServer, guild ? guild->m_GuildSeq : 0);
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GetSaveData() {
+    auto packet = std::make_shared<WebPacket::GetSaveData>();
+    packet->SendPacket().requestData = NSaveData::All;
+    packet->Send([packet] {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->m_WorldSaveDataList = packet->RecvPacket().saveDataList;
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_SetSaveData() {
+    auto packet = std::make_shared<WebPacket::SetSaveData>();
+    packet->SetIsScreenCover(false);
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        packet->SendPacket().saveDataList = user->m_WorldSaveDataList;
+    }
+    packet->Send([packet] {});
+    co_return;
+}
+
+eng::Task NSession::Process_PushEventCheck() {
+    auto packet = std::make_shared<WebPacket::PushEventCheck>();
+    packet->Send([packet] {});
+    co_return;
+}
+
+eng::Task NSession::Process_NotifyDisplay() {
+    auto packet = std::make_shared<WebPacket::NotifyDisplay>();
+    packet->SetIsScreenCover(false);
+    packet->Send(
+        [packet] {
+            const auto& reply = packet->RecvPacket();
+            NSession* session = sm_Session();
+            if (!session) {
+                return;
+            }
+            session->DirtyDisplay = true;
+            session->LastDisplayTime = session->GetServerTimeNow();
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                // A new raid raises its mark; none clears it.
+                if (reply.raid_seq == 0) {
+                    user->ShowRaid = false;
+                } else if (reply.raid_seq != user->m_LastRaidSeq) {
+                    user->ShowRaid = true;
+                }
+                user->m_LastRaidSeq = reply.raid_seq;
+                user->LastRaid = static_cast<int>(reply.raid_seq);
+            }
+            if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
+                guild->IsNew = reply.is_guild_new_mark;
+            }
+        },
+        [] {
+            // Without this the lobby would never ask again for the rest of the run.
+            if (NSession* session = sm_Session()) {
+                session->DirtyDisplay = true;
+            }
+        });
+    co_return;
+}

@@ -1,0 +1,286 @@
+#include "testing/gameserver/AccountStore.h"
+
+#include "client/net/NetPlatformAuthInfo.h"
+#include "client/net/WebPacketUserLogin.h"
+#include "client/net/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/crypto/SecureRandom.h"
+#include "engine/text/DateTime.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace testing_gameserver {
+
+namespace {
+
+// What the stand-in reads of the account requests: every member any of them carries.
+struct AccountRequest {
+    std::string session_key;
+    std::string social_id;
+    std::string nick_name;
+    NetPlatformAuthInfo platformAuth;
+    std::int32_t platform_type = 0;
+    std::int32_t push = 0;
+    ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
+               ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push))
+};
+
+struct StoredAccount {
+    std::uint64_t userNo = 0;
+    std::string socialId;
+    std::string nickName;
+    std::int32_t platform = 0;
+    std::vector<std::int32_t> linkedPlatforms;
+    std::vector<std::string> credentials;
+    bool left = false;
+    std::int32_t push = 3;
+    ENG_RECORD(StoredAccount, ENG_FIELD(userNo), ENG_FIELD(socialId), ENG_FIELD(nickName),
+               ENG_FIELD(platform), ENG_FIELD(linkedPlatforms), ENG_FIELD(credentials), ENG_FIELD(left),
+               ENG_FIELD(push))
+};
+
+struct StoredAccounts {
+    std::vector<StoredAccount> accounts;
+    ENG_RECORD(StoredAccounts, ENG_FIELD(accounts))
+};
+
+struct LinkReply {
+    std::int32_t ret_code = 0;
+    std::string nick_name;
+    std::uint32_t user_level = 0;
+    ENG_RECORD(LinkReply, ENG_FIELD(ret_code), ENG_FIELD(nick_name), ENG_FIELD(user_level))
+};
+
+std::string LinkAnswer(WebResultCode code, const std::string& nickName) {
+    LinkReply reply{static_cast<std::int32_t>(code), nickName, 1};
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string Code(WebResultCode code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+std::string Credential(const NetPlatformAuthInfo& auth) {
+    std::string token;
+    if (auth.aosAuth) {
+        token = auth.aosAuth->OathToken;
+    } else if (auth.faceBookAuth) {
+        token = auth.faceBookAuth->OathToken;
+    } else if (auth.hubkitAuth) {
+        token = auth.hubkitAuth->UID;
+    } else if (auth.iosAuth) {
+        token = auth.iosAuth->PlayerId;
+    }
+    return token.empty() ? std::string() : std::to_string(static_cast<int>(auth.platform_type)) + ":" + token;
+}
+
+// The raw JSON of a member, for the save list that the stand-in keeps as it came.
+std::string RawMember(const std::string& json, const std::string& name) {
+    std::size_t at = json.find("\"" + name + "\":");
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    std::size_t begin = at + name.size() + 3;
+    int depth = 0;
+    for (std::size_t i = begin; i < json.size(); ++i) {
+        if (json[i] == '[' || json[i] == '{') {
+            ++depth;
+        } else if (json[i] == ']' || json[i] == '}') {
+            if (--depth == 0) {
+                return json.substr(begin, i + 1 - begin);
+            }
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+void AccountStore::SetFile(std::string path) {
+    m_File = std::move(path);
+    std::ifstream in(m_File);
+    if (!in) {
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    StoredAccounts stored;
+    if (!eng::JsonCodec::Decode(text.str(), stored)) {
+        return;
+    }
+    m_Accounts.clear();
+    for (const StoredAccount& s : stored.accounts) {
+        Account account;
+        account.userNo = s.userNo;
+        account.socialId = s.socialId;
+        account.nickName = s.nickName;
+        account.platform = s.platform;
+        account.linkedPlatforms = s.linkedPlatforms;
+        account.credentials = s.credentials;
+        account.left = s.left;
+        account.push = s.push;
+        m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
+        m_Accounts.push_back(std::move(account));
+    }
+}
+
+void AccountStore::Save() const {
+    if (m_File.empty()) {
+        return;
+    }
+    StoredAccounts stored;
+    for (const Account& a : m_Accounts) {
+        stored.accounts.push_back(
+            {a.userNo, a.socialId, a.nickName, a.platform, a.linkedPlatforms, a.credentials, a.left, a.push});
+    }
+    std::ofstream(m_File) << eng::JsonCodec::Encode(stored);
+}
+
+const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
+                              [&](const Account& a) { return !socialId.empty() && a.socialId == socialId; });
+    return found == m_Accounts.end() ? nullptr : &*found;
+}
+
+AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey) {
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
+        return !sessionKey.empty() && a.sessionKey == sessionKey;
+    });
+    return found == m_Accounts.end() ? nullptr : &*found;
+}
+
+AccountStore::Account* AccountStore::FindByCredential(const std::string& credential) {
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
+        return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();
+    });
+    return found == m_Accounts.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,
+                                                const std::string& chatHost) {
+    using C = WebResultCode;
+    AccountRequest request;
+    eng::JsonCodec::Decode(requestJson, request);
+    if (packet == "UserLogin") {
+        const Account* known = FindBySocialId(request.social_id);
+        Account* account = known ? const_cast<Account*>(known) : nullptr;
+        if (request.social_id.empty()) {
+            return Code(C::ERROR_DB_RS_NULL);
+        }
+        if (!account) {
+            Account fresh;
+            fresh.userNo = m_NextUserNo++;
+            fresh.socialId = request.social_id;
+            fresh.platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            m_Accounts.push_back(std::move(fresh));
+            account = &m_Accounts.back();
+            Save();
+        }
+        if (account->left) {
+            return Code(C::ERROR_LEAVE_ACCOUNT);
+        }
+        account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
+        WebPacket::UserLoginRecords::Response reply;
+        reply.user_type = account->platform == static_cast<std::int32_t>(PlatformCode::Guest)
+                              ? UserTypeCode::Guest
+                              : UserTypeCode::Normal;
+        reply.session_key = account->sessionKey;
+        reply.user_info.nick_name = account->nickName;
+        reply.user_info.server_time = eng::DateTime::Now();
+        reply.push_alram = account->push;
+        reply.chatServer = {chatHost};
+        reply.chatGuildServer = {chatHost};
+        reply.chatServerPort = 1605;
+        reply.chatGuildServerPort = 1605;
+        return eng::JsonCodec::Encode(reply);
+    }
+    if (packet == "AccountRestore") {
+        Account* account = const_cast<Account*>(FindBySocialId(request.social_id));
+        if (!account || !account->left) {
+            return Code(C::ERROR_ACCOUNT_RESTORE);
+        }
+        account->left = false;
+        Save();
+        return Code(C::OK);
+    }
+    static const std::vector<std::string> kSessionPackets = {
+        "UserNickRegist", "AccountLink",    "Account1st",          "GetLinkedPlatform",
+        "LeaveGame",      "ChatServerList", "ChatGuildServerList", "GetSaveData",
+        "SetSaveData",    "PushEventCheck", "PushOption",          "NotifyDisplay"};
+    if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
+        return std::nullopt;
+    }
+    Account* account = FindBySession(request.session_key);
+    if (!account) {
+        return Code(C::ERROR_SESSION_KEY_FAIL);
+    }
+    if (packet == "UserNickRegist") {
+        const bool taken = std::any_of(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
+            return &a != account && !request.nick_name.empty() && a.nickName == request.nick_name;
+        });
+        if (taken) {
+            return Code(C::ERROR_NICK_DUPLICATE);
+        }
+        account->nickName = request.nick_name;
+        Save();
+        return Code(C::OK);
+    }
+    if (packet == "AccountLink") {
+        const std::string credential = Credential(request.platformAuth);
+        const auto linked = static_cast<std::int32_t>(request.platformAuth.platform_type);
+        if (Account* holder = credential.empty() ? nullptr : FindByCredential(credential); holder) {
+            if (holder != account) {
+                return LinkAnswer(C::ERROR_ACCOUNT_LINK_ALREADY_OTHER, holder->nickName);
+            }
+            return Code(C::ERROR_ACCOUNT_LINK_ALREADY_PLATFORM);
+        }
+        if (std::find(account->linkedPlatforms.begin(), account->linkedPlatforms.end(), linked) !=
+            account->linkedPlatforms.end()) {
+            return Code(C::ERROR_ACCOUNT_LINK_ALREADY_PLATFORM);
+        }
+        account->linkedPlatforms.push_back(linked);
+        if (!credential.empty()) {
+            account->credentials.push_back(credential);
+        }
+        Save();
+        return LinkAnswer(C::OK, account->nickName);
+    }
+    if (packet == "GetLinkedPlatform") {
+        std::string list = "[" + std::to_string(account->platform);
+        for (std::int32_t code : account->linkedPlatforms) {
+            list += "," + std::to_string(code);
+        }
+        return "{\"ret_code\":0,\"platformList\":" + list + "]}";
+    }
+    if (packet == "LeaveGame") {
+        account->left = true;
+        account->sessionKey.clear();
+        Save();
+        return Code(C::OK);
+    }
+    if (packet == "ChatServerList") {
+        return "{\"ret_code\":0,\"chatServer\":[\"" + chatHost + "\"]}";
+    }
+    if (packet == "ChatGuildServerList") {
+        return "{\"ret_code\":0,\"chatGuildServer\":[\"" + chatHost + "\"]}";
+    }
+    if (packet == "SetSaveData") {
+        std::string list = RawMember(requestJson, "saveDataList");
+        account->saveData = list.empty() ? "[]" : list;
+        return Code(C::OK);
+    }
+    if (packet == "GetSaveData") {
+        return "{\"ret_code\":0,\"saveDataList\":" + account->saveData + "}";
+    }
+    if (packet == "PushOption") {
+        account->push = request.push;
+        Save();
+        return Code(C::OK);
+    }
+    // Account1st, PushEventCheck, NotifyDisplay: nothing to keep.
+    return Code(C::OK);
+}
+
+}  // namespace testing_gameserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+// The stand-in's accounts: one per user id, answering the login (new and returning players), nickname
+// registration, the account requests and the session-wide lists consistently. Kept in a file when given
+// one, so that a second run of the local client meets the same account.
+class AccountStore {
+public:
+    struct Account {
+        std::uint64_t userNo = 0;
+        std::string socialId;
+        std::string nickName;
+        std::string sessionKey;
+        std::int32_t platform = 0;
+        std::vector<std::int32_t> linkedPlatforms;
+        // Credentials linked to this account: "platform:token".
+        std::vector<std::string> credentials;
+        bool left = false;
+        std::int32_t push = 3;
+        std::string saveData = "[]";
+    };
+
+    // Reads the file when it exists; later changes are written back to it. Empty: memory only.
+    void SetFile(std::string path);
+    // The plain reply JSON for the packet and its deciphered request, or none when the packet is not an
+    // account request. `serverTime` is the server's clock text; `chatHost` names the chat servers.
+    std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
+                                      const std::string& chatHost);
+    const Account* FindBySocialId(const std::string& socialId) const;
+    std::size_t Count() const { return m_Accounts.size(); }
+
+private:
+    Account* FindBySession(const std::string& sessionKey);
+    Account* FindByCredential(const std::string& credential);
+    void Save() const;
+
+    std::vector<Account> m_Accounts;
+    std::string m_File;
+    std::uint64_t m_NextUserNo = 1001;
+};
+
+}  // namespace testing_gameserver
