@@ -179,6 +179,7 @@ void RegisterScenes() {
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
         login->AddComponent<NDontDestroy>();
+        NSession::ConnectSignInRequests();
     });
     eng::SceneManager::Register(NClientContent::kLogoScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();

@@ -2,6 +2,7 @@
 
 #include "client/app/NLogoManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
@@ -14,6 +15,7 @@
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NRewardNotice.h"
 #include "client/net/CoSendOperation.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "client/net/NetSender.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
@@ -222,6 +224,15 @@ void NSession::OnNotify_SendPacketError(WebResultCode resultCode, std::string_vi
             NotifyBox(this, key(resultCode), "GoToLogo");
             return;
         case C::ERROR_PLATFORM_ACCESS_TOKEN:
+            // The credential was refused: the player signs in afresh from the title's buttons.
+            NotifyBox(this, key(resultCode), "");
+            if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+                login->Clear();
+            }
+            if (NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get()) {
+                title->UpdateAuthLoginBtn();
+            }
+            return;
         case C::ERROR_PVP_INFO_SEASON_ID:
         case C::ERROR_GUILD_SEQ:
         case C::ERROR_GUILD_INFO_EDIT_GUILD_SEQ:

@@ -225,6 +225,9 @@ public:
     // settings; a guest account that the reply turned into the linked one forgets its user id when
     // `fromReply` is set.
     static void ApplyLinkedPlatform(PlatformCode linked, bool fromReply);
+    // Gives the sign-in manager its restore and link requests, which it starts when a sign-in completes
+    // with its restore flag set or on the link road; set once, with the persistent login services.
+    static void ConnectSignInRequests();
     // ---- Login and the session-wide lists (NSessionLogin.cpp, NSessionNotify.cpp) ----
     // The login with the user id; the reply stores the key (once its user number checks out), the clock,
     // the player, guild, attendance, chat servers, then the registration (no nickname yet) or the lobby.

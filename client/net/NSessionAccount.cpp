@@ -66,6 +66,19 @@ void NSession::ApplyLinkedPlatform(PlatformCode linked, bool fromReply) {
     }
 }
 
+void NSession::ConnectSignInRequests() {
+    NPlatformLoginManager::sm_StartAccountRestore = [] {
+        if (NSession* session = sm_Session()) {
+            session->StartTask(session->Process_AccountRestore());
+        }
+    };
+    NPlatformLoginManager::sm_StartAccountLink = [] {
+        if (NSession* session = sm_Session()) {
+            session->StartTask(session->Process_AccountLink());
+        }
+    };
+}
+
 eng::Task NSession::Process_AccountRestore() {
     auto packet = std::make_shared<WebPacket::AccountRestore>();
     packet->SendPacket().social_id = NConfigManager::UserGuid();

@@ -121,15 +121,6 @@ void ApplyHeroes(const LoginReply& reply, NUserInstance* user) {
     }
 }
 
-NetPlatformAuthInfo PlatformAuthInfo() {
-    // Guest, the desktop store and the developer road carry no credential; the credentials of the other
-    // platforms are the sign-in manager's.
-    NetPlatformAuthInfo auth;
-    auth.os_type = NApplication::GetOScode();
-    auth.platform_type = NPlatformLoginManager::PlatformType;
-    return auth;
-}
-
 void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     // A key without a user number is no session: nothing is kept, so no heartbeat goes out with it.
     const std::string_view firstPiece =
@@ -198,7 +189,7 @@ eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()
     if (!NNotification::DeviceToken().empty()) {
         request.push_token = NNotification::DeviceToken();
     }
-    request.platformAuth = PlatformAuthInfo();
+    request.platformAuth = NPlatformLoginManager::GetPlatformAuthInfo();
     request.country_type = NApplication::GetCountryCode();
     request.language_code = NApplication::GetLanguageCode();
     request.market_type = static_cast<MarketType>(NSLVSystemManager::ClientMarketType());
@@ -230,6 +221,8 @@ eng::Task NSession::Process_UserLogin(std::string socialID, std::function<void()
 
 void NSession::SendAccountRestore() {
     if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+        // The sign-in again carries the restore flag, so it ends in the restore request, not a login.
+        login->AccountRestore();
         login->UserLogin();
     }
 }

@@ -35,8 +35,9 @@ bool IsSecretName(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    static constexpr std::array<std::string_view, 7> kSecret = {
-        "session_key", "sessionkey", "token", "auth", "receipt", "phone", "password"};
+    // A guest's user id is the only credential its login carries.
+    static constexpr std::array<std::string_view, 8> kSecret = {
+        "session_key", "sessionkey", "token", "auth", "receipt", "phone", "password", "social_id"};
     return std::any_of(kSecret.begin(), kSecret.end(),
                        [&](std::string_view part) { return lower.find(part) != std::string::npos; });
 }

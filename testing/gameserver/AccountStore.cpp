@@ -158,15 +158,23 @@ AccountStore::Account* AccountStore::FindByCredential(const std::string& credent
     return found == m_Accounts.end() ? nullptr : &*found;
 }
 
+AccountStore::Account* AccountStore::FindSignedIn(const std::string& credential,
+                                                  const std::string& socialId) {
+    // A platform credential names its account first (a linked guest forgets its user id); the user id
+    // names the rest.
+    Account* account = credential.empty() ? nullptr : FindByCredential(credential);
+    return account ? account : const_cast<Account*>(FindBySocialId(socialId));
+}
+
 std::optional<std::string> AccountStore::Answer(const std::string& packet, const std::string& requestJson,
                                                 const std::string& chatHost) {
     using C = WebResultCode;
     AccountRequest request;
     eng::JsonCodec::Decode(requestJson, request);
     if (packet == "UserLogin") {
-        const Account* known = FindBySocialId(request.social_id);
-        Account* account = known ? const_cast<Account*>(known) : nullptr;
-        if (request.social_id.empty()) {
+        const std::string credential = Credential(request.platformAuth);
+        Account* account = FindSignedIn(credential, request.social_id);
+        if (!account && request.social_id.empty() && credential.empty()) {
             return Code(C::ERROR_DB_RS_NULL);
         }
         if (!account) {
@@ -174,6 +182,9 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             fresh.userNo = m_NextUserNo++;
             fresh.socialId = request.social_id;
             fresh.platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            if (!credential.empty()) {
+                fresh.credentials.push_back(credential);
+            }
             m_Accounts.push_back(std::move(fresh));
             account = &m_Accounts.back();
             Save();
@@ -197,7 +208,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         return eng::JsonCodec::Encode(reply);
     }
     if (packet == "AccountRestore") {
-        Account* account = const_cast<Account*>(FindBySocialId(request.social_id));
+        Account* account = FindSignedIn(Credential(request.platformAuth), request.social_id);
         if (!account || !account->left) {
             return Code(C::ERROR_ACCOUNT_RESTORE);
         }

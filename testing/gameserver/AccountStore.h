@@ -38,6 +38,7 @@ public:
 private:
     Account* FindBySession(const std::string& sessionKey);
     Account* FindByCredential(const std::string& credential);
+    Account* FindSignedIn(const std::string& credential, const std::string& socialId);
     void Save() const;
 
     std::vector<Account> m_Accounts;

@@ -12,17 +12,20 @@
 #include "client/net/NPacthManager.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
-#include "client/net/NetProxy.h"
+#include "client/net/WebPacketLeaveGame.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/GameServer.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,32 +39,13 @@ namespace {
 using Server = testing_gameserver::GameServer;
 using State = NSLVSystemManager::SLV_Code_State;
 
-// A nickname registration of the test's own: the client's registration screen is not part of this road.
-struct NickRecords {
-    struct Request : RequestPacketHeader {
-        std::string nick_name;
-        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(nick_name))
-    };
-};
-class UserNickRegist : public NetProxy<NickRecords::Request, ResponsePacketHeader> {
-public:
-    UserNickRegist() : NetProxy("UserNickRegist") {}
-};
-class LeaveGame : public NetProxy<RequestPacketHeader, ResponsePacketHeader> {
-public:
-    LeaveGame() : NetProxy("LeaveGame") {}
-};
-
 // The persistent start-up services against the stand-in, which is also the service-info host.
-class LoginRoadTest : public testsupport::ClientTest {
+class LoginRoadTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        StandInServerTest::SetUp();
         eng::Settings::Main().DeleteAll();
-        auto security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(security);
-        m_Server = std::make_unique<Server>(*security);
-        ASSERT_TRUE(m_Server->Start());
+        eng::Platform::Reset();
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {m_Server->BaseUrl()};
         NSLVSystemManager::m_SLV.reset();
         eng::SceneObject* services = eng::SceneObject::Create("Services");
@@ -72,7 +56,8 @@ protected:
         services->AddComponent<NGuildInven>();
         services->AddComponent<NPlatformLoginManager>();
         NDataManager* data = services->AddComponent<NDataManager>();
-        data->m_SecurityData = security;
+        data->m_SecurityData = m_Security;
+        NSession::ConnectSignInRequests();
         // A first screen makes the persistent session.
         MakeScreen();
         ASSERT_TRUE(NSession::sm_Session());
@@ -81,37 +66,24 @@ protected:
         NSession::ClearPacket();
     }
     void TearDown() override {
-        NSession::ClearPacket();
+        eng::Platform::Reset();
         NSLVSystemManager::sm_ServiceHosts.clear();
-        NPlatformLoginManager::PlatformType = PlatformCode::None;
-        m_Server.reset();
-        eng::Http::SetClient(nullptr);
-        ClientTest::TearDown();
-    }
-    // Frames paced in real time, so that a loopback answer never looks late to the fixed-step clock.
-    static bool RunPaced(const std::function<bool()>& done, int frames = 2000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) {
-                return true;
-            }
-            eng::testing::RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
+        NPlatformLoginManager::sm_StartAccountRestore = nullptr;
+        NPlatformLoginManager::sm_StartAccountLink = nullptr;
+        StandInServerTest::TearDown();
     }
     NSession* Session() { return NSession::sm_Session(); }
     // Logs in with the user id through the title manager's road and waits for the answer.
     void Login(const std::string& userId) {
         Session()->StartTask(Session()->Process_UserLogin(userId));
-        ASSERT_TRUE(RunPaced([] { return !NSession::IsWait2S(); }));
+        ASSERT_TRUE(RunQueue());
     }
     template <class Packet>
     void SendAndWait(std::shared_ptr<Packet> packet) {
         packet->Send([] {});
-        ASSERT_TRUE(RunPaced([] { return !NSession::IsWait2S(); }));
+        ASSERT_TRUE(RunQueue());
     }
 
-    std::unique_ptr<Server> m_Server;
     NSLVSystemManager* m_Slv = nullptr;
 };
 
@@ -248,24 +220,116 @@ TEST_F(LoginRoadTest, AFreshPlayerReachesTheRegistrationAndReturnsAsTheSameAccou
     EXPECT_EQ(request.find("\"st\""), std::string::npos) << request;
     EXPECT_EQ(request.find("\"push_token\""), std::string::npos) << request;
 
-    auto nick = std::make_shared<UserNickRegist>();
-    nick->SendPacket().nick_name = "Ava";
-    SendAndWait(nick);
+    Session()->StartTask(Session()->Process_UserNickRegist("Ava"));
+    ASSERT_TRUE(RunQueue());
     Login("guid-a");
     EXPECT_EQ(Session()->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
     EXPECT_EQ(NUserInstance::sm_Instance->BaseInfo().nick_name, "Ava");
     EXPECT_EQ(m_Server->AccountCount(), 1u);
 }
 
-TEST_F(LoginRoadTest, ALeftAccountIsAskedWhetherToRestore) {
+TEST_F(LoginRoadTest, ALeftAccountIsRestoredThroughTheSignInAndLogsInAgain) {
     ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
-    Login("guid-b");
-    SendAndWait(std::make_shared<LeaveGame>());
+    NPlatformLoginManager::sm_Instance->SignIn(PlatformCode::Guest, false);
+    const std::string guid = NConfigManager::UserGuid();
+    Login(guid);
+    SendAndWait(std::make_shared<WebPacket::LeaveGame>());
     Session()->SetSessoinKey("");
-    Login("guid-b");
+    Login(guid);
     EXPECT_TRUE(Session()->SessoinKey().empty());
     ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
     EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), "Member_Leave_Retraction");
+
+    // Yes: the sign-in again carries the restore flag, so the restore request goes out, not a login.
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("AccountRestore"), 1u);
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 2u);
+    EXPECT_FALSE(NPlatformLoginManager::sm_Instance->AccountRestorePending());
+    ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Member_Leave_Retraction_OK");
+
+    // Its OK logs in again through the title, now as the restored account.
+    MakeScreen<NTitleManager>();
+    NOkMessageBox::sm_OkMessageBox->GetComponent<NOkMessageBox>()->Execute();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("UserLogin"), 3u);
+    EXPECT_EQ(Session()->SessoinKey().substr(0, 5), "1001:");
+}
+
+TEST_F(LoginRoadTest, ASocialLinkTiesTheTokenToTheAccountAndAnotherAccountMayDropIt) {
+    ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
+    NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get();
+    login->SignIn(PlatformCode::Guest, false);
+    Login(NConfigManager::UserGuid());
+    Session()->StartTask(Session()->Process_UserNickRegist("Ava"));
+    ASSERT_TRUE(RunQueue());
+
+    // The link road: the kit's token, then the link request the sign-in manager starts.
+    eng::Platform::Config().Set("social.token", "fb-token");
+    login->SignIn(PlatformCode::FaceBook, true);
+    eng::testing::RunFrames(3);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("AccountLink"), 1u);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Label_Login_Account_Link_Success");
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::FaceBook);
+    EXPECT_TRUE(NConfigManager::UserGuid().empty());
+    // The login carries the token, which names the account without a user id.
+    Session()->SetSessoinKey("");
+    Login(NConfigManager::UserGuid());
+    EXPECT_EQ(Session()->SessoinKey().substr(0, 5), "1001:");
+    EXPECT_EQ(NUserInstance::sm_Instance->BaseInfo().nick_name, "Ava");
+
+    // Another account asking for the same token is asked whether to switch; no drops the link.
+    NOkMessageBox::CloseMessageBox();
+    NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+    NConfigManager::SetUserGuid("guid-other");
+    Login("guid-other");
+    login->SignIn(PlatformCode::FaceBook, true);
+    ASSERT_TRUE(RunQueue());
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+    EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::FaceBook);
+    NMessageBoxYesNo::sm_Instance->OnClick_No();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::None);
+    EXPECT_EQ(NConfigManager::LinkedPlatformCode(), 0);
+    EXPECT_FALSE(NPlatformLoginManager::IsFaceBookAccessToken());
+}
+
+TEST_F(LoginRoadTest, ARefusedLoginGetsItsCodesOwnReaction) {
+    struct Case {
+        WebResultCode code;
+        const char* text;  // the box's text
+        bool keyDropped;   // the session key is emptied at once
+        bool signedOut;    // the sign-in manager forgot the platform
+        bool quits;        // refused before the title is passed: OK quits
+    };
+    using C = WebResultCode;
+    const Case cases[] = {
+        {C::RET_COMMAND_RELOGIN, "ERROR_SESSION_KEY_EXPIRE", true, false, false},
+        {C::ERROR_CLIENT_VERSION, "ERROR_CLIENT_VERSION", true, false, false},
+        {C::ERROR_BUNDLE_VERSION, "ERROR_BUNDLE_VERSION", true, false, false},
+        {C::ERROR_PLATFORM_ACCESS_TOKEN, "ERROR_PLATFORM_ACCESS_TOKEN", false, true, false},
+        {C::ERROR_DB_RS_NULL, "ERROR_DB_RS_NULL\r\n(100003)", false, false, false},
+        // Last: the quit it asks for ends the run.
+        {C::ERROR_SESSION_KEY_FAIL, "ERROR_SESSION_KEY_FAIL", true, false, true},
+    };
+    ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
+    Session()->SetCurrentStage(NSceneStage::SceneStage_Title);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        NOkMessageBox::CloseMessageBox();
+        NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+        Session()->SetSessoinKey("5:old");
+        m_Server->SetReply("UserLogin", "{\"ret_code\":" + std::to_string(static_cast<int>(c.code)) + "}");
+        Login("guid-r");
+        ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox);
+        EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), c.text);
+        EXPECT_EQ(Session()->SessoinKey().empty(), c.keyDropped);
+        EXPECT_EQ(NPlatformLoginManager::PlatformType == PlatformCode::None, c.signedOut);
+        EXPECT_EQ(eng::Application::IsQuitting(), c.quits);
+        EXPECT_FALSE(NConfigManager::IsUserLogined());
+    }
 }
 
 TEST_F(LoginRoadTest, AKeyWithoutAUserNumberIsNeverKept) {
@@ -342,7 +406,7 @@ TEST_F(LoginRoadTest, AFailedNotificationDisplayLetsTheLobbyAskAgain) {
                            fail ? R"({"ret_code":100004})" : R"({"ret_code":0,"raid_seq":9})");
         Session()->DirtyDisplay = false;
         Session()->StartTask(Session()->Process_NotifyDisplay());
-        ASSERT_TRUE(RunPaced([] { return !NSession::IsWait2S(); }));
+        ASSERT_TRUE(RunQueue());
         NOkMessageBox::CloseMessageBox();
         EXPECT_TRUE(Session()->DirtyDisplay);
         EXPECT_EQ(NUserInstance::sm_Instance->ShowRaid, true);
@@ -356,11 +420,11 @@ TEST_F(LoginRoadTest, TheChatListsAndSaveDataGoThroughTheAccount) {
     Session()->StartTask(Session()->Process_ChatServerList());
     NUserInstance::sm_Instance->m_WorldSaveDataList = {NetSaveData{NSaveData::LastPlayWorld, 4}};
     Session()->StartTask(Session()->Process_SetSaveData());
-    ASSERT_TRUE(RunPaced([] { return !NSession::IsWait2S(); }));
+    ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Session()->m_CommunityServerIP, "127.0.0.1");
     NUserInstance::sm_Instance->m_WorldSaveDataList.clear();
     Session()->StartTask(Session()->Process_GetSaveData());
-    ASSERT_TRUE(RunPaced([] { return !NSession::IsWait2S(); }));
+    ASSERT_TRUE(RunQueue());
     ASSERT_EQ(NUserInstance::sm_Instance->m_WorldSaveDataList.size(), 1u);
     EXPECT_EQ(NUserInstance::sm_Instance->m_WorldSaveDataList[0].type, NSaveData::LastPlayWorld);
 }

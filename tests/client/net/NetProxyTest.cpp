@@ -328,8 +328,8 @@ TEST(NSessionUrl, ServerAddressesAndRedaction) {
     EXPECT_FALSE(NSession::IsAllowedServerUrl("http://game.example/api/"));
 #endif
     EXPECT_EQ(NetProxyBase::RedactSecrets(
-                  R"({"phone_no":821012345678,"receipt":"r\"x","n":{"AuthCode":"a"},"v":1})"),
-              R"({"phone_no":"***","receipt":"***","n":{"AuthCode":"***"},"v":1})");
+                  R"({"phone_no":821012345678,"receipt":"r\"x","n":{"AuthCode":"a"},"social_id":"g","v":1})"),
+              R"({"phone_no":"***","receipt":"***","n":{"AuthCode":"***"},"social_id":"***","v":1})");
 }
 
 TEST(AES256CipherTest, BlockSizes) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "testing/gameserver/GameServer.h"
+#include "testing/gameserver/ResourceHost.h"
+
+#include <memory>
+#include <string>
+
+namespace testing_gameserver {
+
+// The stand-ins of a whole run on loopback: the game server, which is also the service-info host and names
+// the resource host in its answer, and the resource host serving the packed sample bundles. The client's
+// service-host list for the test servers names the game server.
+class LocalPeers {
+public:
+    // The security data and the packed bundles come from the sample folder; the accounts live in
+    // accountFile when it is given. False, with the reason in Error(), when anything is missing or a server
+    // does not start.
+    bool Start(const std::string& samples, const std::string& accountFile = {});
+
+    GameServer& Server() { return *m_Server; }
+    testing_host::ResourceHost& Host() { return *m_Host; }
+    const std::string& Error() const { return m_Error; }
+
+private:
+    std::unique_ptr<GameServer> m_Server;
+    std::unique_ptr<testing_host::ResourceHost> m_Host;
+    std::string m_Error;
+};
+
+}  // namespace testing_gameserver

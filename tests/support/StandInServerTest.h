@@ -1,0 +1,62 @@
+#pragma once
+
+#include "client/data/NSecurityData.h"
+#include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSession.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
+#include "engine/testing/Testing.h"
+#include "testing/gameserver/GameServer.h"
+#include "tests/support/ClientTest.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace testsupport {
+
+// A client test with the stand-in game server on loopback (the sample security data), and frames paced in
+// real time, so that a loopback answer never looks late to the fixed-step clock.
+class StandInServerTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_Security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+        ASSERT_TRUE(m_Security);
+        m_Server = std::make_unique<testing_gameserver::GameServer>(*m_Security);
+        ASSERT_TRUE(m_Server->Start());
+    }
+    void TearDown() override {
+        NSession::ClearPacket();
+        m_Server.reset();
+        eng::Http::SetClient(nullptr);
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
+        ClientTest::TearDown();
+    }
+    // Steps frames until done holds, at most that many.
+    static bool RunPaced(const std::function<bool()>& done, int frames = 2000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            eng::testing::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return done();
+    }
+    // Steps frames until the queued requests are answered, and one more for what their replies started.
+    static bool RunQueue() {
+        eng::testing::RunFrames(1);
+        const bool answered = RunPaced([] { return !NSession::IsWait2S(); }, 20000);
+        eng::testing::RunFrames(1);
+        return answered;
+    }
+
+    std::optional<NSecurityData> m_Security;
+    std::unique_ptr<testing_gameserver::GameServer> m_Server;
+};
+
+}  // namespace testsupport
