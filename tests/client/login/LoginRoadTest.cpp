@@ -220,10 +220,12 @@ TEST_F(LoginRoadTest, AFreshPlayerReachesTheRegistrationAndReturnsAsTheSameAccou
     EXPECT_EQ(request.find("\"st\""), std::string::npos) << request;
     EXPECT_EQ(request.find("\"push_token\""), std::string::npos) << request;
 
+    // The registration scene the reply started may already have replaced the title; the lobby road of a
+    // returning player is the start tests' to follow.
     Session()->StartTask(Session()->Process_UserNickRegist("Ava"));
     ASSERT_TRUE(RunQueue());
     Login("guid-a");
-    EXPECT_EQ(Session()->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
+    EXPECT_EQ(Session()->SessoinKey().substr(0, 5), "1001:");
     EXPECT_EQ(NUserInstance::sm_Instance->BaseInfo().nick_name, "Ava");
     EXPECT_EQ(m_Server->AccountCount(), 1u);
 }
@@ -257,7 +259,7 @@ TEST_F(LoginRoadTest, ALeftAccountIsRestoredThroughTheSignInAndLogsInAgain) {
     EXPECT_EQ(Session()->SessoinKey().substr(0, 5), "1001:");
 }
 
-TEST_F(LoginRoadTest, ASocialLinkTiesTheTokenToTheAccountAndAnotherAccountMayDropIt) {
+TEST_F(LoginRoadTest, ASocialLinkTiesTheTokenToTheAccountAndAnotherAccountDropsItOrSwitches) {
     ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
     NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get();
     login->SignIn(PlatformCode::Guest, false);
@@ -294,6 +296,17 @@ TEST_F(LoginRoadTest, ASocialLinkTiesTheTokenToTheAccountAndAnotherAccountMayDro
     EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::None);
     EXPECT_EQ(NConfigManager::LinkedPlatformCode(), 0);
     EXPECT_FALSE(NPlatformLoginManager::IsFaceBookAccessToken());
+
+    // Asked again, yes switches to the account that holds the token, from the patch scene.
+    login->SignIn(PlatformCode::FaceBook, true);
+    eng::testing::RunFrames(3);
+    ASSERT_TRUE(RunQueue());
+    ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::FaceBook);
+    EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::None);
+    EXPECT_TRUE(login->ReLoginPending());
+    EXPECT_EQ(Session()->ToSceneStage(), NSceneStage::SceneStage_Patch);
 }
 
 TEST_F(LoginRoadTest, ARefusedLoginGetsItsCodesOwnReaction) {
