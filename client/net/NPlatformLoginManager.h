@@ -34,7 +34,7 @@ public:
     static inline NetGameCenterAuth m_GameCenterAuth;
     static inline NetFaceBookAuth m_FaceBookAuth;
     static inline NetHubkitAuth m_HubkitAuth;
-    // The account requests a sign-in continues with; the account requests set them while they exist.
+    // The account requests a sign-in continues with (NSession::ConnectSignInRequests sets them).
     static inline std::function<void()> sm_StartAccountRestore;
     static inline std::function<void()> sm_StartAccountLink;
 
