@@ -88,8 +88,8 @@ void UnorderedMapProbe(benchmark::State& state) {
     }
 }
 
-// The bare probe (a raw pointer, no owner): shown for reference; the difference to the probe above is the
-// owner count alone.
+// The bare probe (a raw pointer, no owner), with its own ratio line beside the goal's: the difference to the
+// probe above is the owner count alone.
 void UnorderedMapPointer(benchmark::State& state) {
     Tables& t = Shared();
     std::size_t at = 0;
@@ -134,9 +134,12 @@ BENCHMARK(CompositeFormat)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::RunWithRatios(argc, argv,
-                                       {{"records_lookup_vs_unordered_map", "RecordsLookup/min_time:1.000",
-                                         "UnorderedMapProbe/min_time:1.000", 2.0},
-                                        {"buff_text_vs_composite_format", "BuffText/min_time:1.000",
-                                         "CompositeFormat/min_time:1.000", 3.0}});
+    return benchsupport::RunWithRatios(
+        argc, argv,
+        {{"records_lookup_vs_unordered_map", "RecordsLookup/min_time:1.000",
+          "UnorderedMapProbe/min_time:1.000", 2.0},
+         {"records_lookup_vs_bare_unordered_map_probe", "RecordsLookup/min_time:1.000",
+          "UnorderedMapPointer/min_time:1.000", 2.0},
+         {"buff_text_vs_composite_format", "BuffText/min_time:1.000", "CompositeFormat/min_time:1.000",
+          3.0}});
 }

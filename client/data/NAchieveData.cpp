@@ -116,13 +116,11 @@ std::string ConditionText(NDataManager& data, NAchieveDetailType type, std::uint
         case T::Hero_Get_Lottery:
         case T::Hero_Change_Leader: {
             std::shared_ptr<const NCardData> card = data.FindCardData(id);
-            return card ? NUtil::Localize(card->m_CardNameNsId) : std::string();
+            return card ? card->GetCardGradeNameNS() : std::string();
         }
         case T::Item_Combine_Grade:
         case T::Charm_Grade_Equip:
-            return value >= 1 && value <= 6
-                       ? NUtil::Localize(eng::TextFormat::Format("Label_Item_Grade_{0}", value))
-                       : std::string();
+            return NItemData::GetItemGradeNS(id);
         case T::Adven_StageClear: {
             std::shared_ptr<const NStageData> stage = data.FindStageData(id);
             return stage ? eng::TextFormat::Format("{0}-{1}", stage->m_Chapter, stage->m_Slot)
@@ -147,7 +145,7 @@ std::string ConditionText(NDataManager& data, NAchieveDetailType type, std::uint
                     type == T::Item_Sell || type == T::Charm_Equip;
     if (itemName) {
         std::shared_ptr<const NItemData> item = data.FindItemData(id);
-        return item ? NUtil::Localize(item->m_ItemName) : std::string();
+        return item ? item->GetItemNameNS() : std::string();
     }
     return std::to_string(value);
 }

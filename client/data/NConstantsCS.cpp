@@ -1,5 +1,6 @@
 #include "client/data/NConstantsCS.h"
 
+#include "client/data/NWholeNumber.h"
 #include "engine/text/NumberText.h"
 #include "engine/text/TextFormat.h"
 
@@ -8,29 +9,6 @@
 #include <limits>
 
 namespace {
-
-// Rounds to the nearest whole number, halves to the even neighbour, held inside the target's range so that a
-// value from outside never turns into an undefined conversion.
-template <class Int>
-Int RoundHalfEven(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double rounded = std::nearbyint(value);
-    constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
-    constexpr double high = static_cast<double>(std::numeric_limits<Int>::max());
-    return static_cast<Int>(std::clamp(rounded, low, high));
-}
-
-template <class Int>
-Int Truncate(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr double low = static_cast<double>(std::numeric_limits<Int>::min());
-    constexpr double high = static_cast<double>(std::numeric_limits<Int>::max());
-    return static_cast<Int>(std::clamp(std::trunc(value), low, high));
-}
 
 // The sum first + ... + last of whole numbers, modulo 2^64 (0 for an empty range).
 std::uint64_t RangeSum(std::int64_t first, std::int64_t last) {
@@ -77,7 +55,7 @@ std::uint32_t NConstantsCS::WealthDefine::CrystalAutoChargeMax(std::optional<std
         return GCRYSTAL_AUTO_CHARGE_CNT_MAX;
     }
     const float added = static_cast<float>(*accountLevel) * GCRYSTAL_AUTO_CHARGE_MUL_FACTOR;
-    return GCRYSTAL_AUTO_CHARGE_SUM_FACTOR + Truncate<std::uint32_t>(added);
+    return GCRYSTAL_AUTO_CHARGE_SUM_FACTOR + NWholeNumber::Truncate<std::uint32_t>(added);
 }
 
 int NConstantsCS::Shop_Mileage::MileageGrade(std::uint32_t mileage) {
@@ -132,7 +110,7 @@ std::uint32_t NConstantsCS::CardTranscendenceDefine::MaxReachableLevel(std::uint
     if (grade < CARD_TRANSCENDENCE_NEED_GRADE) {
         return Restriction::MaxCardLevel;
     }
-    return Restriction::MaxCardLevel + CARD_TRANSCENDENCE_MAX_LEVEL * CARD_TRANSCENDENCE_ADD_LEVEL;
+    return ExpDefine::CARD_MAX_LEVEL;
 }
 
 bool NConstantsCS::CardInven::CanExtend(std::int32_t inventorySize) {
@@ -271,13 +249,14 @@ std::int64_t EasyScaled(std::int64_t amount, bool easy) {
     if (!easy) {
         return amount;
     }
-    return RoundHalfEven<std::int64_t>(static_cast<float>(amount) * NConstantsCS::Raid::EASY_MUL_FACTOR);
+    return NWholeNumber::RoundHalfEven<std::int64_t>(static_cast<float>(amount) *
+                                                     NConstantsCS::Raid::EASY_MUL_FACTOR);
 }
 
 std::int64_t LevelReward(int raidLevel, double factor, std::uint32_t add, std::uint32_t mul, bool easy) {
     const std::int64_t level = raidLevel == 0 ? 1 : raidLevel;
     const double base = static_cast<double>(add) + static_cast<double>(level) * mul;
-    return EasyScaled(Truncate<std::int64_t>(base * factor), easy);
+    return EasyScaled(NWholeNumber::Truncate<std::int64_t>(base * factor), easy);
 }
 
 }  // namespace
@@ -285,7 +264,7 @@ std::int64_t LevelReward(int raidLevel, double factor, std::uint32_t add, std::u
 std::int64_t NConstantsCS::Raid::DefaultRewardScales(double minimumValue, bool easy) {
     const float amount = static_cast<float>(DEFAULT_REWARD_ADD_FACTOR) +
                          static_cast<float>(minimumValue) * DEFAULT_REWARD_MUL_FACTOR;
-    return EasyScaled(Truncate<std::int64_t>(amount), easy);
+    return EasyScaled(NWholeNumber::Truncate<std::int64_t>(amount), easy);
 }
 
 std::int64_t NConstantsCS::Raid::ClearRewardScales(int raidLevel, double clearFactor, bool easy) {
@@ -306,7 +285,7 @@ bool NConstantsCS::Pvp::IsNewbie(std::int64_t wins, std::int64_t losses, std::in
 
 std::int64_t NConstantsCS::InvadeDefine::MiningCount(int enhanceLevel) {
     const auto upTo = [](std::int64_t level) {
-        return Truncate<std::int64_t>(
+        return NWholeNumber::Truncate<std::int64_t>(
             std::floor(BASE_MINING_COUNT * (MINING_ENHANCE_FACTOR * static_cast<double>(level) + 1)));
     };
     if (enhanceLevel <= static_cast<std::int64_t>(CHANGE_MINING_ENHANCE)) {
@@ -319,8 +298,8 @@ std::int64_t NConstantsCS::InvadeDefine::MiningCount(int enhanceLevel) {
 
 std::int64_t NConstantsCS::InvadeDefine::GoldOreStorageMax(int enhanceLevel) {
     const auto upTo = [](std::int64_t level) {
-        return Truncate<std::int64_t>(START_GOLD_ORE_STORAGE_MAX *
-                                      (static_cast<double>(level) * GOLD_ORE_STORAGE_FATOR + 1));
+        return NWholeNumber::Truncate<std::int64_t>(
+            START_GOLD_ORE_STORAGE_MAX * (static_cast<double>(level) * GOLD_ORE_STORAGE_FATOR + 1));
     };
     if (enhanceLevel <= static_cast<std::int64_t>(CHANGE_MINING_ENHANCE)) {
         return upTo(enhanceLevel);
@@ -331,7 +310,7 @@ std::int64_t NConstantsCS::InvadeDefine::GoldOreStorageMax(int enhanceLevel) {
 
 std::int64_t NConstantsCS::InvadeDefine::MiningGoldOre(int mineEnhance) {
     return static_cast<std::int64_t>(BASE_MINING_COUNT) *
-           Truncate<std::int64_t>(MINING_ENHANCE_FACTOR * static_cast<double>(mineEnhance) + 1);
+           NWholeNumber::Truncate<std::int64_t>(MINING_ENHANCE_FACTOR * static_cast<double>(mineEnhance) + 1);
 }
 
 std::int32_t NConstantsCS::InvadeDefine::MineEnhanceGold(int current, int target) {
@@ -368,7 +347,8 @@ NConstantsCS::GuildDefine::Research PriceStep(int level, double minutes, double 
         minutesF *= minuteFactor;
         goldF *= goldFactor;
     }
-    return {RoundHalfEven<std::int32_t>(minutesF), RoundHalfEven<std::uint32_t>(goldF)};
+    return {NWholeNumber::RoundHalfEven<std::int32_t>(minutesF),
+            NWholeNumber::RoundHalfEven<std::uint32_t>(goldF)};
 }
 
 }  // namespace

@@ -708,62 +708,59 @@ const NTableMap<int, std::string>& NDataManager::GetStringDataMap() {
 }
 
 std::shared_ptr<const NItemSetData> NDataManager::FindItemSetData(int index) {
-    LoadItemSetData();
-    return m_ItemSetDataMap.Share(index);
+    return LoadedRow(m_ItemSetDataLoad, &NDataManager::LoadItemSetData, m_ItemSetDataMap, index);
 }
 
 std::shared_ptr<const NItemRecommandData> NDataManager::FindItemRecommandData(int index) {
-    LoadItemRecommandData();
-    return m_ItemRecommandDataMap.Share(index);
+    return LoadedRow(m_ItemRecommandDataLoad, &NDataManager::LoadItemRecommandData, m_ItemRecommandDataMap,
+                     index);
 }
 
 std::shared_ptr<const NChanceTableData> NDataManager::FindChanceTableData(int index) {
-    LoadChanceTableData();
-    return m_ChanceTableDataMap.Share(index);
+    return LoadedRow(m_ChanceTableDataLoad, &NDataManager::LoadChanceTableData, m_ChanceTableDataMap, index);
 }
 
 std::shared_ptr<const NSummonChanceInfoData> NDataManager::FindSummonChanceInfoData(int index) {
-    LoadSummonChanceInfoData();
-    return m_SummonChanceInfoDataMap.Share(index);
+    return LoadedRow(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData,
+                     m_SummonChanceInfoDataMap, index);
 }
 
 std::shared_ptr<const NInAppData> NDataManager::FindInAppData(std::string_view productId) {
-    LoadInAppData();
-    return m_InAppDataMap.Share(std::string(productId));
+    return LoadedRow(m_InAppDataLoad, &NDataManager::LoadInAppData, m_InAppDataMap, std::string(productId));
 }
 
 const NTableMap<int, NItemData>& NDataManager::DATA_ITEM_MAP() {
-    LoadItemData();
+    EnsureLoaded(m_ItemDataLoad, &NDataManager::LoadItemData);
     return m_ItemDataMap;
 }
 
 const NTableMap<int, NItemCombineData>& NDataManager::DATA_ITEMCOMBINE_MAP() {
-    LoadItemCombineData();
+    EnsureLoaded(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData);
     return m_ItemCombineDataMap;
 }
 
 const NTableMap<int, NProductData>& NDataManager::DATA_PRODUCT_MAP() {
-    LoadShopData();
+    EnsureLoaded(m_ProductDataLoad, &NDataManager::LoadShopData);
     return m_ProductDataMap;
 }
 
 const NTableMap<int, NCRMProductData>& NDataManager::DATA_CRM_PRODUCT_MAP() {
-    LoadCRMProductData();
+    EnsureLoaded(m_CRMProductDataLoad, &NDataManager::LoadCRMProductData);
     return m_CRMProductDataMap;
 }
 
 const NTableMap<std::string, NInAppData>& NDataManager::DATA_INAPP_MAP() {
-    LoadInAppData();
+    EnsureLoaded(m_InAppDataLoad, &NDataManager::LoadInAppData);
     return m_InAppDataMap;
 }
 
 const NTableMap<int, NSummonChanceInfoData>& NDataManager::DATA_SUMMONCHANCEINFO_MAP() {
-    LoadSummonChanceInfoData();
+    EnsureLoaded(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData);
     return m_SummonChanceInfoDataMap;
 }
 
 const NTableMap<int, NPriceItemUnEquip>& NDataManager::PriceItemUnEquipDataMap() {
-    LoadPriceItemUnEquipData();
+    EnsureLoaded(m_PriceItemUnEquipDataLoad, &NDataManager::LoadPriceItemUnEquipData);
     return m_PriceItemUnEquipDataMap;
 }
 
@@ -789,7 +786,7 @@ std::shared_ptr<const NItemData> NDataManager::GetRandomItem() const {
 }
 
 std::vector<std::shared_ptr<const NProductData>> NDataManager::FindProductDataList(NShopPage page) {
-    LoadShopData();
+    EnsureLoaded(m_ProductDataLoad, &NDataManager::LoadShopData);
     std::vector<std::shared_ptr<const NProductData>> products;
     for (const auto& [index, row] : m_ProductDataMap) {
         if (row->m_ShopPage == page) {

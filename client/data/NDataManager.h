@@ -14,8 +14,8 @@
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/net/NFormationType.h"
-#include "client/shop/WealthType.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -167,6 +167,24 @@ public:
         }
     };
 
+    // The entry of every lookup to its table: the loader runs only while the table is not loaded. Entering a
+    // loader builds its options (with their std::function members) before its own flag check, which cost
+    // more than the probe itself, so a lookup of a loaded table tests the flag alone.
+    void EnsureLoaded(bool loaded, void (NDataManager::*load)()) {
+        if (!loaded) {
+            // From a local: GCC 12's sanitizer misreads a member pointer call on `this` (see docs).
+            NDataManager* self = this;
+            (self->*load)();
+        }
+    }
+    // A keyed table's row by key, the table read first when needed; null when absent, no log.
+    template <class Key, class Row, class Probe>
+    std::shared_ptr<const Row> LoadedRow(bool& loaded, void (NDataManager::*load)(),
+                                         const NTableMap<Key, Row>& rows, const Probe& key) {
+        EnsureLoaded(loaded, load);
+        return rows.Share(key);
+    }
+
     // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the
     // missing-file line, the rows of each file read by its fields, the first row of a key kept. afterRow runs
     // for each row that was added. The path list is emptied once every file was read.
@@ -298,6 +316,9 @@ public:
     static int GetPriceHeroEnhanceGold(const NCardInstance* owner,
                                        const std::vector<std::shared_ptr<NCardInstance>>& materials,
                                        bool isEvent = false, bool isGuild = false);
+    // The enhance points the material heroes give: each one's points by its row's grade and enhance
+    // multiplier; a material without a row gives none.
+    static int GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCardInstance>>& materials);
     static int GetPriceItemEnhanceGold(const NItemInstance* owner,
                                        const std::vector<std::shared_ptr<NItemInstance>>& materials);
     static int GetPriceHeroPromoteGold(int grade);
@@ -458,10 +479,7 @@ public:
     void LoadBuffData();
     // Inline: buff texts and the battle look buffs up many times a frame.
     std::shared_ptr<const NBuffData> FindBuffData(int index) {
-        if (!m_BuffDataLoad) {
-            LoadBuffData();
-        }
-        return m_BuffDataMap.Share(index);
+        return LoadedRow(m_BuffDataLoad, &NDataManager::LoadBuffData, m_BuffDataMap, index);
     }
 
     bool m_BuffTypeDataLoad = false;
@@ -703,6 +721,12 @@ public:
     int UseProtectTicket(int step);
     // The skill material of an element.
     static NItemType GetAttributeToItemType(NAttribute attribute);
+    // An item's buff line: the colour (by the enhance type when none is given) and the buff's text grown by
+    // the item; "NotExistBuff" after the colour without a buff or buff-type row.
+    static std::string GetItemBuffText(const NBuffData* buff, float randAmp, int enhance, int amplification,
+                                       int skillLevel, int enhanceType, const std::string& color = {});
+    // An item's buff value: the base value times the item's growth, floored; 0 without a typed buff.
+    static double GetItemBuffValue(const NBuffData* buff, float randAmp, int enhance, int amplification);
 
     bool m_RewardDataLoad = false;
     std::vector<std::string> m_RewardDataPaths;

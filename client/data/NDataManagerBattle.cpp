@@ -341,71 +341,42 @@ void NDataManager::LoadTroopDevilSet() {
 }
 
 std::shared_ptr<const NSkillData> NDataManager::FindSkillData(int index) {
-    if (!m_SkillDataLoad) {
-        LoadSkillData();
-    }
-    return m_SkillDataMap.Share(index);
+    return LoadedRow(m_SkillDataLoad, &NDataManager::LoadSkillData, m_SkillDataMap, index);
 }
 
 const NTableMap<int, NSkillData>& NDataManager::DATA_SKILL_MAP() {
-    if (!m_SkillDataLoad) {
-        LoadSkillData();
-    }
+    EnsureLoaded(m_SkillDataLoad, &NDataManager::LoadSkillData);
     return m_SkillDataMap;
 }
 
 std::shared_ptr<const NBuffTypeData> NDataManager::FindBuffTypeData(int index) {
-    if (!m_BuffTypeDataLoad) {
-        LoadBuffTypeData();
-    }
-    return m_BuffTypeDataMap.Share(index);
+    return LoadedRow(m_BuffTypeDataLoad, &NDataManager::LoadBuffTypeData, m_BuffTypeDataMap, index);
 }
 
 std::shared_ptr<const NProjectileData> NDataManager::FindProjectileData(int index) {
-    if (!m_ProjectileDataLoad) {
-        LoadProjectileData();
-    }
-    return m_ProjectileDataMap.Share(index);
+    return LoadedRow(m_ProjectileDataLoad, &NDataManager::LoadProjectileData, m_ProjectileDataMap, index);
 }
 
 std::shared_ptr<const NExplosionData> NDataManager::FindExplosionData(int index) {
-    if (!m_ExplosionDataLoad) {
-        LoadExplosionData();
-    }
-    return m_ExplosionDataMap.Share(index);
+    return LoadedRow(m_ExplosionDataLoad, &NDataManager::LoadExplosionData, m_ExplosionDataMap, index);
 }
 
 std::shared_ptr<const NOnHitData> NDataManager::FindOnHitData(int index) {
-    if (!m_OnHitDataLoad) {
-        LoadOnHitData();
-    }
-    return m_OnHitDataMap.Share(index);
+    return LoadedRow(m_OnHitDataLoad, &NDataManager::LoadOnHitData, m_OnHitDataMap, index);
 }
 
 std::shared_ptr<const NTrapData> NDataManager::FindTrapData(int index) {
-    if (!m_TrapDataLoad) {
-        LoadTrapData();
-    }
-    return m_TrapDataMap.Share(index);
+    return LoadedRow(m_TrapDataLoad, &NDataManager::LoadTrapData, m_TrapDataMap, index);
 }
 
 std::shared_ptr<const NTroopData> NDataManager::FindTroopData(int index) {
-    if (!m_TroopDataLoad) {
-        LoadTroopData();
-    }
-    return m_TroopDataMap.Share(index);
+    return LoadedRow(m_TroopDataLoad, &NDataManager::LoadTroopData, m_TroopDataMap, index);
 }
 
 std::shared_ptr<const NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
-    if (!m_TroopEquipSetLoad) {
-        LoadTroopEquipSet();
-    }
-    return m_TroopEquipSetMap.Share(index);
+    return LoadedRow(m_TroopEquipSetLoad, &NDataManager::LoadTroopEquipSet, m_TroopEquipSetMap, index);
 }
 
 std::shared_ptr<const NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
-    if (!m_TroopDevilSetLoad) {
-        LoadTroopDevilSet();
-    }
-    return m_TroopDevilSetMap.Share(index);
+    return LoadedRow(m_TroopDevilSetLoad, &NDataManager::LoadTroopDevilSet, m_TroopDevilSetMap, index);
 }

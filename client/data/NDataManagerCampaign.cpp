@@ -370,8 +370,7 @@ void NDataManager::LoadCutSceneData() {
 }
 
 std::shared_ptr<const NCutSceneData> NDataManager::FindCutSceneData(int index) {
-    LoadCutSceneData();
-    return m_CutSceneDataMap.Share(index);
+    return LoadedRow(m_CutSceneDataLoad, &NDataManager::LoadCutSceneData, m_CutSceneDataMap, index);
 }
 
 void NDataManager::LoadTutoData() {
@@ -417,12 +416,11 @@ void NDataManager::LoadTutoData() {
 }
 
 std::shared_ptr<const NTutoData> NDataManager::FindTutoData(int index) {
-    LoadTutoData();
-    return m_TutoDataMap.Share(index);
+    return LoadedRow(m_TutoDataLoad, &NDataManager::LoadTutoData, m_TutoDataMap, index);
 }
 
 const NTableMap<int, NTutoData>& NDataManager::DATA_TUTODATA_MAP() {
-    LoadTutoData();
+    EnsureLoaded(m_TutoDataLoad, &NDataManager::LoadTutoData);
     return m_TutoDataMap;
 }
 
@@ -442,18 +440,18 @@ void NDataManager::LoadInvadeDefenceToolData() {
 }
 
 const NTableMap<int, NInvadeDefenceToolData>& NDataManager::InvadeDefenceToolDataMap() {
-    LoadInvadeDefenceToolData();
+    EnsureLoaded(m_xmlInvadeDefenceToolDataLoad, &NDataManager::LoadInvadeDefenceToolData);
     return m_InvadeDefenceToolDataMap;
 }
 
 std::shared_ptr<const NInvadeDefenceToolData> NDataManager::FindInvadeDefenceToolData(int index) {
-    LoadInvadeDefenceToolData();
-    return m_InvadeDefenceToolDataMap.Share(index);
+    return LoadedRow(m_xmlInvadeDefenceToolDataLoad, &NDataManager::LoadInvadeDefenceToolData,
+                     m_InvadeDefenceToolDataMap, index);
 }
 
 std::shared_ptr<const NInvadeDefenceToolData> NDataManager::FindInvadeDefenceToolDataByCardIndex(
     int cardIndex) {
-    LoadInvadeDefenceToolData();
+    EnsureLoaded(m_xmlInvadeDefenceToolDataLoad, &NDataManager::LoadInvadeDefenceToolData);
     for (const auto& [id, row] : m_InvadeDefenceToolDataMap) {
         if (row->m_CardIndex == cardIndex) {
             return row;
@@ -497,8 +495,7 @@ void NDataManager::LoadStageData() {
 }
 
 std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) {
-    LoadStageData();
-    return m_StageDataMap.Share(keyValue);
+    return LoadedRow(m_StageDataLoad, &NDataManager::LoadStageData, m_StageDataMap, keyValue);
 }
 
 namespace {
@@ -601,7 +598,7 @@ int NDataManager::GetLastChaterIndex(NAdvStageDepth world) {
 }
 
 int NDataManager::FindStageDataIndex(int chapter, int slot) {
-    LoadStageData();
+    EnsureLoaded(m_StageDataLoad, &NDataManager::LoadStageData);
     for (const auto& [id, stage] : m_StageDataMap) {
         if (stage->m_Chapter == chapter && stage->m_Slot == slot) {
             return stage->m_StageIndex;
@@ -615,7 +612,7 @@ int NDataManager::GetEpicDungeonChargePoint(NLevelOfDifficulty levelOfDifficulty
 }
 
 const NTableMap<int, NStageData>& NDataManager::DATA_STAGE_MAP() {
-    LoadStageData();
+    EnsureLoaded(m_StageDataLoad, &NDataManager::LoadStageData);
     return m_StageDataMap;
 }
 
@@ -694,13 +691,12 @@ void NDataManager::LoadChapterData() {
 }
 
 std::shared_ptr<const NChapterData> NDataManager::FindChapterData(int index) {
-    LoadChapterData();
-    LoadStageData();
-    return m_ChapterDataMap.Share(index);
+    EnsureLoaded(m_ChapterDataLoad, &NDataManager::LoadChapterData);
+    return LoadedRow(m_StageDataLoad, &NDataManager::LoadStageData, m_ChapterDataMap, index);
 }
 
 std::shared_ptr<const NChapterData> NDataManager::FindChapterData(NAdvStageDepth world, int chapter) {
-    LoadChapterData();
+    EnsureLoaded(m_ChapterDataLoad, &NDataManager::LoadChapterData);
     for (const auto& [id, row] : m_ChapterDataMap) {
         if (row->m_World == world && row->m_Chapter == chapter) {
             return row;
@@ -710,7 +706,7 @@ std::shared_ptr<const NChapterData> NDataManager::FindChapterData(NAdvStageDepth
 }
 
 const NTableMap<int, NChapterData>& NDataManager::GetChapterDataMap() {
-    LoadChapterData();
+    EnsureLoaded(m_ChapterDataLoad, &NDataManager::LoadChapterData);
     return m_ChapterDataMap;
 }
 
@@ -728,8 +724,7 @@ void NDataManager::LoadWorldData() {
 }
 
 std::shared_ptr<const NWorldData> NDataManager::FindWorldDataMap(int index) {
-    LoadWorldData();
-    return m_WorldDataMap.Share(index);
+    return LoadedRow(m_WorldDataLoad, &NDataManager::LoadWorldData, m_WorldDataMap, index);
 }
 
 void NDataManager::LoadQuestData() {
@@ -811,12 +806,11 @@ void NDataManager::LoadQuestData() {
 }
 
 std::shared_ptr<const NQuestData> NDataManager::FindQuestDataMap(int index) {
-    LoadQuestData();
-    return m_QuestDataMap.Share(index);
+    return LoadedRow(m_QuestDataLoad, &NDataManager::LoadQuestData, m_QuestDataMap, index);
 }
 
 std::vector<std::shared_ptr<const NQuestData>> NDataManager::GetQuestDataList(int questPage) {
-    LoadQuestData();
+    EnsureLoaded(m_QuestDataLoad, &NDataManager::LoadQuestData);
     std::vector<std::shared_ptr<const NQuestData>> list;
     for (const auto& [id, row] : m_QuestDataMap) {
         if (row->m_QuestPage == questPage) {
@@ -855,8 +849,7 @@ void NDataManager::LoadStoryData() {
 }
 
 std::shared_ptr<const NStoryData> NDataManager::FindStoryDataMap(int index) {
-    LoadStoryData();
-    return m_StoryDataMap.Share(index);
+    return LoadedRow(m_StoryDataLoad, &NDataManager::LoadStoryData, m_StoryDataMap, index);
 }
 
 // ---- dungeons, towers and raids ----
@@ -879,8 +872,7 @@ void NDataManager::LoadTowerData() {
 }
 
 std::shared_ptr<const NTowerData> NDataManager::FindTowerData(int index) {
-    LoadTowerData();
-    return m_TowerDataMap.Share(index);
+    return LoadedRow(m_TowerDataLoad, &NDataManager::LoadTowerData, m_TowerDataMap, index);
 }
 
 void NDataManager::LoadDailyDungeonData() {
@@ -899,7 +891,7 @@ void NDataManager::LoadDailyDungeonData() {
 }
 
 const std::vector<std::shared_ptr<NDailyDungeonData>>& NDataManager::DATA_DAILY_DUNGEON_LIST() {
-    LoadDailyDungeonData();
+    EnsureLoaded(m_DailyDungeonDataLoad, &NDataManager::LoadDailyDungeonData);
     return m_DailyDungeonDataList;
 }
 
@@ -922,8 +914,7 @@ void NDataManager::LoadEpicDungeonData() {
 }
 
 std::shared_ptr<const NEpicDungeonData> NDataManager::FindEpicDungeonData(int index) {
-    LoadEpicDungeonData();
-    return m_EpicDungeonDataMap.Share(index);
+    return LoadedRow(m_EpicDungeonDataLoad, &NDataManager::LoadEpicDungeonData, m_EpicDungeonDataMap, index);
 }
 
 void NDataManager::LoadRaidData() {
@@ -942,12 +933,11 @@ void NDataManager::LoadRaidData() {
 }
 
 std::shared_ptr<const NRaidInfoData> NDataManager::FindRaidInfoData(int index) {
-    LoadRaidData();
-    return m_RaidInfoData.Share(index);
+    return LoadedRow(m_RaidInfoDataLoad, &NDataManager::LoadRaidData, m_RaidInfoData, index);
 }
 
 const NTableMap<int, NRaidInfoData>& NDataManager::DATA_RAIDINFO_MAP() {
-    LoadRaidData();
+    EnsureLoaded(m_RaidInfoDataLoad, &NDataManager::LoadRaidData);
     return m_RaidInfoData;
 }
 
@@ -1010,7 +1000,7 @@ void NDataManager::LoadRaidRewardData() {
 
 const std::map<NLevelOfDifficulty, std::vector<std::shared_ptr<NRaidRewardData>>>&
 NDataManager::DATA_RAID_REWARD_MAP() {
-    LoadRaidRewardData();
+    EnsureLoaded(m_RaidRewardDataLoad, &NDataManager::LoadRaidRewardData);
     return m_RaidRewardData;
 }
 
@@ -1039,6 +1029,5 @@ void NDataManager::LoadGuildDungeonData() {
 }
 
 std::shared_ptr<const NGuildDungeonData> NDataManager::FindGuildDungeonData(int index) {
-    LoadGuildDungeonData();
-    return m_GuildDungeonMap.Share(index);
+    return LoadedRow(m_GuildDungeonLoad, &NDataManager::LoadGuildDungeonData, m_GuildDungeonMap, index);
 }

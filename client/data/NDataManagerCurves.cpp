@@ -3,6 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPriceItemUnEquip.h"
+#include "client/data/NWholeNumber.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "engine/text/EnumTable.h"
@@ -18,23 +19,6 @@ namespace {
 using Exp = NConstantsCS::ExpDefine;
 using Restriction = NConstantsCS::Restriction;
 using Transcendence = NConstantsCS::CardTranscendenceDefine;
-
-// A real result as a whole number, the fraction dropped; values past the range of int stay at its ends, so
-// that a level or grade from a broken record never overflows.
-int Truncate(double value) {
-    if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) {
-        return std::isnan(value) ? 0 : std::numeric_limits<int>::min();
-    }
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(value);
-}
-
-// Halves to the even neighbour, as the shop's price rounding does.
-int RoundHalfEven(double value) {
-    return Truncate(std::nearbyint(value));
-}
 
 int Saturate(std::int64_t value) {
     return static_cast<int>(
@@ -55,7 +39,7 @@ int CardCurve(int level, int grade) {
                        (b * static_cast<double>(Exp::JP_CARD_EXP_FACTOR_02) +
                         static_cast<double>(Exp::JP_CARD_EXP_FACTOR_03)) +
                    static_cast<double>(linear);
-    return Truncate(std::floor(static_cast<double>(static_cast<float>(value))));
+    return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(static_cast<float>(value))));
 }
 
 // The grade of an owned hero: its row's starting grade, 0 without a row.
@@ -70,7 +54,7 @@ int ComposeGold(int grade, double divisor, double scale, double offset) {
     std::int64_t g = grade;
     std::int64_t pairs = g * (g - 1);
     double value = static_cast<double>(pairs) / divisor * scale + offset;
-    return Truncate(std::round(value / 10000.0) * 10000.0);
+    return NWholeNumber::Truncate<int>(std::round(value / 10000.0) * 10000.0);
 }
 
 }  // namespace
@@ -85,7 +69,8 @@ int NDataManager::GetUserLevelExp(int level) {
     if (level > Exp::USER_EXP_INCREASE_LEVEL) {
         exponent = 2.3 + static_cast<double>(level - Exp::USER_EXP_INCREASE_LEVEL) / 360.0;
     }
-    return Truncate(Exp::USER_EXP_FACTOR * std::pow(static_cast<double>(level - 1), exponent));
+    return NWholeNumber::Truncate<int>(Exp::USER_EXP_FACTOR *
+                                       std::pow(static_cast<double>(level - 1), exponent));
 }
 
 int NDataManager::GetUserLevel(int exp) {
@@ -123,7 +108,7 @@ int NDataManager::GetCardLevel(int grade, int exp, std::uint8_t transcendence) {
     if (grade < static_cast<int>(Transcendence::CARD_TRANSCENDENCE_NEED_GRADE) || level < cap) {
         return level;
     }
-    int top = cap + Transcendence::CARD_TRANSCENDENCE_ADD_LEVEL * transcendence;
+    int top = static_cast<int>(Transcendence::LevelCap(transcendence));
     for (int step = level; step <= top; ++step) {
         if (GetTranscendenceCardLevelExp(step, grade) <= exp) {
             level = step;
@@ -213,7 +198,23 @@ int NDataManager::GetPriceHeroEnhanceGold(const NCardInstance* owner,
                 std::pow(step, static_cast<double>(Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_03)) *
                     Enhance::JP_CARD_ENHANCE_GOLD_FACTOR_04;
     }
-    return RoundHalfEven(gold);
+    return NWholeNumber::RoundHalfEven<int>(gold);
+}
+
+int NDataManager::GetHeroEnhanceAddPoint(const std::vector<std::shared_ptr<NCardInstance>>& materials) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return 0;
+    }
+    std::uint64_t points = 0;
+    for (const std::shared_ptr<NCardInstance>& material : materials) {
+        std::shared_ptr<const NCardData> row = material ? data->FindCardData(material->CardIndex()) : nullptr;
+        if (row) {
+            points += NCardData::EnhancePoint(
+                static_cast<std::uint16_t>(std::clamp(row->m_InitGrade, 0, 0xFFFF)), row->m_EnhanceAmp);
+        }
+    }
+    return static_cast<int>(std::min<std::uint64_t>(points, std::numeric_limits<int>::max()));
 }
 
 int NDataManager::GetPriceItemEnhanceGold(const NItemInstance* owner,
@@ -233,8 +234,8 @@ int NDataManager::GetPriceHeroPromoteGold(int grade) {
     using Promote = NConstantsCS::CardPromoteDefine;
     double g = grade;
     double power = std::pow(g, g - Promote::JP_CARD_PROMOTE_GOLD_FACTOR_02);
-    return RoundHalfEven(Promote::JP_CARD_PROMOTE_GOLD_FACTOR_01 +
-                         power * Promote::JP_CARD_PROMOTE_GOLD_FACTOR_03);
+    return NWholeNumber::RoundHalfEven<int>(Promote::JP_CARD_PROMOTE_GOLD_FACTOR_01 +
+                                            power * Promote::JP_CARD_PROMOTE_GOLD_FACTOR_03);
 }
 
 int NDataManager::GetPriceCardComposeGold(int grade) {
@@ -270,8 +271,8 @@ int NDataManager::GetPricePriceHeroTranscendenceGold(int transcendence) {
 int NDataManager::GetPriceHeroSellGold(int grade, int) {
     using Rate = NConstantsCS::BasicExchangeRate;
     double step = static_cast<double>(grade) - Rate::HERO_SELL_FACTOR_02;
-    return Truncate(Rate::HERO_SELL_FACTOR_01 +
-                    std::pow(step, Rate::HERO_SELL_FACTOR_03) * Rate::HERO_SELL_FACTOR_04);
+    return NWholeNumber::Truncate<int>(Rate::HERO_SELL_FACTOR_01 +
+                                       std::pow(step, Rate::HERO_SELL_FACTOR_03) * Rate::HERO_SELL_FACTOR_04);
 }
 
 int NDataManager::GetPricItemSellGold(int grade, int enhance) {
@@ -280,12 +281,13 @@ int NDataManager::GetPricItemSellGold(int grade, int enhance) {
     double g = grade;
     double base = g * g * NConstantsCS::BasicExchangeRate::GOLD / NConstantsCS::ItemSellDefine::VARIABLE_2;
     double gold = base * (static_cast<double>(enhance) + 2.0);
-    return Truncate(std::floor(static_cast<double>(static_cast<float>(gold))));
+    return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(static_cast<float>(gold))));
 }
 
 int NDataManager::GetPriceItemCombine(int grade) {
     double g = grade;
-    return Truncate(g * g * NConstantsCS::ItemCombineDefine::ITEM_COMBINE_NEED_GOLD_FACTOR);
+    return NWholeNumber::Truncate<int>(g * g *
+                                       NConstantsCS::ItemCombineDefine::ITEM_COMBINE_NEED_GOLD_FACTOR);
 }
 
 int NDataManager::GetPriceDevilContract(int grade) {
@@ -324,14 +326,14 @@ int NDataManager::GetWealthToRuby(WealthType type, int amount) {
         return 0;
     }
     float rate = static_cast<float>(NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD);
-    return Truncate(std::floor(static_cast<double>(static_cast<float>(amount) / rate)));
+    return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(static_cast<float>(amount) / rate)));
 }
 
 int NDataManager::GetRubyToWealth(WealthType type, int ruby) {
     if (type != WealthType::Gold) {
         return 0;
     }
-    return Truncate(
+    return NWholeNumber::Truncate<int>(
         std::floor(static_cast<double>(ruby) * NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD));
 }
 

@@ -216,8 +216,7 @@ void NDataManager::LoadCardData() {
 }
 
 std::shared_ptr<const NCardData> NDataManager::FindCardData(int index) {
-    LoadCardData();
-    return m_CardDataMap.Share(index);
+    return LoadedRow(m_CardDataLoad, &NDataManager::LoadCardData, m_CardDataMap, index);
 }
 
 std::shared_ptr<const NCardData> NDataManager::FindCardData(std::uint32_t index) {
@@ -225,7 +224,7 @@ std::shared_ptr<const NCardData> NDataManager::FindCardData(std::uint32_t index)
 }
 
 const NTableMap<int, NCardData>& NDataManager::DATA_CARD_MAP() {
-    LoadCardData();
+    EnsureLoaded(m_CardDataLoad, &NDataManager::LoadCardData);
     return m_CardDataMap;
 }
 
@@ -292,7 +291,7 @@ std::vector<std::shared_ptr<const NCardData>> NDataManager::FindCardDatasByJob(N
 }
 
 std::shared_ptr<const NCardData> NDataManager::GetRandCardData() {
-    LoadCardData();
+    EnsureLoaded(m_CardDataLoad, &NDataManager::LoadCardData);
     if (m_CardDataMap.Empty()) {
         return nullptr;
     }
@@ -325,7 +324,7 @@ std::shared_ptr<const NSkillData> NDataManager::FindFormationSkillData(NFormatio
 }
 
 std::shared_ptr<const NSummonChanceInfoData> NDataManager::FindSummonChanceIdByCardGroup(int number) {
-    LoadSummonChanceInfoData();
+    EnsureLoaded(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData);
     for (const auto& [index, row] : m_SummonChanceInfoDataMap) {
         if (Holds(row->m_HeroList, number)) {
             return row;
@@ -358,8 +357,7 @@ void NDataManager::LoadCardFactorData() {
 }
 
 std::shared_ptr<const NCardFactorData> NDataManager::FindCardFactorData(int index) {
-    LoadCardFactorData();
-    return m_CardFactorDataMap.Share(index);
+    return LoadedRow(m_CardFactorDataLoad, &NDataManager::LoadCardFactorData, m_CardFactorDataMap, index);
 }
 
 void NDataManager::LoadCardHotData() {
@@ -401,7 +399,7 @@ void NDataManager::LoadCardHotData() {
 }
 
 bool NDataManager::IsHotCard(int cardGroup) {
-    LoadCardHotData();
+    EnsureLoaded(m_CardHotDataLoad, &NDataManager::LoadCardHotData);
     return Holds(m_CardHotList, cardGroup);
 }
 
@@ -465,8 +463,7 @@ void NDataManager::LoadCardEmotionData() {
 }
 
 std::shared_ptr<const NCardEmotionData> NDataManager::FindCardEmotionData(int cardGroup) {
-    LoadCardEmotionData();
-    return m_CardEmotionDataMap.Share(cardGroup);
+    return LoadedRow(m_CardEmotionLoad, &NDataManager::LoadCardEmotionData, m_CardEmotionDataMap, cardGroup);
 }
 
 void NDataManager::LoadCardSpecialRebirthData() {
@@ -508,12 +505,12 @@ void NDataManager::LoadCardSpecialRebirthData() {
 }
 
 const NTableMap<int, NCardSpecialRebirth>& NDataManager::DATA_CARDPECIALREBIRTHDATA_MAP() {
-    LoadCardSpecialRebirthData();
+    EnsureLoaded(m_xmlCardSpecialRebirthDataLoad, &NDataManager::LoadCardSpecialRebirthData);
     return m_CardSpecialRebirthDataMap;
 }
 
 int NDataManager::GetSpecialRebirthCardIndex(int cardIndex) {
-    LoadCardSpecialRebirthData();
+    EnsureLoaded(m_xmlCardSpecialRebirthDataLoad, &NDataManager::LoadCardSpecialRebirthData);
     if (m_CardSpecialRebirthDataMap.Contains(cardIndex)) {
         return cardIndex;
     }
@@ -526,7 +523,7 @@ int NDataManager::GetSpecialRebirthCardIndex(int cardIndex) {
 }
 
 bool NDataManager::SpecialRebirthCheck(int cardIndex) {
-    LoadCardSpecialRebirthData();
+    EnsureLoaded(m_xmlCardSpecialRebirthDataLoad, &NDataManager::LoadCardSpecialRebirthData);
     if (cardIndex < 0) {
         return false;
     }
@@ -558,12 +555,11 @@ void NDataManager::LoadSuccessorData() {
 }
 
 std::shared_ptr<const NSuccessorData> NDataManager::FindSuccessorData(int index) {
-    LoadSuccessorData();
-    return m_SuccessorDataMap.Share(index);
+    return LoadedRow(m_SuccessorDataLoad, &NDataManager::LoadSuccessorData, m_SuccessorDataMap, index);
 }
 
 const NTableMap<int, NSuccessorData>& NDataManager::DATA_SUCCESSOR_MAP() {
-    LoadSuccessorData();
+    EnsureLoaded(m_SuccessorDataLoad, &NDataManager::LoadSuccessorData);
     return m_SuccessorDataMap;
 }
 
@@ -606,12 +602,11 @@ void NDataManager::LoadCostumeData() {
 }
 
 std::shared_ptr<const NCostumeData> NDataManager::FindCostumeData(int index) {
-    LoadCostumeData();
-    return m_CostumeDataMap.Share(index);
+    return LoadedRow(m_CostumeDataLoad, &NDataManager::LoadCostumeData, m_CostumeDataMap, index);
 }
 
 const NTableMap<int, NCostumeData>& NDataManager::DATA_COSTUME_MAP() {
-    LoadCostumeData();
+    EnsureLoaded(m_CostumeDataLoad, &NDataManager::LoadCostumeData);
     return m_CostumeDataMap;
 }
 
@@ -643,8 +638,7 @@ void NDataManager::LoadAbilityData() {
 }
 
 std::shared_ptr<const NAbilityData> NDataManager::FindAbilityData(int index) {
-    LoadAbilityData();
-    return m_AbilityDataMap.Share(index);
+    return LoadedRow(m_AbilityDataLoad, &NDataManager::LoadAbilityData, m_AbilityDataMap, index);
 }
 
 void NDataManager::LoadAccountSkillData() {
@@ -674,17 +668,17 @@ void NDataManager::LoadAccountSkillData() {
 }
 
 std::shared_ptr<const NAccountSkillData> NDataManager::FindAccountSkillData(int index) {
-    LoadAccountSkillData();
-    return m_AccountSkillDataMap.Share(index);
+    return LoadedRow(m_xmlAccountSkillDataLoad, &NDataManager::LoadAccountSkillData, m_AccountSkillDataMap,
+                     index);
 }
 
 const NTableMap<int, NAccountSkillData>& NDataManager::AccountSkillDataMap() {
-    LoadAccountSkillData();
+    EnsureLoaded(m_xmlAccountSkillDataLoad, &NDataManager::LoadAccountSkillData);
     return m_AccountSkillDataMap;
 }
 
 std::vector<std::shared_ptr<const NAccountSkillData>> NDataManager::GetAccountSkillDatas(int learn_index) {
-    LoadAccountSkillData();
+    EnsureLoaded(m_xmlAccountSkillDataLoad, &NDataManager::LoadAccountSkillData);
     std::vector<std::shared_ptr<const NAccountSkillData>> rows;
     for (const auto& [index, row] : m_AccountSkillDataMap) {
         if (row->m_Index <= learn_index) {
@@ -716,12 +710,11 @@ void NDataManager::LoadBookInfoData() {
 }
 
 std::shared_ptr<const NBookInfoData> NDataManager::FindBookInfoData(int index) {
-    LoadBookInfoData();
-    return m_BookInfoDataMap.Share(index);
+    return LoadedRow(m_BookInfoDataLoad, &NDataManager::LoadBookInfoData, m_BookInfoDataMap, index);
 }
 
 bool NDataManager::IsEpicCard(int cardGroup) {
-    LoadBookInfoData();
+    EnsureLoaded(m_BookInfoDataLoad, &NDataManager::LoadBookInfoData);
     if (cardGroup == 0) {
         return false;
     }
@@ -748,7 +741,7 @@ void NDataManager::LoadSpecialBookInfoData() {
 }
 
 std::shared_ptr<const NSpecialBookInfoData> NDataManager::FindSpecialBookInfoData(int n) {
-    LoadSpecialBookInfoData();
+    EnsureLoaded(m_SpecialBookInfoDataLoad, &NDataManager::LoadSpecialBookInfoData);
     int shown = 0;
     for (const auto& [index, row] : m_SpecialBookInfoDataMap) {
         if (row->m_Show) {
@@ -762,7 +755,7 @@ std::shared_ptr<const NSpecialBookInfoData> NDataManager::FindSpecialBookInfoDat
 }
 
 int NDataManager::GetSpecialBookInfoDataCnt() {
-    LoadSpecialBookInfoData();
+    EnsureLoaded(m_SpecialBookInfoDataLoad, &NDataManager::LoadSpecialBookInfoData);
     return static_cast<int>(std::count_if(m_SpecialBookInfoDataMap.begin(), m_SpecialBookInfoDataMap.end(),
                                           [](const auto& entry) { return entry.second->m_Show; }));
 }
@@ -803,11 +796,10 @@ void NDataManager::LoadCollectData() {
 }
 
 std::shared_ptr<const NCollectData> NDataManager::FindCollectData(int index) {
-    LoadCollectData();
-    return m_CollectDataMap.Share(index);
+    return LoadedRow(m_CollectDataLoad, &NDataManager::LoadCollectData, m_CollectDataMap, index);
 }
 
 const NTableMap<int, NCollectData>& NDataManager::DATA_COLLECT_MAP() {
-    LoadCollectData();
+    EnsureLoaded(m_CollectDataLoad, &NDataManager::LoadCollectData);
     return m_CollectDataMap;
 }

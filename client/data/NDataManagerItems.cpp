@@ -1,3 +1,5 @@
+#include "client/app/NUtil.h"
+#include "client/data/NBuffData.h"
 #include "client/data/NCRMProductData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChanceTable.h"
@@ -19,9 +21,11 @@
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/data/NTableValue.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -292,8 +296,7 @@ void NDataManager::LoadItemData() {
 }
 
 std::shared_ptr<const NItemData> NDataManager::FindItemData(int index) {
-    LoadItemData();
-    return m_ItemDataMap.Share(index);
+    return LoadedRow(m_ItemDataLoad, &NDataManager::LoadItemData, m_ItemDataMap, index);
 }
 
 std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index) {
@@ -304,7 +307,7 @@ std::shared_ptr<const NItemData> NDataManager::FindItemDataByMaterial(int materi
     if (materialKey == 0) {
         return nullptr;
     }
-    LoadItemData();
+    EnsureLoaded(m_ItemDataLoad, &NDataManager::LoadItemData);
     for (const auto& [id, row] : m_ItemDataMap) {
         if (row->m_MaterialKey == materialKey) {
             return row;
@@ -401,8 +404,7 @@ void NDataManager::LoadItemCombineData() {
 }
 
 std::shared_ptr<const NItemCombineData> NDataManager::FindItemCombineDataMap(int index) {
-    LoadItemCombineData();
-    return m_ItemCombineDataMap.Share(index);
+    return LoadedRow(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData, m_ItemCombineDataMap, index);
 }
 
 namespace {
@@ -443,7 +445,7 @@ bool NDataManager::IsItemCombineDataByMaterialRecursive(const NItemCombineData* 
 
 std::vector<std::shared_ptr<const NItemCombineData>> NDataManager::GetItemCombineDataListByMaterial(
     int itemIndex) {
-    LoadItemCombineData();
+    EnsureLoaded(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData);
     std::vector<std::shared_ptr<const NItemCombineData>> recipes;
     for (const auto& [id, recipe] : m_ItemCombineDataMap) {
         if (IsItemCombineDataByMaterialRecursive(recipe.get(), itemIndex)) {
@@ -454,7 +456,7 @@ std::vector<std::shared_ptr<const NItemCombineData>> NDataManager::GetItemCombin
 }
 
 std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByCombinedItemData(int itemIndex) {
-    LoadItemCombineData();
+    EnsureLoaded(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData);
     for (const auto& [id, recipe] : m_ItemCombineDataMap) {
         if (recipe->m_ItemData && recipe->m_ItemData->m_ItemIndex == itemIndex) {
             return recipe;
@@ -464,7 +466,7 @@ std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByCombin
 }
 
 std::shared_ptr<const NItemCombineData> NDataManager::GetItemCombineDataByMaterial(int materialKey) {
-    LoadItemCombineData();
+    EnsureLoaded(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData);
     for (const auto& [id, recipe] : m_ItemCombineDataMap) {
         if (recipe->m_ItemData && recipe->m_ItemData->m_MaterialKey == materialKey) {
             return recipe;
@@ -572,6 +574,44 @@ NItemType NDataManager::GetAttributeToItemType(NAttribute attribute) {
         default:
             return NItemType::None;
     }
+}
+
+std::string NDataManager::GetItemBuffText(const NBuffData* buff, float randAmp, int enhance,
+                                          int amplification, int skillLevel, int enhanceType,
+                                          const std::string& color) {
+    std::string shown = color;
+    if (shown.empty()) {
+        switch (enhanceType) {
+            case 0:
+                shown = NUtil::Localize("Color_LightGreen");
+                break;
+            case 1:
+                shown = NUtil::Localize("Color_Purple");
+                break;
+            case 3:
+                shown = NUtil::Localize("Color_DarkGreen");
+                break;
+            case 4:
+            case 5:
+                shown = NUtil::Localize("Color_Cyan");
+                break;
+            default:
+                break;
+        }
+    }
+    if (buff && buff->BuffTypeData()) {
+        return eng::TextFormat::Format("{0}{1}", shown,
+                                       buff->GetBuffTypeDesc(randAmp, enhance, amplification, skillLevel));
+    }
+    return eng::TextFormat::Format("{0}{1}", shown, "NotExistBuff");
+}
+
+double NDataManager::GetItemBuffValue(const NBuffData* buff, float randAmp, int enhance, int amplification) {
+    if (!buff || !buff->BuffTypeData() || buff->GetBuffType() == NBuffType::None) {
+        return 0.0;
+    }
+    const float grown = buff->m_BuffValue * NBuffData::GetItemAmp(randAmp, enhance, amplification);
+    return static_cast<double>(std::floor(grown));
 }
 
 void NDataManager::LoadItemRecommandData() {
@@ -721,8 +761,7 @@ void NDataManager::LoadRewardData() {
 }
 
 std::shared_ptr<const NRewardData> NDataManager::FindRewardData(int index) {
-    LoadRewardData();
-    return m_RewardDataMap.Share(index);
+    return LoadedRow(m_RewardDataLoad, &NDataManager::LoadRewardData, m_RewardDataMap, index);
 }
 
 void NDataManager::LoadChanceTable() {
@@ -769,8 +808,7 @@ void NDataManager::LoadChanceTable() {
 }
 
 std::shared_ptr<const NChanceTable> NDataManager::FindChanceTable(int index) {
-    LoadChanceTable();
-    return m_ChanceTableMap.Share(index);
+    return LoadedRow(m_ChanceTableLoad, &NDataManager::LoadChanceTable, m_ChanceTableMap, index);
 }
 
 void NDataManager::LoadChanceTableData() {
@@ -918,8 +956,7 @@ void NDataManager::LoadShopData() {
 }
 
 std::shared_ptr<const NProductData> NDataManager::FindProductData(int index) {
-    LoadShopData();
-    return m_ProductDataMap.Share(index);
+    return LoadedRow(m_ProductDataLoad, &NDataManager::LoadShopData, m_ProductDataMap, index);
 }
 
 void NDataManager::LoadCRMProductData() {
@@ -1029,7 +1066,7 @@ void NDataManager::LoadPostSenderData() {
 }
 
 std::shared_ptr<const NPostSenderData> NDataManager::FindPostSenderData(int index) {
-    LoadPostSenderData();
+    EnsureLoaded(m_PostSenderDataLoad, &NDataManager::LoadPostSenderData);
     for (const auto& row : m_PostSenderData) {
         if (row->m_SenderIndex == index) {
             return row;
@@ -1058,6 +1095,5 @@ void NDataManager::LoadDiceEventData() {
 }
 
 std::shared_ptr<const NDiceEventData> NDataManager::FindDiceEventData(int index) {
-    LoadDiceEventData();
-    return m_DiceEventDataMap.Share(index);
+    return LoadedRow(m_DiceEventDataLoad, &NDataManager::LoadDiceEventData, m_DiceEventDataMap, index);
 }

@@ -255,12 +255,11 @@ void NDataManager::LoadPluginAchievementData() {
 }
 
 std::shared_ptr<const NAchieveData> NDataManager::FindAchieveDataMap(int index) {
-    LoadAchievementData();
-    return m_AchieveDataMap.Share(index);
+    return LoadedRow(m_AchieveDataLoad, &NDataManager::LoadAchievementData, m_AchieveDataMap, index);
 }
 
 std::vector<std::shared_ptr<const NAchieveData>> NDataManager::FindAchieveDataMap(NAchieveType type) {
-    LoadAchievementData();
+    EnsureLoaded(m_AchieveDataLoad, &NDataManager::LoadAchievementData);
     std::vector<std::shared_ptr<const NAchieveData>> rows;
     for (const auto& [index, row] : m_AchieveDataMap) {
         if (row->m_AchieveType == type) {
@@ -271,7 +270,7 @@ std::vector<std::shared_ptr<const NAchieveData>> NDataManager::FindAchieveDataMa
 }
 
 std::shared_ptr<const NAchieveData> NDataManager::FindAchieveDataMapByOrder(int order) {
-    LoadAchievementData();
+    EnsureLoaded(m_AchieveDataLoad, &NDataManager::LoadAchievementData);
     if (order < 0 || static_cast<std::size_t>(order) >= m_AchieveDataMap.Size()) {
         return nullptr;
     }
@@ -279,27 +278,27 @@ std::shared_ptr<const NAchieveData> NDataManager::FindAchieveDataMapByOrder(int 
 }
 
 int NDataManager::GetAchieveDataMapCnt() {
-    LoadAchievementData();
+    EnsureLoaded(m_AchieveDataLoad, &NDataManager::LoadAchievementData);
     return static_cast<int>(m_AchieveDataMap.Size());
 }
 
 const NTableMap<int, NAchieveData>& NDataManager::DATA_ACHIEVE_MAP() {
-    LoadAchievementData();
+    EnsureLoaded(m_AchieveDataLoad, &NDataManager::LoadAchievementData);
     return m_AchieveDataMap;
 }
 
 std::vector<std::shared_ptr<const NAchieveData>> NDataManager::DATA_ACHIEVE_ARRAY() {
-    LoadAchievementData();
+    EnsureLoaded(m_AchieveDataLoad, &NDataManager::LoadAchievementData);
     return Rows(m_AchieveDataMap);
 }
 
 std::shared_ptr<const NAchieveDetailData> NDataManager::FindAchieveDetailDataMap(int detailType) {
-    LoadAchievementDetailData();
-    return m_AchieveDetailDataMap.Share(detailType);
+    return LoadedRow(m_AchieveDetailDataLoad, &NDataManager::LoadAchievementDetailData,
+                     m_AchieveDetailDataMap, detailType);
 }
 
 const NTableMap<std::string, NPluginAchievementData>& NDataManager::DATA_PLUGINACHIEVEMENTDATA_MAP() {
-    LoadPluginAchievementData();
+    EnsureLoaded(m_PluginAchievementDataLoad, &NDataManager::LoadPluginAchievementData);
     return m_PluginAchievementDataMap;
 }
 
@@ -344,12 +343,11 @@ void NDataManager::LoadAttendanceData() {
 }
 
 std::shared_ptr<const NAttendanceData> NDataManager::FindAttendanceDataMap(std::uint32_t index) {
-    LoadAttendanceData();
-    return m_AttendanceDataMap.Share(index);
+    return LoadedRow(m_AttendanceDataLoad, &NDataManager::LoadAttendanceData, m_AttendanceDataMap, index);
 }
 
 const NTableMap<std::uint32_t, NAttendanceData>& NDataManager::DATA_ATTENDANCE_MAP() {
-    LoadAttendanceData();
+    EnsureLoaded(m_AttendanceDataLoad, &NDataManager::LoadAttendanceData);
     return m_AttendanceDataMap;
 }
 
@@ -388,32 +386,31 @@ void NDataManager::LoadDeathTempleRankPointData() {
 }
 
 const NTableMap<int, NDeathTempleRankPointData>& NDataManager::DATA_DEATHTEMPLE_RANK_POINT_MAP() {
-    LoadDeathTempleRankPointData();
+    EnsureLoaded(m_DeathTempleRankPointDataLoad, &NDataManager::LoadDeathTempleRankPointData);
     return m_DeathTempleRankPointDataMap;
 }
 
 std::shared_ptr<const NRewardPvpData> NDataManager::FindRewardPvpData(int index) {
-    LoadRewardPvpData();
-    return m_RewardPvpDataMap.Share(index);
+    return LoadedRow(m_RewardPvpDataLoad, &NDataManager::LoadRewardPvpData, m_RewardPvpDataMap, index);
 }
 
 const NTableMap<int, NRewardPvpData>& NDataManager::DATA_REWARD_PVP_MAP() {
-    LoadRewardPvpData();
+    EnsureLoaded(m_RewardPvpDataLoad, &NDataManager::LoadRewardPvpData);
     return m_RewardPvpDataMap;
 }
 
 const NTableMap<int, NPvpRankPointData>& NDataManager::DATA_PVP_RANK_POINT_MAP() {
-    LoadPvpRankPointData();
+    EnsureLoaded(m_PvpMMRPointDataLoad, &NDataManager::LoadPvpRankPointData);
     return m_PvpRankPointDataMap;
 }
 
 std::shared_ptr<const NRewardDeathTempleData> NDataManager::FindRewardDeathTempleData(int index) {
-    LoadRewardDeathTempleData();
-    return m_RewardDeathTempleDataMap.Share(index);
+    return LoadedRow(m_RewardDeathTempleDataLoad, &NDataManager::LoadRewardDeathTempleData,
+                     m_RewardDeathTempleDataMap, index);
 }
 
 const NTableMap<int, NRewardDeathTempleData>& NDataManager::DATA_REWARD_DEATHTEMPLE_MAP() {
-    LoadRewardDeathTempleData();
+    EnsureLoaded(m_RewardDeathTempleDataLoad, &NDataManager::LoadRewardDeathTempleData);
     return m_RewardDeathTempleDataMap;
 }
 
@@ -463,13 +460,12 @@ void NDataManager::LoadGuildWarRankPointData() {
 }
 
 const NTableMap<int, NGuildRewardData>& NDataManager::GuildRewardDataMap() {
-    LoadGuildRewardData();
+    EnsureLoaded(m_GuildRewardLoad, &NDataManager::LoadGuildRewardData);
     return m_GuildRewardDataMap;
 }
 
 std::shared_ptr<const NGuildSkillData> NDataManager::FindGuildSkillData(int index) {
-    LoadGuildSkillData();
-    return m_GuildSkillMap.Share(index);
+    return LoadedRow(m_GuildSkillLoad, &NDataManager::LoadGuildSkillData, m_GuildSkillMap, index);
 }
 
 std::shared_ptr<const NGuildSkillData> NDataManager::FindGuildSkillData(NGuildSkillType type) const {
@@ -482,16 +478,16 @@ std::shared_ptr<const NGuildSkillData> NDataManager::FindGuildSkillData(NGuildSk
 }
 
 const NTableMap<int, NGuildSkillData>& NDataManager::GuildSkillMap() {
-    LoadGuildSkillData();
+    EnsureLoaded(m_GuildSkillLoad, &NDataManager::LoadGuildSkillData);
     return m_GuildSkillMap;
 }
 
 const NTableMap<int, NGuildWarRewardData>& NDataManager::GuildWarRewardDataMap() {
-    LoadGuildWarRewardData();
+    EnsureLoaded(m_GuildWarRewardLoad, &NDataManager::LoadGuildWarRewardData);
     return m_GuildWarRewardDataMap;
 }
 
 const NTableMap<int, NGuildWarRankPointData>& NDataManager::DATA_GUILDWAR_RANK_POINT_MAP() {
-    LoadGuildWarRankPointData();
+    EnsureLoaded(m_GuildWarRankPointDataLoad, &NDataManager::LoadGuildWarRankPointData);
     return m_GuildWarRankPointDataMap;
 }

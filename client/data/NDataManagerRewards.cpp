@@ -296,16 +296,16 @@ TierGroup NDataManager::FindDeathTempleTierGroupByLP(std::uint32_t point) {
 }
 
 int NDataManager::FindPvpLpPointForTier(Tier tier) {
-    LoadPvpRankPointData();
+    EnsureLoaded(m_PvpMMRPointDataLoad, &NDataManager::LoadPvpRankPointData);
     return CutLineOf(m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine, tier);
 }
 
 int NDataManager::FindGuildWarLpPointForTier(Tier tier) {
-    LoadGuildWarRankPointData();
+    EnsureLoaded(m_GuildWarRankPointDataLoad, &NDataManager::LoadGuildWarRankPointData);
     return CutLineOf(m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine, tier);
 }
 
 int NDataManager::FindDeathTempleLpPointForTier(Tier tier) {
-    LoadDeathTempleRankPointData();
+    EnsureLoaded(m_DeathTempleRankPointDataLoad, &NDataManager::LoadDeathTempleRankPointData);
     return CutLineOf(m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint, tier);
 }

@@ -82,7 +82,7 @@ void NDataManager::LoadStringData() {
 }
 
 std::string NDataManager::FindStringDataMap(int keyValue) {
-    LoadStringData();
+    EnsureLoaded(m_StringDataLoad, &NDataManager::LoadStringData);
     const std::string* text = m_StringDataMap.Find(keyValue);
     return text ? *text : std::string();
 }
@@ -223,9 +223,7 @@ void NDataManager::ResetTermTable() {
 // ---- security ----
 
 const NSecurityData* NDataManager::SecurityData() {
-    if (!m_SecurityDataLoad) {
-        LoadSecurityData();
-    }
+    EnsureLoaded(m_SecurityDataLoad, &NDataManager::LoadSecurityData);
     return m_SecurityData ? &*m_SecurityData : nullptr;
 }
 

@@ -68,10 +68,14 @@ std::string NItemData::GetItemSetNameNS() {
 }
 
 std::string NItemData::GetItemGradeNS() const {
-    if (m_ItemGrade < 1 || m_ItemGrade > 6) {
+    return GetItemGradeNS(m_ItemGrade);
+}
+
+std::string NItemData::GetItemGradeNS(int grade) {
+    if (grade < 1 || grade > 6) {
         return {};
     }
-    return NUtil::Localize("Label_Item_Grade_" + std::to_string(m_ItemGrade));
+    return NUtil::Localize("Label_Item_Grade_" + std::to_string(grade));
 }
 
 eng::Color NItemData::GetItemGradeColor() const {

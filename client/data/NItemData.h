@@ -72,6 +72,8 @@ struct NItemData {
     static std::string GetItemSetNameNS();
     // Empty for a grade outside 1 to 6.
     std::string GetItemGradeNS() const;
+    // The localised label of an item grade, 1 to 6; empty for any other grade.
+    static std::string GetItemGradeNS(int grade);
     eng::Color GetItemGradeColor() const;
     static eng::Color GetItemSetColor();
     // The grade and name in the grade colour, with the set label in the set colour for a set item.

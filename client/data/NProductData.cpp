@@ -1,11 +1,18 @@
 #include "client/data/NProductData.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
 #include "client/data/NTableValue.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <utility>
 
 NShopPage NProductData::StrToShopPage(std::string_view text) {
     return NTableValue::RowConverter<NShopPage>(text, "StrToShopPage");
@@ -58,4 +65,69 @@ std::string NProductData::GetProductNameNS() const {
 
 std::string NProductData::GetProductDescNS() const {
     return NUtil::Localize(m_ProductDesc);
+}
+
+namespace {
+
+std::pair<std::string, const char*> NoLine() {
+    return {std::string(), nullptr};
+}
+
+// The name and count format of one reward line; no format for a store the description leaves out or a
+// missing row.
+std::pair<std::string, const char*> RewardLineName(NDataManager& data, const NRewardData::RewardInfo& line) {
+    using R = NRewardReposit;
+    switch (line.reposit) {
+        case R::CardInven: {
+            std::shared_ptr<const NCardData> card = data.FindCardData(line.index);
+            return card ? std::pair(card->GetCardNameNS(), "Product_Desc_RewardCount_01") : NoLine();
+        }
+        case R::GoldInven: {
+            std::shared_ptr<const NItemData> item = data.FindItemData(line.index);
+            return item ? std::pair(item->GetItemNameNS(), "Product_Desc_RewardCount_01") : NoLine();
+        }
+        case R::ItemInven:
+        case R::RubyInven:
+        case R::FlagInven:
+        case R::CrystalInven:
+        case R::DiamondInven:
+        case R::HonorInven:
+        case R::DaggerInven:
+        case R::LightKeyInven:
+        case R::PortalInven:
+        case R::SkullInven:
+        case R::ScalesInven:
+        case R::SealInven:
+        case R::TrophyInven:
+        case R::Scales2Inven:
+        case R::Scales3Inven: {
+            std::shared_ptr<const NItemData> item = data.FindItemData(line.index);
+            return item ? std::pair(item->GetItemNameNS(), "Product_Desc_RewardCount_02") : NoLine();
+        }
+        default:
+            return NoLine();
+    }
+}
+
+}  // namespace
+
+std::string NProductData::GetProductDetailDescNS() const {
+    if (m_ProductDetailDescType == 0) {
+        return NUtil::Localize(m_ProductDetailDesc);
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data || !m_RewardData) {
+        return {};
+    }
+    std::string text;
+    for (const NRewardData::RewardInfo& line : m_RewardData->GetRewardAll()) {
+        auto [name, format] = RewardLineName(*data, line);
+        if (!format) {
+            continue;
+        }
+        std::string shown = eng::TextFormat::Format(NUtil::Localize(format), name,
+                                                    NUtil::GetMoneyString(std::to_string(line.min)));
+        text = text.empty() ? shown : eng::TextFormat::Format("{0}\n{1}", text, shown);
+    }
+    return text;
 }

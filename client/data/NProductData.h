@@ -74,6 +74,9 @@ struct NProductData {
     bool IsSaveMileage() const { return m_IsSaveMileage; }
     std::string GetProductNameNS() const;
     std::string GetProductDescNS() const;
+    // The detail text: the localised key, or for a built description one line per hero, item or currency
+    // of the reward (its name and least count); entries whose row is missing add nothing.
+    std::string GetProductDetailDescNS() const;
 
     static NShopPage StrToShopPage(std::string_view text);
     static NProductKind StrToProductKind(std::string_view text);

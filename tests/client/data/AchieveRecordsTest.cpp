@@ -1,11 +1,13 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/social/NAchieveInven.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,23 @@ protected:
         stage.m_Slot = 3;
         testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, {stage},
                                   &NStageData::m_StageIndex);
+        NCardData card;
+        card.m_CardIndex = 1001;
+        card.m_CardNameNsId = "Hero_Name_1001";
+        card.m_InitGrade = 3;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {card},
+                                  &NCardData::m_CardIndex);
+        m_Terms = std::make_unique<testsupport::TestTerms>(
+            std::initializer_list<std::pair<std::string_view, std::string_view>>{
+                {"Format_Hero_GradeName", "[ffcc00]{0}*[ffffff] {1}"},
+                {"Hero_Name_1001", "Knight"},
+                {"Item_Name_5", "Sword"}});
     }
+    void TearDown() override {
+        m_Terms.reset();
+        TableFixture::TearDown();
+    }
+    std::unique_ptr<testsupport::TestTerms> m_Terms;
 };
 
 TEST_F(AchieveRecordsTest, FormatsAreFilledWithConditionsAndCounts) {
@@ -60,7 +78,10 @@ TEST_F(AchieveRecordsTest, FormatsAreFilledWithConditionsAndCounts) {
         std::string target;
     } cases[] = {
         {MakeStep(NAchieveDetailType::Item_Get, NAchieveMethod::ConditionCount, {5, 7}, 10),
-         "Item_Name_5, Item_Name_7 10"},
+         "Sword, Item_Name_7 10"},
+        // Heroes show their coloured grade and name; a missing hero adds nothing.
+        {MakeStep(NAchieveDetailType::Hero_Get, NAchieveMethod::Condition, {1001, 1999}, 0),
+         "all of [ffcc00]3*[ffffff] Knight"},
         // A condition naming a missing item adds nothing; the format is still filled.
         {MakeStep(NAchieveDetailType::Item_Get, NAchieveMethod::Condition, {99}, 0), "all of "},
         {MakeStep(NAchieveDetailType::Adven_StageClear, NAchieveMethod::Condition, {101003}, 0),

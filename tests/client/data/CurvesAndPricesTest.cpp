@@ -86,9 +86,17 @@ TEST_F(CurvesTest, HeroCurveAndItsLevelCaps) {
         int level;
     };
     const LevelCase cases[] = {
-        {1, -5, 0, 1},       {1, 0, 0, 1},        {1, 7, 0, 2},
-        {1, 8, 0, 3},        {5, kIntMax, 5, 30}, {6, kIntMax, 0, 30},
-        {6, kIntMax, 1, 32}, {6, kIntMax, 5, 40}, {6, NDataManager::GetCardLevelExp(31, 6), 5, 31},
+        {1, -5, 0, 1},
+        {1, 0, 0, 1},
+        {1, 7, 0, 2},
+        {1, 8, 0, 3},
+        {5, kIntMax, 5, 30},
+        {6, kIntMax, 0, 30},
+        {6, kIntMax, 1, 32},
+        {6, kIntMax, 5, 40},
+        {6, NDataManager::GetCardLevelExp(31, 6), 5, 31},
+        // A transcendence count past the highest (a broken record) opens no level beyond its cap.
+        {6, kIntMax, 200, 40},
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grade << "/" << c.exp << "/" << int(c.transcendence));
@@ -213,6 +221,34 @@ TEST_F(CurvesTest, EnhancePricesSumTheMaterialsAndNeedAnOwner) {
     EXPECT_EQ(NDataManager::GetPriceItemEnhanceGold(&item, {material, material}), 3000);
     EXPECT_EQ(NDataManager::GetPriceItemEnhanceGold(&item, {}), 0);
     EXPECT_EQ(NDataManager::GetPriceItemEnhanceGold(nullptr, {material}), 0);
+}
+
+TEST_F(CurvesTest, MaterialsGiveTheEnhancePointsOfTheirGrade) {
+    auto unknown = std::make_shared<NCardInstance>();
+    unknown->m_NetCardInfo.card_index = 9999;
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<NCardInstance>> materials;
+        int points;
+    } cases[] = {
+        {"grade 1", {Hero(1)}, 13},
+        {"grades 2 and 3, a null between", {Hero(2), nullptr, Hero(3)}, 169},
+        {"two of grade 6", {Hero(6), Hero(6)}, 1218},
+        {"grade 5", {Hero(5)}, 358},
+        {"a hero without a row", {unknown}, 0},
+        {"none", {}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NDataManager::GetHeroEnhanceAddPoint(c.materials), c.points) << c.name;
+    }
+    // The row's enhance multiplier scales its points.
+    NCardData amplified;
+    amplified.m_CardIndex = 102;
+    amplified.m_InitGrade = 2;
+    amplified.m_EnhanceAmp = 1.5f;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {amplified},
+                              &NCardData::m_CardIndex);
+    EXPECT_EQ(NDataManager::GetHeroEnhanceAddPoint({Hero(2)}), 78);
 }
 
 TEST_F(CurvesTest, GoldAndRubiesConvertOnlyForGold) {

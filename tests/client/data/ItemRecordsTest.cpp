@@ -1,3 +1,5 @@
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemAmplifyData.h"
 #include "client/data/NItemCombineData.h"
@@ -11,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableFixture.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +248,68 @@ TEST_F(ItemRecordsTest, NamesGradesAndSetLabels) {
     EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Mage), "For Mage");
     EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Core), "");
     EXPECT_EQ(NItemData::JobTypeToStr(NJobType::Fairy), "");
+}
+
+TEST_F(ItemRecordsTest, BuffLinesTakeTheirColourAndTheItemsGrowth) {
+    // The fixture's terms go first: a term set clears the store when it ends.
+    m_Terms.reset();
+    m_Terms = std::make_unique<testsupport::TestTerms>(
+        std::initializer_list<std::pair<std::string_view, std::string_view>>{{"Color_LightGreen", "[lg]"},
+                                                                             {"Color_Purple", "[pu]"},
+                                                                             {"Color_DarkGreen", "[dg]"},
+                                                                             {"Color_Cyan", "[cy]"},
+                                                                             {"BUFF_ATTACK", "Attack +{0}"}});
+    NBuffTypeData type;
+    type.m_BuffTypeIndex = 3501;
+    type.m_BuffType = static_cast<NBuffType>(1);
+    type.m_BuffDescType = NBuffDescType::Val;
+    type.m_BuffTypeDesc = "BUFF_ATTACK";
+    NBuffTypeData untyped = type;
+    untyped.m_BuffTypeIndex = 3502;
+    untyped.m_BuffType = NBuffType::None;
+    testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, {type, untyped},
+                              &NBuffTypeData::m_BuffTypeIndex);
+    NBuffData buff;
+    buff.m_BuffTypeDataId = 3501;
+    buff.m_BuffValue = 10.0f;
+    NBuffData dangling = buff;
+    dangling.m_BuffTypeDataId = 3999;
+    NBuffData none = buff;
+    none.m_BuffTypeDataId = 3502;
+
+    struct LineCase {
+        int enhanceType;
+        std::string color;
+        std::string expected;
+    } lines[] = {
+        {0, "", "[lg]Attack +15"}, {1, "", "[pu]Attack +15"},
+        {2, "", "Attack +15"},     {3, "", "[dg]Attack +15"},
+        {4, "", "[cy]Attack +15"}, {5, "", "[cy]Attack +15"},
+        {6, "", "Attack +15"},     {0, "[ff0000]", "[ff0000]Attack +15"},
+    };
+    for (const LineCase& c : lines) {
+        EXPECT_EQ(NDataManager::GetItemBuffText(&buff, 0.5f, 0, 0, 1, c.enhanceType, c.color), c.expected)
+            << c.enhanceType << " " << c.color;
+    }
+    EXPECT_EQ(NDataManager::GetItemBuffText(&dangling, 0.5f, 0, 0, 1, 1), "[pu]NotExistBuff");
+    EXPECT_EQ(NDataManager::GetItemBuffText(nullptr, 0.5f, 0, 0, 1, 2), "NotExistBuff");
+
+    // The base value times the item's growth alone, floored.
+    struct ValueCase {
+        const NBuffData* buff;
+        float randAmp;
+        int enhance;
+        int amplification;
+        double expected;
+    } values[] = {
+        {&buff, 0.25f, 0, 0, 2.0},  {&buff, 0.0f, 0, 2, 1.0},     {&buff, -0.25f, 0, 0, -3.0},
+        {&buff, 0.0f, 0, 0, 0.0},   {&dangling, 0.5f, 0, 0, 0.0}, {&none, 0.5f, 0, 0, 0.0},
+        {nullptr, 0.5f, 0, 0, 0.0},
+    };
+    for (const ValueCase& c : values) {
+        EXPECT_EQ(NDataManager::GetItemBuffValue(c.buff, c.randAmp, c.enhance, c.amplification), c.expected)
+            << c.randAmp << " " << c.amplification;
+    }
 }
 
 TEST_F(ItemRecordsTest, DevilCrystalsDecomposeOutsideTheirOwnScreenOnly) {

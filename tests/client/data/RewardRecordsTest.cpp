@@ -3,6 +3,7 @@
 #include "client/data/NChanceTableData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
@@ -13,6 +14,7 @@
 #include "engine/scene3d/Camera.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +334,62 @@ TEST_F(RewardRecordsTest, BrokenRewardTableLoadsAndAnswersEmpty) {
     NDataManager::GetRewardRepresentative(reward.get(), card, item, count);
     EXPECT_FALSE(card || item);
     EXPECT_EQ(count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardRecordsTest, ProductDetailsListTheRewardInOrder) {
+    testsupport::TestTerms terms{{"Product_Desc_RewardCount_01", "{0} x{1}"},
+                                 {"Product_Desc_RewardCount_02", "{0} ({1})"},
+                                 {"Hero_1001", "Knight"},
+                                 {"Item_1", "Gold"},
+                                 {"Item_5001", "Sword"},
+                                 {"Product_Detail_8001", "Detail"}};
+    NCardData knight = Card(1001);
+    knight.m_CardNameNsId = "Hero_1001";
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {knight},
+                              &NCardData::m_CardIndex);
+    NChanceTableData oneHero;
+    oneHero.m_Index = 7104;
+    oneHero.m_RewardReposit = NRewardReposit::CardInven;
+    oneHero.m_DataList.push_back(std::make_shared<NChanceTableDataInfo>(NChanceTableDataInfo{1001, 1, 1}));
+    m_Data->m_ChanceTableDataMap.Insert(7104, std::make_shared<NChanceTableData>(oneHero));
+    m_Data->m_ChanceTableMap.Insert(
+        7003, std::make_shared<NChanceTable>(Table(7003, NRewardReposit::CardInven, {{7104}})));
+
+    auto reward = [](std::vector<std::shared_ptr<NRewardData::NRewardBase>> entries) {
+        auto row = std::make_shared<NRewardData>();
+        for (auto& entry : entries) {
+            row->AddReward(std::move(entry));
+        }
+        return row;
+    };
+    struct Case {
+        const char* name;
+        std::uint8_t descType;
+        std::shared_ptr<const NRewardData> reward;
+        std::string expected;
+    } cases[] = {
+        {"the key", 0, reward({Amount(NRewardReposit::GoldInven, 500, 500)}), "Detail"},
+        {"gold and a hero", 1, reward({Amount(NRewardReposit::GoldInven, 500, 500), Chance(7003)}),
+         "Gold x500\nKnight x1"},
+        {"item and rubies", 1,
+         reward({BaseItem(5001, 1200, 1500), Amount(NRewardReposit::RubyInven, 30, 30)}),
+         "Sword (1,200)\nItem_5 (30)"},
+        // Diamonds stand for item 2, which has no row.
+        {"rows missing", 2, reward({Amount(NRewardReposit::DiamondInven, 9, 9), BaseItem(4242, 1, 1)}), ""},
+        {"no reward", 1, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        NProductData product;
+        product.m_ProductIndex = 8001;
+        product.m_ProductDetailDescType = c.descType;
+        product.m_ProductDetailDesc = "Product_Detail_8001";
+        product.m_RewardData = c.reward;
+        EXPECT_EQ(product.GetProductDetailDescNS(), c.expected) << c.name;
+    }
 }
 
 }  // namespace
