@@ -61,35 +61,29 @@ void NTroopDic::Remove(std::size_t list, const NCardInstance* hero) {
     }
 }
 
-void NTroopDic::TroopJoin(const CardPtr& hero) {
-    if (!hero) {
-        return;
-    }
-    const NetCardInfo& record = hero->m_NetCardInfo;
+template <class Step>
+void NTroopDic::ForEachFiledList(const NCardInstance& hero, Step step) {
+    const NetCardInfo& record = hero.m_NetCardInfo;
     if (!record.Exist_Card_troop_info()) {
-        Join(0, hero);
+        step(std::size_t{0});
         return;
     }
     for (const NetCardTroopInfo& entry : *record.card_troop_info) {
         if (int list = ListIndex(entry.troop_no); list >= 0) {
-            Join(static_cast<std::size_t>(list), hero);
+            step(static_cast<std::size_t>(list));
         }
     }
 }
 
+void NTroopDic::TroopJoin(const CardPtr& hero) {
+    if (hero) {
+        ForEachFiledList(*hero, [&](std::size_t list) { Join(list, hero); });
+    }
+}
+
 void NTroopDic::Withdraw(const NCardInstance* hero) {
-    if (!hero) {
-        return;
-    }
-    const NetCardInfo& record = hero->m_NetCardInfo;
-    if (!record.Exist_Card_troop_info()) {
-        Remove(0, hero);
-        return;
-    }
-    for (const NetCardTroopInfo& entry : *record.card_troop_info) {
-        if (int list = ListIndex(entry.troop_no); list >= 0) {
-            Remove(static_cast<std::size_t>(list), hero);
-        }
+    if (hero) {
+        ForEachFiledList(*hero, [&](std::size_t list) { Remove(list, hero); });
     }
 }
 

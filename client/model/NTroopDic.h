@@ -96,6 +96,9 @@ private:
         std::unordered_map<std::uint64_t, CardPtr> bySeq;
     };
     static int ListIndex(NTroopsNo troopNo);
+    // Calls step with the index of every list the hero's troop entries file it under (0 without entries).
+    template <class Step>
+    static void ForEachFiledList(const NCardInstance& hero, Step step);
     void Join(std::size_t list, const CardPtr& hero);
     void Remove(std::size_t list, const NCardInstance* hero);
 

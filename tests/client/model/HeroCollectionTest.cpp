@@ -5,6 +5,7 @@
 #include "client/net/NSession.h"
 #include "client/net/NetLobbyInfo.h"
 #include "engine/core/SceneObject.h"
+#include "tests/client/model/HeroSeqs.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using modeltest::Seqs;
 
 using Entry = NetCardTroopInfo;
 constexpr TroopType Base = TroopType::Troop_Base;
@@ -35,14 +38,6 @@ NetCardInfo Record(std::uint64_t seq, std::uint32_t index, std::initializer_list
 std::shared_ptr<NCardInstance> Hero(std::uint64_t seq, std::uint32_t index,
                                     std::initializer_list<Entry> troops = {}) {
     return std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(Record(seq, index, troops)));
-}
-
-std::vector<std::uint64_t> Seqs(const NTroopDic::CardList& heroes) {
-    std::vector<std::uint64_t> seqs;
-    for (const auto& hero : heroes) {
-        seqs.push_back(hero->CardSeq());
-    }
-    return seqs;
 }
 
 TEST(HeroCollection, FilesHeroesUnderEveryTroopNumberOnce) {

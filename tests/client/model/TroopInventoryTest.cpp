@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/GameServer.h"
+#include "tests/client/model/HeroSeqs.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ public:
 ENG_OPERATIONS(DeckScreen)
 
 namespace {
+
+using modeltest::Seqs;
 
 constexpr TroopType Base = TroopType::Troop_Base;
 constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
@@ -237,14 +240,6 @@ protected:
     }
     std::unique_ptr<testing_gameserver::GameServer> m_Server;
 };
-
-std::vector<std::uint64_t> Seqs(const NTroopDic::CardList& heroes) {
-    std::vector<std::uint64_t> seqs;
-    for (const auto& hero : heroes) {
-        seqs.push_back(hero->CardSeq());
-    }
-    return seqs;
-}
 
 TEST_F(TroopLoginTest, LoginFilesHeroesByTroopAndKeepsFormations) {
     NConfigManager::SetLastDeck(2);
