@@ -31,4 +31,9 @@ public:
 
     std::string m_CardGuid;
     NetCardInfo m_NetCardInfo;
+
+    // Marks the collection reads and clears on every hero: gained while the program runs, and details
+    // (skills, equipment) still to be fetched.
+    bool newCard = false;
+    bool DirtyFlag = true;
 };

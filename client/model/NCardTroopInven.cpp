@@ -1,24 +1,317 @@
 #include "client/model/NCardTroopInven.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/guild/NGuildInven.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/net/NSession.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+// The flag of a troop number; nothing for TroopsNo_Max and beyond.
+std::optional<std::uint8_t> DirtyBit(NTroopsNo no) {
+    auto value = static_cast<int>(no);
+    if (value < 0 || value > static_cast<int>(NTroopsNo::TroopsNo_4)) {
+        eng::Log::Error("NCardTroopInven: troop number {} has no request mark", value);
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(1u << value);
+}
+
+bool SingleTroopType(TroopType type) {
+    switch (type) {
+        case TroopType::Troop_Pvp:
+        case TroopType::Troop_Raid:
+        case TroopType::Troop_DeathTemple:
+        case TroopType::Troop_RoadTrial:
+        case TroopType::Troop_GuildWar:
+        case TroopType::Troop_Tower:
+        case TroopType::Troop_Dragon:
+        case TroopType::Troop_Arena:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SingleTroopMode(NGameMode mode) {
+    switch (mode) {
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+        case NGameMode::GuildWar:
+        case NGameMode::Challenge:
+        case NGameMode::Raid:
+        case NGameMode::PvPFriend:
+        case NGameMode::RoadTrial:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The formation field of a troop, or none for troops without one of their own.
+std::uint8_t* FormationField(NetTroopsDisposition& troops, TroopType type, NTroopsNo no,
+                             bool fallBackToFirst) {
+    auto pick = [&](std::uint8_t& first, std::uint8_t& second, std::uint8_t& third) -> std::uint8_t* {
+        switch (no) {
+            case NTroopsNo::TroopsNo_1:
+                return &first;
+            case NTroopsNo::TroopsNo_2:
+                return &second;
+            case NTroopsNo::TroopsNo_3:
+                return &third;
+            default:
+                return fallBackToFirst ? &first : nullptr;
+        }
+    };
+    switch (type) {
+        case TroopType::Troop_Base:
+            return pick(troops.formation_1, troops.formation_2, troops.formation_3);
+        case TroopType::Troop_Invade:
+            return pick(troops.formation_invade_1, troops.formation_invade_2, troops.formation_invade_3);
+        case TroopType::Troop_Pvp:
+            return &troops.formation_pvp;
+        case TroopType::Troop_Raid:
+            return &troops.formation_raid;
+        case TroopType::Troop_DeathTemple:
+            return &troops.formation_death;
+        case TroopType::Troop_RoadTrial:
+            return &troops.formation_roadTrial;
+        case TroopType::Troop_GuildWar:
+            return &troops.formation_guildWar;
+        case TroopType::Troop_Tower:
+            return &troops.formation_tower;
+        case TroopType::Troop_Dragon:
+            return &troops.formation_dragon;
+        case TroopType::Troop_Arena:
+            return &troops.formation_arena;
+        default:
+            return nullptr;
+    }
+}
+
+// The gate formation of the castle (own guild first, then the war's enemy) that holds the hero.
+std::optional<NFormationType> GuildGateFormation(std::uint64_t cardSeq) {
+    NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds) {
+        return std::nullopt;
+    }
+    const auto gate = static_cast<NGuildGate>(NConfigManager::LastGuildGate());
+    auto fromCastle = [&](const NGuildInstance* guild) -> std::optional<NFormationType> {
+        if (guild && guild->GuildCastleInst && guild->GuildCastleInst->TroopDic.FindCardInst(cardSeq)) {
+            return guild->GuildCastleInst->GetDeckCampType(gate);
+        }
+        return std::nullopt;
+    };
+    if (auto own = fromCastle(guilds->MyGuildInst())) {
+        return own;
+    }
+    return fromCastle(guilds->Find_GuildInst(guilds->EnemyGuildSeq).get());
+}
+
+}  // namespace
+
+void NCardTroopInven::Clear() {
+    sm_TroopDic.Clear();
+    sm_SortCardList.clear();
+    // The previous account's formations must not show for the next one before its login reply.
+    sm_TroopsDisposition.reset();
+    ClearDirty();
+}
+
+void NCardTroopInven::ClearDirty() {
+    sm_DirtyFlag = true;
+    sm_Dirtys.fill(Dirty_Clear);
+}
+
+bool NCardTroopInven::GetDirty(TroopType type, NTroopsNo no) {
+    auto index = static_cast<std::size_t>(type);
+    if (static_cast<int>(type) < 0 || index >= kDirtyTypes) {
+        return true;
+    }
+    auto bit = DirtyBit(no);
+    return !bit || (sm_Dirtys[index] & *bit) == 0;
+}
+
+void NCardTroopInven::SetDirty(TroopType type, NTroopsNo no) {
+    if (no == NTroopsNo::TroopsNo_None) {
+        no = NTroopsNo::TroopsNo_1;
+    }
+    auto index = static_cast<std::size_t>(type);
+    auto bit = DirtyBit(no);
+    if (bit && static_cast<int>(type) >= 0 && index < kDirtyTypes) {
+        sm_Dirtys[index] = static_cast<std::uint8_t>(sm_Dirtys[index] | *bit);
+    }
+}
+
+int NCardTroopInven::SelectedTroopsNo() {
+    const int lastDeck = NConfigManager::LastDeck();
+    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+        return SingleTroopType(heroes->GetTroopType()) ? 1 : lastDeck;
+    }
+    NSession* session = NSession::sm_Session();
+    if (NGameManager* game = NGameManager::sm_GameManager.Get()) {
+        NGameMode mode = game->GetGameMode();
+        // A replay counts as a challenge unless it was entered from a base-troop screen.
+        if (mode == NGameMode::GameView && session &&
+            session->GetPreStageTroopType(1) != TroopType::Troop_Base) {
+            mode = NGameMode::Challenge;
+        }
+        return SingleTroopMode(mode) ? 1 : lastDeck;
+    }
+    if (session) {
+        NSceneStage stage = session->GetSceneStage(0);
+        bool single = stage == NSceneStage::SceneStage_Challenge || stage == NSceneStage::SceneStage_Raid ||
+                      stage == NSceneStage::SceneStage_RoadTrial;
+        return single ? 1 : lastDeck;
+    }
+    return lastDeck;
+}
+
+void NCardTroopInven::SetSelectedTroopsNo(int troopsNo) {
+    NConfigManager::SetLastDeck(troopsNo);
+}
+
+TroopType NCardTroopInven::SelectedTroopType() {
+    NSession* session = NSession::sm_Session();
+    return session ? session->GetStageTroopType() : TroopType::Troop_Base;
+}
+
+NTroopsNo NCardTroopInven::GetTroopsNo(TroopType type) {
+    return type == TroopType::Troop_Base ? static_cast<NTroopsNo>(NConfigManager::LastDeck())
+                                         : NTroopsNo::TroopsNo_1;
+}
+
+NTroopsNo NCardTroopInven::GetTroopsNo() {
+    NSession* session = NSession::sm_Session();
+    return session ? GetTroopsNo(session->GetStageTroopType()) : NTroopsNo::TroopsNo_None;
+}
+
+NTroopDic::CardList NCardTroopInven::GetTroop(TroopType type, NTroopsNo& no) {
+    if (type == TroopType::Troop_Base) {
+        no = static_cast<NTroopsNo>(SelectedTroopsNo());
+    } else {
+        if (static_cast<int>(type) < static_cast<int>(TroopType::Troop_Pvp) ||
+            static_cast<int>(type) > static_cast<int>(TroopType::Troop_Arena)) {
+            eng::Log::Error("add implementation coding ( TroopsDetailInfo ). troop type is {}",
+                            eng::EnumToString(type));
+        }
+        no = NTroopsNo::TroopsNo_1;
+    }
+    if (no == NTroopsNo::TroopsNo_None) {
+        no = NTroopsNo::TroopsNo_1;
+    }
+    return sm_TroopDic.GetDeckCardList(type, no);
+}
+
+void NCardTroopInven::ApplyLogin(const std::optional<NetTroopsDisposition>& troops,
+                                 const std::vector<NetCardInfo>& cards) {
+    if (troops) {
+        Organized(*troops);
+    }
+    sm_TroopDic.PlacementCard(cards);
+    SetDirty(TroopType::Troop_Base, static_cast<NTroopsNo>(NConfigManager::LastDeck()));
+}
 
 bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {
     sm_TroopsDisposition = cardTroopsInfo;
     return true;
 }
 
-void NCardTroopInven::SetSelectedTroopsNo(int troopsNo) {
-    NConfigManager::SetLastDeck(troopsNo);
-    sm_SelectedTroopsNo = NConfigManager::LastDeck();
+NFormationType NCardTroopInven::GetCampFormation(TroopType type, NTroopsNo no, std::uint64_t cardSeq) {
+    if (!sm_TroopsDisposition) {
+        return NFormationType::FormationType_32;
+    }
+    std::optional<NFormationType> value;
+    if (type == TroopType::Troop_GuildGate) {
+        value = GuildGateFormation(cardSeq);
+    } else if (const std::uint8_t* field = FormationField(*sm_TroopsDisposition, type, no, true)) {
+        value = static_cast<NFormationType>(*field);
+    }
+    // Unknown bytes read as the default formation like a missing one.
+    if (!value || *value <= NFormationType::FormationType_None ||
+        *value >= NFormationType::FormationType_Max) {
+        return NFormationType::FormationType_32;
+    }
+    return *value;
 }
 
-void NCardTroopInven::Clear() {
-    sm_TroopDic.Clear();
-    sm_TroopsDisposition.reset();
-}
-
-TroopType NCardTroopInven::SelectedTroopType() {
+NFormationType NCardTroopInven::GetCampFormation() {
     NSession* session = NSession::sm_Session();
-    return session ? session->GetStageTroopType() : TroopType::Troop_Base;
+    if (!session) {
+        return NFormationType::FormationType_None;
+    }
+    return GetCampFormation(session->GetStageTroopType(), GetTroopsNo(), 0);
+}
+
+void NCardTroopInven::SetCampFormation(TroopType type, NTroopsNo no, NFormationType formation) {
+    if (!sm_TroopsDisposition) {
+        return;
+    }
+    if (std::uint8_t* field = FormationField(*sm_TroopsDisposition, type, no, false)) {
+        *field = static_cast<std::uint8_t>(formation);
+    }
+}
+
+void NCardTroopInven::AddCardNotifyList(const NTroopDic::CardPtr& hero) {
+    if (hero &&
+        std::find(sm_CardNotifyList.begin(), sm_CardNotifyList.end(), hero) == sm_CardNotifyList.end()) {
+        sm_CardNotifyList.push_back(hero);
+    }
+}
+
+void NCardTroopInven::AddSortCard(const NTroopDic::CardList& heroes) {
+    for (const NTroopDic::CardPtr& hero : heroes) {
+        if (hero && std::find(sm_SortCardList.begin(), sm_SortCardList.end(), hero->m_CardGuid) ==
+                        sm_SortCardList.end()) {
+            sm_SortCardList.push_back(hero->m_CardGuid);
+        }
+    }
+}
+
+std::string NCardTroopInven::FindSortNeighbour(std::string_view guid, bool forward) {
+    if (guid.empty()) {
+        return {};
+    }
+    auto at = std::find(sm_SortCardList.begin(), sm_SortCardList.end(), guid);
+    if (at == sm_SortCardList.end()) {
+        return {};
+    }
+    auto eligible = [](const std::string& candidate) {
+        NTroopDic::CardPtr hero = sm_TroopDic.FindCardInst(std::string_view(candidate));
+        return hero && hero->m_NetCardInfo.card_guild_troop == 0 &&
+               hero->m_NetCardInfo.card_guild_training == 0;
+    };
+    if (forward) {
+        auto found = std::find_if(at + 1, sm_SortCardList.end(), eligible);
+        return found == sm_SortCardList.end() ? std::string() : *found;
+    }
+    auto before = std::make_reverse_iterator(at);
+    auto found = std::find_if(before, sm_SortCardList.rend(), eligible);
+    return found == sm_SortCardList.rend() ? std::string() : *found;
+}
+
+std::string NCardTroopInven::FindPrepSortCard(std::string_view guid) {
+    return FindSortNeighbour(guid, false);
+}
+
+std::string NCardTroopInven::FindNextSortCard(std::string_view guid) {
+    return FindSortNeighbour(guid, true);
+}
+
+void NCardTroopInven::SetSelected(std::uint64_t cardSeq, bool selected) {
+    auto found = std::find(sm_SelectionCardList.begin(), sm_SelectionCardList.end(), cardSeq);
+    if (selected && found == sm_SelectionCardList.end()) {
+        sm_SelectionCardList.push_back(cardSeq);
+    } else if (!selected && found != sm_SelectionCardList.end()) {
+        sm_SelectionCardList.erase(found);
+    }
+}
+
+bool NCardTroopInven::IsSelectedCard(std::uint64_t cardSeq) {
+    return std::find(sm_SelectionCardList.begin(), sm_SelectionCardList.end(), cardSeq) !=
+           sm_SelectionCardList.end();
 }

@@ -1,28 +1,99 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
+#include "client/net/NFormationType.h"
 #include "client/net/NetTroopsDisposition.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The player's hero collection and troops: the collection, the troop disposition and the selected troop.
+// The signed-in player's troops, one for the whole run of the client: the hero collection, the troop number
+// in use (saved as "N_LAST_DECK"), the formation of every troop, and the marks that keep each troop's hero
+// list from being asked of the server more than once per login.
 class NCardTroopInven {
 public:
+    // Request-mark flags, one per troop number.
+    enum NTroopsNoDirty : std::uint8_t {
+        Dirty_Clear = 0,
+        Dirty_TroopsNo_None = 1,
+        Dirty_TroopsNo_1 = 2,
+        Dirty_TroopsNo_2 = 4,
+        Dirty_TroopsNo_3 = 8,
+        Dirty_TroopsNo_4 = 16,
+    };
+    // The troop types with request marks: None to Troop_Arena.
+    static constexpr std::size_t kDirtyTypes = 11;
+    static constexpr int Base_Troop_Max = 3;
+
     static NTroopDic& TroopDic() { return sm_TroopDic; }
 
-    // Takes the formation record as the current troop disposition.
-    static bool Organized(const NetTroopsDisposition& cardTroopsInfo);
-    static const std::optional<NetTroopsDisposition>& TroopsDisposition() { return sm_TroopsDisposition; }
-    static int SelectedTroopsNo() { return sm_SelectedTroopsNo; }
+    // Empties the collection and the formations, and forgets every request mark (a new login or account).
+    static void Clear();
+    // Every troop unrequested; the whole hero inventory still to load.
+    static void ClearDirty();
+    // True while that troop's hero list has not been requested since the last ClearDirty.
+    static bool GetDirty(TroopType type, NTroopsNo no);
+    // Marks the troop as requested; TroopsNo_None counts as troop 1.
+    static void SetDirty(TroopType type, NTroopsNo no);
+    // True while the whole hero inventory has not been loaded since the last ClearDirty.
+    static bool DirtyFlag() { return sm_DirtyFlag; }
+    static void SetDirtyFlag(bool dirty) { sm_DirtyFlag = dirty; }
+
+    // The troop number in use in the current screen or battle: 1 for the single-troop modes, else the last
+    // base deck.
+    static int SelectedTroopsNo();
+    // Saved as the last deck, clamped to 1..4.
+    static void SetSelectedTroopsNo(int troopsNo);
     // The troop type of the stage or mode being prepared, as the session gives it; Troop_Base without one.
     static TroopType SelectedTroopType();
-    // Also saved as the last deck ("N_LAST_DECK"), clamped to 1..4 like it.
-    static void SetSelectedTroopsNo(int troopsNo);
-    // Empties the collection and the disposition.
-    static void Clear();
+    static NTroopsNo GetTroopsNo(TroopType type);
+    static NTroopsNo GetTroopsNo();
+    // The placed heroes of the current troop of that type; `no` is the troop number used.
+    static NTroopDic::CardList GetTroop(TroopType type, NTroopsNo& no);
+
+    // What a login reply does here: stores its formations, files its heroes and marks the base troop in use
+    // as requested (the login carried it).
+    static void ApplyLogin(const std::optional<NetTroopsDisposition>& troops,
+                           const std::vector<NetCardInfo>& cards);
+    // Takes the login's formation record.
+    static bool Organized(const NetTroopsDisposition& cardTroopsInfo);
+    static const std::optional<NetTroopsDisposition>& TroopsDisposition() { return sm_TroopsDisposition; }
+    // The formation of a troop; FormationType_32 wherever none is known. cardSeq names a guild gate's hero.
+    static NFormationType GetCampFormation(TroopType type, NTroopsNo no, std::uint64_t cardSeq);
+    static NFormationType GetCampFormation();
+    // Writes the troop's formation; troops without a formation of their own change nothing.
+    static void SetCampFormation(TroopType type, NTroopsNo no, NFormationType formation);
+
+    // Newly gained heroes waiting for the lobby's new-hero popup; a hero object is listed once.
+    static void AddCardNotifyList(const NTroopDic::CardPtr& hero);
+    static bool IsRemainCardNotify() { return !sm_CardNotifyList.empty(); }
+    static NTroopDic::CardList& CardNotifyList() { return sm_CardNotifyList; }
+
+    // The hero list screen's order (card guids), for the detail screen's previous and next buttons.
+    static void AddSortCard(const NTroopDic::CardList& heroes);
+    static const std::vector<std::string>& SortCardList() { return sm_SortCardList; }
+    // The neighbouring hero in the screen's order that is filed and not away with the guild; empty when none.
+    static std::string FindPrepSortCard(std::string_view guid);
+    static std::string FindNextSortCard(std::string_view guid);
+
+    // Heroes chosen as materials.
+    static void SetSelected(std::uint64_t cardSeq, bool selected);
+    static void ClearSelectionCardList() { sm_SelectionCardList.clear(); }
+    static bool IsSelectedCard(std::uint64_t cardSeq);
+    static const std::vector<std::uint64_t>& SelectionCardList() { return sm_SelectionCardList; }
 
 private:
+    static std::string FindSortNeighbour(std::string_view guid, bool forward);
+
     static inline NTroopDic sm_TroopDic;
+    static inline NTroopDic::CardList sm_CardNotifyList;
+    static inline std::vector<std::string> sm_SortCardList;
+    static inline std::vector<std::uint64_t> sm_SelectionCardList;
     static inline std::optional<NetTroopsDisposition> sm_TroopsDisposition;
-    static inline int sm_SelectedTroopsNo = 1;
+    static inline std::array<std::uint8_t, kDirtyTypes> sm_Dirtys{};
+    static inline bool sm_DirtyFlag = true;
 };

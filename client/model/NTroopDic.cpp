@@ -1,79 +1,387 @@
 #include "client/model/NTroopDic.h"
 
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/net/NetLobbyInfo.h"
 
 #include <algorithm>
+#include <charconv>
+#include <unordered_set>
 
-std::shared_ptr<NCardInstance> NTroopDic::FindCardInst(std::string_view cardSeq) const {
-    if (cardSeq.empty()) {
-        return nullptr;
-    }
-    auto found = m_Cards.find(cardSeq);
-    return found == m_Cards.end() ? nullptr : found->second;
+namespace {
+
+// The hero's table row, or none (no table manager, or an index the tables lack).
+std::shared_ptr<const NCardData> Row(const NCardInstance& hero) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindCardData(hero.CardIndex()) : nullptr;
 }
 
-std::shared_ptr<NCardInstance> NTroopDic::FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
-                                                         std::uint8_t slot) const {
-    if (slot == 0) {
-        return nullptr;
+int Grade(const NCardInstance& hero) {
+    auto row = Row(hero);
+    return row ? row->m_InitGrade : 0;
+}
+
+bool InGroup(const NCardInstance& hero, int cardGroup) {
+    auto row = Row(hero);
+    return row && row->m_CardGroup == cardGroup;
+}
+
+constexpr std::array<NTroopsNo, 3> kTroops123 = {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2,
+                                                 NTroopsNo::TroopsNo_3};
+
+}  // namespace
+
+int NTroopDic::ListIndex(NTroopsNo troopNo) {
+    auto index = static_cast<int>(troopNo);
+    return index >= 0 && index < static_cast<int>(kListCount) ? index : -1;
+}
+
+void NTroopDic::Join(std::size_t list, const CardPtr& hero) {
+    TroopList& troop = m_TroopInfoList[list];
+    if (troop.bySeq.emplace(hero->CardSeq(), hero).second) {
+        troop.cards.push_back(hero);
+        ++m_Filed[hero->CardSeq()];
     }
-    for (const auto& [guid, card] : m_Cards) {
-        if (card->GetDeckSlotPos(troopType, troopsNo) == slot) {
-            return card;
+}
+
+void NTroopDic::Remove(std::size_t list, const NCardInstance* hero) {
+    TroopList& troop = m_TroopInfoList[list];
+    auto found = std::find_if(troop.cards.begin(), troop.cards.end(),
+                              [hero](const CardPtr& card) { return card.get() == hero; });
+    if (found == troop.cards.end()) {
+        return;
+    }
+    troop.cards.erase(found);
+    auto indexed = troop.bySeq.find(hero->CardSeq());
+    if (indexed != troop.bySeq.end() && indexed->second.get() == hero) {
+        troop.bySeq.erase(indexed);
+        if (auto filed = m_Filed.find(hero->CardSeq()); filed != m_Filed.end() && --filed->second <= 0) {
+            m_Filed.erase(filed);
+        }
+    }
+}
+
+template <class Step>
+void NTroopDic::ForEachFiledList(const NCardInstance& hero, Step step) {
+    const NetCardInfo& record = hero.m_NetCardInfo;
+    if (!record.Exist_Card_troop_info()) {
+        step(std::size_t{0});
+        return;
+    }
+    for (const NetCardTroopInfo& entry : *record.card_troop_info) {
+        if (int list = ListIndex(entry.troop_no); list >= 0) {
+            step(static_cast<std::size_t>(list));
+        }
+    }
+}
+
+void NTroopDic::TroopJoin(const CardPtr& hero) {
+    if (hero) {
+        ForEachFiledList(*hero, [&](std::size_t list) { Join(list, hero); });
+    }
+}
+
+void NTroopDic::Withdraw(const NCardInstance* hero) {
+    if (hero) {
+        ForEachFiledList(*hero, [&](std::size_t list) { Remove(list, hero); });
+    }
+}
+
+void NTroopDic::Withdraw(const NCardInstance* hero, NTroopsNo troopNo) {
+    if (!hero) {
+        return;
+    }
+    const NetCardInfo& record = hero->m_NetCardInfo;
+    if (!record.Exist_Card_troop_info()) {
+        Remove(0, hero);
+        return;
+    }
+    const auto& entries = *record.card_troop_info;
+    bool listed = std::any_of(entries.begin(), entries.end(),
+                              [troopNo](const NetCardTroopInfo& entry) { return entry.troop_no == troopNo; });
+    if (int list = ListIndex(troopNo); listed && list >= 0) {
+        Remove(static_cast<std::size_t>(list), hero);
+    }
+}
+
+void NTroopDic::Withdraw(const std::vector<std::uint64_t>& cardSeqList) {
+    for (std::uint64_t seq : cardSeqList) {
+        Withdraw(seq);
+    }
+}
+
+void NTroopDic::PlacementCard(const std::vector<NetCardInfo>& cardList) {
+    for (const NetCardInfo& record : cardList) {
+        CardPtr hero = FindCardInst(record.card_seq);
+        if (!hero) {
+            hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+        } else if (hero->DirtyFlag) {
+            // A hero whose details are still missing takes the fresher record; the troop entries may have
+            // changed with it, so it is refiled under the new ones.
+            Withdraw(hero.get());
+            hero->m_NetCardInfo = record;
+        }
+        TroopJoin(hero);
+    }
+}
+
+void NTroopDic::PlacementCard(const NetCardInfo& card) {
+    PlacementCard(std::vector<NetCardInfo>{card});
+}
+
+void NTroopDic::PlacementCard(const NetLobbyInfo& lobbyInfo) {
+    for (const NetCardInfo& card : lobbyInfo.LobbyCardList) {
+        if (FindCardInst(card.card_seq)) {
+            continue;
+        }
+        NetCardInfo record(card.card_index);
+        record.card_seq = card.card_seq;
+        TroopJoin(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(std::move(record))));
+    }
+}
+
+void NTroopDic::Clear() {
+    for (TroopList& troop : m_TroopInfoList) {
+        troop.cards.clear();
+        troop.bySeq.clear();
+    }
+    m_Filed.clear();
+}
+
+void NTroopDic::ClearTroops(NTroopsNo troopNo) {
+    int list = ListIndex(troopNo);
+    if (list < 0) {
+        return;
+    }
+    TroopList& troop = m_TroopInfoList[static_cast<std::size_t>(list)];
+    for (const auto& [seq, hero] : troop.bySeq) {
+        if (auto filed = m_Filed.find(seq); filed != m_Filed.end() && --filed->second <= 0) {
+            m_Filed.erase(filed);
+        }
+    }
+    troop.cards.clear();
+    troop.bySeq.clear();
+}
+
+void NTroopDic::ClearCardFlag(NTroopFlagClear flag) {
+    for (TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            if (flag == NTroopFlagClear::NewMark) {
+                hero->newCard = false;
+            } else if (flag == NTroopFlagClear::SendGuild) {
+                hero->m_NetCardInfo.card_guild_troop = 0;
+                hero->m_NetCardInfo.card_guild_training = 0;
+            }
+        }
+    }
+}
+
+bool NTroopDic::IsNewCardInTroopInven() const {
+    return std::any_of(m_TroopInfoList.begin(), m_TroopInfoList.end(), [](const TroopList& troop) {
+        return std::any_of(troop.cards.begin(), troop.cards.end(),
+                           [](const CardPtr& hero) { return hero->newCard; });
+    });
+}
+
+void NTroopDic::SetDirtyFlag(bool /*dirty*/) {
+    for (TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            hero->DirtyFlag = false;
+        }
+    }
+}
+
+NTroopDic::CardPtr NTroopDic::FindCardInst(std::uint64_t cardSeq) const {
+    for (const TroopList& troop : m_TroopInfoList) {
+        if (auto found = troop.bySeq.find(cardSeq); found != troop.bySeq.end()) {
+            return found->second;
         }
     }
     return nullptr;
 }
 
-void NTroopDic::AddCardInst(std::shared_ptr<NCardInstance> card) {
-    if (card && !card->m_CardGuid.empty()) {
-        m_Cards[card->m_CardGuid] = std::move(card);
+NTroopDic::CardPtr NTroopDic::FindCardInst(std::string_view cardSeq) const {
+    std::uint64_t seq = 0;
+    auto [end, error] = std::from_chars(cardSeq.data(), cardSeq.data() + cardSeq.size(), seq);
+    if (cardSeq.empty() || error != std::errc() || end != cardSeq.data() + cardSeq.size()) {
+        return nullptr;
     }
+    return FindCardInst(seq);
 }
 
-void NTroopDic::PlacementCard(const NetCardInfo& card) {
-    if (auto known = FindCardInst(card.card_seq)) {
-        known->m_NetCardInfo = card;
-        return;
+NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::uint64_t cardSeq) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    if (!list) {
+        return nullptr;
     }
-    AddCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(card)));
+    const auto& bySeq = m_TroopInfoList[static_cast<std::size_t>(troopNo)].bySeq;
+    auto found = bySeq.find(cardSeq);
+    return found == bySeq.end() ? nullptr : found->second;
 }
 
-void NTroopDic::PlacementCard(const NetLobbyInfo& lobbyInfo) {
-    for (const NetCardInfo& card : lobbyInfo.LobbyCardList) {
-        if (!FindCardInst(card.card_seq)) {
-            AddCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(card)));
-        }
+NTroopDic::CardPtr NTroopDic::FindCardInst(TroopType troopType, NTroopsNo troopNo,
+                                           std::uint8_t cardSlot) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    if (!list) {
+        return nullptr;
     }
+    auto found = std::find_if(list->begin(), list->end(), [&](const CardPtr& hero) {
+        return hero->GetDeckSlotPos(troopType, troopNo) == cardSlot;
+    });
+    return found == list->end() ? nullptr : *found;
 }
 
-std::vector<std::shared_ptr<NCardInstance>> NTroopDic::GetDeckCardArray(TroopType type, int troopNo) const {
-    const auto number = static_cast<NTroopsNo>(troopNo);
-    std::vector<std::pair<std::uint8_t, std::shared_ptr<NCardInstance>>> placed;
-    for (const auto& [guid, card] : m_Cards) {
-        if (std::uint8_t slot = card->m_NetCardInfo.GetDeckSlotPos(type, number); slot != 0) {
-            placed.emplace_back(slot, card);
-        }
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<NCardInstance>> deck;
-    deck.reserve(placed.size());
-    for (auto& entry : placed) {
-        deck.push_back(std::move(entry.second));
-    }
-    return deck;
-}
-
-std::vector<std::shared_ptr<NCardInstance>> NTroopDic::GetDeckCardList(TroopType type) const {
-    std::vector<std::shared_ptr<NCardInstance>> list;
-    for (const auto& [guid, card] : m_Cards) {
-        for (NTroopsNo number : {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2, NTroopsNo::TroopsNo_3}) {
-            if (card->m_NetCardInfo.GetDeckSlotPos(type, number) != 0) {
-                list.push_back(card);
-                break;
+NTroopDic::CardPtr NTroopDic::FindCardInst(int cardDataIdx) const {
+    for (const TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            if (static_cast<int>(hero->CardIndex()) == cardDataIdx) {
+                return hero;
             }
         }
     }
-    return list;
+    return nullptr;
+}
+
+NTroopDic::CardList NTroopDic::FindCardInstList(int cardDataIdx) const {
+    CardList found;
+    std::unordered_set<std::uint64_t> seen;
+    for (const TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            if (static_cast<int>(hero->CardIndex()) == cardDataIdx && seen.insert(hero->CardSeq()).second) {
+                found.push_back(hero);
+            }
+        }
+    }
+    return found;
+}
+
+NTroopDic::CardPtr NTroopDic::FindCardInstByGroup(int cardGroup) const {
+    for (const TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            if (InGroup(*hero, cardGroup)) {
+                return hero;
+            }
+        }
+    }
+    return nullptr;
+}
+
+NTroopDic::CardPtr NTroopDic::GetCardInstAt(NTroopsNo troopNo, std::size_t at) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    return list && at < list->size() ? (*list)[at] : nullptr;
+}
+
+const NTroopDic::CardList* NTroopDic::GetTroopInfoList(NTroopsNo troopNo) const {
+    int list = ListIndex(troopNo);
+    return list < 0 ? nullptr : &m_TroopInfoList[static_cast<std::size_t>(list)].cards;
+}
+
+NTroopDic::CardList NTroopDic::GetDeckCardList(TroopType troopType, NTroopsNo troopNo) const {
+    CardList deck;
+    const CardList* list = GetTroopInfoList(troopNo);
+    if (!list) {
+        return deck;
+    }
+    for (const CardPtr& hero : *list) {
+        if (hero->GetDeckSlotPos(troopType, troopNo) != 0) {
+            deck.push_back(hero);
+        }
+    }
+    std::stable_sort(deck.begin(), deck.end(), [&](const CardPtr& a, const CardPtr& b) {
+        return a->GetDeckSlotPos(troopType, troopNo) < b->GetDeckSlotPos(troopType, troopNo);
+    });
+    return deck;
+}
+
+NTroopDic::CardList NTroopDic::GetDeckCardList(TroopType troopType) const {
+    CardList decks;
+    for (NTroopsNo number : kTroops123) {
+        CardList deck = GetDeckCardList(troopType, number);
+        decks.insert(decks.end(), deck.begin(), deck.end());
+    }
+    return decks;
+}
+
+NTroopDic::CardList NTroopDic::GetDeckCardList() const {
+    CardList heroes = TroopTotalList();
+    const CardList& free = m_TroopInfoList[0].cards;
+    heroes.insert(heroes.end(), free.begin(), free.end());
+    return heroes;
+}
+
+NTroopDic::CardList NTroopDic::GetDeckCardListByCardGroup(int cardGroup) const {
+    CardList heroes;
+    std::unordered_set<std::uint64_t> seen;
+    for (std::size_t list : {1u, 2u, 3u, 0u}) {
+        for (const CardPtr& hero : m_TroopInfoList[list].cards) {
+            if (InGroup(*hero, cardGroup) && seen.insert(hero->CardSeq()).second) {
+                heroes.push_back(hero);
+            }
+        }
+    }
+    return heroes;
+}
+
+NTroopDic::CardList NTroopDic::TroopTotalList() const {
+    CardList heroes;
+    std::unordered_set<std::uint64_t> seen;
+    for (std::size_t list : {1u, 2u, 3u}) {
+        for (const CardPtr& hero : m_TroopInfoList[list].cards) {
+            if (seen.insert(hero->CardSeq()).second) {
+                heroes.push_back(hero);
+            }
+        }
+    }
+    return heroes;
+}
+
+std::size_t NTroopDic::TroopCount(NTroopsNo troopNo) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    return list ? list->size() : 0;
+}
+
+bool NTroopDic::Empty() const {
+    return std::all_of(m_TroopInfoList.begin(), m_TroopInfoList.end(),
+                       [](const TroopList& troop) { return troop.cards.empty(); });
+}
+
+bool NTroopDic::Empty(NTroopsNo troopNo) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    return list && list->empty();
+}
+
+bool NTroopDic::EmptyTroop(TroopType troopType) const {
+    for (std::size_t list = 1; list < kListCount; ++list) {
+        for (const CardPtr& hero : m_TroopInfoList[list].cards) {
+            if (hero->m_NetCardInfo.GetDeckSlotPos(troopType) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool NTroopDic::ExistCardGroup(NTroopsNo troopNo, int cardGroup) const {
+    const CardList* list = GetTroopInfoList(troopNo);
+    return list && std::any_of(list->begin(), list->end(),
+                               [cardGroup](const CardPtr& hero) { return InGroup(*hero, cardGroup); });
+}
+
+bool NTroopDic::ExistCardGroup(TroopType troopType, NTroopsNo troopNo, int cardGroup) const {
+    CardList deck = GetDeckCardList(troopType, troopNo);
+    return std::any_of(deck.begin(), deck.end(),
+                       [cardGroup](const CardPtr& hero) { return InGroup(*hero, cardGroup); });
+}
+
+int NTroopDic::Have6GradeCard() const {
+    // A hero in two troops of different numbers stands in two lists; it is still one hero.
+    std::unordered_set<std::uint64_t> seen;
+    for (const TroopList& troop : m_TroopInfoList) {
+        for (const CardPtr& hero : troop.cards) {
+            if (Grade(*hero) == 6) {
+                seen.insert(hero->CardSeq());
+            }
+        }
+    }
+    return static_cast<int>(seen.size());
 }

@@ -1,43 +1,108 @@
 #pragma once
 
 #include "client/model/NCardInstance.h"
+#include "client/model/NTroopFlagClear.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct NetLobbyInfo;
 
-// The player's heroes by guid.
+// A set of heroes filed by troop number: list 0 holds the heroes that stand in no troop, lists 1 to 4 the
+// heroes of those troop numbers, whatever the troop type. A hero in two troops of different numbers stands in
+// both lists. The player's own collection and those of opponents, visits and guild castles are all of this
+// kind. Each list keeps a map from card seq to its hero beside it, so that filing a whole hero list stays
+// linear.
 class NTroopDic {
 public:
-    // The hero with that guid, or nothing (nothing for an empty guid).
-    std::shared_ptr<NCardInstance> FindCardInst(std::string_view cardSeq) const;
-    // The hero with that sequence number, or nothing.
-    std::shared_ptr<NCardInstance> FindCardInst(std::uint64_t cardSeq) const {
-        return FindCardInst(std::to_string(cardSeq));
-    }
-    void AddCardInst(std::shared_ptr<NCardInstance> card);
-    // Places one hero by its record: a new hero joins, a known one takes the record.
+    using CardPtr = std::shared_ptr<NCardInstance>;
+    using CardList = std::vector<CardPtr>;
+    static constexpr std::size_t kListCount = 5;
+
+    // Files the hero under every troop number of its entries (0 when it has none), once per list.
+    void TroopJoin(const CardPtr& hero);
+    // Takes the hero object out of the lists of its entries (list 0 when it has none).
+    void Withdraw(const NCardInstance* hero);
+    // Takes the hero out of one list: the number of its first entry equal to troopNo (list 0 without
+    // entries).
+    void Withdraw(const NCardInstance* hero, NTroopsNo troopNo);
+    void Withdraw(std::uint64_t cardSeq) { Withdraw(FindCardInst(cardSeq).get()); }
+    void Withdraw(const std::vector<std::uint64_t>& cardSeqList);
+    void Withdraw(std::string_view cardGuid) { Withdraw(FindCardInst(cardGuid).get()); }
+
+    // Server records in order: a filed hero takes the record only while it lacks details (DirtyFlag), a new
+    // seq becomes a new hero; either is then filed by its troop entries.
+    void PlacementCard(const std::vector<NetCardInfo>& cardList);
     void PlacementCard(const NetCardInfo& card);
-    // Every hero of a lobby snapshot that the collection does not hold yet joins it.
+    // Heroes of a lobby snapshot not yet filed join list 0 with only their table index and seq.
     void PlacementCard(const NetLobbyInfo& lobbyInfo);
-    // The heroes that hold a slot in that troop, by slot.
-    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type, int troopNo) const;
-    // The heroes that hold a slot of that type in any of the troops 1 to 3, in collection order.
-    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardList(TroopType type) const;
-    std::vector<std::shared_ptr<NCardInstance>> GetDeckCardArray(TroopType type) const {
-        return GetDeckCardList(type);
+
+    void Clear();
+    void ClearTroops(NTroopsNo troopNo);
+    void ClearCardFlag(NTroopFlagClear flag);
+    bool IsNewCardInTroopInven() const;
+    // Clears the detail mark of every hero; the argument is kept for the callers and not read.
+    void SetDirtyFlag(bool dirty);
+
+    // Lookups search lists 0 to 4, each from the front; the first match wins.
+    CardPtr FindCardInst(std::uint64_t cardSeq) const;
+    // Nothing for an empty or non-decimal text.
+    CardPtr FindCardInst(std::string_view cardSeq) const;
+    CardPtr FindCardInst(NTroopsNo troopNo, std::uint64_t cardSeq) const;
+    // The first hero of that number's list standing in that slot of (type, number).
+    CardPtr FindCardInst(TroopType troopType, NTroopsNo troopNo, std::uint8_t cardSlot) const;
+    CardPtr FindCardInst(int cardDataIdx) const;
+    // Every hero of that table index, each seq once; empty when none.
+    CardList FindCardInstList(int cardDataIdx) const;
+    CardPtr FindCardInstByGroup(int cardGroup) const;
+    CardPtr GetCardInstAt(NTroopsNo troopNo, std::size_t at) const;
+    // The live list of that number; null past TroopsNo_4.
+    const CardList* GetTroopInfoList(NTroopsNo troopNo) const;
+
+    // The heroes placed in (type, number), in slot order.
+    CardList GetDeckCardList(TroopType troopType, NTroopsNo troopNo) const;
+    CardList GetDeckCardArray(TroopType troopType, NTroopsNo troopNo) const {
+        return GetDeckCardList(troopType, troopNo);
     }
-    // The hero standing in that slot of that troop, or nothing.
-    std::shared_ptr<NCardInstance> FindCardInSlot(TroopType troopType, NTroopsNo troopsNo,
-                                                  std::uint8_t slot) const;
-    std::size_t Count() const { return m_Cards.size(); }
-    void Clear() { m_Cards.clear(); }
+    CardList GetDeckCardArray(TroopType troopType, int troopNo) const {
+        return GetDeckCardList(troopType, static_cast<NTroopsNo>(troopNo));
+    }
+    // The heroes placed in troops 1, 2 and 3 of the type, troop by troop; a hero in two of them comes twice.
+    CardList GetDeckCardList(TroopType troopType) const;
+    CardList GetDeckCardArray(TroopType troopType) const { return GetDeckCardList(troopType); }
+    // The heroes of lists 1 to 3, each seq once, then those of list 0.
+    CardList GetDeckCardList() const;
+    CardList GetDeckCardListByCardGroup(int cardGroup) const;
+    CardList TroopTotalList() const;
+    std::size_t TroopTotalCount() const { return TroopTotalList().size(); }
+    std::size_t TroopCount(NTroopsNo troopNo) const;
+    bool Empty() const;
+    bool Empty(NTroopsNo troopNo) const;
+    bool EmptyTroop(TroopType troopType) const;
+    bool ExistCardGroup(NTroopsNo troopNo, int cardGroup) const;
+    bool ExistCardGroup(TroopType troopType, NTroopsNo troopNo, int cardGroup) const;
+    // The number of distinct grade-6 heroes, however many lists each stands in.
+    int Have6GradeCard() const;
+    // The number of distinct heroes filed.
+    std::size_t Count() const { return m_Filed.size(); }
 
 private:
-    std::map<std::string, std::shared_ptr<NCardInstance>, std::less<>> m_Cards;
+    struct TroopList {
+        CardList cards;
+        std::unordered_map<std::uint64_t, CardPtr> bySeq;
+    };
+    static int ListIndex(NTroopsNo troopNo);
+    // Calls step with the index of every list the hero's troop entries file it under (0 without entries).
+    template <class Step>
+    static void ForEachFiledList(const NCardInstance& hero, Step step);
+    void Join(std::size_t list, const CardPtr& hero);
+    void Remove(std::size_t list, const NCardInstance* hero);
+
+    std::array<TroopList, kListCount> m_TroopInfoList;
+    // Per seq, the number of lists it stands in.
+    std::unordered_map<std::uint64_t, int> m_Filed;
 };

@@ -95,12 +95,7 @@ void ApplyGuild(const LoginReply& reply) {
 
 void ApplyHeroes(const LoginReply& reply, NUserInstance* user) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
-    if (reply.troops_info) {
-        NCardTroopInven::Organized(*reply.troops_info);
-    }
-    for (const NetCardInfo& card : reply.card_list) {
-        heroes.PlacementCard(card);
-    }
+    NCardTroopInven::ApplyLogin(reply.troops_info, reply.card_list);
     if (user && reply.master_card) {
         user->MasterCardInst = heroes.FindCardInst(reply.master_card->card_seq);
         if (!user->MasterCardInst) {

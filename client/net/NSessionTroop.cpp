@@ -11,22 +11,38 @@
 
 void NSession::ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
                                    std::uint8_t destPos) {
-    std::uint8_t fromPos = card.GetDeckSlotPos(troopType, troopsNo);
-    if (destPos == 0) {
-        card.m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
-        return;
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    // The collection files heroes by their troop entries: each changed hero leaves under its old entries and
+    // joins again under the new ones.
+    std::shared_ptr<NCardInstance> moved = heroes.FindCardInst(card.CardSeq());
+    if (moved.get() != &card) {
+        moved.reset();
     }
-    // The hero that stood in the slot takes the placed hero's old slot, or leaves the troop.
-    std::shared_ptr<NCardInstance> displaced =
-        NCardTroopInven::TroopDic().FindCardInSlot(troopType, troopsNo, destPos);
-    if (displaced && displaced.get() != &card) {
-        if (fromPos != 0) {
-            displaced->m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, fromPos);
-        } else {
-            displaced->m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
+    std::uint8_t fromPos = card.GetDeckSlotPos(troopType, troopsNo);
+    std::shared_ptr<NCardInstance> displaced;
+    if (destPos != 0) {
+        displaced = heroes.FindCardInst(troopType, troopsNo, destPos);
+        if (displaced.get() == &card) {
+            displaced.reset();
         }
     }
-    card.m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, destPos);
+    heroes.Withdraw(&card);
+    heroes.Withdraw(displaced.get());
+    if (destPos == 0) {
+        card.m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
+    } else {
+        // The hero that stood in the slot takes the placed hero's old slot, or leaves the troop.
+        if (displaced) {
+            if (fromPos != 0) {
+                displaced->m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, fromPos);
+            } else {
+                displaced->m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
+            }
+        }
+        card.m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, destPos);
+    }
+    heroes.TroopJoin(moved);
+    heroes.TroopJoin(displaced);
 }
 
 eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
@@ -45,7 +61,7 @@ eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card
     packet->Send([card, troopType, troopsNo, destPos, log] {
         auto dest = static_cast<std::uint8_t>(destPos);
         bool swap =
-            dest != 0 && NCardTroopInven::TroopDic().FindCardInSlot(troopType, troopsNo, dest) != nullptr;
+            dest != 0 && NCardTroopInven::TroopDic().FindCardInst(troopType, troopsNo, dest) != nullptr;
         ProcTroopCardChange(*card, troopType, troopsNo, dest);
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->SetDeckInfoGui(troopsNo, dest);

@@ -135,7 +135,10 @@ TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
         NCardTroopInven::TroopDic().Clear();
         NItemInven::Instance().Clear();
         if (c.hero) {
-            NCardTroopInven::TroopDic().AddCardInst(std::make_shared<NCardInstance>(NCardInstance{"77"}));
+            NetCardInfo record;
+            record.card_seq = 77;
+            NCardTroopInven::TroopDic().TroopJoin(
+                std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
         }
         if (c.item) {
             NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(NItemInstance{"901"}));

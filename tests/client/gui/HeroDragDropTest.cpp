@@ -80,7 +80,7 @@ protected:
         m_Hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(NetCardInfo(101)));
         m_Hero->m_NetCardInfo.card_seq = 5;
         m_Hero->m_CardGuid = "5";
-        NCardTroopInven::TroopDic().AddCardInst(m_Hero);
+        NCardTroopInven::TroopDic().TroopJoin(m_Hero);
         m_Slot = MakeSlot("Slot", deck, -300.0f);
         m_Slot->SetSendCardInst(m_Hero);
         m_Item = m_Slot->Owner().AddComponent<NGuiDragDropItem>();
@@ -265,7 +265,7 @@ TEST_F(HeroDragDropTest, TheTroopChangeSwapsTheHeroThatHeldTheSlot) {
     auto other = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(NetCardInfo(102)));
     other->m_NetCardInfo.card_seq = 6;
     other->m_CardGuid = "6";
-    NCardTroopInven::TroopDic().AddCardInst(other);
+    NCardTroopInven::TroopDic().TroopJoin(other);
     const TroopType base = TroopType::Troop_Base;
     const NTroopsNo one = NTroopsNo::TroopsNo_1;
     struct Case {
@@ -279,12 +279,18 @@ TEST_F(HeroDragDropTest, TheTroopChangeSwapsTheHeroThatHeldTheSlot) {
     for (const Case& c : {Case{"swap", 1, 3, 3, 1}, Case{"from outside", 0, 3, 3, 0}, Case{"out", 1, 0, 0, 3},
                           Case{"empty slot", 1, 4, 4, 3}}) {
         SCOPED_TRACE(c.name);
+        // The collection files heroes by their troop entries: they leave before the entries change.
+        NTroopDic& heroes = NCardTroopInven::TroopDic();
+        heroes.Withdraw(m_Hero.get());
+        heroes.Withdraw(other.get());
         m_Hero->m_NetCardInfo.card_troop_info.reset();
         if (c.heroFrom != 0) {
             m_Hero->m_NetCardInfo.SetDeckSlotPos(base, one, c.heroFrom);
         }
         other->m_NetCardInfo.card_troop_info.reset();
         other->m_NetCardInfo.SetDeckSlotPos(base, one, 3);
+        heroes.TroopJoin(m_Hero);
+        heroes.TroopJoin(other);
         NSession::ProcTroopCardChange(*m_Hero, base, one, c.dest);
         EXPECT_EQ(m_Hero->GetDeckSlotPos(base, one), c.heroAfter);
         EXPECT_EQ(other->GetDeckSlotPos(base, one), c.otherAfter);
