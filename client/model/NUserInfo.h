@@ -13,4 +13,15 @@ struct NUserInfo {
     std::uint32_t ruby = 0;
     std::uint32_t crystal = 0;
     std::uint32_t diamond = 0;
+    // The other counters a reward can set.
+    std::uint32_t flag = 0;
+    std::uint32_t honor = 0;
+    std::uint32_t dagger = 0;
+    std::uint32_t light_key = 0;
+    std::uint32_t skull = 0;
+    std::uint32_t scales = 0;
+    std::uint32_t scales2 = 0;
+    std::uint32_t scales3 = 0;
+    std::uint32_t seal = 0;
+    std::uint32_t trophy = 0;
 };

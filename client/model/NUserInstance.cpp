@@ -26,15 +26,6 @@ void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDiffi
     m_ClearChapters.insert({chapter, levelOfDifficulty, world});
 }
 
-int NUserInstance::GetStageDepth(NStageDepth stageDepth) const {
-    auto found = m_StageDepth.find(stageDepth);
-    return found == m_StageDepth.end() ? 0 : found->second;
-}
-
-void NUserInstance::SetStageDepth(NStageDepth stageDepth, int depth) {
-    m_StageDepth[stageDepth] = depth;
-}
-
 const WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
     auto found = m_Wealth.find(type);
     return found != m_Wealth.end() ? &found->second : nullptr;
@@ -83,18 +74,16 @@ void NUserInstance::Clear() {
     MasterCardInst.reset();
     m_Invade_history.reset();
     m_UserType = static_cast<UserTypeCode>(0);
-    LastAdvStage = LastAdvWorld = LastChapter = LastRaid = LastStageIdx = 0;
-    LastStoryChapter = LastStoryLevelOfDifficulty = LastStoryStage = LastStoryWorld = 0;
-    m_StageDepth.clear();
-    m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
+    LastRaid = LastStageIdx = 0;
+    ClearProgress();
     m_ClearChapters.clear();
     m_LastTutorialIndex = 0;
     m_Wealth.clear();
     m_ClearStages.clear();
     Introduction.clear();
-    m_AttendenceList.clear();
+    m_AttendenceInstance.clear();
+    m_AttendenceCheckList.clear();
     m_LastRaidSeq = 0;
     ShowRaid = false;
     LastLoginTime = eng::DateTime();
-    m_WorldSaveDataList.clear();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "client/data/NAttendanceData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
+#include "client/net/NAccount1st.h"
 #include "client/net/NFormationType.h"
+#include "client/net/NSaveData.h"
+#include "client/net/NetAttendenceCheckInfo.h"
 #include "client/net/NetAttendenceInfo.h"
 #include "client/net/NetInvadeHistory.h"
+#include "client/net/NetRewardData.h"
 #include "client/net/NetSaveData.h"
 #include "client/net/UserTypeCode.h"
 #include "client/shop/WealthInfo.h"
@@ -15,16 +20,20 @@
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 // The player-account model; absent before login.
+struct NStageData;
+
 class NUserInstance : public eng::Component {
     ENG_CLASS(NUserInstance, eng::Component)
 public:
@@ -36,14 +45,6 @@ public:
     bool IsClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) const;
     // Recorded from the campaign progress that the login reply carries.
     void SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world);
-
-    // The progress value of that kind; 0 for a kind the account does not hold.
-    int GetStageDepth(NStageDepth stageDepth) const;
-    void SetStageDepth(NStageDepth stageDepth, int depth);
-
-    // The difficulty the player chose last (world save data).
-    NLevelOfDifficulty LastLevelOfDifficulty() const { return m_LastLevelOfDifficulty; }
-    void SetLastLevelOfDifficulty(NLevelOfDifficulty difficulty) { m_LastLevelOfDifficulty = difficulty; }
 
     // The last tutorial the player finished.
     int GetLastTutorialIndex() const { return m_LastTutorialIndex; }
@@ -71,28 +72,17 @@ public:
     // The login's part of the account: the self-introduction, the attendance boards, the raid under way
     // (with its mark) and the server time of the last login.
     std::string Introduction;
-    std::vector<NetAttendenceInfo> m_AttendenceList;
-    void BuildAttendenceInstance(const std::vector<NetAttendenceInfo>& list) { m_AttendenceList = list; }
     std::uint64_t m_LastRaidSeq = 0;
     bool ShowRaid = false;
     eng::DateTime LastLoginTime;
-    // The play positions the server keeps (GetSaveData, SetSaveData).
-    std::vector<NetSaveData> m_WorldSaveDataList;
     // The kind of account; 0 until the login says.
     UserTypeCode m_UserType = static_cast<UserTypeCode>(0);
     // The player's leader hero; none before one is known.
     std::shared_ptr<NCardInstance> MasterCardInst;
 
     // Last-play positions.
-    int LastAdvStage = 0;
-    int LastAdvWorld = 0;
-    int LastChapter = 0;
     int LastRaid = 0;
     int LastStageIdx = 0;
-    int LastStoryChapter = 0;
-    int LastStoryLevelOfDifficulty = 0;
-    int LastStoryStage = 0;
-    int LastStoryWorld = 0;
 
     // Empties the account: nothing of a previous account survives into the next one.
     void Clear();
@@ -100,12 +90,148 @@ public:
 private:
     NUserInfo m_BaseInfo;
     std::uint16_t m_CampTypeLevel[4] = {};
-    std::map<NStageDepth, int> m_StageDepth;
-    NLevelOfDifficulty m_LastLevelOfDifficulty = NLevelOfDifficulty::Easy;
     int m_LastTutorialIndex = 0;
     std::map<WealthType, WealthInfo> m_Wealth;
     std::set<int> m_ClearStages;
     std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
+
+    // ---- stage progress, best stars and saved play positions ----
+public:
+    // The highest cleared stage index of that ladder; 0 for a kind outside the ladders.
+    int GetStageDepth(NStageDepth kind) const;
+    // With check_clear the depth only rises; without it the value is stored as given.
+    void SetStageDepth(NStageDepth kind, int depth, bool check_clear);
+    bool IsClearStage(NStageDepth kind, int index) const { return GetStageDepth(kind) >= index; }
+    bool IsClearStage(const NStageData* stage) const;
+    // The difficulty the player has reached in the adventure; Easy for any other ladder.
+    NLevelOfDifficulty GetLevelOfDifficulty(NStageDepth kind) const;
+    bool IsClearAdventure(NAdvStageDepth world) const;
+    bool IsClearAdventure(NAdvStageDepth world, NLevelOfDifficulty levelOfDifficulty) const;
+    int GetAdvStageDepthMax() const { return 0; }
+
+    std::uint8_t GetStageClearStar(int stageIdx) const;
+    // Keeps the best grade; index or grade 0 stores nothing.
+    void SetStageClearStar(int stageIdx, std::uint8_t grade);
+    // A chapter's star text ("3,2,0,1": stage i + 1 has the i-th grade); tokens that are no number are
+    // skipped.
+    void SetStageClearStar(int chapter, NLevelOfDifficulty difficulty, std::string_view clearstar);
+    bool IsPerfectChapterClear(int chapter, int lod) const;
+
+    // Play positions kept in saved settings under "Adv" or "Story" and the value's name.
+    int GetWorldSaveData(NSaveData type);
+    void SetWorldSaveData(NSaveData type, int val);
+    void SendWorldSaveData();
+    int GetStorySaveData(NSaveData type);
+    void SetStorySaveData(NSaveData type, int val);
+    void SendStorySaveData();
+    int LastAdvWorld() { return GetWorldSaveData(NSaveData::LastPlayWorld); }
+    void SetLastAdvWorld(int value) { SetWorldSaveData(NSaveData::LastPlayWorld, value); }
+    int LastChapter() { return GetWorldSaveData(NSaveData::LastPlayChapter); }
+    void SetLastChapter(int value) { SetWorldSaveData(NSaveData::LastPlayChapter, value); }
+    int LastAdvStage() { return GetWorldSaveData(NSaveData::LastPlayStage); }
+    void SetLastAdvStage(int value) { SetWorldSaveData(NSaveData::LastPlayStage, value); }
+    NLevelOfDifficulty LastLevelOfDifficulty() {
+        return static_cast<NLevelOfDifficulty>(GetWorldSaveData(NSaveData::LastPlayDifficulty));
+    }
+    void SetLastLevelOfDifficulty(NLevelOfDifficulty value) {
+        SetWorldSaveData(NSaveData::LastPlayDifficulty, static_cast<int>(value));
+    }
+    int LastStoryWorld() { return GetStorySaveData(NSaveData::LastPlayWorld); }
+    void SetLastStoryWorld(int value) { SetStorySaveData(NSaveData::LastPlayWorld, value); }
+    int LastStoryChapter() { return GetStorySaveData(NSaveData::LastPlayChapter); }
+    void SetLastStoryChapter(int value) { SetStorySaveData(NSaveData::LastPlayChapter, value); }
+    int LastStoryStage() { return GetStorySaveData(NSaveData::LastPlayStage); }
+    void SetLastStoryStage(int value) { SetStorySaveData(NSaveData::LastPlayStage, value); }
+    int LastStoryLevelOfDifficulty() { return GetStorySaveData(NSaveData::LastPlayDifficulty); }
+    void SetLastStoryLevelOfDifficulty(int value) { SetStorySaveData(NSaveData::LastPlayDifficulty, value); }
+
+    // The level of formation types 1 to 4; 1 for any other type.
+    int GetCampTypeLevel(NFormationType type) const;
+
+    // The adventure positions; null until first used (the save-data reply replaces them).
+    std::optional<std::vector<NetSaveData>> m_WorldSaveDataList;
+    bool m_WorldSaveDirty = false;
+    std::optional<std::vector<NetSaveData>> m_StorySaveDataList;
+    bool m_StorySaveDirty = false;
+
+private:
+    void ClearProgress();
+    std::array<int, 6> m_StageDepthList{};
+    std::map<int, std::uint8_t> m_StageClearStars;
+
+    // ---- reward application ----
+public:
+    // A hero kind the account has owned, and whether one of that kind reached the top hero level.
+    struct NCardLIbraryInfo {
+        std::uint32_t card_index = 0;
+        bool is_max_level = false;
+    };
+    // Brings a reply's rewards into the models; a null list does nothing.
+    static void ApplyRewardDatas(const std::vector<NetRewardData>* reward_array);
+    // Records a newly owned hero kind in the hero library.
+    void UpdateExistedCard(const NCardInstance* card);
+    std::optional<std::map<std::uint32_t, NCardLIbraryInfo>> ExistedCardData;
+    bool m_Dirty_ExistedCard = true;
+    bool m_NotifyUserLevel = false;
+    void SetGold(std::uint32_t value) { m_BaseInfo.gold = value; }
+    void SetRuby(std::uint32_t value) { m_BaseInfo.ruby = value; }
+    void SetFlag(std::uint32_t value) { m_BaseInfo.flag = value; }
+    void SetCrystal(std::uint32_t value) { m_BaseInfo.crystal = value; }
+    void SetDiamond(std::uint32_t value) { m_BaseInfo.diamond = value; }
+    void SetHonor(std::uint32_t value) { m_BaseInfo.honor = value; }
+    void SetDagger(std::uint32_t value) { m_BaseInfo.dagger = value; }
+    void SetTowerKey(std::uint32_t value) { m_BaseInfo.light_key = value; }
+    void SetSkulStamina(std::uint32_t value) { m_BaseInfo.skull = value; }
+    void SetScales(std::uint32_t value) { m_BaseInfo.scales = value; }
+    void SetSeal(std::uint32_t value) { m_BaseInfo.seal = value; }
+    void SetTrophy(std::uint32_t value) { m_BaseInfo.trophy = value; }
+    void SetScales2(std::uint32_t value) { m_BaseInfo.scales2 = value; }
+    void SetScales3(std::uint32_t value) { m_BaseInfo.scales3 = value; }
+    std::uint32_t UserExp() const { return m_BaseInfo.user_exp; }
+    void SetUserExp(std::uint32_t value) { m_BaseInfo.user_exp = value; }
+
+private:
+    void ApplyAccountExp(std::uint32_t gained);
+
+    // ---- attendance boards and account milestones ----
+public:
+    // One board as the client keeps it: the server's record and when today's check was seen.
+    struct AttendenceInstance {
+        explicit AttendenceInstance(std::shared_ptr<NetAttendenceInfo> info) : net(std::move(info)) {
+            CheckNow();
+        }
+        // Re-stamps the check time from TodayRewarded.
+        void CheckNow();
+        // Whether the board can be checked now: after a rewarded day has turned (a few seconds into the
+        // minute), or while the board has steps left.
+        bool NeedAttendenceCheck() const;
+
+        std::shared_ptr<NetAttendenceInfo> net;
+        eng::DateTime check_time;
+    };
+    void BuildAttendenceInstance(const std::vector<NetAttendenceInfo>& list);
+    void Recv_UpdateAttendence(const std::vector<NetAttendenceInfo>& list) { BuildAttendenceInstance(list); }
+    void AddAttendenceInst(const NetAttendenceInfo* info);
+    void SetAttendenceInfo(const NetAttendenceInfo* info);
+    AttendenceInstance* FindAttendenceByIndex(std::uint32_t index);
+    NetAttendenceInfo* FindAttendenceInfo(std::uint32_t attendenceIndex);
+    AttendenceInstance* FindAttendence(NAttendanceData::NAttendanceType type);
+    void RemoveAttendence(std::uint32_t index);
+    NetAttendenceCheckInfo* FindAttendenceCheckInfo(std::uint32_t attendenceIndex, std::uint8_t day);
+    // Every lobby frame: asks the server for fresh boards once the day has turned, at most every 5 seconds.
+    void Check_UpdateAttendence();
+    // Reports the first of several screens opened after adventure stage 3, once per installation.
+    void Account1stDone(NAccount1st kind);
+    bool IsSetBirthday() const;
+    bool IsBirthday() const;
+    // "Now": the session's server clock, or the device clock without a session.
+    static eng::DateTime Now();
+
+    std::vector<AttendenceInstance> m_AttendenceInstance;
+    std::vector<NetAttendenceCheckInfo> m_AttendenceCheckList;
+    eng::DateTime m_AttendenceUpdateTime;
+    // The player's birthday, when the account record carries one.
+    std::optional<eng::DateTime> m_Birthday;
 };
 
 ENG_OPERATIONS(NUserInstance)

@@ -43,6 +43,8 @@ public:
     // The session; when none exists yet and a screen manager exists, it is made from the manager's session
     // template (or its template path). Nothing when neither is possible.
     static NSession* sm_Session();
+    // The session when one exists; never makes one.
+    static NSession* Existing() { return sm_Instance.Get(); }
 
     // The engine's global time scale: the battle speed, 0 while paused.
     static float TimeScale();
@@ -219,6 +221,8 @@ public:
     eng::Task Process_AccountRestore();
     eng::Task Process_AccountLink();
     eng::Task Process_Account1st(NAccount1st action);
+    // Fresh attendance boards; the reply rebuilds the account's boards.
+    eng::Task Process_AttendenceUpdate();
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

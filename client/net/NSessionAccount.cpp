@@ -149,7 +149,8 @@ eng::Task NSession::Process_AccountLink() {
 eng::Task NSession::Process_Account1st(NAccount1st action) {
     auto packet = std::make_shared<WebPacket::Account1st>();
     packet->SendPacket().actionType = action;
-    packet->Send([] {});
+    // The milestone counts as reported only once the server has it; a failed report is tried again later.
+    packet->Send([] { NConfigManager::SetAccount1stDone(true); });
     co_return;
 }
 

@@ -12,6 +12,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NNotification.h"
 #include "client/net/NPlatformLoginManager.h"
@@ -73,15 +74,12 @@ void ApplyPlayer(const LoginReply& reply) {
     base.crystal = info.crystal;
     base.diamond = info.diamond;
     const int adventure = static_cast<int>(info.highest_clear_advstage_index);
-    if (adventure > user->GetStageDepth(NStageDepth::Adventure)) {
-        user->SetStageDepth(NStageDepth::Adventure, adventure);
-    }
+    user->SetStageDepth(NStageDepth::Adventure, adventure, true);
     user->LastStageIdx = adventure;
     user->Introduction = reply.self_introduction;
+    user->m_Birthday = info.birthday;
     const int story = static_cast<int>(info.highest_clear_story_index);
-    if (story > user->GetStageDepth(NStageDepth::Story)) {
-        user->SetStageDepth(NStageDepth::Story, story);
-    }
+    user->SetStageDepth(NStageDepth::Story, story, true);
 }
 
 void ApplyGuild(const LoginReply& reply) {
@@ -142,6 +140,9 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
         user->m_LastRaidSeq = reply.raid_seq;
         user->LastRaid = static_cast<int>(reply.raid_seq);
         user->ShowRaid = false;
+    }
+    if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
+        buffs->BuildBuffInstance(reply.buffList);
     }
     ApplyHeroes(reply, user);
     session.SetServerTimeNow(reply.user_info.server_time);

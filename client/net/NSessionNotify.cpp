@@ -52,7 +52,7 @@ eng::Task NSession::Process_SetSaveData() {
     auto packet = std::make_shared<WebPacket::SetSaveData>();
     packet->SetIsScreenCover(false);
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        packet->SendPacket().saveDataList = user->m_WorldSaveDataList;
+        packet->SendPacket().saveDataList = user->m_WorldSaveDataList.value_or(std::vector<NetSaveData>());
     }
     packet->Send([packet] {});
     co_return;

@@ -115,11 +115,15 @@ void NSession::ResetConfig() {
     if (!user) {
         return;
     }
-    user->LastAdvStage = user->LastAdvWorld = user->LastChapter = 0;
+    user->SetLastAdvStage(0);
+    user->SetLastAdvWorld(0);
+    user->SetLastChapter(0);
     user->SetLastLevelOfDifficulty(NLevelOfDifficulty::Easy);
     user->LastRaid = user->LastStageIdx = 0;
-    user->LastStoryChapter = user->LastStoryLevelOfDifficulty = user->LastStoryStage = user->LastStoryWorld =
-        0;
+    user->SetLastStoryChapter(0);
+    user->SetLastStoryLevelOfDifficulty(0);
+    user->SetLastStoryStage(0);
+    user->SetLastStoryWorld(0);
     NConfigManager::SetAccount1stDone(false);
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);

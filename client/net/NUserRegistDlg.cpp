@@ -51,16 +51,16 @@ void NUserRegistDlg::OnClick_TryRegist() {
 
 void NUserRegistDlg::Try_Regist() {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->LastAdvStage = 0;
-        user->LastAdvWorld = 0;
-        user->LastChapter = 0;
+        user->SetLastAdvStage(0);
+        user->SetLastAdvWorld(0);
+        user->SetLastChapter(0);
         user->SetLastLevelOfDifficulty(static_cast<NLevelOfDifficulty>(0));
         user->LastRaid = 0;
         user->LastStageIdx = 0;
-        user->LastStoryChapter = 0;
-        user->LastStoryLevelOfDifficulty = 0;
-        user->LastStoryStage = 0;
-        user->LastStoryWorld = 0;
+        user->SetLastStoryChapter(0);
+        user->SetLastStoryLevelOfDifficulty(0);
+        user->SetLastStoryStage(0);
+        user->SetLastStoryWorld(0);
     }
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);

@@ -2,6 +2,8 @@
 
 #include "engine/platform/PlatformConfig.h"
 
+#include <sstream>
+
 namespace eng {
 
 std::string GameServicesKit::Fault() const {
@@ -54,6 +56,32 @@ void GameServicesKit::LoadAchievements() {
 
 void GameServicesKit::ShowAchievements() {
     m_Requests.emplace_back("ShowAchievements");
+}
+
+bool GameServicesKit::HasAchievement(std::string_view id) {
+    m_Requests.push_back("HasAchievement " + std::string(id));
+    if (id.empty()) {
+        return false;
+    }
+    std::istringstream listed(m_Config->Get("gameServices.achievements"));
+    for (std::string known; std::getline(listed, known, ',');) {
+        if (known == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameServicesKit::IsAchievementUnlocked(std::string_view id) {
+    m_Requests.push_back("IsAchievementUnlocked " + std::string(id));
+    return m_Unlocked.contains(id);
+}
+
+void GameServicesKit::UnlockAchievement(std::string_view id) {
+    m_Requests.push_back("UnlockAchievement " + std::string(id));
+    if (HasAchievement(id)) {
+        m_Unlocked.emplace(id);
+    }
 }
 
 }  // namespace eng

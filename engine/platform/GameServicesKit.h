@@ -3,6 +3,7 @@
 #include "engine/platform/MainThreadQueue.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     void RequestServerAuthCode(std::string_view webClientId);
     void LoadAchievements();
     void ShowAchievements();
+    // Achievements by identifier: the local kit knows those listed, comma-separated, in
+    // "gameServices.achievements"; unlocking one it knows keeps it unlocked for the run.
+    bool HasAchievement(std::string_view id);
+    bool IsAchievementUnlocked(std::string_view id);
+    void UnlockAchievement(std::string_view id);
 
     void SetConnectionListener(ConnectionListener listener) { m_OnConnection = std::move(listener); }
     void SetAuthCodeListener(AuthCodeListener listener) { m_OnAuthCode = std::move(listener); }
@@ -46,6 +52,7 @@ private:
     ConnectionListener m_OnConnection;
     AuthCodeListener m_OnAuthCode;
     std::vector<std::string> m_Requests;
+    std::set<std::string, std::less<>> m_Unlocked;
     MainThreadQueue m_Queue;
 };
 

@@ -282,7 +282,7 @@ protected:
                                   &NEpicDungeonData::m_Index);
         data->BuildStageInfo();
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        m_User->SetStageDepth(NStageDepth::Adventure, 101);
+        m_User->SetStageDepth(NStageDepth::Adventure, 101, false);
         m_Stage = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();
     }
     NUserInstance* m_User = nullptr;

@@ -435,11 +435,11 @@ TEST_F(LoginRoadTest, TheChatListsAndSaveDataGoThroughTheAccount) {
     Session()->StartTask(Session()->Process_SetSaveData());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Session()->m_CommunityServerIP, "127.0.0.1");
-    NUserInstance::sm_Instance->m_WorldSaveDataList.clear();
+    NUserInstance::sm_Instance->m_WorldSaveDataList.reset();
     Session()->StartTask(Session()->Process_GetSaveData());
     ASSERT_TRUE(RunQueue());
-    ASSERT_EQ(NUserInstance::sm_Instance->m_WorldSaveDataList.size(), 1u);
-    EXPECT_EQ(NUserInstance::sm_Instance->m_WorldSaveDataList[0].type, NSaveData::LastPlayWorld);
+    ASSERT_EQ(NUserInstance::sm_Instance->m_WorldSaveDataList->size(), 1u);
+    EXPECT_EQ((*NUserInstance::sm_Instance->m_WorldSaveDataList)[0].type, NSaveData::LastPlayWorld);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(RegistrationTest, NicknameRulesFirstFailureWins) {
 TEST_F(RegistrationTest, ConfirmedNicknameIsRegisteredAndTheLobbyFollows) {
     m_Server->SetReply("UserNickRegist", R"({"ret_code":0})");
     NConfigManager::SetLastDeck(3);
-    m_User->LastAdvStage = 7;
+    m_User->SetLastAdvStage(7);
     NUserRegistDlg* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->SetRegistID("Nova");
@@ -97,7 +97,7 @@ TEST_F(RegistrationTest, ConfirmedNicknameIsRegisteredAndTheLobbyFollows) {
     NYNMessageBox::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_User->BaseInfo().nick_name, "Nova");
-    EXPECT_EQ(m_User->LastAdvStage, 0);
+    EXPECT_EQ(m_User->LastAdvStage(), 0);
     EXPECT_EQ(NConfigManager::LastDeck(), 1);
     EXPECT_TRUE(m_Session->ExistSceneStage(NSceneStage::SceneStage_Lobby));
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);

@@ -1,0 +1,156 @@
+#include "client/app/NConfigManager.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+
+#include <algorithm>
+
+eng::DateTime NUserInstance::Now() {
+    NSession* session = NSession::Existing();
+    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+}
+
+void NUserInstance::AttendenceInstance::CheckNow() {
+    check_time = eng::DateTime::MinValue();
+    if (net && net->TodayRewarded) {
+        check_time = NUserInstance::Now();
+    }
+}
+
+bool NUserInstance::AttendenceInstance::NeedAttendenceCheck() const {
+    if (!net) {
+        return false;
+    }
+    if (net->TodayRewarded) {
+        // The whole date decides: the same day of a later month is another day.
+        const eng::DateTime now = NUserInstance::Now();
+        if (check_time.Date() == now.Date()) {
+            return false;
+        }
+        return now.Second() > static_cast<int>(NConstants::SERVER_SYNC_WAIT_TIME);
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NAttendanceData> row =
+        data ? data->FindAttendanceDataMap(net->AttendenceIndex) : nullptr;
+    return row && row->m_Step.size() >= net->Day;
+}
+
+void NUserInstance::BuildAttendenceInstance(const std::vector<NetAttendenceInfo>& list) {
+    m_AttendenceInstance.clear();
+    for (const NetAttendenceInfo& info : list) {
+        AddAttendenceInst(&info);
+    }
+}
+
+void NUserInstance::AddAttendenceInst(const NetAttendenceInfo* info) {
+    if (info) {
+        m_AttendenceInstance.emplace_back(std::make_shared<NetAttendenceInfo>(*info));
+    }
+}
+
+void NUserInstance::SetAttendenceInfo(const NetAttendenceInfo* info) {
+    if (!info) {
+        return;
+    }
+    NetAttendenceInfo* known = FindAttendenceInfo(info->AttendenceIndex);
+    if (!known) {
+        AddAttendenceInst(info);
+        return;
+    }
+    known->AttendenceIndex = info->AttendenceIndex;
+    known->Attendence = info->Attendence;
+    known->Day = info->Day;
+    known->TodayRewarded = info->TodayRewarded;
+}
+
+NUserInstance::AttendenceInstance* NUserInstance::FindAttendenceByIndex(std::uint32_t index) {
+    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(),
+                              [index](const AttendenceInstance& board) {
+                                  return board.net && board.net->AttendenceIndex == index;
+                              });
+    return found == m_AttendenceInstance.end() ? nullptr : &*found;
+}
+
+NetAttendenceInfo* NUserInstance::FindAttendenceInfo(std::uint32_t attendenceIndex) {
+    AttendenceInstance* board = FindAttendenceByIndex(attendenceIndex);
+    return board ? board->net.get() : nullptr;
+}
+
+NUserInstance::AttendenceInstance* NUserInstance::FindAttendence(NAttendanceData::NAttendanceType type) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return nullptr;
+    }
+    for (AttendenceInstance& board : m_AttendenceInstance) {
+        std::shared_ptr<const NAttendanceData> row =
+            board.net ? data->FindAttendanceDataMap(board.net->AttendenceIndex) : nullptr;
+        if (row && row->m_AttendanceType == type) {
+            return &board;
+        }
+    }
+    return nullptr;
+}
+
+void NUserInstance::RemoveAttendence(std::uint32_t index) {
+    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(),
+                              [index](const AttendenceInstance& board) {
+                                  return board.net && board.net->AttendenceIndex == index;
+                              });
+    if (found != m_AttendenceInstance.end()) {
+        m_AttendenceInstance.erase(found);
+    }
+}
+
+NetAttendenceCheckInfo* NUserInstance::FindAttendenceCheckInfo(std::uint32_t attendenceIndex,
+                                                               std::uint8_t day) {
+    auto found = std::find_if(m_AttendenceCheckList.begin(), m_AttendenceCheckList.end(),
+                              [&](const NetAttendenceCheckInfo& check) {
+                                  return check.AttendenceIndex == attendenceIndex && check.Day == day;
+                              });
+    return found == m_AttendenceCheckList.end() ? nullptr : &*found;
+}
+
+void NUserInstance::Check_UpdateAttendence() {
+    auto due = [](const AttendenceInstance* board) {
+        return board && board->net && board->net->TodayRewarded && board->NeedAttendenceCheck();
+    };
+    if (!due(FindAttendence(NAttendanceData::NAttendanceType::Default)) &&
+        !due(FindAttendence(NAttendanceData::NAttendanceType::Day7Event))) {
+        return;
+    }
+    const eng::DateTime now = Now();
+    if (m_AttendenceUpdateTime > eng::DateTime::MinValue() &&
+        (now - m_AttendenceUpdateTime).TotalSeconds() <= NConstants::SERVER_SYNC_WAIT_TIME) {
+        return;
+    }
+    if (NSession* session = NSession::Existing()) {
+        m_AttendenceUpdateTime = now;
+        session->StartTask(session->Process_AttendenceUpdate());
+    }
+}
+
+void NUserInstance::Account1stDone(NAccount1st kind) {
+    if (NConfigManager::Account1stDone() || GetStageDepth(NStageDepth::Adventure) < 3) {
+        return;
+    }
+    // The saved flag is set by the reply, so a report the server never got is made again.
+    if (NSession* session = NSession::Existing()) {
+        session->StartTask(session->Process_Account1st(kind));
+    }
+}
+
+bool NUserInstance::IsSetBirthday() const {
+    if (!m_Birthday) {
+        return true;
+    }
+    return !(m_Birthday->Year() == 1900 && m_Birthday->Month() == 1 && m_Birthday->Day() == 1);
+}
+
+bool NUserInstance::IsBirthday() const {
+    if (!m_Birthday) {
+        return false;
+    }
+    const eng::DateTime today = eng::DateTime::Now();
+    return today.Month() == m_Birthday->Month() && today.Day() == m_Birthday->Day();
+}

@@ -1,0 +1,171 @@
+#include "client/data/NConstantsCS.h"
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/items/NCostumeInven.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "engine/core/Log.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+
+#include <string>
+
+namespace {
+
+// Unlocks the platform achievement that the build configuration names under that key, unless the platform
+// does not know it or has it unlocked already.
+void UnlockPlatformAchievement(std::string_view key) {
+    const std::string id = eng::Platform::Config().Get(key);
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    if (kit.HasAchievement(id) && !kit.IsAchievementUnlocked(id)) {
+        kit.UnlockAchievement(id);
+    }
+}
+
+void ApplyCard(const NetRewardData& reward) {
+    NetCardInfo record;
+    record.card_seq = reward.RewardGuid;
+    record.card_index = reward.RewardIndex;
+    record.road_trial_hp_rate = 100;
+    record.road_trial_mp_rate = 100;
+    record.is_lock = reward.is_lock != 0 ? 1 : 0;
+    auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+    card->newCard = true;
+    NCardTroopInven::TroopDic().TroopJoin(card);
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->UpdateExistedCard(card.get());
+    }
+}
+
+void ApplyItem(const NetRewardData& reward) {
+    NItemInven& inven = NItemInven::Instance();
+    if (std::shared_ptr<NItemInstance> item = inven.FindItemInst(std::to_string(reward.RewardGuid))) {
+        item->m_ItemCount = reward.FinalCount;
+        item->m_ExclusiveCard = reward.exclusive_card;
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    auto item = std::make_shared<NItemInstance>(
+        data ? data->FindItemData(static_cast<int>(reward.RewardIndex)) : nullptr);
+    item->m_ItemGuid = std::to_string(reward.RewardGuid);
+    item->m_ItemSeq = reward.RewardGuid;
+    item->m_ItemCount = reward.FinalCount;
+    item->m_ExclusiveCard = reward.exclusive_card;
+    item->m_IsLock = reward.is_lock != 0;
+    inven.AddItemInst(std::move(item));
+}
+
+void ApplyCostume(const NetRewardData& reward) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NCostumeData> row =
+        data ? data->FindCostumeData(static_cast<int>(reward.RewardIndex)) : nullptr;
+    if (row && NCostumeInven::sm_Instance) {
+        NCostumeInven::sm_Instance->SetCostumeData(static_cast<std::uint32_t>(row->m_CardGroup),
+                                                   static_cast<std::uint32_t>(row->m_CostumeIndex));
+    }
+}
+
+// The counter a repository sets to the reward's final total; null for the repositories that are no counter.
+using CounterSetter = void (NUserInstance::*)(std::uint32_t);
+CounterSetter CounterOf(NRewardReposit reposit) {
+    switch (reposit) {
+        case NRewardReposit::GoldInven:
+            return &NUserInstance::SetGold;
+        case NRewardReposit::RubyInven:
+            return &NUserInstance::SetRuby;
+        case NRewardReposit::FlagInven:
+            return &NUserInstance::SetFlag;
+        case NRewardReposit::CrystalInven:
+            return &NUserInstance::SetCrystal;
+        case NRewardReposit::DiamondInven:
+            return &NUserInstance::SetDiamond;
+        case NRewardReposit::HonorInven:
+            return &NUserInstance::SetHonor;
+        case NRewardReposit::DaggerInven:
+            return &NUserInstance::SetDagger;
+        case NRewardReposit::LightKeyInven:
+            return &NUserInstance::SetTowerKey;
+        case NRewardReposit::SkullInven:
+            return &NUserInstance::SetSkulStamina;
+        case NRewardReposit::ScalesInven:
+            return &NUserInstance::SetScales;
+        case NRewardReposit::SealInven:
+            return &NUserInstance::SetSeal;
+        case NRewardReposit::TrophyInven:
+            return &NUserInstance::SetTrophy;
+        case NRewardReposit::Scales2Inven:
+            return &NUserInstance::SetScales2;
+        case NRewardReposit::Scales3Inven:
+            return &NUserInstance::SetScales3;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void NUserInstance::ApplyRewardDatas(const std::vector<NetRewardData>* reward_array) {
+    if (!reward_array) {
+        return;
+    }
+    for (const NetRewardData& reward : *reward_array) {
+        NUserInstance* user = sm_Instance.Get();
+        if (CounterSetter setter = CounterOf(reward.RewardReposit)) {
+            if (user) {
+                (user->*setter)(reward.FinalCount);
+            }
+            continue;
+        }
+        switch (reward.RewardReposit) {
+            case NRewardReposit::CardInven:
+                ApplyCard(reward);
+                break;
+            case NRewardReposit::ItemInven:
+                ApplyItem(reward);
+                break;
+            case NRewardReposit::AccountExpInven:
+                if (user) {
+                    user->ApplyAccountExp(reward.RewardCount);
+                }
+                break;
+            case NRewardReposit::CostumeInven:
+                ApplyCostume(reward);
+                break;
+            case NRewardReposit::CardExpInven:
+            case NRewardReposit::ItemInvenFromTrade:
+            case NRewardReposit::MileageInven:
+                break;
+            default:
+                eng::Log::Error("Unkown Reposit Type : {}", eng::EnumName(reward.RewardReposit));
+                break;
+        }
+    }
+}
+
+void NUserInstance::ApplyAccountExp(std::uint32_t gained) {
+    const int oldLevel = UserLevel();
+    SetUserExp(UserExp() + gained);
+    const int newLevel = UserLevel();
+    if (newLevel - oldLevel < 1) {
+        return;
+    }
+    m_NotifyUserLevel = true;
+    // Each account-level achievement is offered once its level is reached; the platform skips known ones.
+    for (int threshold : {5, 15, 30, 40}) {
+        if (threshold <= newLevel) {
+            UnlockPlatformAchievement("achievement.accountLevel" + std::to_string(threshold));
+        }
+    }
+}
+
+void NUserInstance::UpdateExistedCard(const NCardInstance* card) {
+    if (!card || m_Dirty_ExistedCard) {
+        return;
+    }
+    if (!ExistedCardData) {
+        ExistedCardData.emplace();
+    }
+    ExistedCardData->try_emplace(card->CardIndex(), NCardLIbraryInfo{card->CardIndex(), false});
+}

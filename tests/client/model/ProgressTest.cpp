@@ -1,0 +1,124 @@
+#include "client/data/NChapterData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NWorldData.h"
+#include "client/model/NUserInstance.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+
+namespace {
+
+NStageData Stage(int index, int chapter, int slot, NLevelOfDifficulty lod, NAdvStageDepth world) {
+    NStageData row;
+    row.m_StageIndex = index;
+    row.m_Chapter = chapter;
+    row.m_Slot = slot;
+    row.m_LevelOfDifficulty = lod;
+    row.m_World = world;
+    return row;
+}
+
+class ProgressTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    }
+    // Chapter 2 of world 1 with four Easy stages (21-24) and world 2's first stage (25, Normal), whose world
+    // is locked when asked.
+    void Tables(bool world2Locked) {
+        auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+        std::vector<NStageData> stages;
+        for (int slot = 1; slot <= 4; ++slot) {
+            stages.push_back(Stage(20 + slot, 2, slot, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));
+        }
+        stages.push_back(Stage(25, 3, 1, NLevelOfDifficulty::Normal, NAdvStageDepth::World2));
+        testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, stages,
+                                  &NStageData::m_StageIndex);
+        NChapterData chapter2;
+        chapter2.m_ChapterIndex = 2;
+        chapter2.m_World = NAdvStageDepth::World1;
+        chapter2.m_Chapter = 2;
+        NChapterData chapter3 = chapter2;
+        chapter3.m_ChapterIndex = chapter3.m_Chapter = 3;
+        chapter3.m_World = NAdvStageDepth::World2;
+        testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter2, chapter3},
+                                  &NChapterData::m_ChapterIndex);
+        NWorldData world1;
+        world1.m_WorldIndex = 1;
+        NWorldData world2;
+        world2.m_WorldIndex = 2;
+        world2.m_LockWorkd = world2Locked;
+        testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world1, world2},
+                                  &NWorldData::m_WorldIndex);
+        data->BuildStageInfo();
+    }
+    NUserInstance* m_User = nullptr;
+};
+
+TEST_F(ProgressTest, DepthsRiseOnlyWhenCheckedAndStayInsideTheLadders) {
+    EXPECT_TRUE(m_User->IsClearStage(NStageDepth::Adventure, 0));
+    EXPECT_FALSE(m_User->IsClearStage(static_cast<const NStageData*>(nullptr)));
+    m_User->SetStageDepth(NStageDepth::Adventure, 12, true);
+    m_User->SetStageDepth(NStageDepth::Adventure, 10, true);
+    EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 12);
+    m_User->SetStageDepth(NStageDepth::Adventure, 10, false);
+    EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 10);
+    m_User->SetStageDepth(NStageDepth::Max, 7, false);
+    EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Max), 0);
+    EXPECT_EQ(m_User->GetCampTypeLevel(NFormationType::FormationType_None), 1);
+    m_User->Clear();
+    EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 0);
+}
+
+TEST_F(ProgressTest, DifficultyFollowsTheNextPlayableStage) {
+    struct Case {
+        bool locked;
+        int depth;
+        NStageDepth kind;
+        NLevelOfDifficulty expected;
+    };
+    const Case cases[] = {
+        {false, 24, NStageDepth::Adventure, NLevelOfDifficulty::Normal},  // next stage is world 2's
+        {true, 24, NStageDepth::Adventure, NLevelOfDifficulty::Easy},     // its world is locked
+        {false, 25, NStageDepth::Adventure, NLevelOfDifficulty::Normal},  // no next row: the cleared one
+        {false, 90, NStageDepth::Adventure, NLevelOfDifficulty::Easy},    // neither row
+        {false, 24, NStageDepth::Story, NLevelOfDifficulty::Easy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        Tables(c.locked);
+        m_User->SetStageDepth(NStageDepth::Adventure, c.depth, false);
+        EXPECT_EQ(m_User->GetLevelOfDifficulty(c.kind), c.expected);
+    }
+}
+
+TEST_F(ProgressTest, StarsKeepTheBest) {
+    Tables(false);
+    m_User->SetStageClearStar(5, 3);
+    m_User->SetStageClearStar(5, 2);
+    m_User->SetStageClearStar(0, 3);
+    EXPECT_EQ(m_User->GetStageClearStar(5), 3);
+    EXPECT_EQ(m_User->GetStageClearStar(0), 0);
+    EXPECT_FALSE(m_User->IsPerfectChapterClear(9, 0));
+}
+
+TEST_F(ProgressTest, SavedPositionsLoadLazilyAndWriteOnlyWhenChanged) {
+    eng::SettingsStore& store = eng::Settings::Main();
+    store.SetInt("AdvLastPlayChapter", 4);
+    store.SetInt("StoryLastPlayDifficulty", 2);
+    EXPECT_EQ(m_User->LastChapter(), 4);
+    EXPECT_EQ(m_User->LastStoryLevelOfDifficulty(), 2);
+    m_User->SetLastAdvWorld(300);
+    EXPECT_EQ(m_User->LastAdvWorld(), 44);
+    EXPECT_EQ(store.GetInt("AdvLastPlayWorld", -1), -1);  // kept until sent
+    m_User->SendWorldSaveData();
+    EXPECT_EQ(store.GetInt("AdvLastPlayWorld", -1), 44);
+    m_User->Clear();
+    EXPECT_EQ(m_User->LastAdvWorld(), 44);  // the positions outlive the account
+    EXPECT_FALSE(m_User->m_StorySaveDirty);
+}
+
+}  // namespace

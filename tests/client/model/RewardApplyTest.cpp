@@ -1,0 +1,159 @@
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/items/NCostumeInven.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class RewardApplyTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        NCardTroopInven::Clear();
+        NItemInven::Instance().Clear();
+    }
+    void TearDown() override {
+        NCardTroopInven::Clear();
+        NItemInven::Instance().Clear();
+        ClientTest::TearDown();
+    }
+    // A reward list as the game API records it.
+    static std::vector<NetRewardData> Rewards(std::string_view json) {
+        std::vector<NetRewardData> list;
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, list)) << json;
+        return list;
+    }
+    NUserInstance* m_User = nullptr;
+};
+
+TEST_F(RewardApplyTest, EachCounterRepositoryWritesTheFinalTotal) {
+    struct Case {
+        NRewardReposit reposit;
+        std::function<std::uint32_t(const NUserInfo&)> read;
+    };
+    const Case cases[] = {
+        {NRewardReposit::GoldInven, [](const NUserInfo& u) { return static_cast<std::uint32_t>(u.gold); }},
+        {NRewardReposit::RubyInven, [](const NUserInfo& u) { return u.ruby; }},
+        {NRewardReposit::FlagInven, [](const NUserInfo& u) { return u.flag; }},
+        {NRewardReposit::CrystalInven, [](const NUserInfo& u) { return u.crystal; }},
+        {NRewardReposit::DiamondInven, [](const NUserInfo& u) { return u.diamond; }},
+        {NRewardReposit::HonorInven, [](const NUserInfo& u) { return u.honor; }},
+        {NRewardReposit::DaggerInven, [](const NUserInfo& u) { return u.dagger; }},
+        {NRewardReposit::LightKeyInven, [](const NUserInfo& u) { return u.light_key; }},
+        {NRewardReposit::SkullInven, [](const NUserInfo& u) { return u.skull; }},
+        {NRewardReposit::ScalesInven, [](const NUserInfo& u) { return u.scales; }},
+        {NRewardReposit::SealInven, [](const NUserInfo& u) { return u.seal; }},
+        {NRewardReposit::TrophyInven, [](const NUserInfo& u) { return u.trophy; }},
+        {NRewardReposit::Scales2Inven, [](const NUserInfo& u) { return u.scales2; }},
+        {NRewardReposit::Scales3Inven, [](const NUserInfo& u) { return u.scales3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumName(c.reposit));
+        m_User->Clear();
+        const std::vector<NetRewardData> list =
+            Rewards(R"([{"RewardReposit":)" + std::to_string(static_cast<int>(c.reposit)) +
+                    R"(,"RewardCount":200,"FinalCount":1200}])");
+        NUserInstance::ApplyRewardDatas(&list);
+        EXPECT_EQ(c.read(m_User->BaseInfo()), 1200u);  // the total, not the amount
+    }
+}
+
+TEST_F(RewardApplyTest, RepositoriesWithoutACounterChangeNothingAndUnknownOnesAreLogged) {
+    eng::testing::LogCapture log;
+    const std::vector<NetRewardData> list =
+        Rewards(R"([{"RewardReposit":16,"FinalCount":9},{"RewardReposit":14,"FinalCount":9},)"
+                R"({"RewardReposit":0},{"RewardReposit":22},{"RewardReposit":3,"FinalCount":77}])");
+    NUserInstance::ApplyRewardDatas(&list);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unkown Reposit Type : PortalInven"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unkown Reposit Type : None"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Unkown Reposit Type : Card_Post"));
+    EXPECT_FALSE(log.Contains("MileageInven"));
+    EXPECT_EQ(m_User->BaseInfo().gold, 77u);  // the entries after the bad ones still land
+    NUserInstance::ApplyRewardDatas(nullptr);
+}
+
+TEST_F(RewardApplyTest, HeroesJoinTheCollectionAndItemsStackOrArrive) {
+    m_User->m_Dirty_ExistedCard = false;
+    auto known = std::make_shared<NItemInstance>("55");
+    known->m_ItemSeq = 55;
+    known->m_ItemCount = 2;
+    known->m_IsLock = true;
+    NItemInven::Instance().AddItemInst(known);
+    const std::vector<NetRewardData> list = Rewards(
+        R"([{"RewardReposit":1,"RewardGuid":901,"RewardIndex":1001,"is_lock":1},)"
+        R"({"RewardReposit":2,"RewardGuid":55,"RewardIndex":5001,"FinalCount":7,"exclusive_card":1002},)"
+        R"({"RewardReposit":2,"RewardGuid":56,"RewardIndex":5002,"FinalCount":3,"is_lock":1}])");
+    NUserInstance::ApplyRewardDatas(&list);
+
+    std::shared_ptr<NCardInstance> hero = NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{901});
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->CardIndex(), 1001u);
+    EXPECT_EQ(hero->m_NetCardInfo.is_lock, 1);
+    EXPECT_EQ(hero->m_NetCardInfo.road_trial_hp_rate, 100);
+    ASSERT_TRUE(m_User->ExistedCardData.has_value());
+    EXPECT_TRUE(m_User->ExistedCardData->contains(1001u));
+
+    EXPECT_EQ(known->m_ItemCount, 7u);
+    EXPECT_EQ(known->m_ExclusiveCard, 1002u);
+    EXPECT_TRUE(known->m_IsLock);  // a stack keeps its lock
+    std::shared_ptr<NItemInstance> added = NItemInven::Instance().FindItemInst("56");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_ItemCount, 3u);
+    EXPECT_TRUE(added->m_IsLock);
+}
+
+TEST_F(RewardApplyTest, TheHeroLibraryWaitsWhileItIsToBeFetched) {
+    NCardInstance card = NCardInstance::FromNetCardInfo(NetCardInfo{});
+    m_User->UpdateExistedCard(&card);
+    EXPECT_FALSE(m_User->ExistedCardData.has_value());
+    m_User->m_Dirty_ExistedCard = false;
+    m_User->UpdateExistedCard(nullptr);
+    m_User->UpdateExistedCard(&card);
+    EXPECT_EQ(m_User->ExistedCardData->size(), 1u);
+}
+
+TEST_F(RewardApplyTest, ACostumeIsRecordedForItsHeroGroup) {
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    NCostumeData row;
+    row.m_CostumeIndex = 12;
+    row.m_CardGroup = 3;
+    testsupport::SetTableRows(data->m_CostumeDataLoad, data->m_CostumeDataMap, {row},
+                              &NCostumeData::m_CostumeIndex);
+    auto* costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
+    const std::vector<NetRewardData> list =
+        Rewards(R"([{"RewardReposit":21,"RewardIndex":12},{"RewardReposit":21,"RewardIndex":13}])");
+    NUserInstance::ApplyRewardDatas(&list);
+    EXPECT_TRUE(costumes->HasCostume(3, 12));
+    EXPECT_FALSE(costumes->HasCostume(3, 13));
+}
+
+TEST(PlatformAchievementTest, OnlyKnownAchievementsUnlockAndEachRequestIsRecorded) {
+    eng::Platform::Reset();
+    eng::Platform::Config().Set("gameServices.achievements", "lv5,lv15");
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    EXPECT_TRUE(kit.HasAchievement("lv5"));
+    EXPECT_FALSE(kit.HasAchievement("lv"));
+    EXPECT_FALSE(kit.HasAchievement(""));
+    kit.UnlockAchievement("lv5");
+    kit.UnlockAchievement("nope");
+    EXPECT_TRUE(kit.IsAchievementUnlocked("lv5"));
+    EXPECT_FALSE(kit.IsAchievementUnlocked("nope"));
+    EXPECT_NE(std::find(kit.Requests().begin(), kit.Requests().end(), "UnlockAchievement lv5"),
+              kit.Requests().end());
+    eng::Platform::Reset();
+}
+
+}  // namespace
