@@ -5,6 +5,8 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -126,6 +128,7 @@ void NCardInstance::ApplyBaseInfo() {
 }
 
 void NCardInstance::RebuildDerived() {
+    BuildSkillInstance();
     SetPeriodTime(m_NetCardInfo);
 }
 
@@ -556,4 +559,148 @@ int NCardInstance::EquipItemComparison(const NCardInstance& p1, const NCardInsta
         return byEnhance;
     }
     return Ascending(static_cast<int>(p1.GetJobType()), static_cast<int>(p2.GetJobType()));
+}
+
+void NCardInstance::BuildSkillInstance(const NCardData* baseCardData) {
+    m_SkillInstList = {};
+    if (!m_CardData) {
+        return;
+    }
+    const NCardData& row = *m_CardData;
+    auto fill = [&](NSKillInstType type, std::shared_ptr<const NSkillData> skill,
+                    std::shared_ptr<const NItemData> item = nullptr) {
+        UpdateSkillInstance(type, std::move(skill), std::move(item), nullptr, baseCardData);
+    };
+    const auto base = row.m_BaseSkillDatas();
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        fill(static_cast<NSKillInstType>(static_cast<int>(NSKillInstType::Skill_Base1) + static_cast<int>(i)),
+             base[i]);
+    }
+    fill(NSKillInstType::Skill_Cri, row.m_CriticalSkillData());
+    const auto active = row.m_ActiveSkillDatas();
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        fill(static_cast<NSKillInstType>(static_cast<int>(NSKillInstType::Skill_Active1) +
+                                         static_cast<int>(i)),
+             active[i]);
+    }
+    // A row without active skills has no ultimate either.
+    if (std::any_of(active.begin(), active.end(), [](const auto& skill) { return skill != nullptr; })) {
+        fill(NSKillInstType::Skill_Ultimate, row.m_UltimateSkillData());
+    }
+    if (m_NetCardInfo.equip_items && NDataManager::sm_Instance) {
+        for (const NetItemInfo& item : *m_NetCardInfo.equip_items) {
+            std::shared_ptr<const NItemData> itemRow =
+                NDataManager::sm_Instance->FindItemData(item.item_index);
+            if (itemRow && itemRow->m_ItemType == NItemType::DevilCrystal) {
+                if (std::shared_ptr<const NSkillData> skill = itemRow->m_SkillData()) {
+                    fill(NSKillInstType::Skill_Devil, std::move(skill), std::move(itemRow));
+                    break;
+                }
+            }
+        }
+    }
+    fill(NSKillInstType::Skill_Leader, row.m_LeaderSkillData());
+    std::shared_ptr<const NSuccessorData> successor = row.SuccessorData();
+    if (successor && successor->m_Show && IsSuccessor()) {
+        fill(NSKillInstType::Skill_Successor, row.m_SuccessorSkill());
+    }
+    if (PotentialLevel() > 0) {
+        fill(NSKillInstType::Skill_Potential, row.m_PotentialSkillData());
+    }
+}
+
+void NCardInstance::UpdateSkillInstance(NSKillInstType eType, std::shared_ptr<const NSkillData> skill_data,
+                                        std::shared_ptr<const NItemData> item_data,
+                                        const NCardSkillInfo* skill_info, const NCardData* baseCardData) {
+    const auto slot = static_cast<std::size_t>(eType);
+    if (!skill_data || slot >= m_SkillInstList.size()) {
+        return;
+    }
+    std::shared_ptr<NSkillInstance>& instance = m_SkillInstList[slot];
+    if (!instance) {
+        instance = std::make_shared<NSkillInstance>();
+    }
+    instance->m_SkillData = skill_data;
+    instance->m_ItemData = std::move(item_data);
+    instance->m_SkillType = eType;
+    instance->m_SkillLevel = 1;
+    if (eType == NSKillInstType::Skill_Potential) {
+        instance->SetSkillLevel(PotentialLevel());
+        return;
+    }
+    // A hero turned into another hero's row keeps the levels of its own active skills: the level is read
+    // from, and when missing recorded under, the hero's own skill of that slot.
+    int key = skill_data->m_SkillIndex;
+    const int activeSlot = static_cast<int>(eType) - static_cast<int>(NSKillInstType::Skill_Active1);
+    if (baseCardData && activeSlot >= 0 && activeSlot < 5) {
+        if (std::shared_ptr<const NSkillData> own =
+                baseCardData->m_ActiveSkillDatas()[static_cast<std::size_t>(activeSlot)]) {
+            key = own->m_SkillIndex;
+        }
+    }
+    int level = 1;
+    if (const NCardSkillInfo* found = m_NetCardInfo.GetNetSkillInfo(key)) {
+        level = (skill_info ? skill_info : found)->skill_level;
+    } else if (skill_info) {
+        m_NetCardInfo.AddNetSkillInfo(*skill_info);
+        level = skill_info->skill_level;
+    } else {
+        m_NetCardInfo.AddNetSkillInfo({m_NetCardInfo.card_seq, static_cast<std::uint32_t>(key), 1});
+    }
+    instance->SetSkillLevel(level);
+}
+
+void NCardInstance::RemoveSkillInstance(NSKillInstType eType) {
+    const auto slot = static_cast<std::size_t>(eType);
+    if (slot >= m_SkillInstList.size() || !m_SkillInstList[slot]) {
+        return;
+    }
+    if (m_SkillInstList[slot]->m_SkillData) {
+        m_NetCardInfo.RemoveNetSkillInfo(m_SkillInstList[slot]->m_SkillData->m_SkillIndex);
+    }
+    m_SkillInstList[slot].reset();
+}
+
+void NCardInstance::SetSkillInfo(std::vector<NCardSkillInfo> skillInfoList) {
+    m_NetCardInfo.card_skill_info = std::move(skillInfoList);
+    BuildSkillInstance();
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(NSKillInstType skillInstType) const {
+    const auto slot = static_cast<std::size_t>(skillInstType);
+    return slot < m_SkillInstList.size() ? m_SkillInstList[slot] : nullptr;
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(const NSkillData* skillData) const {
+    for (const std::shared_ptr<NSkillInstance>& instance : m_SkillInstList) {
+        if (instance && instance->m_SkillData.get() == skillData) {
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(int index) const {
+    for (const std::shared_ptr<NSkillInstance>& instance : m_SkillInstList) {
+        if (instance && instance->m_SkillData && instance->m_SkillData->m_SkillIndex == index) {
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
+void NCardInstance::SetSkillLevel(NSKillInstType skillInstType, std::uint8_t skillLevel) {
+    std::shared_ptr<NSkillInstance> instance = GetSkillInst(skillInstType);
+    if (!instance) {
+        return;
+    }
+    instance->SetSkillLevel(skillLevel);
+    if (instance->m_SkillData) {
+        m_NetCardInfo.SetSkillLevel(instance->m_SkillData->m_SkillIndex, skillLevel);
+    }
+}
+
+int NCardInstance::GetSkillLevel(int skillIndex) const {
+    const NCardSkillInfo* info = const_cast<NCardInfo&>(m_NetCardInfo).GetNetSkillInfo(skillIndex);
+    return info ? info->skill_level : 1;
 }

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "client/battle/NSkillInstance.h"
 #include "client/data/NJobType.h"
+#include "client/data/NSKillInstType.h"
 #include "client/model/NCardInfo.h"
 #include "engine/math/Color.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct NAbilityData;
 struct NCardData;
 struct NCardFactorData;
 struct NObjectTemplate;
+struct NSkillData;
 
 // One hero: its server record, its table row and what is derived from them (level, enhance step, rental
 // period). The instance owns its record: a copy is a new hero record with its own troop and skill entries,
@@ -165,6 +170,25 @@ public:
     // slot has already earned counts.
     double MaxLevelTrainingTime(int expPerStep, std::optional<eng::DateTime> trainingEnterDate) const;
 
+    // Skill slots, one per NSKillInstType below Skill_Max; a null slot holds no skill.
+    using SkillSlots =
+        std::array<std::shared_ptr<NSkillInstance>, static_cast<std::size_t>(NSKillInstType::Skill_Max)>;
+    const SkillSlots& SkillInstList() const { return m_SkillInstList; }
+    // Fresh slots from the row; with a base row (a hero turned into another hero's row), the active slots
+    // keep the levels of the hero's own active skills.
+    void BuildSkillInstance(const NCardData* baseCardData = nullptr);
+    void UpdateSkillInstance(NSKillInstType eType, std::shared_ptr<const NSkillData> skill_data,
+                             std::shared_ptr<const NItemData> item_data, const NCardSkillInfo* skill_info,
+                             const NCardData* baseCardData);
+    void RemoveSkillInstance(NSKillInstType eType);
+    void SetSkillInfo(std::vector<NCardSkillInfo> skillInfoList);
+    std::shared_ptr<NSkillInstance> GetSkillInst(NSKillInstType skillInstType) const;
+    std::shared_ptr<NSkillInstance> GetSkillInst(const NSkillData* skillData) const;
+    std::shared_ptr<NSkillInstance> GetSkillInst(int index) const;
+    void SetSkillLevel(NSKillInstType skillInstType, std::uint8_t skillLevel);
+    // The recorded level of that skill; 1 when the record has none.
+    int GetSkillLevel(int skillIndex) const;
+
     // Rental period.
     void SetPeriodTime(const NCardInfo& baseInfo);
     void SetPeriodTime(NItemExpireType type, eng::DateTime expireDate);
@@ -216,6 +240,7 @@ private:
     std::int32_t Grade() const;
 
     std::shared_ptr<const NCardData> m_CardData;
+    SkillSlots m_SkillInstList;
     int m_CardLevel = -1;
     int m_CardEnhance = -1;
 };
