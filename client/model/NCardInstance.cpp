@@ -29,6 +29,25 @@ eng::DateTime Now() {
     return session ? session->GetServerTimeNow() : eng::DateTime::Now();
 }
 
+std::optional<std::uint64_t> ParseSeq(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An instance of a worn item: its identity from the record, its row from the tables (null when unknown).
+std::shared_ptr<NItemInstance> WornItem(const NetItemInfo& info) {
+    auto item = std::make_shared<NItemInstance>(std::to_string(info.item_seq));
+    item->m_ItemSeq = info.item_seq;
+    item->m_BaseInfo =
+        NDataManager::sm_Instance ? NDataManager::sm_Instance->FindItemData(info.item_index) : nullptr;
+    return item;
+}
+
 std::shared_ptr<const NCardData> FindRow(int index) {
     return NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
 }
@@ -128,6 +147,8 @@ void NCardInstance::ApplyBaseInfo() {
 }
 
 void NCardInstance::RebuildDerived() {
+    m_EquipList.clear();
+    BuildEquipItem();
     BuildSkillInstance();
     SetPeriodTime(m_NetCardInfo);
 }
@@ -142,14 +163,11 @@ void NCardInstance::SetCard_Seq(std::uint64_t cardSeq) {
 }
 
 bool NCardInstance::SetCardGuid(std::string_view cardGuid) {
-    std::uint64_t value = 0;
-    const char* end = cardGuid.data() + cardGuid.size();
-    auto [ptr, ec] = std::from_chars(cardGuid.data(), end, value);
-    if (cardGuid.empty() || ec != std::errc() || ptr != end) {
-        return false;
+    std::optional<std::uint64_t> value = ParseSeq(cardGuid);
+    if (value) {
+        SetCard_Seq(*value);
     }
-    SetCard_Seq(value);
-    return true;
+    return value.has_value();
 }
 
 void NCardInstance::SetCardExp(std::int32_t exp) {
@@ -703,4 +721,112 @@ void NCardInstance::SetSkillLevel(NSKillInstType skillInstType, std::uint8_t ski
 int NCardInstance::GetSkillLevel(int skillIndex) const {
     const NCardSkillInfo* info = const_cast<NCardInfo&>(m_NetCardInfo).GetNetSkillInfo(skillIndex);
     return info ? info->skill_level : 1;
+}
+
+void NCardInstance::BuildEquipItem() {
+    if (!m_NetCardInfo.equip_items) {
+        return;
+    }
+    m_EquipList.clear();
+    for (const NetItemInfo& info : *m_NetCardInfo.equip_items) {
+        m_EquipList.push_back(WornItem(info));
+    }
+}
+
+bool NCardInstance::EquipItem(const NetItemInfo& equipItem) {
+    if (FindEquipItem(equipItem.item_seq)) {
+        return false;
+    }
+    std::shared_ptr<NItemInstance> item = WornItem(equipItem);
+    if (!item->m_BaseInfo) {
+        return false;
+    }
+    m_EquipList.push_back(std::move(item));
+    if (!m_NetCardInfo.equip_items) {
+        m_NetCardInfo.equip_items.emplace();
+    }
+    m_NetCardInfo.equip_items->push_back(equipItem);
+    return true;
+}
+
+bool NCardInstance::EquipItem(const std::vector<NetItemInfo>& equipList) {
+    return std::all_of(equipList.begin(), equipList.end(),
+                       [this](const NetItemInfo& item) { return EquipItem(item); });
+}
+
+void NCardInstance::UnEquip(std::string_view item_seq) {
+    auto worn = std::find_if(m_EquipList.begin(), m_EquipList.end(),
+                             [item_seq](const auto& item) { return item && item->m_ItemGuid == item_seq; });
+    if (worn == m_EquipList.end()) {
+        return;
+    }
+    const std::uint64_t seq = (*worn)->m_ItemSeq;
+    m_EquipList.erase(worn);
+    if (m_NetCardInfo.equip_items) {
+        auto& records = *m_NetCardInfo.equip_items;
+        auto record = std::find_if(records.begin(), records.end(),
+                                   [seq](const auto& info) { return info.item_seq == seq; });
+        if (record != records.end()) {
+            records.erase(record);
+        }
+    }
+}
+
+void NCardInstance::ClearEquipItem() {
+    m_EquipList.clear();
+    if (m_NetCardInfo.equip_items) {
+        m_NetCardInfo.equip_items->clear();
+    }
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::FindEquipItem(std::uint64_t item_seq) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && item->m_ItemSeq == item_seq) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByGuid(std::string_view guid) const {
+    std::optional<std::uint64_t> seq = ParseSeq(guid);
+    return seq ? FindEquipItem(*seq) : nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItem(NItemType itemType) const {
+    return FindEquipItemByItemType(itemType, 0);
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::FindEquipItemByItemType(NItemType itemType, int order) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && item->m_BaseInfo && item->m_BaseInfo->m_ItemType == itemType && order-- == 0) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+int NCardInstance::GetItemEquipPartIndex(NItemType eType) {
+    const int type = static_cast<int>(eType);
+    const bool worn =
+        type >= static_cast<int>(NItemType::Weapon) && type <= static_cast<int>(NItemType::Necklace);
+    return worn ? type - static_cast<int>(NItemType::Weapon) : -1;
+}
+
+int NCardInstance::GetItemEquipPartIndex(const NItemInstance* itemInst) {
+    return itemInst && itemInst->m_BaseInfo ? GetItemEquipPartIndex(itemInst->m_BaseInfo->m_ItemType) : -1;
+}
+
+bool NCardInstance::EquipItemPermission(const NItemInstance* itemInst) const {
+    if (!itemInst || !itemInst->m_BaseInfo) {
+        return false;
+    }
+    const NJobType job = itemInst->m_BaseInfo->m_JobType;
+    return job == NJobType::None || job == GetJobType();
+}
+
+int NCardInstance::GetEquipSetItemCount(int setId) const {
+    return static_cast<int>(std::count_if(m_EquipList.begin(), m_EquipList.end(), [setId](const auto& item) {
+        return item && item->m_BaseInfo && item->m_BaseInfo->m_SetId == setId;
+    }));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "client/battle/NSkillInstance.h"
+#include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
 #include "client/data/NSKillInstType.h"
+#include "client/items/NItemInstance.h"
 #include "client/model/NCardInfo.h"
 #include "engine/math/Color.h"
 #include "engine/text/DateTime.h"
@@ -170,6 +172,32 @@ public:
     // slot has already earned counts.
     double MaxLevelTrainingTime(int expPerStep, std::optional<eng::DateTime> trainingEnterDate) const;
 
+    // Equipment: one item instance per item record the hero wears, in equip order, kept in step with the
+    // record's equip_items.
+    using EquipItems = std::vector<std::shared_ptr<NItemInstance>>;
+    const EquipItems& EquipList() const { return m_EquipList; }
+    // Rebuilds the instances from the record; a record without items keeps the current list.
+    void BuildEquipItem();
+    // Wears one item of a reply; false for an item already worn or one whose index has no row.
+    bool EquipItem(const NetItemInfo& equipItem);
+    // Wears the items in order, stopping at the first refused one (false).
+    bool EquipItem(const std::vector<NetItemInfo>& equipList);
+    // Takes off the item with that guid (its decimal sequence number); an unknown guid changes nothing.
+    void UnEquip(std::string_view item_seq);
+    void ClearEquipItem();
+    std::shared_ptr<NItemInstance> FindEquipItem(std::uint64_t item_seq) const;
+    // Text other than a decimal sequence number finds nothing.
+    std::shared_ptr<NItemInstance> GetEquipItemByGuid(std::string_view guid) const;
+    std::shared_ptr<NItemInstance> GetEquipItem(NItemType itemType) const;
+    // The order-th (0-based) worn item of that type; null past the last.
+    std::shared_ptr<NItemInstance> FindEquipItemByItemType(NItemType itemType, int order) const;
+    // The equipment slot of an item type: weapon 0 to necklace 5; -1 for every other type.
+    static int GetItemEquipPartIndex(NItemType eType);
+    static int GetItemEquipPartIndex(const NItemInstance* itemInst);
+    // An item for any job, or for this hero's job.
+    bool EquipItemPermission(const NItemInstance* itemInst) const;
+    int GetEquipSetItemCount(int setId) const;
+
     // Skill slots, one per NSKillInstType below Skill_Max; a null slot holds no skill.
     using SkillSlots =
         std::array<std::shared_ptr<NSkillInstance>, static_cast<std::size_t>(NSKillInstType::Skill_Max)>;
@@ -240,6 +268,7 @@ private:
     std::int32_t Grade() const;
 
     std::shared_ptr<const NCardData> m_CardData;
+    EquipItems m_EquipList;
     SkillSlots m_SkillInstList;
     int m_CardLevel = -1;
     int m_CardEnhance = -1;
