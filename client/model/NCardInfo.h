@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/net/NetCardInfo.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One skill entry of a hero: the same three values the server sends.
+using NCardSkillInfo = NetCardSkillInfo;
+
+// The client's record of one hero: the server's record with the client's own conversion and copy rules.
+// It holds its lists by value, so a copied record (battle, preview) owns its equipment, troop and skill
+// entries and never changes the hero it was copied from. The troop and skill entry lookups are the server
+// record's own.
+class NCardInfo : public NetCardInfo {
+public:
+    NCardInfo() = default;
+    explicit NCardInfo(std::uint32_t cardIndex) : NetCardInfo(cardIndex) {}
+    explicit NCardInfo(std::int32_t cardIndex) : NetCardInfo(cardIndex) {}
+    // A reply's record converted (ConverToNCardInfo); implicit so that a reply's record can be assigned.
+    NCardInfo(const NetCardInfo& record) { DeepCopy(record); }  // NOLINT(google-explicit-constructor)
+
+    static NCardInfo ConverToNCardInfo(const NetCardInfo* record);
+    static NCardInfo ConverToNCardInfo(const NetCardInfo& record) { return ConverToNCardInfo(&record); }
+    // Fills this record from the reply's record: every value is overwritten, a list only when the reply
+    // carries it; the road-trial states stay.
+    void DeepCopy(const NetCardInfo& record);
+
+    static std::vector<NCardSkillInfo> ConvertToList(
+        const std::optional<std::vector<NetCardSkillInfo>>& skills);
+};

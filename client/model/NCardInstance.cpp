@@ -1,0 +1,833 @@
+#include "client/model/NCardInstance.h"
+
+#include "client/data/NAbilityData.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NSkillData.h"
+#include "client/data/NSuccessorData.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Transcendence = NConstantsCS::CardTranscendenceDefine;
+using Successor = NConstantsCS::CardSuccessorDefine;
+using Potential = NConstantsCS::CardPotentialDefine;
+
+// The session's server clock; the device clock before any session exists.
+eng::DateTime Now() {
+    NSession* session = NSession::sm_Session();
+    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+}
+
+std::optional<std::uint64_t> ParseSeq(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// An instance of a worn item: its identity from the record, its row from the tables (null when unknown).
+std::shared_ptr<NItemInstance> WornItem(const NetItemInfo& info) {
+    auto item = std::make_shared<NItemInstance>(std::to_string(info.item_seq));
+    item->m_ItemSeq = info.item_seq;
+    item->m_BaseInfo =
+        NDataManager::sm_Instance ? NDataManager::sm_Instance->FindItemData(info.item_index) : nullptr;
+    return item;
+}
+
+std::shared_ptr<const NCardData> FindRow(int index) {
+    return NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
+}
+
+template <class Key>
+int Ascending(const Key& a, const Key& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// A hero without a stat row sorts before every hero with one.
+template <class Key>
+int ByStat(const NCardInstance& p1, const NCardInstance& p2, Key NAbilityData::*key) {
+    auto statOf = [key](const NCardInstance& card) -> std::optional<Key> {
+        std::shared_ptr<const NAbilityData> stats = card.GetAbilityData();
+        return stats ? std::optional<Key>((*stats).*key) : std::nullopt;
+    };
+    return Ascending(statOf(p1), statOf(p2));
+}
+
+// Heroes of the same troop state: base-troop number ascending, then grade descending.
+int ByBaseTroopThenGrade(const NCardInstance& p1, const NCardInstance& p2) {
+    if (int byTroop = Ascending(p1.GetTroopNo(TroopType::Troop_Base), p2.GetTroopNo(TroopType::Troop_Base))) {
+        return byTroop;
+    }
+    return Ascending(p2.GetCardGrade(), p1.GetCardGrade());
+}
+
+}  // namespace
+
+NCardInstance::NCardInstance() {
+    ApplyBaseInfo();
+}
+
+NCardInstance::NCardInstance(NCardInfo baseInfo) : m_NetCardInfo(std::move(baseInfo)) {
+    ApplyBaseInfo();
+}
+
+NCardInstance::NCardInstance(std::string cardGuid) {
+    ApplyBaseInfo();
+    if (!SetCardGuid(cardGuid)) {
+        m_CardGuid = std::move(cardGuid);
+    }
+}
+
+NCardInstance::NCardInstance(int cardIndex) : m_NetCardInfo(static_cast<std::int32_t>(cardIndex)) {
+    ApplyBaseInfo();
+}
+
+NCardInstance::NCardInstance(std::shared_ptr<const NCardData> cardData)
+    : m_NetCardInfo(static_cast<std::int32_t>(cardData ? cardData->m_CardIndex : 0)) {
+    ApplyBaseInfo();
+    if (cardData) {
+        m_CardData = std::move(cardData);
+    }
+    RebuildDerived();
+}
+
+NCardInstance::NCardInstance(const NCardInstance& rObject)
+    : m_CardGuid(rObject.m_CardGuid),
+      m_NetCardInfo(rObject.m_NetCardInfo),
+      m_PeriodType(rObject.m_PeriodType),
+      m_PeriodTotalTime(rObject.m_PeriodTotalTime),
+      m_PeriodTotalTimeSpan(rObject.m_PeriodTotalTimeSpan),
+      m_CardData(rObject.m_CardData),
+      m_CardLevel(rObject.m_CardLevel),
+      m_CardEnhance(rObject.m_CardEnhance) {
+    RebuildDerived();
+}
+
+NCardInstance& NCardInstance::operator=(const NCardInstance& rObject) {
+    if (this != &rObject) {
+        NCardInstance copy(rObject);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void NCardInstance::SetBaseInfo(NCardInfo baseInfo) {
+    m_NetCardInfo = std::move(baseInfo);
+    ApplyBaseInfo();
+}
+
+void NCardInstance::ApplyBaseInfo() {
+    m_CardGuid = std::to_string(m_NetCardInfo.card_seq);
+    const std::uint32_t index = m_NetCardInfo.card_index;
+    m_CardData = NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
+    // An unknown index keeps no row (the hero shows as a placeholder) rather than borrowing another hero's;
+    // index 0 is the empty record and names no hero.
+    if (!m_CardData && index != 0 && NDataManager::sm_Instance) {
+        eng::Log::Error("not exist card : card index : " + std::to_string(index));
+    }
+    m_CardLevel =
+        NDataManager::GetCardLevel(Grade(), m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence);
+    m_CardEnhance = NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(Grade()),
+                                                    m_NetCardInfo.card_enhance_point);
+    RebuildDerived();
+}
+
+void NCardInstance::RebuildDerived() {
+    m_EquipList.clear();
+    BuildEquipItem();
+    BuildSkillInstance();
+    SetPeriodTime(m_NetCardInfo);
+}
+
+std::int32_t NCardInstance::Grade() const {
+    return m_CardData ? m_CardData->m_InitGrade : 0;
+}
+
+void NCardInstance::SetCard_Seq(std::uint64_t cardSeq) {
+    m_NetCardInfo.card_seq = cardSeq;
+    m_CardGuid = std::to_string(cardSeq);
+}
+
+bool NCardInstance::SetCardGuid(std::string_view cardGuid) {
+    std::optional<std::uint64_t> value = ParseSeq(cardGuid);
+    if (value) {
+        SetCard_Seq(*value);
+    }
+    return value.has_value();
+}
+
+void NCardInstance::SetCardExp(std::int32_t exp) {
+    const int old = m_CardLevel;
+    m_NetCardInfo.card_exp = static_cast<std::uint32_t>(exp);
+    m_CardLevel =
+        NDataManager::GetCardLevel(Grade(), m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence);
+    const int ring = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_RING);
+    const int necklace = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE);
+    m_IsRingUnLockEffect = m_IsRingUnLockEffect || (old < ring && m_CardLevel >= ring);
+    m_IsNecklaceUnLockEffect = m_IsNecklaceUnLockEffect || (old < necklace && m_CardLevel >= necklace);
+}
+
+int NCardInstance::MaxLevel() const {
+    return static_cast<int>(Transcendence::LevelCap(m_CardTranscendence()));
+}
+
+int NCardInstance::MaxLevelFromTranscendence(int grade) {
+    return static_cast<int>(Transcendence::MaxReachableLevel(static_cast<std::uint32_t>(std::max(grade, 0))));
+}
+
+std::string NCardInstance::GetCardName() const {
+    return m_CardData ? m_CardData->GetCardNameNS() : std::string();
+}
+
+std::string NCardInstance::GetCardSpriteName() const {
+    return m_CardData ? m_CardData->GetCardSpriteName(IsSuccessor()) : std::string();
+}
+
+std::shared_ptr<const NObjectTemplate> NCardInstance::GetCardAtlas() const {
+    return m_CardData ? m_CardData->GetCardAtlas(IsSuccessor()) : nullptr;
+}
+
+std::string NCardInstance::GetModelPath() const {
+    if (CoustumeIndex() != 0 && NDataManager::sm_Instance) {
+        if (auto costume = NDataManager::sm_Instance->FindCostumeData(static_cast<int>(CoustumeIndex()))) {
+            if (std::string path = costume->GetModelPath(); !path.empty()) {
+                return path;
+            }
+        }
+    }
+    return m_CardData ? m_CardData->GetModelPath(IsSuccessor()) : std::string();
+}
+
+int NCardInstance::GetCardGrade() const {
+    return Grade();
+}
+
+eng::Color NCardInstance::GetCardGradeColor() const {
+    switch (Grade()) {
+        case 4:
+            return {1, 0, 1, 1};
+        case 5:
+            return eng::Color::Red();
+        case 6:
+            return eng::Color::Yellow();
+        default:
+            return eng::Color::White();
+    }
+}
+
+std::string NCardInstance::GetCardGradeNameNS() const {
+    return m_CardData ? m_CardData->GetCardGradeNameNS() : std::string();
+}
+
+std::string NCardInstance::GetCardDesignation() const {
+    return m_CardData ? m_CardData->GetCardDesignationNS(IsSuccessor()) : std::string();
+}
+
+NJobType NCardInstance::GetJobType() const {
+    return m_CardData ? m_CardData->m_JobType : NJobType::None;
+}
+
+std::shared_ptr<const NAbilityData> NCardInstance::GetAbilityData() const {
+    return m_CardData ? m_CardData->m_AbilityData() : nullptr;
+}
+
+std::shared_ptr<const NCardFactorData> NCardInstance::GetCardFactor() const {
+    return m_CardData ? m_CardData->m_CardFactor() : nullptr;
+}
+
+bool NCardInstance::IsRingUnLock() const {
+    return Level() >= static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_RING);
+}
+
+bool NCardInstance::IsNecklaceUnLock() const {
+    return Level() >= static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE);
+}
+
+bool NCardInstance::IsMasterCard() const {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && user->MasterCardInst && user->MasterCardInst->CardSeq() == CardSeq();
+}
+
+bool NCardInstance::IsMyCard() const {
+    return NCardTroopInven::TroopDic().FindCardInst(m_CardGuid) != nullptr;
+}
+
+bool NCardInstance::IsHighCard() const {
+    return m_CardData && m_CardData->m_InitGrade >= 3 && m_CardData->m_CardKinds != 0;
+}
+
+bool NCardInstance::IsMainCard() const {
+    return m_CardData && m_CardData->m_InitGrade >= 3 &&
+           (m_CardData->m_CardGroup == 151 || m_CardData->m_CardGroup == 301);
+}
+
+bool NCardInstance::IsEquipDeck() const {
+    for (int type = static_cast<int>(TroopType::Troop_Base); type <= static_cast<int>(TroopType::Troop_Arena);
+         ++type) {
+        auto troop = static_cast<TroopType>(type);
+        if (static_cast<int>(GetTroopNo(troop)) >= 1 && GetDeckSlotPos(troop) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NCardInstance::IsEquipGateDeck() const {
+    return static_cast<int>(GetTroopNo(TroopType::Troop_GuildGate)) >= 1 &&
+           GetDeckSlotPos(TroopType::Troop_GuildGate) != 0;
+}
+
+void NCardInstance::UpdateTroopInfo(const NCardInfo& net_card) {
+    if (net_card.card_seq != m_NetCardInfo.card_seq) {
+        return;
+    }
+    if (!m_NetCardInfo.Exist_Card_troop_info()) {
+        m_NetCardInfo.card_troop_info = net_card.card_troop_info;
+        return;
+    }
+    if (!net_card.card_troop_info) {
+        return;
+    }
+    for (const NetCardTroopInfo& entry : *net_card.card_troop_info) {
+        if (entry.troop_type == TroopType::None || entry.troop_no == NTroopsNo::TroopsNo_None ||
+            m_NetCardInfo.FindCardTroopInfo(entry.troop_type, entry.troop_no)) {
+            continue;
+        }
+        m_NetCardInfo.card_troop_info->push_back(entry);
+    }
+}
+
+void NCardInstance::SetEnchancePoint(int enhancePoint) {
+    m_NetCardInfo.card_enhance_point = static_cast<std::uint32_t>(enhancePoint);
+    m_CardEnhance = NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(Grade()),
+                                                    m_NetCardInfo.card_enhance_point);
+}
+
+int NCardInstance::m_CardTranscendence() const {
+    return Transcendence::ClampCount(m_NetCardInfo.card_transcendence);
+}
+
+void NCardInstance::SetCardTranscendence(int value) {
+    m_NetCardInfo.card_transcendence = static_cast<std::uint8_t>(Transcendence::ClampCount(value));
+}
+
+bool NCardInstance::IsTrySuccessor() const {
+    std::shared_ptr<const NSuccessorData> successor = m_CardData ? m_CardData->SuccessorData() : nullptr;
+    return Successor::CanTakeStep(successor && successor->m_Show, static_cast<int>(SuccessorLevel()), Grade(),
+                                  Level(), GetCardEnhance());
+}
+
+bool NCardInstance::IsSuccessorLevelUp() const {
+    return SuccessorLevel() < Successor::MAX_CARD_SUCCESSOR_LEVEL &&
+           static_cast<std::int64_t>(SuccessorPoint()) >=
+               NeedSuccessorPointByLevel(static_cast<int>(SuccessorLevel()) + 1);
+}
+
+int NCardInstance::NeedSuccessorPointByLevel(int level) {
+    if (level < 1) {
+        return 0;
+    }
+    const float next = static_cast<float>(level + 1);
+    return static_cast<int>(std::lround(next * next * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_05));
+}
+
+int NCardInstance::NeedSuccessorPoint() const {
+    const int next = std::clamp(static_cast<int>(SuccessorLevel()) + 1, 0,
+                                static_cast<int>(Successor::MAX_CARD_SUCCESSOR_LEVEL));
+    return NeedSuccessorPointByLevel(next);
+}
+
+float NCardInstance::SuccessorProgress(int addedPoints) const {
+    const int need = NeedSuccessorPoint();
+    if (need < 1) {
+        return 0.0f;
+    }
+    const std::int64_t sum = static_cast<std::int64_t>(addedPoints) + SuccessorPoint();
+    return static_cast<float>(std::clamp<std::int64_t>(sum, 0, need)) / static_cast<float>(need);
+}
+
+int NCardInstance::GiveSuccessorPoint() const {
+    const int grade = Grade();
+    if (m_CardData && m_CardData->m_CardGroup == static_cast<int>(Successor::MATERIAL_CARD_GROUP_INDEX)) {
+        return static_cast<int>(
+            Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_06 *
+            std::pow(static_cast<double>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_07), grade));
+    }
+    const float t = static_cast<float>(m_CardTranscendence());
+    const float level =
+        static_cast<float>(std::clamp(Level(), 0, static_cast<int>(NConstantsCS::Restriction::MaxCardLevel)));
+    const float power = std::pow(static_cast<float>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_02),
+                                 static_cast<float>(grade));
+    const float points = static_cast<float>(Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_01) * power *
+                         (t + 1.0f) * (t * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_03 + 1.0f) *
+                         (Successor::CARD_SUCCESSOR_POINT_ADD_FACTOR_01 +
+                          level * Successor::CARD_SUCCESSOR_POINT_MUL_FACTOR_04);
+    return static_cast<int>(points);
+}
+
+bool NCardInstance::IsExistPotential() const {
+    return m_CardData && Potential::HasPotential(Grade(), m_CardData->m_PotentialSkillDataId > 0);
+}
+
+int NCardInstance::MaxPotentialLevel() const {
+    return m_CardData ? Potential::MaxPotentialLevel(Grade(), m_CardTranscendence()) : 0;
+}
+
+int NCardInstance::PotentialLevel() const {
+    if (!m_CardData) {
+        return 0;
+    }
+    const int total = static_cast<int>(std::min<std::uint32_t>(PotentialTotalPoint(), INT32_MAX));
+    return NCardData::PotentialPoint2Level(static_cast<std::uint16_t>(Grade()), total,
+                                           static_cast<std::uint16_t>(MaxPotentialLevel()));
+}
+
+bool NCardInstance::IsPossiblePotentialEnhance() const {
+    return IsExistPotential() && Level() >= static_cast<int>(Potential::MIN_CARD_LEVEL) &&
+           PotentialLevel() < MaxPotentialLevel();
+}
+
+std::shared_ptr<const NCardData> NCardInstance::GetCardPromoteCardData() const {
+    return m_CardData ? FindRow(m_CardData->m_PromoteIdx) : nullptr;
+}
+
+std::shared_ptr<const NCardData> NCardInstance::GetCardDemoteCardData() const {
+    return m_CardData ? FindRow(m_CardData->m_DemoteIdx) : nullptr;
+}
+
+int NCardInstance::GetTrainingEXP(int expPerStep, eng::DateTime trainingEnterDate) const {
+    const auto minutes =
+        static_cast<std::int64_t>(std::floor(static_cast<float>((Now() - trainingEnterDate).TotalMinutes())));
+    const auto step = static_cast<std::int64_t>(NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN);
+    // An entry date still to come (a clock set back) earns nothing yet.
+    return static_cast<int>(expPerStep * (std::max<std::int64_t>(minutes, 0) / step));
+}
+
+double NCardInstance::MaxLevelTrainingTime(int expPerStep,
+                                           std::optional<eng::DateTime> trainingEnterDate) const {
+    if (Level() >= MaxLevel() || expPerStep <= 0) {
+        return 0.0;
+    }
+    float need = static_cast<float>(NDataManager::GetCardLevelExp(MaxLevel(), Grade()) - m_CardExp());
+    if (trainingEnterDate) {
+        need -= static_cast<float>(GetTrainingEXP(expPerStep, *trainingEnterDate));
+    }
+    const float step = NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN;
+    const float minutes = need / static_cast<float>(expPerStep) * step;
+    if (minutes <= 0.0f) {
+        return 0.0;
+    }
+    return std::ceil(minutes / step) * step;
+}
+
+void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
+    m_PeriodType = PeriodType::P_NONE;
+    switch (baseInfo.expire_type) {
+        case NItemExpireType::PeriodEnable:
+        case NItemExpireType::AttendenceEnable:
+            m_PeriodType = PeriodType::P_Progress;
+            m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
+            m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
+            break;
+        case NItemExpireType::PeriodDisable:
+        case NItemExpireType::AttendenceDisable:
+            m_PeriodType = PeriodType::P_END;
+            break;
+        default:
+            break;
+    }
+}
+
+void NCardInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate) {
+    m_NetCardInfo.reg_date = Now();
+    m_NetCardInfo.expire_date = expireDate;
+    m_NetCardInfo.expire_type = type;
+    SetPeriodTime(m_NetCardInfo);
+}
+
+eng::TimeSpan NCardInstance::GetPeriodSpareTimeSpan() {
+    NSession* session = NSession::sm_Session();
+    if (!session || m_PeriodType != PeriodType::P_Progress) {
+        return eng::TimeSpan(0);
+    }
+    eng::TimeSpan left = m_NetCardInfo.expire_date - session->GetServerTimeNow();
+    if (left.Ticks() > 0) {
+        return left;
+    }
+    m_PeriodType = PeriodType::P_END;
+    EndPeriodType(m_NetCardInfo.expire_type);
+    return eng::TimeSpan(0);
+}
+
+double NCardInstance::GetPeriodSpareTimeSeconds() {
+    return GetPeriodSpareTimeSpan().TotalSeconds();
+}
+
+float NCardInstance::GetPeriodPercent() {
+    if (m_PeriodType == PeriodType::P_Progress) {
+        const auto left = static_cast<float>(GetPeriodSpareTimeSeconds());
+        const auto total = static_cast<float>(m_PeriodTotalTime);
+        // A period of no length has passed as soon as it starts.
+        if (total <= 0.0f) {
+            return 1.0f;
+        }
+        if (m_PeriodType == PeriodType::P_Progress) {
+            return (total - left) / total;
+        }
+    }
+    return m_PeriodType == PeriodType::P_END ? 1.0f : 0.0f;
+}
+
+bool NCardInstance::GetPeriodCheck() const {
+    return GetPeriodEndCheck() || GetPeriodPressChek();
+}
+
+bool NCardInstance::GetPeriodEndCheck() const {
+    return m_NetCardInfo.expire_type == NItemExpireType::PeriodDisable ||
+           m_NetCardInfo.expire_type == NItemExpireType::AttendenceDisable;
+}
+
+bool NCardInstance::GetPeriodPressChek() const {
+    return m_NetCardInfo.expire_type == NItemExpireType::PeriodEnable ||
+           m_NetCardInfo.expire_type == NItemExpireType::AttendenceEnable;
+}
+
+void NCardInstance::EndPeriodType(NItemExpireType type) {
+    if (type == NItemExpireType::PeriodEnable) {
+        m_NetCardInfo.expire_type = NItemExpireType::PeriodDisable;
+    } else if (type == NItemExpireType::AttendenceEnable) {
+        m_NetCardInfo.expire_type = NItemExpireType::AttendenceDisable;
+    }
+}
+
+int NCardInstance::CompareTo(const NCardInstance& other) const {
+    return CardIndexComparison(*this, other);
+}
+
+int NCardInstance::DefaultComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return Ascending(p1.GetCardGrade(), p2.GetCardGrade());
+}
+
+int NCardInstance::CardIndexComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return Ascending(static_cast<std::int32_t>(p1.CardIndex()), static_cast<std::int32_t>(p2.CardIndex()));
+}
+
+int NCardInstance::AttackComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitAD);
+}
+
+int NCardInstance::MagicComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitAP);
+}
+
+int NCardInstance::DefenceComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitArmor);
+}
+
+int NCardInstance::RegistComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitResist);
+}
+
+int NCardInstance::LifeComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitHP);
+}
+
+int NCardInstance::ManaComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitMana);
+}
+
+int NCardInstance::CriticalComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    return ByStat(p1, p2, &NAbilityData::m_InitFatalChance);
+}
+
+int NCardInstance::EquipItemComparison(const NCardInstance& p1, const NCardInstance& p2) {
+    if (p1.IsEquipDeck() != p2.IsEquipDeck()) {
+        return p1.IsEquipDeck() ? -1 : 1;
+    }
+    if (p1.IsEquipDeck()) {
+        return ByBaseTroopThenGrade(p1, p2);
+    }
+    if (p1.IsSendTroop() != p2.IsSendTroop()) {
+        return p1.IsSendTroop() ? -1 : 1;
+    }
+    if (p1.IsSendTroop()) {
+        return ByBaseTroopThenGrade(p1, p2);
+    }
+    if (int byGrade = Ascending(p2.GetCardGrade(), p1.GetCardGrade())) {
+        return byGrade;
+    }
+    if (int byExp = Ascending(p2.m_CardExp(), p1.m_CardExp())) {
+        return byExp;
+    }
+    if (int byEnhance = Ascending(p2.GetCardEnhance(), p1.GetCardEnhance())) {
+        return byEnhance;
+    }
+    return Ascending(static_cast<int>(p1.GetJobType()), static_cast<int>(p2.GetJobType()));
+}
+
+void NCardInstance::BuildSkillInstance(const NCardData* baseCardData) {
+    m_SkillInstList = {};
+    if (!m_CardData) {
+        return;
+    }
+    const NCardData& row = *m_CardData;
+    auto fill = [&](NSKillInstType type, std::shared_ptr<const NSkillData> skill,
+                    std::shared_ptr<const NItemData> item = nullptr) {
+        UpdateSkillInstance(type, std::move(skill), std::move(item), nullptr, baseCardData);
+    };
+    const auto base = row.m_BaseSkillDatas();
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        fill(static_cast<NSKillInstType>(static_cast<int>(NSKillInstType::Skill_Base1) + static_cast<int>(i)),
+             base[i]);
+    }
+    fill(NSKillInstType::Skill_Cri, row.m_CriticalSkillData());
+    const auto active = row.m_ActiveSkillDatas();
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        fill(static_cast<NSKillInstType>(static_cast<int>(NSKillInstType::Skill_Active1) +
+                                         static_cast<int>(i)),
+             active[i]);
+    }
+    // A row without active skills has no ultimate either.
+    if (std::any_of(active.begin(), active.end(), [](const auto& skill) { return skill != nullptr; })) {
+        fill(NSKillInstType::Skill_Ultimate, row.m_UltimateSkillData());
+    }
+    if (m_NetCardInfo.equip_items && NDataManager::sm_Instance) {
+        for (const NetItemInfo& item : *m_NetCardInfo.equip_items) {
+            std::shared_ptr<const NItemData> itemRow =
+                NDataManager::sm_Instance->FindItemData(item.item_index);
+            if (itemRow && itemRow->m_ItemType == NItemType::DevilCrystal) {
+                if (std::shared_ptr<const NSkillData> skill = itemRow->m_SkillData()) {
+                    fill(NSKillInstType::Skill_Devil, std::move(skill), std::move(itemRow));
+                    break;
+                }
+            }
+        }
+    }
+    fill(NSKillInstType::Skill_Leader, row.m_LeaderSkillData());
+    std::shared_ptr<const NSuccessorData> successor = row.SuccessorData();
+    if (successor && successor->m_Show && IsSuccessor()) {
+        fill(NSKillInstType::Skill_Successor, row.m_SuccessorSkill());
+    }
+    if (PotentialLevel() > 0) {
+        fill(NSKillInstType::Skill_Potential, row.m_PotentialSkillData());
+    }
+}
+
+void NCardInstance::UpdateSkillInstance(NSKillInstType eType, std::shared_ptr<const NSkillData> skill_data,
+                                        std::shared_ptr<const NItemData> item_data,
+                                        const NCardSkillInfo* skill_info, const NCardData* baseCardData) {
+    const auto slot = static_cast<std::size_t>(eType);
+    if (!skill_data || slot >= m_SkillInstList.size()) {
+        return;
+    }
+    std::shared_ptr<NSkillInstance>& instance = m_SkillInstList[slot];
+    if (!instance) {
+        instance = std::make_shared<NSkillInstance>();
+    }
+    instance->m_SkillData = skill_data;
+    instance->m_ItemData = std::move(item_data);
+    instance->m_SkillType = eType;
+    instance->m_SkillLevel = 1;
+    if (eType == NSKillInstType::Skill_Potential) {
+        instance->SetSkillLevel(PotentialLevel());
+        return;
+    }
+    // A hero turned into another hero's row keeps the levels of its own active skills: the level is read
+    // from, and when missing recorded under, the hero's own skill of that slot.
+    int key = skill_data->m_SkillIndex;
+    const int activeSlot = static_cast<int>(eType) - static_cast<int>(NSKillInstType::Skill_Active1);
+    if (baseCardData && activeSlot >= 0 && activeSlot < 5) {
+        if (std::shared_ptr<const NSkillData> own =
+                baseCardData->m_ActiveSkillDatas()[static_cast<std::size_t>(activeSlot)]) {
+            key = own->m_SkillIndex;
+        }
+    }
+    int level = 1;
+    if (const NCardSkillInfo* found = m_NetCardInfo.GetNetSkillInfo(key)) {
+        level = (skill_info ? skill_info : found)->skill_level;
+    } else if (skill_info) {
+        m_NetCardInfo.AddNetSkillInfo(*skill_info);
+        level = skill_info->skill_level;
+    } else {
+        m_NetCardInfo.AddNetSkillInfo({m_NetCardInfo.card_seq, static_cast<std::uint32_t>(key), 1});
+    }
+    instance->SetSkillLevel(level);
+}
+
+void NCardInstance::RemoveSkillInstance(NSKillInstType eType) {
+    const auto slot = static_cast<std::size_t>(eType);
+    if (slot >= m_SkillInstList.size() || !m_SkillInstList[slot]) {
+        return;
+    }
+    if (m_SkillInstList[slot]->m_SkillData) {
+        m_NetCardInfo.RemoveNetSkillInfo(m_SkillInstList[slot]->m_SkillData->m_SkillIndex);
+    }
+    m_SkillInstList[slot].reset();
+}
+
+void NCardInstance::SetSkillInfo(std::vector<NCardSkillInfo> skillInfoList) {
+    m_NetCardInfo.card_skill_info = std::move(skillInfoList);
+    BuildSkillInstance();
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(NSKillInstType skillInstType) const {
+    const auto slot = static_cast<std::size_t>(skillInstType);
+    return slot < m_SkillInstList.size() ? m_SkillInstList[slot] : nullptr;
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(const NSkillData* skillData) const {
+    for (const std::shared_ptr<NSkillInstance>& instance : m_SkillInstList) {
+        if (instance && instance->m_SkillData.get() == skillData) {
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NSkillInstance> NCardInstance::GetSkillInst(int index) const {
+    for (const std::shared_ptr<NSkillInstance>& instance : m_SkillInstList) {
+        if (instance && instance->m_SkillData && instance->m_SkillData->m_SkillIndex == index) {
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
+void NCardInstance::SetSkillLevel(NSKillInstType skillInstType, std::uint8_t skillLevel) {
+    std::shared_ptr<NSkillInstance> instance = GetSkillInst(skillInstType);
+    if (!instance) {
+        return;
+    }
+    instance->SetSkillLevel(skillLevel);
+    if (instance->m_SkillData) {
+        m_NetCardInfo.SetSkillLevel(instance->m_SkillData->m_SkillIndex, skillLevel);
+    }
+}
+
+int NCardInstance::GetSkillLevel(int skillIndex) const {
+    const NCardSkillInfo* info = const_cast<NCardInfo&>(m_NetCardInfo).GetNetSkillInfo(skillIndex);
+    return info ? info->skill_level : 1;
+}
+
+void NCardInstance::BuildEquipItem() {
+    if (!m_NetCardInfo.equip_items) {
+        return;
+    }
+    m_EquipList.clear();
+    for (const NetItemInfo& info : *m_NetCardInfo.equip_items) {
+        m_EquipList.push_back(WornItem(info));
+    }
+}
+
+bool NCardInstance::EquipItem(const NetItemInfo& equipItem) {
+    if (FindEquipItem(equipItem.item_seq)) {
+        return false;
+    }
+    std::shared_ptr<NItemInstance> item = WornItem(equipItem);
+    if (!item->m_BaseInfo) {
+        return false;
+    }
+    m_EquipList.push_back(std::move(item));
+    if (!m_NetCardInfo.equip_items) {
+        m_NetCardInfo.equip_items.emplace();
+    }
+    m_NetCardInfo.equip_items->push_back(equipItem);
+    return true;
+}
+
+bool NCardInstance::EquipItem(const std::vector<NetItemInfo>& equipList) {
+    return std::all_of(equipList.begin(), equipList.end(),
+                       [this](const NetItemInfo& item) { return EquipItem(item); });
+}
+
+void NCardInstance::UnEquip(std::string_view item_seq) {
+    auto worn = std::find_if(m_EquipList.begin(), m_EquipList.end(),
+                             [item_seq](const auto& item) { return item && item->m_ItemGuid == item_seq; });
+    if (worn == m_EquipList.end()) {
+        return;
+    }
+    const std::uint64_t seq = (*worn)->m_ItemSeq;
+    m_EquipList.erase(worn);
+    if (m_NetCardInfo.equip_items) {
+        auto& records = *m_NetCardInfo.equip_items;
+        auto record = std::find_if(records.begin(), records.end(),
+                                   [seq](const auto& info) { return info.item_seq == seq; });
+        if (record != records.end()) {
+            records.erase(record);
+        }
+    }
+}
+
+void NCardInstance::ClearEquipItem() {
+    m_EquipList.clear();
+    if (m_NetCardInfo.equip_items) {
+        m_NetCardInfo.equip_items->clear();
+    }
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::FindEquipItem(std::uint64_t item_seq) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && item->m_ItemSeq == item_seq) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByGuid(std::string_view guid) const {
+    std::optional<std::uint64_t> seq = ParseSeq(guid);
+    return seq ? FindEquipItem(*seq) : nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItem(NItemType itemType) const {
+    return FindEquipItemByItemType(itemType, 0);
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::FindEquipItemByItemType(NItemType itemType, int order) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && item->m_BaseInfo && item->m_BaseInfo->m_ItemType == itemType && order-- == 0) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+int NCardInstance::GetItemEquipPartIndex(NItemType eType) {
+    const int type = static_cast<int>(eType);
+    const bool worn =
+        type >= static_cast<int>(NItemType::Weapon) && type <= static_cast<int>(NItemType::Necklace);
+    return worn ? type - static_cast<int>(NItemType::Weapon) : -1;
+}
+
+int NCardInstance::GetItemEquipPartIndex(const NItemInstance* itemInst) {
+    return itemInst && itemInst->m_BaseInfo ? GetItemEquipPartIndex(itemInst->m_BaseInfo->m_ItemType) : -1;
+}
+
+bool NCardInstance::EquipItemPermission(const NItemInstance* itemInst) const {
+    if (!itemInst || !itemInst->m_BaseInfo) {
+        return false;
+    }
+    const NJobType job = itemInst->m_BaseInfo->m_JobType;
+    return job == NJobType::None || job == GetJobType();
+}
+
+int NCardInstance::GetEquipSetItemCount(int setId) const {
+    return static_cast<int>(std::count_if(m_EquipList.begin(), m_EquipList.end(), [setId](const auto& item) {
+        return item && item->m_BaseInfo && item->m_BaseInfo->m_SetId == setId;
+    }));
+}

@@ -1,0 +1,98 @@
+#include "client/data/NItemData.h"
+#include "client/model/NCardInstance.h"
+#include "tests/client/model/HeroFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Items 5001 (a ring of set 7 for any job), 5002 (a mage's weapon of set 7), 5003 (a necklace); 5999 has
+// no row.
+class HeroEquipmentTest : public heroes::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        std::vector<NItemData> items(3);
+        items[0].m_ItemIndex = 5001;
+        items[0].m_ItemType = NItemType::Ring;
+        items[0].m_SetId = 7;
+        items[1].m_ItemIndex = 5002;
+        items[1].m_ItemType = NItemType::Weapon;
+        items[1].m_JobType = NJobType::Mage;
+        items[1].m_SetId = 7;
+        items[2].m_ItemIndex = 5003;
+        items[2].m_ItemType = NItemType::Necklace;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
+                                  &NItemData::m_ItemIndex);
+    }
+    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index) {
+        NetItemInfo item;
+        item.item_seq = seq;
+        item.item_index = index;
+        return item;
+    }
+    static std::size_t Recorded(const NCardInstance& hero) {
+        return hero.m_NetCardInfo.equip_items ? hero.m_NetCardInfo.equip_items->size() : 0;
+    }
+};
+
+TEST_F(HeroEquipmentTest, WornItemsFollowTheRecord) {
+    NCardInfo info(std::uint32_t{103});
+    info.equip_items.emplace() = {Item(11, 5001), Item(12, 5002)};
+    NCardInstance hero(info);
+    ASSERT_EQ(hero.EquipList().size(), 2u);
+    EXPECT_EQ(hero.GetEquipItemByGuid("12")->ItemIndex(), 5002);
+    EXPECT_EQ(hero.GetEquipItemByGuid("12x"), nullptr);
+    EXPECT_EQ(hero.GetEquipItem(NItemType::Ring)->m_ItemSeq, 11u);
+    EXPECT_EQ(hero.GetEquipSetItemCount(7), 2);
+    EXPECT_FALSE(hero.EquipItemPermission(hero.FindEquipItem(12).get()));  // a mage's weapon on a warrior
+    EXPECT_TRUE(hero.EquipItemPermission(hero.FindEquipItem(11).get()));
+
+    NCardInstance copy(hero);
+    copy.UnEquip("11");
+    EXPECT_EQ(hero.EquipList().size(), 2u);
+    EXPECT_EQ(Recorded(hero), 2u);
+    EXPECT_NE(copy.FindEquipItem(12), hero.FindEquipItem(12));
+}
+
+TEST_F(HeroEquipmentTest, EquipStopsAtTheFirstRefusedItem) {
+    NCardInstance hero = Hero(3);
+    EXPECT_TRUE(hero.EquipItem(Item(21, 5001)));
+    EXPECT_FALSE(hero.EquipItem(Item(21, 5001)));  // already worn
+    EXPECT_FALSE(hero.EquipItem(std::vector<NetItemInfo>{Item(22, 5003), Item(23, 5999), Item(24, 5001)}));
+    EXPECT_EQ(hero.EquipList().size(), 2u);
+    EXPECT_EQ(Recorded(hero), 2u);
+    EXPECT_EQ(hero.FindEquipItem(24), nullptr);
+    EXPECT_TRUE(hero.EquipItem(std::vector<NetItemInfo>{}));
+
+    EXPECT_TRUE(hero.EquipItem(Item(25, 5001)));
+    EXPECT_EQ(hero.FindEquipItemByItemType(NItemType::Ring, 1)->m_ItemSeq, 25u);
+    EXPECT_EQ(hero.FindEquipItemByItemType(NItemType::Ring, 2), nullptr);
+
+    hero.UnEquip("99");
+    EXPECT_EQ(hero.EquipList().size(), 3u);
+    hero.UnEquip("21");
+    EXPECT_EQ(hero.FindEquipItem(21), nullptr);
+    EXPECT_EQ(Recorded(hero), 2u);
+    hero.ClearEquipItem();
+    EXPECT_TRUE(hero.EquipList().empty());
+    EXPECT_EQ(Recorded(hero), 0u);
+}
+
+TEST(HeroEquipmentPartTest, PartIndexOfEachItemType) {
+    struct Case {
+        NItemType type;
+        int part;
+    };
+    for (const Case& c :
+         {Case{NItemType::Weapon, 0}, Case{NItemType::Shose, 3}, Case{NItemType::Necklace, 5},
+          Case{NItemType::DevilCrystal, -1}, Case{NItemType::None, -1}, Case{NItemType::Gold, -1}}) {
+        EXPECT_EQ(NCardInstance::GetItemEquipPartIndex(c.type), c.part) << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(NCardInstance::GetItemEquipPartIndex(static_cast<const NItemInstance*>(nullptr)), -1);
+}
+
+}  // namespace
