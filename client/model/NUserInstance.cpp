@@ -73,23 +73,24 @@ void NUserInstance::SetGold(std::int64_t value) {
 }
 
 void NUserInstance::SetCrystal(std::uint32_t value) {
-    m_BaseInfo.crystal = value;
-    UpdateWealthCount(WealthType::Crystal, value);
+    SetCharged(m_BaseInfo.crystal, WealthType::Crystal, value);
 }
 
 void NUserInstance::SetDagger(std::uint32_t value) {
-    m_BaseInfo.dagger = value;
-    UpdateWealthCount(WealthType::Dagger, value);
+    SetCharged(m_BaseInfo.dagger, WealthType::Dagger, value);
 }
 
 void NUserInstance::SetSkulStamina(std::uint32_t value) {
-    m_BaseInfo.skull = value;
-    UpdateWealthCount(WealthType::Skull, value);
+    SetCharged(m_BaseInfo.skull, WealthType::Skull, value);
 }
 
 void NUserInstance::SetTowerKey(std::uint32_t value) {
-    m_BaseInfo.light_key = value;
-    UpdateWealthCount(WealthType::LightKey, value);
+    SetCharged(m_BaseInfo.light_key, WealthType::LightKey, value);
+}
+
+void NUserInstance::SetCharged(std::uint32_t& field, WealthType type, std::uint32_t value) {
+    field = value;
+    UpdateWealthCount(type, value);
 }
 
 std::uint32_t NUserInstance::ChargedCount(WealthType type, std::uint32_t field) const {

@@ -217,6 +217,8 @@ public:
 
 private:
     std::uint32_t ChargedCount(WealthType type, std::uint32_t field) const;
+    // Stores the record field, then lets the state object restart its charge timer.
+    void SetCharged(std::uint32_t& field, WealthType type, std::uint32_t value);
     void RunWealthCheck();
 
     std::map<WealthType, std::unique_ptr<WealthInfo>> m_WealthInfoMap;
