@@ -372,10 +372,10 @@ void NApplication::ScheduleWealthNotice(WealthType type, std::string_view title,
         return;
     }
     const std::int64_t missing =
-        static_cast<std::int64_t>(wealth->AutoChargeMaxCount) - static_cast<std::int64_t>(wealth->Count);
-    double sec = wealth->RemainedUpdaetTime.TotalSeconds();
+        static_cast<std::int64_t>(wealth->AutoChargeMaxCount()) - static_cast<std::int64_t>(wealth->Count());
+    double sec = wealth->RemainedUpdaetTime().TotalSeconds();
     if (missing >= 2) {
-        sec += static_cast<double>(missing - 1) * wealth->AutoCharge;
+        sec += static_cast<double>(missing - 1) * wealth->AutoCharge();
     }
     NNotification* notification = NNotification::sm_Instance.Get();
     if (missing >= 1 && sec > 0.0 && CheckPushRecvCode(sec) && notification) {

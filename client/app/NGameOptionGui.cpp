@@ -668,7 +668,7 @@ void NGameOptionGui::CheckLeaveGame() {
 void NGameOptionGui::RecvLeveGame(const std::vector<PlatformCode>& code) {
     std::string player;
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        player = eng::TextFormat::Format("Lv.{0} {1}", user->BaseInfo().level, user->BaseInfo().nick_name);
+        player = eng::TextFormat::Format("Lv.{0} {1}", user->UserLevel(), user->BaseInfo().nick_name);
     }
     std::string term = NUtil::Localize(code.size() > 1 ? "MEMBER_LEAVE_MOREDEVICE_MSG" : "MEMBER_LEAVE_MSG");
     NMessageBoxYesNo::OpenMessageBoxYesNo(eng::TextFormat::Format(term, player),

@@ -15,3 +15,13 @@ void NItemInven::AddItemInst(std::shared_ptr<NItemInstance> item) {
         m_Items[item->m_ItemGuid] = std::move(item);
     }
 }
+
+std::shared_ptr<NItemInstance> NItemInven::FindCountItemInstByIndexNoMax(int itemIndex) const {
+    for (const auto& [guid, item] : m_Items) {
+        if (item->m_BaseInfo && item->ItemIndex() == itemIndex &&
+            static_cast<std::int64_t>(item->m_ItemCount) < item->m_BaseInfo->m_ItemCountMax) {
+            return item;
+        }
+    }
+    return nullptr;
+}

@@ -12,3 +12,14 @@ NPanelTopMenu* NPanelTopMenu::OpenTopMenu(NManagerBase::NTopMenu topMenu) {
     }
     return panel;
 }
+
+void NPanelTopMenu::Awake() {
+    sm_Instance = eng::Ref<NPanelTopMenu>(this);
+}
+
+void NPanelTopMenu::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+    NGuiBase::OnDestroy();
+}

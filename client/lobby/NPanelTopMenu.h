@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/gui/NGuiBase.h"
+#include "client/shop/WealthType.h"
 
 // The top menu panel of the screens; its layout decides what it shows.
 class NPanelTopMenu : public NGuiBase {
@@ -13,6 +14,12 @@ public:
     static NPanelTopMenu* OpenTopMenu(NManagerBase::NTopMenu topMenu);
 
     NManagerBase::NTopMenu m_TopMenu = NManagerBase::NTopMenu::TopMenu_None;
+
+    // The top menu shown now, if any, and the currency it shows first (the one the account keeps charged).
+    static inline eng::Ref<NPanelTopMenu> sm_Instance;
+    WealthType MainWealthType = WealthType::None;
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 ENG_OPERATIONS(NPanelTopMenu)

@@ -24,12 +24,6 @@ using Transcendence = NConstantsCS::CardTranscendenceDefine;
 using Successor = NConstantsCS::CardSuccessorDefine;
 using Potential = NConstantsCS::CardPotentialDefine;
 
-// The session's server clock; the device clock before any session exists.
-eng::DateTime Now() {
-    NSession* session = NSession::sm_Session();
-    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
-}
-
 std::optional<std::uint64_t> ParseSeq(std::string_view text) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
@@ -411,8 +405,8 @@ std::shared_ptr<const NCardData> NCardInstance::GetCardDemoteCardData() const {
 }
 
 int NCardInstance::GetTrainingEXP(int expPerStep, eng::DateTime trainingEnterDate) const {
-    const auto minutes =
-        static_cast<std::int64_t>(std::floor(static_cast<float>((Now() - trainingEnterDate).TotalMinutes())));
+    const auto minutes = static_cast<std::int64_t>(
+        std::floor(static_cast<float>((NUserInstance::GetNow() - trainingEnterDate).TotalMinutes())));
     const auto step = static_cast<std::int64_t>(NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN);
     // An entry date still to come (a clock set back) earns nothing yet.
     return static_cast<int>(expPerStep * (std::max<std::int64_t>(minutes, 0) / step));
@@ -454,7 +448,7 @@ void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
 }
 
 void NCardInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate) {
-    m_NetCardInfo.reg_date = Now();
+    m_NetCardInfo.reg_date = NUserInstance::GetNow();
     m_NetCardInfo.expire_date = expireDate;
     m_NetCardInfo.expire_type = type;
     SetPeriodTime(m_NetCardInfo);

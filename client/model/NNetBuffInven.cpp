@@ -13,11 +13,11 @@ NNetBuffInven::NNetBuffInstance::NNetBuffInstance(std::shared_ptr<NetBuffInfo> i
 }
 
 bool NNetBuffInven::NNetBuffInstance::IsAlive() const {
-    return net && NUserInstance::Now() <= net->end_date;
+    return net && NUserInstance::GetNow() <= net->end_date;
 }
 
 eng::TimeSpan NNetBuffInven::NNetBuffInstance::RemaindTime() const {
-    const eng::DateTime now = NUserInstance::Now();
+    const eng::DateTime now = NUserInstance::GetNow();
     if (!net || net->end_date <= now) {
         return eng::TimeSpan();
     }

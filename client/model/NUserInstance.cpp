@@ -1,14 +1,198 @@
 #include "client/model/NUserInstance.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/net/NSession.h"
+#include "client/shop/CrystalInfo.h"
+#include "client/shop/DaggerInfo.h"
+#include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/shop/SkullInfo.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+
+using WealthDefine = NConstantsCS::WealthDefine;
 
 void NUserInstance::Awake() {
     sm_Instance = eng::Ref<NUserInstance>(this);
+}
+
+void NUserInstance::Start() {
+    for (auto& chapter : m_Dirty_ChapterInfo) {
+        std::fill(std::begin(chapter), std::end(chapter), true);
+    }
+}
+
+void NUserInstance::Update() {
+    if (!m_UpdateWealthSync) {
+        return;
+    }
+    m_ProcTime += eng::Time::UnscaledDeltaTime();
+    if (m_ProcTime < 1.0f) {
+        return;
+    }
+    // Time beyond the second is dropped, so a long frame gives one check, not a burst of them.
+    m_ProcTime = 0.0f;
+    RunWealthCheck();
+}
+
+void NUserInstance::RunWealthCheck() {
+    if (NSession* session = NSession::sm_Session(); session && session->SessoinKey().empty()) {
+        return;
+    }
+    // Only the currencies on show are kept in step; the others wait until a screen shows them.
+    m_CheckWealthInfos.clear();
+    if (NPanelTopMenu* topMenu = NPanelTopMenu::sm_Instance.Get()) {
+        if (WealthInfo* info = GetWealthInfo(topMenu->MainWealthType)) {
+            m_CheckWealthInfos.push_back(info);
+        }
+    }
+    const eng::DateTime now = GetNow();
+    for (WealthInfo* info : m_CheckWealthInfos) {
+        info->Update_RemainedTime(now);
+        if (!info->IsLock() && info->IsDirty(now)) {
+            info->Request_WealthInfo();
+        }
+    }
+}
+
+eng::DateTime NUserInstance::GetNow() {
+    // Reading the clock never makes a session.
+    NSession* session = NSession::Existing();
+    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+}
+
+void NUserInstance::SetGold(std::int64_t value) {
+    // A counter is never negative; a larger total than 32 bits hold is kept as it stands.
+    m_BaseInfo.gold = std::max<std::int64_t>(value, 0);
+}
+
+void NUserInstance::SetCrystal(std::uint32_t value) {
+    SetCharged(m_BaseInfo.crystal, WealthType::Crystal, value);
+}
+
+void NUserInstance::SetDagger(std::uint32_t value) {
+    SetCharged(m_BaseInfo.dagger, WealthType::Dagger, value);
+}
+
+void NUserInstance::SetSkulStamina(std::uint32_t value) {
+    SetCharged(m_BaseInfo.skull, WealthType::Skull, value);
+}
+
+void NUserInstance::SetTowerKey(std::uint32_t value) {
+    SetCharged(m_BaseInfo.light_key, WealthType::LightKey, value);
+}
+
+void NUserInstance::SetCharged(std::uint32_t& field, WealthType type, std::uint32_t value) {
+    field = value;
+    UpdateWealthCount(type, value);
+}
+
+std::uint32_t NUserInstance::ChargedCount(WealthType type, std::uint32_t field) const {
+    const WealthInfo* info = GetWealthInfo(type);
+    return info && info->IsReady() ? info->Count() : field;
+}
+
+std::uint32_t NUserInstance::GetWealthCount(WealthType type) const {
+    const WealthInfo* info = GetWealthInfo(type);
+    return info ? info->Count() : 0;
+}
+
+void NUserInstance::UpdateWealthCount(WealthType type, std::uint32_t count) {
+    if (WealthInfo* info = GetWealthInfo(type)) {
+        info->SetCount(count);
+    }
+}
+
+void NUserInstance::SetWealthInfo(WealthType type, std::unique_ptr<WealthInfo> info) {
+    m_WealthInfoMap[type] = std::move(info);
+}
+
+void NUserInstance::CreateWealthInfo() {
+    if (!m_WealthInfoMap.contains(WealthType::Crystal)) {
+        m_WealthInfoMap[WealthType::Crystal] = std::make_unique<CrystalInfo>();
+    }
+    if (!m_WealthInfoMap.contains(WealthType::Dagger)) {
+        m_WealthInfoMap[WealthType::Dagger] = std::make_unique<DaggerInfo>();
+    }
+    if (!m_WealthInfoMap.contains(WealthType::Skull)) {
+        m_WealthInfoMap[WealthType::Skull] = std::make_unique<SkullInfo>();
+    }
+}
+
+void NUserInstance::ClearWealth() {
+    m_UpdateWealthSync = false;
+    m_CheckWealthInfos.clear();
+    m_WealthInfoMap.clear();
+}
+
+void NUserInstance::StartWealthSync() {
+    CreateWealthInfo();
+    m_UpdateWealthSync = true;
+    m_ProcTime = 1.0f;
+}
+
+std::uint32_t NUserInstance::CrystalAutoChargeCountOf(const NUserInstance* user) {
+    if (!user) {
+        return WealthDefine::GCRYSTAL_AUTO_CHARGE_CNT_MAX;
+    }
+    const float grown = static_cast<float>(user->UserLevel()) * WealthDefine::GCRYSTAL_AUTO_CHARGE_MUL_FACTOR;
+    return WealthDefine::GCRYSTAL_AUTO_CHARGE_SUM_FACTOR + static_cast<std::uint32_t>(std::trunc(grown));
+}
+
+std::uint32_t NUserInstance::CrystalAutoChargeCount() const {
+    return CrystalAutoChargeCountOf(this);
+}
+
+int NUserInstance::UserLevel() const {
+    return NDataManager::GetUserLevel(
+        static_cast<int>(std::min<std::uint32_t>(m_BaseInfo.user_exp, 0x7fffffff)));
+}
+
+void NUserInstance::UpdateChangeLoginTime() {
+    if (GetNow().Date() != LastLoginTime.Date()) {
+        OnChangeLoginTime();
+    }
+}
+
+void NUserInstance::OnChangeLoginTime() {
+    LastLoginTime = GetNow();
+    NShopPackageInven& packages = NShopPackageInven::Instance();
+    packages.DirtyDay_7DayEvent = true;
+    packages.DirtyDay_7DayRuby = true;
+    NShopInven& shop = NShopInven::Instance();
+    shop.DirtyFlag = true;
+    shop.DirtyDay = true;
+    packages.DirtyDay = true;
+}
+
+bool NUserInstance::IsMasterCard(std::string_view cardGuid) const {
+    return !cardGuid.empty() && MasterCardInst && MasterCardInst->m_CardGuid == cardGuid;
+}
+
+bool NUserInstance::IsCommander() {
+    const NUserInstance* user = sm_Instance.Get();
+    return user && static_cast<int>(user->m_UserType) > 3;
+}
+
+bool NUserInstance::Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty difficulty) {
+    const int level = static_cast<int>(difficulty);
+    if (chapter < 0 || chapter >= 20 || level < 0 || level >= 4 || !m_Dirty_ChapterInfo[chapter][level]) {
+        return false;
+    }
+    m_Dirty_ChapterInfo[chapter][level] = false;
+    return true;
+}
+
+bool NUserInstance::IsChapterInfoDirty(int chapter, NLevelOfDifficulty difficulty) const {
+    const int level = static_cast<int>(difficulty);
+    return chapter >= 0 && chapter < 20 && level >= 0 && level < 4 && m_Dirty_ChapterInfo[chapter][level];
 }
 
 void NUserInstance::OnDestroy() {
@@ -26,9 +210,9 @@ void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDiffi
     m_ClearChapters.insert({chapter, levelOfDifficulty, world});
 }
 
-const WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
-    auto found = m_Wealth.find(type);
-    return found != m_Wealth.end() ? &found->second : nullptr;
+WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
+    auto found = m_WealthInfoMap.find(type);
+    return found != m_WealthInfoMap.end() ? found->second.get() : nullptr;
 }
 
 void NUserInstance::SetCampTypeLevel(NFormationType campType, std::uint16_t value) {
@@ -69,21 +253,23 @@ std::optional<std::vector<std::string>> NUserInstance::GetTutorialPathList(int t
 }
 
 void NUserInstance::Clear() {
-    m_BaseInfo = NUserInfo();
-    std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
+    // The next login fills the account kind, the introduction, the login time and the save values again;
+    // the hero library is kept but must be fetched before it is trusted.
     MasterCardInst.reset();
+    m_BaseInfo = NUserInfo();
+    m_ClearStages.clear();
+    m_ClearChapters.clear();
+    for (auto& chapter : m_Dirty_ChapterInfo) {
+        std::fill(std::begin(chapter), std::end(chapter), true);
+    }
+    std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
+    m_LastTutorialIndex = 0;
+    m_LastRaidSeq = 0;
+    ClearWealth();
     m_Invade_history.reset();
-    m_UserType = static_cast<UserTypeCode>(0);
     LastRaid = LastStageIdx = 0;
     ClearProgress();
-    m_ClearChapters.clear();
-    m_LastTutorialIndex = 0;
-    m_Wealth.clear();
-    m_ClearStages.clear();
-    Introduction.clear();
     m_AttendenceInstance.clear();
     m_AttendenceCheckList.clear();
-    m_LastRaidSeq = 0;
     ShowRaid = false;
-    LastLoginTime = eng::DateTime();
 }

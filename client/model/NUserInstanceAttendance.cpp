@@ -6,15 +6,10 @@
 
 #include <algorithm>
 
-eng::DateTime NUserInstance::Now() {
-    NSession* session = NSession::Existing();
-    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
-}
-
 void NUserInstance::AttendenceInstance::CheckNow() {
     check_time = eng::DateTime::MinValue();
     if (net && net->TodayRewarded) {
-        check_time = NUserInstance::Now();
+        check_time = NUserInstance::GetNow();
     }
 }
 
@@ -24,7 +19,7 @@ bool NUserInstance::AttendenceInstance::NeedAttendenceCheck() const {
     }
     if (net->TodayRewarded) {
         // The whole date decides: the same day of a later month is another day.
-        const eng::DateTime now = NUserInstance::Now();
+        const eng::DateTime now = NUserInstance::GetNow();
         if (check_time.Date() == now.Date()) {
             return false;
         }
@@ -119,7 +114,7 @@ void NUserInstance::Check_UpdateAttendence() {
         !due(FindAttendence(NAttendanceData::NAttendanceType::Day7Event))) {
         return;
     }
-    const eng::DateTime now = Now();
+    const eng::DateTime now = GetNow();
     if (m_AttendenceUpdateTime > eng::DateTime::MinValue() &&
         (now - m_AttendenceUpdateTime).TotalSeconds() <= NConstants::SERVER_SYNC_WAIT_TIME) {
         return;

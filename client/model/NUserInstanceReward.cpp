@@ -67,12 +67,11 @@ void ApplyCostume(const NetRewardData& reward) {
     }
 }
 
-// The counter a repository sets to the reward's final total; null for the repositories that are no counter.
+// The 32-bit counter a repository sets to the reward's final total; null for gold (64-bit, set apart) and the
+// repositories that are no counter.
 using CounterSetter = void (NUserInstance::*)(std::uint32_t);
 CounterSetter CounterOf(NRewardReposit reposit) {
     switch (reposit) {
-        case NRewardReposit::GoldInven:
-            return &NUserInstance::SetGold;
         case NRewardReposit::RubyInven:
             return &NUserInstance::SetRuby;
         case NRewardReposit::FlagInven:
@@ -112,6 +111,12 @@ void NUserInstance::ApplyRewardDatas(const std::vector<NetRewardData>* reward_ar
     }
     for (const NetRewardData& reward : *reward_array) {
         NUserInstance* user = sm_Instance.Get();
+        if (reward.RewardReposit == NRewardReposit::GoldInven) {
+            if (user) {
+                user->SetGold(static_cast<std::int64_t>(reward.FinalCount));
+            }
+            continue;
+        }
         if (CounterSetter setter = CounterOf(reward.RewardReposit)) {
             if (user) {
                 (user->*setter)(reward.FinalCount);

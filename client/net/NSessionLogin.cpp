@@ -66,13 +66,7 @@ void ApplyPlayer(const LoginReply& reply) {
     }
     user->m_UserType = reply.user_type;
     const NetUserInfo& info = reply.user_info;
-    NUserInfo& base = user->BaseInfo();
-    base.nick_name = info.nick_name;
-    base.user_exp = info.user_exp;
-    base.gold = info.gold;
-    base.ruby = info.ruby;
-    base.crystal = info.crystal;
-    base.diamond = info.diamond;
+    user->SetBaseInfo(NUserInfo::ConverToNUserInfo(info));
     const int adventure = static_cast<int>(info.highest_clear_advstage_index);
     user->SetStageDepth(NStageDepth::Adventure, adventure, true);
     user->LastStageIdx = adventure;
@@ -140,6 +134,10 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
         user->m_LastRaidSeq = reply.raid_seq;
         user->LastRaid = static_cast<int>(reply.raid_seq);
         user->ShowRaid = false;
+        user->StartWealthSync();
+        if (WealthInfo* crystal = user->GetWealthInfo(WealthType::Crystal)) {
+            crystal->SetAutoChargeMaxCount(user->CrystalAutoChargeCount());
+        }
     }
     if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
         buffs->BuildBuffInstance(reply.buffList);

@@ -158,13 +158,18 @@ protected:
         NConfigManager::SetpushCrystal(1);
         NConfigManager::Setpushdagger(1);
     }
+    void TearDown() override {
+        eng::DateTime::SetClock({});
+        ApplicationShellTest::TearDown();
+    }
     void SetWealth(WealthType type, std::uint32_t count, std::uint32_t max, double left, double interval) {
-        WealthInfo info;
-        info.Count = count;
-        info.AutoChargeMaxCount = max;
-        info.RemainedUpdaetTime = eng::TimeSpan::FromSeconds(left);
-        info.AutoCharge = interval;
-        m_User->SetWealthInfo(type, info);
+        // A still clock, so that the time left reads exactly as set.
+        const std::int64_t now = eng::DateTime::UtcNow().Ticks();
+        eng::DateTime::SetClock([now] { return now; });
+        auto info = std::make_unique<WealthInfo>(type, 9999, max, interval);
+        info->SetCount(count);
+        info->SetNextUpdateTime(NUserInstance::GetNow() + eng::TimeSpan::FromSeconds(left));
+        m_User->SetWealthInfo(type, std::move(info));
     }
     std::vector<eng::LocalNotification> Pending() { return eng::Platform::GetNotifications().Pending(); }
     NUserInstance* m_User = nullptr;

@@ -1,4 +1,5 @@
 #include "client/app/NConfigManager.h"
+#include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
@@ -98,7 +99,10 @@ TEST_F(LoadingScreenGuiTest, FirstPassDrawsTheTipForThePlayersLevel) {
     eng::TermStore::Get().AddSource(std::make_shared<eng::TermSource>("tips"));
     NConfigManager::SetLastClearTutorialIndex(NConfigManager::ForceTutorialIndex());
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-    user->BaseInfo().level = 11;
+    if (!NDataManager::sm_Instance) {
+        eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    }
+    user->SetUserExp(static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(11)));
     AssetLoader::SetCurrentStep(Step::RegistLoad);
     bool levelTip = false;
     for (std::uint32_t seed = 1; seed <= 40 && !levelTip; ++seed) {

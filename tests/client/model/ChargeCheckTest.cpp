@@ -1,0 +1,113 @@
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NUserInstance.h"
+#include "engine/core/Time.h"
+#include "tests/client/net/AccountServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+eng::DateTime At(int hour, int minute, int second) {
+    return *eng::DateTime::FromParts(2031, 1, 2, hour, minute, second);
+}
+
+// The account against the stand-in server, on a still device clock that the test moves by hand.
+class ChargeCheckTest : public accounttest::AccountServerTest {
+protected:
+    void SetUp() override {
+        AccountServerTest::SetUp();
+        SetNow(At(12, 0, 0));
+        m_Session->SetServerTimeNow(At(12, 0, 0));
+        m_TopMenu = eng::SceneObject::Create("TopMenu")->AddComponent<NPanelTopMenu>();
+        m_TopMenu->MainWealthType = WealthType::Crystal;
+        // Synchronised at noon with 42 crystals: the next one is due at 12:10:05.
+        m_Server->SetReply("SyncData", R"({"ret_code":0,"eWealthType":3,"count":42,)"
+                                       R"("update_time":"2031-01-02T12:00:00"})");
+    }
+    void TearDown() override {
+        eng::DateTime::SetClock({});
+        AccountServerTest::TearDown();
+    }
+    void SetNow(eng::DateTime now) {
+        m_Now = now;
+        eng::DateTime::SetClock([this] { return m_Now.Ticks(); });
+    }
+    std::size_t Syncs() const { return m_Server->PostCount("SyncData"); }
+    WealthInfo* Crystal() const { return m_User->GetWealthInfo(WealthType::Crystal); }
+    // The first check runs on the first frame and synchronises the new object even at full count.
+    void FirstSync() {
+        m_User->SetCrystal(60);
+        m_User->StartWealthSync();
+        eng::testing::RunFrames(1, 0.25f);
+        ASSERT_TRUE(Crystal()->IsLock());
+        ASSERT_TRUE(RunQueue());
+        ASSERT_EQ(Syncs(), 1u);
+        ASSERT_TRUE(Crystal()->IsReady());
+        ASSERT_FALSE(Crystal()->IsLock());
+    }
+
+    eng::DateTime m_Now;
+    NPanelTopMenu* m_TopMenu = nullptr;
+};
+
+TEST_F(ChargeCheckTest, ServerCountArrivesThroughTheAccountSetter) {
+    FirstSync();
+    EXPECT_EQ(m_User->Crystal(), 42u);
+    EXPECT_EQ(m_User->BaseInfo().crystal, 42u);
+    EXPECT_EQ(Crystal()->NextUpdateTime(), At(12, 10, 5));
+    EXPECT_NE(Posted().find(R"("eWealthType":3)"), std::string::npos);
+}
+
+TEST_F(ChargeCheckTest, AsksOncePerSecondOnlyWhenTheNextChargeIsDue) {
+    FirstSync();
+    const std::size_t base = Syncs();
+    SetNow(At(12, 10, 4));
+    eng::testing::RunFrames(8, 0.25f);  // two checks, nothing due yet
+    EXPECT_EQ(Syncs(), base);
+    EXPECT_FALSE(Crystal()->IsLock());
+    // Due now; three quarters of a second are not a check, the fourth quarter is.
+    SetNow(At(12, 10, 5));
+    eng::testing::RunFrames(3, 0.25f);
+    EXPECT_FALSE(Crystal()->IsLock());
+    eng::testing::RunFrames(1, 0.25f);
+    EXPECT_TRUE(Crystal()->IsLock());
+    // The model adds nothing itself: the count stays the server's until the reply.
+    EXPECT_EQ(m_User->Crystal(), 42u);
+}
+
+TEST_F(ChargeCheckTest, LongFrameGivesOneCheckAndDropsTheRest) {
+    FirstSync();
+    m_TopMenu->MainWealthType = WealthType::Ruby;
+    SetNow(At(12, 20, 0));
+    eng::Time::SetMaximumDeltaTime(4.0f);
+    eng::testing::RunFrames(1, 3.5f);
+    m_TopMenu->MainWealthType = WealthType::Crystal;
+    // The 2.5 seconds beyond the check were dropped: the next check needs a full second again.
+    eng::testing::RunFrames(3, 0.25f);
+    EXPECT_FALSE(Crystal()->IsLock());
+    eng::testing::RunFrames(1, 0.25f);
+    EXPECT_TRUE(Crystal()->IsLock());
+}
+
+TEST_F(ChargeCheckTest, CurrencyNobodyShowsIsLeftAlone) {
+    FirstSync();
+    m_TopMenu->MainWealthType = WealthType::Ruby;
+    SetNow(At(13, 0, 0));
+    eng::testing::RunFrames(8, 0.25f);
+    EXPECT_FALSE(Crystal()->IsLock());
+    EXPECT_FALSE(m_User->GetWealthInfo(WealthType::Dagger)->IsLock());  // new and dirty, but not shown
+}
+
+TEST_F(ChargeCheckTest, NothingIsAskedBeforeLogin) {
+    m_Session->SetSessoinKey("");
+    m_User->StartWealthSync();
+    eng::testing::RunFrames(8, 0.25f);
+    EXPECT_FALSE(Crystal()->IsLock());
+    m_Session->SetSessoinKey("7:key");
+    eng::testing::RunFrames(4, 0.25f);
+    EXPECT_TRUE(Crystal()->IsLock());
+}
+
+}  // namespace
