@@ -1,3 +1,4 @@
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
@@ -5,6 +6,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
@@ -33,6 +35,13 @@ void ApplyCard(const NetRewardData& reward) {
     record.is_lock = reward.is_lock != 0 ? 1 : 0;
     auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
     card->newCard = true;
+    // In battle, a main hero of a kind the player did not own yet is presented by the result screen.
+    NSession* session = NSession::Existing();
+    const NCardData* row = card->CardData().get();
+    if (session && session->CurrentStage() == NSceneStage::SceneStage_Game && row && card->IsMainCard() &&
+        !NCardTroopInven::TroopDic().FindCardInstByGroup(row->m_CardGroup)) {
+        NCardTroopInven::AddCardNotifyList(card);
+    }
     NCardTroopInven::TroopDic().TroopJoin(card);
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->UpdateExistedCard(card.get());

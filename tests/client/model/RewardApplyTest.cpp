@@ -1,9 +1,11 @@
+#include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
@@ -113,6 +115,42 @@ TEST_F(RewardApplyTest, HeroesJoinTheCollectionAndItemsStackOrArrive) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->m_ItemCount, 3u);
     EXPECT_TRUE(added->m_IsLock);
+}
+
+TEST_F(RewardApplyTest, InBattleANewMainHeroKindIsKeptForTheResultScreen) {
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    std::vector<NCardData> rows(3);
+    rows[0].m_CardIndex = 1001;  // a main hero
+    rows[0].m_InitGrade = 3;
+    rows[0].m_CardGroup = 151;
+    rows[1].m_CardIndex = 1002;  // the same kind again
+    rows[1].m_InitGrade = 3;
+    rows[1].m_CardGroup = 151;
+    rows[2].m_CardIndex = 1003;  // no main hero
+    rows[2].m_InitGrade = 5;
+    rows[2].m_CardGroup = 40;
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
+                              &NCardData::m_CardIndex);
+    auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
+    const std::vector<NetRewardData> list =
+        Rewards(R"([{"RewardReposit":1,"RewardGuid":1,"RewardIndex":1001},)"
+                R"({"RewardReposit":1,"RewardGuid":2,"RewardIndex":1002},)"
+                R"({"RewardReposit":1,"RewardGuid":3,"RewardIndex":1003}])");
+
+    session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
+    NUserInstance::ApplyRewardDatas(&list);
+    EXPECT_FALSE(NCardTroopInven::IsRemainCardNotify()) << "outside a battle nothing is kept";
+
+    NCardTroopInven::Clear();
+    NCardTroopInven::CardNotifyList().clear();
+    session->SetCurrentStage(NSceneStage::SceneStage_Game);
+    NUserInstance::ApplyRewardDatas(&list);
+    ASSERT_EQ(NCardTroopInven::CardNotifyList().size(), 1u);
+    EXPECT_EQ(NCardTroopInven::CardNotifyList().front()->CardSeq(), 1u);
+    for (std::uint64_t seq : {1u, 2u, 3u}) {
+        EXPECT_TRUE(NCardTroopInven::TroopDic().FindCardInst(seq)->newCard);
+    }
+    NCardTroopInven::CardNotifyList().clear();
 }
 
 TEST_F(RewardApplyTest, TheHeroLibraryWaitsWhileItIsToBeFetched) {
