@@ -51,7 +51,12 @@ eng::Task NSession::Process_HeartBeat() {
     packet->Send(
         [this, packet] {
             m_RecvHeartBeatTime = eng::DateTime::Now();
-            SetServerTimeNow(packet->RecvPacket().server_time);
+            // A reply without the server's time keeps the clock: taking the empty date would put "now"
+            // at the year 1 for every day change, charge and period until the next login.
+            const eng::DateTime serverTime = packet->RecvPacket().server_time;
+            if (serverTime != eng::DateTime()) {
+                SetServerTimeNow(serverTime);
+            }
         },
         [] {});
     co_return;

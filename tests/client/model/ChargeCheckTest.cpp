@@ -46,6 +46,11 @@ protected:
         ASSERT_EQ(Syncs(), 1u);
         ASSERT_TRUE(Crystal()->IsReady());
         ASSERT_FALSE(Crystal()->IsLock());
+        // Waiting for the reply ran a varying number of frames; start the once-a-second count afresh so that
+        // the tests know where the next check falls. Nothing is due, so this check sends nothing.
+        m_User->StartWealthSync();
+        eng::testing::RunFrames(1, 0.25f);
+        ASSERT_EQ(Syncs(), 1u);
     }
 
     eng::DateTime m_Now;
@@ -106,7 +111,9 @@ TEST_F(ChargeCheckTest, NothingIsAskedBeforeLogin) {
     eng::testing::RunFrames(8, 0.25f);
     EXPECT_FALSE(Crystal()->IsLock());
     m_Session->SetSessoinKey("7:key");
-    eng::testing::RunFrames(4, 0.25f);
+    // The last check was three quarters of a second ago: the next frame checks, and the lock holds until the
+    // reply, which a later frame reads.
+    eng::testing::RunFrames(1, 0.25f);
     EXPECT_TRUE(Crystal()->IsLock());
 }
 

@@ -89,6 +89,18 @@ TEST_F(SessionKeepAliveTest, HeartBeatOnlyAfterAMinuteWithoutPostsAndOnlyWithAKe
     EXPECT_EQ(NSession::PendingCount(), 0u);
 }
 
+TEST_F(SessionKeepAliveTest, AHeartBeatAnswerWithoutTheServerTimeKeepsTheClock) {
+    m_Server->SetReply("HeartBeat", R"({"ret_code":0})");
+    m_Session->SetSessoinKey("5:key");
+    m_Session->SetServerTimeNow(eng::DateTime(2031, 1, 2, 3, 4, 5));
+    m_Session->HeatBeat();
+    Advance(61.0);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueueAgainstServer());
+    ASSERT_EQ(m_Server->PostCount("HeartBeat"), 1u);
+    EXPECT_EQ(m_Session->GetServerTimeNow().Ticks(), eng::DateTime(2031, 1, 2, 3, 5, 6).Ticks());
+}
+
 TEST_F(SessionKeepAliveTest, EchoRecordsEachAnswerInOrder) {
     for (std::uint64_t seq : {41u, 42u}) {
         m_Server->SetReply("Echo", R"({"ret_code":0,"res":)" + std::to_string(seq) + "}");
