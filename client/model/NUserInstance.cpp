@@ -86,4 +86,5 @@ void NUserInstance::Clear() {
     m_LastRaidSeq = 0;
     ShowRaid = false;
     LastLoginTime = eng::DateTime();
+    m_SkillMacro.Clear();
 }
