@@ -272,4 +272,5 @@ void NUserInstance::Clear() {
     m_AttendenceInstance.clear();
     m_AttendenceCheckList.clear();
     ShowRaid = false;
+    m_SkillMacro.Clear();
 }

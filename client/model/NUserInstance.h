@@ -7,6 +7,7 @@
 #include "client/data/NShopPage.h"
 #include "client/model/NAdvStageDepth.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NSkillMacroInven.h"
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
 #include "client/net/NAccount1st.h"
@@ -341,6 +342,27 @@ public:
     eng::DateTime m_AttendenceUpdateTime;
     // The player's birthday, when the account record carries one.
     std::optional<eng::DateTime> m_Birthday;
+
+    // ---- skill macros ----
+public:
+    bool DirtySkillMacro() const { return m_SkillMacro.DirtySkillMacro(); }
+    void LoadSkillMacro(const std::vector<NetSkillMacroData>& list) { m_SkillMacro.LoadSkillMacro(list); }
+    NSkillMacroInven::MacroList* GetSkillMacro(TroopType type, NTroopsNo no) {
+        return m_SkillMacro.GetSkillMacro(type, no);
+    }
+    void MatchSkillMacro(const NTroopDic::CardList* deckList, TroopType type, NTroopsNo no) {
+        m_SkillMacro.MatchSkillMacro(deckList, type, no);
+    }
+    void RemoveSkillMacro(TroopType type, NTroopsNo no, int cardGroup) {
+        m_SkillMacro.RemoveSkillMacro(type, no, cardGroup);
+    }
+    // Refreshes the platform achievements and new marks after heroes or items were gained.
+    static void UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int nGetItemCnt);
+    // Adds one hero from a full server record (hero composition); a null record does nothing.
+    static void ApplyRewardCard(NetCardInfo* newNetCardInfo);
+
+private:
+    NSkillMacroInven m_SkillMacro;
 };
 
 ENG_OPERATIONS(NUserInstance)

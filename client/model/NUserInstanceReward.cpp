@@ -26,26 +26,33 @@ void UnlockPlatformAchievement(std::string_view key) {
     }
 }
 
-void ApplyCard(const NetRewardData& reward) {
-    NetCardInfo record;
-    record.card_seq = reward.RewardGuid;
-    record.card_index = reward.RewardIndex;
-    record.road_trial_hp_rate = 100;
-    record.road_trial_mp_rate = 100;
-    record.is_lock = reward.is_lock != 0 ? 1 : 0;
-    auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+// Files a newly gained hero in the collection and the hero library; answers the hero's grade. A rewarded main
+// hero of a kind the player did not own yet is kept for the battle result screen when the reward came in
+// battle.
+int JoinNewCard(NetCardInfo record, bool presentInBattle) {
+    auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(std::move(record)));
     card->newCard = true;
-    // In battle, a main hero of a kind the player did not own yet is presented by the result screen.
     NSession* session = NSession::Existing();
     const NCardData* row = card->CardData().get();
-    if (session && session->CurrentStage() == NSceneStage::SceneStage_Game && row && card->IsMainCard() &&
-        !NCardTroopInven::TroopDic().FindCardInstByGroup(row->m_CardGroup)) {
+    if (presentInBattle && session && session->CurrentStage() == NSceneStage::SceneStage_Game && row &&
+        card->IsMainCard() && !NCardTroopInven::TroopDic().FindCardInstByGroup(row->m_CardGroup)) {
         NCardTroopInven::AddCardNotifyList(card);
     }
     NCardTroopInven::TroopDic().TroopJoin(card);
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->UpdateExistedCard(card.get());
     }
+    return row ? row->m_InitGrade : 0;
+}
+
+int ApplyCard(const NetRewardData& reward) {
+    NetCardInfo record;
+    record.card_seq = reward.RewardGuid;
+    record.card_index = reward.RewardIndex;
+    record.road_trial_hp_rate = 100;
+    record.road_trial_mp_rate = 100;
+    record.is_lock = reward.is_lock != 0 ? 1 : 0;
+    return JoinNewCard(std::move(record), true);
 }
 
 void ApplyItem(const NetRewardData& reward) {
@@ -118,6 +125,9 @@ void NUserInstance::ApplyRewardDatas(const std::vector<NetRewardData>* reward_ar
     if (!reward_array) {
         return;
     }
+    int cardCount = 0;
+    int grade6Count = 0;
+    int itemCount = 0;
     for (const NetRewardData& reward : *reward_array) {
         NUserInstance* user = sm_Instance.Get();
         if (reward.RewardReposit == NRewardReposit::GoldInven) {
@@ -134,10 +144,14 @@ void NUserInstance::ApplyRewardDatas(const std::vector<NetRewardData>* reward_ar
         }
         switch (reward.RewardReposit) {
             case NRewardReposit::CardInven:
-                ApplyCard(reward);
+                ++cardCount;
+                if (ApplyCard(reward) == 6) {
+                    ++grade6Count;
+                }
                 break;
             case NRewardReposit::ItemInven:
                 ApplyItem(reward);
+                ++itemCount;
                 break;
             case NRewardReposit::AccountExpInven:
                 if (user) {
@@ -154,6 +168,34 @@ void NUserInstance::ApplyRewardDatas(const std::vector<NetRewardData>* reward_ar
             default:
                 eng::Log::Error("Unkown Reposit Type : {}", eng::EnumName(reward.RewardReposit));
                 break;
+        }
+    }
+    UpdateAchievement(cardCount, grade6Count, itemCount);
+}
+
+void NUserInstance::ApplyRewardCard(NetCardInfo* newNetCardInfo) {
+    if (!newNetCardInfo) {
+        return;
+    }
+    // The composed hero arrives whole; only its road-trial rates start full (the caller's record too).
+    newNetCardInfo->road_trial_hp_rate = 100;
+    newNetCardInfo->road_trial_mp_rate = 100;
+    const int grade = JoinNewCard(*newNetCardInfo, false);
+    UpdateAchievement(1, grade == 6 ? 1 : 0, 0);
+}
+
+void NUserInstance::UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int nGetItemCnt) {
+    // The hero- and item-collection achievements count on the achievement store's progress steps, which the
+    // client does not hold; until it does, only the grade-6 achievements follow the collection.
+    (void)nGetCardCnt;
+    (void)nGetItemCnt;
+    if (nGetCard6Grade >= 1) {
+        const int grade6 = NCardTroopInven::TroopDic().Have6GradeCard();
+        if (grade6 >= 1) {
+            UnlockPlatformAchievement("achievement.grade6Card1");
+        }
+        if (grade6 >= 5) {
+            UnlockPlatformAchievement("achievement.grade6Card5");
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -192,6 +194,121 @@ TEST(PlatformAchievementTest, OnlyKnownAchievementsUnlockAndEachRequestIsRecorde
     EXPECT_NE(std::find(kit.Requests().begin(), kit.Requests().end(), "UnlockAchievement lv5"),
               kit.Requests().end());
     eng::Platform::Reset();
+}
+
+// Grade-6 achievements: heroes 1001 and 1002 are of grade 6, 1003 of grade 5; the platform knows both
+// grade-6 achievements.
+class GradeSixAchievementTest : public RewardApplyTest {
+protected:
+    void SetUp() override {
+        RewardApplyTest::SetUp();
+        auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+        std::vector<NCardData> rows(3);
+        for (int i = 0; i < 3; ++i) {
+            rows[i].m_CardIndex = 1001 + i;
+            rows[i].m_InitGrade = i < 2 ? 6 : 5;
+        }
+        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
+                                  &NCardData::m_CardIndex);
+        eng::Platform::Reset();
+        eng::Platform::Config().Set("achievement.grade6Card1", "g6first");
+        eng::Platform::Config().Set("achievement.grade6Card5", "g6five");
+        eng::Platform::Config().Set("gameServices.achievements", "g6first,g6five");
+    }
+    void TearDown() override {
+        eng::Platform::Reset();
+        RewardApplyTest::TearDown();
+    }
+    static void File(std::uint64_t seq, std::uint32_t cardIndex) {
+        NetCardInfo info;
+        info.card_seq = seq;
+        info.card_index = cardIndex;
+        NCardTroopInven::TroopDic().TroopJoin(
+            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(info)));
+    }
+    static int Unlocks(std::string_view id) {
+        const std::vector<std::string>& requests = eng::Platform::GetGameServices().Requests();
+        return static_cast<int>(
+            std::count(requests.begin(), requests.end(), "UnlockAchievement " + std::string(id)));
+    }
+};
+
+TEST_F(GradeSixAchievementTest, TheGradeSixAchievementsFollowTheCollection) {
+    struct Case {
+        const char* name;
+        int heldGrade6;  // grade-6 heroes filed before the call
+        int gained6;
+        bool first;
+        bool five;
+    };
+    const Case cases[] = {
+        {"no grade-6 hero gained", 5, 0, false, false},
+        {"a gained hero the collection lacks", 0, 1, false, false},
+        {"the first grade-6 hero", 1, 1, true, false},
+        {"four grade-6 heroes", 4, 1, true, false},
+        {"five grade-6 heroes", 5, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Platform::Reset();
+        eng::Platform::Config().Set("achievement.grade6Card1", "g6first");
+        eng::Platform::Config().Set("achievement.grade6Card5", "g6five");
+        eng::Platform::Config().Set("gameServices.achievements", "g6first,g6five");
+        NCardTroopInven::Clear();
+        for (int i = 0; i < c.heldGrade6; ++i) {
+            File(700 + i, 1001 + i % 2);
+        }
+        File(800, 1003);
+        NUserInstance::UpdateAchievement(1, c.gained6, 0);
+        EXPECT_EQ(Unlocks("g6first"), c.first ? 1 : 0);
+        EXPECT_EQ(Unlocks("g6five"), c.five ? 1 : 0);
+    }
+}
+
+TEST_F(GradeSixAchievementTest, AnUnlockedOrUnknownAchievementIsNotUnlockedAgain) {
+    File(700, 1001);
+    eng::Platform::GetGameServices().UnlockAchievement("g6first");
+    eng::Platform::Config().Set("achievement.grade6Card1", "");
+    NUserInstance::UpdateAchievement(1, 1, 0);
+    EXPECT_EQ(Unlocks("g6first"), 1);
+    EXPECT_EQ(Unlocks(""), 0);
+}
+
+TEST_F(GradeSixAchievementTest, ARewardListCountsItsGradeSixHeroesAndAnEmptyListNone) {
+    File(700, 1001);
+    const std::vector<NetRewardData> empty;
+    NUserInstance::ApplyRewardDatas(&empty);
+    EXPECT_EQ(Unlocks("g6first"), 0);  // the held hero alone unlocks nothing without a gain
+    const std::vector<NetRewardData> grade5 =
+        Rewards(R"([{"RewardReposit":1,"RewardGuid":902,"RewardIndex":1003}])");
+    NUserInstance::ApplyRewardDatas(&grade5);
+    EXPECT_EQ(Unlocks("g6first"), 0);
+    const std::vector<NetRewardData> grade6 =
+        Rewards(R"([{"RewardReposit":1,"RewardGuid":903,"RewardIndex":1002}])");
+    NUserInstance::ApplyRewardDatas(&grade6);
+    EXPECT_EQ(Unlocks("g6first"), 1);
+}
+
+TEST_F(GradeSixAchievementTest, AComposedHeroJoinsWholeAsANewHero) {
+    m_User->m_Dirty_ExistedCard = false;
+    NUserInstance::ApplyRewardCard(nullptr);
+    EXPECT_TRUE(NCardTroopInven::TroopDic().Empty());
+
+    NetCardInfo record;
+    record.card_seq = 904;
+    record.card_index = 1001;
+    record.card_exp = 1234;
+    record.road_trial_hp_rate = 30;
+    NUserInstance::ApplyRewardCard(&record);
+    EXPECT_EQ(record.road_trial_hp_rate, 100);  // the caller's record starts full too
+    EXPECT_EQ(record.road_trial_mp_rate, 100);
+    std::shared_ptr<NCardInstance> hero = NCardTroopInven::TroopDic().FindCardInst(std::uint64_t{904});
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->newCard);
+    EXPECT_EQ(hero->m_NetCardInfo.card_exp, 1234u);
+    EXPECT_EQ(hero->m_NetCardInfo.road_trial_hp_rate, 100);
+    EXPECT_TRUE(m_User->ExistedCardData->contains(1001u));
+    EXPECT_EQ(Unlocks("g6first"), 1);
 }
 
 }  // namespace
