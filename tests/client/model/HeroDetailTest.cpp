@@ -28,25 +28,13 @@ class HeroDetailTest : public heroes::HeroFixture {
 protected:
     void SetUp() override {
         HeroFixture::SetUp();
-        std::vector<NItemData> items(2);
-        items[0].m_ItemIndex = 5001;
-        items[0].m_ItemType = NItemType::Ring;
-        items[1].m_ItemIndex = 5003;
-        items[1].m_ItemType = NItemType::Necklace;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
-                                  &NItemData::m_ItemIndex);
+        heroes::SetRingAndNecklaceRows(*m_Data);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         NCardTroopInven::Clear();
     }
     void TearDown() override {
         NCardTroopInven::Clear();
         HeroFixture::TearDown();
-    }
-    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index) {
-        NetItemInfo item;
-        item.item_seq = seq;
-        item.item_index = index;
-        return item;
     }
     // A filed hero of grade 3 with the given troop entries.
     static std::shared_ptr<NCardInstance> Filed(std::uint64_t seq, std::vector<Entry> troops) {
@@ -111,12 +99,13 @@ TEST_F(HeroDetailTest, MasterHeroIsAskedOfTheAccount) {
 
 TEST_F(HeroDetailTest, DetailReplyWearsNewItemsAndRefilesTheHero) {
     std::shared_ptr<NCardInstance> hero = Filed(5, {});
-    ASSERT_TRUE(hero->EquipItem(Item(11, 5001)));
+    ASSERT_TRUE(hero->EquipItem(heroes::WornItem(11, 5001)));
     ASSERT_TRUE(InList(T0, hero.get()));
 
     NCardInfo reply(std::uint32_t{103});
     reply.card_seq = 5;
-    reply.equip_items = std::vector<NetItemInfo>{Item(11, 5001), Item(12, 5999), Item(13, 5003)};
+    reply.equip_items = std::vector<NetItemInfo>{heroes::WornItem(11, 5001), heroes::WornItem(12, 5999),
+                                                 heroes::WornItem(13, 5003)};
     reply.card_troop_info = std::vector<Entry>{{Base, T2, 3}};
     hero->AppendNetCardInfo(reply);
 
@@ -147,7 +136,7 @@ TEST_F(HeroDetailTest, DetailReplyAddsPlacementsAndKeepsTheOldOnes) {
 
     // Without troop entries the reply only brings items.
     reply.card_troop_info.reset();
-    reply.equip_items = std::vector<NetItemInfo>{Item(21, 5001)};
+    reply.equip_items = std::vector<NetItemInfo>{heroes::WornItem(21, 5001)};
     hero->AppendNetCardInfo(reply);
     EXPECT_NE(hero->FindEquipItem(21), nullptr);
     EXPECT_TRUE(InList(T1, hero.get()) && InList(T3, hero.get()));

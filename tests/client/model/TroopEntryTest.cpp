@@ -10,6 +10,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -42,13 +43,7 @@ protected:
         cards[2].m_Country = NCountry::Nanuki;
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
                                   &NCardData::m_CardIndex);
-        std::vector<NItemData> items(2);
-        items[0].m_ItemIndex = 5001;
-        items[0].m_ItemType = NItemType::Ring;
-        items[1].m_ItemIndex = 5003;
-        items[1].m_ItemType = NItemType::Necklace;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
-                                  &NItemData::m_ItemIndex);
+        heroes::SetRingAndNecklaceRows(*m_Data);
 
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         m_User->BaseInfo().nick_name = "Lead";
@@ -67,12 +62,6 @@ protected:
         info.card_seq = seq;
         info.road_trial_hp_rate = 100;
         return NCardInstance(info);
-    }
-    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index) {
-        NetItemInfo item;
-        item.item_seq = seq;
-        item.item_index = index;
-        return item;
     }
     static std::string OkText() {
         return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
@@ -190,10 +179,10 @@ TEST_F(TroopEntryTest, WornItemsOfTheCollection) {
     NCardInfo placed(std::uint32_t{201});
     placed.card_seq = 1;
     placed.card_troop_info = std::vector<NetCardTroopInfo>{{Base, T1, 2}};
-    placed.equip_items = std::vector<NetItemInfo>{Item(11, 5001)};
+    placed.equip_items = std::vector<NetItemInfo>{heroes::WornItem(11, 5001)};
     NCardInfo free(std::uint32_t{202});
     free.card_seq = 2;
-    free.equip_items = std::vector<NetItemInfo>{Item(21, 5003)};
+    free.equip_items = std::vector<NetItemInfo>{heroes::WornItem(21, 5003)};
     NCardTroopInven::TroopDic().PlacementCard(std::vector<NetCardInfo>{placed, free});
 
     ASSERT_NE(NCardTroopInven::FindItemInst("21"), nullptr);
