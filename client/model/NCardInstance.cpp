@@ -174,6 +174,17 @@ void NCardInstance::SetCardExp(std::int32_t exp) {
     const int necklace = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE);
     m_IsRingUnLockEffect = m_IsRingUnLockEffect || (old < ring && m_CardLevel >= ring);
     m_IsNecklaceUnLockEffect = m_IsNecklaceUnLockEffect || (old < necklace && m_CardLevel >= necklace);
+    // The hero library remembers that a hero of this kind once reached the top level; it never adds a kind.
+    const int top = static_cast<int>(NConstantsCS::Restriction::MaxCardLevel);
+    if (old < top && m_CardLevel >= top) {
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user && user->ExistedCardData) {
+            auto entry = user->ExistedCardData->find(CardIndex());
+            if (entry != user->ExistedCardData->end()) {
+                entry->second.is_max_level = true;
+            }
+        }
+    }
 }
 
 int NCardInstance::MaxLevel() const {
@@ -253,8 +264,8 @@ bool NCardInstance::IsNecklaceUnLock() const {
 }
 
 bool NCardInstance::IsMasterCard() const {
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
-    return user && user->MasterCardInst && user->MasterCardInst->CardSeq() == CardSeq();
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && user->IsMasterCard(m_CardGuid);
 }
 
 bool NCardInstance::IsMyCard() const {
@@ -303,6 +314,32 @@ void NCardInstance::UpdateTroopInfo(const NCardInfo& net_card) {
             continue;
         }
         m_NetCardInfo.card_troop_info->push_back(entry);
+    }
+}
+
+void NCardInstance::AppendNetCardInfo(const NCardInfo& cardInfo) {
+    if (cardInfo.equip_items) {
+        for (const NetItemInfo& item : *cardInfo.equip_items) {
+            EquipItem(item);
+        }
+    }
+    if (!cardInfo.card_troop_info) {
+        return;
+    }
+    // The collection files by troop entries, so the hero leaves the lists of its entries as they were
+    // before the merge and joins those of the merged ones; a hero the collection does not hold is only
+    // merged.
+    NTroopDic& dic = NCardTroopInven::TroopDic();
+    NTroopDic::CardPtr filed = dic.FindCardInst(CardSeq());
+    if (filed.get() != this) {
+        filed.reset();
+    }
+    if (filed) {
+        dic.Withdraw(this);
+    }
+    UpdateTroopInfo(cardInfo);
+    if (filed) {
+        dic.TroopJoin(filed);
     }
 }
 

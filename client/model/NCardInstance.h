@@ -128,6 +128,9 @@ public:
     bool IsEquipGateDeck() const;
     // Adds the other record's placements this hero's record lacks; a record of another hero changes nothing.
     void UpdateTroopInfo(const NCardInfo& net_card);
+    // A detail reply for this hero: wears the items it lacks, merges the troop placements and, when the
+    // collection holds this hero, refiles it under its troops.
+    void AppendNetCardInfo(const NCardInfo& cardInfo);
 
     // Growth values.
     std::uint32_t EnhancePoint() const { return m_NetCardInfo.card_enhance_point; }

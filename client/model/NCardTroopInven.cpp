@@ -1,9 +1,12 @@
 #include "client/model/NCardTroopInven.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/modes/NInfiniteInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
 
@@ -110,6 +113,39 @@ std::optional<NFormationType> GuildGateFormation(std::uint64_t cardSeq) {
         return own;
     }
     return fromCastle(guilds->Find_GuildInst(guilds->EnemyGuildSeq).get());
+}
+
+// Why the hero may not join a troop in the screen now open; nothing when it may.
+const char* TroopInRefusal(const NCardInstance& hero) {
+    if (hero.GetPeriodEndCheck()) {
+        return "Period_MSG_CantParticipate";
+    }
+    const NSession* session = NSession::Existing();
+    if (!session) {
+        return nullptr;
+    }
+    const NSceneStage stage = session->CurrentStage();
+    if (stage == NSceneStage::SceneStage_RoadTrialDeck && hero.BaseInfo().road_trial_hp_rate == 0) {
+        return "Message_RoadTrial_DeathHero_NextDay";
+    }
+    const NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+    if (stage == NSceneStage::SceneStage_InfinityDeck && towers && !towers->IsAngelTower &&
+        !towers->CheckTowerAttribute(&hero)) {
+        return "Message_Dragon_NotMatchAtt";
+    }
+    const NSessionAction action = session->SessionAction();
+    if (action == NSessionAction::SessionAction_GuildCastleEdit ||
+        action == NSessionAction::SessionAction_GuildWatch) {
+        // Only the guild master arranges the castle's troops, and not while the guild is at war.
+        const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+        if (!guilds || !guilds->IsMaster()) {
+            return "Guild_Troop_Auth_Master";
+        }
+        if (guilds->MyGuildInst()->BaseInfo().guild_war_state == NGuildWarState::War) {
+            return "Guild_Troop_Impossible_GuildWar";
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -314,4 +350,16 @@ void NCardTroopInven::SetSelected(std::uint64_t cardSeq, bool selected) {
 bool NCardTroopInven::IsSelectedCard(std::uint64_t cardSeq) {
     return std::find(sm_SelectionCardList.begin(), sm_SelectionCardList.end(), cardSeq) !=
            sm_SelectionCardList.end();
+}
+
+bool NCardTroopInven::CheckTroopIn(const NCardInstance* hero) {
+    if (!hero) {
+        return false;
+    }
+    const char* refusal = TroopInRefusal(*hero);
+    if (refusal) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(refusal),
+                                      nullptr, {});
+    }
+    return refusal == nullptr;
 }

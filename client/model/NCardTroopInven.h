@@ -80,6 +80,19 @@ public:
     static std::string FindPrepSortCard(std::string_view guid);
     static std::string FindNextSortCard(std::string_view guid);
 
+    // Worn items of the collection's heroes (NTroopDic::IsEquipItem and FindItemInst).
+    static bool IsEquipItem(const NItemInstance& item) { return sm_TroopDic.IsEquipItem(item); }
+    static std::shared_ptr<NItemInstance> FindItemInst(std::string_view guid) {
+        return sm_TroopDic.FindItemInst(guid);
+    }
+    static std::shared_ptr<NItemInstance> FindItemInst(std::uint64_t guid) {
+        return sm_TroopDic.FindItemInst(guid);
+    }
+
+    // May the hero join a troop in the screen now open: a refusal opens a notice with its reason and answers
+    // false; a null hero is refused silently.
+    static bool CheckTroopIn(const NCardInstance* hero);
+
     // Heroes chosen as materials.
     static void SetSelected(std::uint64_t cardSeq, bool selected);
     static void ClearSelectionCardList() { sm_SelectionCardList.clear(); }

@@ -385,3 +385,31 @@ int NTroopDic::Have6GradeCard() const {
     }
     return static_cast<int>(seen.size());
 }
+
+bool NTroopDic::IsEquipItem(const NItemInstance& item) const {
+    for (const CardPtr& hero : GetDeckCardList()) {
+        std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(item.m_ItemGuid);
+        if (worn && worn->GetItemType() == item.GetItemType()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<NItemInstance> NTroopDic::FindItemInst(std::string_view guid) const {
+    for (const CardPtr& hero : GetDeckCardList()) {
+        if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(guid)) {
+            return worn;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NItemInstance> NTroopDic::FindItemInst(std::uint64_t guid) const {
+    for (const CardPtr& hero : GetDeckCardList()) {
+        if (std::shared_ptr<NItemInstance> worn = hero->FindEquipItem(guid)) {
+            return worn;
+        }
+    }
+    return nullptr;
+}

@@ -87,6 +87,11 @@ public:
     bool ExistCardGroup(TroopType troopType, NTroopsNo troopNo, int cardGroup) const;
     // The number of distinct grade-6 heroes, however many lists each stands in.
     int Have6GradeCard() const;
+    // Worn items, searched over the heroes of GetDeckCardList(): the item is worn by one of them (same guid
+    // and item type); the worn item with that guid, null when none (or for a non-decimal guid).
+    bool IsEquipItem(const NItemInstance& item) const;
+    std::shared_ptr<NItemInstance> FindItemInst(std::string_view guid) const;
+    std::shared_ptr<NItemInstance> FindItemInst(std::uint64_t guid) const;
     // The number of distinct heroes filed.
     std::size_t Count() const { return m_Filed.size(); }
 

@@ -1,5 +1,8 @@
 #include "client/modes/NInfiniteInven.h"
 
+#include "client/data/NCardData.h"
+#include "client/model/NCardInstance.h"
+
 void NInfiniteInven::Awake() {
     sm_Instance = eng::Ref<NInfiniteInven>(this);
 }
@@ -8,4 +11,13 @@ void NInfiniteInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+bool NInfiniteInven::CheckTowerAttribute(const NCardInstance* cardInst) const {
+    if (!cardInst || !m_TowerData || !cardInst->CardData()) {
+        return false;
+    }
+    const NCardData& row = *cardInst->CardData();
+    return row.m_Country == NCountry::Nanuki || row.m_Country == NCountry::Collabo ||
+           row.m_Attribute == m_TowerData->m_Attribute;
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class NCardInstance;
+
 // The tower store: the player's towers and their data.
 class NInfiniteInven : public eng::Component {
     ENG_CLASS(NInfiniteInven, eng::Component)
@@ -19,6 +21,9 @@ public:
     void SetTowerData(std::optional<NTowerData> data) { m_TowerData = data; }
     // The tower mode selected is the angel tower (else the dragon tower).
     bool IsAngelTower = true;
+    // The hero may join a troop of the current tower: a hero of the two factions that enter every tower, or
+    // one of the tower's attribute; never without the tower's row or the hero's.
+    bool CheckTowerAttribute(const NCardInstance* cardInst) const;
     // Forgets the account's towers.
     void Clear() {
         m_TowerData.reset();

@@ -3,6 +3,7 @@
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
@@ -14,6 +15,25 @@
 #include <vector>
 
 namespace heroes {
+
+// An item record a hero wears.
+inline NetItemInfo WornItem(std::uint64_t seq, std::uint32_t index) {
+    NetItemInfo item;
+    item.item_seq = seq;
+    item.item_index = index;
+    return item;
+}
+
+// Two item rows: 5001 a ring, 5003 a necklace.
+inline void SetRingAndNecklaceRows(NDataManager& data) {
+    std::vector<NItemData> items(2);
+    items[0].m_ItemIndex = 5001;
+    items[0].m_ItemType = NItemType::Ring;
+    items[1].m_ItemIndex = 5003;
+    items[1].m_ItemType = NItemType::Necklace;
+    testsupport::SetTableRows(data.m_ItemDataLoad, data.m_ItemDataMap, std::move(items),
+                              &NItemData::m_ItemIndex);
+}
 
 // A table manager with a few heroes: card 1 (grade 5, the row a fault used to borrow), one hero per grade at
 // 100 + grade, and their stat rows (ability 100 + grade).
