@@ -414,31 +414,6 @@ std::optional<CappedWealth> FindCappedWealth(WealthType type) {
     }
 }
 
-std::optional<WealthType> RewardWealth(NRewardReposit reposit) {
-    using R = NRewardReposit;
-    using W = WealthType;
-    switch (reposit) {
-        case R::GoldInven:
-            return W::Gold;
-        case R::RubyInven:
-            return W::Ruby;
-        case R::HonorInven:
-            return W::Honor;
-        case R::TrophyInven:
-            return W::Trophy;
-        case R::ScalesInven:
-            return W::DragonScales;
-        case R::SealInven:
-            return W::Seal;
-        case R::Scales2Inven:
-            return W::DragonScales2;
-        case R::Scales3Inven:
-            return W::DragonScales3;
-        default:
-            return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::string NUserInstance::CheckItemData(WealthType wealthType, NGameMode /*gameMode*/, int addItemCount) {
@@ -463,12 +438,13 @@ bool NUserInstance::CheckWealthType(const NRewardData* rewardData, NGameMode /*g
         return true;
     }
     for (const auto& reward : rewardData->m_Rewards) {
-        std::optional<WealthType> type = reward ? RewardWealth(reward->Reposit()) : std::nullopt;
-        if (!type) {
+        // Every wealth repository is asked; only the wealths with a table cap can answer a name.
+        std::optional<WealthStore> store = reward ? FindWealthStore(reward->Reposit()) : std::nullopt;
+        if (!store) {
             continue;
         }
-        message =
-            CheckItemData(*type, NGameMode::None, reward->GetCount(NRewardData::NRewardBase::CountType::Min));
+        message = CheckItemData(store->type, NGameMode::None,
+                                reward->GetCount(NRewardData::NRewardBase::CountType::Min));
         if (!message.empty()) {
             return false;
         }

@@ -41,6 +41,14 @@ struct CaseReward : NRewardData::NRewardBase {
     NRewardData::ItemRows GetItems() const override { return items; }
 };
 
+std::shared_ptr<CaseReward> Entry(R reposit, int count, NRewardData::ItemRows items = {}) {
+    auto entry = std::make_shared<CaseReward>();
+    entry->reposit = reposit;
+    entry->count = count;
+    entry->items = std::move(items);
+    return entry;
+}
+
 std::shared_ptr<const NItemData> ItemRow(int index, NItemType type, NItemUseType use = NItemUseType::None,
                                          int count = 1, int countMax = 0) {
     auto row = std::make_shared<NItemData>();
@@ -232,12 +240,8 @@ TEST_F(ChecksTest, RewardRowsCheckTheStorageEachEntryLandsIn) {
     stack->m_ItemCount = 8;
     NItemInven::Instance().AddItemInst(stack);
     auto reward = [](R reposit, int count, NRewardData::ItemRows items) {
-        auto entry = std::make_shared<CaseReward>();
-        entry->reposit = reposit;
-        entry->count = count;
-        entry->items = std::move(items);
         NRewardData row;
-        row.AddReward(entry);
+        row.AddReward(Entry(reposit, count, std::move(items)));
         return row;
     };
     struct Case {
@@ -386,10 +390,7 @@ TEST_F(RewardCapTest, ARewardRowStopsAtItsFirstCappedCounter) {
     auto row = [](std::vector<std::pair<R, int>> entries) {
         NRewardData data;
         for (auto [reposit, count] : entries) {
-            auto entry = std::make_shared<CaseReward>();
-            entry->reposit = reposit;
-            entry->count = count;
-            data.AddReward(entry);
+            data.AddReward(Entry(reposit, count));
         }
         return data;
     };
