@@ -1,10 +1,4 @@
 #pragma once
 
-#include "engine/text/EnumTable.h"
-
-#include <cstdint>
-
-// The kind of battle being fought.
-ENG_ENUM(
-    NGameMode, std::int32_t,
-    (None)(Adventure)(CrystalDungeon)(Invade)(Infinity)(Dragon)(GuildWar)(DeathTemple)(Challenge)(Quest)(GameView)(DailyDungeon)(Event)(Raid)(PvPFriend)(Story)(RoadTrial)(Arena)(Max))
+// The game modes are a data-layer enumeration: stages, replies and battles share the one definition.
+#include "client/data/NGameMode.h"

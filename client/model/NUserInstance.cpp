@@ -264,13 +264,12 @@ void NUserInstance::Clear() {
     }
     std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
     m_LastTutorialIndex = 0;
-    m_LastRaidSeq = 0;
+    m_LastRaid = 0;
     ClearWealth();
     m_Invade_history.reset();
-    LastRaid = LastStageIdx = 0;
+    LastStageIdx = 0;
     ClearProgress();
     m_AttendenceInstance.clear();
     m_AttendenceCheckList.clear();
-    ShowRaid = false;
     m_SkillMacro.Clear();
 }

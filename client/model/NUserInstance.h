@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NAttendanceData.h"
+#include "client/data/NGameMode.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NPolicyLockContent.h"
 #include "client/data/NRewardData.h"
@@ -181,11 +182,9 @@ public:
     std::uint16_t CampTypeLevel(NFormationType campType) const;
     // The last invasion of the player's base, or none.
     std::optional<NetInvadeHistory> m_Invade_history;
-    // The login's part of the account: the self-introduction, the attendance boards, the raid under way
-    // (with its mark) and the server time of the last login.
+    // The login's part of the account: the self-introduction, the attendance boards and the server time of
+    // the last login.
     std::string Introduction;
-    std::uint64_t m_LastRaidSeq = 0;
-    bool ShowRaid = false;
     eng::DateTime LastLoginTime;
     // The kind of account; 0 until the login says.
     UserTypeCode m_UserType = static_cast<UserTypeCode>(0);
@@ -193,7 +192,6 @@ public:
     std::shared_ptr<NCardInstance> MasterCardInst;
 
     // Last-play positions.
-    int LastRaid = 0;
     int LastStageIdx = 0;
 
     // Prepares the model for the next login.
@@ -363,6 +361,33 @@ public:
 
 private:
     NSkillMacroInven m_SkillMacro;
+
+    // ---- reward caps, stage-locked contents, account skills and the new-raid mark ----
+public:
+    // The display name of the wealth when its counter plus addItemCount would reach the item table's cap
+    // (gold, ruby, honor and trophy only); empty otherwise.
+    static std::string CheckItemData(WealthType wealthType, NGameMode gameMode, int addItemCount);
+    // False with the first capped wealth's name when a reward row would push a counter to its cap.
+    static bool CheckWealthType(const NRewardData* rewardData, NGameMode gameMode, std::string& message);
+    // False with the capped names joined by ", " when a mode's rewards would reach a cap; a won PvP battle
+    // brings honor.
+    static bool CheckWealthType(const std::vector<WealthType>* wealthTypeList, NGameMode gameMode,
+                                std::string& message);
+    // True (locked) until the stage is cleared; shows which stage opens the content when the table has it.
+    bool UserLevelMessage(std::string_view contentsName, int RequiredLevel);
+    // Whether the account level reaches what the account skill asks.
+    bool IsActivePossibleASkill(int index) const;
+
+    // The newest raid the server told of. Writing a new sequence raises the new-raid mark; 0 only lowers it.
+    std::uint64_t LastRaid() const { return m_LastRaid; }
+    void SetLastRaid(std::uint64_t value);
+    bool ShowRaid() const { return m_bShowRaid; }
+    // The mark stays down while the raid content is still locked behind its stage.
+    void SetShowRaid(bool value);
+
+private:
+    std::uint64_t m_LastRaid = 0;
+    bool m_bShowRaid = false;
 };
 
 ENG_OPERATIONS(NUserInstance)

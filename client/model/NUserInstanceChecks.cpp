@@ -1,9 +1,11 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NAccountSkillData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
@@ -187,8 +189,10 @@ SpaceAnswer CheckSpace(NRewardReposit reposit, std::int64_t check_num) {
     }
     const NUserInfo& info = user->BaseInfo();
     if (reposit == NRewardReposit::CardInven) {
+        // Until the whole hero list has come the collection is short of heroes: it is not counted.
         const NTroopDic& heroes = NCardTroopInven::TroopDic();
-        if (Fits(check_num, info.card_inven_max_count, static_cast<std::int64_t>(heroes.Count()))) {
+        if (NCardTroopInven::DirtyFlag() ||
+            Fits(check_num, info.card_inven_max_count, static_cast<std::int64_t>(heroes.Count()))) {
             return {};
         }
         return {WebResultCode::ERROR_NOT_ENOUGH_CARD_INVENTORY, false,
@@ -385,4 +389,122 @@ bool NUserInstance::IsLockContent(NPolicyLockContent content, bool openMessageBo
                                       NUtil::Localize("Message_Plase_To_Update"), nullptr, {});
     }
     return locked;
+}
+
+namespace {
+
+// The wealths whose reward can reach a cap: the item type that holds the cap and the wealth's name.
+struct CappedWealth {
+    NItemType itemType;
+    const char* nameKey;
+};
+
+std::optional<CappedWealth> FindCappedWealth(WealthType type) {
+    switch (type) {
+        case WealthType::Gold:
+            return CappedWealth{NItemType::Gold, "Item_NS_Gold"};
+        case WealthType::Ruby:
+            return CappedWealth{NItemType::Ruby, "Item_NS_Ruby"};
+        case WealthType::Honor:
+            return CappedWealth{NItemType::Honor, "Item_NS_Honor"};
+        case WealthType::Trophy:
+            return CappedWealth{NItemType::Trophy, "Item_NS_Trophy"};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string NUserInstance::CheckItemData(WealthType wealthType, NGameMode /*gameMode*/, int addItemCount) {
+    const NDataManager* data = NDataManager::sm_Instance.Get();
+    const NUserInstance* user = sm_Instance.Get();
+    std::optional<CappedWealth> capped = FindCappedWealth(wealthType);
+    if (!data || !user || !capped) {
+        return {};
+    }
+    // Without its item row the wealth has no cap to reach.
+    std::shared_ptr<const NItemData> row = data->FindItemDataByType(capped->itemType);
+    if (!row || CurrentCount(*user, wealthType) + addItemCount < row->m_ItemCountMax) {
+        return {};
+    }
+    return NUtil::Localize(capped->nameKey);
+}
+
+bool NUserInstance::CheckWealthType(const NRewardData* rewardData, NGameMode /*gameMode*/,
+                                    std::string& message) {
+    message.clear();
+    if (!rewardData) {
+        return true;
+    }
+    for (const auto& reward : rewardData->m_Rewards) {
+        // Every wealth repository is asked; only the wealths with a table cap can answer a name.
+        std::optional<WealthStore> store = reward ? FindWealthStore(reward->Reposit()) : std::nullopt;
+        if (!store) {
+            continue;
+        }
+        message = CheckItemData(store->type, NGameMode::None,
+                                reward->GetCount(NRewardData::NRewardBase::CountType::Min));
+        if (!message.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NUserInstance::CheckWealthType(const std::vector<WealthType>* wealthTypeList, NGameMode gameMode,
+                                    std::string& message) {
+    message.clear();
+    if (!wealthTypeList) {
+        return true;
+    }
+    const int added = gameMode == NGameMode::Challenge ? NConstantsCS::Pvp::WIN_HONOR : 0;
+    for (WealthType type : *wealthTypeList) {
+        std::string name = CheckItemData(type, NGameMode::None, added);
+        if (name.empty()) {
+            continue;
+        }
+        if (!message.empty()) {
+            message += ", ";
+        }
+        message += name;
+    }
+    return message.empty();
+}
+
+bool NUserInstance::UserLevelMessage(std::string_view contentsName, int RequiredLevel) {
+    if (IsClearStage(RequiredLevel)) {
+        return false;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (std::shared_ptr<const NStageData> stage = data ? data->FindStageData(RequiredLevel) : nullptr) {
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            eng::TextFormat::Format(NUtil::Localize("Format_ShotClearStageByContent"),
+                                    std::string(contentsName), stage->GetStageNameOnlyDifficulty()),
+            nullptr, {});
+    }
+    return true;
+}
+
+bool NUserInstance::IsActivePossibleASkill(int index) const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NAccountSkillData> skill = data ? data->FindAccountSkillData(index) : nullptr;
+    return skill && UserLevel() >= skill->RequestLevel(0);
+}
+
+void NUserInstance::SetLastRaid(std::uint64_t value) {
+    if (value == 0) {
+        SetShowRaid(false);
+        return;
+    }
+    if (value != m_LastRaid) {
+        m_LastRaid = value;
+        SetShowRaid(true);
+    }
+}
+
+void NUserInstance::SetShowRaid(bool value) {
+    // A raid the player cannot enter yet is no news.
+    m_bShowRaid = value && IsClearStage(static_cast<int>(NConstantsCS::ContentsLock_Tarn::raidStageEasy));
 }

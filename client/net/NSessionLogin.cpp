@@ -131,9 +131,8 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     if (user) {
         user->BuildAttendenceInstance(reply.attendInfoList);
         user->m_Invade_history = reply.invade_history;
-        user->m_LastRaidSeq = reply.raid_seq;
-        user->LastRaid = static_cast<int>(reply.raid_seq);
-        user->ShowRaid = false;
+        user->SetLastRaid(reply.raid_seq);
+        user->SetShowRaid(false);
         user->StartWealthSync();
         if (WealthInfo* crystal = user->GetWealthInfo(WealthType::Crystal)) {
             crystal->SetAutoChargeMaxCount(user->CrystalAutoChargeCount());

@@ -77,14 +77,7 @@ eng::Task NSession::Process_NotifyDisplay() {
             session->DirtyDisplay = true;
             session->LastDisplayTime = session->GetServerTimeNow();
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                // A new raid raises its mark; none clears it.
-                if (reply.raid_seq == 0) {
-                    user->ShowRaid = false;
-                } else if (reply.raid_seq != user->m_LastRaidSeq) {
-                    user->ShowRaid = true;
-                }
-                user->m_LastRaidSeq = reply.raid_seq;
-                user->LastRaid = static_cast<int>(reply.raid_seq);
+                user->SetLastRaid(reply.raid_seq);
             }
             if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
                 guild->IsNew = reply.is_guild_new_mark;

@@ -119,7 +119,8 @@ void NSession::ResetConfig() {
     user->SetLastAdvWorld(0);
     user->SetLastChapter(0);
     user->SetLastLevelOfDifficulty(NLevelOfDifficulty::Easy);
-    user->LastRaid = user->LastStageIdx = 0;
+    user->SetLastRaid(0);
+    user->LastStageIdx = 0;
     user->SetLastStoryChapter(0);
     user->SetLastStoryLevelOfDifficulty(0);
     user->SetLastStoryStage(0);

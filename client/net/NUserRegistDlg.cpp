@@ -55,7 +55,7 @@ void NUserRegistDlg::Try_Regist() {
         user->SetLastAdvWorld(0);
         user->SetLastChapter(0);
         user->SetLastLevelOfDifficulty(static_cast<NLevelOfDifficulty>(0));
-        user->LastRaid = 0;
+        user->SetLastRaid(0);
         user->LastStageIdx = 0;
         user->SetLastStoryChapter(0);
         user->SetLastStoryLevelOfDifficulty(0);

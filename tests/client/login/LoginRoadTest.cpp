@@ -1,6 +1,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
@@ -413,6 +414,8 @@ TEST_F(LoginRoadTest, TheGuildChatServerIsChosenByAnUnsignedIndex) {
 TEST_F(LoginRoadTest, AFailedNotificationDisplayLetsTheLobbyAskAgain) {
     ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
     Session()->SetSessoinKey("5:k");
+    // The raid content is open, so a new raid is news.
+    NUserInstance::sm_Instance->SetClearStage(NConstantsCS::ContentsLock_Tarn::raidStageEasy);
     for (bool fail : {false, true}) {
         SCOPED_TRACE(fail);
         m_Server->SetReply("NotifyDisplay",
@@ -422,7 +425,7 @@ TEST_F(LoginRoadTest, AFailedNotificationDisplayLetsTheLobbyAskAgain) {
         ASSERT_TRUE(RunQueue());
         NOkMessageBox::CloseMessageBox();
         EXPECT_TRUE(Session()->DirtyDisplay);
-        EXPECT_EQ(NUserInstance::sm_Instance->ShowRaid, true);
+        EXPECT_TRUE(NUserInstance::sm_Instance->ShowRaid());
     }
 }
 

@@ -200,7 +200,7 @@ TEST_F(AccountModelTest, ClearPreparesTheNextLoginAndKeepsWhatItRefills) {
     m_User->m_UserType = static_cast<UserTypeCode>(6);
     m_User->Introduction = "hello";
     m_User->LastLoginTime = At(2, 8, 0);
-    m_User->m_LastRaidSeq = 9;
+    m_User->SetLastRaid(9);
     m_User->StartWealthSync();
     m_User->SetCampTypeLevel(NFormationType::FormationType_32, 4);
     eng::testing::RunFrames(1);
@@ -214,7 +214,7 @@ TEST_F(AccountModelTest, ClearPreparesTheNextLoginAndKeepsWhatItRefills) {
     EXPECT_EQ(m_User->BaseInfo().birthday, eng::DateTime::MinValue());
     EXPECT_EQ(m_User->GetWealthInfo(WealthType::Crystal), nullptr);
     EXPECT_FALSE(m_User->IsWealthSyncRunning());
-    EXPECT_EQ(m_User->m_LastRaidSeq, 0u);
+    EXPECT_EQ(m_User->LastRaid(), 0u);
     EXPECT_EQ(m_User->CampTypeLevel(NFormationType::FormationType_32), 0);
     EXPECT_TRUE(m_User->IsChapterInfoDirty(3, NLevelOfDifficulty::Easy));
     EXPECT_EQ(static_cast<int>(m_User->m_UserType), 6);

@@ -1,5 +1,7 @@
+#include "client/data/NAccountSkillData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
@@ -9,13 +11,19 @@
 #include "client/shop/SkullInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,6 +40,14 @@ struct CaseReward : NRewardData::NRewardBase {
     int GetCount(CountType) const override { return count; }
     NRewardData::ItemRows GetItems() const override { return items; }
 };
+
+std::shared_ptr<CaseReward> Entry(R reposit, int count, NRewardData::ItemRows items = {}) {
+    auto entry = std::make_shared<CaseReward>();
+    entry->reposit = reposit;
+    entry->count = count;
+    entry->items = std::move(items);
+    return entry;
+}
 
 std::shared_ptr<const NItemData> ItemRow(int index, NItemType type, NItemUseType use = NItemUseType::None,
                                          int count = 1, int countMax = 0) {
@@ -151,6 +167,7 @@ TEST_F(ChecksTest, RepositorySpaceIsSignedRoomUnderTheCap) {
     m_User->BaseInfo().card_inven_max_count = 2;
     AddItems(2);
     NCardTroopInven::TroopDic().TroopJoin(std::make_shared<NCardInstance>("1"));
+    NCardTroopInven::SetDirtyFlag(false);  // the whole hero list has come
     m_User->SetSkulStamina(3);
     m_User->SetHonor(10005);  // over its cap of 10000, as a server grant may leave it
     m_User->SetGold(999999998);
@@ -177,9 +194,14 @@ TEST_F(ChecksTest, RepositorySpaceIsSignedRoomUnderTheCap) {
         SCOPED_TRACE(eng::EnumToString(c.reposit) + " " + std::to_string(c.count));
         EXPECT_EQ(NUserInstance::CheckRepositAvailableSpace(c.reposit, c.count), c.code);
     }
-    // An item list that must be fetched again is not counted.
+    // An item or hero list that must still be fetched whole is not counted.
     NItemInven::Instance().Dirty = true;
     EXPECT_EQ(NUserInstance::CheckRepositAvailableSpace(R::ItemInven, 50), Code::OK);
+    NCardTroopInven::SetDirtyFlag(true);
+    EXPECT_EQ(NUserInstance::CheckRepositAvailableSpace(R::CardInven, 50), Code::OK);
+    std::string text = "stale";
+    EXPECT_TRUE(NUserInstance::CheckRepositAvailableSpace(text, R::CardInven, 50));
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(ChecksTest, MessageFormNamesTheFullStorage) {
@@ -218,12 +240,8 @@ TEST_F(ChecksTest, RewardRowsCheckTheStorageEachEntryLandsIn) {
     stack->m_ItemCount = 8;
     NItemInven::Instance().AddItemInst(stack);
     auto reward = [](R reposit, int count, NRewardData::ItemRows items) {
-        auto entry = std::make_shared<CaseReward>();
-        entry->reposit = reposit;
-        entry->count = count;
-        entry->items = std::move(items);
         NRewardData row;
-        row.AddReward(entry);
+        row.AddReward(Entry(reposit, count, std::move(items)));
         return row;
     };
     struct Case {
@@ -234,6 +252,7 @@ TEST_F(ChecksTest, RewardRowsCheckTheStorageEachEntryLandsIn) {
     auto bigPotion = ItemRow(5001, NItemType::Material, NItemUseType::Count, 3, 10);
     auto ticket = ItemRow(5002, NItemType::HighCardLottery);
     auto sword = ItemRow(5003, NItemType::Weapon);
+    NCardTroopInven::SetDirtyFlag(false);
     const std::vector<Case> cases = {
         {"fits the stack", reward(R::ItemInven, 1, {potion}), Code::OK},
         {"overflows the stack", reward(R::ItemInven, 1, {bigPotion}), Code::ERROR_NOT_ENOUGH_ITEM_INVENTORY},
@@ -287,6 +306,171 @@ TEST_F(ChecksTest, ContentLockFollowsThePolicyTableAndSparesStaffAccounts) {
     EXPECT_TRUE(NUserInstance::IsLockContent(C::Arena, false));
     eng::testing::RunFrames(1);
     EXPECT_EQ(OkText(), "");
+}
+
+// Caps from the item table: gold 1000, ruby 100, honor 10000; trophy has no row and so no cap.
+class RewardCapTest : public ChecksTest {
+protected:
+    void SetUp() override {
+        ChecksTest::SetUp();
+        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        std::vector<NItemData> rows;
+        for (auto [index, type, cap] :
+             {std::tuple{27, NItemType::Gold, 1000}, std::tuple{28, NItemType::Ruby, 100},
+              std::tuple{35, NItemType::Honor, 10000}}) {
+            NItemData row;
+            row.m_ItemIndex = index;
+            row.m_ItemType = type;
+            row.m_ItemCountMax = cap;
+            rows.push_back(row);
+        }
+        testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, rows, &NItemData::m_ItemIndex);
+        m_User->SetGold(999);
+        m_User->SetRuby(100);
+        m_User->SetHonor(9996);
+        m_User->SetTrophy(999999);
+        m_User->SetScales(999999999);
+        m_Terms.emplace(std::initializer_list<std::pair<std::string_view, std::string_view>>{
+            {"Item_NS_Gold", "Gold"},
+            {"Item_NS_Ruby", "Ruby"},
+            {"Item_NS_Honor", "Honor"},
+            {"Item_NS_Trophy", "Trophy"}});
+    }
+    void TearDown() override {
+        m_Terms.reset();
+        ChecksTest::TearDown();
+    }
+    std::optional<testsupport::TestTerms> m_Terms;
+};
+
+TEST_F(RewardCapTest, AWealthIsCappedWhenItWouldReachTheItemTablesCount) {
+    using W = WealthType;
+    struct Case {
+        W type;
+        int add;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {W::Gold, 0, ""},       {W::Gold, 1, "Gold"}, {W::Ruby, 0, "Ruby"},      {W::Honor, 3, ""},
+        {W::Honor, 4, "Honor"}, {W::Trophy, 10, ""},  {W::DragonScales, 10, ""}, {W::Crystal, 99999, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.type) + " " + std::to_string(c.add));
+        EXPECT_EQ(NUserInstance::CheckItemData(c.type, NGameMode::Adventure, c.add), c.name);
+    }
+}
+
+TEST_F(RewardCapTest, AModesRewardsNameEveryCappedWealthAndAWonPvpBattleBringsHonor) {
+    using W = WealthType;
+    struct Case {
+        std::vector<W> types;
+        NGameMode mode;
+        bool pass;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{W::Honor}, NGameMode::Challenge, false, "Honor"},
+        {{W::Honor}, NGameMode::Arena, true, ""},
+        {{W::Ruby, W::Trophy, W::Honor}, NGameMode::Challenge, false, "Ruby, Honor"},
+        {{}, NGameMode::Challenge, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + " " + eng::EnumToString(c.mode));
+        std::string message = "stale";
+        EXPECT_EQ(NUserInstance::CheckWealthType(&c.types, c.mode, message), c.pass);
+        EXPECT_EQ(message, c.message);
+    }
+    std::string message = "stale";
+    EXPECT_TRUE(NUserInstance::CheckWealthType(static_cast<const std::vector<WealthType>*>(nullptr),
+                                               NGameMode::Challenge, message));
+    EXPECT_EQ(message, "");
+}
+
+TEST_F(RewardCapTest, ARewardRowStopsAtItsFirstCappedCounter) {
+    auto row = [](std::vector<std::pair<R, int>> entries) {
+        NRewardData data;
+        for (auto [reposit, count] : entries) {
+            data.AddReward(Entry(reposit, count));
+        }
+        return data;
+    };
+    struct Case {
+        const char* name;
+        NRewardData data;
+        bool pass;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"below every cap", row({{R::GoldInven, 0}, {R::HonorInven, 3}}), true, ""},
+        {"first capped wins", row({{R::HonorInven, 3}, {R::RubyInven, 0}, {R::GoldInven, 5}}), false, "Ruby"},
+        {"scales have no table cap", row({{R::ScalesInven, 10}, {R::CardInven, 99}}), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string message = "stale";
+        EXPECT_EQ(NUserInstance::CheckWealthType(&c.data, NGameMode::Adventure, message), c.pass);
+        EXPECT_EQ(message, c.message);
+    }
+    std::string message = "stale";
+    EXPECT_TRUE(
+        NUserInstance::CheckWealthType(static_cast<const NRewardData*>(nullptr), NGameMode::None, message));
+    EXPECT_EQ(message, "");
+}
+
+TEST_F(ChecksTest, AStageLockedContentSaysWhichStageOpensIt) {
+    testsupport::TestTerms terms(
+        {{"Format_ShotClearStageByContent", "{0} opens after {1}"}, {"Label_Chapter_1", "Easy"}});
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NStageData stage;
+    stage.m_StageIndex = 40;
+    stage.m_Chapter = 4;
+    stage.m_Slot = 10;
+    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {stage},
+                              &NStageData::m_StageIndex);
+    m_User->SetClearStage(30);
+    struct Case {
+        int stage;
+        bool locked;
+        std::string box;
+    };
+    const std::vector<Case> cases = {
+        {30, false, ""},
+        {40, true, "Raid opens after [Easy]4-10"},
+        {50, true, ""},  // no row to name: locked without a box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        NOkMessageBox::CloseMessageBox();
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(m_User->UserLevelMessage("Raid", c.stage), c.locked);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(OkText(), c.box);
+    }
+    NOkMessageBox::CloseMessageBox();
+    eng::testing::RunFrames(1);
+}
+
+TEST_F(ChecksTest, AnAccountSkillOpensAtItsRequiredAccountLevel) {
+    EXPECT_FALSE(m_User->IsActivePossibleASkill(1));  // no table manager
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NAccountSkillData skill;
+    skill.m_Index = 1;
+    NAccountSkillData::NAccountSkillInfo info;
+    info.m_RequestLevel = 3;
+    skill.SetInfo(info);
+    testsupport::SetTableRows(data->m_xmlAccountSkillDataLoad, data->m_AccountSkillDataMap, {skill},
+                              &NAccountSkillData::m_Index);
+    struct Case {
+        int index;
+        int level;
+        bool active;
+    };
+    for (const Case& c : {Case{1, 2, false}, Case{1, 3, true}, Case{1, 4, true}, Case{9, 4, false}}) {
+        SCOPED_TRACE(std::to_string(c.index) + " at level " + std::to_string(c.level));
+        m_User->SetUserExp(static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(c.level)));
+        ASSERT_EQ(m_User->UserLevel(), c.level);
+        EXPECT_EQ(m_User->IsActivePossibleASkill(c.index), c.active);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "client/data/NChapterData.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
@@ -7,6 +8,9 @@
 #include "engine/prefs/SettingsStore.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,39 @@ TEST_F(ProgressTest, SavedPositionsLoadLazilyAndWriteOnlyWhenChanged) {
     m_User->Clear();
     EXPECT_EQ(m_User->LastAdvWorld(), 44);  // the positions outlive the account
     EXPECT_FALSE(m_User->m_StorySaveDirty);
+}
+
+TEST_F(ProgressTest, ANewRaidRaisesItsMarkOnlyOnceTheRaidIsOpen) {
+    // Each step writes a raid sequence; the open flag clears the raid's stage before the step.
+    struct Step {
+        bool open;
+        std::uint64_t seq;
+        std::uint64_t last;
+        bool mark;
+    };
+    const std::vector<Step> steps = {
+        {false, 5, 5, false},  // still locked: the sequence is kept, no mark
+        {true, 5, 5, false},   // the same raid is no news
+        {true, 6, 6, true},    // a new raid
+        {true, 6, 6, true},    // told again: unchanged
+        {true, 0, 6, false},   // none under way: only the mark drops
+        {true, 6, 6, false},   // the kept raid is still no news
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (steps[i].open) {
+            m_User->SetClearStage(NConstantsCS::ContentsLock_Tarn::raidStageEasy);
+        }
+        m_User->SetLastRaid(steps[i].seq);
+        EXPECT_EQ(m_User->LastRaid(), steps[i].last);
+        EXPECT_EQ(m_User->ShowRaid(), steps[i].mark);
+    }
+    m_User->SetShowRaid(false);  // the raid list was seen
+    EXPECT_FALSE(m_User->ShowRaid());
+    m_User->SetLastRaid(7);
+    m_User->Clear();
+    EXPECT_EQ(m_User->LastRaid(), 0u);
+    EXPECT_TRUE(m_User->ShowRaid());  // the mark outlives the account record
 }
 
 }  // namespace

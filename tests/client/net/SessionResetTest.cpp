@@ -175,7 +175,7 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     // One account's state in every store that exists.
     ASSERT_TRUE(m_Session->ResetByServerData(Snapshot()));
     m_User->SetLastAdvStage(3);
-    m_User->LastRaid = 3;
+    m_User->SetLastRaid(3);
     m_User->SetLastStoryWorld(3);
     m_User->SetStageDepth(NStageDepth::Adventure, 4, false);
     auto item = std::make_shared<NItemInstance>();
@@ -211,7 +211,8 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     EXPECT_EQ(m_User->MasterCardInst, nullptr);
     EXPECT_EQ(m_User->CampTypeLevel(NFormationType::FormationType_41), 0);
     EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 0);
-    EXPECT_EQ(m_User->LastAdvStage() + m_User->LastRaid + m_User->LastStoryWorld(), 0);
+    EXPECT_EQ(m_User->LastAdvStage() + m_User->LastStoryWorld(), 0);
+    EXPECT_EQ(m_User->LastRaid(), 0u);
     EXPECT_EQ(NCardTroopInven::TroopDic().Count(), 0u);
     EXPECT_FALSE(NCardTroopInven::TroopsDisposition());
     EXPECT_EQ(NItemInven::Instance().FindItemInst("i-1"), nullptr);
