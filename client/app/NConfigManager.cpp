@@ -108,8 +108,7 @@ bool SkillLockInRange(std::uint8_t slot, int skillSlot) {
 }
 
 eng::DateTime CurrentTime() {
-    NSession* session = NSession::sm_Session();
-    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+    return NSession::ServerNow();
 }
 
 }  // namespace

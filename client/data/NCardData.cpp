@@ -172,9 +172,7 @@ bool NCardData::ExistMecanim(int mecanim) const {
 
 bool NCardData::IsShowCard() const {
     if (m_ShowTime > eng::DateTime::MinValue()) {
-        const NSession* session = NSession::sm_Session();
-        const eng::DateTime now = session ? session->GetServerTimeNow() : eng::DateTime::Now();
-        if (now < m_ShowTime) {
+        if (NSession::ServerNow() < m_ShowTime) {
             return false;
         }
     }

@@ -63,9 +63,7 @@ void NUserInstance::RunWealthCheck() {
 }
 
 eng::DateTime NUserInstance::GetNow() {
-    // Reading the clock never makes a session.
-    NSession* session = NSession::Existing();
-    return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+    return NSession::ServerNow();
 }
 
 void NUserInstance::SetGold(std::int64_t value) {

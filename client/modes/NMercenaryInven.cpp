@@ -16,7 +16,5 @@ bool NMercenaryInven::IsEffectiveHire() const {
     if (!HireInfo || !HireInfo->card) {
         return false;
     }
-    NSession* session = NSession::sm_Session();
-    eng::DateTime now = session ? session->GetServerTimeNow() : eng::DateTime::Now();
-    return now < HireInfo->expire_date;
+    return NSession::ServerNow() < HireInfo->expire_date;
 }

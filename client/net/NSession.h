@@ -179,6 +179,12 @@ public:
 
     // The server's current time: the device clock moved by the difference the server last reported.
     eng::DateTime GetServerTimeNow() const { return eng::DateTime::Now().Add(m_ServerTimeOffset); }
+    // "Now" of the game: the session's server clock, or the device clock while no session exists. Reading
+    // the clock never makes a session.
+    static eng::DateTime ServerNow() {
+        const NSession* session = Existing();
+        return session ? session->GetServerTimeNow() : eng::DateTime::Now();
+    }
     // Takes the server's time of this moment, as a reply carries it.
     void SetServerTimeNow(eng::DateTime serverNow) { m_ServerTimeOffset = serverNow - eng::DateTime::Now(); }
     // Wait that many seconds of game time (when above 0), then open a notice or a reward notice with the

@@ -53,8 +53,7 @@ eng::Task NSession::Process_PushOption(int nPush) {
     packet->SendPacket().push = code;
     packet->SendPacket().sms = code;
     packet->Send([nPush] {
-        NSession* session = sm_Session();
-        eng::DateTime now = session ? session->GetServerTimeNow() : eng::DateTime::Now();
+        const eng::DateTime now = ServerNow();
         std::string term = NUtil::Localize(nPush != 0 ? "Message_Push_Accept" : "Message_Push_Rejection");
         std::string date = eng::TextFormat::Format("{0}.{1}.{2}", now.Year(), now.Month(), now.Day());
         NNotice::OpenNotice(eng::TextFormat::Format(term, date));
