@@ -7,6 +7,7 @@
 #include "client/app/NDontDestroy.h"
 #include "client/app/NLogoManager.h"
 #include "client/app/NShaderConstants.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -29,6 +30,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
+#include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
@@ -178,6 +180,8 @@ void RegisterScenes() {
         login->AddComponent<NNotifyInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
+        login->AddComponent<NNetBuffInven>();
+        login->AddComponent<NStageInstance>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
 #include "client/battle/NGameMode.h"
 #include "client/battle/NGameState.h"
+#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 // The battle's state machine, present only in a battle scene. So far it holds the state and the mode that
@@ -20,6 +22,10 @@ public:
 
     NGameState GetGameState() const { return m_GameState; }
     NGameMode GetGameMode() const { return m_GameMode; }
+    // The screen a battle of the mode returns to.
+    NSceneStage GetSceneStage() const;
+    // The auto-charging currency the mode spends; None for a mode that spends none.
+    WealthType GetWealthByMode() const;
 
     // The stage being tried, as the battle flow set it: its world (0 outside the adventure mode), its
     // chapter factor and its difficulty level plus 1. The monster markers grow with them.

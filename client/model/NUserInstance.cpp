@@ -1,6 +1,7 @@
 #include "client/model/NUserInstance.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/battle/NGameManager.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
@@ -50,6 +51,14 @@ void NUserInstance::RunWealthCheck() {
     m_CheckWealthInfos.clear();
     if (NPanelTopMenu* topMenu = NPanelTopMenu::sm_Instance.Get()) {
         if (WealthInfo* info = GetWealthInfo(topMenu->MainWealthType)) {
+            m_CheckWealthInfos.push_back(info);
+        }
+    }
+    // A running battle shows the charge of the currency its mode spends.
+    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        WealthInfo* info = GetWealthInfo(battle->GetWealthByMode());
+        if (info && std::find(m_CheckWealthInfos.begin(), m_CheckWealthInfos.end(), info) ==
+                        m_CheckWealthInfos.end()) {
             m_CheckWealthInfos.push_back(info);
         }
     }
@@ -255,7 +264,6 @@ void NUserInstance::Clear() {
     // the hero library is kept but must be fetched before it is trusted.
     MasterCardInst.reset();
     m_BaseInfo = NUserInfo();
-    m_ClearStages.clear();
     m_ClearChapters.clear();
     for (auto& chapter : m_Dirty_ChapterInfo) {
         std::fill(std::begin(chapter), std::end(chapter), true);

@@ -172,8 +172,6 @@ public:
     WealthInfo* GetWealthInfo(WealthType type) const;
     // Registers a state object in place of any of that type.
     void SetWealthInfo(WealthType type, std::unique_ptr<WealthInfo> info);
-    bool IsClearStage(int stageIndex) const { return m_ClearStages.contains(stageIndex); }
-    void SetClearStage(int stageIndex) { m_ClearStages.insert(stageIndex); }
     // The account's base record (nickname, experience, wealth).
     NUserInfo& BaseInfo() { return m_BaseInfo; }
     const NUserInfo& BaseInfo() const { return m_BaseInfo; }
@@ -218,7 +216,6 @@ private:
     NUserInfo m_BaseInfo;
     std::uint16_t m_CampTypeLevel[4] = {};
     int m_LastTutorialIndex = 0;
-    std::set<int> m_ClearStages;
     std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
 
     // ---- stage progress, best stars and saved play positions ----
@@ -229,6 +226,8 @@ public:
     void SetStageDepth(NStageDepth kind, int depth, bool check_clear);
     bool IsClearStage(NStageDepth kind, int index) const { return GetStageDepth(kind) >= index; }
     bool IsClearStage(const NStageData* stage) const;
+    // Whether the stage with that index is cleared; false when the stage table has no such stage.
+    bool IsClearStage(int stageIdx) const;
     // The difficulty the player has reached in the adventure; Easy for any other ladder.
     NLevelOfDifficulty GetLevelOfDifficulty(NStageDepth kind) const;
     bool IsClearAdventure(NAdvStageDepth world) const;

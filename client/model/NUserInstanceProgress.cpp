@@ -89,6 +89,11 @@ bool NUserInstance::IsClearStage(const NStageData* stage) const {
     return stage && GetStageDepth(NStageDepth::Adventure) >= stage->m_StageIndex;
 }
 
+bool NUserInstance::IsClearStage(int stageIdx) const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data && IsClearStage(data->FindStageData(stageIdx).get());
+}
+
 NLevelOfDifficulty NUserInstance::GetLevelOfDifficulty(NStageDepth kind) const {
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (kind != NStageDepth::Adventure || !data) {

@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -140,6 +141,9 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     }
     if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
         buffs->BuildBuffInstance(reply.buffList);
+    }
+    if (NStageInstance* stages = NStageInstance::sm_Instance.Get()) {
+        stages->SetBaseInfo(reply.stage_info);
     }
     ApplyHeroes(reply, user);
     session.SetServerTimeNow(reply.user_info.server_time);

@@ -4,6 +4,8 @@
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NYNMessageBox.h"
@@ -31,6 +33,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +190,11 @@ TEST_F(NotificationTest, PauseReschedulesTheFullAgainNotices) {
     EXPECT_EQ(pending[0].id, 1);
     EXPECT_EQ(pending[0].dueSeconds, 690.0);
     EXPECT_EQ(pending[0].title, "Push_Adv_Name");
-    m_User->SetClearStage(NConstantsCS::ContentsLock_Tarn::pvpStage);
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    const int pvpStage = NConstantsCS::ContentsLock_Tarn::pvpStage;
+    testsupport::SetTableKeys(data->m_StageDataLoad, data->m_StageDataMap, {pvpStage},
+                              &NStageData::m_StageIndex);
+    m_User->SetStageDepth(NStageDepth::Adventure, pvpStage, true);
     m_App->OnApplicationPause(true);
     ASSERT_EQ(Pending().size(), 2u);
     EXPECT_EQ(Pending()[1].id, 2);

@@ -3,6 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
@@ -27,6 +28,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/GameServer.h"
 #include "tests/support/StandInServerTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -415,7 +417,11 @@ TEST_F(LoginRoadTest, AFailedNotificationDisplayLetsTheLobbyAskAgain) {
     ASSERT_TRUE(Session()->Set_SLV_Gameserver(m_Server->BaseUrl()));
     Session()->SetSessoinKey("5:k");
     // The raid content is open, so a new raid is news.
-    NUserInstance::sm_Instance->SetClearStage(NConstantsCS::ContentsLock_Tarn::raidStageEasy);
+    const int raidStage = NConstantsCS::ContentsLock_Tarn::raidStageEasy;
+    testsupport::SetTableKeys(NDataManager::sm_Instance->m_StageDataLoad,
+                              NDataManager::sm_Instance->m_StageDataMap, {raidStage},
+                              &NStageData::m_StageIndex);
+    NUserInstance::sm_Instance->SetStageDepth(NStageDepth::Adventure, raidStage, true);
     for (bool fail : {false, true}) {
         SCOPED_TRACE(fail);
         m_Server->SetReply("NotifyDisplay",

@@ -1,11 +1,14 @@
+#include "client/battle/NGameManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "tests/client/net/AccountServerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +106,35 @@ TEST_F(ChargeCheckTest, CurrencyNobodyShowsIsLeftAlone) {
     eng::testing::RunFrames(8, 0.25f);
     EXPECT_FALSE(Crystal()->IsLock());
     EXPECT_FALSE(m_User->GetWealthInfo(WealthType::Dagger)->IsLock());  // new and dirty, but not shown
+}
+
+TEST_F(ChargeCheckTest, ABattleWatchesTheCurrencyItsModeSpends) {
+    struct Case {
+        NGameMode mode;
+        bool crystalAsked;
+    };
+    const std::vector<Case> cases = {
+        {NGameMode::Adventure, true},
+        {NGameMode::Story, true},
+        {NGameMode::Challenge, false},  // spends daggers, still full
+        {NGameMode::Arena, false},      // spends nothing that charges
+    };
+    FirstSync();
+    m_TopMenu->MainWealthType = WealthType::Ruby;
+    int hour = 13;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.mode));
+        // An hour on, so that an answered sync's retry is long due.
+        SetNow(At(hour++, 0, 0));
+        auto* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
+        battle->m_GameMode = c.mode;
+        eng::testing::RunFrames(4, 0.25f);
+        EXPECT_EQ(Crystal()->IsLock(), c.crystalAsked);
+        ASSERT_TRUE(RunQueue());
+        eng::World::Destroy(&battle->Owner());
+        eng::testing::RunFrames(1);
+        m_User->StartWealthSync();
+    }
 }
 
 TEST_F(ChargeCheckTest, NothingIsAskedBeforeLogin) {

@@ -421,13 +421,15 @@ TEST_F(ChecksTest, AStageLockedContentSaysWhichStageOpensIt) {
     testsupport::TestTerms terms(
         {{"Format_ShotClearStageByContent", "{0} opens after {1}"}, {"Label_Chapter_1", "Easy"}});
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NStageData cleared;
+    cleared.m_StageIndex = 30;
     NStageData stage;
     stage.m_StageIndex = 40;
     stage.m_Chapter = 4;
     stage.m_Slot = 10;
-    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {stage},
+    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {cleared, stage},
                               &NStageData::m_StageIndex);
-    m_User->SetClearStage(30);
+    m_User->SetStageDepth(NStageDepth::Adventure, 30, true);
     struct Case {
         int stage;
         bool locked;

@@ -77,6 +77,26 @@ TEST_F(ProgressTest, DepthsRiseOnlyWhenCheckedAndStayInsideTheLadders) {
     EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 0);
 }
 
+TEST_F(ProgressTest, AStageByIndexIsClearedOnlyWhenTheTableHasIt) {
+    EXPECT_FALSE(m_User->IsClearStage(21));  // no table manager
+    Tables(false);
+    m_User->SetStageDepth(NStageDepth::Adventure, 22, true);
+    struct Case {
+        int stage;
+        bool cleared;
+    };
+    const std::vector<Case> cases = {
+        {21, true},   // below the depth
+        {22, true},   // the depth itself
+        {23, false},  // beyond it
+        {20, false},  // below the depth but no such stage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        EXPECT_EQ(m_User->IsClearStage(c.stage), c.cleared);
+    }
+}
+
 TEST_F(ProgressTest, DifficultyFollowsTheNextPlayableStage) {
     struct Case {
         bool locked;
@@ -141,10 +161,14 @@ TEST_F(ProgressTest, ANewRaidRaisesItsMarkOnlyOnceTheRaidIsOpen) {
         {true, 0, 6, false},   // none under way: only the mark drops
         {true, 6, 6, false},   // the kept raid is still no news
     };
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    const int raidStage = NConstantsCS::ContentsLock_Tarn::raidStageEasy;
+    testsupport::SetTableKeys(data->m_StageDataLoad, data->m_StageDataMap, {raidStage},
+                              &NStageData::m_StageIndex);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
         if (steps[i].open) {
-            m_User->SetClearStage(NConstantsCS::ContentsLock_Tarn::raidStageEasy);
+            m_User->SetStageDepth(NStageDepth::Adventure, raidStage, true);
         }
         m_User->SetLastRaid(steps[i].seq);
         EXPECT_EQ(m_User->LastRaid(), steps[i].last);

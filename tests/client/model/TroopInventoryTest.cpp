@@ -1,5 +1,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"
@@ -206,7 +207,7 @@ constexpr const char* kLoginReply = R"({"ret_code":0,"session_key":"21:abc","use
  {"card_seq":102,"card_index":1002,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":1}]},
  {"card_seq":103,"card_index":1003},
  {"card_seq":104,"card_index":1011,"card_troop_info":[{"troop_type":1,"troop_no":1,"troop_slot":1}]}],
-"troops_info":{"formation_1":3,"formation_pvp":2,"fmt_32_level":5}})";
+"troops_info":{"formation_1":3,"formation_pvp":2,"fmt_32_level":5},"stage_info":{"adv_step":7,"story_step":3}})";
 
 class TroopLoginTest : public TroopInventoryTest {
 protected:
@@ -283,6 +284,17 @@ TEST_F(TroopLoginTest, TroopChangeRefilesTheHeroes) {
     EXPECT_EQ(heroes.FindCardInst(T1, std::uint64_t{101}), nullptr);
     EXPECT_NE(heroes.FindCardInst(T2, std::uint64_t{101}), nullptr);
     EXPECT_EQ(heroes.Count(), 4u);
+}
+
+TEST_F(TroopLoginTest, LoginReplacesTheStageProgressCounters) {
+    NStageInstance* stages = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();
+    NetStageInfo stale;
+    stale.infi_step = 9;
+    stages->SetBaseInfo(stale);
+    ASSERT_NO_FATAL_FAILURE(Login());
+    EXPECT_EQ(stages->BaseInfo().adv_step, 7);
+    EXPECT_EQ(stages->BaseInfo().story_step, 3);
+    EXPECT_EQ(stages->BaseInfo().infi_step, 0);  // replaced, not merged
 }
 
 }  // namespace
