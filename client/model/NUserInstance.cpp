@@ -197,6 +197,17 @@ bool NUserInstance::Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty
     return true;
 }
 
+bool NUserInstance::RequestExistedCardList(bool bForce) {
+    if (!m_Dirty_ExistedCard && !bForce) {
+        return false;
+    }
+    m_Dirty_ExistedCard = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_ExistedCardList());
+    }
+    return false;
+}
+
 bool NUserInstance::IsChapterInfoDirty(int chapter, NLevelOfDifficulty difficulty) const {
     const int level = static_cast<int>(difficulty);
     return chapter >= 0 && chapter < 20 && level >= 0 && level < 4 && m_Dirty_ChapterInfo[chapter][level];
@@ -273,6 +284,7 @@ void NUserInstance::Clear() {
     m_LastRaid = 0;
     ClearWealth();
     m_Invade_history.reset();
+    m_Tutolist.clear();
     LastStageIdx = 0;
     ClearProgress();
     m_AttendenceInstance.clear();

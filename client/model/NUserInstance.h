@@ -12,6 +12,7 @@
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
 #include "client/net/NAccount1st.h"
+#include "client/net/NCardLIbraryInfo.h"
 #include "client/net/NFormationType.h"
 #include "client/net/NRewardReposit.h"
 #include "client/net/NSaveData.h"
@@ -20,6 +21,7 @@
 #include "client/net/NetInvadeHistory.h"
 #include "client/net/NetRewardData.h"
 #include "client/net/NetSaveData.h"
+#include "client/net/NetTutorialInfo.h"
 #include "client/net/UserTypeCode.h"
 #include "client/net/WebResultCode.h"
 #include "client/shop/WealthInfo.h"
@@ -201,6 +203,17 @@ public:
     bool m_AdventurePeriodItemPass = false;
     bool m_AdventureOverridePass = false;
 
+    // A jump into an adventure stage asked by another screen (or by the collection screens), taken by the
+    // adventure screen when it starts.
+    bool AdvMoveStage = false;
+    std::shared_ptr<const NStageData> AdvMoveStageData;
+    bool CollectMoveStage = false;
+    std::shared_ptr<const NStageData> CollectMoveStageData;
+
+    // The tutorial progress; the tutorial code owns it, the account model only drops it in Clear.
+    std::vector<NetTutorialInfo> m_Tutolist;
+    virtual void ProcessTutorial() {}
+
 private:
     std::uint32_t ChargedCount(WealthType type, std::uint32_t field) const;
     // Stores the record field, then lets the state object restart its charge timer.
@@ -286,17 +299,20 @@ private:
 
     // ---- reward application ----
 public:
-    // A hero kind the account has owned, and whether one of that kind reached the top hero level.
-    struct NCardLIbraryInfo {
-        std::uint32_t card_index = 0;
-        bool is_max_level = false;
-    };
+    using NCardLIbraryInfo = ::NCardLIbraryInfo;
     // Brings a reply's rewards into the models; a null list does nothing.
     static void ApplyRewardDatas(const std::vector<NetRewardData>* reward_array);
     // Records a newly owned hero kind in the hero library.
     void UpdateExistedCard(const NCardInstance* card);
     std::optional<std::map<std::uint32_t, NCardLIbraryInfo>> ExistedCardData;
     bool m_Dirty_ExistedCard = true;
+    // Whether the hero library holds that hero kind; false before the library has come.
+    bool IsExistedCardData(std::uint32_t index) const {
+        return ExistedCardData && ExistedCardData->contains(index);
+    }
+    // Asks the server for the whole library when it is marked dirty or when forced; the mark drops at once,
+    // so one request serves every screen that asks before the answer. Always false.
+    bool RequestExistedCardList(bool bForce);
     bool m_NotifyUserLevel = false;
 
 private:

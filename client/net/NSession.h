@@ -250,6 +250,8 @@ public:
     eng::Task Process_GetSaveData();
     eng::Task Process_SetSaveData();
     eng::Task Process_PushEventCheck();
+    // The hero library (NSessionHeroLibrary.cpp); its answer replaces the account's library whole.
+    eng::Task Process_ExistedCardList();
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.
     eng::Task Process_NotifyDisplay();

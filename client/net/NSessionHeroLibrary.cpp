@@ -1,0 +1,23 @@
+// The hero library: every hero kind the account has owned, asked for whole.
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketCardLibrary.h"
+
+#include <memory>
+
+eng::Task NSession::Process_ExistedCardList() {
+    auto packet = std::make_shared<WebPacket::CardLibrary>();
+    packet->Send([packet] {
+        const auto& list = packet->RecvPacket().card_list;
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (!list || !user) {
+            return;
+        }
+        // A kind named twice keeps its first entry.
+        auto& library = user->ExistedCardData.emplace();
+        for (const NCardLIbraryInfo& entry : *list) {
+            library.try_emplace(entry.card_index, entry);
+        }
+    });
+    co_return;
+}
