@@ -119,7 +119,7 @@ void NTroopDic::PlacementCard(const std::vector<NetCardInfo>& cardList) {
             // A hero whose details are still missing takes the fresher record; the troop entries may have
             // changed with it, so it is refiled under the new ones.
             Withdraw(hero.get());
-            hero->m_NetCardInfo = record;
+            hero->SetBaseInfo(NCardInfo::ConverToNCardInfo(record));
         }
         TroopJoin(hero);
     }

@@ -289,5 +289,7 @@ void NUserInstance::Clear() {
     ClearProgress();
     m_AttendenceInstance.clear();
     m_AttendenceCheckList.clear();
+    m_Birthday.reset();
+    m_Dirty_ExistedCard = true;
     m_SkillMacro.Clear();
 }

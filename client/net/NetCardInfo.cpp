@@ -88,6 +88,11 @@ std::uint8_t NetCardInfo::GetDeckSlotPos(TroopType troopType, NTroopsNo troopsNo
 }
 
 void NetCardInfo::SetDeckSlotPos(TroopType troopType, NTroopsNo troopsNo, std::uint8_t slot) {
+    // Slot 0 is no place in the troop: the hero leaves it, so no entry claims it for that troop.
+    if (slot == 0) {
+        RemoveCardTroopInfo(troopType, troopsNo);
+        return;
+    }
     NetCardTroopInfo* found = FindCardTroopInfo(troopType, troopsNo);
     if (!found) {
         if (!card_troop_info) {

@@ -206,6 +206,8 @@ TEST_F(AccountModelTest, ClearPreparesTheNextLoginAndKeepsWhatItRefills) {
     eng::testing::RunFrames(1);
     ASSERT_TRUE(m_User->Request_AdventureCrystalInfo(3, NLevelOfDifficulty::Easy));
     ASSERT_FALSE(m_User->Request_AdventureCrystalInfo(3, NLevelOfDifficulty::Easy));
+    m_User->m_Birthday = At(3, 0, 0);
+    m_User->m_Dirty_ExistedCard = false;
 
     m_User->Clear();
     EXPECT_TRUE(m_User->m_NickName().empty());
@@ -217,6 +219,9 @@ TEST_F(AccountModelTest, ClearPreparesTheNextLoginAndKeepsWhatItRefills) {
     EXPECT_EQ(m_User->LastRaid(), 0u);
     EXPECT_EQ(m_User->CampTypeLevel(NFormationType::FormationType_32), 0);
     EXPECT_TRUE(m_User->IsChapterInfoDirty(3, NLevelOfDifficulty::Easy));
+    // The next account's library and birthday are its own.
+    EXPECT_TRUE(m_User->m_Dirty_ExistedCard);
+    EXPECT_FALSE(m_User->m_Birthday.has_value());
     EXPECT_EQ(static_cast<int>(m_User->m_UserType), 6);
     EXPECT_EQ(m_User->Introduction, "hello");
     EXPECT_EQ(m_User->LastLoginTime, At(2, 8, 0));

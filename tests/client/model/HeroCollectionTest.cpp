@@ -135,9 +135,15 @@ TEST(HeroCollection, PlacementTakesRecordsOnlyWhileDetailsAreMissing) {
     auto first = dic.FindCardInst(std::uint64_t{1});
     ASSERT_NE(first, nullptr);
 
-    // Still dirty: the fresh record replaces the old one and the hero is refiled under its troop.
-    dic.PlacementCard(Record(1, 1001, {{Base, T2, 4}}));
+    // Still dirty: the fresh record replaces the old one, the hero's derived values follow it, and the hero
+    // is refiled under its troop.
+    NetCardInfo fresh = Record(1, 1001, {{Base, T2, 4}});
+    fresh.expire_type = NItemExpireType::PeriodEnable;
+    fresh.reg_date = *eng::DateTime::FromParts(2031, 1, 1, 0, 0, 0);
+    fresh.expire_date = *eng::DateTime::FromParts(2031, 1, 2, 0, 0, 0);
+    dic.PlacementCard(fresh);
     EXPECT_EQ(dic.FindCardInst(std::uint64_t{1}), first);
+    EXPECT_EQ(first->GetPeriodTotalTimeSeconds(), 86400.0);
     EXPECT_TRUE(dic.Empty(T0));
     EXPECT_EQ(Seqs(dic.GetDeckCardList(Base, T2)), (std::vector<std::uint64_t>{1}));
 

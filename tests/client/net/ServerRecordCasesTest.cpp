@@ -96,6 +96,11 @@ TEST(ServerRecordCases, HeroTroopAndSkillEdits) {
     EXPECT_EQ(hero.GetDeckSlotPos(TroopType::Troop_Base), 0) << "the first entry of the type";
     hero.RemoveCardTroopInfo(TroopType::Troop_Base);
     EXPECT_EQ(hero.GetTroopNo(TroopType::Troop_Base), NTroopsNo::TroopsNo_2);
+    // Slot 0 takes the hero out of that troop instead of filing it there without a place.
+    hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 0);
+    EXPECT_EQ(hero.FindCardTroopInfo(TroopType::Troop_Base, NTroopsNo::TroopsNo_2), nullptr);
+    hero.SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 0);
+    EXPECT_EQ(hero.FindCardTroopInfo(TroopType::Troop_Pvp), nullptr) << "no entry is made for slot 0";
 
     hero.AddNetSkillInfo({1, 300, 2});
     hero.AddNetSkillInfo({1, 300, 8});
