@@ -219,15 +219,6 @@ void NUserInstance::OnDestroy() {
     }
 }
 
-bool NUserInstance::IsClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty,
-                                   NAdvStageDepth world) const {
-    return m_ClearChapters.count({chapter, levelOfDifficulty, world}) > 0;
-}
-
-void NUserInstance::SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) {
-    m_ClearChapters.insert({chapter, levelOfDifficulty, world});
-}
-
 WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
     auto found = m_WealthInfoMap.find(type);
     return found != m_WealthInfoMap.end() ? found->second.get() : nullptr;
@@ -275,7 +266,6 @@ void NUserInstance::Clear() {
     // the hero library is kept but must be fetched before it is trusted.
     MasterCardInst.reset();
     m_BaseInfo = NUserInfo();
-    m_ClearChapters.clear();
     for (auto& chapter : m_Dirty_ChapterInfo) {
         std::fill(std::begin(chapter), std::end(chapter), true);
     }

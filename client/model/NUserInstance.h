@@ -34,10 +34,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 struct NStageData;
@@ -156,9 +154,9 @@ public:
     // Whether the server policy switches the content off on this platform.
     static bool IsLockContent(NPolicyLockContent content, bool openMessageBox);
 
+    // Whether the world's ladder reaches the chapter's last stage at that difficulty; false when the stage
+    // table has none.
     bool IsClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world) const;
-    // Recorded from the campaign progress that the login reply carries.
-    void SetClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty, NAdvStageDepth world);
 
     // The last tutorial the player finished.
     int GetLastTutorialIndex() const { return m_LastTutorialIndex; }
@@ -229,7 +227,6 @@ private:
     NUserInfo m_BaseInfo;
     std::uint16_t m_CampTypeLevel[4] = {};
     int m_LastTutorialIndex = 0;
-    std::set<std::tuple<int, NLevelOfDifficulty, NAdvStageDepth>> m_ClearChapters;
 
     // ---- stage progress, best stars and saved play positions ----
 public:

@@ -132,6 +132,17 @@ bool NUserInstance::IsClearAdventure(NAdvStageDepth world, NLevelOfDifficulty le
     return last >= 1 && GetStageDepth(*ladder) >= last;
 }
 
+bool NUserInstance::IsClearChapter(int chapter, NLevelOfDifficulty levelOfDifficulty,
+                                   NAdvStageDepth world) const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::optional<NStageDepth> ladder = LadderOf(world);
+    if (!data || !ladder) {
+        return false;
+    }
+    const int last = data->GetLastStageIndex(chapter, levelOfDifficulty, world);
+    return last != 0 && GetStageDepth(*ladder) >= last;
+}
+
 std::uint8_t NUserInstance::GetStageClearStar(int stageIdx) const {
     auto found = m_StageClearStars.find(stageIdx);
     return found == m_StageClearStars.end() ? std::uint8_t{0} : found->second;

@@ -1,9 +1,14 @@
 #include "client/battle/NStageInstance.h"
+#include "client/data/NChapterData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NWorldData.h"
 #include "client/guild/NGuildInven.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/Scene.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <string>
 
@@ -205,12 +210,32 @@ TEST_F(SceneStageTest, LobbyVariantFollowsGuildLevelForTheLobbyAndCampaignProgre
     Screen();
     eng::SceneObject* stores = eng::SceneObject::Create("Stores");
     auto* guild = stores->AddComponent<NGuildInven>();
+    // Chapter 3 of the first world ends with stage 30.
+    auto* data = stores->AddComponent<NDataManager>();
+    NStageData last;
+    last.m_StageIndex = 30;
+    last.m_Chapter = 3;
+    last.m_Slot = 1;
+    last.m_LevelOfDifficulty = NLevelOfDifficulty::Easy;
+    last.m_World = NAdvStageDepth::World1;
+    last.m_GameMode = NGameMode::Adventure;
+    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {last}, &NStageData::m_StageIndex);
+    NChapterData chapter;
+    chapter.m_ChapterIndex = chapter.m_Chapter = 3;
+    chapter.m_World = NAdvStageDepth::World1;
+    testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter},
+                              &NChapterData::m_ChapterIndex);
+    NWorldData world;
+    world.m_WorldIndex = 1;
+    testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world},
+                              &NWorldData::m_WorldIndex);
+    data->BuildStageInfo();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(eng::EnumName(c.stage)) + " guild level " + std::to_string(c.guildLevel));
         eng::SceneObject* userObject = eng::SceneObject::Create("User");
         auto* user = userObject->AddComponent<NUserInstance>();
         if (c.chapter3Cleared) {
-            user->SetClearChapter(3, NLevelOfDifficulty::Easy, NAdvStageDepth::World1);
+            user->SetStageDepth(NStageDepth::Adventure, 30, true);
         }
         guild->m_GuildSeq = c.inGuild ? 77 : 0;
         guild->m_GuildLevel = c.guildLevel;

@@ -21,6 +21,7 @@ NStageData Stage(int index, int chapter, int slot, NLevelOfDifficulty lod, NAdvS
     row.m_Slot = slot;
     row.m_LevelOfDifficulty = lod;
     row.m_World = world;
+    row.m_GameMode = NGameMode::Adventure;
     return row;
 }
 
@@ -95,6 +96,18 @@ TEST_F(ProgressTest, AStageByIndexIsClearedOnlyWhenTheTableHasIt) {
         SCOPED_TRACE(c.stage);
         EXPECT_EQ(m_User->IsClearStage(c.stage), c.cleared);
     }
+}
+
+TEST_F(ProgressTest, AChapterIsClearedWhenItsWorldsLadderReachesItsLastStage) {
+    EXPECT_FALSE(m_User->IsClearChapter(2, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));  // no tables
+    Tables(false);
+    m_User->SetStageDepth(NStageDepth::Adventure, 23, true);
+    EXPECT_FALSE(m_User->IsClearChapter(2, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));
+    m_User->SetStageDepth(NStageDepth::Adventure, 24, true);
+    EXPECT_TRUE(m_User->IsClearChapter(2, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));
+    // A chapter the table does not have, or another difficulty of it, is never cleared.
+    EXPECT_FALSE(m_User->IsClearChapter(9, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));
+    EXPECT_FALSE(m_User->IsClearChapter(2, NLevelOfDifficulty::Normal, NAdvStageDepth::World1));
 }
 
 TEST_F(ProgressTest, DifficultyFollowsTheNextPlayableStage) {
