@@ -194,6 +194,9 @@ bool NUserInstance::Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty
         return false;
     }
     m_Dirty_ChapterInfo[chapter][level] = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_AdventureCrystalInfo(chapter, difficulty));
+    }
     return true;
 }
 

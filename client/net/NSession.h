@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/NSceneStage.h"
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/net/NSessionAction.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
@@ -252,6 +253,9 @@ public:
     eng::Task Process_PushEventCheck();
     // The hero library (NSessionHeroLibrary.cpp); its answer replaces the account's library whole.
     eng::Task Process_ExistedCardList();
+    // A chapter's state on one difficulty (NSessionAdventure.cpp): the adventure depth and the chapter's
+    // clear stars.
+    eng::Task Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty difficulty);
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.
     eng::Task Process_NotifyDisplay();
