@@ -23,26 +23,21 @@ constexpr std::array kPowerUpStages{
     NSceneStage::SceneStage_InfinityDeck,   NSceneStage::SceneStage_ArenaDeck,
 };
 
-// The battles against the game's own enemies; the player-versus-player and guild modes give no power-up.
+// The battle modes that give it; the player-versus-player, invasion and guild-war battles give none.
 constexpr std::array kPowerUpModes{
     NGameMode::Adventure,   NGameMode::CrystalDungeon, NGameMode::Infinity, NGameMode::Dragon,
     NGameMode::DeathTemple, NGameMode::Quest,          NGameMode::GameView, NGameMode::DailyDungeon,
     NGameMode::Event,       NGameMode::Raid,           NGameMode::Story,    NGameMode::RoadTrial,
 };
 
-template <class T, std::size_t N>
-bool Contains(const std::array<T, N>& values, T value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 bool PowerUpCounts() {
     // Reading the stage never makes a session.
     if (const NSession* session = NSession::Existing();
-        session && Contains(kPowerUpStages, session->CurrentStage())) {
+        session && std::ranges::find(kPowerUpStages, session->CurrentStage()) != kPowerUpStages.end()) {
         return true;
     }
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    return manager && Contains(kPowerUpModes, manager->GetGameMode());
+    return manager && std::ranges::find(kPowerUpModes, manager->GetGameMode()) != kPowerUpModes.end();
 }
 
 }  // namespace
