@@ -1,8 +1,91 @@
 #include "client/battle/NBuffInstance.h"
 
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NSkillInstance.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/items/NItemInstance.h"
 
 #include <algorithm>
+
+void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer, NPlayer* tarPlayer,
+                                 std::shared_ptr<const NBuffData> buffData,
+                                 std::shared_ptr<NSkillInstance> bySkillData,
+                                 std::shared_ptr<NItemInstance> byItem, const eng::Vector3& attackPos,
+                                 bool buffActive) {
+    m_Ability = abilityBase;
+    m_CastPlayer = castPlayer;
+    m_TargetPlayer = tarPlayer;
+    m_BuffPos = attackPos;
+    m_BuffData = std::move(buffData);
+    m_BySkillInst = std::move(bySkillData);
+    m_ByItemInst = std::move(byItem);
+    m_ProcTime = 0.0f;
+    m_ProcTimeSec = 1.0f;
+    m_BuffPhase = 1;
+    m_BuffActivate = buffActive;
+    if (m_BuffData) {
+        m_ActDuration = GetBuffActTime();
+        m_Duration = GetBuffTime();
+    }
+}
+
+void NBuffInstance::ResetProcTime() {
+    m_ProcTime = 0.0f;
+    m_ProcTimeSec = 1.0f;
+}
+
+std::shared_ptr<const NBuffTypeData> NBuffInstance::BuffTypeData() const {
+    return m_BuffData ? m_BuffData->BuffTypeData() : nullptr;
+}
+
+bool NBuffInstance::IsStack() const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    return type && type->m_StackAble;
+}
+
+const NSkillData* NBuffInstance::BySkillData() const {
+    return m_BySkillInst ? m_BySkillInst->m_SkillData.get() : nullptr;
+}
+
+int NBuffInstance::GetBuffTypeIndex() const {
+    return m_BuffData ? m_BuffData->GetBuffTypeIndex() : 0;
+}
+
+NBuffInstance::Scaling NBuffInstance::GetScaling() const {
+    Scaling s;
+    if (m_ByItemInst) {
+        // The item model keeps no rolled amplification or amplify level yet: only the buff's own points
+        // and the enhance level grow it.
+        s.randAmp = static_cast<float>(m_ItemAmp) * 0.01f;
+        if (m_ItemBuffType == NItemBuffType::Item_Normal) {
+            s.enhance = m_ByItemInst->GetItemEnhance();
+        }
+    }
+    if (m_BySkillInst) {
+        s.skillLevel = m_BySkillInst->SkillLevel();
+    }
+    return s;
+}
+
+float NBuffInstance::GetBuffTime() const {
+    const Scaling s = GetScaling();
+    return m_BuffData ? m_BuffData->GetBuffTime(s.randAmp, s.enhance, s.amplification, s.skillLevel) : 0.0f;
+}
+
+float NBuffInstance::GetBuffActTime() const {
+    const Scaling s = GetScaling();
+    return m_BuffData ? m_BuffData->GetBuffActTime(s.randAmp, s.enhance, s.amplification, s.skillLevel)
+                      : 0.0f;
+}
+
+float NBuffInstance::GetBuffOverlapCount() const {
+    const Scaling s = GetScaling();
+    return m_BuffData ? m_BuffData->GetBuffOverlapCount(s.randAmp, s.enhance, s.amplification, s.skillLevel)
+                      : 0.0f;
+}
 
 namespace {
 
