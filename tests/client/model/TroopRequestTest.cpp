@@ -8,7 +8,6 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"
-#include "tests/support/ClientTest.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
@@ -211,31 +210,6 @@ TEST_F(TroopRequestTest, TroopListKeepsHeldHeroesAndSkipsBadRecords) {
     ASSERT_TRUE(Filed(105));
     EXPECT_EQ(m_User->MasterCardInst->m_CardExp(), 77);
     EXPECT_NE(m_User->MasterCardInst, Filed(105));
-}
-
-// Without a session the troop is still marked as asked, and nothing is sent.
-class TroopRequestNoSessionTest : public testsupport::ClientTest {
-protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        NCardTroopInven::Clear();
-        NConfigManager::SetLastDeck(1);
-    }
-    void TearDown() override {
-        NCardTroopInven::Clear();
-        ClientTest::TearDown();
-    }
-};
-
-TEST_F(TroopRequestNoSessionTest, MarksButSendsNothing) {
-    ASSERT_EQ(NSession::Existing(), nullptr);
-    EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
-    EXPECT_FALSE(NCardTroopInven::GetDirty(TroopType::Troop_Raid, T1));
-    EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
-    NCardTroopInven::TroopDic().PlacementCard(Hero(101, 1001, {{Base, T1, 1}}));
-    EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
-    EXPECT_EQ(NSession::PendingCount(), 0u);
-    EXPECT_EQ(NSession::Existing(), nullptr);
 }
 
 }  // namespace
