@@ -115,6 +115,21 @@ std::optional<NFormationType> GuildGateFormation(std::uint64_t cardSeq) {
     return fromCastle(guilds->Find_GuildInst(guilds->EnemyGuildSeq).get());
 }
 
+// The troop number in use of a type: the selected one for the base troops, 1 for the single-troop modes;
+// none (logged) for the types without a troop of their own here.
+std::optional<NTroopsNo> TroopInUse(TroopType type) {
+    if (type == TroopType::Troop_Base) {
+        return static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
+    }
+    if (static_cast<int>(type) < static_cast<int>(TroopType::Troop_Pvp) ||
+        static_cast<int>(type) > static_cast<int>(TroopType::Troop_Arena)) {
+        eng::Log::Error("add implementation coding ( TroopsDetailInfo ). troop type is {}",
+                        eng::EnumToString(type));
+        return std::nullopt;
+    }
+    return NTroopsNo::TroopsNo_1;
+}
+
 // Why the hero may not join a troop in the screen now open; nothing when it may.
 const char* TroopInRefusal(const NCardInstance& hero) {
     if (hero.GetPeriodEndCheck()) {
@@ -227,20 +242,36 @@ NTroopsNo NCardTroopInven::GetTroopsNo() {
 }
 
 NTroopDic::CardList NCardTroopInven::GetTroop(TroopType type, NTroopsNo& no) {
-    if (type == TroopType::Troop_Base) {
-        no = static_cast<NTroopsNo>(SelectedTroopsNo());
-    } else {
-        if (static_cast<int>(type) < static_cast<int>(TroopType::Troop_Pvp) ||
-            static_cast<int>(type) > static_cast<int>(TroopType::Troop_Arena)) {
-            eng::Log::Error("add implementation coding ( TroopsDetailInfo ). troop type is {}",
-                            eng::EnumToString(type));
-        }
-        no = NTroopsNo::TroopsNo_1;
-    }
+    no = TroopInUse(type).value_or(NTroopsNo::TroopsNo_1);
     if (no == NTroopsNo::TroopsNo_None) {
         no = NTroopsNo::TroopsNo_1;
     }
     return sm_TroopDic.GetDeckCardList(type, no);
+}
+
+bool NCardTroopInven::Request_TroopsInfo(TroopType type) {
+    std::optional<NTroopsNo> no = TroopInUse(type);
+    if (!no || !GetDirty(type, *no)) {
+        return false;
+    }
+    SetDirty(type, *no);
+    if (NSession* session = NSession::Existing()) {
+        session->StartTask(session->Process_TroopsInfo(type, *no));
+    }
+    return true;
+}
+
+bool NCardTroopInven::Request_TroopsDetailInfo(TroopType type) {
+    NTroopsNo no = NTroopsNo::TroopsNo_None;
+    const NTroopDic::CardList troop = GetTroop(type, no);
+    const bool lacking = std::any_of(troop.begin(), troop.end(),
+                                     [](const NTroopDic::CardPtr& hero) { return hero->DirtyFlag; });
+    NSession* session = NSession::Existing();
+    if (!lacking || !session) {
+        return false;
+    }
+    session->StartTask(session->Process_TroopsDetailInfo(type, no));
+    return true;
 }
 
 void NCardTroopInven::ApplyLogin(const std::optional<NetTroopsDisposition>& troops,

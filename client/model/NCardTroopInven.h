@@ -59,6 +59,14 @@ public:
     // as requested (the login carried it).
     static void ApplyLogin(const std::optional<NetTroopsDisposition>& troops,
                            const std::vector<NetCardInfo>& cards);
+    // Asks the server for the troop's heroes (the troop in use of that type), at most once per troop between
+    // two ClearDirty calls. True when it marked the troop as asked (the request goes out only with a
+    // session); false when it was asked already or the type has no troop of its own here.
+    static bool Request_TroopsInfo(TroopType type);
+    // Asks for the worn items and skills of the troop in use of that type when one of its heroes still lacks
+    // them (DirtyFlag) and a session exists; true when sent. No mark: it asks again while details lack.
+    static bool Request_TroopsDetailInfo(TroopType type);
+
     // Takes the login's formation record.
     static bool Organized(const NetTroopsDisposition& cardTroopsInfo);
     static const std::optional<NetTroopsDisposition>& TroopsDisposition() { return sm_TroopsDisposition; }

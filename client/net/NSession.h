@@ -205,6 +205,12 @@ public:
     // The reply moves the heroes, redraws the deck panel and the deck, and with `log` shows the notice.
     eng::Task Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
                                        NTroopsNo troopsNo, int destPos, bool log);
+    // The heroes of one troop (NSessionTroop.cpp): each record with a table row joins the collection when
+    // the hero is new; a hero already held keeps its own data and is refiled by it.
+    eng::Task Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo);
+    // The worn items and skills of one troop's heroes: each hero still lacking its details takes its own
+    // items and skills and loses its DirtyFlag; the others are left alone.
+    eng::Task Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troopsNo);
     // Applies a troop change to the collection: the hero that stood in the slot takes the placed hero's old
     // slot, or leaves the troop when the placed hero came from outside it.
     static void ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,

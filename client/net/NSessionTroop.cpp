@@ -1,13 +1,80 @@
-// The troop change request of the deck screens.
+// The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketTroopsCardChange.h"
+#include "client/net/WebPacketTroopsDetailInfo.h"
+#include "client/net/WebPacketTroopsInfo.h"
+#include "engine/core/Log.h"
 
 #include <memory>
+
+namespace {
+
+void ApplyTroopHero(const NetCardInfo& record) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data || !data->FindCardData(record.card_index)) {
+        eng::Log::Error("not exist card : card index : {}", record.card_index);
+        return;
+    }
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    NTroopDic::CardPtr hero = heroes.FindCardInst(record.card_seq);
+    if (hero) {
+        // A hero already held keeps its own data (it may be fresher than the troop list): it is only worn
+        // and filed again by its own record, taken as a copy since wearing grows the record's item list.
+        const NCardInfo own = hero->BaseInfo();
+        hero->AppendNetCardInfo(own);
+    } else {
+        hero = std::make_shared<NCardInstance>(NCardInfo::ConverToNCardInfo(record));
+        heroes.TroopJoin(hero);
+    }
+    // The master hero shown outside the collection takes the collection's record while it lacks details.
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->MasterCardInst && user->MasterCardInst != hero &&
+        user->MasterCardInst->CardSeq() == record.card_seq && user->MasterCardInst->DirtyFlag) {
+        user->MasterCardInst->SetBaseInfo(hero->BaseInfo());
+    }
+}
+
+void ApplyTroopHeroes(const WebPacket::TroopsInfoRecords::Response& reply) {
+    for (const std::optional<NetCardInfo>& record : reply.troop_card_list) {
+        if (!record) {
+            eng::Log::Error("Process_TroopsInfo NetCardInfo is null");
+            continue;
+        }
+        ApplyTroopHero(*record);
+    }
+}
+
+void ApplyTroopDetails(TroopType troopType, NTroopsNo troopsNo,
+                       const WebPacket::TroopsDetailInfoRecords::Response& reply) {
+    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList(troopType, troopsNo)) {
+        if (!hero->DirtyFlag) {
+            continue;
+        }
+        for (const NetItemInfo& item : reply.equip_items) {
+            if (item.card_seq == hero->CardSeq()) {
+                hero->EquipItem(item);
+            }
+        }
+        std::vector<NCardSkillInfo> skills;
+        for (const NetCardSkillInfo& skill : reply.card_skills) {
+            if (skill.card_seq == hero->CardSeq()) {
+                skills.push_back(skill);
+            }
+        }
+        // Takes the skill entries and rebuilds the skill slots from them.
+        hero->SetSkillInfo(NCardInfo::ConvertToList(std::move(skills)));
+        hero->DirtyFlag = false;
+    }
+}
+
+}  // namespace
 
 void NSession::ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
                                    std::uint8_t destPos) {
@@ -75,4 +142,22 @@ eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card
             NNotice::OpenNotice(NUtil::Localize(term));
         }
     });
+}
+
+eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) {
+    auto packet = std::make_shared<WebPacket::TroopsInfo>();
+    packet->SendPacket().troops_type = troopType;
+    packet->SendPacket().troops_no = troopsNo;
+    // The troop screens that redraw from the reply come with the hero, item and mode screens.
+    packet->Send([packet] { ApplyTroopHeroes(packet->RecvPacket()); });
+    co_return;
+}
+
+eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troopsNo) {
+    auto packet = std::make_shared<WebPacket::TroopsDetailInfo>();
+    packet->SendPacket().troops_type = troopType;
+    packet->SendPacket().troops_no = troopsNo;
+    packet->Send(
+        [packet, troopType, troopsNo] { ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket()); });
+    co_return;
 }

@@ -1,6 +1,8 @@
 #include "testing/gameserver/AccountStore.h"
 
 #include "client/net/NetPlatformAuthInfo.h"
+#include "client/net/WebPacketTroopsDetailInfo.h"
+#include "client/net/WebPacketTroopsInfo.h"
 #include "client/net/WebPacketUserLogin.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -23,8 +25,11 @@ struct AccountRequest {
     NetPlatformAuthInfo platformAuth;
     std::int32_t platform_type = 0;
     std::int32_t push = 0;
+    TroopType troops_type = TroopType::None;
+    NTroopsNo troops_no = NTroopsNo::TroopsNo_None;
     ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
-               ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push))
+               ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push), ENG_FIELD(troops_type),
+               ENG_FIELD(troops_no))
 };
 
 struct StoredAccount {
@@ -96,7 +101,65 @@ std::string RawMember(const std::string& json, const std::string& name) {
     return std::string();
 }
 
+// The account's heroes placed in the troop.
+std::vector<const NetCardInfo*> TroopHeroes(const AccountStore::Account& account, TroopType type,
+                                            NTroopsNo no) {
+    std::vector<const NetCardInfo*> troop;
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.GetDeckSlotPos(type, no) != 0) {
+            troop.push_back(&hero);
+        }
+    }
+    return troop;
+}
+
+// A troop's heroes without their details (the detail request brings those), or the details alone, each
+// entry naming its hero.
+std::string TroopAnswer(const std::string& packet, const AccountStore::Account& account, TroopType type,
+                        NTroopsNo no) {
+    const std::vector<const NetCardInfo*> troop = TroopHeroes(account, type, no);
+    if (packet == "TroopsInfo") {
+        WebPacket::TroopsInfoRecords::Response reply;
+        for (const NetCardInfo* hero : troop) {
+            NetCardInfo record = *hero;
+            record.equip_items.reset();
+            record.card_skill_info.reset();
+            reply.troop_card_list.emplace_back(std::move(record));
+        }
+        return eng::JsonCodec::Encode(reply);
+    }
+    WebPacket::TroopsDetailInfoRecords::Response reply;
+    for (const NetCardInfo* hero : troop) {
+        for (NetItemInfo item : hero->equip_items.value_or(std::vector<NetItemInfo>{})) {
+            item.card_seq = hero->card_seq;
+            reply.equip_items.push_back(std::move(item));
+        }
+        for (NetCardSkillInfo skill : hero->card_skill_info.value_or(std::vector<NetCardSkillInfo>{})) {
+            skill.card_seq = hero->card_seq;
+            reply.card_skills.push_back(skill);
+        }
+    }
+    return eng::JsonCodec::Encode(reply);
+}
+
 }  // namespace
+
+void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
+    auto* account = const_cast<Account*>(FindBySocialId(socialId));
+    if (!account) {
+        account = &NewAccount(socialId);
+        Save();
+    }
+    account->heroes = std::move(heroes);
+}
+
+AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
+    Account fresh;
+    fresh.userNo = m_NextUserNo++;
+    fresh.socialId = socialId;
+    m_Accounts.push_back(std::move(fresh));
+    return m_Accounts.back();
+}
 
 void AccountStore::SetFile(std::string path) {
     m_File = std::move(path);
@@ -178,15 +241,11 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             return Code(C::ERROR_DB_RS_NULL);
         }
         if (!account) {
-            Account fresh;
-            fresh.userNo = m_NextUserNo++;
-            fresh.socialId = request.social_id;
-            fresh.platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
+            account = &NewAccount(request.social_id);
+            account->platform = static_cast<std::int32_t>(request.platformAuth.platform_type);
             if (!credential.empty()) {
-                fresh.credentials.push_back(credential);
+                account->credentials.push_back(credential);
             }
-            m_Accounts.push_back(std::move(fresh));
-            account = &m_Accounts.back();
             Save();
         }
         if (account->left) {
@@ -217,15 +276,18 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         return Code(C::OK);
     }
     static const std::vector<std::string> kSessionPackets = {
-        "UserNickRegist", "AccountLink",    "Account1st",          "GetLinkedPlatform",
-        "LeaveGame",      "ChatServerList", "ChatGuildServerList", "GetSaveData",
-        "SetSaveData",    "PushEventCheck", "PushOption",          "NotifyDisplay"};
+        "UserNickRegist", "AccountLink",         "Account1st",  "GetLinkedPlatform", "LeaveGame",
+        "ChatServerList", "ChatGuildServerList", "GetSaveData", "SetSaveData",       "PushEventCheck",
+        "PushOption",     "NotifyDisplay",       "TroopsInfo",  "TroopsDetailInfo"};
     if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
         return std::nullopt;
     }
     Account* account = FindBySession(request.session_key);
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
+    }
+    if (packet == "TroopsInfo" || packet == "TroopsDetailInfo") {
+        return TroopAnswer(packet, *account, request.troops_type, request.troops_no);
     }
     if (packet == "UserNickRegist") {
         const bool taken = std::any_of(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {

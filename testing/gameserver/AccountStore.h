@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/net/NetCardInfo.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,8 +10,8 @@
 namespace testing_gameserver {
 
 // The stand-in's accounts: one per user id, answering the login (new and returning players), nickname
-// registration, the account requests and the session-wide lists consistently. Kept in a file when given
-// one, so that a second run of the local client meets the same account.
+// registration, the account requests, the session-wide lists and the troop requests consistently. Kept in a
+// file when given one, so that a second run of the local client meets the same account.
 class AccountStore {
 public:
     struct Account {
@@ -24,6 +26,8 @@ public:
         bool left = false;
         std::int32_t push = 3;
         std::string saveData = "[]";
+        // The account's heroes with their troop entries, worn items and skills; memory only.
+        std::vector<NetCardInfo> heroes;
     };
 
     // Reads the file when it exists; later changes are written back to it. Empty: memory only.
@@ -33,9 +37,12 @@ public:
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
                                       const std::string& chatHost);
     const Account* FindBySocialId(const std::string& socialId) const;
+    // Gives the account of that user id its heroes, making the account when there is none yet.
+    void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
     std::size_t Count() const { return m_Accounts.size(); }
 
 private:
+    Account& NewAccount(const std::string& socialId);
     Account* FindBySession(const std::string& sessionKey);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);

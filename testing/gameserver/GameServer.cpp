@@ -186,6 +186,11 @@ std::size_t GameServer::AccountCount() const {
     return m_Impl->accounts.Count();
 }
 
+void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetHeroes(socialId, std::move(heroes));
+}
+
 std::vector<GameServer::Received> GameServer::Requests() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->received;

@@ -17,9 +17,10 @@ enum class Fault { None, NoAnswer, Delay, ErrorStatus, CloseConnection, Garbage,
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
-// nickname, account requests and the session-wide lists), else {"ret_code":0} with the request's members
-// echoed back under "echo". It is also the service-info host: "/api/ServerInfo" takes and answers plain
-// JSON. Every request is kept for the test to read (deciphered; the service-info query as posted).
+// nickname, account requests, the session-wide lists and the troop requests), else {"ret_code":0} with the
+// request's members echoed back under "echo". It is also the service-info host: "/api/ServerInfo" takes and
+// answers plain JSON. Every request is kept for the test to read (deciphered; the service-info query as
+// posted).
 class GameServer {
 public:
     // The service-info answer. Without a url the answer names this server itself.
@@ -54,6 +55,8 @@ public:
     // A copy of the account of that user id, if any.
     std::optional<AccountStore::Account> FindAccount(const std::string& socialId) const;
     std::size_t AccountCount() const;
+    // The heroes of the account of that user id (made when missing), which the troop requests answer from.
+    void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
 
     struct Received {
         std::string packet;

@@ -71,6 +71,21 @@ TEST_F(TroopInventoryTest, RequestMarksPerTypeAndNumber) {
     EXPECT_TRUE(NCardTroopInven::DirtyFlag());
 }
 
+// Without a session a troop is still marked as asked, and nothing is sent.
+TEST_F(TroopInventoryTest, TroopRequestsWithoutASessionMarkButSendNothing) {
+    ASSERT_EQ(NSession::Existing(), nullptr);
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
+    EXPECT_FALSE(NCardTroopInven::GetDirty(TroopType::Troop_Raid, T1));
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
+    NetCardInfo hero(1001);
+    hero.card_seq = 101;
+    hero.card_troop_info = std::vector<NetCardTroopInfo>{{Base, T1, 1}};
+    NCardTroopInven::TroopDic().PlacementCard(hero);
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    EXPECT_EQ(NSession::PendingCount(), 0u);
+    EXPECT_EQ(NSession::Existing(), nullptr);
+}
+
 TEST_F(TroopInventoryTest, LastDeckIsSavedClampedAndRead) {
     struct Case {
         int saved;

@@ -1,0 +1,215 @@
+#include "client/app/NConfigManager.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/model/HeroFixture.h"
+#include "tests/client/model/HeroSeqs.h"
+#include "tests/support/StandInServerTest.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using modeltest::Seqs;
+using Seq = std::vector<std::uint64_t>;
+
+constexpr TroopType Base = TroopType::Troop_Base;
+constexpr TroopType Pvp = TroopType::Troop_Pvp;
+constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
+
+NetCardInfo Hero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops,
+                 std::vector<NetItemInfo> items = {}, std::vector<NetCardSkillInfo> skills = {}) {
+    NetCardInfo hero(index);
+    hero.card_seq = seq;
+    hero.card_troop_info = std::move(troops);
+    hero.equip_items = std::move(items);
+    hero.card_skill_info = std::move(skills);
+    return hero;
+}
+
+// The stand-in's account: base troop 1 holds 101 (also in the PvP troop, a ring and a skill), 102 (a
+// necklace and a skill) and 104 (nothing worn); 103 stands in base troop 2.
+std::vector<NetCardInfo> AccountHeroes() {
+    return {
+        Hero(101, 1001, {{Base, T1, 1}, {Pvp, T1, 2}}, {heroes::WornItem(901, 5001)}, {{0, 2001, 3}}),
+        Hero(102, 1002, {{Base, T1, 2}}, {heroes::WornItem(902, 5003)}, {{0, 2002, 2}}),
+        Hero(103, 1003, {{Base, NTroopsNo::TroopsNo_2, 1}}, {heroes::WornItem(903, 5001)}),
+        Hero(104, 1003, {{Base, T1, 3}}),
+    };
+}
+
+// A logged-in player of the stand-in with the hero, ring and necklace rows, every troop unrequested.
+class TroopRequestTest : public testsupport::StandInServerTest {
+protected:
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        NCardTroopInven::Clear();
+        NConfigManager::SetLastDeck(1);
+        MakeScreen();
+        m_Session = NSession::sm_Session();
+        ASSERT_NE(m_Session, nullptr);
+        m_Log = std::make_unique<eng::testing::LogCapture>();
+        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        data->m_SecurityData = m_Security;
+        std::vector<NCardData> cards(3);
+        for (int i = 0; i < 3; ++i) {
+            cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
+        }
+        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards),
+                                  &NCardData::m_CardIndex);
+        heroes::SetRingAndNecklaceRows(*data);
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+        m_Server->SetHeroes("troops", AccountHeroes());
+        m_Session->StartTask(m_Session->Process_UserLogin("troops"));
+        ASSERT_TRUE(RunQueue());
+        ASSERT_FALSE(m_Session->SessoinKey().empty());
+        NCardTroopInven::ClearDirty();
+    }
+    void TearDown() override {
+        NCardTroopInven::Clear();
+        m_Log.reset();
+        StandInServerTest::TearDown();
+    }
+    NTroopDic::CardPtr Filed(std::uint64_t seq) const {
+        return NCardTroopInven::TroopDic().FindCardInst(seq);
+    }
+    static std::vector<std::uint64_t> WornSeqs(const NCardInstance& hero) {
+        std::vector<std::uint64_t> seqs;
+        for (const auto& item : hero.EquipList()) {
+            seqs.push_back(item->ItemSeq());
+        }
+        return seqs;
+    }
+    std::string LastPosted(const std::string& packet) const {
+        std::string json;
+        for (const auto& request : m_Server->Requests()) {
+            if (request.packet == packet) {
+                json = request.json;
+            }
+        }
+        return json;
+    }
+
+    NSession* m_Session = nullptr;
+    NUserInstance* m_User = nullptr;
+    std::unique_ptr<eng::testing::LogCapture> m_Log;
+};
+
+TEST_F(TroopRequestTest, EachTroopIsAskedForOnceUntilTheMarksAreCleared) {
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(Pvp));
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(Pvp));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_NE(LastPosted("TroopsInfo").find(R"("troops_type":2,"troops_no":1)"), std::string::npos)
+        << LastPosted("TroopsInfo");
+    // The base troop in use is its own troop: troop 3 of the saved deck.
+    NConfigManager::SetLastDeck(3);
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(Base));
+    EXPECT_FALSE(NCardTroopInven::GetDirty(Base, NTroopsNo::TroopsNo_3));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_NE(LastPosted("TroopsInfo").find(R"("troops_type":1,"troops_no":3)"), std::string::npos);
+    EXPECT_EQ(m_Server->PostCount("TroopsInfo"), 2u);
+
+    NCardTroopInven::ClearDirty();
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(Pvp));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TroopsInfo"), 3u);
+}
+
+TEST_F(TroopRequestTest, TypesWithoutATroopOfTheirOwnAreRefusedAndLogged) {
+    for (TroopType type : {TroopType::None, TroopType::Troop_Max, TroopType::Troop_GuildGate}) {
+        const std::string line =
+            std::string("add implementation coding ( TroopsDetailInfo ). troop type is ") +
+            std::string(eng::EnumToString(type));
+        EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(type)) << line;
+        EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Error, line)) << line;
+    }
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TroopsInfo"), 0u);
+}
+
+TEST_F(TroopRequestTest, TroopHeroesThenTheirDetailsFromTheAccount) {
+    ASSERT_TRUE(NCardTroopInven::Request_TroopsInfo(Base));
+    ASSERT_TRUE(RunQueue());
+    const NTroopDic& heroes = NCardTroopInven::TroopDic();
+    EXPECT_EQ(Seqs(heroes.GetDeckCardList(Base, T1)), (Seq{101, 102, 104}));
+    EXPECT_EQ(Seqs(heroes.GetDeckCardList(Pvp, T1)), (Seq{101}));
+    EXPECT_EQ(Filed(103), nullptr) << "a hero of another troop";
+    ASSERT_TRUE(Filed(101) && Filed(102) && Filed(104));
+    EXPECT_TRUE(Filed(101)->EquipList().empty());
+
+    // A hero that has its details already keeps them; one whose own entries the reply lacks loses them.
+    Filed(102)->DirtyFlag = false;
+    Filed(104)->SetSkillInfo({{104, 2009, 4}});
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_NE(LastPosted("TroopsDetailInfo").find(R"("troops_type":1,"troops_no":1)"), std::string::npos);
+
+    const NCardInstance& first = *Filed(101);
+    EXPECT_EQ(WornSeqs(first), (Seq{901}));
+    ASSERT_TRUE(first.BaseInfo().card_skill_info);
+    ASSERT_EQ(first.BaseInfo().card_skill_info->size(), 1u);
+    EXPECT_EQ(first.GetSkillLevel(2001), 3);
+    EXPECT_FALSE(first.DirtyFlag);
+    EXPECT_TRUE(WornSeqs(*Filed(102)).empty());
+    EXPECT_EQ(Filed(102)->BaseInfo().card_skill_info, std::nullopt);
+    EXPECT_TRUE(Filed(104)->BaseInfo().card_skill_info->empty());
+    EXPECT_FALSE(Filed(104)->DirtyFlag);
+
+    // Every hero of the troop has its details now: nothing more is asked.
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TroopsDetailInfo"), 1u);
+}
+
+TEST_F(TroopRequestTest, DetailsAreAskedOnlyForATroopWithAHeroLackingThem) {
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base)) << "an empty troop";
+    NCardTroopInven::TroopDic().PlacementCard(Hero(101, 1001, {{Base, T1, 1}}));
+    Filed(101)->DirtyFlag = false;
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    Filed(101)->DirtyFlag = true;
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("TroopsDetailInfo"), 1u);
+}
+
+// A recorded troop list: the held hero 101 with other values, a null entry, a hero without a table row
+// and the new hero 105.
+constexpr const char* kTroopReply = R"({"ret_code":0,"troop_card_list":[
+ {"card_seq":101,"card_index":1001,"card_exp":999,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":1}]},
+ null,
+ {"card_seq":106,"card_index":4242,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":3}]},
+ {"card_seq":105,"card_index":1002,"card_exp":77,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":2}]}]})";
+
+TEST_F(TroopRequestTest, TroopListKeepsHeldHeroesAndSkipsBadRecords) {
+    NCardTroopInven::TroopDic().PlacementCard(Hero(101, 1001, {{Base, T1, 1}}));
+    NTroopDic::CardPtr held = Filed(101);
+    held->SetCardExp(50);
+    // The master hero shown apart from the collection, still lacking its details.
+    m_User->MasterCardInst = std::make_shared<NCardInstance>(NCardInfo(Hero(105, 1002, {})));
+    m_Server->SetReply("TroopsInfo", kTroopReply);
+    ASSERT_TRUE(NCardTroopInven::Request_TroopsInfo(Pvp));
+    ASSERT_TRUE(RunQueue());
+
+    EXPECT_EQ(Filed(101), held);
+    EXPECT_EQ(held->m_CardExp(), 50) << "the held hero keeps its own record";
+    EXPECT_EQ(Seqs(NCardTroopInven::TroopDic().GetDeckCardList(Base, T1)), (Seq{101}));
+    EXPECT_EQ(Seqs(NCardTroopInven::TroopDic().GetDeckCardList(Pvp, T1)), (Seq{105}));
+    EXPECT_EQ(Filed(106), nullptr);
+    EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Error, "Process_TroopsInfo NetCardInfo is null"));
+    EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Error, "not exist card : card index : 4242"));
+    ASSERT_TRUE(Filed(105));
+    EXPECT_EQ(m_User->MasterCardInst->m_CardExp(), 77);
+    EXPECT_NE(m_User->MasterCardInst, Filed(105));
+}
+
+}  // namespace
