@@ -42,6 +42,8 @@
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -141,6 +143,9 @@ void RegisterTemplates() {
     NWebPage::RegisterTemplate();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
+
+    // The shop's price box.
+    NYSPriceDlg::RegisterTemplate();
 }
 
 void RegisterScenes() {
@@ -178,6 +183,7 @@ void RegisterScenes() {
         login->AddComponent<NNotifyInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
+        login->AddComponent<NInAppBillingManager>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
