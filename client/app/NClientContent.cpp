@@ -44,6 +44,8 @@
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/NInAppBillingManager.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -143,6 +145,9 @@ void RegisterTemplates() {
     NWebPage::RegisterTemplate();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
+
+    // The shop's price box.
+    NYSPriceDlg::RegisterTemplate();
 }
 
 void RegisterScenes() {
@@ -182,6 +187,7 @@ void RegisterScenes() {
         login->AddComponent<NGuildInven>();
         login->AddComponent<NNetBuffInven>();
         login->AddComponent<NStageInstance>();
+        login->AddComponent<NInAppBillingManager>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

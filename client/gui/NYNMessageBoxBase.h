@@ -13,7 +13,8 @@
 // The yes/no box over its concrete class Box, which names its template in Box::kPrefabPath. Each Box keeps
 // slots of its own (these statics exist once per Box): at most one box of a class is open, and the first
 // answer runs its record and drops the other, so one box answers once. A Box with an m_Label_No member has
-// its No label localised too.
+// its No label localised too; one with a static AddTemplateParts(root, box) adds its own children to the
+// built-in template.
 template <class Box>
 class NYNMessageBoxBase : public NGuiBase {
 public:
@@ -96,6 +97,9 @@ public:
             if constexpr (requires { &Box::m_Label_No; }) {
                 box->m_Label_No =
                     eng::Ref<eng::GuiLabel>(no->Owner().GetComponentInChildren<eng::GuiLabel>());
+            }
+            if constexpr (requires { &Box::AddTemplateParts; }) {
+                Box::AddTemplateParts(root, *box);
             }
         });
     }

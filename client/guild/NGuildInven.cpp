@@ -1,6 +1,9 @@
 #include "client/guild/NGuildInven.h"
 
+#include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
+
+#include <algorithm>
 
 void NGuildInven::Awake() {
     sm_Instance = eng::Ref<NGuildInven>(this);
@@ -28,4 +31,20 @@ bool NGuildInven::IsMaster() const {
 std::shared_ptr<NGuildInstance> NGuildInven::Find_GuildInst(std::uint64_t guildSeq) const {
     auto found = m_GuildCache.find(guildSeq);
     return found == m_GuildCache.end() ? nullptr : found->second;
+}
+
+const NetGuildLabInfo* NGuildInven::FindGuildLabinfo(NGuildLaboratory guildTechType) const {
+    auto found = std::ranges::find(m_GuildLabInfo, guildTechType, &NetGuildLabInfo::labType);
+    return found == m_GuildLabInfo.end() ? nullptr : &*found;
+}
+
+const NetGuildTrainingInfo* NGuildInven::FindGuildTraininfo(std::uint64_t cardSeq) const {
+    auto found = std::ranges::find(m_TrainingInfoList, cardSeq, &NetGuildTrainingInfo::cardSeq);
+    return found == m_TrainingInfoList.end() ? nullptr : &*found;
+}
+
+float NGuildInven::GetLabAbility_Training_ExpPerTime(std::uint16_t level) {
+    using Lab = NConstantsCS::GuildLaboratory;
+    return Lab::ABILITY_TRAINING_EXP_BASE +
+           static_cast<float>(level) * (Lab::ABILITY_TRAINING_EXP_BASE * Lab::ABILITY_TRAINING_EXP_MUL);
 }

@@ -2,6 +2,8 @@
 
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildWarInstance.h"
+#include "client/net/NetGuildLabInfo.h"
+#include "client/net/NetGuildTrainingInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
@@ -9,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The player's guild state.
 class NGuildInven : public eng::Component {
@@ -31,6 +34,8 @@ public:
         m_GuildName.clear();
         m_GuildGrade = 0;
         m_MyGuildInst.reset();
+        m_GuildLabInfo.clear();
+        m_TrainingInfoList.clear();
     }
     // The player's guild, or none without a guild or without a player account.
     NGuildInstance* MyGuildInst() const;
@@ -43,6 +48,18 @@ public:
     void AddGuildInst(std::uint64_t guildSeq, std::shared_ptr<NGuildInstance> guild) {
         m_GuildCache[guildSeq] = std::move(guild);
     }
+
+    // The guild's laboratory record of that kind, or none; the pointer lives until the list changes.
+    const NetGuildLabInfo* FindGuildLabinfo(NGuildLaboratory guildTechType) const;
+    // The training record of the hero with that sequence number, or none.
+    const NetGuildTrainingInfo* FindGuildTraininfo(std::uint64_t cardSeq) const;
+    // Experience per training step for a training laboratory of that level: 35 + 3.5 x level.
+    static float GetLabAbility_Training_ExpPerTime(std::uint16_t level);
+
+    // The guild's laboratories, one record per kind, and the heroes in its training slots, as the guild
+    // replies last told them.
+    std::vector<NetGuildLabInfo> m_GuildLabInfo;
+    std::vector<NetGuildTrainingInfo> m_TrainingInfoList;
 
     // The current guild war, or none.
     std::shared_ptr<NGuildWarInstance> GuildWarInst;

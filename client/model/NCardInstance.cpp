@@ -8,6 +8,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
+#include "client/guild/NGuildInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -441,25 +442,56 @@ std::shared_ptr<const NCardData> NCardInstance::GetCardDemoteCardData() const {
     return m_CardData ? FindRow(m_CardData->m_DemoteIdx) : nullptr;
 }
 
-int NCardInstance::GetTrainingEXP(int expPerStep, eng::DateTime trainingEnterDate) const {
-    const auto minutes = static_cast<std::int64_t>(
-        std::floor(static_cast<float>((NUserInstance::GetNow() - trainingEnterDate).TotalMinutes())));
-    const auto step = static_cast<std::int64_t>(NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN);
-    // An entry date still to come (a clock set back) earns nothing yet.
-    return static_cast<int>(expPerStep * (std::max<std::int64_t>(minutes, 0) / step));
+namespace {
+
+// The training laboratory's experience per step, when the guild and its laboratory are known.
+std::optional<float> TrainingRate(const NGuildInven& guild) {
+    const NetGuildLabInfo* lab = guild.FindGuildLabinfo(NGuildLaboratory::Training);
+    if (!lab) {
+        return std::nullopt;
+    }
+    return NGuildInven::GetLabAbility_Training_ExpPerTime(lab->labLevel);
 }
 
-double NCardInstance::MaxLevelTrainingTime(int expPerStep,
-                                           std::optional<eng::DateTime> trainingEnterDate) const {
-    if (Level() >= MaxLevel() || expPerStep <= 0) {
+// Experience of the hero's training record at that rate; 0 without a record.
+float EarnedInTraining(const NGuildInven& guild, std::uint64_t cardSeq, float rate) {
+    const NetGuildTrainingInfo* training = guild.FindGuildTraininfo(cardSeq);
+    if (!training) {
+        return 0.0f;
+    }
+    const auto minutes = static_cast<std::int64_t>(std::floor(
+        static_cast<float>((NUserInstance::GetNow() - training->trainingEnterDate).TotalMinutes())));
+    const auto step = static_cast<std::int64_t>(NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN);
+    // An entry date still to come (a clock set back) earns nothing yet, never a negative amount.
+    return rate * static_cast<float>(std::max<std::int64_t>(minutes, 0) / step);
+}
+
+}  // namespace
+
+float NCardInstance::GetTrainingEXP() const {
+    const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+    if (!guild) {
+        return 0.0f;
+    }
+    const std::optional<float> rate = TrainingRate(*guild);
+    return rate ? EarnedInTraining(*guild, Card_Seq(), *rate) : 0.0f;
+}
+
+double NCardInstance::MaxLevelTrainingTime(bool sub_getexp_time) const {
+    const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+    if (!guild || Level() >= MaxLevel()) {
+        return 0.0;
+    }
+    const std::optional<float> rate = TrainingRate(*guild);
+    if (!rate) {
         return 0.0;
     }
     float need = static_cast<float>(NDataManager::GetCardLevelExp(MaxLevel(), Grade()) - m_CardExp());
-    if (trainingEnterDate) {
-        need -= static_cast<float>(GetTrainingEXP(expPerStep, *trainingEnterDate));
+    if (sub_getexp_time) {
+        need -= EarnedInTraining(*guild, Card_Seq(), *rate);
     }
     const float step = NConstantsCS::GuildLaboratory::ABILITY_TRAINING_EXP_MIN;
-    const float minutes = need / static_cast<float>(expPerStep) * step;
+    const float minutes = need / *rate * step;
     if (minutes <= 0.0f) {
         return 0.0;
     }

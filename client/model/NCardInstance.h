@@ -168,12 +168,13 @@ public:
     std::shared_ptr<const NCardData> GetCardPromoteCardData() const;
     std::shared_ptr<const NCardData> GetCardDemoteCardData() const;
 
-    // Guild training: the experience earned since entering the slot, at expPerStep for every whole step of
-    // training time; an entry date still to come earns nothing.
-    int GetTrainingEXP(int expPerStep, eng::DateTime trainingEnterDate) const;
-    // Minutes of training still needed to reach the level cap, in whole steps; with an entry date, what the
-    // slot has already earned counts.
-    double MaxLevelTrainingTime(int expPerStep, std::optional<eng::DateTime> trainingEnterDate) const;
+    // Guild training: the experience earned so far in the guild's training slot, at the training
+    // laboratory's rate for every whole step of training time; 0 without the guild, its training laboratory
+    // or this hero's training record, and for an entry date still to come.
+    float GetTrainingEXP() const;
+    // Minutes of training still needed to reach the level cap, in whole steps; 0 at the cap or without the
+    // guild or its training laboratory. With sub_getexp_time, what the slot has already earned counts.
+    double MaxLevelTrainingTime(bool sub_getexp_time) const;
 
     // Equipment: one item instance per item record the hero wears, in equip order, kept in step with the
     // record's equip_items.

@@ -402,4 +402,4 @@ private:
     bool m_bShowRaid = false;
 };
 
-ENG_OPERATIONS(NUserInstance)
+ENG_OPERATIONS(NUserInstance, ENG_OP(GoShop))

@@ -11,12 +11,16 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -289,6 +293,11 @@ bool NUserInstance::CheckWealthBalance(WealthType eWealth, std::int64_t check_co
         NShopPackageInven::Instance().Show_CRM_ShortOfWealth(eWealth);
         if (PoupType == 1) {
             NOkMessageBox::OpenMessageBox(name, error, nullptr, {});
+        } else if (PoupType == 2) {
+            const auto shortage = static_cast<int>(
+                std::clamp<std::int64_t>(short_wealth, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()));
+            NYSPriceDlg::OpenNYSPriceDlg(name, error, "", eWealth, shortage, user, "GoShop", nullptr, "");
         }
     }
     return enough;
@@ -326,7 +335,13 @@ void NUserInstance::GoShop() {
         NShopInven::Instance().TryShopPage = m_NSopPage;
     }
     NSession* session = NSession::sm_Session();
-    if (!session || session->CurrentStage() == NSceneStage::SceneStage_Shop) {
+    if (!session) {
+        return;
+    }
+    if (session->CurrentStage() == NSceneStage::SceneStage_Shop) {
+        if (NSceneShopRootGui* shop = NSceneShopRootGui::sm_Instance.Get()) {
+            shop->UpdateTabPage();
+        }
         return;
     }
     session->SetToSceneStage(NSceneStage::SceneStage_Shop);

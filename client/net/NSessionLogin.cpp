@@ -20,6 +20,7 @@
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketUserLogin.h"
+#include "client/shop/NInAppBillingManager.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -169,6 +170,10 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     session.m_CommunityServerPort = static_cast<std::uint16_t>(reply.chatServerPort);
     session.SetChatGuildServers(reply.chatGuildServer, reply.guild_seq);
     session.m_GuildServerPort = static_cast<std::uint16_t>(reply.chatGuildServerPort);
+    if (NInAppBillingManager* store = NInAppBillingManager::sm_Instance.Get()) {
+        store->TWRequestInfos.insert(store->TWRequestInfos.end(), reply.TWRequestInfos.begin(),
+                                     reply.TWRequestInfos.end());
+    }
 }
 
 }  // namespace

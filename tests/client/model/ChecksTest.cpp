@@ -2,12 +2,15 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "client/shop/SkullInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/support/ClientTest.h"
@@ -153,6 +156,50 @@ TEST_F(ChecksTest, ShortBalanceTellsThePackageOfferAndTheOkPopupOpens) {
     m_User->GoShop();
     EXPECT_EQ(NShopInven::Instance().TryShopPage, NShopPage::ShopPage_Ticket);
     EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_Shop);
+}
+
+TEST_F(ChecksTest, ShortBalanceOpensThePriceBoxWhoseYesLeadsToTheShop) {
+    testsupport::TestTerms terms({{"Message_Common_NotEnoughGold_Name", "Gold"},
+                                  {"Message_Goods_LackErr", "Not enough {0}"},
+                                  {"Item_NS_Gold", "gold coins"},
+                                  {"Label_Yes", "Yes"}});
+    m_User->SetGold(40);
+    EXPECT_TRUE(NUserInstance::CheckWealthBalance(WealthType::Gold, 40, 2));
+    EXPECT_FALSE(NYSPriceDlg::sm_YNMessageBox);
+
+    NShopInven::Instance().TryShopPage = NShopPage::ShopPage_None;
+    EXPECT_FALSE(NUserInstance::CheckWealthBalance(WealthType::Gold, 1234, 2));
+    eng::testing::RunFrames(1);
+    eng::SceneObject* box = NYSPriceDlg::sm_YNMessageBox.Get();
+    ASSERT_TRUE(box);
+    NYSPriceDlg* dialog = box->GetComponent<NYSPriceDlg>();
+    auto text = [&](std::string_view child) {
+        eng::GuiLabel* label = NMessageBoxSlots::FindLabel(*box, child);
+        return label ? label->Text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("spCaptionText"), "Gold");
+    EXPECT_EQ(text("spContentText"), "Not enough gold coins");
+    EXPECT_EQ(text("txPrice"), "1,194");
+    EXPECT_EQ(text("Label_Yes"), "Yes");
+    for (std::size_t i = 0; i < dialog->m_WealthIcons.size(); ++i) {
+        EXPECT_EQ(dialog->m_WealthIcons[i]->ActiveSelf(), i == static_cast<std::size_t>(WealthType::Gold))
+            << i;
+    }
+    // Nothing moves before the answer; Yes opens the gold page of the shop.
+    EXPECT_EQ(NShopInven::Instance().TryShopPage, NShopPage::ShopPage_None);
+    ASSERT_TRUE(eng::testing::TapWidget(box->Path() + "/Btn_Yes"));
+    EXPECT_EQ(NShopInven::Instance().TryShopPage, NShopPage::ShopPage_Gold);
+    EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_Shop);
+}
+
+TEST_F(ChecksTest, GoingToTheShopWhileItIsShownTurnsItsTab) {
+    auto* shop = eng::SceneObject::Create("Shop")->AddComponent<NSceneShopRootGui>();
+    NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Shop);
+    NSession::sm_Session()->SetToSceneStage(NSceneStage::SceneStage_None);
+    EXPECT_FALSE(NUserInstance::CheckWealthBalance(WealthType::Crystal, 1));
+    m_User->GoShop();
+    EXPECT_EQ(shop->m_ShopPage, NShopPage::ShopPage_Ticket);
+    EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_None);
 }
 
 TEST_F(ChecksTest, BalanceWithoutTheAccountFails) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -151,42 +150,6 @@ protected:
     static constexpr DateTime kNow = DateTime(639000000000000000);
     static DateTime Ago(std::int64_t seconds) { return kNow - TimeSpan(seconds * TimeSpan::TicksPerSecond); }
 };
-
-TEST_F(HeroClockTest, TrainingExperienceCountsWholeStepsAndNeverGoesNegative) {
-    NCardInstance hero = Hero(3);
-    struct Case {
-        std::int64_t minutesAgo;
-        int exp;
-    };
-    // A future entry date (a clock set back) earns nothing instead of a negative amount.
-    for (const Case& c :
-         {Case{29, 14}, Case{9, 0}, Case{10, 7}, Case{0, 0}, Case{-9, 0}, Case{-15, 0}, Case{-600, 0}}) {
-        SCOPED_TRACE(c.minutesAgo);
-        EXPECT_EQ(hero.GetTrainingEXP(7, Ago(c.minutesAgo * 60)), c.exp);
-    }
-}
-
-TEST_F(HeroClockTest, TrainingTimeToTheCapInWholeSteps) {
-    // Grade 3, level 29 at 16590 experience: 5 points short of level 30.
-    NCardInstance hero = Hero(3, 1, 16590);
-    ASSERT_EQ(hero.Level(), 29);
-    struct Case {
-        int rate;
-        std::optional<std::int64_t> minutesAgo;
-        double minutes;
-    };
-    for (const Case& c :
-         {Case{2, std::nullopt, 30.0}, Case{5, std::nullopt, 10.0}, Case{1, std::nullopt, 50.0},
-          Case{1, 20, 30.0}, Case{1, 60, 0.0}, Case{0, std::nullopt, 0.0}}) {
-        SCOPED_TRACE(c.rate);
-        std::optional<DateTime> entered;
-        if (c.minutesAgo) {
-            entered = Ago(*c.minutesAgo * 60);
-        }
-        EXPECT_DOUBLE_EQ(hero.MaxLevelTrainingTime(c.rate, entered), c.minutes);
-    }
-    EXPECT_DOUBLE_EQ(Hero(3, 1, 16595).MaxLevelTrainingTime(1, std::nullopt), 0.0);
-}
 
 TEST_F(HeroClockTest, RentalPeriodRunsOutWhenItsTimeLeftIsRead) {
     NCardInfo info(std::uint32_t{103});

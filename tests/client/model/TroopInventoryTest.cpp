@@ -6,6 +6,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NInAppBillingManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
@@ -244,8 +245,8 @@ protected:
         eng::Http::SetClient(nullptr);
         TroopInventoryTest::TearDown();
     }
-    void Login() {
-        m_Server->SetReply("UserLogin", kLoginReply);
+    void Login(const char* reply = kLoginReply) {
+        m_Server->SetReply("UserLogin", reply);
         NSession* session = NSession::sm_Session();
         session->StartTask(session->Process_UserLogin("player"));
         for (int i = 0; i < 2000 && NSession::IsWait2S(); ++i) {
@@ -310,6 +311,20 @@ TEST_F(TroopLoginTest, LoginReplacesTheStageProgressCounters) {
     EXPECT_EQ(stages->BaseInfo().adv_step, 7);
     EXPECT_EQ(stages->BaseInfo().story_step, 3);
     EXPECT_EQ(stages->BaseInfo().infi_step, 0);  // replaced, not merged
+}
+
+TEST_F(TroopLoginTest, LoginQueuesTheRegionalPurchasesStillToCheck) {
+    auto* store = eng::SceneObject::Create("Store")->AddComponent<NInAppBillingManager>();
+    NetTWPurchaseRequestInfo earlier;
+    earlier.order_id_hubkit = "A-0";
+    store->TWRequestInfos.push_back(earlier);
+    ASSERT_NO_FATAL_FAILURE(Login(R"({"ret_code":0,"session_key":"21:abc","user_info":{"nick_name":"Rhea"},
+"TWRequestInfos":[{"market_product_id":"ruby_100","order_id_hubkit":"A-1"},
+                  {"market_product_id":"ruby_500","order_id_hubkit":"A-2"}]})"));
+    ASSERT_EQ(store->TWRequestInfos.size(), 3u);
+    EXPECT_EQ(store->TWRequestInfos[0].order_id_hubkit, "A-0");
+    EXPECT_EQ(store->TWRequestInfos[1].order_id_hubkit, "A-1");
+    EXPECT_EQ(store->TWRequestInfos[2].market_product_id, "ruby_500");
 }
 
 }  // namespace

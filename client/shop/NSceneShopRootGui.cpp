@@ -1,0 +1,18 @@
+#include "client/shop/NSceneShopRootGui.h"
+
+#include "client/shop/NShopInven.h"
+
+void NSceneShopRootGui::Awake() {
+    sm_Instance = eng::Ref<NSceneShopRootGui>(this);
+}
+
+void NSceneShopRootGui::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+    NGuiBase::OnDestroy();
+}
+
+void NSceneShopRootGui::UpdateTabPage() {
+    m_ShopPage = NShopInven::Instance().TryShopPage;
+}

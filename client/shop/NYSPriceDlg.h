@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/gui/NYNMessageBoxBase.h"
+#include "client/shop/WealthType.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+
+// The yes/no box that shows a price in one wealth with that wealth's icon: selling, continuing with a
+// currency, and the shortage box of a failed balance check, whose Yes leads to the shop.
+class NYSPriceDlg : public NYNMessageBoxBase<NYSPriceDlg> {
+    ENG_CLASS(NYSPriceDlg, NGuiBase)
+public:
+    static constexpr const char* kPrefabPath = "bundle/gui/msg/NYSPriceDlgPreFab.prefab";
+
+    eng::Ref<eng::GuiLabel> m_TxPrice;
+    // One icon per wealth, indexed by the wealth's value.
+    std::vector<eng::Ref<eng::SceneObject>> m_WealthIcons;
+
+    // Empty texts keep the template's own; Yes and No run the named operation of their component once.
+    static void OpenNYSPriceDlg(std::string_view cationText, std::string_view contentText,
+                                std::string_view yesText, WealthType eWealthType, int Count,
+                                eng::Component* yesCallbackObj, std::string_view yesCallbackFunc,
+                                eng::Component* noCallbackObj, std::string_view noCallbackFunc);
+    // Shows only the icon of that wealth and the count grouped by threes.
+    void UpdateWealth(WealthType eWealthType, int Count);
+
+    void Start() override;
+    // The price label and the wealth icons of the built-in template.
+    static void AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box);
+
+private:
+    // The opener's Yes text, which outlasts the base's localised default given at start.
+    std::string m_YesText;
+};
+
+ENG_OPERATIONS(NYSPriceDlg, ENG_OP(OnClick_Yes))
