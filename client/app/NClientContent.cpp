@@ -28,6 +28,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NAdWebPage.h"
@@ -42,6 +43,7 @@
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/social/NAchieveInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -178,6 +180,8 @@ void RegisterScenes() {
         login->AddComponent<NNotifyInven>();
         login->AddComponent<NUserInstance>();
         login->AddComponent<NGuildInven>();
+        login->AddComponent<NAchieveInven>();
+        login->AddComponent<NCollectionInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

@@ -19,6 +19,7 @@
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketUserLogin.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -137,6 +138,10 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
         if (WealthInfo* crystal = user->GetWealthInfo(WealthType::Crystal)) {
             crystal->SetAutoChargeMaxCount(user->CrystalAutoChargeCount());
         }
+    }
+    if (NAchieveInven* achieves = NAchieveInven::sm_Instance.Get()) {
+        achieves->NewAchievementFromServer = reply.haveCompletedAchievement;
+        achieves->NewAchievementSchoolFromServer = reply.haveCompletedAchievementSchool;
     }
     if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
         buffs->BuildBuffInstance(reply.buffList);
