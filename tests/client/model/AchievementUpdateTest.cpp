@@ -1,3 +1,4 @@
+#include "client/app/NConfigManager.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NAchieveDetailData.h"
 #include "client/data/NCardData.h"
@@ -177,6 +178,27 @@ TEST_F(AchievementUpdateTest, WithoutTheAchievementStoreALevelUpOnlyRaisesTheLev
     EXPECT_FALSE(m_User->NotifyUserLevel());
     EXPECT_EQ(m_Notices->GetNotifyObjGuiListCount(), 0);
     EXPECT_TRUE(Unlocked().empty());
+}
+
+TEST_F(AchievementUpdateTest, AchievementAndItemMakeNoticesWaitForTheirSettings) {
+    using T = NNotifyInven::NNotifyType;
+    struct Case {
+        T type;
+        bool enabled;  // the player's setting of achievement and item-make notices
+        bool queued;
+    };
+    const Case cases[] = {{T::Achievement, false, false}, {T::Achievement, true, true},
+                          {T::ItemCombine, false, false}, {T::ItemCombine, true, true},
+                          {T::UserLevelUp, false, true},  {T::CardLevelMax, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumName(c.type));
+        NConfigManager::SetEnableAchieve(c.enabled);
+        NConfigManager::SetEnableCombine(c.enabled);
+        const int before = m_Notices->GetNotifyObjGuiListCount();
+        m_Notices->AddNotify(c.type, "Sword");
+        EXPECT_EQ(m_Notices->GetNotifyObjGuiListCount(), before + (c.queued ? 1 : 0));
+    }
+    EXPECT_EQ(m_Notices->NotifyInfoList().back().m_String, "Sword");
 }
 
 TEST_F(AchievementUpdateTest, CollectionTotalsCountCompletedStepsAndTheCurrentCount) {
