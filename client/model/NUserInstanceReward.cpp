@@ -34,9 +34,6 @@ void UnlockPlatformAchievement(std::string_view key) {
     }
 }
 
-// Files a newly gained hero in the collection and the hero library; answers the hero's grade. A rewarded main
-// hero of a kind the player did not own yet is kept for the battle result screen when the reward came in
-// battle.
 // The collection achievements whose progress counts owned hero and item kinds.
 constexpr int kHeroCollectionAchieve = 30001;
 constexpr int kItemCollectionAchieve = 40001;
@@ -80,6 +77,9 @@ void UnlockCollectionAchievements(int id, std::uint64_t margin, const std::strin
     }
 }
 
+// Files a newly gained hero in the collection and the hero library; answers the hero's grade. A rewarded main
+// hero of a kind the player did not own yet is kept for the battle result screen when the reward came in
+// battle.
 int JoinNewCard(NetCardInfo record, bool presentInBattle) {
     auto card = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(std::move(record)));
     card->newCard = true;
