@@ -29,6 +29,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
@@ -46,6 +47,7 @@
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/social/NAchieveInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -188,6 +190,8 @@ void RegisterScenes() {
         login->AddComponent<NNetBuffInven>();
         login->AddComponent<NStageInstance>();
         login->AddComponent<NInAppBillingManager>();
+        login->AddComponent<NAchieveInven>();
+        login->AddComponent<NCollectionInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

@@ -1,5 +1,11 @@
 #include "client/items/NItemInven.h"
 
+#include "client/data/NDataManager.h"
+#include "client/data/NItemCombineData.h"
+#include "client/model/NUserInstance.h"
+
+#include <algorithm>
+
 NItemInven& NItemInven::Instance() {
     static NItemInven sm_Instance;
     return sm_Instance;
@@ -24,4 +30,35 @@ std::shared_ptr<NItemInstance> NItemInven::FindCountItemInstByIndexNoMax(int ite
         }
     }
     return nullptr;
+}
+
+void NItemInven::UpdateItemCombinePossibleList() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return;
+    }
+    const bool potentialLocked = NUserInstance::IsLockContent(NPolicyLockContent::Potential, false);
+    const bool charmLocked = NUserInstance::IsLockContent(NPolicyLockContent::Charm, false);
+    NItemCombineData::Inventory owned;
+    owned.reserve(m_Items.size());
+    for (const auto& [guid, item] : m_Items) {
+        owned.push_back(item);
+    }
+    for (const auto& [index, recipe] : data->DATA_ITEMCOMBINE_MAP()) {
+        if (!recipe || (recipe->m_TabGroup == NItemGroup::Potential && potentialLocked) ||
+            (recipe->m_TabGroup == NItemGroup::Charm && charmLocked)) {
+            continue;
+        }
+        std::map<std::uint64_t, int> reserved;
+        int gold = 0;
+        const bool makeable = recipe->CombineCheck_All_G(&owned, &reserved, gold);
+        auto listed = std::find_if(
+            ItemCombinePossibleList.begin(), ItemCombinePossibleList.end(),
+            [&recipe](const NItemCombineNotify& entry) { return entry.m_ItemCombine == recipe; });
+        if (makeable && listed == ItemCombinePossibleList.end()) {
+            ItemCombinePossibleList.push_back({recipe, false, false});
+        } else if (!makeable && listed != ItemCombinePossibleList.end()) {
+            ItemCombinePossibleList.erase(listed);
+        }
+    }
 }

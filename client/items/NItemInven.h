@@ -2,10 +2,13 @@
 
 #include "client/items/NItemInstance.h"
 
+struct NItemCombineData;
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The player's items by guid.
 class NItemInven {
@@ -15,13 +18,29 @@ public:
     // The item with that guid, or nothing.
     std::shared_ptr<NItemInstance> FindItemInst(std::string_view guid) const;
     void AddItemInst(std::shared_ptr<NItemInstance> item);
-    void Clear() { m_Items.clear(); }
+    void Clear() {
+        m_Items.clear();
+        ItemCombinePossibleList.clear();
+    }
     // The number of item instances: the slots in use.
     std::size_t ItemCount() const { return m_Items.size(); }
     // A stack of that item kind that is not full yet, or nothing.
     std::shared_ptr<NItemInstance> FindCountItemInstByIndexNoMax(int itemIndex) const;
     // The list must be fetched again before its count is trusted.
     bool Dirty = false;
+
+    // A recipe the owned items can make now, and whether the lobby and a toast have announced it.
+    struct NItemCombineNotify {
+        std::shared_ptr<const NItemCombineData> m_ItemCombine;
+        bool m_LobbyNotify = false;
+        bool m_Notify = false;
+    };
+    // The makeable recipes, in the order they became makeable.
+    std::vector<NItemCombineNotify> ItemCombinePossibleList;
+    bool IsItemCombinePossible() const { return !ItemCombinePossibleList.empty(); }
+    // Brings the makeable list up to date with the recipe table and the owned items (sub-recipes count, gold
+    // does not); recipes of a content the server switched off are left as they are.
+    void UpdateItemCombinePossibleList();
 
 private:
     std::map<std::string, std::shared_ptr<NItemInstance>, std::less<>> m_Items;

@@ -8,6 +8,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -522,4 +523,7 @@ void NUserInstance::SetLastRaid(std::uint64_t value) {
 void NUserInstance::SetShowRaid(bool value) {
     // A raid the player cannot enter yet is no news.
     m_bShowRaid = value && IsClearStage(static_cast<int>(NConstantsCS::ContentsLock_Tarn::raidStageEasy));
+    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+        lobby->OnBattleNew();
+    }
 }

@@ -1,17 +1,25 @@
+#include "client/data/NAchieveData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/items/NCollectionInven.h"
 #include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NPartyTrackManager.h"
 #include "client/net/NSession.h"
+#include "client/shop/WealthInfo.h"
+#include "client/social/NAchieveInven.h"
+#include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,6 +31,49 @@ void UnlockPlatformAchievement(std::string_view key) {
     eng::GameServicesKit& kit = eng::Platform::GetGameServices();
     if (kit.HasAchievement(id) && !kit.IsAchievementUnlocked(id)) {
         kit.UnlockAchievement(id);
+    }
+}
+
+// The collection achievements whose progress counts owned hero and item kinds.
+constexpr int kHeroCollectionAchieve = 30001;
+constexpr int kItemCollectionAchieve = 40001;
+
+// The collection total an achievement of the store stands at: the goals of its completed steps and the count
+// of the current one; none without the achievement or its row.
+std::optional<std::uint64_t> CollectionTotal(int id) {
+    NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* instance = achieves ? achieves->FindAchieveInstances(id) : nullptr;
+    if (!instance) {
+        return std::nullopt;
+    }
+    std::shared_ptr<const NAchieveData> row = instance->m_Data;
+    if (NDataManager* data = NDataManager::sm_Instance.Get(); !row && data) {
+        row = data->FindAchieveDataMap(id);
+    }
+    if (!row) {
+        return std::nullopt;
+    }
+    std::uint64_t total = instance->Count();
+    for (int step = 0; step < instance->Step(); ++step) {
+        if (const NAchieveData::DetailStep* detail = row->GetDetail(step)) {
+            total += detail->m_ConditionCount;
+        }
+    }
+    return total;
+}
+
+// Unlocks the platform achievements of a collection total in order (key + 50, 100, 500, 1000), each only once
+// the one before it was reached; a total reaches a threshold when it is at least threshold + margin.
+void UnlockCollectionAchievements(int id, std::uint64_t margin, const std::string& key) {
+    const std::optional<std::uint64_t> total = CollectionTotal(id);
+    if (!total) {
+        return;
+    }
+    for (std::uint64_t threshold : {50u, 100u, 500u, 1000u}) {
+        if (*total < threshold + margin) {
+            return;
+        }
+        UnlockPlatformAchievement(key + std::to_string(threshold));
     }
 }
 
@@ -185,10 +236,9 @@ void NUserInstance::ApplyRewardCard(NetCardInfo* newNetCardInfo) {
 }
 
 void NUserInstance::UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int nGetItemCnt) {
-    // The hero- and item-collection achievements count on the achievement store's progress steps, which the
-    // client does not hold; until it does, only the grade-6 achievements follow the collection.
-    (void)nGetCardCnt;
-    (void)nGetItemCnt;
+    if (nGetCardCnt >= 1) {
+        UnlockCollectionAchievements(kHeroCollectionAchieve, 0, "achievement.heroCollection");
+    }
     if (nGetCard6Grade >= 1) {
         const int grade6 = NCardTroopInven::TroopDic().Have6GradeCard();
         if (grade6 >= 1) {
@@ -197,6 +247,21 @@ void NUserInstance::UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int n
         if (grade6 >= 5) {
             UnlockPlatformAchievement("achievement.grade6Card5");
         }
+    }
+    if (nGetItemCnt >= 1) {
+        // The item totals count from one past each threshold.
+        UnlockCollectionAchievements(kItemCollectionAchieve, 1, "achievement.itemCollection");
+    }
+    if (nGetCardCnt >= 1) {
+        if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+            collection->UpdateNewCollection();
+        }
+    }
+    if (nGetItemCnt >= 1) {
+        NItemInven::Instance().UpdateItemCombinePossibleList();
+    }
+    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+        lobby->UpdateNewMarks();
     }
 }
 
@@ -207,7 +272,22 @@ void NUserInstance::ApplyAccountExp(std::uint32_t gained) {
     if (newLevel - oldLevel < 1) {
         return;
     }
+    NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
+    if (!achieves) {
+        return;
+    }
+    achieves->UpdateAchieveCondition(NAchieveDetailType::Account_LevelUp, 0,
+                                     static_cast<std::uint32_t>(newLevel - oldLevel));
     m_NotifyUserLevel = true;
+    if (NNotifyInven* notices = NNotifyInven::sm_Instance.Get()) {
+        notices->AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "");
+    }
+    if (WealthInfo* crystal = GetWealthInfo(WealthType::Crystal)) {
+        crystal->SetAutoChargeMaxCount(CrystalAutoChargeCount());
+    }
+    if (newLevel == 5) {
+        NPartyTrackManager::SendCustomEvent(NPartyTrackManager::NPTE::account_level, 5);
+    }
     // Each account-level achievement is offered once its level is reached; the platform skips known ones.
     for (int threshold : {5, 15, 30, 40}) {
         if (threshold <= newLevel) {

@@ -21,6 +21,7 @@
 #include "client/net/NSession.h"
 #include "client/net/WebPacketUserLogin.h"
 #include "client/shop/NInAppBillingManager.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -139,6 +140,10 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
         if (WealthInfo* crystal = user->GetWealthInfo(WealthType::Crystal)) {
             crystal->SetAutoChargeMaxCount(user->CrystalAutoChargeCount());
         }
+    }
+    if (NAchieveInven* achieves = NAchieveInven::sm_Instance.Get()) {
+        achieves->NewAchievementFromServer = reply.haveCompletedAchievement;
+        achieves->NewAchievementSchoolFromServer = reply.haveCompletedAchievementSchool;
     }
     if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
         buffs->BuildBuffInstance(reply.buffList);

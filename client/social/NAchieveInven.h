@@ -1,14 +1,21 @@
 #pragma once
 
+#include "client/data/NAchieveDetailType.h"
 #include "client/social/AchievementParser.h"
+#include "engine/core/Component.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct NAchieveData;
 
-// The achievement store.
-class NAchieveInven {
+// The achievement store: the account's achievements with their progress, and whether the server reported
+// rewards waiting.
+class NAchieveInven : public eng::Component {
+    ENG_CLASS(NAchieveInven, eng::Component)
 public:
     // One achievement as the store holds it: its row and the server's progress record, when there is one.
     struct AchieveInstance {
@@ -17,5 +24,39 @@ public:
 
         // The number of conditions still open; 0 without a record.
         int ListCount() const { return Unit ? static_cast<int>(Unit->conditionList.size()) : 0; }
+        // The steps completed and the progress in the current step; 0 without a record.
+        std::uint16_t Step() const { return Unit ? Unit->step : 0; }
+        std::uint32_t Count() const { return Unit ? Unit->count : 0; }
     };
+
+    // One reported piece of progress: the condition value (a hero kind, a stage, ...) and how much.
+    struct AchieveCondition {
+        std::uint32_t condition = 0;
+        std::uint32_t count = 0;
+    };
+
+    static inline eng::Ref<NAchieveInven> sm_Instance;
+
+    // Rewards wait in the achievement list and in the adventure-school list (the login reply tells).
+    bool NewAchievementFromServer = false;
+    bool NewAchievementSchoolFromServer = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The achievement of that id, or null.
+    AchieveInstance* FindAchieveInstances(int id);
+    // Files the server's progress records, each with its table row (a record without a row is kept rowless).
+    void Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units);
+
+    // Reports progress to every running achievement whose current step counts that detail type: a counting
+    // step takes the count when it lists no conditions or lists this one; a condition step closes the
+    // condition. A step that reaches its goal becomes complete.
+    void UpdateAchieveCondition(NAchieveDetailType type, const std::vector<AchieveCondition>& conditions);
+    void UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition, std::uint32_t count);
+
+private:
+    std::map<int, AchieveInstance> m_Achieves;
 };
+
+ENG_OPERATIONS(NAchieveInven)

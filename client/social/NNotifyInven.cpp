@@ -1,5 +1,7 @@
 #include "client/social/NNotifyInven.h"
 
+#include "client/app/NConfigManager.h"
+
 void NNotifyInven::Awake() {
     sm_Instance = eng::Ref<NNotifyInven>(this);
 }
@@ -16,4 +18,12 @@ void NNotifyInven::OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages) {
     for (const NetUrlInfo& page : pages) {
         (page.type == 1 ? m_NoticeUrlList : m_EventUrlList).push_back({page.URL, page.Link});
     }
+}
+
+void NNotifyInven::AddNotify(NNotifyType notifyType, std::string str) {
+    if ((notifyType == NNotifyType::Achievement && !NConfigManager::EnableAchieve()) ||
+        (notifyType == NNotifyType::ItemCombine && !NConfigManager::EnableCombine())) {
+        return;
+    }
+    m_NotifyInfoList.push_back({notifyType, std::move(str)});
 }

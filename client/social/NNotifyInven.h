@@ -2,6 +2,7 @@
 
 #include "client/net/NetUrlInfo.h"
 #include "engine/core/Component.h"
+#include "engine/text/EnumTable.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,16 @@
 class NNotifyInven : public eng::Component {
     ENG_CLASS(NNotifyInven, eng::Component)
 public:
+    // What a lobby toast announces; the kind fixes its text and where a tap leads.
+    ENG_ENUM_IN_CLASS(
+        NNotifyType, std::int32_t,
+        (UserLevelUp)(OpenInfiTower)(OpenPvp)(OpenDaily)(OpenRaid)(OpenRoadTrial)(OpenInvade)(CardLevelMax)(ItemCombine)(ClearAdv_Easy)(ClearAdv_Normal)(ClearAdv_Epic)(Achievement))
+    // One queued toast and the text it is filled with (may be empty).
+    struct NNotifyInfo {
+        NNotifyType m_NotifyType = NNotifyType::UserLevelUp;
+        std::string m_String;
+    };
+
     struct NOTICE_URL_INFO {
         std::string URL;
         std::string Link;
@@ -36,8 +47,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Queues a lobby toast; achievement and item-make toasts only when the player switched them on.
+    void AddNotify(NNotifyType notifyType, std::string str);
+    // The toasts queued and not shown yet.
+    const std::vector<NNotifyInfo>& NotifyInfoList() const { return m_NotifyInfoList; }
+    int GetNotifyObjGuiListCount() const { return static_cast<int>(m_NotifyInfoList.size()); }
     // The service-info answer's pages: type 1 are notice pages, every other type event pages.
     void OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages);
+
+private:
+    std::vector<NNotifyInfo> m_NotifyInfoList;
 };
 
 ENG_OPERATIONS(NNotifyInven)

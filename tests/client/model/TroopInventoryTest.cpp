@@ -7,6 +7,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/shop/NInAppBillingManager.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
@@ -223,7 +224,8 @@ constexpr const char* kLoginReply = R"({"ret_code":0,"session_key":"21:abc","use
  {"card_seq":102,"card_index":1002,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":1}]},
  {"card_seq":103,"card_index":1003},
  {"card_seq":104,"card_index":1011,"card_troop_info":[{"troop_type":1,"troop_no":1,"troop_slot":1}]}],
-"troops_info":{"formation_1":3,"formation_pvp":2,"fmt_32_level":5},"stage_info":{"adv_step":7,"story_step":3}})";
+"troops_info":{"formation_1":3,"formation_pvp":2,"fmt_32_level":5},"stage_info":{"adv_step":7,"story_step":3},
+"haveCompletedAchievement":true,"haveCompletedAchievementSchool":false})";
 
 class TroopLoginTest : public TroopInventoryTest {
 protected:
@@ -276,6 +278,14 @@ TEST_F(TroopLoginTest, LoginFilesHeroesByTroopAndKeepsFormations) {
     EXPECT_FALSE(NCardTroopInven::GetDirty(Base, T2));
     EXPECT_TRUE(NCardTroopInven::GetDirty(Base, T1));
     EXPECT_TRUE(NCardTroopInven::DirtyFlag());
+}
+
+TEST_F(TroopLoginTest, LoginTellsTheAchievementStoreWhichRewardsWait) {
+    auto* achieves = eng::SceneObject::Create("Achieves")->AddComponent<NAchieveInven>();
+    achieves->NewAchievementSchoolFromServer = true;
+    ASSERT_NO_FATAL_FAILURE(Login());
+    EXPECT_TRUE(achieves->NewAchievementFromServer);
+    EXPECT_FALSE(achieves->NewAchievementSchoolFromServer);
 }
 
 TEST_F(TroopLoginTest, TroopChangeRefilesTheHeroes) {

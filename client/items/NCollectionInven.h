@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The collection sets whose rewards the account has taken, and whether another set can be taken now.
+class NCollectionInven : public eng::Component {
+    ENG_CLASS(NCollectionInven, eng::Component)
+public:
+    static inline eng::Ref<NCollectionInven> sm_Instance;
+
+    // Keys of the sets whose reward was taken; none until the server has sent them.
+    std::optional<std::vector<std::uint32_t>> m_TakeList;
+    // A set other than a book set can be taken now; as of the last recomputation.
+    bool NewReward = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsTake(int index) const;
+    // Whether the set's reward can be taken now: its heroes are in the hero library (collect sets) or in the
+    // selected base troop, with the jobs it asks for (troop sets).
+    bool IsPossibleTake(int index) const;
+    // Recomputes NewReward over the collect table; unchanged without the table manager.
+    void UpdateNewCollection();
+};
+
+ENG_OPERATIONS(NCollectionInven)

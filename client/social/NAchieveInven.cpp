@@ -1,0 +1,97 @@
+#include "client/social/NAchieveInven.h"
+
+#include "client/data/NAchieveData.h"
+#include "client/data/NDataManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+
+#include <algorithm>
+
+namespace {
+
+// Brings one running achievement's current step forward by the reported progress; true when it changed.
+bool Advance(NAchieveInven::AchieveInstance& instance, NAchieveDetailType type,
+             const NAchieveInven::AchieveCondition& reported) {
+    if (!instance.Unit || !instance.m_Data || instance.Unit->state != NAchieveState::None) {
+        return false;
+    }
+    AchievementParser::Achievement::Unit& unit = *instance.Unit;
+    const NAchieveData::DetailStep* step = instance.m_Data->GetDetail(unit.step);
+    if (!step || step->DetailType() != type) {
+        return false;
+    }
+    const bool listed = std::find(step->m_Condition.begin(), step->m_Condition.end(), reported.condition) !=
+                        step->m_Condition.end();
+    switch (step->m_MethodType) {
+        case NAchieveMethod::Condition:
+            if (unit.conditionList.erase(reported.condition) == 0) {
+                return false;
+            }
+            if (unit.conditionList.empty()) {
+                unit.state = NAchieveState::Complete;
+            }
+            return true;
+        case NAchieveMethod::Count:
+        case NAchieveMethod::ConditionCount:
+            if (reported.count == 0 ||
+                ((step->m_MethodType == NAchieveMethod::ConditionCount || !step->m_Condition.empty()) &&
+                 !listed)) {
+                return false;
+            }
+            unit.count += reported.count;
+            if (unit.count >= step->m_ConditionCount) {
+                unit.state = NAchieveState::Complete;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void NAchieveInven::Awake() {
+    sm_Instance = eng::Ref<NAchieveInven>(this);
+}
+
+void NAchieveInven::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
+    auto found = m_Achieves.find(id);
+    return found == m_Achieves.end() ? nullptr : &found->second;
+}
+
+void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (const AchievementParser::Achievement::Unit& unit : units) {
+        const int id = static_cast<int>(unit.id);
+        AchieveInstance& instance = m_Achieves[id];
+        if (!instance.m_Data && data) {
+            instance.m_Data = data->FindAchieveDataMap(id);
+        }
+        instance.Unit = unit;
+    }
+}
+
+void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
+                                           const std::vector<AchieveCondition>& conditions) {
+    bool changed = false;
+    for (auto& [id, instance] : m_Achieves) {
+        for (const AchieveCondition& reported : conditions) {
+            changed = Advance(instance, type, reported) || changed;
+        }
+    }
+    if (changed) {
+        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+            lobby->UpdateNewMarks();
+        }
+    }
+}
+
+void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition,
+                                           std::uint32_t count) {
+    UpdateAchieveCondition(type, std::vector<AchieveCondition>{{condition, count}});
+}

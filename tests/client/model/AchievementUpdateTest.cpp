@@ -1,0 +1,408 @@
+#include "client/app/NConfigManager.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
+#include "client/data/NCardData.h"
+#include "client/data/NCollectData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/NItemInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NPartyTrackManager.h"
+#include "client/social/NAchieveInven.h"
+#include "client/social/NNotifyInven.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Unit = AchievementParser::Achievement::Unit;
+
+// An achievement row whose steps all count one detail type, with these goals.
+std::shared_ptr<NAchieveData> CountingRow(NAchieveDetailType type, std::vector<std::uint32_t> goals,
+                                          NAchieveMethod method = NAchieveMethod::Count,
+                                          std::vector<std::uint32_t> conditions = {}) {
+    auto detail = std::make_shared<NAchieveDetailData>();
+    detail->m_DetailType = type;
+    auto row = std::make_shared<NAchieveData>();
+    for (std::uint32_t goal : goals) {
+        NAchieveData::DetailStep step;
+        step.m_DetailData = detail;
+        step.m_MethodType = method;
+        step.m_Condition = conditions;
+        step.m_ConditionCount = goal;
+        row->m_DetailStep.push_back(step);
+    }
+    return row;
+}
+
+Unit Progress(std::uint32_t id, std::uint16_t step, std::uint32_t count) {
+    Unit unit;
+    unit.id = id;
+    unit.step = step;
+    unit.count = count;
+    return unit;
+}
+
+// An account with the achievement store, the notices and the attribution tracker; the platform knows every
+// achievement the build configures.
+class AchievementUpdateTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        NCardTroopInven::Clear();
+        NItemInven::Instance().Clear();
+        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        m_User->StartWealthSync();
+        m_Achieves = eng::SceneObject::Create("Achieves")->AddComponent<NAchieveInven>();
+        m_Notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
+        auto* tracker = eng::SceneObject::Create("Track")->AddComponent<NPartyTrackManager>();
+        tracker->Add_PartyTrackEvent({NPartyTrackManager::NPTE::account_level, 5, 73782});
+        KnowEveryAchievement();
+    }
+    void TearDown() override {
+        eng::Platform::Reset();
+        NCardTroopInven::Clear();
+        NItemInven::Instance().Clear();
+        ClientTest::TearDown();
+    }
+    // A fresh platform that knows every achievement the build configures, none unlocked.
+    static void KnowEveryAchievement() {
+        eng::Platform::Reset();
+        std::string known;
+        for (std::string_view key :
+             {"accountLevel5", "accountLevel15", "accountLevel30", "accountLevel40", "heroCollection50",
+              "heroCollection100", "heroCollection500", "heroCollection1000", "itemCollection50",
+              "itemCollection100", "itemCollection500", "itemCollection1000"}) {
+            eng::Platform::Config().Set("achievement." + std::string(key), key);
+            known += (known.empty() ? "" : ",") + std::string(key);
+        }
+        eng::Platform::Config().Set("gameServices.achievements", known);
+    }
+    // The achievements unlocked, in request order.
+    static std::vector<std::string> Unlocked() {
+        std::vector<std::string> ids;
+        for (const std::string& request : eng::Platform::GetGameServices().Requests()) {
+            if (request.starts_with("UnlockAchievement ")) {
+                ids.push_back(request.substr(request.find(' ') + 1));
+            }
+        }
+        return ids;
+    }
+    void SetLevel(int level) {
+        m_User->SetUserExp(static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(level)));
+        ASSERT_EQ(m_User->UserLevel(), level);
+    }
+    static std::vector<NetRewardData> Rewards(const std::string& json) {
+        std::vector<NetRewardData> list;
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, list)) << json;
+        return list;
+    }
+    NDataManager* m_Data = nullptr;
+    NUserInstance* m_User = nullptr;
+    NAchieveInven* m_Achieves = nullptr;
+    NNotifyInven* m_Notices = nullptr;
+};
+
+TEST_F(AchievementUpdateTest, AnAccountLevelUpIsReportedAnnouncedAndUnlocksItsAchievements) {
+    struct Case {
+        const char* name;
+        int from;
+        int to;
+        std::vector<std::string> unlocked;
+        bool attribution;
+    };
+    const Case cases[] = {
+        {"two levels in one entry", 1, 3, {}, false},
+        {"exactly level 5", 4, 5, {"accountLevel5"}, true},
+        {"14 to 16", 14, 16, {"accountLevel5", "accountLevel15"}, false},
+        {"past every threshold",
+         39,
+         41,
+         {"accountLevel5", "accountLevel15", "accountLevel30", "accountLevel40"},
+         false},
+    };
+    const int kAccountAchieve = 45001;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KnowEveryAchievement();
+        m_Achieves->Recv_AchieveList({Progress(kAccountAchieve, 0, 0)});
+        m_Achieves->FindAchieveInstances(kAccountAchieve)->m_Data =
+            CountingRow(NAchieveDetailType::Account_LevelUp, {100});
+        const int notices = m_Notices->GetNotifyObjGuiListCount();
+        ASSERT_NO_FATAL_FAILURE(SetLevel(c.from));
+        m_User->SetNotifyUserLevel(false);
+        const std::string gained =
+            std::to_string(NDataManager::GetUserLevelExp(c.to) - NDataManager::GetUserLevelExp(c.from));
+        eng::testing::LogCapture log;
+
+        const std::vector<NetRewardData> list =
+            Rewards(R"([{"RewardReposit":9,"RewardCount":)" + gained + R"(,"FinalCount":1}])");
+        NUserInstance::ApplyRewardDatas(&list);
+
+        EXPECT_EQ(m_User->UserLevel(), c.to);  // the amount is added; the final total is not used
+        EXPECT_EQ(m_Achieves->FindAchieveInstances(kAccountAchieve)->Count(),
+                  static_cast<std::uint32_t>(c.to - c.from));
+        EXPECT_TRUE(m_User->NotifyUserLevel());
+        ASSERT_EQ(m_Notices->GetNotifyObjGuiListCount(), notices + 1);  // one notice for both levels
+        EXPECT_EQ(m_Notices->NotifyInfoList().back().m_NotifyType, NNotifyInven::NNotifyType::UserLevelUp);
+        EXPECT_EQ(m_User->GetWealthInfo(WealthType::Crystal)->AutoChargeMaxCount(),
+                  m_User->CrystalAutoChargeCount());
+        EXPECT_EQ(Unlocked(), c.unlocked);
+        EXPECT_EQ(log.Contains("PartyTrack event account_level 5 sent"), c.attribution);
+    }
+}
+
+TEST_F(AchievementUpdateTest, WithoutTheAchievementStoreALevelUpOnlyRaisesTheLevel) {
+    NAchieveInven::sm_Instance.Reset();
+    ASSERT_NO_FATAL_FAILURE(SetLevel(4));
+    const std::string gained =
+        std::to_string(NDataManager::GetUserLevelExp(5) - NDataManager::GetUserLevelExp(4));
+    const std::vector<NetRewardData> list = Rewards(R"([{"RewardReposit":9,"RewardCount":)" + gained + "}]");
+    NUserInstance::ApplyRewardDatas(&list);
+    EXPECT_EQ(m_User->UserLevel(), 5);
+    EXPECT_FALSE(m_User->NotifyUserLevel());
+    EXPECT_EQ(m_Notices->GetNotifyObjGuiListCount(), 0);
+    EXPECT_TRUE(Unlocked().empty());
+}
+
+TEST_F(AchievementUpdateTest, AchievementAndItemMakeNoticesWaitForTheirSettings) {
+    using T = NNotifyInven::NNotifyType;
+    struct Case {
+        T type;
+        bool enabled;  // the player's setting of achievement and item-make notices
+        bool queued;
+    };
+    const Case cases[] = {{T::Achievement, false, false}, {T::Achievement, true, true},
+                          {T::ItemCombine, false, false}, {T::ItemCombine, true, true},
+                          {T::UserLevelUp, false, true},  {T::CardLevelMax, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumName(c.type));
+        NConfigManager::SetEnableAchieve(c.enabled);
+        NConfigManager::SetEnableCombine(c.enabled);
+        const int before = m_Notices->GetNotifyObjGuiListCount();
+        m_Notices->AddNotify(c.type, "Sword");
+        EXPECT_EQ(m_Notices->GetNotifyObjGuiListCount(), before + (c.queued ? 1 : 0));
+    }
+    EXPECT_EQ(m_Notices->NotifyInfoList().back().m_String, "Sword");
+}
+
+TEST_F(AchievementUpdateTest, CollectionTotalsCountCompletedStepsAndTheCurrentCount) {
+    // Goals 30, 20, 50 and 400: two steps done plus 0 make 50, three done plus 400 make 500.
+    struct Case {
+        const char* name;
+        int id;  // the achievement at that total; the other one stands at 0
+        int heroes;
+        int items;
+        std::uint16_t step;
+        std::uint32_t count;
+        std::vector<std::string> unlocked;
+    };
+    const Case cases[] = {
+        {"hero total 49", 30001, 1, 0, 1, 19, {}},
+        {"hero total exactly 50", 30001, 1, 0, 2, 0, {"heroCollection50"}},
+        {"hero total 500",
+         30001,
+         1,
+         0,
+         3,
+         400,
+         {"heroCollection50", "heroCollection100", "heroCollection500"}},
+        {"hero total without a hero gained", 30001, 0, 1, 3, 400, {}},
+        {"item total exactly 50", 40001, 0, 1, 2, 0, {}},
+        {"item total 51", 40001, 0, 1, 2, 1, {"itemCollection50"}},
+        {"item total exactly 100", 40001, 0, 1, 3, 0, {"itemCollection50"}},
+        {"item total 1001",
+         40001,
+         0,
+         1,
+         3,
+         901,
+         {"itemCollection50", "itemCollection100", "itemCollection500", "itemCollection1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KnowEveryAchievement();
+        const int other = c.id == 30001 ? 40001 : 30001;
+        m_Achieves->Recv_AchieveList({Progress(c.id, c.step, c.count), Progress(other, 0, 0)});
+        for (int filed : {c.id, other}) {
+            m_Achieves->FindAchieveInstances(filed)->m_Data =
+                CountingRow(NAchieveDetailType::Hero_Get, {30, 20, 50, 400, 2000});
+        }
+        NUserInstance::UpdateAchievement(c.heroes, 0, c.items);
+        EXPECT_EQ(Unlocked(), c.unlocked);
+    }
+}
+
+TEST_F(AchievementUpdateTest, ReportedProgressMovesOnlyRunningStepsOfThatKind) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<NAchieveData> row;
+        std::vector<std::uint32_t> open;  // conditions still open
+        NAchieveState state;
+        std::uint32_t countAfter;
+        NAchieveState stateAfter;
+    };
+    const std::vector<NAchieveInven::AchieveCondition> report = {{7, 2}, {9, 1}};
+    const Case cases[] = {
+        {"a plain count takes every report",
+         CountingRow(NAchieveDetailType::Pvp_Win, {5}),
+         {},
+         NAchieveState::None,
+         3,
+         NAchieveState::None},
+        {"reaching the goal completes it",
+         CountingRow(NAchieveDetailType::Pvp_Win, {3}),
+         {},
+         NAchieveState::None,
+         3,
+         NAchieveState::Complete},
+        {"a listed count takes its condition only",
+         CountingRow(NAchieveDetailType::Pvp_Win, {5}, NAchieveMethod::Count, {9}),
+         {},
+         NAchieveState::None,
+         1,
+         NAchieveState::None},
+        {"another kind stays",
+         CountingRow(NAchieveDetailType::Pvp_Complete, {5}),
+         {},
+         NAchieveState::None,
+         0,
+         NAchieveState::None},
+        {"a complete one waits for its reward",
+         CountingRow(NAchieveDetailType::Pvp_Win, {5}),
+         {},
+         NAchieveState::Complete,
+         0,
+         NAchieveState::Complete},
+        {"the last open condition completes it",
+         CountingRow(NAchieveDetailType::Pvp_Win, {0}, NAchieveMethod::Condition, {7, 9}),
+         {9},
+         NAchieveState::None,
+         0,
+         NAchieveState::Complete},
+        {"a condition stays open until reported",
+         CountingRow(NAchieveDetailType::Pvp_Win, {0}, NAchieveMethod::Condition, {7, 8}),
+         {7, 8},
+         NAchieveState::None,
+         0,
+         NAchieveState::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit unit = Progress(7001, 0, 0);
+        unit.state = c.state;
+        unit.conditionList = {c.open.begin(), c.open.end()};
+        m_Achieves->Recv_AchieveList({unit});
+        m_Achieves->FindAchieveInstances(7001)->m_Data = c.row;
+        m_Achieves->UpdateAchieveCondition(NAchieveDetailType::Pvp_Win, report);
+        const NAchieveInven::AchieveInstance* instance = m_Achieves->FindAchieveInstances(7001);
+        EXPECT_EQ(instance->Count(), c.countAfter);
+        EXPECT_EQ(instance->Unit->state, c.stateAfter);
+        if (c.open.size() == 2) {
+            EXPECT_EQ(instance->ListCount(), 1);  // 7 closed, 8 still open
+        }
+    }
+    EXPECT_EQ(m_Achieves->FindAchieveInstances(7002), nullptr);
+}
+
+// Gained heroes and items refresh the collection's reward flag, the makeable recipes and the lobby marks.
+TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMarks) {
+    std::vector<NCardData> heroes(1);
+    heroes[0].m_CardIndex = 1001;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
+                              &NCardData::m_CardIndex);
+    NCollectData book;  // book sets are not counted
+    book.m_Index = 1;
+    book.m_CollectType = NCollect::Collect_Book;
+    book.m_Cards = {1001};
+    NCollectData set = book;
+    set.m_Index = 2;
+    set.m_CollectType = NCollect::Collect;
+    set.m_Cards = {1001, 1002};
+    testsupport::SetTableRows(m_Data->m_CollectDataLoad, m_Data->m_CollectDataMap, {book, set},
+                              &NCollectData::m_Index);
+    NItemData material;
+    material.m_ItemIndex = 5001;
+    material.m_ItemCountMax = 99;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {material},
+                              &NItemData::m_ItemIndex);
+    NItemCombineData recipe;
+    recipe.m_ItemCombineIndex = 1;
+    auto needs = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+    needs->m_MaterialItemData = m_Data->FindItemData(5001);
+    needs->m_MaterialItemCount = 3;
+    recipe.m_ItemCombineMaterialList = {needs};
+    testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap, {recipe},
+                              &NItemCombineData::m_ItemCombineIndex);
+    auto* collection = eng::SceneObject::Create("Collection")->AddComponent<NCollectionInven>();
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    lobby->m_NewMarks.emplace();
+    for (int i = 0; i < 9; ++i) {
+        eng::SceneObject* mark = eng::SceneObject::Create("Mark");
+        mark->SetActive(i == 3);  // the achievement mark's store cannot answer yet: it goes dark
+        lobby->m_NewMarks->emplace_back(mark);
+    }
+    const auto shown = [lobby](NSceneLobbyRootGui::NewMarkType type) {
+        return (*lobby->m_NewMarks)[static_cast<std::size_t>(type)]->ActiveSelf();
+    };
+    m_User->m_Dirty_ExistedCard = false;
+
+    const std::vector<NetRewardData> first =
+        Rewards(R"([{"RewardReposit":1,"RewardGuid":11,"RewardIndex":1001},)"
+                R"({"RewardReposit":2,"RewardGuid":21,"RewardIndex":5001,"FinalCount":2}])");
+    NUserInstance::ApplyRewardDatas(&first);
+    EXPECT_FALSE(collection->NewReward) << "the book set is complete, the collect set is not";
+    EXPECT_FALSE(NItemInven::Instance().IsItemCombinePossible());
+    EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::Card));
+    EXPECT_FALSE(shown(NSceneLobbyRootGui::NewMarkType::Achieve));
+
+    const std::vector<NetRewardData> second =
+        Rewards(R"([{"RewardReposit":1,"RewardGuid":12,"RewardIndex":1002},)"
+                R"({"RewardReposit":2,"RewardGuid":21,"RewardIndex":5001,"FinalCount":3}])");
+    NUserInstance::ApplyRewardDatas(&second);
+    EXPECT_TRUE(collection->NewReward);
+    ASSERT_EQ(NItemInven::Instance().ItemCombinePossibleList.size(), 1u);
+    EXPECT_EQ(NItemInven::Instance().ItemCombinePossibleList[0].m_ItemCombine->m_ItemCombineIndex, 1);
+    EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::ItemCombine));
+    EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::Collection));
+    EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::LeftFolder));
+
+    collection->m_TakeList = std::vector<std::uint32_t>{2};  // taken sets are no news
+    NItemInven::Instance().FindItemInst("21")->m_ItemCount = 1;
+    NUserInstance::UpdateAchievement(1, 0, 1);
+    EXPECT_FALSE(collection->NewReward);
+    EXPECT_FALSE(NItemInven::Instance().IsItemCombinePossible());
+    EXPECT_FALSE(shown(NSceneLobbyRootGui::NewMarkType::ItemCombine));
+}
+
+TEST_F(AchievementUpdateTest, TheBattleMarkFollowsTheRaidFlagAndTheBuffIconsTheRunningBuffs) {
+    auto* lobby = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    eng::SceneObject* battle = eng::SceneObject::Create("BattleNew");
+    lobby->m_objBattleNew = eng::Ref<eng::SceneObject>(battle);
+    lobby->UpdateNewMarks();
+    EXPECT_TRUE(battle->ActiveSelf()) << "without the mark list nothing is redrawn";
+    m_User->SetShowRaid(true);  // the raid is still locked, so the flag stays down
+    EXPECT_FALSE(battle->ActiveSelf());
+
+    eng::SceneObject* icon = eng::SceneObject::Create("Buff");
+    lobby->m_BuffInfos.push_back({NBuffType::Strength, eng::Ref<eng::SceneObject>(icon)});
+    lobby->UpdateBuff();
+    EXPECT_FALSE(icon->ActiveSelf()) << "no buff store";
+}
+
+}  // namespace
