@@ -57,20 +57,11 @@ void NItemInstance::Derive() {
 }
 
 void NItemInstance::SetPeriodTime(const NItemInfo& record) {
-    m_PeriodType = PeriodType::P_NONE;
-    switch (record.expire_type) {
-        case NItemExpireType::PeriodEnable:
-        case NItemExpireType::AttendenceEnable:
-            m_PeriodType = PeriodType::P_Progress;
-            m_PeriodTotalTimeSpan = record.expire_date - record.reg_date;
-            m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
-            break;
-        case NItemExpireType::PeriodDisable:
-        case NItemExpireType::AttendenceDisable:
-            m_PeriodType = PeriodType::P_END;
-            break;
-        default:
-            break;
+    // An ended period keeps the length it had.
+    m_PeriodType = PeriodTypeOf(record.expire_type);
+    if (m_PeriodType == PeriodType::P_Progress) {
+        m_PeriodTotalTimeSpan = record.expire_date - record.reg_date;
+        m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
     }
 }
 
@@ -86,15 +77,8 @@ void NItemInstance::SetItemCount(int count) {
 }
 
 bool NItemInstance::GetPeriodCheck() const {
-    switch (m_ItemBaseInfo->expire_type) {
-        case NItemExpireType::PeriodEnable:
-        case NItemExpireType::PeriodDisable:
-        case NItemExpireType::AttendenceEnable:
-        case NItemExpireType::AttendenceDisable:
-            return true;
-        default:
-            return false;
-    }
+    // An attendance item not yet in use has no period of its own.
+    return PeriodTypeOf(m_ItemBaseInfo->expire_type) != PeriodType::P_NONE;
 }
 
 std::string NItemInstance::GetItemName() const {

@@ -13,7 +13,7 @@
 // the caller sets when the item is owned.
 class NItemInstance {
 public:
-    enum class PeriodType : std::int32_t { P_NONE = 0, P_Progress = 1, P_END = 2 };
+    using PeriodType = NPeriodType;
 
     // An item over a new default record.
     NItemInstance();

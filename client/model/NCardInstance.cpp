@@ -458,20 +458,11 @@ double NCardInstance::MaxLevelTrainingTime(int expPerStep,
 }
 
 void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
-    m_PeriodType = PeriodType::P_NONE;
-    switch (baseInfo.expire_type) {
-        case NItemExpireType::PeriodEnable:
-        case NItemExpireType::AttendenceEnable:
-            m_PeriodType = PeriodType::P_Progress;
-            m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
-            m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
-            break;
-        case NItemExpireType::PeriodDisable:
-        case NItemExpireType::AttendenceDisable:
-            m_PeriodType = PeriodType::P_END;
-            break;
-        default:
-            break;
+    // An ended period keeps the length it had.
+    m_PeriodType = PeriodTypeOf(baseInfo.expire_type);
+    if (m_PeriodType == PeriodType::P_Progress) {
+        m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
+        m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
     }
 }
 

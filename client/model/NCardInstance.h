@@ -29,7 +29,7 @@ struct NSkillData;
 // so battle and preview copies never change the collection's hero.
 class NCardInstance {
 public:
-    enum class PeriodType : std::int32_t { P_NONE = 0, P_Progress = 1, P_END = 2 };
+    using PeriodType = NPeriodType;
 
     NCardInstance();
     explicit NCardInstance(NCardInfo baseInfo);
