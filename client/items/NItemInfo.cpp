@@ -1,21 +1,32 @@
 #include "client/items/NItemInfo.h"
 
+namespace {
+
+// Every field the two records hold alike; the random amplification differs in width and is left out.
+template <class To, class From>
+To CopySameFields(const From& from) {
+    To to;
+    to.card_seq = from.card_seq;
+    to.item_seq = from.item_seq;
+    to.item_index = from.item_index;
+    to.item_enhance_point = from.item_enhance_point;
+    to.item_count = from.item_count;
+    to.tradableCount = from.tradableCount;
+    to.exclusive_card = from.exclusive_card;
+    to.charm_item_index = from.charm_item_index;
+    to.item_amp_point = from.item_amp_point;
+    to.buffs = from.buffs;
+    to.reg_date = from.reg_date;
+    to.expire_date = from.expire_date;
+    to.expire_type = from.expire_type;
+    to.is_lock = from.is_lock;
+    return to;
+}
+
+}  // namespace
+
 NItemInfo NItemInfo::ConverToNItemInfo(const NetItemInfo& info) {
-    NItemInfo record;
-    record.card_seq = info.card_seq;
-    record.item_seq = info.item_seq;
-    record.item_index = info.item_index;
-    record.item_enhance_point = info.item_enhance_point;
-    record.item_count = info.item_count;
-    record.tradableCount = info.tradableCount;
-    record.exclusive_card = info.exclusive_card;
-    record.charm_item_index = info.charm_item_index;
-    record.item_amp_point = info.item_amp_point;
-    record.buffs = info.buffs;
-    record.reg_date = info.reg_date;
-    record.expire_date = info.expire_date;
-    record.expire_type = info.expire_type;
-    record.is_lock = info.is_lock;
+    NItemInfo record = CopySameFields<NItemInfo>(info);
     record.item_rand_amp = info.item_rand_amp;
     return record;
 }
@@ -33,22 +44,8 @@ std::vector<std::shared_ptr<NItemInfo>> NItemInfo::ConverToNItemInfoList(
 }
 
 NetItemInfo NItemInfo::ToNetItemInfo() const {
-    NetItemInfo info;
-    info.card_seq = card_seq;
-    info.item_seq = item_seq;
-    info.item_index = item_index;
-    info.item_enhance_point = item_enhance_point;
-    info.item_count = item_count;
-    info.tradableCount = tradableCount;
-    info.item_amp_point = item_amp_point;
-    info.buffs = buffs;
-    info.reg_date = reg_date;
-    info.expire_date = expire_date;
-    info.expire_type = expire_type;
-    info.is_lock = is_lock;
+    NetItemInfo info = CopySameFields<NetItemInfo>(*this);
     info.item_rand_amp = static_cast<std::uint8_t>(item_rand_amp & 0xFF);
-    info.exclusive_card = exclusive_card;
-    info.charm_item_index = charm_item_index;
     return info;
 }
 
