@@ -76,7 +76,7 @@ void NManagerBase::OnNotifyItemEquip() {
     const auto card = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
     const auto item = NItemInven::Instance().FindItemInst(session->m_SelectItemGuid);
     if (card && item) {
-        session->StartTask(session->Process_ItemEquip(card->m_CardGuid, item->m_ItemGuid, false));
+        session->StartTask(session->Process_ItemEquip(card->m_CardGuid, item->ItemGuid(), false));
     }
 }
 

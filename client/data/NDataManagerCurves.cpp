@@ -223,7 +223,7 @@ int NDataManager::GetPriceItemEnhanceGold(const NItemInstance* owner,
     if (!owner || materials.empty()) {
         return 0;
     }
-    std::int64_t grade = owner->m_BaseInfo ? owner->m_BaseInfo->m_ItemGrade : 0;
+    std::int64_t grade = owner->ItemData() ? owner->ItemData()->m_ItemGrade : 0;
     std::int64_t each =
         Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 +
         Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 * (grade - Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_02);

@@ -164,7 +164,7 @@ eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
         }
         if (auto* info = slot->GetComponent<NUpdateItemInfo>()) {
             auto instance = std::make_shared<NItemInstance>(item);
-            instance->m_ItemCount = static_cast<std::uint32_t>(count);
+            instance->BaseInfo().item_count = static_cast<std::uint32_t>(count);
             info->m_NameType = NamePrintTypeOf(item->m_ItemType);
             info->m_bTextValue = true;
             info->SetItem_Inst(std::move(instance));

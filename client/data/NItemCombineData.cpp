@@ -27,7 +27,7 @@ int MaterialKey(const Material& material) {
 std::vector<NItemInstance*> ByMaterialKey(const Inventory& inventory, int key) {
     std::vector<NItemInstance*> items;
     for (const auto& item : inventory) {
-        if (item && item->m_BaseInfo && item->m_BaseInfo->m_MaterialKey == key) {
+        if (item && item->ItemData() && item->ItemData()->m_MaterialKey == key) {
             items.push_back(item.get());
         }
     }
@@ -38,7 +38,7 @@ std::vector<NItemInstance*> ByMaterialKey(const Inventory& inventory, int key) {
 std::vector<NItemInstance*> ByItemRow(const Inventory& inventory, int rowId) {
     std::vector<NItemInstance*> items;
     for (const auto& item : inventory) {
-        if (item && item->m_BaseInfo && item->m_BaseInfo->m_ItemIndex == rowId) {
+        if (item && item->ItemData() && item->ItemData()->m_ItemIndex == rowId) {
             items.push_back(item.get());
         }
     }
@@ -104,7 +104,7 @@ int NItemCombineData::GetPossible_Count(const Inventory* inventory) const {
         }
         std::int64_t held = 0;
         for (const NItemInstance* item : ByMaterialKey(*inventory, MaterialKey(*material))) {
-            held += item->m_ItemCount;
+            held += item->ItemCount();
         }
         possible = std::min(possible, held / material->m_MaterialItemCount);
     }
@@ -125,7 +125,7 @@ bool NItemCombineData::GetPossible_Material(int makeCount, const Inventory* inve
             if (need <= 0) {
                 break;
             }
-            const std::int64_t take = std::min<std::int64_t>(need, item->m_ItemCount);
+            const std::int64_t take = std::min<std::int64_t>(need, item->ItemCount());
             NetUseMaterial entry;
             entry.ItemSeq = item->ItemSeq();
             entry.UseCount = static_cast<std::uint32_t>(take);
@@ -164,7 +164,7 @@ bool NItemCombineData::CheckPossible_Material(const Inventory* inventory, int ma
             if (need == 0) {
                 break;
             }
-            need -= item->m_ItemCount;
+            need -= item->ItemCount();
         }
         if (need >= 1) {
             return false;
@@ -201,12 +201,12 @@ bool NItemCombineData::CombineCheck_All_G(const Inventory& inventory, std::map<s
                 break;
             }
             int& taken = reserved[item->ItemSeq()];
-            const std::int64_t available = static_cast<std::int64_t>(item->m_ItemCount) - taken;
+            const std::int64_t available = static_cast<std::int64_t>(item->ItemCount()) - taken;
             if (available <= 0) {
                 continue;
             }
             if (available < need) {
-                taken = static_cast<int>(item->m_ItemCount);
+                taken = static_cast<int>(item->ItemCount());
                 need -= available;
             } else {
                 taken += static_cast<int>(need);
@@ -253,9 +253,9 @@ bool NItemCombineData::CombineCheck_I(const Inventory* inventory, std::map<std::
                 continue;
             }
             int& taken = (*reserved)[item->ItemSeq()];
-            if (item->m_ItemCount < need) {
-                taken = static_cast<int>(item->m_ItemCount);
-                need -= item->m_ItemCount;
+            if (item->ItemCount() < need) {
+                taken = static_cast<int>(item->ItemCount());
+                need -= item->ItemCount();
             } else {
                 taken = static_cast<int>(need);
                 need = 0;
@@ -347,18 +347,18 @@ bool NItemCombineData::GetItemCombineProcessRecursive(std::map<std::string, int>
         }
         NItemInstance* taken = nullptr;
         for (NItemInstance* item : ByItemRow(inventory, material->m_MaterialItemData->m_ItemIndex)) {
-            const bool seen = reserved.count(item->m_ItemGuid) > 0;
-            const bool countItem = item->m_BaseInfo->m_ItemUseType == NItemUseType::Count;
+            const bool seen = reserved.count(item->ItemGuid()) > 0;
+            const bool countItem = item->ItemData()->m_ItemUseType == NItemUseType::Count;
             if (!seen || countItem) {
                 taken = item;
                 break;
             }
         }
         if (taken) {
-            int& count = reserved[taken->m_ItemGuid];
+            int& count = reserved[taken->ItemGuid()];
             count += material->m_MaterialItemCount;
-            if (taken->m_BaseInfo->m_ItemUseType == NItemUseType::Count &&
-                static_cast<std::int64_t>(taken->m_ItemCount) < count) {
+            if (taken->ItemData()->m_ItemUseType == NItemUseType::Count &&
+                static_cast<std::int64_t>(taken->ItemCount()) < count) {
                 return false;
             }
             continue;

@@ -19,8 +19,8 @@ bool IsShown(NRewardReposit reposit) {
 std::shared_ptr<NItemInstance> MakeItem(const std::shared_ptr<const NItemData>& data, std::uint32_t count,
                                         std::uint32_t exclusive) {
     auto item = std::make_shared<NItemInstance>(data);
-    item->m_ItemCount = count;
-    item->m_ExclusiveCard = exclusive;
+    item->BaseInfo().item_count = count;
+    item->SetExclusiveCard(exclusive);
     return item;
 }
 

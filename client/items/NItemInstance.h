@@ -1,46 +1,92 @@
 #pragma once
 
 #include "client/data/NItemData.h"
+#include "client/items/NItemInfo.h"
+#include "engine/text/TimeSpan.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-// An item the player owns, named by its guid (a decimal text) in screens and requests; or an item made from
-// a table row alone (previews, rewards), with a record of its own and no server identity.
+// One item: its server record, its table row (null when the tables do not know its index) and the levels
+// derived from both. An item made from a row alone (previews, rewards) has a default record whose sequence
+// the caller sets when the item is owned.
 class NItemInstance {
 public:
-    NItemInstance() = default;
-    explicit NItemInstance(std::string itemGuid) : m_ItemGuid(std::move(itemGuid)) {}
-    explicit NItemInstance(std::shared_ptr<const NItemData> baseInfo) : m_BaseInfo(std::move(baseInfo)) {}
+    using PeriodType = NPeriodType;
 
-    std::string m_ItemGuid;
-    std::shared_ptr<const NItemData> m_BaseInfo;
-    std::uint32_t m_ItemCount = 0;
-    // The bound hero's id; 0 for none.
-    std::uint32_t m_ExclusiveCard = 0;
+    // An item over a new default record.
+    NItemInstance();
+    // Keeps the record itself (a hero's worn list holds the same record); no record means a default one.
+    explicit NItemInstance(std::shared_ptr<NItemInfo> baseInfo);
+    explicit NItemInstance(std::shared_ptr<const NItemData> itemData);
+    // A copy owns a copy of the record; the row stays shared and the new mark starts cleared.
+    NItemInstance(const NItemInstance& itemInst);
+    NItemInstance& operator=(const NItemInstance& itemInst);
+    NItemInstance(NItemInstance&&) = default;
+    NItemInstance& operator=(NItemInstance&&) = default;
+    ~NItemInstance() = default;
 
-    // The server's sequence number of the item; 0 for an item made from a row alone.
-    std::uint64_t m_ItemSeq = 0;
+    // The row; shared with the tables, never changed here.
+    std::shared_ptr<const NItemData> m_ItemData;
+    const std::shared_ptr<const NItemData>& ItemData() const { return m_ItemData; }
+
+    NItemInfo& BaseInfo() { return *m_ItemBaseInfo; }
+    const NItemInfo& BaseInfo() const { return *m_ItemBaseInfo; }
+    // The record as shared, for lists that must hold the very record of this item.
+    const std::shared_ptr<NItemInfo>& BaseInfoRecord() const { return m_ItemBaseInfo; }
+
+    std::uint64_t ItemSeq() const { return m_ItemBaseInfo->item_seq; }
+    // The decimal text of the sequence: the key screens and requests use for an item.
+    std::string ItemGuid() const { return std::to_string(m_ItemBaseInfo->item_seq); }
+    int ItemCount() const;
+    // A negative count is refused and stores nothing.
+    void SetItemCount(int count);
+    // The hero group a charm is bound to; 0 for none.
+    std::uint32_t ExclusiveCard() const { return m_ItemBaseInfo->exclusive_card; }
+    void SetExclusiveCard(std::uint32_t card) { m_ItemBaseInfo->exclusive_card = card; }
     // Locked by the player: kept out of sales and of material choices that exclude locked items.
-    bool m_IsLock = false;
-    // The enhance points the server holds for the item.
-    std::uint32_t m_EnhancePoint = 0;
-    // The item lasts for a period.
-    bool m_PeriodCheck = false;
+    bool IsLock() const { return m_ItemBaseInfo->is_lock != 0; }
+    void SetIsLock(bool locked) { m_ItemBaseInfo->is_lock = locked ? 1 : 0; }
+    std::uint32_t EnhancePoint() const { return m_ItemBaseInfo->item_enhance_point; }
+    // The client's own mark on items newly gained.
+    bool newItem() const { return m_NewItem; }
+    void SetNewItem(bool isNew) { m_NewItem = isNew; }
 
-    std::uint64_t ItemSeq() const { return m_ItemSeq; }
-    bool IsLock() const { return m_IsLock; }
-    bool GetPeriodCheck() const { return m_PeriodCheck; }
+    // The item has a period (running or over); an attendance item not yet in use has none.
+    bool GetPeriodCheck() const;
+    PeriodType GetPeriodType() const { return m_PeriodType; }
+    // The length of the running period, as the record gave it when the item was made.
+    double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTime; }
+    eng::TimeSpan GetPeriodTotalTimeSpan() const { return m_PeriodTotalTimeSpan; }
     // The id of the item's row; 0 without a row.
-    int ItemIndex() const { return m_BaseInfo ? m_BaseInfo->m_ItemIndex : 0; }
+    int ItemIndex() const { return m_ItemData ? m_ItemData->m_ItemIndex : 0; }
     // The grade of the item's row; 0 without a row.
-    std::uint8_t GetItemGrade() const { return m_BaseInfo ? m_BaseInfo->m_ItemGrade : 0; }
-    // The enhance level of the points; a devil crystal's points give its skill level instead.
-    int GetItemEnhance() const;
+    std::uint8_t GetItemGrade() const { return m_ItemData ? m_ItemData->m_ItemGrade : 0; }
+    // The enhance level of the record's points; a devil crystal's points give its skill level instead.
+    int GetItemEnhance() const { return m_Enhance; }
+    int GetItemAmplify() const { return m_Amplify; }
+    // Stores a reply's enhance points and the level they give at that grade.
+    void SetEnchancePoint(int grade, int enhancePoint);
 
     // The display name of the item's row; empty without a row.
     std::string GetItemName() const;
     // The kind of the item's row; None without a row.
-    NItemType GetItemType() const { return m_BaseInfo ? m_BaseInfo->m_ItemType : NItemType::None; }
+    NItemType GetItemType() const { return m_ItemData ? m_ItemData->m_ItemType : NItemType::None; }
+    // The material key of the item's row; 0 without a row.
+    int GetMaterial() const { return m_ItemData ? m_ItemData->m_MaterialKey : 0; }
+
+private:
+    // A devil crystal's points give its skill level; every other item's its enhance level.
+    int EnhanceOf(int grade, std::uint32_t enhancePoint) const;
+    void Derive();
+    void SetPeriodTime(const NItemInfo& record);
+
+    std::shared_ptr<NItemInfo> m_ItemBaseInfo;
+    int m_Enhance = 0;
+    int m_Amplify = 0;
+    bool m_NewItem = false;
+    PeriodType m_PeriodType = PeriodType::P_NONE;
+    double m_PeriodTotalTime = 0;
+    eng::TimeSpan m_PeriodTotalTimeSpan;
 };

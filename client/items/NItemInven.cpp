@@ -17,15 +17,15 @@ std::shared_ptr<NItemInstance> NItemInven::FindItemInst(std::string_view guid) c
 }
 
 void NItemInven::AddItemInst(std::shared_ptr<NItemInstance> item) {
-    if (item && !item->m_ItemGuid.empty()) {
-        m_Items[item->m_ItemGuid] = std::move(item);
+    if (item) {
+        m_Items[item->ItemGuid()] = std::move(item);
     }
 }
 
 std::shared_ptr<NItemInstance> NItemInven::FindCountItemInstByIndexNoMax(int itemIndex) const {
     for (const auto& [guid, item] : m_Items) {
-        if (item->m_BaseInfo && item->ItemIndex() == itemIndex &&
-            static_cast<std::int64_t>(item->m_ItemCount) < item->m_BaseInfo->m_ItemCountMax) {
+        if (item->ItemData() && item->ItemIndex() == itemIndex &&
+            item->ItemCount() < item->ItemData()->m_ItemCountMax) {
             return item;
         }
     }

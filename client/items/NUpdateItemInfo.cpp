@@ -15,7 +15,7 @@ void NUpdateItemInfo::SetItem_Inst(std::shared_ptr<NItemInstance> item) {
         return;
     }
     const std::string name = m_ItemInst->GetItemName();
-    const std::string count = std::to_string(m_ItemInst->m_ItemCount);
+    const std::string count = std::to_string(m_ItemInst->ItemCount());
     switch (m_NameType) {
         case NamePrintType::NameOnly:
         case NamePrintType::GradeName:

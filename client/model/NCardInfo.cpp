@@ -8,6 +8,19 @@ NCardInfo NCardInfo::ConverToNCardInfo(const NetCardInfo* record) {
     return info;
 }
 
+NCardInfo::NCardInfo(const NCardInfo& source) : NetCardInfo(source) {
+    if (source.equip_items) {
+        equip_items = CopyItemInfoList(*source.equip_items);
+    }
+}
+
+NCardInfo& NCardInfo::operator=(const NCardInfo& source) {
+    if (this != &source) {
+        *this = NCardInfo(source);
+    }
+    return *this;
+}
+
 void NCardInfo::DeepCopy(const NetCardInfo& record) {
     user_seq = record.user_seq;
     card_seq = record.card_seq;
@@ -36,7 +49,7 @@ void NCardInfo::DeepCopy(const NetCardInfo& record) {
     costume_index = record.costume_index;
     // A list the record leaves out keeps its current entries.
     if (record.equip_items) {
-        equip_items.emplace(*record.equip_items);
+        equip_items = NItemInfo::ConverToNItemInfoList(record.equip_items);
     }
     if (record.card_troop_info) {
         card_troop_info.emplace(*record.card_troop_info);

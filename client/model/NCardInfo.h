@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/items/NItemInfo.h"
 #include "client/net/NetCardInfo.h"
 
 #include <cstdint>
@@ -10,9 +11,8 @@
 using NCardSkillInfo = NetCardSkillInfo;
 
 // The client's record of one hero: the server's record with the client's own conversion and copy rules.
-// It holds its lists by value, so a copied record (battle, preview) owns its equipment, troop and skill
-// entries and never changes the hero it was copied from. The troop and skill entry lookups are the server
-// record's own.
+// A copied record (battle, preview) owns copies of its equipment, troop and skill entries and never changes
+// the hero it was copied from. The troop and skill entry lookups are the server record's own.
 class NCardInfo : public NetCardInfo {
 public:
     NCardInfo() = default;
@@ -20,6 +20,15 @@ public:
     explicit NCardInfo(std::int32_t cardIndex) : NetCardInfo(cardIndex) {}
     // A reply's record converted (ConverToNCardInfo); implicit so that a reply's record can be assigned.
     NCardInfo(const NetCardInfo& record) { DeepCopy(record); }  // NOLINT(google-explicit-constructor)
+    NCardInfo(const NCardInfo& source);
+    NCardInfo& operator=(const NCardInfo& source);
+    NCardInfo(NCardInfo&&) = default;
+    NCardInfo& operator=(NCardInfo&&) = default;
+    ~NCardInfo() = default;
+
+    // The worn items' records, shared with the hero's worn instances; absent until the server sends a list
+    // or an item is worn. It stands in for the server record's list of the same name, which stays empty.
+    std::optional<NItemInfoList> equip_items;
 
     static NCardInfo ConverToNCardInfo(const NetCardInfo* record);
     static NCardInfo ConverToNCardInfo(const NetCardInfo& record) { return ConverToNCardInfo(&record); }

@@ -35,15 +35,6 @@ std::optional<std::uint64_t> ParseSeq(std::string_view text) {
     return value;
 }
 
-// An instance of a worn item: its identity from the record, its row from the tables (null when unknown).
-std::shared_ptr<NItemInstance> WornItem(const NetItemInfo& info) {
-    auto item = std::make_shared<NItemInstance>(std::to_string(info.item_seq));
-    item->m_ItemSeq = info.item_seq;
-    item->m_BaseInfo =
-        NDataManager::sm_Instance ? NDataManager::sm_Instance->FindItemData(info.item_index) : nullptr;
-    return item;
-}
-
 std::shared_ptr<const NCardData> FindRow(int index) {
     return NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
 }
@@ -320,7 +311,7 @@ void NCardInstance::UpdateTroopInfo(const NCardInfo& net_card) {
 
 void NCardInstance::AppendNetCardInfo(const NCardInfo& cardInfo) {
     if (cardInfo.equip_items) {
-        for (const NetItemInfo& item : *cardInfo.equip_items) {
+        for (const std::shared_ptr<NItemInfo>& item : *cardInfo.equip_items) {
             EquipItem(item);
         }
     }
@@ -499,20 +490,11 @@ double NCardInstance::MaxLevelTrainingTime(bool sub_getexp_time) const {
 }
 
 void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
-    m_PeriodType = PeriodType::P_NONE;
-    switch (baseInfo.expire_type) {
-        case NItemExpireType::PeriodEnable:
-        case NItemExpireType::AttendenceEnable:
-            m_PeriodType = PeriodType::P_Progress;
-            m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
-            m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
-            break;
-        case NItemExpireType::PeriodDisable:
-        case NItemExpireType::AttendenceDisable:
-            m_PeriodType = PeriodType::P_END;
-            break;
-        default:
-            break;
+    // An ended period keeps the length it had.
+    m_PeriodType = PeriodTypeOf(baseInfo.expire_type);
+    if (m_PeriodType == PeriodType::P_Progress) {
+        m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
+        m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
     }
 }
 
@@ -670,9 +652,9 @@ void NCardInstance::BuildSkillInstance(const NCardData* baseCardData) {
         fill(NSKillInstType::Skill_Ultimate, row.m_UltimateSkillData());
     }
     if (m_NetCardInfo.equip_items && NDataManager::sm_Instance) {
-        for (const NetItemInfo& item : *m_NetCardInfo.equip_items) {
+        for (const std::shared_ptr<NItemInfo>& item : *m_NetCardInfo.equip_items) {
             std::shared_ptr<const NItemData> itemRow =
-                NDataManager::sm_Instance->FindItemData(item.item_index);
+                item ? NDataManager::sm_Instance->FindItemData(item->item_index) : nullptr;
             if (itemRow && itemRow->m_ItemType == NItemType::DevilCrystal) {
                 if (std::shared_ptr<const NSkillData> skill = itemRow->m_SkillData()) {
                     fill(NSKillInstType::Skill_Devil, std::move(skill), std::move(itemRow));
@@ -792,47 +774,78 @@ void NCardInstance::BuildEquipItem() {
         return;
     }
     m_EquipList.clear();
-    for (const NetItemInfo& info : *m_NetCardInfo.equip_items) {
-        m_EquipList.push_back(WornItem(info));
+    for (const std::shared_ptr<NItemInfo>& info : *m_NetCardInfo.equip_items) {
+        if (info) {
+            m_EquipList.push_back(std::make_shared<NItemInstance>(info));
+        }
     }
 }
 
-bool NCardInstance::EquipItem(const NetItemInfo& equipItem) {
-    if (FindEquipItem(equipItem.item_seq)) {
+bool NCardInstance::EquipItem(std::shared_ptr<NItemInfo> equipItem) {
+    if (!equipItem || FindEquipItem(equipItem->item_seq)) {
         return false;
     }
-    std::shared_ptr<NItemInstance> item = WornItem(equipItem);
-    if (!item->m_BaseInfo) {
+    auto item = std::make_shared<NItemInstance>(equipItem);
+    if (!item->ItemData()) {
         return false;
     }
     m_EquipList.push_back(std::move(item));
     if (!m_NetCardInfo.equip_items) {
         m_NetCardInfo.equip_items.emplace();
     }
-    m_NetCardInfo.equip_items->push_back(equipItem);
+    m_NetCardInfo.equip_items->push_back(std::move(equipItem));
     return true;
 }
 
-bool NCardInstance::EquipItem(const std::vector<NetItemInfo>& equipList) {
+bool NCardInstance::EquipItem(const NetItemInfo& equipItem) {
+    return EquipItem(std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(equipItem)));
+}
+
+bool NCardInstance::EquipItem(const NItemInfoList& equipList) {
     return std::all_of(equipList.begin(), equipList.end(),
-                       [this](const NetItemInfo& item) { return EquipItem(item); });
+                       [this](const std::shared_ptr<NItemInfo>& item) { return EquipItem(item); });
+}
+
+void NCardInstance::EquipItem(std::shared_ptr<NItemInstance> equipItem, bool checkEquip) {
+    if (!equipItem || (checkEquip && FindEquipItem(equipItem->ItemSeq()))) {
+        return;
+    }
+    if (!m_NetCardInfo.equip_items) {
+        m_NetCardInfo.equip_items.emplace();
+    }
+    m_NetCardInfo.equip_items->push_back(equipItem->BaseInfoRecord());
+    m_EquipList.push_back(std::move(equipItem));
+}
+
+void NCardInstance::UnEquip(const std::shared_ptr<NItemInstance>& unEquipItem) {
+    if (!unEquipItem) {
+        return;
+    }
+    // By identity: a second copy of the same item stays worn, as the list holds it twice.
+    if (m_NetCardInfo.equip_items) {
+        auto& records = *m_NetCardInfo.equip_items;
+        auto record = std::find(records.begin(), records.end(), unEquipItem->BaseInfoRecord());
+        if (record != records.end()) {
+            records.erase(record);
+        }
+    }
+    auto worn = std::find(m_EquipList.begin(), m_EquipList.end(), unEquipItem);
+    if (worn != m_EquipList.end()) {
+        m_EquipList.erase(worn);
+    }
+}
+
+void NCardInstance::UnEquip(EquipItems unEquipList) {
+    for (const std::shared_ptr<NItemInstance>& item : unEquipList) {
+        UnEquip(item);
+    }
 }
 
 void NCardInstance::UnEquip(std::string_view item_seq) {
     auto worn = std::find_if(m_EquipList.begin(), m_EquipList.end(),
-                             [item_seq](const auto& item) { return item && item->m_ItemGuid == item_seq; });
-    if (worn == m_EquipList.end()) {
-        return;
-    }
-    const std::uint64_t seq = (*worn)->m_ItemSeq;
-    m_EquipList.erase(worn);
-    if (m_NetCardInfo.equip_items) {
-        auto& records = *m_NetCardInfo.equip_items;
-        auto record = std::find_if(records.begin(), records.end(),
-                                   [seq](const auto& info) { return info.item_seq == seq; });
-        if (record != records.end()) {
-            records.erase(record);
-        }
+                             [item_seq](const auto& item) { return item && item->ItemGuid() == item_seq; });
+    if (worn != m_EquipList.end()) {
+        UnEquip(std::shared_ptr<NItemInstance>(*worn));
     }
 }
 
@@ -845,7 +858,7 @@ void NCardInstance::ClearEquipItem() {
 
 std::shared_ptr<NItemInstance> NCardInstance::FindEquipItem(std::uint64_t item_seq) const {
     for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
-        if (item && item->m_ItemSeq == item_seq) {
+        if (item && item->ItemSeq() == item_seq) {
             return item;
         }
     }
@@ -863,7 +876,7 @@ std::shared_ptr<NItemInstance> NCardInstance::GetEquipItem(NItemType itemType) c
 
 std::shared_ptr<NItemInstance> NCardInstance::FindEquipItemByItemType(NItemType itemType, int order) const {
     for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
-        if (item && item->m_BaseInfo && item->m_BaseInfo->m_ItemType == itemType && order-- == 0) {
+        if (item && item->ItemData() && item->ItemData()->m_ItemType == itemType && order-- == 0) {
             return item;
         }
     }
@@ -878,19 +891,19 @@ int NCardInstance::GetItemEquipPartIndex(NItemType eType) {
 }
 
 int NCardInstance::GetItemEquipPartIndex(const NItemInstance* itemInst) {
-    return itemInst && itemInst->m_BaseInfo ? GetItemEquipPartIndex(itemInst->m_BaseInfo->m_ItemType) : -1;
+    return itemInst && itemInst->ItemData() ? GetItemEquipPartIndex(itemInst->ItemData()->m_ItemType) : -1;
 }
 
 bool NCardInstance::EquipItemPermission(const NItemInstance* itemInst) const {
-    if (!itemInst || !itemInst->m_BaseInfo) {
+    if (!itemInst || !itemInst->ItemData()) {
         return false;
     }
-    const NJobType job = itemInst->m_BaseInfo->m_JobType;
+    const NJobType job = itemInst->ItemData()->m_JobType;
     return job == NJobType::None || job == GetJobType();
 }
 
 int NCardInstance::GetEquipSetItemCount(int setId) const {
     return static_cast<int>(std::count_if(m_EquipList.begin(), m_EquipList.end(), [setId](const auto& item) {
-        return item && item->m_BaseInfo && item->m_BaseInfo->m_SetId == setId;
+        return item && item->ItemData() && item->ItemData()->m_SetId == setId;
     }));
 }

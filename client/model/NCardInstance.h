@@ -29,7 +29,7 @@ struct NSkillData;
 // so battle and preview copies never change the collection's hero.
 class NCardInstance {
 public:
-    enum class PeriodType : std::int32_t { P_NONE = 0, P_Progress = 1, P_END = 2 };
+    using PeriodType = NPeriodType;
 
     NCardInstance();
     explicit NCardInstance(NCardInfo baseInfo);
@@ -182,10 +182,19 @@ public:
     const EquipItems& EquipList() const { return m_EquipList; }
     // Rebuilds the instances from the record; a record without items keeps the current list.
     void BuildEquipItem();
-    // Wears one item of a reply; false for an item already worn or one whose index has no row.
+    // Wears one item record, sharing it with the new instance; false for no record, an item already worn
+    // or one whose index has no row.
+    bool EquipItem(std::shared_ptr<NItemInfo> equipItem);
+    // A reply's record, converted first.
     bool EquipItem(const NetItemInfo& equipItem);
-    // Wears the items in order, stopping at the first refused one (false).
-    bool EquipItem(const std::vector<NetItemInfo>& equipList);
+    // Wears the records in order, stopping at the first refused one (false).
+    bool EquipItem(const NItemInfoList& equipList);
+    // Wears an item the inventory holds, with its own record; the row is not consulted. With checkEquip,
+    // an item whose sequence is already worn is not worn twice.
+    void EquipItem(std::shared_ptr<NItemInstance> equipItem, bool checkEquip);
+    // Takes off exactly that instance and its record.
+    void UnEquip(const std::shared_ptr<NItemInstance>& unEquipItem);
+    void UnEquip(EquipItems unEquipList);
     // Takes off the item with that guid (its decimal sequence number); an unknown guid changes nothing.
     void UnEquip(std::string_view item_seq);
     void ClearEquipItem();

@@ -388,7 +388,7 @@ int NTroopDic::Have6GradeCard() const {
 
 bool NTroopDic::IsEquipItem(const NItemInstance& item) const {
     for (const CardPtr& hero : GetDeckCardList()) {
-        std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(item.m_ItemGuid);
+        std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(item.ItemGuid());
         if (worn && worn->GetItemType() == item.GetItemType()) {
             return true;
         }

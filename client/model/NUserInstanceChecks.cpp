@@ -381,8 +381,8 @@ int NUserInstance::RewardItemInvenCheckSumCount(const NRewardData::NRewardBase& 
         }
         std::shared_ptr<NItemInstance> stack =
             row->IsCountItem() ? items.FindCountItemInstByIndexNoMax(row->m_ItemIndex) : nullptr;
-        if (!stack || static_cast<std::int64_t>(stack->m_ItemCount) + row->m_ItemCount >
-                          static_cast<std::int64_t>(stack->m_BaseInfo->m_ItemCountMax)) {
+        if (!stack || static_cast<std::int64_t>(stack->ItemCount()) + row->m_ItemCount >
+                          static_cast<std::int64_t>(stack->ItemData()->m_ItemCountMax)) {
             ++slots;
         }
     }

@@ -109,18 +109,18 @@ int ApplyCard(const NetRewardData& reward) {
 void ApplyItem(const NetRewardData& reward) {
     NItemInven& inven = NItemInven::Instance();
     if (std::shared_ptr<NItemInstance> item = inven.FindItemInst(std::to_string(reward.RewardGuid))) {
-        item->m_ItemCount = reward.FinalCount;
-        item->m_ExclusiveCard = reward.exclusive_card;
+        item->BaseInfo().item_count = reward.FinalCount;
+        item->SetExclusiveCard(reward.exclusive_card);
         return;
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    auto item = std::make_shared<NItemInstance>(
-        data ? data->FindItemData(static_cast<int>(reward.RewardIndex)) : nullptr);
-    item->m_ItemGuid = std::to_string(reward.RewardGuid);
-    item->m_ItemSeq = reward.RewardGuid;
-    item->m_ItemCount = reward.FinalCount;
-    item->m_ExclusiveCard = reward.exclusive_card;
-    item->m_IsLock = reward.is_lock != 0;
+    auto record = std::make_shared<NItemInfo>();
+    record->item_seq = reward.RewardGuid;
+    record->item_index = reward.RewardIndex;
+    record->item_count = reward.FinalCount;
+    record->exclusive_card = reward.exclusive_card;
+    auto item = std::make_shared<NItemInstance>(std::move(record));
+    item->SetNewItem(true);
+    item->SetIsLock(reward.is_lock != 0);
     inven.AddItemInst(std::move(item));
 }
 

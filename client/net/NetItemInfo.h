@@ -6,6 +6,7 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One item as the server keeps it.
@@ -17,7 +18,8 @@ struct NetItemInfo {
     std::uint32_t item_count = 0;
     std::uint8_t tradableCount = 0;
     std::uint32_t item_amp_point = 0;
-    std::vector<NetItemBuffInfo> buffs;
+    // Absent when the server sends no option lines.
+    std::optional<std::vector<NetItemBuffInfo>> buffs;
     eng::DateTime reg_date;
     eng::DateTime expire_date;
     NItemExpireType expire_type = NItemExpireType::None;

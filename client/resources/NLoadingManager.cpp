@@ -575,8 +575,8 @@ void NLoadingManager::RegistCardEquip(const NCardInstance& cardInst) {
     if (!data || !cardInst.m_NetCardInfo.equip_items) {
         return;
     }
-    for (const NetItemInfo& item : *cardInst.m_NetCardInfo.equip_items) {
-        std::shared_ptr<const NItemData> row = data->FindItemData(item.item_index);
+    for (const std::shared_ptr<NItemInfo>& item : *cardInst.m_NetCardInfo.equip_items) {
+        std::shared_ptr<const NItemData> row = item ? data->FindItemData(item->item_index) : nullptr;
         if (std::shared_ptr<const NSkillData> skill = row ? FindSkill(row->m_SkillDataId) : nullptr) {
             AddSkillPath(skill.get(), Caching::UseKeep, kBlock);
         }

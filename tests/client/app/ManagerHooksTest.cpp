@@ -141,7 +141,9 @@ TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
                 std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
         }
         if (c.item) {
-            NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(NItemInstance{"901"}));
+            auto record = std::make_shared<NItemInfo>();
+            record->item_seq = 901;
+            NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(record));
         }
         eng::testing::LogCapture log;
         m_Screen->OnNotifyItemEquip();

@@ -173,9 +173,8 @@ protected:
     }
     NItemInstance& Hold(int itemId, std::uint32_t count) {
         auto item = std::make_shared<NItemInstance>(m_Data->FindItemData(itemId));
-        item->m_ItemCount = count;
-        item->m_ItemSeq = m_Inventory.size() + 1;
-        item->m_ItemGuid = std::to_string(item->m_ItemSeq);
+        item->BaseInfo().item_count = count;
+        item->BaseInfo().item_seq = m_Inventory.size() + 1;
         m_Inventory.push_back(item);
         return *item;
     }
@@ -200,11 +199,13 @@ TEST_F(ItemRecordsTest, EnhanceLevelsFromPoints) {
     sword.m_ItemGrade = 1;
     sword.m_ItemType = NItemType::Weapon;
     NItemInstance held(std::make_shared<const NItemData>(sword));
-    held.m_EnhancePoint = 500;
+    held.SetEnchancePoint(1, 500);
     EXPECT_EQ(held.GetItemEnhance(), 5);
+    EXPECT_EQ(held.EnhancePoint(), 500u);
     sword.m_ItemType = NItemType::DevilCrystal;
-    held.m_BaseInfo = std::make_shared<const NItemData>(sword);
-    EXPECT_EQ(held.GetItemEnhance(), 4);
+    NItemInstance crystal(std::make_shared<const NItemData>(sword));
+    crystal.SetEnchancePoint(1, 500);
+    EXPECT_EQ(crystal.GetItemEnhance(), 4);
 }
 
 TEST_F(ItemRecordsTest, AmplifyStepChancesFromTheFirstRowOfTheStep) {
@@ -409,7 +410,7 @@ TEST_F(ItemRecordsTest, ReservationWalkMakesShortMaterialsThroughSubRecipes) {
 
 TEST_F(ItemRecordsTest, DirectCheckLeavesOutLockedItemsWhenAsked) {
     Workshop();
-    Hold(9, 1).m_IsLock = true;
+    Hold(9, 1).SetIsLock(true);
     std::map<std::uint64_t, int> reserved;
     EXPECT_FALSE(Recipe(2)->CombineCheck_I(&m_Inventory, &reserved, true));
     EXPECT_TRUE(Recipe(2)->CombineCheck_I(&m_Inventory, &reserved, false));
@@ -502,8 +503,8 @@ TEST_F(ItemSampleTest, RecipeTreeOfTheSampleWeapon) {
         NItemCombineData::Inventory inventory;
         for (auto [id, count] : {std::pair<int, std::uint32_t>{5006, ore}, {5007, 1}}) {
             auto item = std::make_shared<NItemInstance>(m_Data->FindItemData(id));
-            item->m_ItemCount = count;
-            item->m_ItemSeq = static_cast<std::uint64_t>(id);
+            item->BaseInfo().item_count = count;
+            item->BaseInfo().item_seq = static_cast<std::uint64_t>(id);
             inventory.push_back(item);
         }
         std::map<std::uint64_t, int> reserved;

@@ -293,7 +293,7 @@ TEST_F(RewardRecordsTest, RewardSlotsUnderTheGuiCamera) {
     ASSERT_TRUE(info && info->Item_Inst());
     EXPECT_EQ(info->m_NameType, NUpdateItemInfo::NamePrintType::Count);
     EXPECT_TRUE(info->m_bTextValue);
-    EXPECT_EQ(info->Item_Inst()->m_ItemCount, 30u);
+    EXPECT_EQ(info->Item_Inst()->ItemCount(), 30);
 
     NRewardData hero;
     hero.m_Representatives = {{NRewardReposit::CardInven, 1003, 1}};

@@ -35,7 +35,7 @@ std::shared_ptr<NItemInstance> MakeItem(NItemType type, const char* name, std::u
     row->m_ItemName = name;
     row->m_ItemType = type;
     auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(row));
-    item->m_ItemCount = count;
+    item->BaseInfo().item_count = count;
     return item;
 }
 

@@ -124,7 +124,7 @@ TEST_F(RewardPanelTest, OneEntryShowsTheLargeViewAndMoreShowTheList) {
     eng::testing::RunFrames(1);
     EXPECT_FALSE(m_Panel->m_ScrollGroup->ActiveSelf());
     ASSERT_TRUE(m_Panel->m_SingleInfo->Item_Inst());
-    EXPECT_EQ(m_Panel->m_SingleInfo->Item_Inst()->m_ItemCount, 10u);
+    EXPECT_EQ(m_Panel->m_SingleInfo->Item_Inst()->ItemCount(), 10);
 
     m_Panel->SetReward(
         {Reward(R::ItemInven, kSword, 1), Reward(R::ItemInven, kSword, 1), Reward(R::ItemInven, kGem, 7)});

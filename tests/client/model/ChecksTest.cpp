@@ -86,8 +86,9 @@ protected:
     }
     void AddItems(int count) {
         for (int i = 0; i < count; ++i) {
-            auto item = std::make_shared<NItemInstance>(std::to_string(100 + i));
-            NItemInven::Instance().AddItemInst(item);
+            auto record = std::make_shared<NItemInfo>();
+            record->item_seq = static_cast<std::uint64_t>(100 + i);
+            NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(record));
         }
     }
 
@@ -283,8 +284,8 @@ TEST_F(ChecksTest, RewardRowsCheckTheStorageEachEntryLandsIn) {
     // One stack of potions with room for 2 more; the item storage is full.
     auto potion = ItemRow(5001, NItemType::Material, NItemUseType::Count, 1, 10);
     auto stack = std::make_shared<NItemInstance>(potion);
-    stack->m_ItemGuid = "1";
-    stack->m_ItemCount = 8;
+    stack->BaseInfo().item_seq = 1;
+    stack->SetItemCount(8);
     NItemInven::Instance().AddItemInst(stack);
     auto reward = [](R reposit, int count, NRewardData::ItemRows items) {
         NRewardData row;

@@ -104,8 +104,8 @@ TEST_F(HeroDetailTest, DetailReplyWearsNewItemsAndRefilesTheHero) {
 
     NCardInfo reply(std::uint32_t{103});
     reply.card_seq = 5;
-    reply.equip_items = std::vector<NetItemInfo>{heroes::WornItem(11, 5001), heroes::WornItem(12, 5999),
-                                                 heroes::WornItem(13, 5003)};
+    reply.equip_items = NItemInfo::ConverToNItemInfoList(std::vector<NetItemInfo>{
+        heroes::WornItem(11, 5001), heroes::WornItem(12, 5999), heroes::WornItem(13, 5003)});
     reply.card_troop_info = std::vector<Entry>{{Base, T2, 3}};
     hero->AppendNetCardInfo(reply);
 
@@ -136,7 +136,8 @@ TEST_F(HeroDetailTest, DetailReplyAddsPlacementsAndKeepsTheOldOnes) {
 
     // Without troop entries the reply only brings items.
     reply.card_troop_info.reset();
-    reply.equip_items = std::vector<NetItemInfo>{heroes::WornItem(21, 5001)};
+    reply.equip_items =
+        NItemInfo::ConverToNItemInfoList(std::vector<NetItemInfo>{heroes::WornItem(21, 5001)});
     hero->AppendNetCardInfo(reply);
     EXPECT_NE(hero->FindEquipItem(21), nullptr);
     EXPECT_TRUE(InList(T1, hero.get()) && InList(T3, hero.get()));

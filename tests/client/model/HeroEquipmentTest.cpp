@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,10 +29,10 @@ protected:
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
                                   &NItemData::m_ItemIndex);
     }
-    static NetItemInfo Item(std::uint64_t seq, std::uint32_t index) {
-        NetItemInfo item;
-        item.item_seq = seq;
-        item.item_index = index;
+    static std::shared_ptr<NItemInfo> Item(std::uint64_t seq, std::uint32_t index) {
+        auto item = std::make_shared<NItemInfo>();
+        item->item_seq = seq;
+        item->item_index = index;
         return item;
     }
     static std::size_t Recorded(const NCardInstance& hero) {
@@ -41,12 +42,12 @@ protected:
 
 TEST_F(HeroEquipmentTest, WornItemsFollowTheRecord) {
     NCardInfo info(std::uint32_t{103});
-    info.equip_items.emplace() = {Item(11, 5001), Item(12, 5002)};
+    info.equip_items = NItemInfoList{Item(11, 5001), Item(12, 5002)};
     NCardInstance hero(info);
     ASSERT_EQ(hero.EquipList().size(), 2u);
     EXPECT_EQ(hero.GetEquipItemByGuid("12")->ItemIndex(), 5002);
     EXPECT_EQ(hero.GetEquipItemByGuid("12x"), nullptr);
-    EXPECT_EQ(hero.GetEquipItem(NItemType::Ring)->m_ItemSeq, 11u);
+    EXPECT_EQ(hero.GetEquipItem(NItemType::Ring)->ItemSeq(), 11u);
     EXPECT_EQ(hero.GetEquipSetItemCount(7), 2);
     EXPECT_FALSE(hero.EquipItemPermission(hero.FindEquipItem(12).get()));  // a mage's weapon on a warrior
     EXPECT_TRUE(hero.EquipItemPermission(hero.FindEquipItem(11).get()));
@@ -56,20 +57,24 @@ TEST_F(HeroEquipmentTest, WornItemsFollowTheRecord) {
     EXPECT_EQ(hero.EquipList().size(), 2u);
     EXPECT_EQ(Recorded(hero), 2u);
     EXPECT_NE(copy.FindEquipItem(12), hero.FindEquipItem(12));
+    // The worn instance and the hero's record hold the same item record; a copy holds its own.
+    EXPECT_EQ(hero.FindEquipItem(12)->BaseInfoRecord(), hero.m_NetCardInfo.equip_items->at(1));
+    EXPECT_NE(copy.FindEquipItem(12)->BaseInfoRecord(), hero.FindEquipItem(12)->BaseInfoRecord());
 }
 
 TEST_F(HeroEquipmentTest, EquipStopsAtTheFirstRefusedItem) {
     NCardInstance hero = Hero(3);
     EXPECT_TRUE(hero.EquipItem(Item(21, 5001)));
     EXPECT_FALSE(hero.EquipItem(Item(21, 5001)));  // already worn
-    EXPECT_FALSE(hero.EquipItem(std::vector<NetItemInfo>{Item(22, 5003), Item(23, 5999), Item(24, 5001)}));
+    EXPECT_FALSE(hero.EquipItem(NItemInfoList{Item(22, 5003), Item(23, 5999), Item(24, 5001)}));
     EXPECT_EQ(hero.EquipList().size(), 2u);
     EXPECT_EQ(Recorded(hero), 2u);
     EXPECT_EQ(hero.FindEquipItem(24), nullptr);
-    EXPECT_TRUE(hero.EquipItem(std::vector<NetItemInfo>{}));
+    EXPECT_TRUE(hero.EquipItem(NItemInfoList{}));
+    EXPECT_FALSE(hero.EquipItem(std::shared_ptr<NItemInfo>()));
 
     EXPECT_TRUE(hero.EquipItem(Item(25, 5001)));
-    EXPECT_EQ(hero.FindEquipItemByItemType(NItemType::Ring, 1)->m_ItemSeq, 25u);
+    EXPECT_EQ(hero.FindEquipItemByItemType(NItemType::Ring, 1)->ItemSeq(), 25u);
     EXPECT_EQ(hero.FindEquipItemByItemType(NItemType::Ring, 2), nullptr);
 
     hero.UnEquip("99");
@@ -78,6 +83,34 @@ TEST_F(HeroEquipmentTest, EquipStopsAtTheFirstRefusedItem) {
     EXPECT_EQ(hero.FindEquipItem(21), nullptr);
     EXPECT_EQ(Recorded(hero), 2u);
     hero.ClearEquipItem();
+    EXPECT_TRUE(hero.EquipList().empty());
+    EXPECT_EQ(Recorded(hero), 0u);
+}
+
+TEST_F(HeroEquipmentTest, InventoryInstancesAreWornAndTakenOffByIdentity) {
+    NCardInstance hero = Hero(3);
+    auto ring = std::make_shared<NItemInstance>(Item(31, 5001));
+    hero.EquipItem(ring, true);
+    hero.EquipItem(ring, true);  // already worn: nothing more
+    EXPECT_EQ(hero.EquipList().size(), 1u);
+    hero.EquipItem(ring, false);  // unchecked: a second copy
+    ASSERT_EQ(hero.EquipList().size(), 2u);
+    ASSERT_EQ(Recorded(hero), 2u);
+    EXPECT_EQ(hero.m_NetCardInfo.equip_items->at(1), ring->BaseInfoRecord());
+
+    // The row is not consulted: an item the tables do not know is worn as it is.
+    auto unknown = std::make_shared<NItemInstance>(Item(32, 5999));
+    hero.EquipItem(unknown, true);
+    EXPECT_EQ(hero.FindEquipItem(32), unknown);
+
+    // Another instance of the same item is not the worn one and takes nothing off.
+    hero.UnEquip(std::make_shared<NItemInstance>(*ring));
+    EXPECT_EQ(hero.EquipList().size(), 3u);
+    hero.UnEquip(ring);
+    EXPECT_EQ(hero.EquipList().size(), 2u);
+    EXPECT_EQ(Recorded(hero), 2u);
+
+    hero.UnEquip(hero.EquipList());
     EXPECT_TRUE(hero.EquipList().empty());
     EXPECT_EQ(Recorded(hero), 0u);
 }

@@ -91,10 +91,12 @@ TEST_F(RewardApplyTest, RepositoriesWithoutACounterChangeNothingAndUnknownOnesAr
 
 TEST_F(RewardApplyTest, HeroesJoinTheCollectionAndItemsStackOrArrive) {
     m_User->m_Dirty_ExistedCard = false;
-    auto known = std::make_shared<NItemInstance>("55");
-    known->m_ItemSeq = 55;
-    known->m_ItemCount = 2;
-    known->m_IsLock = true;
+    auto record = std::make_shared<NItemInfo>();
+    record->item_seq = 55;
+    record->item_index = 5001;
+    record->item_count = 2;
+    auto known = std::make_shared<NItemInstance>(record);
+    known->SetIsLock(true);
     NItemInven::Instance().AddItemInst(known);
     const std::vector<NetRewardData> list = Rewards(
         R"([{"RewardReposit":1,"RewardGuid":901,"RewardIndex":1001,"is_lock":1},)"
@@ -110,13 +112,17 @@ TEST_F(RewardApplyTest, HeroesJoinTheCollectionAndItemsStackOrArrive) {
     ASSERT_TRUE(m_User->ExistedCardData.has_value());
     EXPECT_TRUE(m_User->ExistedCardData->contains(1001u));
 
-    EXPECT_EQ(known->m_ItemCount, 7u);
-    EXPECT_EQ(known->m_ExclusiveCard, 1002u);
-    EXPECT_TRUE(known->m_IsLock);  // a stack keeps its lock
+    EXPECT_EQ(known->ItemCount(), 7);
+    EXPECT_EQ(known->ExclusiveCard(), 1002u);
+    EXPECT_TRUE(known->IsLock());  // a stack keeps its lock
+    EXPECT_FALSE(known->newItem());
     std::shared_ptr<NItemInstance> added = NItemInven::Instance().FindItemInst("56");
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->m_ItemCount, 3u);
-    EXPECT_TRUE(added->m_IsLock);
+    EXPECT_EQ(added->ItemSeq(), 56u);
+    EXPECT_EQ(added->BaseInfo().item_index, 5002u);
+    EXPECT_EQ(added->ItemCount(), 3);
+    EXPECT_TRUE(added->IsLock());
+    EXPECT_TRUE(added->newItem());
 }
 
 TEST_F(RewardApplyTest, InBattleANewMainHeroKindIsKeptForTheResultScreen) {

@@ -176,32 +176,34 @@ TEST_F(TroopEntryTest, TroopInWithoutGuildOrHero) {
 }
 
 TEST_F(TroopEntryTest, WornItemsOfTheCollection) {
-    NCardInfo placed(std::uint32_t{201});
+    NetCardInfo placed(std::uint32_t{201});
     placed.card_seq = 1;
     placed.card_troop_info = std::vector<NetCardTroopInfo>{{Base, T1, 2}};
     placed.equip_items = std::vector<NetItemInfo>{heroes::WornItem(11, 5001)};
-    NCardInfo free(std::uint32_t{202});
+    NetCardInfo free(std::uint32_t{202});
     free.card_seq = 2;
     free.equip_items = std::vector<NetItemInfo>{heroes::WornItem(21, 5003)};
     NCardTroopInven::TroopDic().PlacementCard(std::vector<NetCardInfo>{placed, free});
 
     ASSERT_NE(NCardTroopInven::FindItemInst("21"), nullptr);
-    EXPECT_EQ(NCardTroopInven::FindItemInst("21")->m_ItemSeq, 21u);
+    EXPECT_EQ(NCardTroopInven::FindItemInst("21")->ItemSeq(), 21u);
     EXPECT_EQ(NCardTroopInven::FindItemInst(std::uint64_t{11})->ItemIndex(), 5001);
     EXPECT_EQ(NCardTroopInven::FindItemInst("99"), nullptr);
     EXPECT_EQ(NCardTroopInven::FindItemInst("11 "), nullptr);
     EXPECT_EQ(NCardTroopInven::FindItemInst(std::uint64_t{99}), nullptr);
 
     struct Case {
-        const char* guid;
+        std::uint64_t seq;
         std::uint32_t index;
         bool worn;
     };
-    for (const Case& c : {Case{"11", 5001, true}, Case{"21", 5003, true}, Case{"11", 5003, false},
-                          Case{"12", 5001, false}, Case{"", 5001, false}}) {
-        SCOPED_TRACE(std::string(c.guid) + " " + std::to_string(c.index));
-        NItemInstance item(std::string(c.guid));
-        item.m_BaseInfo = m_Data->FindItemData(c.index);
+    for (const Case& c : {Case{11, 5001, true}, Case{21, 5003, true}, Case{11, 5003, false},
+                          Case{12, 5001, false}, Case{0, 5001, false}}) {
+        SCOPED_TRACE(std::to_string(c.seq) + " " + std::to_string(c.index));
+        auto record = std::make_shared<NItemInfo>();
+        record->item_seq = c.seq;
+        record->item_index = c.index;
+        NItemInstance item(record);
         EXPECT_EQ(NCardTroopInven::IsEquipItem(item), c.worn);
     }
     EXPECT_EQ(NCardTroopInven::TroopDic().TroopCount(T4), 0u);

@@ -178,9 +178,7 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     m_User->SetLastRaid(3);
     m_User->SetLastStoryWorld(3);
     m_User->SetStageDepth(NStageDepth::Adventure, 4, false);
-    auto item = std::make_shared<NItemInstance>();
-    item->m_ItemGuid = "i-1";
-    NItemInven::Instance().AddItemInst(item);
+    NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>());
     NGuildInven* guild = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
     guild->m_GuildSeq = 44;
     guild->m_GuildLevel = 5;

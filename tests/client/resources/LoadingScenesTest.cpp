@@ -323,8 +323,8 @@ protected:
         m_Stage = row;
         m_Attempt->SetTryStageData(row);
     }
-    static NetCardInfo& PlaceHero(NTroopDic& dic, std::uint64_t seq, std::uint32_t cardIndex, TroopType type,
-                                  std::uint8_t slot) {
+    static NCardInfo& PlaceHero(NTroopDic& dic, std::uint64_t seq, std::uint32_t cardIndex, TroopType type,
+                                std::uint8_t slot) {
         NetCardInfo card(cardIndex);
         card.card_seq = seq;
         card.SetDeckSlotPos(type, NTroopsNo::TroopsNo_1, slot);
@@ -509,10 +509,10 @@ TEST_F(BattleLoadingTest, SkillsBringTheirEffectsAndTheHeroesTheirBuffsShow) {
     Insert(m_Data->m_SkillDataMap, 4, skill(4, 0, 0, 32, 0, 0));
     Insert(m_Data->m_ProjectileDataMap, 32, NProjectileData{32, "bundle/shape/effect/proj32.prefab"});
 
-    NetCardInfo& hero = PlaceHero(NCardTroopInven::TroopDic(), 1, 101, TroopType::Troop_Base, 1);
-    NetItemInfo equipped;
-    equipped.item_index = 7;
-    hero.equip_items = std::vector<NetItemInfo>{equipped};
+    NCardInfo& hero = PlaceHero(NCardTroopInven::TroopDic(), 1, 101, TroopType::Troop_Base, 1);
+    auto equipped = std::make_shared<NItemInfo>();
+    equipped->item_index = 7;
+    hero.equip_items = NItemInfoList{equipped};
     SetStage(NGameMode::Story);
     Load();
 
