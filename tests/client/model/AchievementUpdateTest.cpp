@@ -383,7 +383,7 @@ TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMark
     EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::LeftFolder));
 
     collection->m_TakeList = std::vector<std::uint32_t>{2};  // taken sets are no news
-    NItemInven::Instance().FindItemInst("21")->m_ItemCount = 1;
+    NItemInven::Instance().FindItemInst("21")->SetItemCount(1);
     NUserInstance::UpdateAchievement(1, 0, 1);
     EXPECT_FALSE(collection->NewReward);
     EXPECT_FALSE(NItemInven::Instance().IsItemCombinePossible());
