@@ -303,5 +303,11 @@ void NUserInstance::UpdateExistedCard(const NCardInstance* card) {
     if (!ExistedCardData) {
         ExistedCardData.emplace();
     }
-    ExistedCardData->try_emplace(card->CardIndex(), NCardLIbraryInfo{card->CardIndex(), false});
+    auto [entry, added] =
+        ExistedCardData->try_emplace(card->CardIndex(), NCardLIbraryInfo{card->CardIndex(), false});
+    // Once a hero of the kind has reached the top level the mark stays, whatever later heroes of it are.
+    if (!entry->second.is_max_level) {
+        entry->second.is_max_level =
+            card->Level() >= static_cast<int>(NConstantsCS::Restriction::MaxCardLevel);
+    }
 }

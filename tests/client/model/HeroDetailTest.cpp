@@ -89,6 +89,21 @@ TEST_F(HeroDetailTest, ReachingTheTopLevelMarksTheKnownHeroKind) {
     EXPECT_FALSE(m_User->ExistedCardData.has_value()) << "a library not yet loaded stays unloaded";
 }
 
+TEST_F(HeroDetailTest, AnObtainedHeroAtTheTopLevelMarksItsKindForGood) {
+    m_User->m_Dirty_ExistedCard = false;
+    m_User->ExistedCardData.emplace();
+    NCardInstance top = Hero(6, 1, 243853, 1);  // level 31
+    m_User->UpdateExistedCard(&top);
+    ASSERT_EQ(m_User->ExistedCardData->count(106u), 1u);
+    EXPECT_TRUE(m_User->ExistedCardData->at(106u).is_max_level);
+    NCardInstance low = Hero(6, 2, 88893, 1);  // level 24 of the same kind
+    m_User->UpdateExistedCard(&low);
+    EXPECT_TRUE(m_User->ExistedCardData->at(106u).is_max_level);
+    m_User->ExistedCardData->clear();
+    m_User->UpdateExistedCard(&low);
+    EXPECT_FALSE(m_User->ExistedCardData->at(106u).is_max_level);
+}
+
 TEST_F(HeroDetailTest, MasterHeroIsAskedOfTheAccount) {
     NCardInstance hero = Hero(3, 77);
     EXPECT_FALSE(hero.IsMasterCard());
