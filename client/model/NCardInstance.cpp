@@ -134,7 +134,7 @@ void NCardInstance::ApplyBaseInfo() {
 }
 
 void NCardInstance::RebuildDerived() {
-    m_EquipList.clear();
+    // A record without a list of worn items leaves the worn instances as they are.
     BuildEquipItem();
     BuildSkillInstance();
     SetPeriodTime(m_NetCardInfo);
@@ -868,6 +868,28 @@ std::shared_ptr<NItemInstance> NCardInstance::FindEquipItem(std::uint64_t item_s
 std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByGuid(std::string_view guid) const {
     std::optional<std::uint64_t> seq = ParseSeq(guid);
     return seq ? FindEquipItem(*seq) : nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByGuid(std::uint64_t guid) const {
+    return FindEquipItem(guid);
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByItemIndex(int itemIndex) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && static_cast<std::int64_t>(item->BaseInfo().item_index) == itemIndex) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByMaterial(int mat) const {
+    for (const std::shared_ptr<NItemInstance>& item : m_EquipList) {
+        if (item && item->GetMaterial() == mat) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 std::shared_ptr<NItemInstance> NCardInstance::GetEquipItem(NItemType itemType) const {

@@ -201,6 +201,10 @@ public:
     std::shared_ptr<NItemInstance> FindEquipItem(std::uint64_t item_seq) const;
     // Text other than a decimal sequence number finds nothing.
     std::shared_ptr<NItemInstance> GetEquipItemByGuid(std::string_view guid) const;
+    std::shared_ptr<NItemInstance> GetEquipItemByGuid(std::uint64_t guid) const;
+    // The first worn item whose record has that item index, or whose row has that material.
+    std::shared_ptr<NItemInstance> GetEquipItemByItemIndex(int itemIndex) const;
+    std::shared_ptr<NItemInstance> GetEquipItemByMaterial(int mat) const;
     std::shared_ptr<NItemInstance> GetEquipItem(NItemType itemType) const;
     // The order-th (0-based) worn item of that type; null past the last.
     std::shared_ptr<NItemInstance> FindEquipItemByItemType(NItemType itemType, int order) const;

@@ -219,6 +219,15 @@ NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::uint64_t card
     return found == bySeq.end() ? nullptr : found->second;
 }
 
+NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::string_view cardSeq) const {
+    std::uint64_t seq = 0;
+    auto [end, error] = std::from_chars(cardSeq.data(), cardSeq.data() + cardSeq.size(), seq);
+    if (error != std::errc() || end != cardSeq.data() + cardSeq.size()) {
+        seq = 0;
+    }
+    return FindCardInst(troopNo, seq);
+}
+
 NTroopDic::CardPtr NTroopDic::FindCardInst(TroopType troopType, NTroopsNo troopNo,
                                            std::uint8_t cardSlot) const {
     const CardList* list = GetTroopInfoList(troopNo);

@@ -53,6 +53,8 @@ public:
     // Nothing for an empty or non-decimal text.
     CardPtr FindCardInst(std::string_view cardSeq) const;
     CardPtr FindCardInst(NTroopsNo troopNo, std::uint64_t cardSeq) const;
+    // Text that is no decimal number reads as seq 0.
+    CardPtr FindCardInst(NTroopsNo troopNo, std::string_view cardSeq) const;
     // The first hero of that number's list standing in that slot of (type, number).
     CardPtr FindCardInst(TroopType troopType, NTroopsNo troopNo, std::uint8_t cardSlot) const;
     CardPtr FindCardInst(int cardDataIdx) const;

@@ -106,6 +106,8 @@ TEST(HeroCollection, LookupsBySeqTextAndIndex) {
     }
     EXPECT_EQ(dic.FindCardInst(T0, std::uint64_t{0})->CardSeq(), 0u);
     EXPECT_EQ(dic.FindCardInst(T1, std::uint64_t{7}), nullptr);
+    EXPECT_EQ(dic.FindCardInst(T0, std::string_view("x"))->CardSeq(), 0u);  // no number reads as 0
+    EXPECT_EQ(dic.FindCardInst(T2, std::string_view("7"))->CardSeq(), 7u);
     // Search order is list 0 to 4: seq 8 (list 1) before seq 7 (list 2).
     EXPECT_EQ(dic.FindCardInst(1002)->CardSeq(), 8u);
     EXPECT_EQ(Seqs(dic.FindCardInstList(1002)), (std::vector<std::uint64_t>{8, 7}));

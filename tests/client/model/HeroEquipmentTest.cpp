@@ -20,6 +20,7 @@ protected:
         items[0].m_ItemIndex = 5001;
         items[0].m_ItemType = NItemType::Ring;
         items[0].m_SetId = 7;
+        items[0].m_MaterialKey = 40;
         items[1].m_ItemIndex = 5002;
         items[1].m_ItemType = NItemType::Weapon;
         items[1].m_JobType = NJobType::Mage;
@@ -48,9 +49,20 @@ TEST_F(HeroEquipmentTest, WornItemsFollowTheRecord) {
     EXPECT_EQ(hero.GetEquipItemByGuid("12")->ItemIndex(), 5002);
     EXPECT_EQ(hero.GetEquipItemByGuid("12x"), nullptr);
     EXPECT_EQ(hero.GetEquipItem(NItemType::Ring)->ItemSeq(), 11u);
+    EXPECT_EQ(hero.GetEquipItemByGuid(std::uint64_t{11})->ItemIndex(), 5001);
+    EXPECT_EQ(hero.GetEquipItemByItemIndex(5002)->ItemSeq(), 12u);
+    EXPECT_EQ(hero.GetEquipItemByItemIndex(5003), nullptr);
+    EXPECT_EQ(hero.GetEquipItemByMaterial(40)->ItemSeq(), 11u);
+    EXPECT_EQ(hero.GetEquipItemByMaterial(41), nullptr);
     EXPECT_EQ(hero.GetEquipSetItemCount(7), 2);
     EXPECT_FALSE(hero.EquipItemPermission(hero.FindEquipItem(12).get()));  // a mage's weapon on a warrior
     EXPECT_TRUE(hero.EquipItemPermission(hero.FindEquipItem(11).get()));
+
+    // A record replaced by one without a list of worn items keeps what the hero wears.
+    NCardInfo bare(std::uint32_t{103});
+    hero.SetBaseInfo(bare);
+    EXPECT_EQ(hero.EquipList().size(), 2u);
+    hero.SetBaseInfo(info);
 
     NCardInstance copy(hero);
     copy.UnEquip("11");
