@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NSceneStage.h"
 #include "client/model/NTroopDic.h"
 #include "client/net/NFormationType.h"
 #include "client/net/NetTroopsDisposition.h"
@@ -106,6 +107,12 @@ public:
     static void ClearSelectionCardList() { sm_SelectionCardList.clear(); }
     static bool IsSelectedCard(std::uint64_t cardSeq);
     static const std::vector<std::uint64_t>& SelectionCardList() { return sm_SelectionCardList; }
+
+    // The screen the special-compose screen was entered from, and the compose screens' presentation kind.
+    static inline NSceneStage m_TryComposeStage = NSceneStage::SceneStage_None;
+    static inline int m_CardComposeDiretionType = 0;
+    // The server keeps the troops' formations itself; nothing is stored here.
+    static bool SetTroopFormation(const std::vector<std::uint32_t>&) { return true; }
 
 private:
     static std::string FindSortNeighbour(std::string_view guid, bool forward);
