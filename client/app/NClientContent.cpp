@@ -48,6 +48,7 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
@@ -192,6 +193,7 @@ void RegisterScenes() {
         login->AddComponent<NInAppBillingManager>();
         login->AddComponent<NAchieveInven>();
         login->AddComponent<NCollectionInven>();
+        login->AddComponent<NEventInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

@@ -6,12 +6,14 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NTutoData.h"
 #include "client/lobby/NPanelTopMenu.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/net/NSession.h"
 #include "client/shop/CrystalInfo.h"
 #include "client/shop/DaggerInfo.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/shop/SkullInfo.h"
+#include "client/social/NEventInven.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -177,6 +179,12 @@ void NUserInstance::OnChangeLoginTime() {
     shop.DirtyFlag = true;
     shop.DirtyDay = true;
     packages.DirtyDay = true;
+    if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+        events->OnChangeLoginTime();
+    }
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->SetRefreshInfo(true);
+    }
 }
 
 bool NUserInstance::IsMasterCard(std::string_view cardGuid) const {

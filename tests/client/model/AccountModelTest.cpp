@@ -1,9 +1,11 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/net/NetUserInfo.h"
 #include "client/shop/CrystalInfo.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
+#include "client/social/NEventInven.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/FrameTest.h"
@@ -176,6 +178,9 @@ TEST_F(AccountModelTest, CrystalCapGrowsWithTheAccountLevel) {
 TEST_F(AccountModelTest, DayChangeIsSeenOnceAtMidnight) {
     NShopInven::Instance() = NShopInven();
     NShopPackageInven::Instance() = NShopPackageInven();
+    auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
+    events->m_TodayJoinTime = 1800.0;
+    auto* invade = eng::SceneObject::Create("Invade")->AddComponent<NSceneInvadeRootGui>();
     SetNow(At(2, 23, 0));
     m_User->LastLoginTime = At(2, 8, 0);
     SetNow(At(2, 23, 59));
@@ -188,6 +193,10 @@ TEST_F(AccountModelTest, DayChangeIsSeenOnceAtMidnight) {
     EXPECT_TRUE(NShopInven::Instance().DirtyFlag);
     const NShopPackageInven& packages = NShopPackageInven::Instance();
     EXPECT_TRUE(packages.DirtyDay && packages.DirtyDay_7DayEvent && packages.DirtyDay_7DayRuby);
+    // The day's play time starts again and the invasion screen asks for its information again.
+    EXPECT_EQ(events->m_TodayJoinTime, 0.0);
+    EXPECT_EQ(events->m_LastJoinTime, At(3, 0, 0));
+    EXPECT_TRUE(invade->m_RefreshInfo);
     NShopInven::Instance().DirtyDay = false;
     SetNow(At(3, 0, 1));
     m_User->UpdateChangeLoginTime();
