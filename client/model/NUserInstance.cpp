@@ -7,9 +7,11 @@
 #include "client/data/NTutoData.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/modes/NSceneInvadeRootGui.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "client/shop/CrystalInfo.h"
 #include "client/shop/DaggerInfo.h"
+#include "client/shop/Hubkit_StoreManager.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/shop/SkullInfo.h"
@@ -189,6 +191,17 @@ void NUserInstance::OnChangeLoginTime() {
 
 bool NUserInstance::IsMasterCard(std::string_view cardGuid) const {
     return !cardGuid.empty() && MasterCardInst && MasterCardInst->m_CardGuid == cardGuid;
+}
+
+bool NUserInstance::IsGuestLogin() {
+    const NSession* session = NSession::Existing();
+    if (!session) {
+        return false;
+    }
+    if (session->m_publisher == NSession::Publisher::Kelvoa) {
+        return Hubkit_StoreManager::Instance().IsGuestLogin();
+    }
+    return NPlatformLoginManager::PlatformType == PlatformCode::Guest;
 }
 
 bool NUserInstance::IsCommander() {

@@ -125,6 +125,9 @@ public:
     bool IsMasterCard(std::string_view cardGuid) const;
     // QA, GM, Admin and Bot accounts.
     static bool IsCommander();
+    // Whether the player signed in as a guest: the publisher SDK's answer for the regional publisher, else
+    // the sign-in platform; false without a session.
+    static bool IsGuestLogin();
     bool NotifyUserLevel() const { return m_NotifyUserLevel; }
     void SetNotifyUserLevel(bool value) { m_NotifyUserLevel = value; }
     bool Dirty_LobbyInfo() const { return m_Dirty_LobbyInfo; }

@@ -1,4 +1,5 @@
 #include "client/model/NUserInstance.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "tests/client/net/AccountServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,29 @@ TEST_F(ChapterInfoTest, AMarkedChapterIsAskedOnceAndItsAnswerOnlyRaisesTheDepth)
         EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), c.depth);
         ++chapter;
     }
+}
+
+TEST_F(ChapterInfoTest, AGuestIsToldByTheSignInOrForTheRegionalPublisherByItsSdk) {
+    struct Case {
+        NSession::Publisher publisher;
+        PlatformCode platform;
+        bool guest;
+    };
+    const Case cases[] = {
+        {NSession::Publisher::Varento, PlatformCode::Guest, true},
+        {NSession::Publisher::Varento, PlatformCode::AOS, false},
+        {NSession::Publisher::Tarn, PlatformCode::Guest, true},
+        // The regional publisher's SDK names no guest sign-in here, whatever the platform.
+        {NSession::Publisher::Kelvoa, PlatformCode::Guest, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.publisher));
+        m_Session->m_publisher = c.publisher;
+        NPlatformLoginManager::PlatformType = c.platform;
+        EXPECT_EQ(NUserInstance::IsGuestLogin(), c.guest);
+    }
+    m_Session->m_publisher = NSession::Publisher::Varento;
+    NPlatformLoginManager::PlatformType = PlatformCode::None;
 }
 
 }  // namespace
