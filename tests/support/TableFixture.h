@@ -20,6 +20,9 @@ class TableFixture : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        // The loading progress is kept on the class; each test counts its own steps.
+        AssetLoader::Current = 0;
+        AssetLoader::Max = 0;
         m_Bundle = std::make_unique<BundleFolder>();
         m_Log = std::make_unique<eng::testing::LogCapture>();
         eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();

@@ -374,6 +374,7 @@ protected:
 };
 
 TEST_F(PublisherMenuTest, GroupsAndButtonsByScenePublisherAndServiceInfo) {
+    NSLVSystemManager::m_SLV.reset();  // the service info is kept on the class: start without one
     NSLVSystemManager* slv = eng::SceneObject::Create("SLV")->AddComponent<NSLVSystemManager>();
     ASSERT_TRUE(NSLVSystemManager::sm_Instance);
     EXPECT_EQ(Shown(), (std::vector<bool>{false, true, true, true, true}));
