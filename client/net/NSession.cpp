@@ -21,6 +21,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 
 #include <algorithm>
 
@@ -97,9 +98,7 @@ bool NSession::IsAllowedServerUrl(std::string_view url) {
         return false;
     }
 #ifdef NDEBUG
-    std::string_view rest = url.substr(7);
-    return rest.starts_with("127.0.0.1:") || rest.starts_with("127.0.0.1/") ||
-           rest.starts_with("localhost:") || rest.starts_with("localhost/") || rest.starts_with("[::1]");
+    return eng::Http::IsLoopbackHttp(url);
 #else
     return true;
 #endif

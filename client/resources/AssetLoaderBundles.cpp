@@ -35,13 +35,7 @@ bool IsLoopbackOrDeveloperHttp(std::string_view url) {
     (void)url;
     return true;
 #else
-    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (url.starts_with(host) &&
-            (url.size() == host.size() || url[host.size()] == ':' || url[host.size()] == '/')) {
-            return true;
-        }
-    }
-    return false;
+    return eng::Http::IsLoopbackHttp(url);
 #endif
 }
 

@@ -45,4 +45,14 @@ std::unique_ptr<HttpClient> Http::SetClient(std::unique_ptr<HttpClient> client) 
     return client;
 }
 
+bool Http::IsLoopbackHttp(std::string_view url) {
+    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (url.starts_with(host) &&
+            (url.size() == host.size() || url[host.size()] == ':' || url[host.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace eng {
 
@@ -13,6 +14,9 @@ public:
     static HttpClient& Client();
     // Replaces the client (null goes back to the curl client on next use); returns the one replaced.
     static std::unique_ptr<HttpClient> SetClient(std::unique_ptr<HttpClient> client);
+    // Whether the address is plain http to this machine (127.0.0.1, localhost or [::1], with or without a
+    // port or path): the one place where unencrypted traffic never leaves the device.
+    static bool IsLoopbackHttp(std::string_view url);
 };
 
 }  // namespace eng

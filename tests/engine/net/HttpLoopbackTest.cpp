@@ -1,0 +1,30 @@
+#include "engine/net/Http.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+TEST(HttpLoopbackTest, OnlyPlainHttpToThisMachineCounts) {
+    struct Case {
+        std::string_view url;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1", true},
+        {"http://127.0.0.1:8080/api", true},
+        {"http://localhost/x", true},
+        {"http://[::1]:9", true},
+        {"http://127.0.0.1.example.com/", false},  // a host that only starts like loopback
+        {"http://localhostile/", false},
+        {"https://127.0.0.1/", false},  // not plain http
+        {"http://example.com/127.0.0.1", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::Http::IsLoopbackHttp(c.url), c.loopback) << c.url;
+    }
+}
+
+}  // namespace
