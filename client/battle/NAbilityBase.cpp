@@ -107,7 +107,8 @@ void NAbilityBase::OnBuffNotify_OnAddBuff(NBuffInstance* newBuffInst) {
         }
         m_CurrentBuffInst = buff.get();
         buff->OnBuffNotify_OnAddBuff(newBuffInst);
-        m_CurrentBuffInst = nullptr;
+        // The raising buff stays current, so a hook that raises the event twice never hears its own second.
+        m_CurrentBuffInst = raising;
     }
 }
 

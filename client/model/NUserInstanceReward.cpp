@@ -3,6 +3,8 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
@@ -106,11 +108,28 @@ int ApplyCard(const NetRewardData& reward) {
     return JoinNewCard(std::move(record), true);
 }
 
+// Announces, once each, the recipes the items now make (the notice itself follows the combine setting).
+void AnnounceMakeableRecipes(NItemInven& inven) {
+    inven.UpdateItemCombinePossibleList();
+    NNotifyInven* notices = NNotifyInven::sm_Instance.Get();
+    for (NItemInven::NItemCombineNotify& entry : inven.ItemCombinePossibleList) {
+        if (entry.m_Notify) {
+            continue;
+        }
+        entry.m_Notify = true;
+        if (notices && entry.m_ItemCombine && entry.m_ItemCombine->m_ItemData) {
+            notices->AddNotify(NNotifyInven::NNotifyType::ItemCombine,
+                               entry.m_ItemCombine->m_ItemData->GetItemNameNS());
+        }
+    }
+}
+
 void ApplyItem(const NetRewardData& reward) {
     NItemInven& inven = NItemInven::Instance();
     if (std::shared_ptr<NItemInstance> item = inven.FindItemInst(std::to_string(reward.RewardGuid))) {
         item->BaseInfo().item_count = reward.FinalCount;
         item->SetExclusiveCard(reward.exclusive_card);
+        AnnounceMakeableRecipes(inven);
         return;
     }
     auto record = std::make_shared<NItemInfo>();
@@ -122,6 +141,7 @@ void ApplyItem(const NetRewardData& reward) {
     item->SetNewItem(true);
     item->SetIsLock(reward.is_lock != 0);
     inven.AddItemInst(std::move(item));
+    AnnounceMakeableRecipes(inven);
 }
 
 void ApplyCostume(const NetRewardData& reward) {

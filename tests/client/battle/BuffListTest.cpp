@@ -168,14 +168,17 @@ TEST_F(BuffListTest, ANewBuffIsHeardByTheOtherBuffsButNotByTheOneThatRaisedIt) {
     std::shared_ptr<NBuffInstance> listener = Apply(3003, false, false);
     marked->SetForceDelete(true);
     skipped->SetUpdateSkip(true);
-    // The raiser, hearing of the first buff, adds another one from inside its hook.
-    Rec(raiser).m_OnHear = [this] { Apply(3004); };
+    // The raiser, hearing of the first buff, adds two more from inside its hook; it hears neither.
+    Rec(raiser).m_OnHear = [this] {
+        Apply(3004);
+        Apply(3003);
+    };
     Apply(3002);
     EXPECT_EQ(Rec(raiser).m_Heard, 1);
-    EXPECT_EQ(Rec(listener).m_Heard, 2);
+    EXPECT_EQ(Rec(listener).m_Heard, 3);
     EXPECT_EQ(Rec(marked).m_Heard, 0);
     EXPECT_EQ(Rec(skipped).m_Heard, 0);
-    EXPECT_EQ(m_Unit->BuffInstList().size(), 6u);
+    EXPECT_EQ(m_Unit->BuffInstList().size(), 7u);
 }
 
 }  // namespace

@@ -322,6 +322,7 @@ TEST_F(AchievementUpdateTest, ReportedProgressMovesOnlyRunningStepsOfThatKind) {
 
 // Gained heroes and items refresh the collection's reward flag, the makeable recipes and the lobby marks.
 TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMarks) {
+    NConfigManager::SetEnableCombine(true);
     std::vector<NCardData> heroes(1);
     heroes[0].m_CardIndex = 1001;
     testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(heroes),
@@ -339,10 +340,14 @@ TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMark
     NItemData material;
     material.m_ItemIndex = 5001;
     material.m_ItemCountMax = 99;
-    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {material},
+    NItemData sword;
+    sword.m_ItemIndex = 5002;
+    sword.m_ItemName = "Sword";
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {material, sword},
                               &NItemData::m_ItemIndex);
     NItemCombineData recipe;
     recipe.m_ItemCombineIndex = 1;
+    recipe.m_ItemData = m_Data->FindItemData(5002);
     auto needs = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
     needs->m_MaterialItemData = m_Data->FindItemData(5001);
     needs->m_MaterialItemCount = 3;
@@ -378,6 +383,18 @@ TEST_F(AchievementUpdateTest, GainsRefreshTheCollectionTheRecipesAndTheLobbyMark
     EXPECT_TRUE(collection->NewReward);
     ASSERT_EQ(NItemInven::Instance().ItemCombinePossibleList.size(), 1u);
     EXPECT_EQ(NItemInven::Instance().ItemCombinePossibleList[0].m_ItemCombine->m_ItemCombineIndex, 1);
+    // The newly makeable recipe is announced once, with the name of what it makes.
+    const auto combineNotices = [this] {
+        int count = 0;
+        for (const auto& notice : m_Notices->NotifyInfoList()) {
+            count +=
+                notice.m_NotifyType == NNotifyInven::NNotifyType::ItemCombine && notice.m_String == "Sword";
+        }
+        return count;
+    };
+    EXPECT_EQ(combineNotices(), 1);
+    NUserInstance::ApplyRewardDatas(&second);
+    EXPECT_EQ(combineNotices(), 1);
     EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::ItemCombine));
     EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::Collection));
     EXPECT_TRUE(shown(NSceneLobbyRootGui::NewMarkType::LeftFolder));
