@@ -27,9 +27,10 @@ struct AccountRequest {
     std::int32_t push = 0;
     TroopType troops_type = TroopType::None;
     NTroopsNo troops_no = NTroopsNo::TroopsNo_None;
+    std::uint8_t last_troop_num = 0;
     ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
                ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push), ENG_FIELD(troops_type),
-               ENG_FIELD(troops_no))
+               ENG_FIELD(troops_no), ENG_FIELD(last_troop_num))
 };
 
 struct StoredAccount {
@@ -113,18 +114,22 @@ std::vector<const NetCardInfo*> TroopHeroes(const AccountStore::Account& account
     return troop;
 }
 
-// A troop's heroes without their details (the detail request brings those), or the details alone, each
-// entry naming its hero.
+// A hero as the troop lists send it: without its worn items and skills, which the detail request brings.
+NetCardInfo WithoutDetails(const NetCardInfo& hero) {
+    NetCardInfo record = hero;
+    record.equip_items.reset();
+    record.card_skill_info.reset();
+    return record;
+}
+
+// A troop's heroes without their details, or the details alone, each entry naming its hero.
 std::string TroopAnswer(const std::string& packet, const AccountStore::Account& account, TroopType type,
                         NTroopsNo no) {
     const std::vector<const NetCardInfo*> troop = TroopHeroes(account, type, no);
     if (packet == "TroopsInfo") {
         WebPacket::TroopsInfoRecords::Response reply;
         for (const NetCardInfo* hero : troop) {
-            NetCardInfo record = *hero;
-            record.equip_items.reset();
-            record.card_skill_info.reset();
-            reply.troop_card_list.emplace_back(std::move(record));
+            reply.troop_card_list.emplace_back(WithoutDetails(*hero));
         }
         return eng::JsonCodec::Encode(reply);
     }
@@ -144,13 +149,21 @@ std::string TroopAnswer(const std::string& packet, const AccountStore::Account& 
 
 }  // namespace
 
-void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
+AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
     auto* account = const_cast<Account*>(FindBySocialId(socialId));
     if (!account) {
         account = &NewAccount(socialId);
         Save();
     }
-    account->heroes = std::move(heroes);
+    return *account;
+}
+
+void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
+    AccountOf(socialId).heroes = std::move(heroes);
+}
+
+void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
+    AccountOf(socialId).userInfo = std::move(userInfo);
 }
 
 AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
@@ -257,8 +270,16 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
                               ? UserTypeCode::Guest
                               : UserTypeCode::Normal;
         reply.session_key = account->sessionKey;
+        reply.user_info = account->userInfo;
         reply.user_info.nick_name = account->nickName;
         reply.user_info.server_time = eng::DateTime::Now();
+        // The base troop the player last used comes with the login; the other troops and every hero's worn
+        // items and skills are asked for later.
+        const auto lastTroop = static_cast<NTroopsNo>(
+            request.last_troop_num >= 1 && request.last_troop_num <= 3 ? request.last_troop_num : 1);
+        for (const NetCardInfo* hero : TroopHeroes(*account, TroopType::Troop_Base, lastTroop)) {
+            reply.card_list.push_back(WithoutDetails(*hero));
+        }
         reply.push_alram = account->push;
         reply.chatServer = {chatHost};
         reply.chatGuildServer = {chatHost};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/NetCardInfo.h"
+#include "client/net/NetUserInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ public:
         std::string saveData = "[]";
         // The account's heroes with their troop entries, worn items and skills; memory only.
         std::vector<NetCardInfo> heroes;
+        // The account's record (wealth, experience, caps) that the login sends with the nickname and the
+        // server's time; memory only.
+        NetUserInfo userInfo;
     };
 
     // Reads the file when it exists; later changes are written back to it. Empty: memory only.
@@ -39,10 +43,13 @@ public:
     const Account* FindBySocialId(const std::string& socialId) const;
     // Gives the account of that user id its heroes, making the account when there is none yet.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
+    // Gives the account of that user id its record, making the account when there is none yet.
+    void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
     std::size_t Count() const { return m_Accounts.size(); }
 
 private:
     Account& NewAccount(const std::string& socialId);
+    Account& AccountOf(const std::string& socialId);
     Account* FindBySession(const std::string& sessionKey);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);

@@ -191,6 +191,11 @@ void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo>
     m_Impl->accounts.SetHeroes(socialId, std::move(heroes));
 }
 
+void GameServer::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetUserInfo(socialId, std::move(userInfo));
+}
+
 std::vector<GameServer::Received> GameServer::Requests() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->received;

@@ -57,6 +57,8 @@ public:
     std::size_t AccountCount() const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
+    // The record of the account of that user id (made when missing), which its login sends.
+    void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
 
     struct Received {
         std::string packet;

@@ -73,7 +73,13 @@ protected:
         m_Session->StartTask(m_Session->Process_UserLogin("troops"));
         ASSERT_TRUE(RunQueue());
         ASSERT_FALSE(m_Session->SessoinKey().empty());
-        NCardTroopInven::ClearDirty();
+        // The login filed the troop in use; each test starts from an empty collection and files what it
+        // needs.
+        NCardTroopInven::Clear();
+    }
+    void Login() {
+        m_Session->StartTask(m_Session->Process_UserLogin("troops"));
+        ASSERT_TRUE(RunQueue());
     }
     void TearDown() override {
         NCardTroopInven::Clear();
@@ -123,6 +129,27 @@ TEST_F(TroopRequestTest, EachTroopIsAskedForOnceUntilTheMarksAreCleared) {
     EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(Pvp));
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("TroopsInfo"), 3u);
+}
+
+TEST_F(TroopRequestTest, TheLoginFillsTheAccountAndFilesTheBaseTroopInUse) {
+    NetUserInfo info;
+    info.gold = 1200000;
+    info.ruby = 30;
+    info.crystal = 12;
+    m_Server->SetUserInfo("troops", info);
+    NConfigManager::SetLastDeck(2);
+    ASSERT_NO_FATAL_FAILURE(Login());
+    EXPECT_EQ(m_User->Gold(), 1200000);
+    EXPECT_EQ(m_User->Ruby(), 30u);
+    EXPECT_EQ(m_User->Crystal(), 12u);
+    // Only base troop 2 came, without its worn items: the troop is not asked again, its details are.
+    EXPECT_EQ(Seqs(NCardTroopInven::TroopDic().GetDeckCardList(Base, NTroopsNo::TroopsNo_2)), (Seq{103}));
+    EXPECT_EQ(NCardTroopInven::TroopDic().Count(), 1u);
+    EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(Base));
+    EXPECT_TRUE(Filed(103)->EquipList().empty());
+    EXPECT_TRUE(NCardTroopInven::Request_TroopsDetailInfo(Base));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(WornSeqs(*Filed(103)), (Seq{903}));
 }
 
 TEST_F(TroopRequestTest, TypesWithoutATroopOfTheirOwnAreRefusedAndLogged) {
