@@ -190,14 +190,48 @@ eng::SceneObject* NDataManager::CreateRewardGui(const NRewardData* reward,
 
 namespace {
 
+// A tier table: its load flag, its loader, its rows and the field that holds a row's cut-line.
+template <class Row>
+struct TierTable {
+    bool NDataManager::*loaded;
+    void (NDataManager::*load)();
+    NTableMap<int, Row> NDataManager::*rows;
+    int Row::*cutLine;
+};
+
+constexpr TierTable<NPvpRankPointData> kPvpTiers{
+    &NDataManager::m_PvpMMRPointDataLoad, &NDataManager::LoadPvpRankPointData,
+    &NDataManager::m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine};
+constexpr TierTable<NGuildWarRankPointData> kGuildWarTiers{
+    &NDataManager::m_GuildWarRankPointDataLoad, &NDataManager::LoadGuildWarRankPointData,
+    &NDataManager::m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine};
+constexpr TierTable<NInvadeRankPointData> kInvadeTiers{
+    &NDataManager::m_InvadeConsumePointDataLoad, &NDataManager::LoadInvadeComsumePointData,
+    &NDataManager::m_InvadeRankPointDataMap, &NInvadeRankPointData::m_ConsumePoint};
+constexpr TierTable<NDeathTempleRankPointData> kDeathTempleTiers{
+    &NDataManager::m_DeathTempleRankPointDataLoad, &NDataManager::LoadDeathTempleRankPointData,
+    &NDataManager::m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint};
+
+// The table's rows, read first when needed.
+template <class Row>
+const NTableMap<int, Row>& RowsOf(NDataManager& data, const TierTable<Row>& table) {
+    data.EnsureLoaded(data.*table.loaded, table.load);
+    return data.*table.rows;
+}
+
 // The row with the highest cut-line that the points reach, in table order; among equal cut-lines the first
-// wins, and a negative cut-line (always reached) is never chosen. Null when no row is reached.
-template <class Row, class Map>
-const Row* RowByPoint(const Map& rows, int Row::*cutLine, std::uint32_t point) {
+// wins, and a negative cut-line (always reached) is never chosen. Null when no row is reached or without a
+// table manager.
+template <class Row>
+const Row* Reached(const TierTable<Row>& table, std::uint32_t point) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return nullptr;
+    }
     const Row* best = nullptr;
     std::int64_t bestLine = -1;
-    for (const auto& [id, row] : rows) {
-        std::int64_t line = (*row).*cutLine;
+    for (const auto& [id, row] : RowsOf(*data, table)) {
+        std::int64_t line = (*row).*table.cutLine;
         if (static_cast<std::int64_t>(point) >= line && line > bestLine) {
             bestLine = line;
             best = row.get();
@@ -206,49 +240,14 @@ const Row* RowByPoint(const Map& rows, int Row::*cutLine, std::uint32_t point) {
     return best;
 }
 
-template <class Row, class Map>
-int CutLineOf(const Map& rows, int Row::*cutLine, Tier tier) {
-    for (const auto& [id, row] : rows) {
+template <class Row>
+int CutLineOf(NDataManager& data, const TierTable<Row>& table, Tier tier) {
+    for (const auto& [id, row] : RowsOf(data, table)) {
         if (row->m_Tier == tier) {
-            return (*row).*cutLine;
+            return (*row).*table.cutLine;
         }
     }
     return 0;
-}
-
-// The reached row of a tier table, the table read first; null without a table manager.
-template <class Row, class Load, class Rows>
-const Row* Reached(Load load, Rows rows, int Row::*cutLine, std::uint32_t point) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data) {
-        return nullptr;
-    }
-    (data->*load)();
-    return RowByPoint<Row>(data->*rows, cutLine, point);
-}
-
-const NPvpRankPointData* PvpRow(std::uint32_t point) {
-    return Reached<NPvpRankPointData>(&NDataManager::LoadPvpRankPointData,
-                                      &NDataManager::m_PvpRankPointDataMap,
-                                      &NPvpRankPointData::m_MMRP_CutLine, point);
-}
-
-const NGuildWarRankPointData* GuildWarRow(std::uint32_t point) {
-    return Reached<NGuildWarRankPointData>(&NDataManager::LoadGuildWarRankPointData,
-                                           &NDataManager::m_GuildWarRankPointDataMap,
-                                           &NGuildWarRankPointData::m_MMRP_CutLine, point);
-}
-
-const NInvadeRankPointData* InvadeRow(std::uint32_t point) {
-    return Reached<NInvadeRankPointData>(&NDataManager::LoadInvadeComsumePointData,
-                                         &NDataManager::m_InvadeRankPointDataMap,
-                                         &NInvadeRankPointData::m_ConsumePoint, point);
-}
-
-const NDeathTempleRankPointData* DeathTempleRow(std::uint32_t point) {
-    return Reached<NDeathTempleRankPointData>(&NDataManager::LoadDeathTempleRankPointData,
-                                              &NDataManager::m_DeathTempleRankPointDataMap,
-                                              &NDeathTempleRankPointData::m_MmrPoint, point);
 }
 
 template <class Row>
@@ -264,48 +263,45 @@ TierGroup GroupOf(const Row* row) {
 }  // namespace
 
 Tier NDataManager::FindPvpTierByLP(std::uint32_t point) {
-    return TierOf(PvpRow(point));
+    return TierOf(Reached(kPvpTiers, point));
 }
 
 TierGroup NDataManager::FindPvpTierGroupByLP(std::uint32_t point) {
-    return GroupOf(PvpRow(point));
+    return GroupOf(Reached(kPvpTiers, point));
 }
 
 Tier NDataManager::FindGuildWarTierByLP(std::uint32_t point) {
-    return TierOf(GuildWarRow(point));
+    return TierOf(Reached(kGuildWarTiers, point));
 }
 
 TierGroup NDataManager::FindGuildWarTierGroupByLP(std::uint32_t point) {
-    return GroupOf(GuildWarRow(point));
+    return GroupOf(Reached(kGuildWarTiers, point));
 }
 
 Tier NDataManager::FindInvadeTierByLP(std::uint32_t point) {
-    return TierOf(InvadeRow(point));
+    return TierOf(Reached(kInvadeTiers, point));
 }
 
 TierGroup NDataManager::FindInvadeTierGroupByLP(std::uint32_t point) {
-    return GroupOf(InvadeRow(point));
+    return GroupOf(Reached(kInvadeTiers, point));
 }
 
 Tier NDataManager::FindDeathTempleTierByLP(std::uint32_t point) {
-    return TierOf(DeathTempleRow(point));
+    return TierOf(Reached(kDeathTempleTiers, point));
 }
 
 TierGroup NDataManager::FindDeathTempleTierGroupByLP(std::uint32_t point) {
-    return GroupOf(DeathTempleRow(point));
+    return GroupOf(Reached(kDeathTempleTiers, point));
 }
 
 int NDataManager::FindPvpLpPointForTier(Tier tier) {
-    EnsureLoaded(m_PvpMMRPointDataLoad, &NDataManager::LoadPvpRankPointData);
-    return CutLineOf(m_PvpRankPointDataMap, &NPvpRankPointData::m_MMRP_CutLine, tier);
+    return CutLineOf(*this, kPvpTiers, tier);
 }
 
 int NDataManager::FindGuildWarLpPointForTier(Tier tier) {
-    EnsureLoaded(m_GuildWarRankPointDataLoad, &NDataManager::LoadGuildWarRankPointData);
-    return CutLineOf(m_GuildWarRankPointDataMap, &NGuildWarRankPointData::m_MMRP_CutLine, tier);
+    return CutLineOf(*this, kGuildWarTiers, tier);
 }
 
 int NDataManager::FindDeathTempleLpPointForTier(Tier tier) {
-    EnsureLoaded(m_DeathTempleRankPointDataLoad, &NDataManager::LoadDeathTempleRankPointData);
-    return CutLineOf(m_DeathTempleRankPointDataMap, &NDeathTempleRankPointData::m_MmrPoint, tier);
+    return CutLineOf(*this, kDeathTempleTiers, tier);
 }
