@@ -151,34 +151,46 @@ float NBuffData::GetItemAmp(float randAmp, int Enhance, int amplification) {
     return static_cast<float>(Enhance) * 0.03f + randAmp + static_cast<float>(amplification) * 0.05f;
 }
 
-float NBuffData::GetSkillAmp(int skillLevel) const {
-    auto type = BuffTypeData();
-    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelFactor : 0.0f;
-}
-
-float NBuffData::GetSkillTimeAmp(int skillLevel) const {
-    auto type = BuffTypeData();
-    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelTime : 0.0f;
-}
-
-float NBuffData::GetSkillPerAmp(int skillLevel) const {
-    auto type = BuffTypeData();
-    return type ? static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelPer : 0.0f;
-}
-
 namespace {
+
+// The growth a skill level gives through one of the type row's level factors; none without a type row.
+float SkillAmp(const NBuffTypeData* type, float NBuffTypeData::*factor, int skillLevel) {
+    return type ? static_cast<float>(NBuffData::ScaledLevel(skillLevel)) * type->*factor : 0.0f;
+}
 
 // base + item growth + skill growth, added left to right.
 float Grown(float base, float itemAmp, float skillAmp) {
     return base + itemAmp * base + base * skillAmp;
 }
 
-// The nearest integer, a half going to the even neighbour.
-float RoundEven(float value) {
-    return std::nearbyint(value);
+// A type row's count grown by the skill level, the growth rounded to the nearest integer, halves to even.
+float GrownCount(float count, float levelFactor, int skillLevel) {
+    return count +
+           std::nearbyint(count * (static_cast<float>(NBuffData::ScaledLevel(skillLevel)) * levelFactor));
+}
+
+float MaxOf(const NBuffTypeData* type, int skillLevel) {
+    return type ? GrownCount(type->m_BuffMaxValue, type->m_LevelMax, skillLevel) : 0.0f;
+}
+
+float OverlapOf(const NBuffTypeData* type, int skillLevel) {
+    return type ? GrownCount(static_cast<float>(type->m_BuffOverlapCount), type->m_LevelOverlap, skillLevel)
+                : 0.0f;
 }
 
 }  // namespace
+
+float NBuffData::GetSkillAmp(int skillLevel) const {
+    return SkillAmp(BuffTypeData().get(), &NBuffTypeData::m_LevelFactor, skillLevel);
+}
+
+float NBuffData::GetSkillTimeAmp(int skillLevel) const {
+    return SkillAmp(BuffTypeData().get(), &NBuffTypeData::m_LevelTime, skillLevel);
+}
+
+float NBuffData::GetSkillPerAmp(int skillLevel) const {
+    return SkillAmp(BuffTypeData().get(), &NBuffTypeData::m_LevelPer, skillLevel);
+}
 
 float NBuffData::GetBuffValue(float randAmp, int Enhance, int amplification, int skillLevel) const {
     return Grown(m_BuffValue, GetItemAmp(randAmp, Enhance, amplification), GetSkillAmp(skillLevel));
@@ -197,22 +209,12 @@ float NBuffData::GetBuffActTime(float randAmp, int Enhance, int amplification, i
 }
 
 float NBuffData::GetBuffMax(float /*randAmp*/, int /*Enhance*/, int /*amplification*/, int skillLevel) const {
-    auto type = BuffTypeData();
-    if (!type) {
-        return 0.0f;
-    }
-    const float max = type->m_BuffMaxValue;
-    return max + RoundEven(max * (static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelMax));
+    return MaxOf(BuffTypeData().get(), skillLevel);
 }
 
 float NBuffData::GetBuffOverlapCount(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
                                      int skillLevel) const {
-    auto type = BuffTypeData();
-    if (!type) {
-        return 0.0f;
-    }
-    const auto count = static_cast<float>(type->m_BuffOverlapCount);
-    return count + RoundEven(count * (static_cast<float>(ScaledLevel(skillLevel)) * type->m_LevelOverlap));
+    return OverlapOf(BuffTypeData().get(), skillLevel);
 }
 
 float NBuffData::GetBuffCool(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
@@ -244,35 +246,39 @@ std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplifica
         return {};
     }
     texts.reserve(tokens.size());
+    // The type row is looked up once for the whole text, not once per number.
+    const NBuffTypeData* row = type.get();
+    const float itemAmp = GetItemAmp(randAmp, Enhance, amplification);
+    auto shown = [](float value) { return NUtil::RoundToStr(value, 3); };
     for (Token token : tokens) {
         switch (token) {
             case Token::Val:
-                texts.push_back(
-                    NUtil::RoundToStr(GetBuffValue(randAmp, Enhance, amplification, skillLevel), 3));
+                texts.push_back(shown(
+                    Grown(m_BuffValue, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelFactor, skillLevel))));
                 break;
             case Token::Per:
-                texts.push_back(
-                    NUtil::RoundToStr(GetBuffPersent(randAmp, Enhance, amplification, skillLevel), 3));
+                texts.push_back(shown(
+                    Grown(m_BuffPersent, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelPer, skillLevel))));
                 break;
             case Token::Time:
-                texts.push_back(
-                    NUtil::RoundToStr(GetBuffTime(randAmp, Enhance, amplification, skillLevel), 3));
+                texts.push_back(shown(
+                    Grown(m_BuffTime, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelTime, skillLevel))));
                 break;
             case Token::ATime:
-                texts.push_back(
-                    NUtil::RoundToStr(GetBuffActTime(randAmp, Enhance, amplification, skillLevel), 3));
+                texts.push_back(shown(
+                    Grown(m_BuffActTime, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelTime, skillLevel))));
                 break;
             case Token::Max:
-                texts.push_back(NUtil::RoundToStr(GetBuffMax(0.0f, 0, 0, skillLevel), 3));
+                texts.push_back(shown(MaxOf(row, skillLevel)));
                 break;
             case Token::Ol:
-                texts.push_back(NUtil::RoundToStr(GetBuffOverlapCount(0.0f, 0, 0, skillLevel), 3));
+                texts.push_back(shown(OverlapOf(row, skillLevel)));
                 break;
             case Token::Con:
                 texts.push_back(eng::NumberText::ToShortest(m_BuffCondition));
                 break;
             case Token::Cl:
-                texts.push_back(eng::NumberText::ToShortest(type->m_BuffCool));
+                texts.push_back(eng::NumberText::ToShortest(row->m_BuffCool));
                 break;
             case Token::Unknown:
                 texts.emplace_back();
