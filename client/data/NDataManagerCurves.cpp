@@ -57,6 +57,17 @@ int ComposeGold(int grade, double divisor, double scale, double offset) {
     return NWholeNumber::Truncate<int>(std::round(value / 10000.0) * 10000.0);
 }
 
+// The highest level up to the cap whose threshold the points reach, at least 1.
+template <class Points, class Curve>
+int LevelOfPoints(Points point, int cap, Curve curve) {
+    for (int level = 1; level < cap; ++level) {
+        if (point < curve(level + 1)) {
+            return level;
+        }
+    }
+    return cap;
+}
+
 }  // namespace
 
 // ---- levels and experience ----
@@ -77,19 +88,10 @@ int NDataManager::GetUserLevel(int exp) {
     if (!sm_Instance) {
         return 1;
     }
-    int top = static_cast<int>(Restriction::MaxUserLevel);
-    for (int level = 1; level < top; ++level) {
-        if (GetUserLevelExp(level + 1) > exp) {
-            return level;
-        }
-    }
-    return top;
+    return LevelOfPoints(exp, static_cast<int>(Restriction::MaxUserLevel), &GetUserLevelExp);
 }
 
 int NDataManager::GetCardLevelExp(int level, int grade) {
-    if (level > static_cast<int>(Restriction::MaxCardLevel)) {
-        return GetTranscendenceCardLevelExp(level, grade);
-    }
     return CardCurve(level, grade);
 }
 
@@ -144,21 +146,6 @@ std::uint32_t NDataManager::GetGuildGateLevelExp(int level) {
         static_cast<std::uint32_t>(std::clamp(level, 1, static_cast<int>(Restriction::MaxGuildLevel)));
     return (a - 1) * (a - 1) * Exp::GUILD_GATE_EXP_FACTOR;
 }
-
-namespace {
-
-// The highest level up to the cap whose threshold the points reach, at least 1.
-template <class Curve>
-int LevelOfPoints(std::uint64_t point, int cap, Curve curve) {
-    for (int level = 1; level < cap; ++level) {
-        if (point < curve(level + 1)) {
-            return level;
-        }
-    }
-    return cap;
-}
-
-}  // namespace
 
 int NDataManager::GetGuildLevel(std::uint64_t point) {
     if (!sm_Instance) {

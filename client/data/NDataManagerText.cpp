@@ -3,6 +3,7 @@
 #include "client/data/NBuiltinText.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NWholeNumber.h"
 #include "client/net/AES256Cipher.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NTextAsset.h"
@@ -14,8 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -79,6 +78,12 @@ void NDataManager::LoadStringData() {
     if (complete) {
         m_StringDataPaths.clear();
     }
+}
+
+const NTableMap<int, std::string>& NDataManager::GetStringDataMap() {
+    static const NTableMap<int, std::string> empty;
+    NDataManager* data = sm_Instance.Get();
+    return data ? data->m_StringDataMap : empty;
 }
 
 std::string NDataManager::FindStringDataMap(int keyValue) {
@@ -410,9 +415,7 @@ std::string TimeTerm(std::string_view term, int value) {
 
 std::string NDataManager::GetTimeText(double seconds, bool longForm) {
     // Past the range of int the duration stays at its ends rather than wrapping.
-    double clamped = std::clamp(std::trunc(seconds), static_cast<double>(std::numeric_limits<int>::min()),
-                                static_cast<double>(std::numeric_limits<int>::max()));
-    int total = std::isnan(clamped) ? 0 : static_cast<int>(clamped);
+    int total = NWholeNumber::Truncate<int>(seconds);
     if (total >= 86400) {
         return TimeTerm("Time_Value_Day", total / 86400);
     }

@@ -14,6 +14,7 @@
 #include "client/data/NOnHitData.h"
 #include "client/data/NProjectileData.h"
 #include "client/data/NTableValue.h"
+#include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
@@ -99,7 +100,7 @@ std::string NSkillData::GetSkillSpriteName() const {
 }
 
 int NSkillData::GetDamage(int skillLevel) const {
-    return static_cast<int>(std::floor(LevelGrowth(skillLevel) * static_cast<float>(m_Damage)));
+    return NWholeNumber::Truncate<int>(std::floor(LevelGrowth(skillLevel) * static_cast<float>(m_Damage)));
 }
 
 namespace {
@@ -254,7 +255,7 @@ int NSkillData::GetSkillEnhanceGoldCost(int level) {
                                 D::JP_SKILL_ENHANCE_GOLD_FACTOR_03);
     const double cost =
         static_cast<double>(cube) * D::JP_SKILL_ENHANCE_GOLD_FACTOR_04 + D::JP_SKILL_ENHANCE_GOLD_FACTOR_01;
-    return static_cast<int>(std::nearbyint(cost));
+    return NWholeNumber::RoundHalfEven<int>(cost);
 }
 
 int NSkillData::GetUltimateSkillEnhanceGoldCost(int level) {
