@@ -535,8 +535,8 @@ std::shared_ptr<const NStageData> NDataManager::FindStageData(int chater, int sl
     }
     int difficulty = static_cast<int>(levelOfDifficulty);
     if (IsDifficulty(levelOfDifficulty) && !chapter->GetStagetList(difficulty)) {
-        LoadWorldData();
-        LoadStageData();
+        EnsureLoaded(m_WorldDataLoad, &NDataManager::LoadWorldData);
+        EnsureLoaded(m_StageDataLoad, &NDataManager::LoadStageData);
     }
     return StageOfList(chapter->GetStagetList(difficulty), chater, slot);
 }
@@ -691,8 +691,10 @@ void NDataManager::LoadChapterData() {
 }
 
 std::shared_ptr<const NChapterData> NDataManager::FindChapterData(int index) {
+    // The stage lists of the chapter rows are filled by the stage table.
     EnsureLoaded(m_ChapterDataLoad, &NDataManager::LoadChapterData);
-    return LoadedRow(m_StageDataLoad, &NDataManager::LoadStageData, m_ChapterDataMap, index);
+    EnsureLoaded(m_StageDataLoad, &NDataManager::LoadStageData);
+    return m_ChapterDataMap.Share(index);
 }
 
 std::shared_ptr<const NChapterData> NDataManager::FindChapterData(NAdvStageDepth world, int chapter) {

@@ -21,11 +21,13 @@
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/data/NTableValue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -520,7 +522,7 @@ namespace {
 
 // A field of the step's first amplify row; 0 when no row has the step.
 int AmplifyStepValue(NDataManager& data, int step, int NItemAmplifyData::*field) {
-    data.LoadItemAmplifyData();
+    data.EnsureLoaded(data.m_NItemAmplifyDataLoad, &NDataManager::LoadItemAmplifyData);
     for (const auto& row : data.m_NItemAmplifyData) {
         if (row && row->amplifyId == step) {
             return (*row).*field;
@@ -1096,4 +1098,95 @@ void NDataManager::LoadDiceEventData() {
 
 std::shared_ptr<const NDiceEventData> NDataManager::FindDiceEventData(int index) {
     return LoadedRow(m_DiceEventDataLoad, &NDataManager::LoadDiceEventData, m_DiceEventDataMap, index);
+}
+
+// ---- table walks and whole tables ----
+
+std::shared_ptr<const NItemSetData> NDataManager::FindItemSetData(int index) {
+    return LoadedRow(m_ItemSetDataLoad, &NDataManager::LoadItemSetData, m_ItemSetDataMap, index);
+}
+
+std::shared_ptr<const NItemRecommandData> NDataManager::FindItemRecommandData(int index) {
+    return LoadedRow(m_ItemRecommandDataLoad, &NDataManager::LoadItemRecommandData, m_ItemRecommandDataMap,
+                     index);
+}
+
+std::shared_ptr<const NChanceTableData> NDataManager::FindChanceTableData(int index) {
+    return LoadedRow(m_ChanceTableDataLoad, &NDataManager::LoadChanceTableData, m_ChanceTableDataMap, index);
+}
+
+std::shared_ptr<const NSummonChanceInfoData> NDataManager::FindSummonChanceInfoData(int index) {
+    return LoadedRow(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData,
+                     m_SummonChanceInfoDataMap, index);
+}
+
+std::shared_ptr<const NInAppData> NDataManager::FindInAppData(std::string_view productId) {
+    return LoadedRow(m_InAppDataLoad, &NDataManager::LoadInAppData, m_InAppDataMap, std::string(productId));
+}
+
+const NTableMap<int, NItemData>& NDataManager::DATA_ITEM_MAP() {
+    EnsureLoaded(m_ItemDataLoad, &NDataManager::LoadItemData);
+    return m_ItemDataMap;
+}
+
+const NTableMap<int, NItemCombineData>& NDataManager::DATA_ITEMCOMBINE_MAP() {
+    EnsureLoaded(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData);
+    return m_ItemCombineDataMap;
+}
+
+const NTableMap<int, NProductData>& NDataManager::DATA_PRODUCT_MAP() {
+    EnsureLoaded(m_ProductDataLoad, &NDataManager::LoadShopData);
+    return m_ProductDataMap;
+}
+
+const NTableMap<int, NCRMProductData>& NDataManager::DATA_CRM_PRODUCT_MAP() {
+    EnsureLoaded(m_CRMProductDataLoad, &NDataManager::LoadCRMProductData);
+    return m_CRMProductDataMap;
+}
+
+const NTableMap<std::string, NInAppData>& NDataManager::DATA_INAPP_MAP() {
+    EnsureLoaded(m_InAppDataLoad, &NDataManager::LoadInAppData);
+    return m_InAppDataMap;
+}
+
+const NTableMap<int, NSummonChanceInfoData>& NDataManager::DATA_SUMMONCHANCEINFO_MAP() {
+    EnsureLoaded(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData);
+    return m_SummonChanceInfoDataMap;
+}
+
+const NTableMap<int, NPriceItemUnEquip>& NDataManager::PriceItemUnEquipDataMap() {
+    EnsureLoaded(m_PriceItemUnEquipDataLoad, &NDataManager::LoadPriceItemUnEquipData);
+    return m_PriceItemUnEquipDataMap;
+}
+
+std::shared_ptr<const NItemData> NDataManager::FindItemDataByType(NItemType type) const {
+    if (type == NItemType::None) {
+        return nullptr;
+    }
+    for (const auto& [index, row] : m_ItemDataMap) {
+        if (row->m_ItemType == type) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NItemData> NDataManager::GetRandomItem() const {
+    int count = static_cast<int>(m_ItemDataMap.Size());
+    if (count == 0) {
+        return nullptr;
+    }
+    // The bound is exclusive: the row count itself, so that the last row can be drawn too.
+    return std::next(m_ItemDataMap.begin(), eng::Random::Range(0, count))->second;
+}
+
+std::vector<std::shared_ptr<const NProductData>> NDataManager::FindProductDataList(NShopPage page) {
+    EnsureLoaded(m_ProductDataLoad, &NDataManager::LoadShopData);
+    std::vector<std::shared_ptr<const NProductData>> products;
+    for (const auto& [index, row] : m_ProductDataMap) {
+        if (row->m_ShopPage == page) {
+            products.push_back(row);
+        }
+    }
+    return products;
 }
