@@ -70,21 +70,24 @@ NBuffInstance::Scaling NBuffInstance::GetScaling() const {
     return s;
 }
 
-float NBuffInstance::GetBuffTime() const {
+float NBuffInstance::Scaled(RowNumber number) const {
+    if (!m_BuffData) {
+        return 0.0f;
+    }
     const Scaling s = GetScaling();
-    return m_BuffData ? m_BuffData->GetBuffTime(s.randAmp, s.enhance, s.amplification, s.skillLevel) : 0.0f;
+    return ((*m_BuffData).*number)(s.randAmp, s.enhance, s.amplification, s.skillLevel);
+}
+
+float NBuffInstance::GetBuffTime() const {
+    return Scaled(&NBuffData::GetBuffTime);
 }
 
 float NBuffInstance::GetBuffActTime() const {
-    const Scaling s = GetScaling();
-    return m_BuffData ? m_BuffData->GetBuffActTime(s.randAmp, s.enhance, s.amplification, s.skillLevel)
-                      : 0.0f;
+    return Scaled(&NBuffData::GetBuffActTime);
 }
 
 float NBuffInstance::GetBuffOverlapCount() const {
-    const Scaling s = GetScaling();
-    return m_BuffData ? m_BuffData->GetBuffOverlapCount(s.randAmp, s.enhance, s.amplification, s.skillLevel)
-                      : 0.0f;
+    return Scaled(&NBuffData::GetBuffOverlapCount);
 }
 
 namespace {

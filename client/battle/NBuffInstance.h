@@ -97,6 +97,9 @@ private:
         int skillLevel = 1;
     };
     Scaling GetScaling() const;
+    // One of the row's scaled numbers at this buff's growth; 0 without a row.
+    using RowNumber = float (NBuffData::*)(float, int, int, int) const;
+    float Scaled(RowNumber number) const;
 
     eng::Ref<NAbilityBase> m_Ability;
     eng::Ref<NPlayer> m_CastPlayer;

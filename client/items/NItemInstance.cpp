@@ -61,7 +61,6 @@ void NItemInstance::SetPeriodTime(const NItemInfo& record) {
     m_PeriodType = PeriodTypeOf(record.expire_type);
     if (m_PeriodType == PeriodType::P_Progress) {
         m_PeriodTotalTimeSpan = record.expire_date - record.reg_date;
-        m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
     }
 }
 

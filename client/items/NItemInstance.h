@@ -57,7 +57,7 @@ public:
     bool GetPeriodCheck() const;
     PeriodType GetPeriodType() const { return m_PeriodType; }
     // The length of the running period, as the record gave it when the item was made.
-    double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTime; }
+    double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTimeSpan.TotalSeconds(); }
     eng::TimeSpan GetPeriodTotalTimeSpan() const { return m_PeriodTotalTimeSpan; }
     // The id of the item's row; 0 without a row.
     int ItemIndex() const { return m_ItemData ? m_ItemData->m_ItemIndex : 0; }
@@ -87,6 +87,5 @@ private:
     int m_Amplify = 0;
     bool m_NewItem = false;
     PeriodType m_PeriodType = PeriodType::P_NONE;
-    double m_PeriodTotalTime = 0;
     eng::TimeSpan m_PeriodTotalTimeSpan;
 };

@@ -2,13 +2,13 @@
 
 #include "client/items/NItemInstance.h"
 
-struct NItemCombineData;
-
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct NItemCombineData;
 
 // The player's items by guid.
 class NItemInven {

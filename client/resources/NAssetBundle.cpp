@@ -4,9 +4,9 @@
 #include "engine/platform/Files.h"
 
 #include <zip.h>
-#include <cctype>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace {
