@@ -24,6 +24,15 @@ std::optional<std::uint8_t> DirtyBit(NTroopsNo no) {
     return static_cast<std::uint8_t>(1u << value);
 }
 
+// The request-mark row of a troop type; nothing for the types without marks.
+std::optional<std::size_t> DirtyRow(TroopType type) {
+    const auto index = static_cast<std::size_t>(type);
+    if (static_cast<int>(type) < 0 || index >= NCardTroopInven::kDirtyTypes) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 bool SingleTroopType(TroopType type) {
     switch (type) {
         case TroopType::Troop_Pvp:
@@ -179,22 +188,22 @@ void NCardTroopInven::ClearDirty() {
 }
 
 bool NCardTroopInven::GetDirty(TroopType type, NTroopsNo no) {
-    auto index = static_cast<std::size_t>(type);
-    if (static_cast<int>(type) < 0 || index >= kDirtyTypes) {
+    const std::optional<std::size_t> row = DirtyRow(type);
+    if (!row) {
         return true;
     }
     auto bit = DirtyBit(no);
-    return !bit || (sm_Dirtys[index] & *bit) == 0;
+    return !bit || (sm_Dirtys[*row] & *bit) == 0;
 }
 
 void NCardTroopInven::SetDirty(TroopType type, NTroopsNo no) {
     if (no == NTroopsNo::TroopsNo_None) {
         no = NTroopsNo::TroopsNo_1;
     }
-    auto index = static_cast<std::size_t>(type);
+    const std::optional<std::size_t> row = DirtyRow(type);
     auto bit = DirtyBit(no);
-    if (bit && static_cast<int>(type) >= 0 && index < kDirtyTypes) {
-        sm_Dirtys[index] = static_cast<std::uint8_t>(sm_Dirtys[index] | *bit);
+    if (bit && row) {
+        sm_Dirtys[*row] = static_cast<std::uint8_t>(sm_Dirtys[*row] | *bit);
     }
 }
 
