@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -137,8 +138,7 @@ TEST_F(RewardApplyTest, InBattleANewMainHeroKindIsKeptForTheResultScreen) {
     rows[2].m_CardIndex = 1003;  // no main hero
     rows[2].m_InitGrade = 5;
     rows[2].m_CardGroup = 40;
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
-                              &NCardData::m_CardIndex);
+    heroes::SetCardRows(*data, std::move(rows));
     auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
     const std::vector<NetRewardData> list =
         Rewards(R"([{"RewardReposit":1,"RewardGuid":1,"RewardIndex":1001},)"
@@ -214,8 +214,7 @@ protected:
             rows[i].m_CardIndex = 1001 + i;
             rows[i].m_InitGrade = i < 2 ? 6 : 5;
         }
-        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
-                                  &NCardData::m_CardIndex);
+        heroes::SetCardRows(*data, std::move(rows));
         eng::Platform::Reset();
         eng::Platform::Config().Set("achievement.grade6Card1", "g6first");
         eng::Platform::Config().Set("achievement.grade6Card5", "g6five");
@@ -226,11 +225,7 @@ protected:
         RewardApplyTest::TearDown();
     }
     static void File(std::uint64_t seq, std::uint32_t cardIndex) {
-        NetCardInfo info;
-        info.card_seq = seq;
-        info.card_index = cardIndex;
-        NCardTroopInven::TroopDic().TroopJoin(
-            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(info)));
+        NCardTroopInven::TroopDic().TroopJoin(heroes::Card(seq, cardIndex));
     }
     static int Unlocks(std::string_view id) {
         const std::vector<std::string>& requests = eng::Platform::GetGameServices().Requests();
