@@ -24,6 +24,11 @@ std::optional<std::uint8_t> DirtyBit(NTroopsNo no) {
     return static_cast<std::uint8_t>(1u << value);
 }
 
+// "No troop" stands for troop 1 wherever a troop must be named.
+NTroopsNo FirstWhenNone(NTroopsNo no) {
+    return no == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : no;
+}
+
 // The request-mark row of a troop type; nothing for the types without marks.
 std::optional<std::size_t> DirtyRow(TroopType type) {
     const auto index = static_cast<std::size_t>(type);
@@ -197,9 +202,7 @@ bool NCardTroopInven::GetDirty(TroopType type, NTroopsNo no) {
 }
 
 void NCardTroopInven::SetDirty(TroopType type, NTroopsNo no) {
-    if (no == NTroopsNo::TroopsNo_None) {
-        no = NTroopsNo::TroopsNo_1;
-    }
+    no = FirstWhenNone(no);
     const std::optional<std::size_t> row = DirtyRow(type);
     auto bit = DirtyBit(no);
     if (bit && row) {
@@ -251,10 +254,7 @@ NTroopsNo NCardTroopInven::GetTroopsNo() {
 }
 
 NTroopDic::CardList NCardTroopInven::GetTroop(TroopType type, NTroopsNo& no) {
-    no = TroopInUse(type).value_or(NTroopsNo::TroopsNo_1);
-    if (no == NTroopsNo::TroopsNo_None) {
-        no = NTroopsNo::TroopsNo_1;
-    }
+    no = FirstWhenNone(TroopInUse(type).value_or(NTroopsNo::TroopsNo_1));
     return sm_TroopDic.GetDeckCardList(type, no);
 }
 
@@ -289,7 +289,7 @@ void NCardTroopInven::ApplyLogin(const std::optional<NetTroopsDisposition>& troo
         Organized(*troops);
     }
     sm_TroopDic.PlacementCard(cards);
-    SetDirty(TroopType::Troop_Base, static_cast<NTroopsNo>(NConfigManager::LastDeck()));
+    SetDirty(TroopType::Troop_Base, GetTroopsNo(TroopType::Troop_Base));
 }
 
 bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {
