@@ -6,14 +6,13 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
-#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/model/AccountFixture.h"
 #include "tests/client/model/HeroFixture.h"
-#include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
@@ -22,27 +21,7 @@
 
 namespace {
 
-class RewardApplyTest : public testsupport::ClientTest {
-protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
-    }
-    void TearDown() override {
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
-        ClientTest::TearDown();
-    }
-    // A reward list as the game API records it.
-    static std::vector<NetRewardData> Rewards(std::string_view json) {
-        std::vector<NetRewardData> list;
-        EXPECT_TRUE(eng::JsonCodec::Decode(json, list)) << json;
-        return list;
-    }
-    NUserInstance* m_User = nullptr;
-};
+using RewardApplyTest = accountmodel::AccountFixture;
 
 TEST_F(RewardApplyTest, EachCounterRepositoryWritesTheFinalTotal) {
     struct Case {
