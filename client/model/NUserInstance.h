@@ -106,7 +106,7 @@ public:
     void SetBaseInfo(NUserInfo info) { m_BaseInfo = std::move(info); }
 
     // ---- Lifecycle, auto-charge and day change.
-    // "Now" of the account: the session's server clock, or the device clock without a session.
+    // "Now" of the account: the game's clock, NSession::ServerNow.
     static eng::DateTime GetNow();
     // Registers the crystal, dagger and skull state objects, each only when absent.
     void CreateWealthInfo();
