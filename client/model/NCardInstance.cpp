@@ -25,20 +25,6 @@ using Transcendence = NConstantsCS::CardTranscendenceDefine;
 using Successor = NConstantsCS::CardSuccessorDefine;
 using Potential = NConstantsCS::CardPotentialDefine;
 
-std::optional<std::uint64_t> ParseSeq(std::string_view text) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::shared_ptr<const NCardData> FindRow(int index) {
-    return NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
-}
-
 template <class Key>
 int Ascending(const Key& a, const Key& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
@@ -120,7 +106,7 @@ void NCardInstance::SetBaseInfo(NCardInfo baseInfo) {
 void NCardInstance::ApplyBaseInfo() {
     m_CardGuid = std::to_string(m_NetCardInfo.card_seq);
     const std::uint32_t index = m_NetCardInfo.card_index;
-    m_CardData = NDataManager::sm_Instance ? NDataManager::sm_Instance->FindCardData(index) : nullptr;
+    m_CardData = FindCardRow(index);
     // An unknown index keeps no row (the hero shows as a placeholder) rather than borrowing another hero's;
     // index 0 is the empty record and names no hero.
     if (!m_CardData && index != 0 && NDataManager::sm_Instance) {
@@ -144,13 +130,28 @@ std::int32_t NCardInstance::Grade() const {
     return m_CardData ? m_CardData->m_InitGrade : 0;
 }
 
+std::shared_ptr<const NCardData> NCardInstance::FindCardRow(std::uint32_t cardIndex) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data ? data->FindCardData(cardIndex) : nullptr;
+}
+
+std::optional<std::uint64_t> NCardInstance::ParseGuid(std::string_view guid) {
+    std::uint64_t value = 0;
+    const char* end = guid.data() + guid.size();
+    auto [ptr, ec] = std::from_chars(guid.data(), end, value);
+    if (guid.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void NCardInstance::SetCard_Seq(std::uint64_t cardSeq) {
     m_NetCardInfo.card_seq = cardSeq;
     m_CardGuid = std::to_string(cardSeq);
 }
 
 bool NCardInstance::SetCardGuid(std::string_view cardGuid) {
-    std::optional<std::uint64_t> value = ParseSeq(cardGuid);
+    std::optional<std::uint64_t> value = ParseGuid(cardGuid);
     if (value) {
         SetCard_Seq(*value);
     }
@@ -426,11 +427,11 @@ bool NCardInstance::IsPossiblePotentialEnhance() const {
 }
 
 std::shared_ptr<const NCardData> NCardInstance::GetCardPromoteCardData() const {
-    return m_CardData ? FindRow(m_CardData->m_PromoteIdx) : nullptr;
+    return m_CardData ? FindCardRow(static_cast<std::uint32_t>(m_CardData->m_PromoteIdx)) : nullptr;
 }
 
 std::shared_ptr<const NCardData> NCardInstance::GetCardDemoteCardData() const {
-    return m_CardData ? FindRow(m_CardData->m_DemoteIdx) : nullptr;
+    return m_CardData ? FindCardRow(static_cast<std::uint32_t>(m_CardData->m_DemoteIdx)) : nullptr;
 }
 
 namespace {
@@ -866,7 +867,7 @@ std::shared_ptr<NItemInstance> NCardInstance::FindEquipItem(std::uint64_t item_s
 }
 
 std::shared_ptr<NItemInstance> NCardInstance::GetEquipItemByGuid(std::string_view guid) const {
-    std::optional<std::uint64_t> seq = ParseSeq(guid);
+    std::optional<std::uint64_t> seq = ParseGuid(guid);
     return seq ? FindEquipItem(*seq) : nullptr;
 }
 

@@ -51,6 +51,8 @@ public:
     void SetBaseInfo(NCardInfo baseInfo);
     // The table row; null for an index the tables do not know.
     const std::shared_ptr<const NCardData>& CardData() const { return m_CardData; }
+    // The row the tables hold now for a hero index; null without a table manager or for an unknown index.
+    static std::shared_ptr<const NCardData> FindCardRow(std::uint32_t cardIndex);
     void SetCardData(std::shared_ptr<const NCardData> cardData) { m_CardData = std::move(cardData); }
 
     // Identity.
@@ -60,6 +62,8 @@ public:
     const std::string& CardGuid() const { return m_CardGuid; }
     // Takes the decimal text of a sequence number; any other text is refused (false) and changes nothing.
     bool SetCardGuid(std::string_view cardGuid);
+    // The sequence number a guid names: plain decimal digits only (no sign, no blanks); nothing otherwise.
+    static std::optional<std::uint64_t> ParseGuid(std::string_view guid);
     std::uint32_t CardIndex() const { return m_NetCardInfo.card_index; }
     std::uint32_t m_CardIndex() const { return m_NetCardInfo.card_index; }
     std::uint64_t Owner_Seq() const { return m_NetCardInfo.user_seq; }

@@ -24,6 +24,20 @@ std::optional<std::uint8_t> DirtyBit(NTroopsNo no) {
     return static_cast<std::uint8_t>(1u << value);
 }
 
+// "No troop" stands for troop 1 wherever a troop must be named.
+NTroopsNo FirstWhenNone(NTroopsNo no) {
+    return no == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : no;
+}
+
+// The request-mark row of a troop type; nothing for the types without marks.
+std::optional<std::size_t> DirtyRow(TroopType type) {
+    const auto index = static_cast<std::size_t>(type);
+    if (static_cast<int>(type) < 0 || index >= NCardTroopInven::kDirtyTypes) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 bool SingleTroopType(TroopType type) {
     switch (type) {
         case TroopType::Troop_Pvp:
@@ -179,22 +193,20 @@ void NCardTroopInven::ClearDirty() {
 }
 
 bool NCardTroopInven::GetDirty(TroopType type, NTroopsNo no) {
-    auto index = static_cast<std::size_t>(type);
-    if (static_cast<int>(type) < 0 || index >= kDirtyTypes) {
+    const std::optional<std::size_t> row = DirtyRow(type);
+    if (!row) {
         return true;
     }
     auto bit = DirtyBit(no);
-    return !bit || (sm_Dirtys[index] & *bit) == 0;
+    return !bit || (sm_Dirtys[*row] & *bit) == 0;
 }
 
 void NCardTroopInven::SetDirty(TroopType type, NTroopsNo no) {
-    if (no == NTroopsNo::TroopsNo_None) {
-        no = NTroopsNo::TroopsNo_1;
-    }
-    auto index = static_cast<std::size_t>(type);
+    no = FirstWhenNone(no);
+    const std::optional<std::size_t> row = DirtyRow(type);
     auto bit = DirtyBit(no);
-    if (bit && static_cast<int>(type) >= 0 && index < kDirtyTypes) {
-        sm_Dirtys[index] = static_cast<std::uint8_t>(sm_Dirtys[index] | *bit);
+    if (bit && row) {
+        sm_Dirtys[*row] = static_cast<std::uint8_t>(sm_Dirtys[*row] | *bit);
     }
 }
 
@@ -242,10 +254,7 @@ NTroopsNo NCardTroopInven::GetTroopsNo() {
 }
 
 NTroopDic::CardList NCardTroopInven::GetTroop(TroopType type, NTroopsNo& no) {
-    no = TroopInUse(type).value_or(NTroopsNo::TroopsNo_1);
-    if (no == NTroopsNo::TroopsNo_None) {
-        no = NTroopsNo::TroopsNo_1;
-    }
+    no = FirstWhenNone(TroopInUse(type).value_or(NTroopsNo::TroopsNo_1));
     return sm_TroopDic.GetDeckCardList(type, no);
 }
 
@@ -280,7 +289,7 @@ void NCardTroopInven::ApplyLogin(const std::optional<NetTroopsDisposition>& troo
         Organized(*troops);
     }
     sm_TroopDic.PlacementCard(cards);
-    SetDirty(TroopType::Troop_Base, static_cast<NTroopsNo>(NConfigManager::LastDeck()));
+    SetDirty(TroopType::Troop_Base, GetTroopsNo(TroopType::Troop_Base));
 }
 
 bool NCardTroopInven::Organized(const NetTroopsDisposition& cardTroopsInfo) {

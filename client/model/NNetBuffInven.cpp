@@ -50,7 +50,7 @@ NNetBuffInven::NNetBuffInstance::NNetBuffInstance(std::shared_ptr<NetBuffInfo> i
 }
 
 bool NNetBuffInven::NNetBuffInstance::IsAlive() const {
-    return net && NUserInstance::GetNow() <= net->end_date;
+    return IsAlive(NUserInstance::GetNow());
 }
 
 eng::TimeSpan NNetBuffInven::NNetBuffInstance::RemaindTime() const {
@@ -106,8 +106,14 @@ bool NNetBuffInven::ExistBuff(NBuffType type) {
 }
 
 void NNetBuffInven::UpdateBuffInstance() {
-    std::erase_if(m_NetBuffInstance,
-                  [](const std::shared_ptr<NNetBuffInstance>& buff) { return !buff || !buff->IsAlive(); });
+    // Runs every frame: the clock is read once for the whole sweep, and not at all without buffs.
+    if (m_NetBuffInstance.empty()) {
+        return;
+    }
+    const eng::DateTime now = NUserInstance::GetNow();
+    std::erase_if(m_NetBuffInstance, [&now](const std::shared_ptr<NNetBuffInstance>& buff) {
+        return !buff || !buff->IsAlive(now);
+    });
 }
 
 void NNetBuffInven::SetBuff(NPlayer* unit) {

@@ -4,6 +4,7 @@
 #include "client/data/NBuffType.h"
 #include "client/net/NetBuffInfo.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
         explicit NNetBuffInstance(std::shared_ptr<NetBuffInfo> info);
         // Alive up to and including its end date.
         bool IsAlive() const;
+        bool IsAlive(const eng::DateTime& now) const { return net && now <= net->end_date; }
         // Zero once ended.
         eng::TimeSpan RemaindTime() const;
 

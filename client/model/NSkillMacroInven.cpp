@@ -1,7 +1,6 @@
 #include "client/model/NSkillMacroInven.h"
 
 #include "client/data/NCardData.h"
-#include "client/data/NDataManager.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -10,8 +9,7 @@ namespace {
 
 // The hero's group from its table row; none without a table manager or a row.
 std::optional<int> CardGroupOf(const NCardInstance& hero) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    std::shared_ptr<const NCardData> row = data ? data->FindCardData(hero.CardIndex()) : nullptr;
+    std::shared_ptr<const NCardData> row = NCardInstance::FindCardRow(hero.CardIndex());
     return row ? std::optional<int>(row->m_CardGroup) : std::nullopt;
 }
 

@@ -1,28 +1,21 @@
 #include "client/model/NTroopDic.h"
 
 #include "client/data/NCardData.h"
-#include "client/data/NDataManager.h"
 #include "client/net/NetLobbyInfo.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <unordered_set>
 
 namespace {
 
-// The hero's table row, or none (no table manager, or an index the tables lack).
-std::shared_ptr<const NCardData> Row(const NCardInstance& hero) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    return data ? data->FindCardData(hero.CardIndex()) : nullptr;
-}
-
 int Grade(const NCardInstance& hero) {
-    auto row = Row(hero);
+    auto row = NCardInstance::FindCardRow(hero.CardIndex());
     return row ? row->m_InitGrade : 0;
 }
 
 bool InGroup(const NCardInstance& hero, int cardGroup) {
-    auto row = Row(hero);
+    auto row = NCardInstance::FindCardRow(hero.CardIndex());
     return row && row->m_CardGroup == cardGroup;
 }
 
@@ -201,12 +194,8 @@ NTroopDic::CardPtr NTroopDic::FindCardInst(std::uint64_t cardSeq) const {
 }
 
 NTroopDic::CardPtr NTroopDic::FindCardInst(std::string_view cardSeq) const {
-    std::uint64_t seq = 0;
-    auto [end, error] = std::from_chars(cardSeq.data(), cardSeq.data() + cardSeq.size(), seq);
-    if (cardSeq.empty() || error != std::errc() || end != cardSeq.data() + cardSeq.size()) {
-        return nullptr;
-    }
-    return FindCardInst(seq);
+    std::optional<std::uint64_t> seq = NCardInstance::ParseGuid(cardSeq);
+    return seq ? FindCardInst(*seq) : nullptr;
 }
 
 NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::uint64_t cardSeq) const {
@@ -220,12 +209,7 @@ NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::uint64_t card
 }
 
 NTroopDic::CardPtr NTroopDic::FindCardInst(NTroopsNo troopNo, std::string_view cardSeq) const {
-    std::uint64_t seq = 0;
-    auto [end, error] = std::from_chars(cardSeq.data(), cardSeq.data() + cardSeq.size(), seq);
-    if (error != std::errc() || end != cardSeq.data() + cardSeq.size()) {
-        seq = 0;
-    }
-    return FindCardInst(troopNo, seq);
+    return FindCardInst(troopNo, NCardInstance::ParseGuid(cardSeq).value_or(0));
 }
 
 NTroopDic::CardPtr NTroopDic::FindCardInst(TroopType troopType, NTroopsNo troopNo,

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 using WealthDefine = NConstantsCS::WealthDefine;
@@ -29,9 +30,18 @@ void NUserInstance::Awake() {
 }
 
 void NUserInstance::Start() {
+    MarkChapterInfoDirty();
+}
+
+void NUserInstance::MarkChapterInfoDirty() {
     for (auto& chapter : m_Dirty_ChapterInfo) {
         std::fill(std::begin(chapter), std::end(chapter), true);
     }
+}
+
+bool NUserInstance::IsChapterInRange(int chapter, NLevelOfDifficulty difficulty) {
+    const int level = static_cast<int>(difficulty);
+    return chapter >= 0 && chapter < kChapterCount && level >= 0 && level < kDifficultyCount;
 }
 
 void NUserInstance::Update() {
@@ -52,22 +62,19 @@ void NUserInstance::RunWealthCheck() {
         return;
     }
     // Only the currencies on show are kept in step; the others wait until a screen shows them.
-    m_CheckWealthInfos.clear();
-    if (NPanelTopMenu* topMenu = NPanelTopMenu::sm_Instance.Get()) {
-        if (WealthInfo* info = GetWealthInfo(topMenu->MainWealthType)) {
-            m_CheckWealthInfos.push_back(info);
-        }
-    }
+    NPanelTopMenu* topMenu = NPanelTopMenu::sm_Instance.Get();
+    WealthInfo* shown = topMenu ? GetWealthInfo(topMenu->MainWealthType) : nullptr;
     // A running battle shows the charge of the currency its mode spends.
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        WealthInfo* info = GetWealthInfo(battle->GetWealthByMode());
-        if (info && std::find(m_CheckWealthInfos.begin(), m_CheckWealthInfos.end(), info) ==
-                        m_CheckWealthInfos.end()) {
-            m_CheckWealthInfos.push_back(info);
-        }
+    NGameManager* battle = NGameManager::sm_GameManager.Get();
+    WealthInfo* spent = battle ? GetWealthInfo(battle->GetWealthByMode()) : nullptr;
+    if (spent == shown) {
+        spent = nullptr;
     }
     const eng::DateTime now = GetNow();
-    for (WealthInfo* info : m_CheckWealthInfos) {
+    for (WealthInfo* info : {shown, spent}) {
+        if (!info) {
+            continue;
+        }
         info->Update_RemainedTime(now);
         if (!info->IsLock() && info->IsDirty(now)) {
             info->Request_WealthInfo();
@@ -139,7 +146,6 @@ void NUserInstance::CreateWealthInfo() {
 
 void NUserInstance::ClearWealth() {
     m_UpdateWealthSync = false;
-    m_CheckWealthInfos.clear();
     m_WealthInfoMap.clear();
 }
 
@@ -210,11 +216,10 @@ bool NUserInstance::IsCommander() {
 }
 
 bool NUserInstance::Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty difficulty) {
-    const int level = static_cast<int>(difficulty);
-    if (chapter < 0 || chapter >= 20 || level < 0 || level >= 4 || !m_Dirty_ChapterInfo[chapter][level]) {
+    if (!IsChapterInfoDirty(chapter, difficulty)) {
         return false;
     }
-    m_Dirty_ChapterInfo[chapter][level] = false;
+    m_Dirty_ChapterInfo[chapter][static_cast<int>(difficulty)] = false;
     if (NSession* session = NSession::sm_Session()) {
         session->StartTask(session->Process_AdventureCrystalInfo(chapter, difficulty));
     }
@@ -233,8 +238,8 @@ bool NUserInstance::RequestExistedCardList(bool bForce) {
 }
 
 bool NUserInstance::IsChapterInfoDirty(int chapter, NLevelOfDifficulty difficulty) const {
-    const int level = static_cast<int>(difficulty);
-    return chapter >= 0 && chapter < 20 && level >= 0 && level < 4 && m_Dirty_ChapterInfo[chapter][level];
+    return IsChapterInRange(chapter, difficulty) &&
+           m_Dirty_ChapterInfo[chapter][static_cast<int>(difficulty)];
 }
 
 void NUserInstance::OnDestroy() {
@@ -248,16 +253,20 @@ WealthInfo* NUserInstance::GetWealthInfo(WealthType type) const {
     return found != m_WealthInfoMap.end() ? found->second.get() : nullptr;
 }
 
+int NUserInstance::CampIndex(NFormationType campType) {
+    const int index = static_cast<int>(campType) - static_cast<int>(NFormationType::FormationType_32);
+    return index >= 0 && index < kCampTypeCount ? index : -1;
+}
+
 void NUserInstance::SetCampTypeLevel(NFormationType campType, std::uint16_t value) {
-    int index = static_cast<int>(campType) - static_cast<int>(NFormationType::FormationType_32);
-    if (index >= 0 && index < 4) {
+    if (const int index = CampIndex(campType); index >= 0) {
         m_CampTypeLevel[index] = value;
     }
 }
 
 std::uint16_t NUserInstance::CampTypeLevel(NFormationType campType) const {
-    int index = static_cast<int>(campType) - static_cast<int>(NFormationType::FormationType_32);
-    return index >= 0 && index < 4 ? m_CampTypeLevel[index] : std::uint16_t{0};
+    const int index = CampIndex(campType);
+    return index >= 0 ? m_CampTypeLevel[index] : std::uint16_t{0};
 }
 
 bool NUserInstance::IsForceTutorial() const {
@@ -290,9 +299,7 @@ void NUserInstance::Clear() {
     // the hero library is kept but must be fetched before it is trusted.
     MasterCardInst.reset();
     m_BaseInfo = NUserInfo();
-    for (auto& chapter : m_Dirty_ChapterInfo) {
-        std::fill(std::begin(chapter), std::end(chapter), true);
-    }
+    MarkChapterInfoDirty();
     std::fill(std::begin(m_CampTypeLevel), std::end(m_CampTypeLevel), std::uint16_t{0});
     m_LastTutorialIndex = 0;
     m_LastRaid = 0;

@@ -106,7 +106,7 @@ public:
     void SetBaseInfo(NUserInfo info) { m_BaseInfo = std::move(info); }
 
     // ---- Lifecycle, auto-charge and day change.
-    // "Now" of the account: the session's server clock, or the device clock without a session.
+    // "Now" of the account: the game's clock, NSession::ServerNow.
     static eng::DateTime GetNow();
     // Registers the crystal, dagger and skull state objects, each only when absent.
     void CreateWealthInfo();
@@ -220,15 +220,21 @@ private:
     // Stores the record field, then lets the state object restart its charge timer.
     void SetCharged(std::uint32_t& field, WealthType type, std::uint32_t value);
     void RunWealthCheck();
+    static constexpr int kChapterCount = 20;
+    static constexpr int kDifficultyCount = 4;
+    static bool IsChapterInRange(int chapter, NLevelOfDifficulty difficulty);
+    void MarkChapterInfoDirty();
+    // Formation types 1 to 4 (FormationType_32 onwards) have a level; -1 for any other type.
+    static constexpr int kCampTypeCount = 4;
+    static int CampIndex(NFormationType campType);
 
     std::map<WealthType, std::unique_ptr<WealthInfo>> m_WealthInfoMap;
-    std::vector<WealthInfo*> m_CheckWealthInfos;
     bool m_UpdateWealthSync = false;
     float m_ProcTime = 0.0f;
     bool m_Dirty_LobbyInfo = true;
-    bool m_Dirty_ChapterInfo[20][4] = {};
+    bool m_Dirty_ChapterInfo[kChapterCount][kDifficultyCount] = {};
     NUserInfo m_BaseInfo;
-    std::uint16_t m_CampTypeLevel[4] = {};
+    std::uint16_t m_CampTypeLevel[kCampTypeCount] = {};
     int m_LastTutorialIndex = 0;
 
     // ---- stage progress, best stars and saved play positions ----

@@ -6,6 +6,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Matches the board of that attendance index.
+auto HasIndex(std::uint32_t index) {
+    return [index](const NUserInstance::AttendenceInstance& board) {
+        return board.net && board.net->AttendenceIndex == index;
+    };
+}
+
+}  // namespace
+
 void NUserInstance::AttendenceInstance::CheckNow() {
     check_time = eng::DateTime::MinValue();
     if (net && net->TodayRewarded) {
@@ -60,10 +71,7 @@ void NUserInstance::SetAttendenceInfo(const NetAttendenceInfo* info) {
 }
 
 NUserInstance::AttendenceInstance* NUserInstance::FindAttendenceByIndex(std::uint32_t index) {
-    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(),
-                              [index](const AttendenceInstance& board) {
-                                  return board.net && board.net->AttendenceIndex == index;
-                              });
+    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(), HasIndex(index));
     return found == m_AttendenceInstance.end() ? nullptr : &*found;
 }
 
@@ -88,10 +96,7 @@ NUserInstance::AttendenceInstance* NUserInstance::FindAttendence(NAttendanceData
 }
 
 void NUserInstance::RemoveAttendence(std::uint32_t index) {
-    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(),
-                              [index](const AttendenceInstance& board) {
-                                  return board.net && board.net->AttendenceIndex == index;
-                              });
+    auto found = std::find_if(m_AttendenceInstance.begin(), m_AttendenceInstance.end(), HasIndex(index));
     if (found != m_AttendenceInstance.end()) {
         m_AttendenceInstance.erase(found);
     }

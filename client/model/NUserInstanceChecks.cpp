@@ -489,11 +489,12 @@ bool NUserInstance::CheckWealthType(const std::vector<WealthType>* wealthTypeLis
 }
 
 bool NUserInstance::UserLevelMessage(std::string_view contentsName, int RequiredLevel) {
-    if (IsClearStage(RequiredLevel)) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NStageData> stage = data ? data->FindStageData(RequiredLevel) : nullptr;
+    if (IsClearStage(stage.get())) {
         return false;
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (std::shared_ptr<const NStageData> stage = data ? data->FindStageData(RequiredLevel) : nullptr) {
+    if (stage) {
         NOkMessageBox::OpenMessageBox(
             NUtil::Localize("Label_Common_Notify"),
             eng::TextFormat::Format(NUtil::Localize("Format_ShotClearStageByContent"),

@@ -223,8 +223,8 @@ void NUserInstance::SendStorySaveData() {
 }
 
 int NUserInstance::GetCampTypeLevel(NFormationType type) const {
-    const int index = static_cast<int>(type) - static_cast<int>(NFormationType::FormationType_32);
-    return index >= 0 && index < 4 ? m_CampTypeLevel[index] : 1;
+    const int index = CampIndex(type);
+    return index >= 0 ? m_CampTypeLevel[index] : 1;
 }
 
 void NUserInstance::ClearProgress() {

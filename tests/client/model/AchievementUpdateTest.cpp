@@ -14,13 +14,12 @@
 #include "client/net/NPartyTrackManager.h"
 #include "client/social/NAchieveInven.h"
 #include "client/social/NNotifyInven.h"
-#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/model/AccountFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
@@ -59,14 +58,11 @@ Unit Progress(std::uint32_t id, std::uint16_t step, std::uint32_t count) {
 
 // An account with the achievement store, the notices and the attribution tracker; the platform knows every
 // achievement the build configures.
-class AchievementUpdateTest : public testsupport::ClientTest {
+class AchievementUpdateTest : public accountmodel::AccountFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
+        AccountFixture::SetUp();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         m_User->StartWealthSync();
         m_Achieves = eng::SceneObject::Create("Achieves")->AddComponent<NAchieveInven>();
         m_Notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
@@ -76,9 +72,7 @@ protected:
     }
     void TearDown() override {
         eng::Platform::Reset();
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
-        ClientTest::TearDown();
+        AccountFixture::TearDown();
     }
     // A fresh platform that knows every achievement the build configures, none unlocked.
     static void KnowEveryAchievement() {
@@ -107,13 +101,7 @@ protected:
         m_User->SetUserExp(static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(level)));
         ASSERT_EQ(m_User->UserLevel(), level);
     }
-    static std::vector<NetRewardData> Rewards(const std::string& json) {
-        std::vector<NetRewardData> list;
-        EXPECT_TRUE(eng::JsonCodec::Decode(json, list)) << json;
-        return list;
-    }
     NDataManager* m_Data = nullptr;
-    NUserInstance* m_User = nullptr;
     NAchieveInven* m_Achieves = nullptr;
     NNotifyInven* m_Notices = nullptr;
 };

@@ -13,7 +13,7 @@
 #include "client/shop/NYSPriceDlg.h"
 #include "client/shop/SkullInfo.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/model/AccountFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
 
@@ -63,21 +63,13 @@ std::shared_ptr<const NItemData> ItemRow(int index, NItemType type, NItemUseType
     return row;
 }
 
-class ChecksTest : public testsupport::ClientTest {
+class ChecksTest : public accountmodel::AccountFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        AccountFixture::SetUp();
         MakeScreen();
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        NItemInven::Instance().Clear();
         NItemInven::Instance().Dirty = false;
-        NCardTroopInven::Clear();
         NShopPackageInven::Instance() = NShopPackageInven();
-    }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        NCardTroopInven::Clear();
-        ClientTest::TearDown();
     }
     static std::string OkText() {
         return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
@@ -91,8 +83,6 @@ protected:
             NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(record));
         }
     }
-
-    NUserInstance* m_User = nullptr;
 };
 
 TEST_F(ChecksTest, BalanceNamesTheShortageAndTheShopPage) {

@@ -5,9 +5,9 @@
 #include "client/net/NSession.h"
 #include "client/net/NetLobbyInfo.h"
 #include "engine/core/SceneObject.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"
 #include "tests/support/ClientTest.h"
-#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +18,9 @@ namespace {
 
 using modeltest::Seqs;
 
-using Entry = NetCardTroopInfo;
-constexpr TroopType Base = TroopType::Troop_Base;
-constexpr TroopType Pvp = TroopType::Troop_Pvp;
-constexpr NTroopsNo T0 = NTroopsNo::TroopsNo_None;
-constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
-constexpr NTroopsNo T2 = NTroopsNo::TroopsNo_2;
-constexpr NTroopsNo T4 = NTroopsNo::TroopsNo_4;
-
-NetCardInfo Record(std::uint64_t seq, std::uint32_t index, std::initializer_list<Entry> troops = {}) {
-    NetCardInfo record(index);
-    record.card_seq = seq;
-    if (troops.size() != 0) {
-        record.card_troop_info = std::vector<Entry>(troops);
-    }
-    return record;
-}
-
-std::shared_ptr<NCardInstance> Hero(std::uint64_t seq, std::uint32_t index,
-                                    std::initializer_list<Entry> troops = {}) {
-    return std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(Record(seq, index, troops)));
-}
+using namespace heroes::troops;
+using heroes::Card;
+using heroes::Record;
 
 TEST(HeroCollection, FilesHeroesUnderEveryTroopNumberOnce) {
     struct Case {
@@ -56,10 +38,10 @@ TEST(HeroCollection, FilesHeroesUnderEveryTroopNumberOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NTroopDic dic;
-        auto hero = Hero(10, 1001, c.troops);
+        auto hero = Card(10, 1001, c.troops);
         dic.TroopJoin(hero);
         dic.TroopJoin(hero);
-        dic.TroopJoin(Hero(10, 1001, c.troops));
+        dic.TroopJoin(Card(10, 1001, c.troops));
         for (int list = 0; list < 5; ++list) {
             EXPECT_EQ(dic.TroopCount(static_cast<NTroopsNo>(list)), c.counts[static_cast<std::size_t>(list)]);
         }
@@ -68,11 +50,11 @@ TEST(HeroCollection, FilesHeroesUnderEveryTroopNumberOnce) {
 
 TEST(HeroCollection, DeckQueriesNeedFilingAndSlot) {
     NTroopDic dic;
-    dic.TroopJoin(Hero(1, 1001, {{Base, T2, 1}, {Pvp, T1, 3}}));
-    dic.TroopJoin(Hero(2, 1002, {{Base, T1, 3}}));
-    dic.TroopJoin(Hero(3, 1003, {{Base, T1, 1}, {Base, T2, 2}}));
-    dic.TroopJoin(Hero(4, 1011, {{Base, T4, 1}}));
-    dic.TroopJoin(Hero(5, 1001));
+    dic.TroopJoin(Card(1, 1001, {{Base, T2, 1}, {Pvp, T1, 3}}));
+    dic.TroopJoin(Card(2, 1002, {{Base, T1, 3}}));
+    dic.TroopJoin(Card(3, 1003, {{Base, T1, 1}, {Base, T2, 2}}));
+    dic.TroopJoin(Card(4, 1011, {{Base, T4, 1}}));
+    dic.TroopJoin(Card(5, 1001));
 
     // Slot order, whatever the order of filing.
     EXPECT_EQ(Seqs(dic.GetDeckCardList(Base, T1)), (std::vector<std::uint64_t>{3, 2}));
@@ -96,9 +78,9 @@ TEST(HeroCollection, DeckQueriesNeedFilingAndSlot) {
 
 TEST(HeroCollection, LookupsBySeqTextAndIndex) {
     NTroopDic dic;
-    dic.TroopJoin(Hero(0, 1001));
-    dic.TroopJoin(Hero(7, 1002, {{Base, T2, 1}}));
-    dic.TroopJoin(Hero(8, 1002, {{Base, T1, 1}}));
+    dic.TroopJoin(Card(0, 1001));
+    dic.TroopJoin(Card(7, 1002, {{Base, T2, 1}}));
+    dic.TroopJoin(Card(8, 1002, {{Base, T1, 1}}));
 
     EXPECT_EQ(dic.FindCardInst(std::string_view("7"))->CardSeq(), 7u);
     for (const char* bad : {"", "x7", "7 ", "-1", "99999999999999999999"}) {
@@ -116,13 +98,13 @@ TEST(HeroCollection, LookupsBySeqTextAndIndex) {
 
 TEST(HeroCollection, WithdrawRemovesTheObjectFromItsLists) {
     NTroopDic dic;
-    auto hero = Hero(1, 1001, {{Base, T1, 1}, {Base, T2, 1}});
+    auto hero = Card(1, 1001, {{Base, T1, 1}, {Base, T2, 1}});
     dic.TroopJoin(hero);
     dic.Withdraw(hero.get(), T2);
     EXPECT_TRUE(dic.Empty(T2));
     EXPECT_EQ(dic.TroopCount(T1), 1u);
     // A second object with the same seq is not the filed hero.
-    auto twin = Hero(1, 1001, {{Base, T1, 1}});
+    auto twin = Card(1, 1001, {{Base, T1, 1}});
     dic.Withdraw(twin.get());
     EXPECT_EQ(dic.TroopCount(T1), 1u);
     dic.Withdraw(std::string_view("1"));
@@ -161,7 +143,7 @@ TEST(HeroCollection, PlacementTakesRecordsOnlyWhileDetailsAreMissing) {
 
 TEST(HeroCollection, LobbySnapshotHeroesJoinWithoutTroops) {
     NTroopDic dic;
-    dic.TroopJoin(Hero(1, 1001, {{Base, T1, 1}}));
+    dic.TroopJoin(Card(1, 1001, {{Base, T1, 1}}));
     NetLobbyInfo lobby;
     lobby.LobbyCardList = {Record(1, 1001, {{Base, T2, 2}}), Record(2, 1003, {{Base, T1, 3}})};
     dic.PlacementCard(lobby);
@@ -174,7 +156,7 @@ TEST(HeroCollection, LobbySnapshotHeroesJoinWithoutTroops) {
 
 TEST(HeroCollection, FlagClearingReachesEveryHero) {
     NTroopDic dic;
-    auto hero = Hero(1, 1001, {{Base, T1, 1}});
+    auto hero = Card(1, 1001, {{Base, T1, 1}});
     hero->newCard = true;
     hero->m_NetCardInfo.card_guild_troop = 1;
     hero->m_NetCardInfo.card_guild_training = 1;
@@ -193,35 +175,24 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        std::vector<NCardData> rows(3);
-        rows[0].m_CardIndex = 1001;
-        rows[0].m_InitGrade = 6;
-        rows[0].m_CardGroup = 40;
-        rows[1].m_CardIndex = 1002;
-        rows[1].m_InitGrade = 5;
-        rows[1].m_CardGroup = 41;
-        rows[2].m_CardIndex = 1003;
-        rows[2].m_InitGrade = 6;
-        rows[2].m_CardGroup = 40;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(rows),
-                                  &NCardData::m_CardIndex);
+        heroes::SetCardRows(*m_Data, heroes::GroupedRows());
     }
     NDataManager* m_Data = nullptr;
 };
 
 TEST_F(HeroCollectionTableTest, GradeSixHeroesCountOnceHoweverManyTroopsTheyStandIn) {
     NTroopDic dic;
-    dic.TroopJoin(Hero(1, 1001, {{Base, T1, 1}, {Base, T2, 1}, {Pvp, T1, 1}}));
-    dic.TroopJoin(Hero(2, 1003));
-    dic.TroopJoin(Hero(3, 1002, {{Base, T1, 2}}));
+    dic.TroopJoin(Card(1, 1001, {{Base, T1, 1}, {Base, T2, 1}, {Pvp, T1, 1}}));
+    dic.TroopJoin(Card(2, 1003));
+    dic.TroopJoin(Card(3, 1002, {{Base, T1, 2}}));
     EXPECT_EQ(dic.Have6GradeCard(), 2);
 }
 
 TEST_F(HeroCollectionTableTest, GroupQueries) {
     NTroopDic dic;
-    dic.TroopJoin(Hero(1, 1003));
-    dic.TroopJoin(Hero(2, 1001, {{Base, T1, 1}, {Base, T2, 1}}));
-    dic.TroopJoin(Hero(3, 1002, {{Pvp, T1, 1}}));
+    dic.TroopJoin(Card(1, 1003));
+    dic.TroopJoin(Card(2, 1001, {{Base, T1, 1}, {Base, T2, 1}}));
+    dic.TroopJoin(Card(3, 1002, {{Pvp, T1, 1}}));
     EXPECT_EQ(dic.FindCardInstByGroup(40)->CardSeq(), 1u);
     EXPECT_EQ(Seqs(dic.GetDeckCardListByCardGroup(40)), (std::vector<std::uint64_t>{2, 1}));
     EXPECT_TRUE(dic.ExistCardGroup(T1, 41));

@@ -14,13 +14,7 @@
 
 namespace {
 
-using Entry = NetCardTroopInfo;
-constexpr TroopType Base = TroopType::Troop_Base;
-constexpr TroopType Invade = TroopType::Troop_Invade;
-constexpr NTroopsNo T0 = NTroopsNo::TroopsNo_None;
-constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
-constexpr NTroopsNo T2 = NTroopsNo::TroopsNo_2;
-constexpr NTroopsNo T3 = NTroopsNo::TroopsNo_3;
+using namespace heroes::troops;
 
 // The account (for the hero library and the master hero), the collection, and two items: 5001 a ring,
 // 5003 a necklace.
@@ -38,12 +32,7 @@ protected:
     }
     // A filed hero of grade 3 with the given troop entries.
     static std::shared_ptr<NCardInstance> Filed(std::uint64_t seq, std::vector<Entry> troops) {
-        NCardInfo info(std::uint32_t{103});
-        info.card_seq = seq;
-        if (!troops.empty()) {
-            info.card_troop_info = std::move(troops);
-        }
-        auto hero = std::make_shared<NCardInstance>(info);
+        auto hero = heroes::Card(seq, 103, std::move(troops));
         NCardTroopInven::TroopDic().TroopJoin(hero);
         return hero;
     }

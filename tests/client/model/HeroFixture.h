@@ -14,7 +14,56 @@
 #include <memory>
 #include <vector>
 
+// Short names of the troops the collection tests place heroes in.
+namespace heroes::troops {
+using Entry = NetCardTroopInfo;
+constexpr TroopType Base = TroopType::Troop_Base;
+constexpr TroopType Pvp = TroopType::Troop_Pvp;
+constexpr TroopType Invade = TroopType::Troop_Invade;
+constexpr NTroopsNo T0 = NTroopsNo::TroopsNo_None;
+constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
+constexpr NTroopsNo T2 = NTroopsNo::TroopsNo_2;
+constexpr NTroopsNo T3 = NTroopsNo::TroopsNo_3;
+constexpr NTroopsNo T4 = NTroopsNo::TroopsNo_4;
+}  // namespace heroes::troops
+
 namespace heroes {
+
+// A hero's server record; without troop entries it has no troop list at all.
+inline NetCardInfo Record(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops = {}) {
+    NetCardInfo record(index);
+    record.card_seq = seq;
+    if (!troops.empty()) {
+        record.card_troop_info = std::move(troops);
+    }
+    return record;
+}
+
+// A hero made from such a record.
+inline std::shared_ptr<NCardInstance> Card(std::uint64_t seq, std::uint32_t index,
+                                           std::vector<NetCardTroopInfo> troops = {}) {
+    return std::make_shared<NCardInstance>(
+        NCardInstance::FromNetCardInfo(Record(seq, index, std::move(troops))));
+}
+
+// Card rows handed to the table manager directly.
+inline void SetCardRows(NDataManager& data, std::vector<NCardData> rows) {
+    testsupport::SetTableRows(data.m_CardDataLoad, data.m_CardDataMap, std::move(rows),
+                              &NCardData::m_CardIndex);
+}
+
+// Heroes 1001 (grade 6) and 1003 (grade 6) are of group 40, 1002 (grade 5) of group 41.
+inline std::vector<NCardData> GroupedRows() {
+    std::vector<NCardData> rows(3);
+    const int grades[] = {6, 5, 6};
+    const int groups[] = {40, 41, 40};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].m_CardIndex = 1001 + static_cast<int>(i);
+        rows[i].m_InitGrade = grades[i];
+        rows[i].m_CardGroup = groups[i];
+    }
+    return rows;
+}
 
 // An item record a hero wears.
 inline NetItemInfo WornItem(std::uint64_t seq, std::uint32_t index) {
@@ -68,8 +117,7 @@ protected:
         return row;
     }
     void SetRows(std::vector<NCardData> cards, std::vector<NAbilityData> stats) {
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
-                                  &NCardData::m_CardIndex);
+        SetCardRows(*m_Data, std::move(cards));
         testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, std::move(stats),
                                   &NAbilityData::m_AbilityIndex);
     }

@@ -11,6 +11,7 @@
 #include "client/model/NNetBuffInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/World.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -58,11 +59,7 @@ protected:
         testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, rows,
                                   &NBuffData::m_BuffIndex);
     }
-    static std::shared_ptr<NCardInstance> Hero(std::uint64_t seq) {
-        NCardInfo info(std::uint32_t{1001});
-        info.card_seq = seq;
-        return std::make_shared<NCardInstance>(info);
-    }
+    static std::shared_ptr<NCardInstance> Hero(std::uint64_t seq) { return heroes::Card(seq, 1001); }
     // A unit of that hero, its actor and ability linked as the unit template links them.
     NPlayer* Unit(std::uint64_t seq) {
         eng::SceneObject* object = eng::SceneObject::Create("Unit");

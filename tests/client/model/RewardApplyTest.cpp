@@ -6,13 +6,13 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
-#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
-#include "tests/support/ClientTest.h"
+#include "tests/client/model/AccountFixture.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/TableRows.h"
 
 #include <algorithm>
@@ -21,27 +21,7 @@
 
 namespace {
 
-class RewardApplyTest : public testsupport::ClientTest {
-protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
-    }
-    void TearDown() override {
-        NCardTroopInven::Clear();
-        NItemInven::Instance().Clear();
-        ClientTest::TearDown();
-    }
-    // A reward list as the game API records it.
-    static std::vector<NetRewardData> Rewards(std::string_view json) {
-        std::vector<NetRewardData> list;
-        EXPECT_TRUE(eng::JsonCodec::Decode(json, list)) << json;
-        return list;
-    }
-    NUserInstance* m_User = nullptr;
-};
+using RewardApplyTest = accountmodel::AccountFixture;
 
 TEST_F(RewardApplyTest, EachCounterRepositoryWritesTheFinalTotal) {
     struct Case {
@@ -137,8 +117,7 @@ TEST_F(RewardApplyTest, InBattleANewMainHeroKindIsKeptForTheResultScreen) {
     rows[2].m_CardIndex = 1003;  // no main hero
     rows[2].m_InitGrade = 5;
     rows[2].m_CardGroup = 40;
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
-                              &NCardData::m_CardIndex);
+    heroes::SetCardRows(*data, std::move(rows));
     auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
     const std::vector<NetRewardData> list =
         Rewards(R"([{"RewardReposit":1,"RewardGuid":1,"RewardIndex":1001},)"
@@ -214,8 +193,7 @@ protected:
             rows[i].m_CardIndex = 1001 + i;
             rows[i].m_InitGrade = i < 2 ? 6 : 5;
         }
-        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
-                                  &NCardData::m_CardIndex);
+        heroes::SetCardRows(*data, std::move(rows));
         eng::Platform::Reset();
         eng::Platform::Config().Set("achievement.grade6Card1", "g6first");
         eng::Platform::Config().Set("achievement.grade6Card5", "g6five");
@@ -226,11 +204,7 @@ protected:
         RewardApplyTest::TearDown();
     }
     static void File(std::uint64_t seq, std::uint32_t cardIndex) {
-        NetCardInfo info;
-        info.card_seq = seq;
-        info.card_index = cardIndex;
-        NCardTroopInven::TroopDic().TroopJoin(
-            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(info)));
+        NCardTroopInven::TroopDic().TroopJoin(heroes::Card(seq, cardIndex));
     }
     static int Unlocks(std::string_view id) {
         const std::vector<std::string>& requests = eng::Platform::GetGameServices().Requests();

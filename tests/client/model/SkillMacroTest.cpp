@@ -3,8 +3,8 @@
 #include "client/model/NUserInstance.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
-#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -44,24 +44,15 @@ protected:
         ClientTest::SetUp();
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        // Heroes 1001 and 1003 are of one group.
-        std::vector<NCardData> rows(4);
-        rows[0].m_CardIndex = 1001;
-        rows[0].m_CardGroup = 40;
-        rows[1].m_CardIndex = 1002;
-        rows[1].m_CardGroup = 41;
-        rows[2].m_CardIndex = 1003;
-        rows[2].m_CardGroup = 40;
-        rows[3].m_CardIndex = 1077;
-        rows[3].m_CardGroup = 77;
-        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(rows),
-                                  &NCardData::m_CardIndex);
+        // Heroes 1001 and 1003 are of one group; 1077 is of a group of its own.
+        std::vector<NCardData> rows = heroes::GroupedRows();
+        rows.emplace_back();
+        rows.back().m_CardIndex = 1077;
+        rows.back().m_CardGroup = 77;
+        heroes::SetCardRows(*data, std::move(rows));
     }
     static NTroopDic::CardPtr Hero(std::uint32_t cardIndex) {
-        NetCardInfo info;
-        info.card_seq = cardIndex + 5000;
-        info.card_index = cardIndex;
-        return std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(info));
+        return heroes::Card(cardIndex + 5000, cardIndex);
     }
     NUserInstance* m_User = nullptr;
 };

@@ -22,9 +22,7 @@
 
 namespace {
 
-constexpr TroopType Base = TroopType::Troop_Base;
-constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
-constexpr NTroopsNo T4 = NTroopsNo::TroopsNo_4;
+using namespace heroes::troops;
 
 // Heroes 201 (fire), 202 (water) and 203 (water, of a faction that enters every tower); items 5001 (a ring)
 // and 5003 (a necklace); the account "Lead", a session and the stores the check reads.
@@ -41,8 +39,7 @@ protected:
             cards[i].m_Attribute = i == 0 ? NAttribute::Fire : NAttribute::Water;
         }
         cards[2].m_Country = NCountry::Nanuki;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
-                                  &NCardData::m_CardIndex);
+        heroes::SetCardRows(*m_Data, cards);
         heroes::SetRingAndNecklaceRows(*m_Data);
 
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();

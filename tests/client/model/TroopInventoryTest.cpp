@@ -14,6 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/GameServer.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"
 #include "tests/support/ClientTest.h"
 
@@ -36,10 +37,7 @@ namespace {
 
 using modeltest::Seqs;
 
-constexpr TroopType Base = TroopType::Troop_Base;
-constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
-constexpr NTroopsNo T2 = NTroopsNo::TroopsNo_2;
-constexpr NTroopsNo T3 = NTroopsNo::TroopsNo_3;
+using namespace heroes::troops;
 
 class TroopInventoryTest : public testsupport::ClientTest {
 protected:
@@ -79,10 +77,7 @@ TEST_F(TroopInventoryTest, TroopRequestsWithoutASessionMarkButSendNothing) {
     EXPECT_TRUE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
     EXPECT_FALSE(NCardTroopInven::GetDirty(TroopType::Troop_Raid, T1));
     EXPECT_FALSE(NCardTroopInven::Request_TroopsInfo(TroopType::Troop_Raid));
-    NetCardInfo hero(1001);
-    hero.card_seq = 101;
-    hero.card_troop_info = std::vector<NetCardTroopInfo>{{Base, T1, 1}};
-    NCardTroopInven::TroopDic().PlacementCard(hero);
+    NCardTroopInven::TroopDic().PlacementCard(heroes::Record(101, 1001, {{Base, T1, 1}}));
     EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
     EXPECT_EQ(NSession::PendingCount(), 0u);
     EXPECT_EQ(NSession::Existing(), nullptr);
@@ -173,9 +168,7 @@ TEST_F(TroopInventoryTest, SortNeighboursSkipHeroesAwayOrGone) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
     NTroopDic::CardList shown;
     for (std::uint64_t seq : {1u, 2u, 3u, 4u}) {
-        NetCardInfo record(std::uint32_t{1001});
-        record.card_seq = seq;
-        shown.push_back(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+        shown.push_back(heroes::Card(seq, 1001));
         if (seq != 4) {
             heroes.TroopJoin(shown.back());
         }

@@ -9,7 +9,6 @@
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"
 #include "tests/support/StandInServerTest.h"
-#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,7 @@ namespace {
 using modeltest::Seqs;
 using Seq = std::vector<std::uint64_t>;
 
-constexpr TroopType Base = TroopType::Troop_Base;
-constexpr TroopType Pvp = TroopType::Troop_Pvp;
-constexpr NTroopsNo T1 = NTroopsNo::TroopsNo_1;
+using namespace heroes::troops;
 
 NetCardInfo Hero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops,
                  std::vector<NetItemInfo> items = {}, std::vector<NetCardSkillInfo> skills = {}) {
@@ -64,8 +61,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
         }
-        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards),
-                                  &NCardData::m_CardIndex);
+        heroes::SetCardRows(*data, std::move(cards));
         heroes::SetRingAndNecklaceRows(*data);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
