@@ -82,7 +82,6 @@ NCardInstance::NCardInstance(const NCardInstance& rObject)
     : m_CardGuid(rObject.m_CardGuid),
       m_NetCardInfo(rObject.m_NetCardInfo),
       m_PeriodType(rObject.m_PeriodType),
-      m_PeriodTotalTime(rObject.m_PeriodTotalTime),
       m_PeriodTotalTimeSpan(rObject.m_PeriodTotalTimeSpan),
       m_CardData(rObject.m_CardData),
       m_CardLevel(rObject.m_CardLevel),
@@ -495,7 +494,6 @@ void NCardInstance::SetPeriodTime(const NCardInfo& baseInfo) {
     m_PeriodType = PeriodTypeOf(baseInfo.expire_type);
     if (m_PeriodType == PeriodType::P_Progress) {
         m_PeriodTotalTimeSpan = baseInfo.expire_date - baseInfo.reg_date;
-        m_PeriodTotalTime = m_PeriodTotalTimeSpan.TotalSeconds();
     }
 }
 
@@ -507,7 +505,8 @@ void NCardInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate
 }
 
 eng::TimeSpan NCardInstance::GetPeriodSpareTimeSpan() {
-    NSession* session = NSession::sm_Session();
+    // Reading the time left never makes a session.
+    const NSession* session = NSession::Existing();
     if (!session || m_PeriodType != PeriodType::P_Progress) {
         return eng::TimeSpan(0);
     }
@@ -527,7 +526,7 @@ double NCardInstance::GetPeriodSpareTimeSeconds() {
 float NCardInstance::GetPeriodPercent() {
     if (m_PeriodType == PeriodType::P_Progress) {
         const auto left = static_cast<float>(GetPeriodSpareTimeSeconds());
-        const auto total = static_cast<float>(m_PeriodTotalTime);
+        const auto total = static_cast<float>(GetPeriodTotalTimeSeconds());
         // A period of no length has passed as soon as it starts.
         if (total <= 0.0f) {
             return 1.0f;

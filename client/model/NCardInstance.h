@@ -241,7 +241,7 @@ public:
     // Rental period.
     void SetPeriodTime(const NCardInfo& baseInfo);
     void SetPeriodTime(NItemExpireType type, eng::DateTime expireDate);
-    double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTime; }
+    double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTimeSpan.TotalSeconds(); }
     eng::TimeSpan GetPeriodTotalTimeSpan() const { return m_PeriodTotalTimeSpan; }
     // Reading the time left at or after the expiry ends the period, in the instance and in the record.
     double GetPeriodSpareTimeSeconds();
@@ -281,7 +281,6 @@ public:
     bool DirtyFlag = true;
     std::string Owner_NickName;
     PeriodType m_PeriodType = PeriodType::P_NONE;
-    double m_PeriodTotalTime = 0.0;
     eng::TimeSpan m_PeriodTotalTimeSpan{0};
 
 private:
