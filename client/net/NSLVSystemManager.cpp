@@ -25,8 +25,8 @@ bool SameAddress(std::string_view a, std::string_view b) {
     });
 }
 
-// An address of the answer that the build may not use is dropped here, so no screen ever opens or posts to
-// it: https, or http to loopback and in developer builds.
+// An address (a host of the list or one of the answer) that the build may not use is dropped here, so no
+// screen ever opens or posts to it: https, or http to loopback and in developer builds.
 void KeepAllowed(std::string& url, std::string_view what) {
     if (!url.empty() && !NSession::IsAllowedServerUrl(url)) {
         eng::Log::Error("SLV {} refused (https needed): {}", what, url);
@@ -67,16 +67,12 @@ void NSLVSystemManager::RemoveDidOnSLVReady(int handle) {
 }
 
 void NSLVSystemManager::CreateSLV(std::string_view addr) {
-    if (addr.empty()) {
-        return;
-    }
-    if (!NSession::IsAllowedServerUrl(addr)) {
-        eng::Log::Error("SLV host refused (https needed): {}", addr);
-        return;
-    }
     SLV_Server server;
     server.addr = std::string(addr);
-    AddSLV(std::move(server));
+    KeepAllowed(server.addr, "host");
+    if (!server.addr.empty()) {
+        AddSLV(std::move(server));
+    }
 }
 
 void NSLVSystemManager::AddSLV(SLV_Server server) {
