@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/net/NetProxyBase.h"
 #include "client/net/WebPacketServerInfo.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/codec/JsonCodec.h"
@@ -155,8 +156,7 @@ bool NSLVSystemManager::QuerySLV() {
     request.version = device.ApplicationVersion();
     std::string body = eng::JsonCodec::Encode(request);
     const std::string url = SelectedServer()->addr + "ServerInfo";
-    eng::HttpHeaders headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
-                                {"Content-Length", std::to_string(body.size())}};
+    eng::HttpHeaders headers = NetProxyBase::BodyHeaders(body.size());
     eng::Log::Info("SLV {}", url);
     m_SLV_WWW = eng::Http::Client().Post(url, std::move(body), std::move(headers));
     m_ProcTime = eng::Time::UnscaledTime();
