@@ -8,6 +8,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/NativeBridge.h"
 
 #include <charconv>
 
@@ -40,23 +41,13 @@ void Hubkit_KelvoaManager::OnDestroy() {
 std::optional<std::vector<std::string>> Hubkit_KelvoaManager::SplitAnswer(std::string_view answer,
                                                                           std::string_view message,
                                                                           std::size_t fields) {
-    std::vector<std::string> values;
-    std::size_t start = 0;
-    while (values.size() < fields) {
-        const std::size_t bar = message.find('|', start);
-        if (bar == std::string_view::npos) {
-            values.emplace_back(message.substr(start));
-            break;
-        }
-        values.emplace_back(message.substr(start, bar - start));
-        start = bar + 1;
-    }
+    const std::vector<std::string_view> values = eng::NativeBridge::SplitValues(message);
     if (values.size() < fields) {
         // The values themselves may be credentials: only their count is logged.
         eng::Log::Error("SDK answer {} refused: {} of {} values", answer, values.size(), fields);
         return std::nullopt;
     }
-    return values;
+    return std::vector<std::string>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(fields));
 }
 
 void Hubkit_KelvoaManager::onInitSucceed(std::string_view) {

@@ -25,16 +25,11 @@ void NGreeWebview::Awake() {
 
 void NGreeWebview::Start() {
     eng::Log::Info("NGreeWebview - OnStart");
+    // The view never goes back on this build (CanGoBack), so its back button stays hidden.
     if (eng::SceneObject* back = mBackButton.Get()) {
         back->SetActive(false);
     }
     OpenWebView();
-}
-
-void NGreeWebview::Update() {
-    if (eng::SceneObject* back = mBackButton.Get(); back && !CanGoBack()) {
-        back->SetActive(false);
-    }
 }
 
 void NGreeWebview::OnDestroy() {

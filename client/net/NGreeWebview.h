@@ -25,7 +25,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 

@@ -149,11 +149,7 @@ void NPermissionInterface::AndroidPermissionCallback(std::string_view jsonMsg) {
         return;
     }
     std::vector<NPermissionRequestResult> results;
-    std::size_t start = 0;
-    while (start <= jsonMsg.size()) {
-        std::size_t bar = jsonMsg.find('|', start);
-        const std::string_view part =
-            jsonMsg.substr(start, bar == std::string_view::npos ? bar : bar - start);
+    for (std::string_view part : eng::NativeBridge::SplitValues(jsonMsg)) {
         NPermissionRequestResult entry;
         if (eng::CodecResult decoded = eng::JsonCodec::Decode(part, entry); !decoded) {
             eng::Log::Error("AndroidPermissionCallback: entry refused: {}", decoded.message);
@@ -162,10 +158,6 @@ void NPermissionInterface::AndroidPermissionCallback(std::string_view jsonMsg) {
                 entry.RawStatus == -1 && !GetAndroidShouldShowPermissionRationale(entry.Permission);
             results.push_back(std::move(entry));
         }
-        if (bar == std::string_view::npos) {
-            break;
-        }
-        start = bar + 1;
     }
     // A subscriber may unsubscribe while it runs.
     const auto subscribers = sm_Subscribers;

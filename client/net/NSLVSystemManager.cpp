@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/net/NetProxyBase.h"
 #include "client/net/WebPacketServerInfo.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/codec/JsonCodec.h"
@@ -25,8 +26,8 @@ bool SameAddress(std::string_view a, std::string_view b) {
     });
 }
 
-// An address of the answer that the build may not use is dropped here, so no screen ever opens or posts to
-// it: https, or http to loopback and in developer builds.
+// An address (a host of the list or one of the answer) that the build may not use is dropped here, so no
+// screen ever opens or posts to it: https, or http to loopback and in developer builds.
 void KeepAllowed(std::string& url, std::string_view what) {
     if (!url.empty() && !NSession::IsAllowedServerUrl(url)) {
         eng::Log::Error("SLV {} refused (https needed): {}", what, url);
@@ -67,16 +68,12 @@ void NSLVSystemManager::RemoveDidOnSLVReady(int handle) {
 }
 
 void NSLVSystemManager::CreateSLV(std::string_view addr) {
-    if (addr.empty()) {
-        return;
-    }
-    if (!NSession::IsAllowedServerUrl(addr)) {
-        eng::Log::Error("SLV host refused (https needed): {}", addr);
-        return;
-    }
     SLV_Server server;
     server.addr = std::string(addr);
-    AddSLV(std::move(server));
+    KeepAllowed(server.addr, "host");
+    if (!server.addr.empty()) {
+        AddSLV(std::move(server));
+    }
 }
 
 void NSLVSystemManager::AddSLV(SLV_Server server) {
@@ -159,8 +156,7 @@ bool NSLVSystemManager::QuerySLV() {
     request.version = device.ApplicationVersion();
     std::string body = eng::JsonCodec::Encode(request);
     const std::string url = SelectedServer()->addr + "ServerInfo";
-    eng::HttpHeaders headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
-                                {"Content-Length", std::to_string(body.size())}};
+    eng::HttpHeaders headers = NetProxyBase::BodyHeaders(body.size());
     eng::Log::Info("SLV {}", url);
     m_SLV_WWW = eng::Http::Client().Post(url, std::move(body), std::move(headers));
     m_ProcTime = eng::Time::UnscaledTime();

@@ -29,6 +29,7 @@
 
 class CoSendOperation;
 class NCardInstance;
+class NUserInstance;
 struct NetLobbyInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
@@ -130,6 +131,8 @@ public:
     void Clear();
     // Last-play positions and the account's saved choices back to their defaults.
     void ResetConfig();
+    // The player's last-play positions (adventure, raid, stage, story) back to the start.
+    static void ResetLastPositions(NUserInstance& user);
     // Clear, ResetConfig, the logout flush when asked, then no session key and no chat channel.
     void Reset(bool tryLogOut);
     // The chat channel selected.

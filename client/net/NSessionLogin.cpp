@@ -31,12 +31,11 @@ namespace {
 
 using LoginReply = WebPacket::UserLoginRecords::Response;
 
-// The user number before the first ':' of a session key; 0 when it is not a number.
-std::uint64_t SessionUserNumber(std::string_view key) {
-    std::string_view first = key.substr(0, key.find(':'));
+// The user number of a session key's piece before its first ':'; 0 when it is not a number.
+std::uint64_t SessionUserNumber(std::string_view firstPiece) {
     std::uint64_t number = 0;
-    auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), number);
-    return error == std::errc() && end == first.data() + first.size() ? number : 0;
+    auto [end, error] = std::from_chars(firstPiece.data(), firstPiece.data() + firstPiece.size(), number);
+    return error == std::errc() && end == firstPiece.data() + firstPiece.size() ? number : 0;
 }
 
 void ApplyPushCode(std::int32_t code) {
@@ -115,7 +114,7 @@ void ApplyUserLogin(NSession& session, const LoginReply& reply) {
     // A key without a user number is no session: nothing is kept, so no heartbeat goes out with it.
     const std::string_view firstPiece =
         std::string_view(reply.session_key).substr(0, reply.session_key.find(':'));
-    if (SessionUserNumber(reply.session_key) == 0) {
+    if (SessionUserNumber(firstPiece) == 0) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("ERROR_DB_RS_NULL"), nullptr, "");
         return;

@@ -110,21 +110,25 @@ void NSession::Clear() {
     m_SelectItemGuid.clear();
 }
 
+void NSession::ResetLastPositions(NUserInstance& user) {
+    user.SetLastAdvStage(0);
+    user.SetLastAdvWorld(0);
+    user.SetLastChapter(0);
+    user.SetLastLevelOfDifficulty(NLevelOfDifficulty::Easy);
+    user.SetLastRaid(0);
+    user.LastStageIdx = 0;
+    user.SetLastStoryChapter(0);
+    user.SetLastStoryLevelOfDifficulty(0);
+    user.SetLastStoryStage(0);
+    user.SetLastStoryWorld(0);
+}
+
 void NSession::ResetConfig() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (!user) {
         return;
     }
-    user->SetLastAdvStage(0);
-    user->SetLastAdvWorld(0);
-    user->SetLastChapter(0);
-    user->SetLastLevelOfDifficulty(NLevelOfDifficulty::Easy);
-    user->SetLastRaid(0);
-    user->LastStageIdx = 0;
-    user->SetLastStoryChapter(0);
-    user->SetLastStoryLevelOfDifficulty(0);
-    user->SetLastStoryStage(0);
-    user->SetLastStoryWorld(0);
+    ResetLastPositions(*user);
     NConfigManager::SetAccount1stDone(false);
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);

@@ -95,19 +95,12 @@ void NSession::ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTr
     }
     heroes.Withdraw(&card);
     heroes.Withdraw(displaced.get());
-    if (destPos == 0) {
-        card.m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
-    } else {
-        // The hero that stood in the slot takes the placed hero's old slot, or leaves the troop.
-        if (displaced) {
-            if (fromPos != 0) {
-                displaced->m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, fromPos);
-            } else {
-                displaced->m_NetCardInfo.RemoveCardTroopInfo(troopType, troopsNo);
-            }
-        }
-        card.m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, destPos);
+    // The hero that stood in the slot takes the placed hero's old slot, or leaves the troop; slot 0 takes a
+    // hero out of it.
+    if (displaced) {
+        displaced->m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, fromPos);
     }
+    card.m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, destPos);
     heroes.TroopJoin(moved);
     heroes.TroopJoin(displaced);
 }

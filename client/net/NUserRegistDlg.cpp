@@ -51,16 +51,7 @@ void NUserRegistDlg::OnClick_TryRegist() {
 
 void NUserRegistDlg::Try_Regist() {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->SetLastAdvStage(0);
-        user->SetLastAdvWorld(0);
-        user->SetLastChapter(0);
-        user->SetLastLevelOfDifficulty(static_cast<NLevelOfDifficulty>(0));
-        user->SetLastRaid(0);
-        user->LastStageIdx = 0;
-        user->SetLastStoryChapter(0);
-        user->SetLastStoryLevelOfDifficulty(0);
-        user->SetLastStoryStage(0);
-        user->SetLastStoryWorld(0);
+        NSession::ResetLastPositions(*user);
     }
     NConfigManager::SetLastDeck(1);
     NConfigManager::SetLastGuildGate(1);

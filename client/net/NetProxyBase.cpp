@@ -127,6 +127,11 @@ void NetProxyBase::Send(Handler recvHandlerIn, Handler recvFailHandlerIn) {
     NSession::CoSend(shared_from_this());
 }
 
+eng::HttpHeaders NetProxyBase::BodyHeaders(std::size_t bodySize) {
+    return {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
+            {"Content-Length", std::to_string(bodySize)}};
+}
+
 std::string NetProxyBase::RedactSecrets(std::string_view json) {
     std::string out;
     out.reserve(json.size());
@@ -213,8 +218,7 @@ bool NetProxyBase::PostAttempt() {
     if (IsScreenCover()) {
         NPopupMessageBox::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
     }
-    eng::HttpHeaders headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
-                                {"Content-Length", std::to_string(body->size())}};
+    eng::HttpHeaders headers = BodyHeaders(body->size());
     // The wait is counted per attempt, so a retry after a time-out gets its own full wait.
     waitServerTime = 0.0f;
     sender_www = eng::Http::Client().Post(Address(), std::move(*body), std::move(headers));

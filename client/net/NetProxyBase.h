@@ -2,6 +2,7 @@
 
 #include "client/net/CoSendOperation.h"
 #include "client/net/NServerType.h"
+#include "engine/net/HttpRequest.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ public:
     // The JSON text as the log shows it: the values of secret members (session key, tokens, auth codes,
     // receipts, phone numbers) replaced by "***".
     static std::string RedactSecrets(std::string_view json);
+
+    // The headers of a posted body: a form content type in UTF-8 and the body's length. The service-info
+    // query posts its JSON with them too.
+    static eng::HttpHeaders BodyHeaders(std::size_t bodySize);
 
     // The cipher text of a reply's {"Data":"..."} wrapper. The plain form (only that member, a text without
     // escapes) is read by a direct scan and viewed in place; any other form goes through the record decoder

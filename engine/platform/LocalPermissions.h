@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/PlatformConfig.h"
 
@@ -12,10 +13,7 @@ namespace eng {
 // supported".
 class LocalPermissions : public Permissions {
 public:
-    explicit LocalPermissions(const PlatformConfig* config);
-    ~LocalPermissions() override;
-    LocalPermissions(const LocalPermissions&) = delete;
-    LocalPermissions& operator=(const LocalPermissions&) = delete;
+    explicit LocalPermissions(const PlatformConfig* config) : m_Config(config) {}
 
     PermissionStatus Status(std::string_view permission) const override;
     bool IsGranted(std::string_view permission) const override;
@@ -26,17 +24,12 @@ public:
     int SettingsOpenedCount() const { return m_SettingsOpened; }
 
 private:
-    struct Pending {
-        std::vector<PermissionAnswer> answers;
-        Callback callback;
-    };
-    void Deliver();
     std::string Configured(std::string_view permission) const;
 
     const PlatformConfig* m_Config;
-    std::vector<Pending> m_Pending;
-    int m_Hook = 0;
     int m_SettingsOpened = 0;
+    // Answers wait for the next frame, as a device's would.
+    MainThreadQueue m_Queue;
 };
 
 }  // namespace eng

@@ -36,6 +36,17 @@ void NativeBridge::SendMessage(std::string objectName, std::string operation, st
                   text = std::move(text)] { Deliver(objectName, operation, text); });
 }
 
+std::vector<std::string_view> NativeBridge::SplitValues(std::string_view message) {
+    std::vector<std::string_view> values;
+    std::size_t start = 0;
+    for (std::size_t bar = message.find('|'); bar != std::string_view::npos; bar = message.find('|', start)) {
+        values.push_back(message.substr(start, bar - start));
+        start = bar + 1;
+    }
+    values.push_back(message.substr(start));
+    return values;
+}
+
 std::vector<NativeBridge::Call> NativeBridge::CallsOf(std::string_view method) const {
     std::vector<Call> calls;
     for (const Call& call : m_Calls) {

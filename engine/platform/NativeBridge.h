@@ -39,6 +39,10 @@ public:
     void SetHandler(std::string_view className, std::string_view method, Handler handler);
     bool HasHandler(std::string_view className, std::string_view method) const;
 
+    // The values of a native text message: an answer with several values joins them with "|". Every
+    // separator counts, so an empty message is one empty value and a trailing "|" adds an empty one.
+    static std::vector<std::string_view> SplitValues(std::string_view message);
+
     // Queues the text for the operation of the active scene object of that name (its first component that
     // answers it with a text). A message that finds no object or no receiver is logged and dropped.
     void SendMessage(std::string objectName, std::string operation, std::string text);

@@ -4,8 +4,8 @@
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalPermissions.h"
-#include "engine/platform/NativeBridge.h"
 #include "engine/platform/LocalWebView.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/platform/SocialKit.h"
 #include "engine/platform/StoreKit.h"
@@ -25,10 +25,11 @@ struct PlatformState {
     std::unique_ptr<StoreKit> storeKit;
 };
 
-template <class T>
+// The service in the slot; on first use a Made over the configuration.
+template <class Made, class T>
 T& Lazy(std::unique_ptr<T>& slot) {
     if (!slot) {
-        slot = std::make_unique<T>(&Platform::Config());
+        slot = std::make_unique<Made>(&Platform::Config());
     }
     return *slot;
 }
@@ -50,19 +51,11 @@ PlatformConfig& Platform::Config() {
 }
 
 Device& Platform::GetDevice() {
-    PlatformState& state = State();
-    if (!state.device) {
-        state.device = std::make_unique<LocalDevice>(&Config());
-    }
-    return *state.device;
+    return Lazy<LocalDevice>(State().device);
 }
 
 Permissions& Platform::GetPermissions() {
-    PlatformState& state = State();
-    if (!state.permissions) {
-        state.permissions = std::make_unique<LocalPermissions>(&Config());
-    }
-    return *state.permissions;
+    return Lazy<LocalPermissions>(State().permissions);
 }
 
 Notifications& Platform::GetNotifications() {
@@ -74,19 +67,19 @@ Notifications& Platform::GetNotifications() {
 }
 
 NativeBridge& Platform::GetNativeBridge() {
-    return Lazy(State().nativeBridge);
+    return Lazy<NativeBridge>(State().nativeBridge);
 }
 
 GameServicesKit& Platform::GetGameServices() {
-    return Lazy(State().gameServices);
+    return Lazy<GameServicesKit>(State().gameServices);
 }
 
 SocialKit& Platform::GetSocialKit() {
-    return Lazy(State().socialKit);
+    return Lazy<SocialKit>(State().socialKit);
 }
 
 StoreKit& Platform::GetStoreKit() {
-    return Lazy(State().storeKit);
+    return Lazy<StoreKit>(State().storeKit);
 }
 
 void Platform::SetDevice(std::unique_ptr<Device> device) {

@@ -7,11 +7,11 @@
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace testing_gameserver {
 
@@ -176,14 +176,12 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
 
 void AccountStore::SetFile(std::string path) {
     m_File = std::move(path);
-    std::ifstream in(m_File);
-    if (!in) {
+    const std::optional<std::string> text = eng::Files::ReadAll(m_File);
+    if (!text) {
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     StoredAccounts stored;
-    if (!eng::JsonCodec::Decode(text.str(), stored)) {
+    if (!eng::JsonCodec::Decode(*text, stored)) {
         return;
     }
     m_Accounts.clear();

@@ -37,7 +37,7 @@ public:
     // Reads the file when it exists; later changes are written back to it. Empty: memory only.
     void SetFile(std::string path);
     // The plain reply JSON for the packet and its deciphered request, or none when the packet is not an
-    // account request. `serverTime` is the server's clock text; `chatHost` names the chat servers.
+    // account request. `chatHost` names the chat servers.
     std::optional<std::string> Answer(const std::string& packet, const std::string& requestJson,
                                       const std::string& chatHost);
     const Account* FindBySocialId(const std::string& socialId) const;

@@ -28,10 +28,12 @@ struct GameServer::Impl {
     ServiceInfo serviceInfo;
     AccountStore accounts;
 
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/api/"; }
+
     std::string ServiceInfoAnswer() const {
         WebPacket::ServerInfoRecords::Response answer;
         answer.Code = serviceInfo.code;
-        answer.Url = serviceInfo.url.value_or("http://127.0.0.1:" + std::to_string(port) + "/api/");
+        answer.Url = serviceInfo.url.value_or(BaseUrl());
         answer.Msg = serviceInfo.msg;
         answer.ext = serviceInfo.ext;
         answer.is_pre_download = serviceInfo.is_pre_download;
@@ -152,7 +154,7 @@ void GameServer::Stop() {
 }
 
 std::string GameServer::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(m_Impl->port) + "/api/";
+    return m_Impl->BaseUrl();
 }
 
 void GameServer::SetReply(const std::string& packet, std::string json) {

@@ -16,11 +16,8 @@
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/WebPacketLeaveGame.h"
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/net/Http.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/prefs/Settings.h"
@@ -32,10 +29,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 

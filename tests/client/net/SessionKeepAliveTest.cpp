@@ -1,11 +1,9 @@
 #include "client/data/NDataManager.h"
 #include "client/net/NetProxy.h"
 #include "engine/core/Application.h"
-#include "engine/net/Http.h"
-#include "engine/net/HttpClient.h"
 #include "engine/text/DateTime.h"
 #include "testing/gameserver/GameServer.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/StandInServerTest.h"
 
 #include <chrono>
 #include <thread>
@@ -14,30 +12,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class SessionKeepAliveTest : public testsupport::ClientTest {
+class SessionKeepAliveTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        StandInServerTest::SetUp();
         MakeScreen();
         m_Session = NSession::sm_Session();
         ASSERT_NE(m_Session, nullptr);
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
-        ASSERT_TRUE(data->m_SecurityData);
-        m_Server = std::make_unique<testing_gameserver::GameServer>(*data->m_SecurityData);
-        ASSERT_TRUE(m_Server->Start());
+        data->m_SecurityData = m_Security;
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NSession::ClearPacket();
         // The local clock is the test's: it moves only when told.
         eng::DateTime::SetClock([this] { return m_Ticks; });
     }
     void TearDown() override {
-        NSession::ClearPacket();
         eng::DateTime::SetClock(nullptr);
-        m_Server.reset();
-        eng::Http::SetClient(nullptr);
-        ClientTest::TearDown();
+        StandInServerTest::TearDown();
     }
     void Advance(double seconds) {
         m_Ticks += static_cast<std::int64_t>(seconds * eng::TimeSpan::TicksPerSecond);
@@ -61,7 +53,6 @@ protected:
 
     std::int64_t m_Ticks = eng::DateTime(2030, 5, 6, 7, 8, 9).Ticks();
     NSession* m_Session = nullptr;
-    std::unique_ptr<testing_gameserver::GameServer> m_Server;
 };
 
 TEST_F(SessionKeepAliveTest, HeartBeatOnlyAfterAMinuteWithoutPostsAndOnlyWithAKey) {

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +30,17 @@ ENG_OPERATIONS(Receiver, ENG_OP(OnAnswer))
 namespace {
 
 class NativeBridgeTest : public testsupport::DeviceTest {};
+
+TEST(NativeMessageValuesTest, EverySeparatorCounts) {
+    using Values = std::vector<std::string_view>;
+    const std::pair<std::string_view, Values> cases[] = {
+        {"", {""}},        {"a", {"a"}},    {"a|b", {"a", "b"}},
+        {"a|", {"a", ""}}, {"|", {"", ""}}, {"a||b", {"a", "", "b"}},
+    };
+    for (const auto& [message, values] : cases) {
+        EXPECT_EQ(eng::NativeBridge::SplitValues(message), values) << message;
+    }
+}
 
 TEST_F(NativeBridgeTest, CallsAreRecordedAndAnsweredByHandlerOrSetting) {
     eng::NativeBridge& bridge = eng::Platform::GetNativeBridge();
