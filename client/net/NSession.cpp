@@ -91,17 +91,7 @@ std::string NSession::GetSLVSystemURL() const {
 }
 
 bool NSession::IsAllowedServerUrl(std::string_view url) {
-    if (url.starts_with("https://")) {
-        return true;
-    }
-    if (!url.starts_with("http://")) {
-        return false;
-    }
-#ifdef NDEBUG
-    return eng::Http::IsLoopbackHttp(url);
-#else
-    return true;
-#endif
+    return eng::Http::IsAllowedServerAddress(url);
 }
 
 bool NSession::AddGameServer(ServerList entry, std::string_view url) {

@@ -30,15 +30,6 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-bool IsLoopbackOrDeveloperHttp(std::string_view url) {
-#ifndef NDEBUG
-    (void)url;
-    return true;
-#else
-    return eng::Http::IsLoopbackHttp(url);
-#endif
-}
-
 std::vector<std::string> LowerAll(std::vector<std::string> texts) {
     for (std::string& text : texts) {
         std::transform(text.begin(), text.end(), text.begin(), Lower);
@@ -310,7 +301,7 @@ void AssetLoader::SLV_CDN_PATH(std::string_view url) {
     if (url.empty()) {
         return;
     }
-    if (!url.starts_with("https://") && !(url.starts_with("http://") && IsLoopbackOrDeveloperHttp(url))) {
+    if (!eng::Http::IsAllowedServerAddress(url)) {
         eng::Log::Error("GameLoader::SLV_CDN_PATH - refused resource host " + std::string(url));
         return;
     }

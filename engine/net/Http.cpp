@@ -55,4 +55,15 @@ bool Http::IsLoopbackHttp(std::string_view url) {
     return false;
 }
 
+bool Http::IsAllowedServerAddress(std::string_view url) {
+    if (url.starts_with("https://")) {
+        return true;
+    }
+#ifdef NDEBUG
+    return IsLoopbackHttp(url);
+#else
+    return url.starts_with("http://");
+#endif
+}
+
 }  // namespace eng

@@ -17,6 +17,9 @@ public:
     // Whether the address is plain http to this machine (127.0.0.1, localhost or [::1], with or without a
     // port or path): the one place where unencrypted traffic never leaves the device.
     static bool IsLoopbackHttp(std::string_view url);
+    // Whether the application may talk to a server at that address: https; plain http only to this machine,
+    // or to any host in a developer (non-release) build.
+    static bool IsAllowedServerAddress(std::string_view url);
 };
 
 }  // namespace eng

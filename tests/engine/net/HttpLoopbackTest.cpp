@@ -27,4 +27,27 @@ TEST(HttpLoopbackTest, OnlyPlainHttpToThisMachineCounts) {
     }
 }
 
+TEST(HttpLoopbackTest, ServersAreHttpsOrPlainHttpOnlyToThisMachineInRelease) {
+#ifdef NDEBUG
+    const bool developer = false;
+#else
+    const bool developer = true;
+#endif
+    struct Case {
+        std::string_view url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://game.example.com/api/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://game.example.com/", developer},
+        {"ftp://game.example.com/", false},
+        {"game.example.com", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::Http::IsAllowedServerAddress(c.url), c.allowed) << c.url;
+    }
+}
+
 }  // namespace
