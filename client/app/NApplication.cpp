@@ -26,6 +26,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Screen.h"
+#include "engine/text/AsciiCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,12 +35,6 @@
 namespace {
 
 constexpr std::string_view kPhoneStatePermission = "android.permission.READ_PHONE_STATE";
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string Trim(std::string_view text) {
     auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -73,7 +68,7 @@ std::string LocaleCountry(std::string_view locale) {
 }
 
 bool IsWebAddress(std::string_view url) {
-    std::string scheme = Lower(std::string(url.substr(0, url.find(':'))));
+    std::string scheme = eng::AsciiLower(url.substr(0, url.find(':')));
     return (scheme == "http" || scheme == "https") && url.substr(scheme.size()).starts_with("://") &&
            url.size() > scheme.size() + 3;
 }
@@ -497,7 +492,7 @@ std::string NApplication::GetISOCountryCodeString() {
         country = LocaleCountry(device.Locale());
         eng::Log::Info("getCountry={}", country);
     }
-    return Lower(std::move(country));
+    return eng::AsciiLower(country);
 }
 
 CountryCode NApplication::GetCountryCode() {
@@ -506,7 +501,7 @@ CountryCode NApplication::GetCountryCode() {
         std::string iso = GetISOCountryCodeString();
         country = iso.substr(0, iso.find('-'));
     } else {
-        country = Lower(ToCountryCode(eng::Platform::GetDevice().SystemLanguage()));
+        country = eng::AsciiLower(ToCountryCode(eng::Platform::GetDevice().SystemLanguage()));
         eng::Log::Info("countryCode = {}", country);
     }
     static const std::pair<std::string_view, CountryCode> kCountries[] = {

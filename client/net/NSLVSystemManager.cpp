@@ -14,17 +14,11 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
-
-bool SameAddress(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // An address (a host of the list or one of the answer) that the build may not use is dropped here, so no
 // screen ever opens or posts to it: https, or http to loopback and in developer builds.
@@ -77,8 +71,9 @@ void NSLVSystemManager::CreateSLV(std::string_view addr) {
 }
 
 void NSLVSystemManager::AddSLV(SLV_Server server) {
-    const bool known = std::any_of(m_SLV_Servers.begin(), m_SLV_Servers.end(),
-                                   [&](const SLV_Server& s) { return SameAddress(s.addr, server.addr); });
+    const bool known = std::any_of(m_SLV_Servers.begin(), m_SLV_Servers.end(), [&](const SLV_Server& s) {
+        return eng::EqualsIgnoreAsciiCase(s.addr, server.addr);
+    });
     if (!known) {
         m_SLV_Servers.push_back(std::move(server));
     }

@@ -16,11 +16,11 @@
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransfer.h"
+#include "engine/text/AsciiCase.h"
 #include "engine/text/DateTime.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <exception>
 
 namespace {
@@ -32,9 +32,7 @@ struct ReplyEnvelope {
 };
 
 bool IsSecretName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = eng::AsciiLower(name);
     // A guest's user id is the only credential its login carries.
     static constexpr std::array<std::string_view, 8> kSecret = {
         "session_key", "sessionkey", "token", "auth", "receipt", "phone", "password", "social_id"};

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
+#include "engine/text/AsciiCase.h"
 
 #include <algorithm>
 
@@ -17,22 +18,13 @@ NBundlePathIndex& PathIndex() {
     return index;
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 std::vector<std::string> LowerAll(std::vector<std::string> texts) {
     for (std::string& text : texts) {
-        std::transform(text.begin(), text.end(), text.begin(), Lower);
+        text = eng::AsciiLower(text);
     }
     return texts;
 }
@@ -105,7 +97,7 @@ LoadedAssetBundle* AssetLoader::GetLoadedAssetBundle(std::string_view name) {
         return &exact->second;
     }
     for (auto& [registered, loaded] : m_LoadedAssetBundles) {
-        if (EqualsIgnoreCase(registered, name)) {
+        if (eng::EqualsIgnoreAsciiCase(registered, name)) {
             return &loaded;
         }
     }

@@ -2,11 +2,11 @@
 
 #include "client/resources/NBundlePath.h"
 #include "engine/platform/Files.h"
+#include "engine/text/AsciiCase.h"
 
 #include <zip.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -160,8 +160,6 @@ std::optional<std::string> NAssetBundle::ReadFile(std::string_view path) const {
         return bytes;
     }
     // The packer stores entry paths in lower case; the tables name their files with capitals.
-    std::string lower(path);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = eng::AsciiLower(path);
     return lower == path ? std::nullopt : ReadEntry(archive, lower);
 }

@@ -1,16 +1,13 @@
 #include "engine/net/HttpTransfer.h"
+#include "engine/text/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace eng {
 
 std::string HttpTransfer::ReplyHeader(std::string_view name) const {
     for (const auto& [key, value] : m_ReplyHeaders) {
-        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            })) {
+        if (EqualsIgnoreAsciiCase(key, name)) {
             return value;
         }
     }

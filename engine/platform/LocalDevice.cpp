@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/text/AsciiCase.h"
 
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <utility>
 
@@ -137,16 +137,17 @@ std::string LocalDevice::SystemLanguage() const {
 }
 
 std::string LocalDevice::TelephonyCountry() const {
-    std::string country = m_Config->Get("telephonyCountry");
-    std::transform(country.begin(), country.end(), country.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return country;
+    return AsciiLower(m_Config->Get("telephonyCountry"));
 }
 
 // The headless screen is the one screen: a configured size overrides it, else the device reports it.
-int LocalDevice::ScreenWidth() const { return m_Config->GetInt("screenWidth", Screen::Width()); }
+int LocalDevice::ScreenWidth() const {
+    return m_Config->GetInt("screenWidth", Screen::Width());
+}
 
-int LocalDevice::ScreenHeight() const { return m_Config->GetInt("screenHeight", Screen::Height()); }
+int LocalDevice::ScreenHeight() const {
+    return m_Config->GetInt("screenHeight", Screen::Height());
+}
 
 float LocalDevice::ScreenDpi() const {
     return static_cast<float>(m_Config->GetInt("dpi", static_cast<int>(Screen::Dpi())));
@@ -172,9 +173,7 @@ std::string LocalDevice::ApplicationIdentifier() const {
 }
 
 bool LocalDevice::OpenUrl(std::string_view url) {
-    std::string lower(url.substr(0, 8));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = AsciiLower(url.substr(0, 8));
     if (!lower.starts_with("http://") && !lower.starts_with("https://")) {
         Log::Warning("Open URL refused (only http and https are opened): {}", url);
         return false;

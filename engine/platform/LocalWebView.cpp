@@ -1,15 +1,13 @@
 #include "engine/platform/LocalWebView.h"
+#include "engine/text/AsciiCase.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace eng {
 
 bool WebView::IsOpenableAddress(std::string_view url) {
     auto starts = [url](std::string_view scheme) {
-        return url.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(),
-                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        return url.size() > scheme.size() && StartsWithIgnoreAsciiCase(url, scheme);
     };
     for (std::string_view scheme : {std::string_view("https://"), std::string_view("http://")}) {
         if (starts(scheme)) {

@@ -1,5 +1,6 @@
 #include "engine/text/EnumTable.h"
 
+#include "engine/text/AsciiCase.h"
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
@@ -7,15 +8,6 @@
 
 namespace eng {
 namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -64,7 +56,7 @@ std::optional<std::int64_t> EnumTable::ValueOf(std::string_view name, bool ignor
     }
     if (ignoreCase) {
         for (const EnumEntry& entry : m_Entries) {
-            if (EqualsIgnoreCase(entry.name, name)) {
+            if (EqualsIgnoreAsciiCase(entry.name, name)) {
                 return entry.value;
             }
         }
