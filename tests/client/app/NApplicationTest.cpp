@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
 #include "engine/testing/Testing.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/DeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,8 @@ namespace {
 
 constexpr const char* kPhoneState = "permission.android.permission.READ_PHONE_STATE";
 
-class NApplicationTest : public testsupport::FrameTest {
+class NApplicationTest : public testsupport::DeviceTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        eng::Platform::Reset();
-    }
-    void TearDown() override {
-        eng::Platform::Reset();
-        FrameTest::TearDown();
-    }
     static void Set(const char* key, const char* value) { eng::Platform::Config().Set(key, value); }
 };
 

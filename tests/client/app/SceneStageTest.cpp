@@ -1,5 +1,4 @@
 #include "client/battle/NStageInstance.h"
-#include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
@@ -7,8 +6,8 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/Scene.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
-#include "tests/support/TableRows.h"
 
 #include <string>
 
@@ -219,16 +218,9 @@ TEST_F(SceneStageTest, LobbyVariantFollowsGuildLevelForTheLobbyAndCampaignProgre
     last.m_LevelOfDifficulty = NLevelOfDifficulty::Easy;
     last.m_World = NAdvStageDepth::World1;
     last.m_GameMode = NGameMode::Adventure;
-    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {last}, &NStageData::m_StageIndex);
-    NChapterData chapter;
-    chapter.m_ChapterIndex = chapter.m_Chapter = 3;
-    chapter.m_World = NAdvStageDepth::World1;
-    testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter},
-                              &NChapterData::m_ChapterIndex);
     NWorldData world;
     world.m_WorldIndex = 1;
-    testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world},
-                              &NWorldData::m_WorldIndex);
+    testsupport::SetCampaignRows(*data, {last}, {{3, NAdvStageDepth::World1}}, {world});
     data->BuildStageInfo();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(eng::EnumName(c.stage)) + " guild level " + std::to_string(c.guildLevel));

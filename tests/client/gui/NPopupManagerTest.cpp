@@ -1,5 +1,4 @@
 #include "client/battle/NStageInstance.h"
-#include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NWorldData.h"
@@ -15,6 +14,7 @@
 #include "client/social/NAdventureSchoolDlgGui.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -259,22 +259,14 @@ protected:
         NStageData tower = Row(5002, 0, 0, NLevelOfDifficulty::Easy);
         tower.m_StageScenePath0 = 1;
         tower.m_StageScenePath1 = 2;
-        testsupport::SetTableRows(
-            data->m_StageDataLoad, data->m_StageDataMap,
-            {Row(101, 1, 1, NLevelOfDifficulty::Easy), Row(103, 1, 3, NLevelOfDifficulty::Easy),
-             Row(201, 1, 1, NLevelOfDifficulty::Normal), Row(3001, 1, 1, NLevelOfDifficulty::Easy), tower},
-            &NStageData::m_StageIndex);
         // The stages are found through their chapter (filed by the stage info) and the epic dungeon row.
-        NChapterData chapter;
-        chapter.m_ChapterIndex = 1;
-        chapter.m_World = NAdvStageDepth::World1;
-        chapter.m_Chapter = 1;
-        testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter},
-                                  &NChapterData::m_ChapterIndex);
         NWorldData world;
         world.m_WorldIndex = 1;
-        testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world},
-                                  &NWorldData::m_WorldIndex);
+        testsupport::SetCampaignRows(
+            *data,
+            {Row(101, 1, 1, NLevelOfDifficulty::Easy), Row(103, 1, 3, NLevelOfDifficulty::Easy),
+             Row(201, 1, 1, NLevelOfDifficulty::Normal), Row(3001, 1, 1, NLevelOfDifficulty::Easy), tower},
+            {{1, NAdvStageDepth::World1}}, {world});
         NEpicDungeonData epic;
         epic.m_Index = 1;
         epic.m_DungeonDataList = {{NLevelOfDifficulty::Easy, 3001}};

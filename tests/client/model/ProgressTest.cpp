@@ -1,4 +1,3 @@
-#include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -6,6 +5,7 @@
 #include "client/model/NUserInstance.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
+#include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -40,24 +40,13 @@ protected:
             stages.push_back(Stage(20 + slot, 2, slot, NLevelOfDifficulty::Easy, NAdvStageDepth::World1));
         }
         stages.push_back(Stage(25, 3, 1, NLevelOfDifficulty::Normal, NAdvStageDepth::World2));
-        testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, stages,
-                                  &NStageData::m_StageIndex);
-        NChapterData chapter2;
-        chapter2.m_ChapterIndex = 2;
-        chapter2.m_World = NAdvStageDepth::World1;
-        chapter2.m_Chapter = 2;
-        NChapterData chapter3 = chapter2;
-        chapter3.m_ChapterIndex = chapter3.m_Chapter = 3;
-        chapter3.m_World = NAdvStageDepth::World2;
-        testsupport::SetTableRows(data->m_ChapterDataLoad, data->m_ChapterDataMap, {chapter2, chapter3},
-                                  &NChapterData::m_ChapterIndex);
         NWorldData world1;
         world1.m_WorldIndex = 1;
         NWorldData world2;
         world2.m_WorldIndex = 2;
         world2.m_LockWorkd = world2Locked;
-        testsupport::SetTableRows(data->m_WorldDataLoad, data->m_WorldDataMap, {world1, world2},
-                                  &NWorldData::m_WorldIndex);
+        testsupport::SetCampaignRows(
+            *data, stages, {{2, NAdvStageDepth::World1}, {3, NAdvStageDepth::World2}}, {world1, world2});
         data->BuildStageInfo();
     }
     NUserInstance* m_User = nullptr;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/data/NChapterData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NWorldData.h"
+#include "tests/support/TableRows.h"
+
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// Hands the campaign's stage, chapter and world rows to the table manager; each chapter is given as its
+// number (also its id) and its world. The stage info is not built: the caller runs BuildStageInfo once
+// every table it needs is in place.
+inline void SetCampaignRows(NDataManager& data, std::vector<NStageData> stages,
+                            const std::vector<std::pair<int, NAdvStageDepth>>& chapters,
+                            std::vector<NWorldData> worlds) {
+    SetTableRows(data.m_StageDataLoad, data.m_StageDataMap, std::move(stages), &NStageData::m_StageIndex);
+    std::vector<NChapterData> rows;
+    for (const auto& [number, world] : chapters) {
+        NChapterData& row = rows.emplace_back();
+        row.m_ChapterIndex = row.m_Chapter = number;
+        row.m_World = world;
+    }
+    SetTableRows(data.m_ChapterDataLoad, data.m_ChapterDataMap, std::move(rows),
+                 &NChapterData::m_ChapterIndex);
+    SetTableRows(data.m_WorldDataLoad, data.m_WorldDataMap, std::move(worlds), &NWorldData::m_WorldIndex);
+}
+
+}  // namespace testsupport
