@@ -1,101 +1,241 @@
+#include "apps/nclient/RunOptions.h"
 #include "client/app/NClientContent.h"
-#include "client/app/NManagerBase.h"
 #include "client/net/NSLVSystemManager.h"
+#include "client/net/NSession.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/LocalPeers.h"
+#include "testing/player/CommandPlayer.h"
 #include "testing/player/LoginWalk.h"
-
-#include <CLI/CLI.hpp>
+#include "testing/player/RunTranscript.h"
+#include "testing/player/ShippedLoader.h"
 
 #include <chrono>
-#include <cstdint>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 namespace {
+
+namespace fs = std::filesystem;
+using nclient_app::Exit;
+
+volatile std::sig_atomic_t g_Signal = 0;
+
+void OnSignal(int signal) {
+    g_Signal = signal;
+}
+
+// Without SA_RESTART, so that a read of standard input waiting for the next command returns at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 void Step(const std::string& text) {
     std::printf("frame %lld %s\n", static_cast<long long>(eng::Time::FrameCount()), text.c_str());
     std::fflush(stdout);
 }
 
+// The last line of every run: how it ended, and what the player was looking at.
+int End(Exit exit, const std::string& why, bool started) {
+    std::string line = "end: exit " + std::to_string(static_cast<int>(exit)) + ", " + why;
+    if (started) {
+        line += "; scene " + testing_player::CommandPlayer::SceneName();
+        const std::vector<testing_player::DialogView> dialogs = testing_player::CommandPlayer::OpenDialogs();
+        line += dialogs.empty() ? "; no dialog" : "; dialog " + dialogs.back().Describe();
+    }
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return static_cast<int>(exit);
+}
+
+// Reads one line of standard input, at most the command language's length; a longer line is read to its end
+// and refused. None at the end of input or when a signal interrupts the wait.
+std::optional<std::string> ReadCommandLine(bool& tooLong) {
+    tooLong = false;
+    std::string line;
+    for (int c = std::fgetc(stdin); c != EOF; c = std::fgetc(stdin)) {
+        if (c == '\n') {
+            return line;
+        }
+        if (line.size() < testing_player::PlayerCommand::kMaxLineLength) {
+            line += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    if (line.empty() || g_Signal != 0) {
+        return std::nullopt;
+    }
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"nclient: the game client, run headless on a fixed step against the local stand-in servers"};
-    std::int64_t frames = 7200;
-    float step = 1.0f / 60.0f;
-    bool frameLines = false;
-    std::string dataFolder = "nclient-data";
-    std::string samples = "samples";
-    app.add_option("--frames", frames, "Most frames to run")->check(CLI::NonNegativeNumber);
-    app.add_option("--step", step, "Seconds of game time per frame")->check(CLI::PositiveNumber);
-    app.add_flag("--frame-lines", frameLines, "Also print one line per frame");
-    app.add_option("--data", dataFolder,
-                   "Folder of the settings, the bundle cache and the stand-in's accounts");
-    app.add_option("--samples", samples, "The sample folder (packed bundles and the test security data)");
-    CLI11_PARSE(app, argc, argv);
-
-    namespace fs = std::filesystem;
-    fs::create_directories(dataFolder);
-    eng::Settings::SetPath((fs::path(dataFolder) / "settings").string());
-    NBundleCache::SetFolder((fs::path(dataFolder) / "bundles").string());
-
-    // The stand-ins on loopback: the game server (also the service-info host) and the resource host.
-    testing_gameserver::LocalPeers peers;
-    if (!peers.Start(samples, (fs::path(dataFolder) / "accounts.json").string())) {
-        std::fprintf(stderr, "nclient: %s\n", peers.Error().c_str());
-        return 1;
+    nclient_app::RunOptions options;
+    std::string problem;
+    switch (nclient_app::RunOptions::Parse(argc, argv, options, problem)) {
+        case nclient_app::RunOptions::Outcome::Run:
+            break;
+        case nclient_app::RunOptions::Outcome::Shown:
+            return 0;
+        case nclient_app::RunOptions::Outcome::Refused:
+            return End(Exit::BadOptions, problem, false);
     }
-    testing_host::ResourceHost& host = peers.Host();
+    eng::Log::SetConsoleLevel(options.logLevel);
 
-    // The transcript: one line per scene change, dialog opened and step of the walk.
+    if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem) ||
+        (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
+        return End(Exit::UnusableFolder, problem, false);
+    }
+    std::vector<std::string> scriptLines;
+    if (!options.script.empty() &&
+        !nclient_app::RunOptions::ReadScript(options.script, scriptLines, problem)) {
+        return End(Exit::BadOptions, problem, false);
+    }
+    eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
+    NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
+
+    // The stand-ins on loopback (the game server, which is also the service-info host, and the resource
+    // host), unless the run is pointed at a service-info host of its own.
+    std::unique_ptr<testing_gameserver::LocalPeers> peers;
+    if (options.server.empty()) {
+        peers = std::make_unique<testing_gameserver::LocalPeers>();
+        if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.json").string())) {
+            return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
+        }
+    } else {
+        NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
+    }
+
     NClientContent::Register();
-    eng::SceneManager::AddSceneLoadedListener([](eng::Scene& scene) { Step("scene " + scene.Name()); });
-    NManagerBase::sm_OnDialogPushed = [](const NObjectTemplate& dialog) { Step("dialog " + dialog.path); };
-    NSLVSystemManager::AddDidOnSLVReady([](const NSLVSystemManager::SLV_JSON_Data& reply) {
-        Step("service info: state " + reply.Code + ", game server " + reply.Url + ", resource host " +
-             reply.ext);
+    // Problems that change the run reach the transcript too, for whoever keeps only standard output.
+    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
+        if (level >= eng::LogLevel::Warning) {
+            Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
+        }
     });
-    testing_player::LoginWalk walk("Nova", Step);
-    std::int64_t quitFrame = 0;
-    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&walk, &host, &quitFrame, frameLines] {
-        if (quitFrame > 0 && eng::Time::FrameCount() >= quitFrame) {
-            eng::Application::Quit(0);
+    // The walk tells its own transcript; commands from a person or a file get one beside them.
+    std::unique_ptr<testing_player::LoginWalk> walk;
+    std::unique_ptr<testing_player::RunTranscript> transcript;
+    std::unique_ptr<testing_player::CommandPlayer> script;
+    if (options.interactive || !options.script.empty()) {
+        transcript = std::make_unique<testing_player::RunTranscript>(Step);
+        script = std::make_unique<testing_player::CommandPlayer>(Step);
+        for (std::size_t i = 0; i < scriptLines.size(); ++i) {
+            script->Add(scriptLines[i], static_cast<int>(i) + 1);
+        }
+    } else {
+        walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
+    }
+    auto lastStep = [&walk, &script] { return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep(); };
+    auto stuck = [&walk, &script] { return walk ? walk->Stuck() : script->Stuck(); };
+
+    CatchStopSignals();
+    const auto started = std::chrono::steady_clock::now();
+    Exit exit = Exit::OutOfFrames;
+    std::string why = "out of frames (--frames " + std::to_string(options.frames) + ")";
+    int inputLine = static_cast<int>(scriptLines.size());
+    auto finish = [&exit, &why](Exit code, std::string text) {
+        exit = code;
+        why = std::move(text);
+        eng::Application::Quit(static_cast<int>(code));
+    };
+    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&] {
+        if (eng::Application::IsQuitting()) {
             return;
         }
-        const bool wasDone = walk.Done();
-        walk.OnFrame();
-        if (walk.Done() && !wasDone) {
-            Step("resource host answered " + std::to_string(host.TotalRequests()) + " requests");
-            // The scene change the walk started settles before the run ends.
-            quitFrame = eng::Time::FrameCount() + 120;
+        if (g_Signal != 0) {
+            const bool interrupt = g_Signal == SIGINT;
+            finish(interrupt ? Exit::Interrupted : Exit::Terminated,
+                   std::string(interrupt ? "interrupted (SIGINT)" : "terminated (SIGTERM)") + " at " +
+                       lastStep());
+            return;
         }
-        // Loopback answers take real time: a few milliseconds a frame keep the fixed-step clock from
-        // running past them.
+        if (options.timeout > 0.0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
+                options.timeout) {
+            finish(Exit::OutOfFrames, "out of time (--timeout " + options.timeoutText + ") at " + lastStep());
+            return;
+        }
+        if (walk) {
+            walk->OnFrame();
+        } else {
+            testing_player::ShippedLoader::Apply();
+            transcript->OnFrame();
+            script->OnFrame();
+        }
+        if (stuck() && options.interactive) {
+            Step(script->StuckAt());
+            script->ClearStuck();
+        } else if (stuck()) {
+            const bool behindBox = !testing_player::CommandPlayer::OpenDialogs().empty();
+            finish(behindBox ? Exit::Refused : Exit::Stuck,
+                   "stuck at " + (walk ? walk->StuckAt() : script->StuckAt()));
+            return;
+        }
+        if (script && script->QuitRequested()) {
+            finish(Exit::Done, "quit at " + lastStep());
+            return;
+        }
+        if (options.interactive && script->Idle()) {
+            std::printf("> ");
+            std::fflush(stdout);
+            bool tooLong = false;
+            std::optional<std::string> line = ReadCommandLine(tooLong);
+            if (!line) {
+                if (g_Signal == 0) {
+                    finish(Exit::Done, "end of input");
+                }
+                return;
+            }
+            ++inputLine;
+            if (tooLong) {
+                Step("line " + std::to_string(inputLine) + ": error: line longer than " +
+                     std::to_string(testing_player::PlayerCommand::kMaxLineLength) + " characters");
+            } else {
+                script->Add(*line, inputLine);
+            }
+        } else if (walk ? walk->Done() : script->Idle()) {
+            finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
+            return;
+        }
+        // Loopback answers take real time: a few milliseconds a frame keep the fixed-step clock from running
+        // past them.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (frameLines) {
+        if (options.frameLines) {
             std::printf("frame %lld time %.3f\n", static_cast<long long>(eng::Time::FrameCount()),
                         eng::Time::TimeSinceStart());
         }
     });
     eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
 
-    eng::RunOptions options;
-    options.fixedStep = true;
-    options.step = step;
-    options.frames = frames;
-    int code = eng::Application::Run(options);
+    eng::RunOptions run;
+    run.fixedStep = true;
+    run.step = options.step;
+    run.frames = options.frames > 0 ? options.frames : -1;
+    eng::Application::Run(run);
+    // The client's own quit road: the quit events, with the bounded logout flush.
     eng::Application::Shutdown();
-    peers.Server().Stop();
-    std::fflush(stdout);
-    return code;
+    if (peers) {
+        peers->Server().Stop();
+    }
+    if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
+        why += " at " + lastStep();
+    }
+    return End(exit, why, true);
 }

@@ -12,6 +12,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 std::string NUserRegistDlg::RegistID() const {
@@ -71,7 +72,13 @@ void NUserRegistDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dlg = root.AddComponent<NUserRegistDlg>();
         NMessageBoxSlots::BuildFrame(root, *dlg, 700, 400);
-        auto* input = eng::SceneObject::Create("Input", &root)->AddComponent<eng::GuiInput>();
+        eng::SceneObject* field = eng::SceneObject::Create("Input", &root);
+        // The field's area: a touch on it selects the field for typing.
+        auto* area = field->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(400, 60);
+        area->SetDepth(1);
+        area->SetCollider(true);
+        auto* input = field->AddComponent<eng::GuiInput>();
         input->SetDefaultText(std::string(m_InitString));
         dlg->m_Input = eng::Ref<eng::GuiInput>(input);
         NMessageBoxSlots::AddButton(root, "Btn_Regist", 0.0f, -120.0f, dlg, "OnClick_TryRegist", "Label_Ok");

@@ -5,6 +5,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/net/NGreeWebview.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiWidget.h"
@@ -90,7 +91,14 @@ void NUserTermsDlg::RegisterTemplate() {
         }
         for (auto [name, slot] : {std::pair{"Toggle_Terms", &dlg->m_TermToggle1},
                                   std::pair{"Toggle_Privacy", &dlg->m_TermToggle2}}) {
-            auto* toggle = eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>();
+            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
+            // A box the finger can tick, one row per agreement above OK.
+            object->SetLocalPosition({0.0f, slot == &dlg->m_TermToggle1 ? -100.0f : -170.0f, 0.0f});
+            auto* box = object->AddComponent<eng::GuiSprite>();
+            box->SetDimensions(60, 60);
+            box->SetDepth(1);
+            box->SetCollider(true);
+            auto* toggle = object->AddComponent<eng::GuiToggle>();
             toggle->onChange.emplace_back(dlg, "OnClick_TermCheck");
             *slot = eng::Ref<eng::GuiToggle>(toggle);
         }

@@ -3,7 +3,9 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <map>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -18,7 +20,7 @@ struct LogState {
     LogState() {
         console = std::make_shared<spdlog::logger>("eng", std::make_shared<spdlog::sinks::stderr_sink_st>());
         console->set_pattern("%v");
-        console->set_level(spdlog::level::info);
+        console->set_level(spdlog::level::trace);
     }
 };
 
@@ -29,9 +31,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -41,7 +48,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (state.consoleEnabled && level >= state.consoleLevel) {
-        state.console->log(ToSpd(level), "{}", text);
+        state.console->log(ToSpd(level), "{}: {}", Log::LevelName(level), text);
     }
     // A listener may remove itself while it runs: walk a copy.
     if (!state.listeners.empty()) {
@@ -59,10 +66,43 @@ int Log::AddListener(Listener listener) {
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
+
+namespace {
+constexpr std::array<std::pair<LogLevel, std::string_view>, 4> kLevelNames{{
+    {LogLevel::Debug, "debug"},
+    {LogLevel::Info, "info"},
+    {LogLevel::Warning, "warning"},
+    {LogLevel::Error, "error"},
+}};
+}  // namespace
+
+std::string_view Log::LevelName(LogLevel level) {
+    for (const auto& [value, name] : kLevelNames) {
+        if (value == level) {
+            return name;
+        }
+    }
+    return "info";
+}
+
+std::optional<LogLevel> Log::LevelFromName(std::string_view name) {
+    for (const auto& [value, levelName] : kLevelNames) {
+        if (levelName == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace eng

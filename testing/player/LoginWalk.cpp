@@ -2,78 +2,102 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
-#include "client/data/NDataManager.h"
-#include "client/gui/NMessageBoxYesNo.h"
-#include "client/gui/NYNMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NPlatformLoginManager.h"
-#include "client/net/NSceneRegistRootGui.h"
 #include "client/net/NSession.h"
-#include "client/net/NUserRegistDlg.h"
-#include "client/net/NUserTermsDlg.h"
-#include "client/resources/AssetLoader.h"
-#include "engine/core/World.h"
-#include "engine/gui/GuiToggle.h"
+#include "testing/player/ShippedLoader.h"
+
+#include <algorithm>
 
 namespace testing_player {
 
-LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&)> report)
-    : m_Nickname(std::move(nickname)), m_Report(std::move(report)) {}
+const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
+    static const std::vector<Reaction> reactions{
+        {"NUserTermsVoskoDlg",
+         "terms accepted",
+         {"tap NUserTermsVoskoDlg/Toggle_Terms", "tap NUserTermsVoskoDlg/Toggle_Privacy",
+          "tap NUserTermsVoskoDlg/Btn_Accept"}},
+        {"NPanelMessageBoxYesNo", "prolog question: skip", {"tap NPanelMessageBoxYesNo/Btn_Yes"}},
+        {"NUserRegistDlgPreFab",
+         "nickname dialog: {nickname}",
+         {"type NUserRegistDlgPreFab/Input \"{nickname}\"", "tap NUserRegistDlgPreFab/Btn_Regist"}},
+        {"NYNMessageBoxPreFab", "nickname confirmed", {"tap NYNMessageBoxPreFab/Btn_Yes"}},
+    };
+    return reactions;
+}
 
-void LoginWalk::Step(const std::string& text) const {
+const std::vector<const char*>& LoginWalk::AtTheEnd() {
+    // The scene change that the end started settles before the run ends.
+    static const std::vector<const char*> commands{"wait 120"};
+    return commands;
+}
+
+LoginWalk::LoginWalk(std::string nickname, std::function<void(const std::string&)> report)
+    : m_Nickname(std::move(nickname)),
+      m_Report(std::move(report)),
+      m_Transcript(m_Report),
+      m_Player(m_Report),
+      m_Reacted(Reactions().size(), false) {}
+
+void LoginWalk::Step(const std::string& text) {
+    m_LastStep = text;
+    m_QuietFrames = 0;
     if (m_Report) {
         m_Report(text);
     }
 }
 
+void LoginWalk::Play(const std::vector<const char*>& commands) {
+    for (std::string line : commands) {
+        for (std::size_t at = line.find("{nickname}"); at != std::string::npos;
+             at = line.find("{nickname}")) {
+            line.replace(at, 10, m_Nickname);
+        }
+        m_Player.Add(line, ++m_Lines);
+    }
+}
+
 void LoginWalk::OnFrame() {
-    if (Done()) {
+    ShippedLoader::Apply();
+    m_Transcript.OnFrame();
+    m_Player.OnFrame();
+    if (Done() || Stuck()) {
         return;
     }
-    if (AssetLoader* loader = AssetLoader::sm_Instance.Get(); loader && !m_BundlesOn) {
-        // The player lets the bundles download without being asked.
-        loader->m_TotalPackage = false;
-        loader->m_DownloadMessageBox = false;
-        m_BundlesOn = true;
+    if (m_Ending == Ending::None && m_Player.Idle()) {
+        React();
+        WalkTitle();
+        WatchLogin();
     }
-    ReportProgress();
-    NSession* session = NSession::sm_Session();
-    WalkTitle(session);
-    if (m_LoginSent && !m_LoggedIn && session && !session->SessoinKey().empty()) {
-        m_LoggedIn = true;
-        // The key is a secret: only its user number is shown.
-        Step("logged in as user " + session->SessoinKey().substr(0, session->SessoinKey().find(':')));
-    }
-    if (m_LoggedIn && session) {
-        WalkRegistration(*session);
+    if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
+        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
     }
 }
 
-void LoginWalk::ReportProgress() {
-    if (AssetLoader::Max != m_Max || (AssetLoader::Max > 0 && AssetLoader::Current == AssetLoader::Max &&
-                                      m_Current != AssetLoader::Current)) {
-        m_Max = AssetLoader::Max;
-        m_Current = AssetLoader::Current;
-        if (m_Max > 0) {
-            Step("progress " + std::to_string(AssetLoader::Current) + "/" + std::to_string(m_Max));
+void LoginWalk::React() {
+    const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    for (std::size_t i = 0; i < Reactions().size(); ++i) {
+        const Reaction& reaction = Reactions()[i];
+        const bool open = std::any_of(dialogs.begin(), dialogs.end(), [&](const DialogView& dialog) {
+            return dialog.name == reaction.dialog;
+        });
+        if (open && !m_Reacted[i]) {
+            m_Reacted[i] = true;
+            std::string note = reaction.note;
+            if (std::size_t at = note.find("{nickname}"); at != std::string::npos) {
+                note.replace(at, 10, m_Nickname);
+            }
+            Step(note);
+            Play(reaction.commands);
+            return;
         }
     }
-    if (NDataManager::sm_LoadedComplete && !m_TablesLoaded) {
-        m_TablesLoaded = true;
-        Step("tables loaded");
-    }
 }
 
-void LoginWalk::WalkTitle(NSession* session) {
-    if (NUserTermsDlg* terms = NUserTermsDlg::sm_Instance.Get();
-        terms && !m_TermsAccepted && terms->m_TermToggle1 && terms->m_TermToggle2) {
-        // Both agreements ticked enable OK.
-        terms->m_TermToggle1->Set(true);
-        terms->m_TermToggle2->Set(true);
-        terms->OnClick_Ok();
-        m_TermsAccepted = true;
-        Step("terms accepted");
-    }
+// The title screen has no touch area and no sign-in buttons of its own yet: the walk calls the title's
+// operations that those would call.
+void LoginWalk::WalkTitle() {
+    NSession* session = NSession::sm_Session();
     NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get();
     if (!title || !session || session->CurrentStage() != NSceneStage::SceneStage_Title || m_LoginSent ||
         NConfigManager::UserTerms() == 0) {
@@ -92,41 +116,34 @@ void LoginWalk::WalkTitle(NSession* session) {
     }
 }
 
-void LoginWalk::WalkRegistration(NSession& session) {
-    const NSceneStage to = session.ToSceneStage();
+void LoginWalk::WatchLogin() {
+    NSession* session = NSession::sm_Session();
+    if (!m_LoginSent || !session) {
+        return;
+    }
+    if (!m_LoggedIn && !session->SessoinKey().empty()) {
+        m_LoggedIn = true;
+        // The key is a secret: only its user number is shown.
+        Step("logged in as user " + session->SessoinKey().substr(0, session->SessoinKey().find(':')));
+    }
+    if (!m_LoggedIn) {
+        return;
+    }
+    const NSceneStage to = session->ToSceneStage();
     if (to == NSceneStage::SceneStage_RegistLoading && !m_RegistSeen) {
         m_RegistSeen = true;
         Step("no nickname yet: the registration scene opens");
     }
-    if (!m_PrologAnswered && NSceneRegistRootGui::sm_Instance && NMessageBoxYesNo::sm_Instance) {
-        m_PrologAnswered = true;
-        Step("prolog question: skip");
-        NMessageBoxYesNo::sm_Instance->OnClick_Yes();
-        return;
-    }
-    if (m_PrologAnswered && !m_NicknameEntered) {
-        if (NUserRegistDlg* dialog = eng::World::Get().FindObjectOfType<NUserRegistDlg>()) {
-            m_NicknameEntered = true;
-            dialog->SetRegistID(m_Nickname);
-            Step("nickname dialog: " + m_Nickname);
-            dialog->OnClick_TryRegist();
-            return;
-        }
-    }
-    if (m_NicknameEntered && !m_NicknameConfirmed && NYNMessageBox::sm_Instance) {
-        m_NicknameConfirmed = true;
-        Step("nickname confirmed");
-        NYNMessageBox::sm_Instance->OnClick_Yes();
-        return;
-    }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::string nickname = user ? user->BaseInfo().nick_name : std::string();
-    if (m_NicknameConfirmed && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
+    if (m_RegistSeen && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
         m_Ending = Ending::Registered;
         Step("nickname " + nickname + " registered: the lobby would open next (not built yet)");
+        Play(AtTheEnd());
     } else if (!m_RegistSeen && to == NSceneStage::SceneStage_LobbyLoading && !nickname.empty()) {
         m_Ending = Ending::Returning;
         Step("returning player " + nickname + ": the lobby loading would open next (not built yet)");
+        Play(AtTheEnd());
     }
 }
 

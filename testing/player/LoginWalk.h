@@ -1,20 +1,36 @@
 #pragma once
 
+#include "testing/player/CommandPlayer.h"
+#include "testing/player/RunTranscript.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
-
-class NSession;
+#include <vector>
 
 namespace testing_player {
 
-// Plays the player's part on the road from start-up to the lobby, one look a frame: it lets the bundles
-// download without asking, ticks both terms and presses OK, signs in as a guest, touches the title, skips
-// the prolog, enters and confirms the nickname. Each step goes to the report; the walk ends where the lobby
-// would open, after the registration for a new account or straight after the login for a returning one.
+// Plays the player's part on the road from start-up to the lobby, one look a frame: it ticks both terms and
+// presses OK, signs in as a guest, touches the title, skips the prolog, enters and confirms the nickname.
+// What the player does on a screen is written in the player's command language (the same commands a person
+// types at `nclient --interactive`), one reaction per dialog, played when that dialog opens; the road forks
+// after the login (a new account registers, a returning one goes on), so the walk reacts to what shows
+// rather than following one fixed list. Each step goes to the report with the transcript. A walk that sees
+// nothing new for a bound of frames is stuck.
 class LoginWalk {
 public:
     enum class Ending { None, Registered, Returning };
+
+    // What the player does when a dialog opens: the note for the transcript and the commands; "{nickname}"
+    // in a command stands for the walk's nickname.
+    struct Reaction {
+        const char* dialog;
+        const char* note;
+        std::vector<const char*> commands;
+    };
+
+    // Frames the walk may go without a new step before it counts as stuck.
+    static constexpr std::int64_t kStepBound = 1800;
 
     LoginWalk(std::string nickname, std::function<void(const std::string&)> report);
 
@@ -22,28 +38,36 @@ public:
     void OnFrame();
 
     Ending End() const { return m_Ending; }
-    bool Done() const { return m_Ending != Ending::None; }
+    // The ending is reached and the commands after it have run.
+    bool Done() const { return m_Ending != Ending::None && m_Player.Idle(); }
+    bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
+    const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
+    const std::string& LastStep() const { return m_LastStep; }
+
+    static const std::vector<Reaction>& Reactions();
+    // The commands played once the walk has reached its end.
+    static const std::vector<const char*>& AtTheEnd();
 
 private:
-    void Step(const std::string& text) const;
-    void ReportProgress();
-    void WalkTitle(NSession* session);
-    void WalkRegistration(NSession& session);
+    void Step(const std::string& text);
+    void React();
+    void Play(const std::vector<const char*>& commands);
+    void WalkTitle();
+    void WatchLogin();
 
     std::string m_Nickname;
     std::function<void(const std::string&)> m_Report;
+    RunTranscript m_Transcript;
+    CommandPlayer m_Player;
     Ending m_Ending = Ending::None;
-    bool m_BundlesOn = false;
-    bool m_TermsAccepted = false;
+    std::vector<bool> m_Reacted;
     bool m_LoginSent = false;
     bool m_LoggedIn = false;
-    bool m_TablesLoaded = false;
     bool m_RegistSeen = false;
-    bool m_PrologAnswered = false;
-    bool m_NicknameEntered = false;
-    bool m_NicknameConfirmed = false;
-    int m_Max = -1;
-    int m_Current = -1;
+    int m_Lines = 0;
+    std::int64_t m_QuietFrames = 0;
+    std::string m_LastStep = "the start";
+    std::string m_StuckAt;
 };
 
 }  // namespace testing_player

@@ -1,0 +1,266 @@
+#include "apps/nclient/RunOptions.h"
+
+#include "engine/net/Http.h"
+#include "engine/text/NumberText.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace nclient_app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExitRow {
+    Exit code;
+    const char* meaning;
+};
+
+constexpr std::array<ExitRow, 8> kExitCodes{{
+    {Exit::Done, "the walk or the commands reached their end"},
+    {Exit::BadOptions, "bad options, or an unreadable --script file"},
+    {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
+    {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
+    {Exit::Refused,
+     "stuck behind a message box: the game server or resource host refused or failed a request"},
+    {Exit::OutOfFrames, "out of frames (--frames) or time (--timeout)"},
+    {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
+    {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
+}};
+
+constexpr std::size_t kMaxScriptBytes = 1 << 20;
+
+std::string ExitTable() {
+    std::string text;
+    for (const ExitRow& row : kExitCodes) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %3d  %s\n", static_cast<int>(row.code), row.meaning);
+        text += line;
+    }
+    return text;
+}
+
+std::string Footer() {
+    return "A run starts the stand-in game server and resource host on loopback with the samples folder (or "
+           "uses "
+           "the service-info host of --server), runs the client headless on a fixed step from its first "
+           "scene, and plays the walk (a guest signs in and registers its nickname) or the commands of "
+           "--script or --interactive.\n"
+           "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
+           "second run meets the same player.\n"
+           "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
+           "line says how the run ended; standard error is the log, at --log-level and above.\n"
+           "Commands (one a line): dump | tap PATH | drag PATH PATH | type PATH TEXT | wait N | "
+           "wait scene NAME [N] | wait dialog NAME [N] | quit; quote a path with blanks.\n"
+           "Exit codes:\n" +
+           ExitTable();
+}
+
+// A whole number within [low, high]; the refusal names the option and never echoes a huge value in full.
+std::optional<std::int64_t> WholeNumber(const std::string& option, const std::string& text, std::int64_t low,
+                                        std::int64_t high, std::string& problem) {
+    const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
+    bool digits = !text.empty();
+    for (char c : text) {
+        digits = digits && ((c >= '0' && c <= '9') || c == '-' || c == '+');
+    }
+    if (!value || *value < low || *value > high) {
+        problem = option + ": " +
+                  (digits ? "must be between " + std::to_string(low) + " and " + std::to_string(high)
+                          : "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"") +
+                                " is not a whole number");
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A real number within (low, high]; nan, infinities and text are refused.
+std::optional<double> RealNumber(const std::string& option, const std::string& text, double low, double high,
+                                 bool lowIncluded, std::string& problem) {
+    const std::optional<double> value = eng::NumberText::ParseDouble(text);
+    if (!value) {
+        const std::optional<double> loose = [&]() -> std::optional<double> {
+            char* end = nullptr;
+            errno = 0;
+            const double parsed = std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0') {
+                return std::nullopt;
+            }
+            return parsed;
+        }();
+        problem = option + ": " +
+                  (loose && !std::isfinite(*loose) ? std::string("must be a finite number")
+                   : loose ? "must be between " + eng::NumberText::ToShortest(low) + " and " +
+                                 eng::NumberText::ToShortest(high)
+                           : "\"" + text.substr(0, 40) + "\" is not a number");
+        return std::nullopt;
+    }
+    if (*value > high || *value < low || (!lowIncluded && *value == low)) {
+        problem = option + ": must be " + (lowIncluded ? "at least " : "more than ") +
+                  eng::NumberText::ToShortest(low) + " and at most " + eng::NumberText::ToShortest(high);
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options, std::string& problem) {
+    CLI::App app{"nclient: the game client, run headless on a fixed step against a game server"};
+    app.footer(Footer());
+    app.get_formatter()->column_width(30);
+    std::string frames = std::to_string(options.frames);
+    std::string step = "0.0166667";
+    std::string timeout = options.timeoutText;
+    std::string logLevel = "warning";
+    app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit")->capture_default_str();
+    app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
+        ->capture_default_str();
+    app.add_option("--timeout", timeout, "Most seconds of wall-clock time; 0 for no time limit")
+        ->capture_default_str();
+    app.add_flag("--frame-lines", options.frameLines, "Also print one line per frame");
+    app.add_option("--data", options.dataFolder,
+                   "Folder of the settings, the bundle cache and the stand-in's accounts")
+        ->capture_default_str();
+    app.add_option("--samples", options.samples,
+                   "The sample folder (packed bundles and the test security data)")
+        ->capture_default_str();
+    app.add_option("--log-level", logLevel,
+                   "Least level of the log on standard error: error, warning, info, debug")
+        ->capture_default_str();
+    app.add_option("--nickname", options.nickname, "The nickname the walk registers")->capture_default_str();
+    app.add_option("--server", options.server,
+                   "Service-info host to use instead of starting the stand-ins (https, or http on loopback)");
+    app.add_flag("--interactive", options.interactive,
+                 "Read commands from standard input, one a line, instead of the walk; end of input quits");
+    app.add_option("--script", options.script, "Run the commands of this file instead of the walk");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return Outcome::Shown;
+    } catch (const CLI::ParseError& error) {
+        problem = std::string("bad options: ") + error.what() + " (see --help)";
+        return Outcome::Refused;
+    }
+
+    const std::optional<std::int64_t> frameCount = WholeNumber("--frames", frames, 0, 100'000'000, problem);
+    if (!frameCount) {
+        return Outcome::Refused;
+    }
+    options.frames = *frameCount;
+    const std::optional<double> stepValue = RealNumber("--step", step, 0.0, 1.0, false, problem);
+    if (!stepValue) {
+        return Outcome::Refused;
+    }
+    options.step = static_cast<float>(*stepValue);
+    const std::optional<double> timeoutValue = RealNumber("--timeout", timeout, 0.0, 86400.0, true, problem);
+    if (!timeoutValue) {
+        return Outcome::Refused;
+    }
+    options.timeout = *timeoutValue;
+    options.timeoutText = timeout;
+    const std::optional<eng::LogLevel> level = eng::Log::LevelFromName(logLevel);
+    if (!level) {
+        problem = "--log-level: \"" + logLevel.substr(0, 40) + "\" is none of error, warning, info, debug";
+        return Outcome::Refused;
+    }
+    options.logLevel = *level;
+    if (options.interactive && !options.script.empty()) {
+        problem = "--interactive and --script: choose one";
+        return Outcome::Refused;
+    }
+    if (options.nickname.empty() || options.nickname.size() > 64 ||
+        options.nickname.find_first_of("\"\n\r\t") != std::string::npos) {
+        problem = "--nickname: one to 64 characters, without quotes or line breaks";
+        return Outcome::Refused;
+    }
+    if (!options.server.empty() && !eng::Http::IsAllowedServerAddress(options.server)) {
+        problem = "--server: " + options.server.substr(0, 200) +
+                  " refused: the address must be https, or http on loopback (127.0.0.1, ::1, localhost)";
+        return Outcome::Refused;
+    }
+    return Outcome::Run;
+}
+
+bool RunOptions::PrepareDataFolder(const std::string& folder, std::string& problem) {
+    std::error_code error;
+    const fs::path path(folder);
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        problem = "--data " + folder + " is not a folder";
+        return false;
+    }
+    if (!fs::exists(status)) {
+        fs::create_directories(path, error);
+        if (error) {
+            problem = "--data " + folder + " cannot be made: " + error.message();
+            return false;
+        }
+    }
+    // The one sure test of a writable folder, also for a user whom permission bits do not stop.
+    const fs::path probe = path / ".nclient-write-check";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file) {
+        problem = "--data " + folder + " is read-only: " + std::strerror(errno);
+        return false;
+    }
+    std::fclose(file);
+    fs::remove(probe, error);
+    return true;
+}
+
+bool RunOptions::CheckSamplesFolder(const std::string& folder, std::string& problem) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status)) {
+        problem =
+            "--samples " + folder + " does not exist (run from the source tree, or name the samples folder)";
+        return false;
+    }
+    if (!fs::is_directory(status)) {
+        problem = "--samples " + folder + " is not a folder";
+        return false;
+    }
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        problem = "--samples " + folder + " cannot be read: " + error.message();
+        return false;
+    }
+    return true;
+}
+
+bool RunOptions::ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        problem = "--script " + path + " is not a readable file";
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMaxScriptBytes) {
+        problem =
+            "--script " + path + (error ? " cannot be read: " + error.message() : " is larger than 1 MiB");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "--script " + path + " cannot be opened";
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return true;
+}
+
+}  // namespace nclient_app

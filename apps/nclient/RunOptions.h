@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nclient_app {
+
+// How a run ends. The table in RunOptions.cpp gives each its meaning for --help and the README.
+enum class Exit : int {
+    Done = 0,
+    BadOptions = 2,
+    UnusableFolder = 3,
+    Stuck = 4,
+    Refused = 5,
+    OutOfFrames = 6,
+    Interrupted = 130,
+    Terminated = 143,
+};
+
+// The command line of nclient, read without exceptions and with readable refusals.
+struct RunOptions {
+    enum class Outcome { Run, Shown, Refused };
+
+    std::int64_t frames = 7200;
+    float step = 1.0f / 60.0f;
+    double timeout = 0.0;
+    std::string timeoutText = "0";
+    bool frameLines = false;
+    std::string dataFolder = "nclient-data";
+    std::string samples = "samples";
+    eng::LogLevel logLevel = eng::LogLevel::Warning;
+    std::string nickname = "Nova";
+    std::string server;
+    bool interactive = false;
+    std::string script;
+
+    // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
+    static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);
+
+    // The data folder exists or is made, is a folder and takes a new file; else `problem` says which.
+    static bool PrepareDataFolder(const std::string& folder, std::string& problem);
+    // The samples folder is a readable folder.
+    static bool CheckSamplesFolder(const std::string& folder, std::string& problem);
+    // The command lines of a script file (at most 1 MiB).
+    static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
+};
+
+}  // namespace nclient_app

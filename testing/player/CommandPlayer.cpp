@@ -1,0 +1,266 @@
+#include "testing/player/CommandPlayer.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiDump.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTesting.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <array>
+
+namespace testing_player {
+namespace {
+
+using Kind = PlayerCommand::Kind;
+
+// The steps of a drag between its press and its release.
+constexpr int kDragMoves = 4;
+
+// The labels that hold a box's caption and its content, in the names the message-box families use.
+constexpr std::array<const char*, 2> kCaptionLabels{"spCaptionText", "Label_Title"};
+constexpr std::array<const char*, 2> kContentLabels{"spContentText", "Label_Message"};
+
+std::string LabelText(eng::SceneObject& root, const char* name) {
+    for (eng::GuiLabel* label : root.GetComponentsInChildren<eng::GuiLabel>()) {
+        if (label->Owner().Name() == name) {
+            return label->Text();
+        }
+    }
+    return {};
+}
+
+template <std::size_t N>
+std::string FirstLabelText(eng::SceneObject& root, const std::array<const char*, N>& names) {
+    for (const char* name : names) {
+        if (std::string text = LabelText(root, name); !text.empty()) {
+            return text;
+        }
+    }
+    return {};
+}
+
+bool IsMessageBox(eng::SceneObject& object) {
+    for (eng::GuiLabel* label : object.GetComponentsInChildren<eng::GuiLabel>(true)) {
+        const std::string& name = label->Owner().Name();
+        if (name == kCaptionLabels[0] || name == kContentLabels[0] || name == kContentLabels[1]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The widget that a path names, with its screen point; null when the path finds no visible widget.
+eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
+    eng::SceneObject* object = eng::World::Get().Find(path);
+    eng::GuiWidget* widget = object ? object->GetComponent<eng::GuiWidget>() : nullptr;
+    if (!widget || !eng::testing::WidgetScreenPoint(path, point)) {
+        return nullptr;
+    }
+    return widget;
+}
+
+}  // namespace
+
+std::string DialogView::Describe() const {
+    std::string text = name;
+    for (const std::string* part : {&caption, &content}) {
+        if (!part->empty()) {
+            text += " \"" + *part + "\"";
+        }
+    }
+    return text;
+}
+
+CommandPlayer::CommandPlayer(Report report) : m_Report(std::move(report)) {}
+
+bool CommandPlayer::Add(std::string_view line, int lineNumber) {
+    std::string error;
+    std::optional<PlayerCommand> command = PlayerCommand::Parse(line, lineNumber, error);
+    if (!command) {
+        if (!error.empty()) {
+            m_Report("line " + std::to_string(lineNumber) + ": error: " + error);
+        }
+        return error.empty();
+    }
+    m_Queue.push_back(std::move(*command));
+    return true;
+}
+
+std::string CommandPlayer::LastStep() const {
+    if (!m_HasRun) {
+        return "before the first command";
+    }
+    return "line " + std::to_string(m_Current.line) + ": " + m_Current.source;
+}
+
+std::string CommandPlayer::SceneName() {
+    return eng::SceneManager::ActiveScene().Name();
+}
+
+std::vector<DialogView> CommandPlayer::OpenDialogs() {
+    std::vector<eng::SceneObject*> objects;
+    eng::SceneObject* mainGui = nullptr;
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        mainGui = manager->m_MainGui.Get();
+        for (const eng::Ref<NGuiBase>& dialog : manager->m_DialogList) {
+            if (NGuiBase* gui = dialog.Get(); gui && gui->Owner().ActiveInHierarchy() && !gui->m_WillClose) {
+                objects.push_back(&gui->Owner());
+            }
+        }
+    }
+    // Boxes and popups opened outside the dialog stack, straight under a GUI camera, count too.
+    for (NGuiBase* gui : eng::World::Get().FindObjectsOfType<NGuiBase>()) {
+        eng::SceneObject& owner = gui->Owner();
+        const eng::SceneObject* parent = owner.Parent();
+        const bool underCamera = parent && parent->Name().starts_with("UI Camera");
+        if (!gui->m_WillClose && &owner != mainGui && (underCamera || IsMessageBox(owner)) &&
+            std::find(objects.begin(), objects.end(), &owner) == objects.end()) {
+            objects.push_back(&owner);
+        }
+    }
+    std::vector<DialogView> views;
+    for (eng::SceneObject* object : objects) {
+        views.push_back({object->Name(), FirstLabelText(*object, kCaptionLabels),
+                         FirstLabelText(*object, kContentLabels)});
+    }
+    return views;
+}
+
+void CommandPlayer::OnFrame() {
+    while (!m_Quit && !Stuck()) {
+        if (!m_Running) {
+            if (m_Queue.empty()) {
+                return;
+            }
+            Start(std::move(m_Queue.front()));
+            m_Queue.pop_front();
+        }
+        if (!Advance()) {
+            return;
+        }
+        m_Running = false;
+    }
+}
+
+void CommandPlayer::Start(PlayerCommand command) {
+    m_Current = std::move(command);
+    m_Running = true;
+    m_HasRun = true;
+    m_Phase = 0;
+    m_Frames = 0;
+}
+
+bool CommandPlayer::Fail(const std::string& text) {
+    m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    return true;
+}
+
+bool CommandPlayer::Advance() {
+    const PlayerCommand& command = m_Current;
+    const int phase = m_Phase++;
+    eng::Vector2 point;
+    switch (command.kind) {
+        case Kind::Dump: {
+            std::string screen = eng::GuiDump::Screen();
+            while (!screen.empty() && screen.back() == '\n') {
+                screen.pop_back();
+            }
+            m_Report("dump scene " + SceneName() + "\n" + screen);
+            return true;
+        }
+        case Kind::Tap:
+            if (phase == 0) {
+                if (!WidgetAt(command.first, point)) {
+                    return Fail("no widget at \"" + command.first + "\"");
+                }
+                eng::Input::Tap(point);
+                m_Report("tap " + command.first);
+                return false;
+            }
+            // The touch was taken in at the start of this frame and answered by its updates.
+            return true;
+        case Kind::Drag:
+            if (phase == 0) {
+                if (!WidgetAt(command.first, m_From)) {
+                    return Fail("no widget at \"" + command.first + "\"");
+                }
+                if (!WidgetAt(command.second, m_To)) {
+                    return Fail("no widget at \"" + command.second + "\"");
+                }
+                eng::Input::TouchBegan(0, m_From);
+                m_Report("drag " + command.first + " to " + command.second);
+                return false;
+            }
+            if (phase <= kDragMoves) {
+                const float share = static_cast<float>(phase) / static_cast<float>(kDragMoves);
+                eng::Input::TouchMoved(0, m_From + (m_To - m_From) * share);
+                return false;
+            }
+            if (phase == kDragMoves + 1) {
+                eng::Input::TouchEnded(0, m_To);
+                return false;
+            }
+            return true;
+        case Kind::Type: {
+            if (phase == 0) {
+                eng::GuiWidget* widget = WidgetAt(command.first, point);
+                if (!widget) {
+                    return Fail("no widget at \"" + command.first + "\"");
+                }
+                if (!widget->Owner().GetComponent<eng::GuiInput>()) {
+                    return Fail("no input field at \"" + command.first + "\"");
+                }
+                // A touch selects the field, as a finger would.
+                eng::Input::Tap(point);
+                return false;
+            }
+            if (phase == 1) {
+                eng::SceneObject* object = eng::World::Get().Find(command.first);
+                eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
+                if (!input || !input->IsSelected()) {
+                    return Fail("the input field at \"" + command.first + "\" did not take the touch");
+                }
+                eng::Input::TypeText(command.second);
+                m_Report("type " + command.first + " \"" + command.second + "\"");
+                return false;
+            }
+            return true;
+        }
+        case Kind::WaitFrames:
+            return ++m_Frames > command.frames;
+        case Kind::WaitScene:
+        case Kind::WaitDialog: {
+            const bool reached = command.kind == Kind::WaitScene ? SceneName() == command.first : [&] {
+                for (const DialogView& dialog : OpenDialogs()) {
+                    if (dialog.name == command.first) {
+                        return true;
+                    }
+                }
+                return false;
+            }();
+            if (reached) {
+                return true;
+            }
+            if (++m_Frames > command.frames) {
+                // The wait is over either way; the run decides whether play goes on.
+                m_StuckAt = LastStep() + ": not within " + std::to_string(command.frames) + " frames";
+                return true;
+            }
+            return false;
+        }
+        case Kind::Quit:
+            m_Quit = true;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace testing_player

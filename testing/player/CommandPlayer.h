@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "testing/player/PlayerCommand.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_player {
+
+// A dialog as the player sees it: its object's name and the texts of its caption and content.
+struct DialogView {
+    std::string name;
+    std::string caption;
+    std::string content;
+
+    // "NAME "CAPTION" "CONTENT"", the empty texts left out.
+    std::string Describe() const;
+};
+
+// Plays commands of the player's language on the running client, one look a frame: input goes through the
+// engine's input queue as touches, so the screens answer exactly as they would to a finger. A bad line or a
+// path that finds no widget is reported with its line number and play goes on; a wait that runs past its
+// bound leaves the player stuck, which ends the run.
+class CommandPlayer {
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    explicit CommandPlayer(Report report);
+
+    // Parses the line and queues its command; a bad line is reported and queues nothing (false).
+    bool Add(std::string_view line, int lineNumber);
+    // Runs after the frame's updates: advances the current command and starts the next ones.
+    void OnFrame();
+
+    // Nothing queued and nothing running.
+    bool Idle() const { return !m_Running && m_Queue.empty(); }
+    bool QuitRequested() const { return m_Quit; }
+    bool Stuck() const { return !m_StuckAt.empty(); }
+    // "line 4: wait scene sceneTitle: not within 1800 frames".
+    const std::string& StuckAt() const { return m_StuckAt; }
+    // The command running, or the last one that ran: "line 4: wait scene sceneTitle".
+    std::string LastStep() const;
+    // Forgets the stuck wait so that play can go on (an interactive session).
+    void ClearStuck() { m_StuckAt.clear(); }
+
+    // The active scene's name.
+    static std::string SceneName();
+    // The dialogs open now, the topmost last.
+    static std::vector<DialogView> OpenDialogs();
+
+private:
+    // False while the command needs more frames.
+    bool Advance();
+    bool Fail(const std::string& text);
+    void Start(PlayerCommand command);
+
+    Report m_Report;
+    std::deque<PlayerCommand> m_Queue;
+    PlayerCommand m_Current;
+    bool m_Running = false;
+    bool m_HasRun = false;
+    int m_Phase = 0;
+    std::int64_t m_Frames = 0;
+    eng::Vector2 m_From{0.0f};
+    eng::Vector2 m_To{0.0f};
+    bool m_Quit = false;
+    std::string m_StuckAt;
+};
+
+}  // namespace testing_player

@@ -1,0 +1,181 @@
+#include "testing/player/PlayerCommand.h"
+
+#include "engine/text/NumberText.h"
+
+#include <array>
+#include <vector>
+
+namespace testing_player {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Splits on blanks; a double-quoted word keeps its blanks ("\"" and "\\" escape inside quotes). False on an
+// unterminated quote.
+bool SplitWords(std::string_view text, std::vector<std::string>& words) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsBlank(text[i])) {
+            ++i;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        std::string word;
+        if (text[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < text.size()) {
+                if (text[i] == '\\' && i + 1 < text.size()) {
+                    word += text[i + 1];
+                    i += 2;
+                } else if (text[i] == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    word += text[i++];
+                }
+            }
+            if (!closed) {
+                return false;
+            }
+        } else {
+            while (i < text.size() && !IsBlank(text[i])) {
+                word += text[i++];
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+// Control characters have no place in a name or a path; everything else is the object's own name.
+bool Printable(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return false;
+        }
+    }
+    return !text.empty();
+}
+
+std::optional<std::int64_t> FrameCount(std::string_view text, std::string& error) {
+    const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
+    if (!value) {
+        error = "\"" + std::string(text) + "\" is not a number of frames";
+        return std::nullopt;
+    }
+    if (*value < 1 || *value > PlayerCommand::kMaxFrames) {
+        error = "frames must be between 1 and " + std::to_string(PlayerCommand::kMaxFrames);
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct Form {
+    const char* word;
+    PlayerCommand::Kind kind;
+    std::size_t minWords;
+    std::size_t maxWords;
+    const char* usage;
+};
+
+constexpr std::array<Form, 6> kForms{{
+    {"dump", PlayerCommand::Kind::Dump, 1, 1, "dump"},
+    {"tap", PlayerCommand::Kind::Tap, 2, 2, "tap PATH"},
+    {"drag", PlayerCommand::Kind::Drag, 3, 3, "drag PATH PATH"},
+    {"type", PlayerCommand::Kind::Type, 3, 3, "type PATH TEXT"},
+    {"wait", PlayerCommand::Kind::WaitFrames, 2, 4, "wait N | wait scene NAME [N] | wait dialog NAME [N]"},
+    {"quit", PlayerCommand::Kind::Quit, 1, 1, "quit"},
+}};
+
+}  // namespace
+
+std::optional<PlayerCommand> PlayerCommand::Parse(std::string_view text, int lineNumber, std::string& error) {
+    error.clear();
+    if (text.size() > kMaxLineLength) {
+        error = "line longer than " + std::to_string(kMaxLineLength) + " characters";
+        return std::nullopt;
+    }
+    std::vector<std::string> words;
+    if (!SplitWords(text, words)) {
+        error = "unterminated quote";
+        return std::nullopt;
+    }
+    if (words.empty() || words.front().front() == '#') {
+        return std::nullopt;
+    }
+    // "type PATH TEXT" takes the rest of the line as its text, its words joined by single blanks.
+    if (words.front() == "type" && words.size() > 3) {
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            words[2] += " " + words[i];
+        }
+        words.resize(3);
+    }
+    const Form* form = nullptr;
+    for (const Form& candidate : kForms) {
+        if (words.front() == candidate.word) {
+            form = &candidate;
+        }
+    }
+    if (!form) {
+        error = "unknown command \"" + words.front() + "\" (dump, tap, drag, type, wait, quit)";
+        return std::nullopt;
+    }
+    if (words.size() < form->minWords || words.size() > form->maxWords) {
+        error = std::string("usage: ") + form->usage;
+        return std::nullopt;
+    }
+    PlayerCommand command;
+    command.kind = form->kind;
+    command.line = lineNumber;
+    command.source = std::string(text);
+    if (form->kind == Kind::WaitFrames) {
+        if (words[1] == "scene" || words[1] == "dialog") {
+            if (words.size() < 3) {
+                error = std::string("usage: ") + form->usage;
+                return std::nullopt;
+            }
+            command.kind = words[1] == "scene" ? Kind::WaitScene : Kind::WaitDialog;
+            command.first = words[2];
+            command.frames = kDefaultWaitBound;
+            if (words.size() == 4) {
+                const std::optional<std::int64_t> bound = FrameCount(words[3], error);
+                if (!bound) {
+                    return std::nullopt;
+                }
+                command.frames = *bound;
+            }
+        } else {
+            const std::optional<std::int64_t> frames =
+                words.size() == 2 ? FrameCount(words[1], error) : std::nullopt;
+            if (!frames) {
+                if (error.empty()) {
+                    error = std::string("usage: ") + form->usage;
+                }
+                return std::nullopt;
+            }
+            command.frames = *frames;
+        }
+    } else {
+        if (words.size() > 1) {
+            command.first = words[1];
+        }
+        if (words.size() > 2) {
+            command.second = words[2];
+        }
+    }
+    const bool namesPath =
+        command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type;
+    if ((namesPath || command.kind == Kind::WaitScene || command.kind == Kind::WaitDialog) &&
+        (!Printable(command.first) || (command.kind == Kind::Drag && !Printable(command.second)))) {
+        error = "a path or name must be printable text";
+        return std::nullopt;
+    }
+    return command;
+}
+
+}  // namespace testing_player

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace testing_player {
+
+// One line of the player's command language, as typed at `nclient --interactive`, read from a `--script`
+// file or written into the scripted walk:
+//   dump                      the screens as the GUI kit's dump
+//   tap PATH                  a touch on the widget at that object path
+//   drag PATH PATH            a touch pressed on the first widget and released on the second
+//   type PATH TEXT            the input field selected by a touch, then the text typed into it
+//   wait N                    N frames
+//   wait scene NAME [N]       until that scene is the active one, at most N frames
+//   wait dialog NAME [N]      until a dialog of that name is open, at most N frames
+//   quit                      the end of the commands
+// A path or text with blanks is written in double quotes; '#' starts a comment line.
+struct PlayerCommand {
+    enum class Kind { Dump, Tap, Drag, Type, WaitFrames, WaitScene, WaitDialog, Quit };
+
+    // A line longer than this is refused before it is read, so input from a pipe cannot grow without end.
+    static constexpr std::size_t kMaxLineLength = 1024;
+    // The frames a scene or dialog wait allows when the line names no bound.
+    static constexpr std::int64_t kDefaultWaitBound = 1800;
+    static constexpr std::int64_t kMaxFrames = 1'000'000;
+
+    Kind kind = Kind::Dump;
+    // The widget path (tap, drag's start, type), the scene or dialog name (waits).
+    std::string first;
+    // Drag's end path, type's text.
+    std::string second;
+    // Frames of a `wait N`, or the bound of a scene or dialog wait.
+    std::int64_t frames = 0;
+    int line = 0;
+    std::string source;
+
+    // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
+    // with an empty error.
+    static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error);
+};
+
+}  // namespace testing_player

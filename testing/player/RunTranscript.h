@@ -1,0 +1,40 @@
+#pragma once
+
+#include "testing/player/CommandPlayer.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_player {
+
+// What a person watching the run is told, one line per event: scene changes, the service-info answer with
+// the name of its state, the loader's counts named by what it counts ("downloading bundles 2/3", "loading
+// tables 31/31"), and every dialog that opens with its caption and content.
+class RunTranscript {
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    explicit RunTranscript(Report report);
+    ~RunTranscript();
+    RunTranscript(const RunTranscript&) = delete;
+    RunTranscript& operator=(const RunTranscript&) = delete;
+
+    // Called once a frame, after the frame's updates, so that a box opened this frame shows its texts.
+    void OnFrame();
+
+private:
+    void ReportProgress();
+    void ReportDialogs();
+
+    Report m_Report;
+    int m_SceneListener = 0;
+    int m_ServiceListener = 0;
+    int m_Step = -1;
+    int m_Max = -1;
+    int m_Current = -1;
+    bool m_TablesLoaded = false;
+    std::vector<std::string> m_Dialogs;
+};
+
+}  // namespace testing_player
