@@ -184,7 +184,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         problem = "--nickname: one to 64 characters, without quotes or line breaks";
         return Outcome::Refused;
     }
-    if (!options.server.empty() && !eng::Http::IsAllowedServerAddress(options.server)) {
+    // The release rule in every build: a development build's looser rule is for its own servers, not for an
+    // address typed on a command line.
+    if (!options.server.empty() && !options.server.starts_with("https://") &&
+        !eng::Http::IsLoopbackHttp(options.server)) {
         problem = "--server: " + options.server.substr(0, 200) +
                   " refused: the address must be https, or http on loopback (127.0.0.1, ::1, localhost)";
         return Outcome::Refused;

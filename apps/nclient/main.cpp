@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/CommandPlayer.h"
@@ -22,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,16 +53,24 @@ void Step(const std::string& text) {
 }
 
 // The last line of every run: how it ended, and what the player was looking at.
-int End(Exit exit, const std::string& why, bool started) {
+std::string EndLine(Exit exit, const std::string& why, bool started) {
     std::string line = "end: exit " + std::to_string(static_cast<int>(exit)) + ", " + why;
     if (started) {
         line += "; scene " + testing_player::CommandPlayer::SceneName();
         const std::vector<testing_player::DialogView> dialogs = testing_player::CommandPlayer::OpenDialogs();
         line += dialogs.empty() ? "; no dialog" : "; dialog " + dialogs.back().Describe();
     }
+    return line;
+}
+
+int End(Exit exit, const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     return static_cast<int>(exit);
+}
+
+int End(Exit exit, const std::string& why, bool started) {
+    return End(exit, EndLine(exit, why, started));
 }
 
 // Reads one line of standard input, at most the command language's length; a longer line is read to its end
@@ -97,6 +108,12 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
+    // Problems that change the run reach the transcript too, for whoever keeps only standard output.
+    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
+        if (level >= eng::LogLevel::Warning) {
+            Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
+        }
+    });
 
     if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem) ||
         (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
@@ -123,12 +140,6 @@ int main(int argc, char** argv) {
     }
 
     NClientContent::Register();
-    // Problems that change the run reach the transcript too, for whoever keeps only standard output.
-    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
-        if (level >= eng::LogLevel::Warning) {
-            Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
-        }
-    });
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
     std::unique_ptr<testing_player::RunTranscript> transcript;
@@ -146,6 +157,7 @@ int main(int argc, char** argv) {
     auto stuck = [&walk, &script] { return walk ? walk->Stuck() : script->Stuck(); };
 
     CatchStopSignals();
+    const char* promptEnd = ::isatty(STDIN_FILENO) ? "> " : ">\n";
     const auto started = std::chrono::steady_clock::now();
     Exit exit = Exit::OutOfFrames;
     std::string why = "out of frames (--frames " + std::to_string(options.frames) + ")";
@@ -183,7 +195,10 @@ int main(int argc, char** argv) {
             Step(script->StuckAt());
             script->ClearStuck();
         } else if (stuck()) {
-            const bool behindBox = !testing_player::CommandPlayer::OpenDialogs().empty();
+            // A box with a text is how the client tells the player that something failed.
+            const std::vector<testing_player::DialogView> dialogs =
+                testing_player::CommandPlayer::OpenDialogs();
+            const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
             finish(behindBox ? Exit::Refused : Exit::Stuck,
                    "stuck at " + (walk ? walk->StuckAt() : script->StuckAt()));
             return;
@@ -193,7 +208,8 @@ int main(int argc, char** argv) {
             return;
         }
         if (options.interactive && script->Idle()) {
-            std::printf("> ");
+            // At a terminal the typed line ends the prompt's line; from a pipe the prompt ends its own.
+            std::printf(promptEnd);
             std::fflush(stdout);
             bool tooLong = false;
             std::optional<std::string> line = ReadCommandLine(tooLong);
@@ -229,13 +245,19 @@ int main(int argc, char** argv) {
     run.step = options.step;
     run.frames = options.frames > 0 ? options.frames : -1;
     eng::Application::Run(run);
-    // The client's own quit road: the quit events, with the bounded logout flush.
-    eng::Application::Shutdown();
-    if (peers) {
-        peers->Server().Stop();
-    }
     if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
         why += " at " + lastStep();
     }
-    return End(exit, why, true);
+    const std::string line = EndLine(exit, why, true);
+    // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
+    // and with them the tasks still waiting, as at the end of a process on a device.
+    eng::Application::Shutdown();
+    walk.reset();
+    transcript.reset();
+    script.reset();
+    eng::World::Reset();
+    if (peers) {
+        peers->Server().Stop();
+    }
+    return End(exit, line);
 }

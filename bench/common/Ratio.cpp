@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -33,15 +34,29 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto& times = reporter.Times();
+    int met = 0;
+    int over = 0;
+    int unmeasured = 0;
     for (const RatioGoal& goal : goals) {
         auto numerator = times.find(goal.numerator);
         auto denominator = times.find(goal.denominator);
         if (numerator == times.end() || denominator == times.end() || denominator->second <= 0.0) {
             std::printf("ratio %s not-measured limit %.2f\n", goal.name.c_str(), goal.limit);
+            ++unmeasured;
             continue;
         }
-        std::printf("ratio %s %.3f limit %.2f\n", goal.name.c_str(), numerator->second / denominator->second,
-                    goal.limit);
+        const double value = numerator->second / denominator->second;
+        std::printf("ratio %s %.3f limit %.2f\n", goal.name.c_str(), value, goal.limit);
+        // Every goal reads lower-is-better; the comparison is on the printed figures, so the line and the
+        // count agree.
+        const bool withinLimit =
+            std::round(value * 1000.0) / 1000.0 <= std::round(goal.limit * 100.0) / 100.0;
+        ++(withinLimit ? met : over);
+    }
+    if (unmeasured > 0) {
+        std::printf("goals: %d met, %d over, %d not measured\n", met, over, unmeasured);
+    } else {
+        std::printf("goals: %d met, %d over\n", met, over);
     }
     return 0;
 }

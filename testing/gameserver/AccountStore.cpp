@@ -6,16 +6,23 @@
 #include "client/net/WebPacketUserLogin.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/core/Log.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace testing_gameserver {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // What the stand-in reads of the account requests: every member any of them carries.
 struct AccountRequest {
@@ -147,6 +154,49 @@ std::string TroopAnswer(const std::string& packet, const AccountStore::Account& 
     return eng::JsonCodec::Encode(reply);
 }
 
+// Writes the text through a temporary file beside the target, flushed to the disk and renamed over it: a
+// save cut short (a crash, a full disk) leaves the old file whole.
+bool WriteWhole(const std::string& path, const std::string& text, std::string& error) {
+    const std::string temporary = path + ".saving";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool whole = written == text.size();
+    if (!whole) {
+        error = std::strerror(errno != 0 ? errno : EIO);
+    }
+    const bool flushed = whole && ::fsync(fd) == 0;
+    if (whole && !flushed) {
+        error = std::strerror(errno);
+    }
+    const bool closed = ::close(fd) == 0;
+    std::error_code renameError;
+    if (flushed && closed) {
+        fs::rename(temporary, path, renameError);
+        if (!renameError) {
+            return true;
+        }
+        error = renameError.message();
+    } else if (flushed) {
+        error = std::strerror(errno);
+    }
+    fs::remove(temporary, renameError);
+    return false;
+}
+
 }  // namespace
 
 AccountStore::Account& AccountStore::AccountOf(const std::string& socialId) {
@@ -176,12 +226,14 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
 
 void AccountStore::SetFile(std::string path) {
     m_File = std::move(path);
-    const std::optional<std::string> text = eng::Files::ReadAll(m_File);
-    if (!text) {
+    std::error_code error;
+    if (!fs::exists(m_File, error)) {
         return;
     }
+    const std::optional<std::string> text = eng::Files::ReadAll(m_File);
     StoredAccounts stored;
-    if (!eng::JsonCodec::Decode(*text, stored)) {
+    if (!text || !eng::JsonCodec::Decode(*text, stored)) {
+        MoveAside(text ? "is not an account list" : "cannot be read");
         return;
     }
     m_Accounts.clear();
@@ -200,6 +252,27 @@ void AccountStore::SetFile(std::string path) {
     }
 }
 
+// An unreadable account file is kept for whoever wants to look at it: it moves to the first free
+// "NAME.unreadable[-N]" and the store starts empty. When it cannot move, the store keeps to memory so that
+// the file is never written over.
+void AccountStore::MoveAside(const std::string& reason) {
+    std::error_code error;
+    std::string aside = m_File + ".unreadable";
+    for (int n = 2; fs::exists(aside, error) && n < 1000; ++n) {
+        aside = m_File + ".unreadable-" + std::to_string(n);
+    }
+    fs::rename(m_File, aside, error);
+    if (error) {
+        eng::Log::Error(
+            "stand-in accounts: {} {} and cannot be moved aside ({}); accounts are kept in memory only",
+            m_File, reason, error.message());
+        m_File.clear();
+        return;
+    }
+    eng::Log::Warning("stand-in accounts: {} {}; moved aside to {}, starting with no accounts", m_File,
+                      reason, aside);
+}
+
 void AccountStore::Save() const {
     if (m_File.empty()) {
         return;
@@ -209,7 +282,10 @@ void AccountStore::Save() const {
         stored.accounts.push_back(
             {a.userNo, a.socialId, a.nickName, a.platform, a.linkedPlatforms, a.credentials, a.left, a.push});
     }
-    std::ofstream(m_File) << eng::JsonCodec::Encode(stored);
+    if (std::string error; !WriteWhole(m_File, eng::JsonCodec::Encode(stored), error)) {
+        eng::Log::Error("stand-in accounts: saving {} failed ({}); the file keeps its last saved accounts",
+                        m_File, error);
+    }
 }
 
 const AccountStore::Account* AccountStore::FindBySocialId(const std::string& socialId) const {

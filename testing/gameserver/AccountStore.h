@@ -34,7 +34,8 @@ public:
         NetUserInfo userInfo;
     };
 
-    // Reads the file when it exists; later changes are written back to it. Empty: memory only.
+    // Reads the file when it exists (an unreadable one is moved aside with a warning); later changes are
+    // written back to it, whole or not at all. Empty: memory only.
     void SetFile(std::string path);
     // The plain reply JSON for the packet and its deciphered request, or none when the packet is not an
     // account request. `chatHost` names the chat servers.
@@ -54,6 +55,7 @@ private:
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
     void Save() const;
+    void MoveAside(const std::string& reason);
 
     std::vector<Account> m_Accounts;
     std::string m_File;

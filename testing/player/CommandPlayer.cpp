@@ -72,9 +72,22 @@ eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
 std::string DialogView::Describe() const {
     std::string text = name;
     for (const std::string* part : {&caption, &content}) {
-        if (!part->empty()) {
-            text += " \"" + *part + "\"";
+        if (part->empty()) {
+            continue;
         }
+        // One line whatever the box says: line breaks and quotes are written as escapes.
+        text += " \"";
+        for (char c : *part) {
+            if (c == '\n') {
+                text += "\\n";
+            } else if (c == '"' || c == '\\') {
+                text += '\\';
+                text += c;
+            } else if (c != '\r') {
+                text += c;
+            }
+        }
+        text += '"';
     }
     return text;
 }

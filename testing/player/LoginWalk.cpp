@@ -13,15 +13,20 @@ namespace testing_player {
 
 const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
     static const std::vector<Reaction> reactions{
-        {"NUserTermsVoskoDlg",
+        {"sceneTitle",
+         "NUserTermsVoskoDlg",
          "terms accepted",
          {"tap NUserTermsVoskoDlg/Toggle_Terms", "tap NUserTermsVoskoDlg/Toggle_Privacy",
           "tap NUserTermsVoskoDlg/Btn_Accept"}},
-        {"NPanelMessageBoxYesNo", "prolog question: skip", {"tap NPanelMessageBoxYesNo/Btn_Yes"}},
-        {"NUserRegistDlgPreFab",
+        {"sceneRegist",
+         "NPanelMessageBoxYesNo",
+         "prolog question: skip",
+         {"tap NPanelMessageBoxYesNo/Btn_Yes"}},
+        {"sceneRegist",
+         "NUserRegistDlgPreFab",
          "nickname dialog: {nickname}",
          {"type NUserRegistDlgPreFab/Input \"{nickname}\"", "tap NUserRegistDlgPreFab/Btn_Regist"}},
-        {"NYNMessageBoxPreFab", "nickname confirmed", {"tap NYNMessageBoxPreFab/Btn_Yes"}},
+        {"sceneRegist", "NYNMessageBoxPreFab", "nickname confirmed", {"tap NYNMessageBoxPreFab/Btn_Yes"}},
     };
     return reactions;
 }
@@ -76,12 +81,13 @@ void LoginWalk::OnFrame() {
 
 void LoginWalk::React() {
     const std::vector<DialogView> dialogs = CommandPlayer::OpenDialogs();
+    const std::string scene = CommandPlayer::SceneName();
     for (std::size_t i = 0; i < Reactions().size(); ++i) {
         const Reaction& reaction = Reactions()[i];
         const bool open = std::any_of(dialogs.begin(), dialogs.end(), [&](const DialogView& dialog) {
             return dialog.name == reaction.dialog;
         });
-        if (open && !m_Reacted[i]) {
+        if (open && !m_Reacted[i] && scene == reaction.scene) {
             m_Reacted[i] = true;
             std::string note = reaction.note;
             if (std::size_t at = note.find("{nickname}"); at != std::string::npos) {

@@ -21,9 +21,10 @@ class LoginWalk {
 public:
     enum class Ending { None, Registered, Returning };
 
-    // What the player does when a dialog opens: the note for the transcript and the commands; "{nickname}"
-    // in a command stands for the walk's nickname.
+    // What the player does when a dialog opens in a scene: the note for the transcript and the commands;
+    // "{nickname}" in a command stands for the walk's nickname.
     struct Reaction {
+        const char* scene;
         const char* dialog;
         const char* note;
         std::vector<const char*> commands;

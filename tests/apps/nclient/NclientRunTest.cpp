@@ -1,0 +1,401 @@
+#include "testing/gameserver/LocalPeers.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the real program as a separate process, as a person or a CI job starts it.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    std::string LastLine() const {
+        std::string text = out;
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        const std::size_t start = text.rfind('\n');
+        return start == std::string::npos ? text : text.substr(start + 1);
+    }
+    bool Says(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
+};
+
+struct Launch {
+    std::vector<std::string> args;
+    std::string input;
+    // Largest file the program may write (bytes); 0 for no limit.
+    rlim_t fileSizeLimit = 0;
+    // Sent once this text shows on standard output.
+    int signalOn = 0;
+    std::string signalAfter;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class NclientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root =
+            fs::temp_directory_path() / ("nclient-run-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(m_Root / "data", fs::perms::owner_all, ignored);
+        fs::remove_all(m_Root, ignored);
+    }
+
+    fs::path Data() const { return m_Root / "data"; }
+
+    ProgramRun Start(Launch launch) const {
+        const fs::path out = m_Root / "stdout.txt";
+        const fs::path err = m_Root / "stderr.txt";
+        const fs::path in = m_Root / "stdin.txt";
+        std::ofstream(in, std::ios::binary) << launch.input;
+        // The signal waits for this run's words, not for what a run before left in the file.
+        fs::remove(out);
+        std::vector<std::string> args{NCLIENT_PROGRAM};
+        args.insert(args.end(), launch.args.begin(), launch.args.end());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open(in.c_str(), O_RDONLY), 0);
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            if (launch.fileSizeLimit > 0) {
+                // A write past the limit fails instead of killing the program, as on a full disk.
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            std::vector<char*> argv;
+            for (std::string& arg : args) {
+                argv.push_back(arg.data());
+            }
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (launch.signalOn != 0) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (ReadFile(out).find(launch.signalAfter) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ::kill(child, launch.signalOn);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ProgramRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+    ProgramRun Walk(std::vector<std::string> extra = {}) const {
+        Launch launch;
+        launch.args = {"--data", Data().string()};
+        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
+        return Start(launch);
+    }
+    // An account that already holds the walk's nickname, as when the local identity was lost.
+    void WriteAccounts(const std::string& json) const {
+        fs::create_directories(Data());
+        std::ofstream(Data() / "accounts.json") << json;
+    }
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Data())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path m_Root;
+};
+
+constexpr const char* kNovaTaken =
+    R"({"accounts":[{"userNo":5000,"socialId":"someone-else","nickName":"Nova"}]})";
+
+TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBackIn) {
+    const ProgramRun first = Walk();
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
+        << first.LastLine();
+    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 3/3",
+                             "loading tables 31/31", "dialog NUserTermsVoskoDlg",
+                             "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
+        EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
+    }
+    // A normal run keeps standard error quiet at the default level: no info or debug lines.
+    EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;
+    const std::vector<std::string> before = DataFiles();
+
+    const ProgramRun second = Walk();
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_TRUE(second.Says("returning player Nova")) << second.out;
+    // Two runs on one data folder: the healthy settings file is neither moved aside nor replaced.
+    EXPECT_EQ(DataFiles(), before);
+    EXPECT_EQ(second.out.find("moved aside"), std::string::npos) << second.out;
+}
+
+// Each way a run can go wrong ends it with its own code and a last line that says where it stood.
+TEST_F(NclientRunTest, EachStuckCauseGivesItsExitCodeAndALastLineWithTheDialog) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* accounts;
+        int exitCode;
+        std::vector<std::string> lastLine;
+    };
+    const std::vector<Case> cases{
+        {"too few frames",
+         {"--frames", "100"},
+         nullptr,
+         6,
+         {"out of frames (--frames 100)", "scene sceneLogo"}},
+        {"refused nickname",
+         {},
+         kNovaTaken,
+         5,
+         {"stuck at \"nickname confirmed\"", "scene sceneRegist", "dialog NOkMessageBoxPreFab",
+          "ERROR_NICK_DUPLICATE\\n(200204)"}},
+        {"another nickname is free", {"--nickname", "Vega"}, kNovaTaken, 0, {"end: exit 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Data());
+        if (c.accounts) {
+            WriteAccounts(c.accounts);
+        }
+        const ProgramRun run = Walk(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        for (const std::string& fragment : c.lastLine) {
+            EXPECT_NE(run.LastLine().find(fragment), std::string::npos) << fragment << "\n" << run.LastLine();
+        }
+    }
+}
+
+TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
+    fs::create_directories(m_Root);
+    std::ofstream(m_Root / "a-file") << "x";
+    const std::string file = (m_Root / "a-file").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {{"--data", file}, 3, "is not a folder"},
+        {{"--data", file + "/below"}, 3, "cannot be made"},
+        {{"--samples", file}, 3, "--samples " + file + " is not a folder"},
+        {{"--samples", (m_Root / "none").string()}, 3, "does not exist"},
+        {{"--frames", "ten"}, 2, "--frames: \"ten\" is not a whole number"},
+        {{"--frames", std::string(309, '9')}, 2, "--frames: must be between 0 and 100000000"},
+        {{"--step", "nan"}, 2, "--step: must be a finite number"},
+        {{"--step", "inf"}, 2, "--step: must be a finite number"},
+        {{"--step", "0"}, 2, "--step: must be more than 0"},
+        {{"--timeout", "-1"}, 2, "--timeout: must be at least 0"},
+        {{"--log-level", "loud"}, 2, "--log-level: \"loud\" is none of"},
+        {{"--server", "http://example.com"}, 2, "refused: the address must be https, or http on loopback"},
+        {{"--no-such-option"}, 2, "bad options"},
+        {{"--interactive", "--script", file}, 2, "choose one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
+        std::vector<std::string> args = c.args;
+        if (c.args.front() != "--data") {
+            args.insert(args.begin(), {"--data", Data().string()});
+        }
+        Launch launch;
+        launch.args = args;
+        const ProgramRun run = Start(launch);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_NE(run.LastLine().find(c.line), std::string::npos) << run.LastLine();
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line only:\n" << run.out;
+        EXPECT_LT(run.LastLine().size(), 400u);
+    }
+}
+
+TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop the superuser";
+    }
+    fs::create_directories(Data());
+    fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec);
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.LastLine().find("is read-only"), std::string::npos) << run.LastLine();
+}
+
+TEST_F(NclientRunTest, AnUnreadableAccountFileIsMovedAsideWithAWarning) {
+    WriteAccounts("{\"accounts\": [ cut short");
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Says("warning: stand-in accounts: ")) << run.out;
+    EXPECT_EQ(ReadFile(Data() / "accounts.json.unreadable"), "{\"accounts\": [ cut short");
+}
+
+TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
+    // Many accounts, so that the account file is the largest file the run writes; a limit just above its
+    // size lets everything else be written and cuts the next save of the accounts short.
+    std::string json = R"({"accounts":[)";
+    for (int i = 0; i < 2500; ++i) {
+        json += (i ? "," : "") + std::string(R"({"userNo":)") + std::to_string(5000 + i) +
+                R"(,"socialId":"player-)" + std::to_string(i) + R"(","nickName":"P)" + std::to_string(i) +
+                "\"}";
+    }
+    json += "]}";
+    WriteAccounts(json);
+    // The stand-in writes its file back in its own form: that is the old content a cut save must keep.
+    ProgramRun warmUp = Walk({"--frames", "1"});
+    const std::string old = ReadFile(Data() / "accounts.json");
+    ASSERT_GT(old.size(), 100'000u) << warmUp.out;
+
+    Launch launch;
+    launch.args = {"--data", Data().string()};
+    launch.fileSizeLimit = old.size() + 40;
+    const ProgramRun run = Start(launch);
+    EXPECT_TRUE(run.Says("error: stand-in accounts: saving ")) << run.out;
+    EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
+}
+
+TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    peers.Host().SetFault("/Linux/assets/bundle/gui.abdf", testing_host::ResourceHost::Fault::Missing);
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
+    EXPECT_NE(run.LastLine().find("scene scenePatch; dialog "), std::string::npos) << run.LastLine();
+    EXPECT_TRUE(run.Says("error: ")) << "the failure reaches the transcript\n" << run.out;
+    peers.Server().Stop();
+}
+
+TEST_F(NclientRunTest, ServerPointsTheRunAtAnotherStandIn) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(peers.Server().PostCount("UserLogin"), 1u);
+    EXPECT_EQ(peers.Server().AccountCount(), 1u);
+    // The run started no stand-in of its own: its accounts live with the test's server.
+    EXPECT_FALSE(fs::exists(Data() / "accounts.json"));
+    peers.Server().Stop();
+}
+
+// The stand-in's corrupt-cache recovery comes with the bundle cache's hardening; enable once it is merged.
+TEST_F(NclientRunTest, DISABLED_ACorruptCachedBundleIsFetchedAgainAndTheSecondRunPasses) {
+    ASSERT_EQ(Walk().exitCode, 0);
+    for (const auto& entry : fs::recursive_directory_iterator(Data() / "bundles")) {
+        if (entry.is_regular_file() && entry.path().filename() == "gui.abdf") {
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "not a bundle";
+        }
+    }
+    fs::remove(Data() / "accounts.json");
+    const ProgramRun run = Walk();
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Says("gui.abdf")) << "the line names the cache file\n" << run.out;
+    EXPECT_EQ(Walk().exitCode, 0);
+}
+
+TEST_F(NclientRunTest, AnInteractiveSessionFromAPipeAnswersEachCommandAndEndsCleanly) {
+    Launch launch;
+    launch.args = {"--data", Data().string(), "--interactive"};
+    launch.input =
+        "wait scene sceneTitle\n"
+        "wait dialog NUserTermsVoskoDlg\n"
+        "dump\n"
+        "tap NUserTermsVoskoDlg/Toggle_Terms\n"
+        "drag NUserTermsVoskoDlg/Toggle_Privacy NUserTermsVoskoDlg/Btn_Accept\n"
+        "type NUserTermsVoskoDlg/Btn_Accept Nova\n"
+        "fly away\n"
+        "tap NUserTermsVoskoDlg/No_Such_Button\n"
+        "tap \"../../etc/passwd\"\n"
+        "wait 5\n"
+        "dump\n" +
+        std::string(2000, 'x') + "\n";
+    const ProgramRun run = Start(launch);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* line : {
+             ">\n",
+             "dump scene sceneTitle\n",
+             "NUserTermsVoskoDlg/Toggle_Terms active=true | [sprite]",
+             "[toggle] value=true",
+             "tap NUserTermsVoskoDlg/Toggle_Terms",
+             "drag NUserTermsVoskoDlg/Toggle_Privacy to NUserTermsVoskoDlg/Btn_Accept",
+             "line 6: error: no input field at \"NUserTermsVoskoDlg/Btn_Accept\"",
+             "line 7: error: unknown command \"fly\"",
+             "line 8: error: no widget at \"NUserTermsVoskoDlg/No_Such_Button\"",
+             "line 9: error: no widget at \"../../etc/passwd\"",
+             "line 12: error: line longer than 1024 characters",
+         }) {
+        EXPECT_TRUE(run.Says(line)) << line << "\n" << run.out;
+    }
+    EXPECT_EQ(run.LastLine(), "end: exit 0, end of input; scene sceneTitle; dialog NUserTermsVoskoDlg");
+}
+
+TEST_F(NclientRunTest, AScriptThatWaitsPastItsBoundEndsAsStuck) {
+    std::ofstream(m_Root / "script.txt") << "# reproduce: the title never shows the lobby\n"
+                                            "wait scene sceneTitle\n"
+                                            "wait scene sceneLobby 30\n"
+                                            "quit\n";
+    const ProgramRun run = Walk({"--script", (m_Root / "script.txt").string()});
+    EXPECT_EQ(run.exitCode, 4) << run.out;
+    EXPECT_EQ(
+        run.LastLine().rfind("end: exit 4, stuck at line 3: wait scene sceneLobby 30: not within 30 frames; "
+                             "scene sceneTitle",
+                             0),
+        0u)
+        << run.LastLine();
+}
+
+TEST_F(NclientRunTest, SigintAndSigtermRunTheQuitRoadAndExitWithTheirCodes) {
+    struct Case {
+        int signal;
+        int exitCode;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{SIGINT, 130, "interrupted (SIGINT)"}, Case{SIGTERM, 143, "terminated (SIGTERM)"}}) {
+        SCOPED_TRACE(c.why);
+        // Logged in and then held at the refused nickname's box, so that a logout has something to flush.
+        fs::remove_all(Data());
+        WriteAccounts(kNovaTaken);
+        Launch launch;
+        launch.args = {"--data", Data().string(), "--frames", "0"};
+        launch.signalOn = c.signal;
+        launch.signalAfter = "dialog NOkMessageBoxPreFab";
+        const ProgramRun run = Start(launch);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        EXPECT_NE(run.LastLine().find(c.why), std::string::npos) << run.LastLine();
+        // The quit road ran: the session's logout flush.
+        EXPECT_NE(run.err.find("FlushLogoutPacket"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
