@@ -122,27 +122,38 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string step = "0.0166667";
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
-    app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit")->capture_default_str();
+    app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit")
+        ->capture_default_str()
+        ->type_name("N");
     app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("SECONDS");
     app.add_option("--timeout", timeout, "Most seconds of wall-clock time; 0 for no time limit")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("SECONDS");
     app.add_flag("--frame-lines", options.frameLines, "Also print one line per frame");
     app.add_option("--data", options.dataFolder,
                    "Folder of the settings, the bundle cache and the stand-in's accounts")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("DIR");
     app.add_option("--samples", options.samples,
                    "The sample folder (packed bundles and the test security data)")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->type_name("DIR");
     app.add_option("--log-level", logLevel,
                    "Least level of the log on standard error: error, warning, info, debug")
-        ->capture_default_str();
-    app.add_option("--nickname", options.nickname, "The nickname the walk registers")->capture_default_str();
+        ->capture_default_str()
+        ->type_name("LEVEL");
+    app.add_option("--nickname", options.nickname, "The nickname the walk registers")
+        ->capture_default_str()
+        ->type_name("NAME");
     app.add_option("--server", options.server,
-                   "Service-info host to use instead of starting the stand-ins (https, or http on loopback)");
+                   "Service-info host to use instead of starting the stand-ins (https, or http on loopback)")
+        ->type_name("URL");
     app.add_flag("--interactive", options.interactive,
                  "Read commands from standard input, one a line, instead of the walk; end of input quits");
-    app.add_option("--script", options.script, "Run the commands of this file instead of the walk");
+    app.add_option("--script", options.script, "Run the commands of this file instead of the walk")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
