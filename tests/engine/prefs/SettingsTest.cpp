@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -37,6 +38,41 @@ protected:
     static std::string ReadAll(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Runs the body in a child process that cannot write where root could (root ignores file modes, so a
+    // root test drops to the unprivileged user first); the child's findings come back as text, empty when
+    // every check held.
+    static std::string InUnprivilegedChild(const std::function<std::string()>& body) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            return "no pipe";
+        }
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            std::string findings;
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                findings = "cannot drop privileges";
+            } else {
+                findings = body();
+            }
+            ssize_t written = ::write(pipeEnds[1], findings.data(), findings.size());
+            ::_exit(written == static_cast<ssize_t>(findings.size()) ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        std::string findings;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
+            findings.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            findings += " (child failed)";
+        }
+        return findings;
     }
 
     fs::path m_Folder;
@@ -151,6 +187,67 @@ TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only"));
     store.SetInt("k", 5);
     EXPECT_EQ(store.GetInt("k"), 5);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsItsValuesAndRefusesWrites) {
+    struct Case {
+        const char* what;
+        fs::perms folder;
+        fs::perms file;
+    } cases[] = {{"read-only folder", fs::perms(0555), fs::perms(0644)},
+                 {"read-only file", fs::perms(0777), fs::perms(0444)}};
+    const fs::path data = fs::path(m_Path).parent_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::permissions(data, fs::perms::all, ignored);
+        fs::remove_all(data, ignored);
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(m_Path));
+            store.SetInt("N_LAST_DECK", 3);
+            store.SetString("N_USER_GUID", "guid-1");
+        }
+        ASSERT_FALSE(fs::exists(m_Path + "-wal"));
+        fs::permissions(m_Folder, fs::perms(0755));
+        fs::permissions(m_Path, c.file);
+        fs::permissions(data, c.folder);
+        const std::string path = m_Path;
+        std::string findings = InUnprivilegedChild([&path] {
+            std::string found;
+            eng::testing::LogCapture log;
+            SettingsStore store;
+            if (!store.Open(path)) {
+                found += "not opened; ";
+            }
+            if (!store.IsReadOnly() || store.IsPersistent()) {
+                found += "not read-only; ";
+            }
+            if (store.GetInt("N_LAST_DECK") != 3 || store.GetString("N_USER_GUID") != "guid-1") {
+                found += "values lost; ";
+            }
+            if (!log.Contains(LogLevel::Error, "is read-only") || log.Contains("moved aside")) {
+                found += "not reported as read-only; ";
+            }
+            log.Clear();
+            store.SetInt("N_LAST_DECK", 4);
+            store.DeleteKey("N_USER_GUID");
+            if (store.GetInt("N_LAST_DECK") != 4 ||
+                !log.Contains(LogLevel::Error, "cannot save N_LAST_DECK") ||
+                log.Count(LogLevel::Error) != 1) {
+                found += "write not refused once; ";
+            }
+            return found;
+        });
+        EXPECT_EQ(findings, "");
+        fs::permissions(data, fs::perms::all);
+        fs::permissions(m_Path, fs::perms(0644));
+        EXPECT_FALSE(fs::exists(m_Path + ".corrupt"));
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        EXPECT_EQ(store.GetInt("N_LAST_DECK"), 3);
+        EXPECT_EQ(store.GetString("N_USER_GUID"), "guid-1");
+    }
 }
 
 TEST_F(SettingsTest, ProtectedValuesAreNeverStoredInTheClear) {
