@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -332,6 +333,16 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 
 bool SettingsStore::HasKey(std::string_view key) const {
     return m_Impl->Find(key) != nullptr;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_Impl->cache.size());
+    for (const auto& [key, value] : m_Impl->cache) {
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {

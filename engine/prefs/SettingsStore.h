@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -38,6 +39,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every key, sorted.
+    std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes are already durable; kept for callers that flush at checkpoints.

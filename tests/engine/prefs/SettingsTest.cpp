@@ -1,3 +1,6 @@
+#include "engine/crypto/Aes256.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -288,6 +291,59 @@ TEST_F(SettingsTest, ProtectedValueUnderALostKeyReadsTheDefault) {
     ASSERT_TRUE(store.Open(dbPath, keyPath));
     EXPECT_EQ(store.GetString("secret", "default"), "default");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "secret cannot be read"));
+}
+
+TEST_F(SettingsTest, ProtectedValuesUnderAWrongKeyAllReadAsAbsentNeverAsGarbage) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    // Padding alone passes a wrong key about once in 256 values: this many make a pass by chance unlikely.
+    constexpr int kValues = 3000;
+    {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        for (int i = 0; i < kValues; ++i) {
+            store.SetString("k" + std::to_string(i), "v" + std::to_string(i));
+        }
+    }
+    struct Case {
+        const char* what;
+        std::string key;
+    } cases[] = {{"another install's key", eng::SecureRandom::Bytes(32)},
+                 {"a key of zeros", std::string(32, '\0')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(keyPath, std::ios::binary | std::ios::trunc) << c.key;
+        eng::testing::LogCapture log;
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        int garbage = 0;
+        for (int i = 0; i < kValues; ++i) {
+            garbage += store.GetString("k" + std::to_string(i), "default") != "default" ? 1 : 0;
+        }
+        EXPECT_EQ(garbage, 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "k0 cannot be read"));
+    }
+}
+
+TEST_F(SettingsTest, ProtectedValuesOfTheEarlierFormAreReadOnceAndRewrittenSealed) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    const std::string key = eng::SecureRandom::Bytes(32);
+    std::ofstream(keyPath, std::ios::binary) << key;
+    {
+        // The earlier form: Base64 of the vector and the cipher bytes, without a seal.
+        const std::string iv(16, 'i');
+        SettingsStore raw;
+        ASSERT_TRUE(raw.Open(dbPath));
+        raw.SetString("N_LAST_SESSIONKEY",
+                      eng::Base64::Encode(iv + *eng::Aes256::EncryptBytes("old-secret", key, iv)));
+    }
+    for (int open = 0; open < 2; ++open) {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        EXPECT_EQ(store.GetString("N_LAST_SESSIONKEY"), "old-secret");
+        EXPECT_TRUE(store.StoredForm("N_LAST_SESSIONKEY").starts_with("2:"));
+    }
 }
 
 TEST_F(SettingsTest, PathIsChosenByCallThenEnvironmentThenDataHome) {
