@@ -17,6 +17,8 @@ enum class Kind : int { Int = 0, Float = 1, Text = 2 };
 
 // How long an open or a write waits for another process's lock before it gives up.
 constexpr int kBusyMilliseconds = 2000;
+// Damaged files kept aside before a further one is removed instead.
+constexpr int kMaxSavedCopies = 100;
 
 // Only these results mean the file's content is damaged; any other failure leaves the file where it is.
 bool IsDamaged(int code) {
@@ -193,14 +195,25 @@ struct SettingsStore::Impl {
         return true;
     }
 
-    void MoveAside() {
+    // Moves the damaged file to the first free name of "PATH.corrupt", "PATH.corrupt.1", ..., so that an
+    // earlier saved copy is never overwritten; the name used, empty when none could be.
+    std::string MoveAside() {
         std::error_code error;
-        std::filesystem::rename(path, path + ".corrupt", error);
-        if (error) {
+        std::string aside;
+        for (int n = 0; n < kMaxSavedCopies; ++n) {
+            std::string candidate = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+            if (!std::filesystem::exists(candidate, error) && !error) {
+                std::filesystem::rename(path, candidate, error);
+                aside = error ? std::string() : candidate;
+                break;
+            }
+        }
+        if (aside.empty()) {
             std::filesystem::remove(path, error);
         }
         std::filesystem::remove(path + "-wal", error);
         std::filesystem::remove(path + "-shm", error);
+        return aside;
     }
 
     void Write(std::string_view key, const Value& value) {
@@ -272,10 +285,19 @@ bool SettingsStore::Open(const std::string& path) {
             return true;
         }
     }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        // Another process holds the file: it is healthy, and it stays where it is.
+        Log::Error(
+            "Settings file {} is locked by another process ({} after {} ms); settings are kept in memory "
+            "only for this run",
+            path, reason, kBusyMilliseconds);
+        return false;
+    }
     if (IsDamaged(code)) {
-        Log::Error("Settings file {} is unreadable ({}); it is moved aside and the settings start empty",
-                   path, reason);
-        m_Impl->MoveAside();
+        std::string aside = m_Impl->MoveAside();
+        Log::Error(
+            "Settings file {} is unreadable ({}); it is moved aside to {} and the settings start empty", path,
+            reason, aside.empty() ? std::string("nowhere (removed)") : aside);
         if (m_Impl->TryOpen(reason) == SQLITE_OK) {
             return true;
         }

@@ -7,6 +7,7 @@
 #include "engine/testing/Testing.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -179,6 +180,52 @@ TEST_F(SettingsTest, CorruptFileIsReportedOnceMovedAsideAndReplaced) {
     ASSERT_TRUE(store.Open(m_Path));
     EXPECT_EQ(store.GetInt("N_RENDER"), 30);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(SettingsTest, ASecondCorruptionKeepsTheFirstSavedCopy) {
+    fs::create_directories(fs::path(m_Path).parent_path());
+    const std::string copies[] = {m_Path + ".corrupt", m_Path + ".corrupt.1", m_Path + ".corrupt.2"};
+    for (int round = 0; round < 3; ++round) {
+        std::string garbage(4096, static_cast<char>('a' + round));
+        std::ofstream(m_Path, std::ios::binary | std::ios::trunc) << garbage;
+        eng::testing::LogCapture log;
+        SettingsStore store;
+        EXPECT_TRUE(store.Open(m_Path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside to " + copies[round]));
+    }
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ReadAll(copies[round]), std::string(4096, static_cast<char>('a' + round))) << copies[round];
+    }
+}
+
+TEST_F(SettingsTest, AFileLockedByAnotherConnectionIsRefusedClearlyAndNeverMovedAside) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        store.SetInt("N_LAST_DECK", 3);
+    }
+    // Another process's connection that holds the file exclusively, as a second running client would.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs WHERE 0;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    {
+        eng::testing::LogCapture log;
+        SettingsStore store;
+        EXPECT_FALSE(store.Open(m_Path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is locked by another process"));
+        EXPECT_FALSE(log.Contains("moved aside"));
+        store.SetInt("N_LAST_DECK", 4);
+        EXPECT_EQ(store.GetInt("N_LAST_DECK"), 4);
+    }
+    EXPECT_FALSE(fs::exists(m_Path + ".corrupt"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("N_LAST_DECK"), 3);
 }
 
 TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
