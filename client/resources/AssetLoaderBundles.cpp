@@ -10,6 +10,7 @@
 #include "engine/text/AsciiCase.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,6 +21,12 @@ NBundlePathIndex& PathIndex() {
 
 bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// Sizes come from the resource host: a sum that would overflow stays at the largest value instead.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
 }
 
 std::vector<std::string> LowerAll(std::vector<std::string> texts) {
@@ -427,7 +434,7 @@ std::int64_t AssetLoader::CheckPreloadSize(const std::vector<std::string>& tags)
     std::int64_t total = 0;
     for (const std::string& name : CheckVersionCached(CollectDependencies(GetBundleNames(LowerAll(tags))))) {
         if (const NBundleManifest::Entry* entry = m_Manifest->Find(name)) {
-            total += entry->size;
+            total = SaturatingAdd(total, entry->size);
         }
     }
     return total;
@@ -526,14 +533,15 @@ eng::Task AssetLoader::DownloadAndLoadBundles(std::vector<std::string> downloadT
     // Twice the download must fit; an unknown figure lets the download go on and fail by itself if it must.
     while (true) {
         std::int64_t needed = CheckPreloadSize(downloadTags);
+        std::int64_t twice = SaturatingAdd(needed, needed);
         std::int64_t free = DiskSpace::FreeSpece();
-        if (needed == 0 || free < 0 || free >= 2 * needed) {
+        if (needed == 0 || free < 0 || free >= twice) {
             break;
         }
         eng::Log::Error("GameLoader::DownloadAndLoadBundles - not enough free storage: " +
-                        std::to_string(free) + " of " + std::to_string(2 * needed) + " bytes");
+                        std::to_string(free) + " of " + std::to_string(twice) + " bytes");
         std::string detail = "Free storage " + std::to_string(free / (1024 * 1024)) + " MB, needed " +
-                             std::to_string(2 * needed / (1024 * 1024)) + " MB";
+                             std::to_string(twice / (1024 * 1024)) + " MB";
         co_await NBundleAlert::AskRetryCo(detail);
     }
     Create_WWW_DownLoadList();

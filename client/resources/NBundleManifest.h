@@ -22,9 +22,12 @@ public:
     };
 
     static constexpr std::string_view kHeader = "NBundleManifest 1";
+    // The largest bundle a manifest may announce (4 GiB): sizes are summed and doubled for the free-space
+    // check, and a bundle download is cut at its size.
+    static constexpr std::int64_t kMaxBundleSize = std::int64_t{1} << 32;
 
     // The manifest, or nothing with the reason in error: a bad header or line, an unsafe or repeated name,
-    // a dependency outside the set.
+    // a size above kMaxBundleSize, a dependency outside the set.
     static std::optional<NBundleManifest> Parse(std::string_view text, std::string* error = nullptr);
     std::string Write() const;
     void Add(Entry entry);

@@ -8,9 +8,16 @@
 #include "testing/gameserver/ResourceHost.h"
 #include "tests/support/ClientTest.h"
 
+#include "engine/crypto/Digest.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -86,6 +93,36 @@ protected:
         return count;
     }
 
+    std::string HostFile(const std::string& name) const {
+        std::ifstream in(m_Root / "host" / GameLoad::GameLoadTools::GetPlatformFolder() / name,
+                         std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string ManifestPath() const {
+        return BundlePath(GameLoad::GameLoadTools::GetPlatformFolder() + ".manifest");
+    }
+    // The host's manifest with one bundle's size and hash replaced.
+    std::string ManifestWith(const std::string& bundle, const std::string& size,
+                             const std::string& sha) const {
+        std::string text = HostFile(GameLoad::GameLoadTools::GetPlatformFolder() + ".manifest");
+        std::size_t line = text.find("\n" + bundle + "\t") + 1;
+        std::size_t sizeAt = text.find('\t', line) + 1;
+        std::size_t shaAt = text.find('\t', sizeAt) + 1;
+        std::size_t shaEnd = text.find('\t', shaAt);
+        std::string oldSha = text.substr(shaAt, shaEnd - shaAt);
+        return text.substr(0, sizeAt) + size + "\t" + (sha.empty() ? oldSha : sha) + text.substr(shaEnd);
+    }
+    std::vector<std::string> CachedNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / "cache")) {
+            if (entry.is_regular_file()) {
+                names.push_back(fs::relative(entry.path(), m_Root / "cache").string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path m_Root;
     std::unique_ptr<ResourceHost> m_Host;
     bool m_Running = false;
@@ -130,6 +167,53 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
         EXPECT_FALSE(AssetLoader::sm_BundleStepsDone);
         m_Host->ClearFaults();
         Retry();
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(CachedFiles(), 3u);
+    }
+}
+
+TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
+    std::string deep;
+    for (int i = 0; i < 300000; ++i) {
+        deep += "<a>";
+    }
+    struct Case {
+        const char* what;
+        std::string path;
+        ResourceHost::Fault fault;
+        std::string body;
+        const char* logged;
+        bool recovers = true;
+    } cases[] = {
+        {"nested bundle information", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None, deep,
+         "bundle_infos.xml rejected"},
+        {"overflowing manifest size", ManifestPath(), ResourceHost::Fault::None,
+         ManifestWith("assets/bundle/battle.abdf", "9223372036854775807", ""), "size above 4294967296 bytes"},
+        {"oversized manifest size", ManifestPath(), ResourceHost::Fault::None,
+         ManifestWith("assets/bundle/battle.abdf", "4294967297", ""), "size above 4294967296 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        fs::remove_all(m_Root / "cache");
+        m_Host->SetFault(c.path, c.fault);
+        if (!c.body.empty()) {
+            m_Host->SetBody(c.path, c.body);
+        }
+        eng::testing::LogCapture log;
+        EXPECT_FALSE(RunSteps());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.logged));
+        std::error_code none;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / "cache", none)) {
+            EXPECT_LE(entry.is_regular_file() ? fs::file_size(entry.path()) : 0, 10000u) << entry.path();
+        }
+        m_Host->ClearFaults();
+        Retry();
+        if (!c.recovers) {
+            EXPECT_FALSE(RunSteps());
+            break;
+        }
         ASSERT_TRUE(RunSteps());
         EXPECT_EQ(CachedFiles(), 3u);
     }

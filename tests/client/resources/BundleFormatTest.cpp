@@ -50,6 +50,9 @@ TEST(NBundleManifest, RejectsBadInput) {
     for (std::string text :
          {std::string("garbage"), header + "../x\t1\t" + hash + "\t\n", header + "x\t1\tabc\t\n",
           header + "x\t-1\t" + hash + "\t\n", header + "x\t1\t" + hash + "\tmissing\n",
+          // Sizes that would overflow the download total, or that no bundle has.
+          header + "x\t9223372036854775807\t" + hash + "\t\n", header + "x\t4294967297\t" + hash + "\t\n",
+          header + "x\t99999999999999999999\t" + hash + "\t\n",
           header + "x\t1\t" + hash + "\t\nx\t1\t" + hash + "\t\n"}) {
         std::string error;
         EXPECT_FALSE(NBundleManifest::Parse(text, &error)) << text;
