@@ -195,7 +195,8 @@ public:
 
     // Requests the bundle and everything it depends on; each call takes one reference on each of them.
     void DownloadAndLoadDependenciesAll(std::string_view name, bool download);
-    // True when nothing new was started.
+    // True when nothing new was started; false for a new request, or for a name that has none (its error is
+    // then recorded at once).
     bool DownloadAndLoadInternal(std::string_view name, bool download);
     static LoadedAssetBundle* GetLoadedAssetBundle(std::string_view name);
     // Null while the bundle or a dependency is still on its way; the error of a failed one in error.

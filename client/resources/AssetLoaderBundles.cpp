@@ -85,8 +85,10 @@ bool AssetLoader::DownloadAndLoadInternal(std::string_view name, bool download) 
     const NBundleManifest::Entry* entry = m_Manifest ? m_Manifest->Find(name) : nullptr;
     std::shared_ptr<NBundleRequest> request;
     if (!entry) {
+        // A bundle the information lists but the manifest lacks cannot be had: it fails like a download,
+        // so the step asks to retry instead of ending as done without it.
         m_DownloadErrors[std::string(name)] = std::string(name) + " is not a bundle of the manifest.";
-        return true;
+        return false;
     }
     if (download) {
         request = NBundleRequest::Download(DownloadURL() + "/" + entry->name, entry->name, entry->sha256,

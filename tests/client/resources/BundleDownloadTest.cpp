@@ -177,6 +177,11 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
     for (int i = 0; i < 300000; ++i) {
         deep += "<a>";
     }
+    std::string infos = HostFile("bundle_infos.xml");
+    std::size_t close = infos.rfind("</");
+    std::string ghost = infos.substr(0, close) +
+                        "<bundleinfo name=\"assets/bundle/ghost.abdf\"><tags>all</tags></bundleinfo>" +
+                        infos.substr(close);
     struct Case {
         const char* what;
         std::string path;
@@ -191,6 +196,9 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
          ManifestWith("assets/bundle/battle.abdf", "9223372036854775807", ""), "size above 4294967296 bytes"},
         {"oversized manifest size", ManifestPath(), ResourceHost::Fault::None,
          ManifestWith("assets/bundle/battle.abdf", "4294967297", ""), "size above 4294967296 bytes"},
+        // The information file stays as read, so every retry fails the same way until a restart.
+        {"infos name missing from the manifest", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None,
+         ghost, "assets/bundle/ghost.abdf is not a bundle of the manifest.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
