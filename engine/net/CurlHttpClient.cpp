@@ -1,6 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 
 #include <curl/curl.h>
 
@@ -188,6 +189,10 @@ std::shared_ptr<HttpTransfer> CurlHttpClient::Send(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, entry.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, entry.get());
+    const Http::Limits limits = Http::TransferLimits();
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
     if (request.timeoutSeconds > 0.0f) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0f));
     }

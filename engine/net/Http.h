@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,19 @@ public:
     // Whether the application may talk to a server at that address: https; plain http only to this machine,
     // or to any host in a developer (non-release) build.
     static bool IsAllowedServerAddress(std::string_view url);
+
+    // What every transfer is held to, read from the settings (int values under the keys below) at its start.
+    // A peer that never answers the connection, or sends fewer than lowSpeedBytes a second for
+    // lowSpeedSeconds (a stall after its headers, a slow drip), fails with "Timeout was reached".
+    struct Limits {
+        long connectTimeoutSeconds = 15;
+        long lowSpeedBytes = 64;
+        long lowSpeedSeconds = 60;
+    };
+    static constexpr const char* kConnectTimeoutKey = "Http.ConnectTimeoutSeconds";
+    static constexpr const char* kLowSpeedBytesKey = "Http.LowSpeedBytesPerSecond";
+    static constexpr const char* kLowSpeedSecondsKey = "Http.LowSpeedSeconds";
+    static Limits TransferLimits();
 };
 
 }  // namespace eng

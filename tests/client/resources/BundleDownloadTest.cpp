@@ -173,6 +173,8 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
 }
 
 TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
+    // Stalls are cut by the low-speed limit after a second, on the real clock, while the frames run.
+    eng::Settings::Main().SetInt(eng::Http::kLowSpeedSecondsKey, 1);
     std::string deep;
     for (int i = 0; i < 300000; ++i) {
         deep += "<a>";
@@ -182,6 +184,7 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
     std::string ghost = infos.substr(0, close) +
                         "<bundleinfo name=\"assets/bundle/ghost.abdf\"><tags>all</tags></bundleinfo>" +
                         infos.substr(close);
+    const std::string battle = BundlePath("assets/bundle/battle.abdf");
     struct Case {
         const char* what;
         std::string path;
@@ -196,6 +199,9 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
          ManifestWith("assets/bundle/battle.abdf", "9223372036854775807", ""), "size above 4294967296 bytes"},
         {"oversized manifest size", ManifestPath(), ResourceHost::Fault::None,
          ManifestWith("assets/bundle/battle.abdf", "4294967297", ""), "size above 4294967296 bytes"},
+        {"manifest stalled after its headers", ManifestPath(), ResourceHost::Fault::Stall, "",
+         "Timeout was reached"},
+        {"bundle stalled after its headers", battle, ResourceHost::Fault::Stall, "", "Timeout was reached"},
         // The information file stays as read, so every retry fails the same way until a restart.
         {"infos name missing from the manifest", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None,
          ghost, "assets/bundle/ghost.abdf is not a bundle of the manifest.", false},
@@ -225,6 +231,7 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
         ASSERT_TRUE(RunSteps());
         EXPECT_EQ(CachedFiles(), 3u);
     }
+    eng::Settings::Main().DeleteKey(eng::Http::kLowSpeedSecondsKey);
 }
 
 TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {

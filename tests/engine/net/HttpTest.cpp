@@ -3,6 +3,8 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpForm.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
 #include "tests/support/FrameTest.h"
 
 #include <httplib.h>
@@ -53,6 +55,14 @@ public:
                                                   std::min<std::size_t>(kSlice, kSliced - offset);
                                               std::string bytes = Pattern(kSliced).substr(offset, length);
                                               return !m_Stopping && sink.write(bytes.data(), bytes.size());
+                                          });
+        });
+        // Headers followed by nothing: a broken or hostile peer.
+        m_Server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kSliced, "application/octet-stream",
+                                          [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(20ms);
+                                              return !m_Stopping && sink.is_writable();
                                           });
         });
         m_Server.Get("/status/500", [](const httplib::Request&, httplib::Response& response) {
@@ -231,6 +241,15 @@ TEST_F(HttpTest, TimeOutAndRefusedConnectionGiveCurlsErrorTexts) {
     EXPECT_EQ(slow->Error(), "Timeout was reached");
     EXPECT_EQ(refused->Error(), "Couldn't connect to server");
     EXPECT_EQ(refused->StatusCode(), 0);
+}
+
+TEST_F(HttpTest, AStallAfterTheHeadersIsCutByTheLowSpeedLimit) {
+    eng::SettingsStore& settings = eng::Settings::Main();
+    settings.SetInt(eng::Http::kLowSpeedSecondsKey, 1);
+    auto transfer = Client().Get(m_Server.Url("/stall"));
+    ASSERT_TRUE(Pump([&] { return transfer->IsDone(); }, 20000));
+    EXPECT_EQ(transfer->Error(), "Timeout was reached");
+    settings.DeleteKey(eng::Http::kLowSpeedSecondsKey);
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAreSpoken) {
