@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <filesystem>
 
 std::shared_ptr<NBundleRequest> NBundleRequest::Download(std::string url, std::string name,
@@ -20,7 +21,9 @@ std::shared_ptr<NBundleRequest> NBundleRequest::Download(std::string url, std::s
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
-    request->m_Transfer = eng::Http::Client().Download(request->m_Url, target);
+    // Cut at the manifest's size: a host that sends more is wrong, however much more it has.
+    request->m_Transfer =
+        eng::Http::Client().Download(request->m_Url, target, 0.0f, std::max<std::int64_t>(size, 1));
     return request;
 }
 

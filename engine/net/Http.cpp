@@ -76,6 +76,7 @@ Http::Limits Http::TransferLimits() {
         int value = settings.GetInt(key, 0);
         return value > 0 ? static_cast<long>(value) : fallback;
     };
+    limits.maxReplyBytes = positive(kMaxReplyBytesKey, static_cast<long>(limits.maxReplyBytes));
     limits.connectTimeoutSeconds = positive(kConnectTimeoutKey, limits.connectTimeoutSeconds);
     limits.lowSpeedBytes = positive(kLowSpeedBytesKey, limits.lowSpeedBytes);
     limits.lowSpeedSeconds = positive(kLowSpeedSecondsKey, limits.lowSpeedSeconds);

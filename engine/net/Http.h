@@ -24,12 +24,17 @@ public:
 
     // What every transfer is held to, read from the settings (int values under the keys below) at its start.
     // A peer that never answers the connection, or sends fewer than lowSpeedBytes a second for
-    // lowSpeedSeconds (a stall after its headers, a slow drip), fails with "Timeout was reached".
+    // lowSpeedSeconds (a stall after its headers, a slow drip), fails with "Timeout was reached". A reply
+    // kept in memory (a game reply, a manifest) is cut at maxReplyBytes, and the headers of any reply at
+    // kMaxHeaderBytes.
     struct Limits {
+        std::int64_t maxReplyBytes = 64 * 1024 * 1024;
         long connectTimeoutSeconds = 15;
         long lowSpeedBytes = 64;
         long lowSpeedSeconds = 60;
     };
+    static constexpr std::int64_t kMaxHeaderBytes = 256 * 1024;
+    static constexpr const char* kMaxReplyBytesKey = "Http.MaxReplyBytes";
     static constexpr const char* kConnectTimeoutKey = "Http.ConnectTimeoutSeconds";
     static constexpr const char* kLowSpeedBytesKey = "Http.LowSpeedBytesPerSecond";
     static constexpr const char* kLowSpeedSecondsKey = "Http.LowSpeedSeconds";

@@ -202,6 +202,7 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
         {"manifest stalled after its headers", ManifestPath(), ResourceHost::Fault::Stall, "",
          "Timeout was reached"},
         {"bundle stalled after its headers", battle, ResourceHost::Fault::Stall, "", "Timeout was reached"},
+        {"endless bundle body", battle, ResourceHost::Fault::Endless, "", "Reply larger than"},
         // The information file stays as read, so every retry fails the same way until a restart.
         {"infos name missing from the manifest", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None,
          ghost, "assets/bundle/ghost.abdf is not a bundle of the manifest.", false},
