@@ -65,15 +65,23 @@ bool NBundleCache::Store(std::string_view name, std::string_view sha256, std::in
     if (fsError) {
         return fail("cannot store " + finalPath + ": " + fsError.message());
     }
-    // The older versions of the bundle are of no further use.
-    fs::path folder = fs::path(finalPath).parent_path();
-    std::string prefix = fs::path(finalPath).filename().string();
+    return true;
+}
+
+void NBundleCache::RemoveOlderVersions(std::string_view name, std::string_view sha256) {
+    std::string keep = PathOf(name, sha256);
+    if (keep.empty()) {
+        return;
+    }
+    std::error_code fsError;
+    fs::path folder = fs::path(keep).parent_path();
+    std::string prefix = fs::path(keep).filename().string();
     prefix = prefix.substr(0, prefix.rfind('#') + 1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, fsError)) {
         std::string file = entry.path().filename().string();
-        if (file.starts_with(prefix) && entry.path().string() != finalPath) {
+        if (file.starts_with(prefix) && file.find('#', prefix.size()) == std::string::npos &&
+            entry.path().string() != keep) {
             fs::remove(entry.path(), fsError);
         }
     }
-    return true;
 }

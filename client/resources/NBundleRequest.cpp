@@ -45,6 +45,7 @@ void NBundleRequest::Poll() {
     if (m_Done) {
         return;
     }
+    const bool downloaded = m_Transfer != nullptr;
     if (m_Transfer) {
         if (!m_Transfer->IsDone()) {
             return;
@@ -72,6 +73,10 @@ void NBundleRequest::Poll() {
         }
         Finish(error.empty() ? "not in the bundle cache" : error);
         return;
+    }
+    // Only now that the new version opens may the older ones go.
+    if (downloaded) {
+        NBundleCache::RemoveOlderVersions(m_Name, m_Sha256);
     }
     Finish({});
 }

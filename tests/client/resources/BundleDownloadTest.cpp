@@ -235,6 +235,22 @@ TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
     eng::Settings::Main().DeleteKey(eng::Http::kLowSpeedSecondsKey);
 }
 
+TEST_F(BundleDownloadTest, ANewVersionThatDoesNotOpenKeepsTheCachedOne) {
+    ASSERT_TRUE(RunSteps());
+    std::vector<std::string> cached = CachedNames();
+    ASSERT_EQ(cached.size(), 3u);
+    // The host's new version matches its manifest line but is no bundle.
+    std::string broken(3000, 'x');
+    m_Host->SetBody(ManifestPath(), ManifestWith("assets/bundle/battle.abdf", std::to_string(broken.size()),
+                                                 eng::Digest::Sha256Hex(broken)));
+    m_Host->SetBody(BundlePath("assets/bundle/battle.abdf"), broken);
+    AssetLoader::ResetBundleSystem();
+    AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+    EXPECT_FALSE(RunSteps());
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("assets/bundle/battle.abdf")), 2);
+    EXPECT_EQ(CachedNames(), cached);
+}
+
 TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {
     DiskSpace::sm_Query = [] { return std::int64_t{100}; };
     EXPECT_FALSE(RunSteps());
