@@ -94,7 +94,8 @@ bool AssetLoader::DownloadAndLoadInternal(std::string_view name, bool download) 
         request = NBundleRequest::Download(DownloadURL() + "/" + entry->name, entry->name, entry->sha256,
                                            entry->size);
     } else {
-        request = NBundleRequest::FromCache(entry->name, entry->sha256);
+        std::string hostUrl = DownloadURL().empty() ? std::string() : DownloadURL() + "/" + entry->name;
+        request = NBundleRequest::FromCache(std::move(hostUrl), entry->name, entry->sha256, entry->size);
     }
     m_WWWs[std::string(name)] = std::move(request);
     return false;

@@ -251,6 +251,47 @@ TEST_F(BundleDownloadTest, ANewVersionThatDoesNotOpenKeepsTheCachedOne) {
     EXPECT_EQ(CachedNames(), cached);
 }
 
+TEST_F(BundleDownloadTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheNextLoadPasses) {
+    ASSERT_TRUE(RunSteps());
+    const std::string lobby = BundlePath("assets/bundle/lobby.abdf");
+    struct Case {
+        const char* what;
+        void (*damage)(const fs::path&);
+    } cases[] = {
+        {"bytes changed",
+         [](const fs::path& file) {
+             std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+             io.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+             io.put('#');
+         }},
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path file;
+        for (const auto& entry : fs::directory_iterator(m_Root / "cache" / "assets" / "bundle")) {
+            if (entry.path().filename().string().starts_with("lobby.abdf#")) {
+                file = entry.path();
+            }
+        }
+        ASSERT_FALSE(file.empty());
+        c.damage(file);
+        int before = m_Host->RequestCount(lobby);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        eng::testing::LogCapture log;
+        ASSERT_TRUE(RunSteps());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Cached bundle " + file.string() + " is damaged"));
+        EXPECT_EQ(m_Host->RequestCount(lobby), before + 1);
+        EXPECT_EQ(AssetLoader::ReadBundleFile("bundle/lobby/b.xml"), std::optional<std::string>("<b/>"));
+        // The fetched copy serves the next start without a download.
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(m_Host->RequestCount(lobby), before + 1);
+    }
+}
+
 TEST_F(BundleDownloadTest, FullDiskAsksBeforeDownloadingAndUnknownSpaceGoesOn) {
     DiskSpace::sm_Query = [] { return std::int64_t{100}; };
     EXPECT_FALSE(RunSteps());
