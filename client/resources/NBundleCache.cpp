@@ -23,7 +23,13 @@ std::string NBundleCache::PathOf(std::string_view name, std::string_view sha256)
     if (!NBundlePath::IsSafe(name) || !IsHex(sha256)) {
         return {};
     }
-    return (fs::path(sm_Folder) / (std::string(name) + "#" + std::string(sha256))).string();
+    // Plain concatenation: this runs once per bundle of the manifest, which may list 100,000.
+    std::string path = sm_Folder;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path.append(name).append("#").append(sha256);
+    return path;
 }
 
 std::string NBundleCache::DownloadPathOf(std::string_view name, std::string_view sha256) {

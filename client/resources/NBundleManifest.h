@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The index of the resource host's bundle set: every bundle's name, file size, SHA-256 and direct
@@ -41,5 +42,10 @@ public:
 
 private:
     std::vector<Entry> m_Entries;
-    std::map<std::string, std::size_t, std::less<>> m_Index;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // Name to entry; a manifest may list 100,000 bundles.
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_Index;
 };
