@@ -27,7 +27,8 @@ std::optional<std::string> ReadEntry(zip_t* archive, std::string_view path, std:
     zip_stat_init(&stat);
     if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
         !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > archiveSize ||
-        stat.size > std::max<zip_uint64_t>(NAssetBundle::kSmallEntry, stat.comp_size * NAssetBundle::kMaxExpansion)) {
+        stat.size >
+            std::max<zip_uint64_t>(NAssetBundle::kSmallEntry, stat.comp_size * NAssetBundle::kMaxExpansion)) {
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(archive, stat.index, 0);

@@ -19,8 +19,8 @@ public:
     static std::shared_ptr<NBundleRequest> Download(std::string url, std::string name, std::string sha256,
                                                     std::int64_t size);
     // hostUrl is where a damaged cached version is fetched again from; empty for none.
-    static std::shared_ptr<NBundleRequest> FromCache(std::string hostUrl, std::string name, std::string sha256,
-                                                     std::int64_t size);
+    static std::shared_ptr<NBundleRequest> FromCache(std::string hostUrl, std::string name,
+                                                     std::string sha256, std::int64_t size);
     ~NBundleRequest();
 
     void Poll();

@@ -43,12 +43,11 @@ ResourceHost::ResourceHost(std::string root)
         std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
         switch (fault) {
             case Fault::Stall:
-                response.set_content_provider(
-                    body.size(), "application/octet-stream",
-                    [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                        return !*stopping && sink.is_writable();
-                    });
+                response.set_content_provider(body.size(), "application/octet-stream",
+                                              [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  return !*stopping && sink.is_writable();
+                                              });
                 return;
             case Fault::Endless: {
                 auto shared = std::make_shared<std::string>(body.empty() ? std::string(1024, 'x') : body);

@@ -128,8 +128,8 @@ TEST(NAssetBundle, IndexOutsideThePackersLayoutReadsThroughTheArchiveAndACutBund
 namespace {
 
 std::string BundleBytes(const NBundleWriter::Files& files) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("nclient_bundle_bytes_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nclient_bundle_bytes_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string path = (folder / "t.abdf").string();
     std::string error;
@@ -142,7 +142,8 @@ std::string BundleBytes(const NBundleWriter::Files& files) {
 
 // Writes a size into the archive's central record of the entry (where the reader takes it from).
 std::string WithDeclaredSize(std::string bytes, std::string_view entry, std::uint32_t size) {
-    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4)) {
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4)) {
         if (bytes.compare(at + 46, entry.size(), entry) == 0) {
             for (int i = 0; i < 4; ++i) {
                 bytes[at + 24 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
@@ -171,7 +172,8 @@ TEST(NAssetBundle, AnEntryIsBoundedByItsPackedSizeAndNeverAllocatedOnItsWord) {
         bool read;
     } cases[] = {
         // A few hundred bytes that claim 1.5 GiB.
-        {"forged size", WithDeclaredSize(BundleBytes({{"bundle/xml/a.xml", "<a/>"}}), "bundle/xml/a.xml", 0x60000000u),
+        {"forged size",
+         WithDeclaredSize(BundleBytes({{"bundle/xml/a.xml", "<a/>"}}), "bundle/xml/a.xml", 0x60000000u),
          false},
         {"zip bomb", BundleBytes({{"bundle/xml/a.xml", std::string(32 * 1024 * 1024, '\0')}}), false},
         {"small and very compressible", BundleBytes({{"bundle/xml/a.xml", std::string(4000, 'c')}}), true},
