@@ -1,5 +1,8 @@
 #include "bench/common/Ratio.h"
+#include "client/resources/AssetLoader.h"
 #include "client/resources/NAssetBundle.h"
+#include "client/resources/NBundleCache.h"
+#include "client/resources/NBundleManifest.h"
 #include "client/resources/NBundlePathIndex.h"
 #include "client/resources/NBundleWriter.h"
 
@@ -132,10 +135,71 @@ void UnorderedMapProbe(benchmark::State& state) {
     }
 }
 
+constexpr int kTaggedBundles = 100000;
+
+// A resource host with 100,000 tagged bundles, every one depending on a shared one, none of them cached:
+// the manifest's text and the bundle information, as the download step holds them.
+struct TaggedBundles {
+    fs::path cacheFolder;
+    std::string manifestText;
+    std::vector<GameLoad::BundleInfomation> infos;
+
+    TaggedBundles() {
+        cacheFolder = fs::temp_directory_path() / ("nclient_bench_cache_" + std::to_string(::getpid()));
+        fs::create_directories(cacheFolder);
+        const std::string hash(64, 'a');
+        manifestText =
+            std::string(NBundleManifest::kHeader) + "\nassets/bundle/common.abdf\t100\t" + hash + "\t\n";
+        for (int b = 0; b < kTaggedBundles; ++b) {
+            std::string name = "assets/bundle/gui/screen" + std::to_string(b) + ".abdf";
+            manifestText += name + "\t1000\t" + hash + "\tassets/bundle/common.abdf\n";
+            GameLoad::BundleInfomation info;
+            info.Name = name;
+            info.Tags = {"all", "screen" + std::to_string(b % 10)};
+            infos.push_back(std::move(info));
+        }
+    }
+    ~TaggedBundles() {
+        std::error_code error;
+        fs::remove_all(cacheFolder, error);
+    }
+};
+
+TaggedBundles& Tagged() {
+    static TaggedBundles tagged;
+    return tagged;
+}
+
+// The floor of any work on such a manifest: reading its text once.
+void ParseLargeManifest(benchmark::State& state) {
+    const TaggedBundles& tagged = Tagged();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(NBundleManifest::Parse(tagged.manifestText));
+    }
+}
+
+// What the download step does with it before the first transfer: the tagged names, their dependencies and
+// the ones not cached, each list by name without repeats, and the download size.
+void TaggedBundleLists(benchmark::State& state) {
+    TaggedBundles& tagged = Tagged();
+    NBundleCache::SetFolder(tagged.cacheFolder.string());
+    AssetLoader::m_Manifest = NBundleManifest::Parse(tagged.manifestText);
+    AssetLoader::m_BundleInfomations = tagged.infos;
+    for (auto _ : state) {
+        std::vector<std::string> names = AssetLoader::CheckVersionCached(
+            AssetLoader::CollectDependencies(AssetLoader::GetBundleNames({"all"})));
+        benchmark::DoNotOptimize(names.size());
+    }
+    AssetLoader::m_BundleInfomations.clear();
+    AssetLoader::m_Manifest.reset();
+}
+
 BENCHMARK(ReadBundleBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(CollectAndIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexLookup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UnorderedMapProbe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParseLargeManifest)->Unit(benchmark::kMillisecond);
+BENCHMARK(TaggedBundleLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -143,5 +207,6 @@ int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
         {{"collect_and_index_vs_read_bytes", "CollectAndIndex", "ReadBundleBytes", 2.0},
-         {"path_lookup_vs_unordered_map", "IndexLookup", "UnorderedMapProbe", 2.0}});
+         {"path_lookup_vs_unordered_map", "IndexLookup", "UnorderedMapProbe", 2.0},
+         {"tagged_bundle_lists_vs_manifest_parse", "TaggedBundleLists", "ParseLargeManifest", 4.0}});
 }

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -191,11 +192,13 @@ public:
     // The bundle information file's entries, in file order.
     static inline std::vector<GameLoad::BundleInfomation> m_BundleInfomations;
     std::map<std::string, std::shared_ptr<NBundleRequest>, std::less<>> m_WWWs;
-    std::optional<std::vector<std::string>> m_WWW_DownLoadList;
+    // The names the download step has asked for (a set: the step may list the whole manifest).
+    std::optional<std::set<std::string, std::less<>>> m_WWW_DownLoadList;
 
     // Requests the bundle and everything it depends on; each call takes one reference on each of them.
     void DownloadAndLoadDependenciesAll(std::string_view name, bool download);
-    // True when nothing new was started.
+    // True when nothing new was started; false for a new request, or for a name that has none (its error is
+    // then recorded at once).
     bool DownloadAndLoadInternal(std::string_view name, bool download);
     static LoadedAssetBundle* GetLoadedAssetBundle(std::string_view name);
     // Null while the bundle or a dependency is still on its way; the error of a failed one in error.
@@ -230,13 +233,14 @@ public:
     static std::vector<std::string> DownLoadAndLoadURLs();
     void Create_WWW_DownLoadList() { m_WWW_DownLoadList.emplace(); }
     void Clear_WWW_DownLoadList() { m_WWW_DownLoadList.reset(); }
-    std::optional<std::vector<std::string>>& WWW_DownLoadList() { return m_WWW_DownLoadList; }
+    std::optional<std::set<std::string, std::less<>>>& WWW_DownLoadList() { return m_WWW_DownLoadList; }
 
     eng::Task StartDownloadManifest();
     eng::Task StartDownloadBundleInfo();
     // The names with all their dependencies, each once at its first place.
-    std::vector<std::string> CollectDependencies(const std::vector<std::string>& names) const;
-    std::vector<std::string> CheckVersionCached(const std::vector<std::string>& names) const;
+    static std::vector<std::string> CollectDependencies(const std::vector<std::string>& names);
+    // The names whose manifest version is not in the bundle cache, each once.
+    static std::vector<std::string> CheckVersionCached(const std::vector<std::string>& names);
     std::int64_t CheckPreloadSize(const std::vector<std::string>& tags) const;
     eng::Task DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,
                                        bool RegistStep);

@@ -10,6 +10,8 @@
 #include "engine/text/AsciiCase.h"
 
 #include <algorithm>
+#include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -18,8 +20,13 @@ NBundlePathIndex& PathIndex() {
     return index;
 }
 
-bool Contains(const std::vector<std::string>& list, std::string_view name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
+// Lists of bundle names grow to the whole manifest (100,000 names): membership is a hash lookup.
+using NameSet = std::unordered_set<std::string_view>;
+
+// Sizes come from the resource host: a sum that would overflow stays at the largest value instead.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
 }
 
 std::vector<std::string> LowerAll(std::vector<std::string> texts) {
@@ -68,24 +75,24 @@ bool AssetLoader::DownloadAndLoadInternal(std::string_view name, bool download) 
         ++sm_PendingReferences[std::string(name)];
         return true;
     }
-    if (download && m_WWW_DownLoadList) {
-        if (Contains(*m_WWW_DownLoadList, name)) {
-            return true;
-        }
-        m_WWW_DownLoadList->emplace_back(name);
+    if (download && m_WWW_DownLoadList && !m_WWW_DownLoadList->emplace(name).second) {
+        return true;
     }
     m_DownloadErrors.erase(std::string(name));
     const NBundleManifest::Entry* entry = m_Manifest ? m_Manifest->Find(name) : nullptr;
     std::shared_ptr<NBundleRequest> request;
     if (!entry) {
+        // A bundle the information lists but the manifest lacks cannot be had: it fails like a download,
+        // so the step asks to retry instead of ending as done without it.
         m_DownloadErrors[std::string(name)] = std::string(name) + " is not a bundle of the manifest.";
-        return true;
+        return false;
     }
     if (download) {
         request = NBundleRequest::Download(DownloadURL() + "/" + entry->name, entry->name, entry->sha256,
                                            entry->size);
     } else {
-        request = NBundleRequest::FromCache(entry->name, entry->sha256);
+        std::string hostUrl = DownloadURL().empty() ? std::string() : DownloadURL() + "/" + entry->name;
+        request = NBundleRequest::FromCache(std::move(hostUrl), entry->name, entry->sha256, entry->size);
     }
     m_WWWs[std::string(name)] = std::move(request);
     return false;
@@ -184,8 +191,10 @@ void AssetLoader::UnloadBundlesExceptTag(const std::vector<std::string>& tags, b
 
 std::vector<std::string> AssetLoader::GetBundleNames(const std::vector<std::string>& tags) {
     std::vector<std::string> names;
+    NameSet seen;
+    seen.reserve(m_BundleInfomations.size());
     for (const GameLoad::BundleInfomation& info : m_BundleInfomations) {
-        if (info.CompareTag(tags) && !Contains(names, info.Name)) {
+        if (info.CompareTag(tags) && seen.insert(info.Name).second) {
             names.push_back(info.Name);
         }
     }
@@ -388,20 +397,23 @@ eng::Task AssetLoader::StartDownloadBundleInfo() {
     }
 }
 
-std::vector<std::string> AssetLoader::CollectDependencies(const std::vector<std::string>& names) const {
+std::vector<std::string> AssetLoader::CollectDependencies(const std::vector<std::string>& names) {
     std::vector<std::string> result;
     if (!m_Manifest) {
         return result;
     }
+    // The views are of the callers' names and of the manifest's own entries, both outliving the call.
+    NameSet seen;
+    seen.reserve(names.size());
     for (const std::string& name : names) {
         if (name.empty()) {
             continue;
         }
-        if (!Contains(result, name)) {
+        if (seen.insert(name).second) {
             result.push_back(name);
         }
         for (const std::string& dependency : m_Manifest->GetAllDependencies(name)) {
-            if (!Contains(result, dependency)) {
+            if (seen.insert(m_Manifest->Find(dependency)->name).second) {
                 result.push_back(dependency);
             }
         }
@@ -409,14 +421,20 @@ std::vector<std::string> AssetLoader::CollectDependencies(const std::vector<std:
     return result;
 }
 
-std::vector<std::string> AssetLoader::CheckVersionCached(const std::vector<std::string>& names) const {
+std::vector<std::string> AssetLoader::CheckVersionCached(const std::vector<std::string>& names) {
     std::vector<std::string> result;
     if (!m_Manifest) {
         return result;
     }
+    NameSet seen;
+    seen.reserve(names.size());
     for (const std::string& name : names) {
-        if (!name.empty() && !NBundleCache::IsVersionCached(name, m_Manifest->GetAssetBundleHash(name)) &&
-            !Contains(result, name)) {
+        if (name.empty() || !seen.insert(name).second) {
+            continue;
+        }
+        const NBundleManifest::Entry* entry = m_Manifest->Find(name);
+        if (!NBundleCache::IsVersionCached(name,
+                                           entry ? std::string_view(entry->sha256) : std::string_view())) {
             result.push_back(name);
         }
     }
@@ -427,7 +445,7 @@ std::int64_t AssetLoader::CheckPreloadSize(const std::vector<std::string>& tags)
     std::int64_t total = 0;
     for (const std::string& name : CheckVersionCached(CollectDependencies(GetBundleNames(LowerAll(tags))))) {
         if (const NBundleManifest::Entry* entry = m_Manifest->Find(name)) {
-            total += entry->size;
+            total = SaturatingAdd(total, entry->size);
         }
     }
     return total;
@@ -436,7 +454,7 @@ std::int64_t AssetLoader::CheckPreloadSize(const std::vector<std::string>& tags)
 // ---- Download and collect ----
 
 eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isDownload, int& alertCounter) {
-    std::vector<std::string> done;
+    std::unordered_set<std::string> done;
     std::size_t e = 0;
     while (e < tryList.size()) {
         std::string name = tryList[e];
@@ -447,7 +465,7 @@ eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isD
         }
         auto error = m_DownloadErrors.find(name);
         if (error == m_DownloadErrors.end()) {
-            done.push_back(name);
+            done.insert(name);
             ++Current;
             ++e;
             co_await BundleFrameCo();
@@ -465,12 +483,12 @@ eng::Task AssetLoader::PassTryListCo(std::vector<std::string>& tryList, bool isD
         }
         m_DownloadErrors.erase(name);
         if (m_WWW_DownLoadList) {
-            std::erase(*m_WWW_DownLoadList, name);
+            m_WWW_DownLoadList->erase(name);
         }
         DownloadAndLoadInternal(name, isDownload);
         co_await BundleFrameCo();
     }
-    std::erase_if(tryList, [&done](const std::string& name) { return Contains(done, name); });
+    std::erase_if(tryList, [&done](const std::string& name) { return done.count(name) > 0; });
 }
 
 eng::Task AssetLoader::DownloadOrCollectBundles(std::vector<std::string> bundleNames, bool isDownload,
@@ -526,14 +544,15 @@ eng::Task AssetLoader::DownloadAndLoadBundles(std::vector<std::string> downloadT
     // Twice the download must fit; an unknown figure lets the download go on and fail by itself if it must.
     while (true) {
         std::int64_t needed = CheckPreloadSize(downloadTags);
+        std::int64_t twice = SaturatingAdd(needed, needed);
         std::int64_t free = DiskSpace::FreeSpece();
-        if (needed == 0 || free < 0 || free >= 2 * needed) {
+        if (needed == 0 || free < 0 || free >= twice) {
             break;
         }
         eng::Log::Error("GameLoader::DownloadAndLoadBundles - not enough free storage: " +
-                        std::to_string(free) + " of " + std::to_string(2 * needed) + " bytes");
+                        std::to_string(free) + " of " + std::to_string(twice) + " bytes");
         std::string detail = "Free storage " + std::to_string(free / (1024 * 1024)) + " MB, needed " +
-                             std::to_string(2 * needed / (1024 * 1024)) + " MB";
+                             std::to_string(twice / (1024 * 1024)) + " MB";
         co_await NBundleAlert::AskRetryCo(detail);
     }
     Create_WWW_DownLoadList();

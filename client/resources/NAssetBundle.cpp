@@ -18,21 +18,39 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-std::optional<std::string> ReadEntry(zip_t* archive, std::string_view path) {
+// An entry's bytes, held to what the archive can honestly give: its packed size within the archive and
+// its declared size within kMaxExpansion times the packed size (or kSmallEntry), read in bounded chunks so
+// that a forged size is never allocated up front.
+std::optional<std::string> ReadEntry(zip_t* archive, std::string_view path, std::size_t archiveSize) {
     std::string name(path);
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+    if (zip_stat(archive, name.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        !(stat.valid & ZIP_STAT_COMP_SIZE) || stat.comp_size > archiveSize ||
+        stat.size >
+            std::max<zip_uint64_t>(NAssetBundle::kSmallEntry, stat.comp_size * NAssetBundle::kMaxExpansion)) {
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(archive, stat.index, 0);
     if (!file) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string bytes;
+    char chunk[kChunk];
+    bool whole = true;
+    while (whole && bytes.size() < stat.size) {
+        std::size_t want = static_cast<std::size_t>(std::min<zip_uint64_t>(kChunk, stat.size - bytes.size()));
+        zip_int64_t read = zip_fread(file, chunk, want);
+        whole = read > 0;
+        if (whole) {
+            bytes.append(chunk, static_cast<std::size_t>(read));
+        }
+    }
+    // Reading on past the declared size must find the end: more bytes, or a bad checksum, is no entry.
+    whole = whole && zip_fread(file, chunk, 1) == 0;
     zip_fclose(file);
-    if (read != static_cast<zip_int64_t>(bytes.size())) {
+    if (!whole) {
         return std::nullopt;
     }
     return bytes;
@@ -107,7 +125,7 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         if (!archive) {
             return false;
         }
-        std::optional<std::string> read = ReadEntry(archive, kIndexEntry);
+        std::optional<std::string> read = ReadEntry(archive, kIndexEntry, m_Bytes.size());
         if (!read) {
             return Fail(error, "bundle has no index");
         }
@@ -156,10 +174,10 @@ std::optional<std::string> NAssetBundle::ReadFile(std::string_view path) const {
     if (!archive) {
         return std::nullopt;
     }
-    if (std::optional<std::string> bytes = ReadEntry(archive, path)) {
+    if (std::optional<std::string> bytes = ReadEntry(archive, path, m_Bytes.size())) {
         return bytes;
     }
     // The packer stores entry paths in lower case; the tables name their files with capitals.
     const std::string lower = eng::AsciiLower(path);
-    return lower == path ? std::nullopt : ReadEntry(archive, lower);
+    return lower == path ? std::nullopt : ReadEntry(archive, lower, m_Bytes.size());
 }

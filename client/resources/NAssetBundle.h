@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@
 class NAssetBundle {
 public:
     static constexpr const char* kIndexEntry = "index";
+    // An entry may unpack to at most kMaxExpansion bytes per packed byte, or to kSmallEntry whatever its
+    // packing; a larger declared size is refused (a forged size, a zip bomb), and the file reads as absent.
+    static constexpr std::uint64_t kMaxExpansion = 256;
+    static constexpr std::uint64_t kSmallEntry = 1024 * 1024;
 
     // Reads the whole file and opens it; nothing, with the reason in error, for a file that is no bundle.
     static std::shared_ptr<NAssetBundle> Open(const std::string& filePath, std::string* error = nullptr);

@@ -23,7 +23,13 @@ std::string NBundleCache::PathOf(std::string_view name, std::string_view sha256)
     if (!NBundlePath::IsSafe(name) || !IsHex(sha256)) {
         return {};
     }
-    return (fs::path(sm_Folder) / (std::string(name) + "#" + std::string(sha256))).string();
+    // Plain concatenation: this runs once per bundle of the manifest, which may list 100,000.
+    std::string path = sm_Folder;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path.append(name).append("#").append(sha256);
+    return path;
 }
 
 std::string NBundleCache::DownloadPathOf(std::string_view name, std::string_view sha256) {
@@ -65,15 +71,23 @@ bool NBundleCache::Store(std::string_view name, std::string_view sha256, std::in
     if (fsError) {
         return fail("cannot store " + finalPath + ": " + fsError.message());
     }
-    // The older versions of the bundle are of no further use.
-    fs::path folder = fs::path(finalPath).parent_path();
-    std::string prefix = fs::path(finalPath).filename().string();
+    return true;
+}
+
+void NBundleCache::RemoveOlderVersions(std::string_view name, std::string_view sha256) {
+    std::string keep = PathOf(name, sha256);
+    if (keep.empty()) {
+        return;
+    }
+    std::error_code fsError;
+    fs::path folder = fs::path(keep).parent_path();
+    std::string prefix = fs::path(keep).filename().string();
     prefix = prefix.substr(0, prefix.rfind('#') + 1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, fsError)) {
         std::string file = entry.path().filename().string();
-        if (file.starts_with(prefix) && entry.path().string() != finalPath) {
+        if (file.starts_with(prefix) && file.find('#', prefix.size()) == std::string::npos &&
+            entry.path().string() != keep) {
             fs::remove(entry.path(), fsError);
         }
     }
-    return true;
 }

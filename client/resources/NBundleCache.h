@@ -17,9 +17,12 @@ public:
     // Where a download of the version is written before it is checked.
     static std::string DownloadPathOf(std::string_view name, std::string_view sha256);
     static bool IsVersionCached(std::string_view name, std::string_view sha256);
-    // Checks the downloaded file against the size and hash; a match becomes the cached version (older
-    // versions of the bundle go), a mismatch is deleted. False, with the reason, on a mismatch.
+    // Checks the downloaded file against the size and hash; a match becomes the cached version beside the
+    // older ones, a mismatch is deleted. False, with the reason, on a mismatch.
     static bool Store(std::string_view name, std::string_view sha256, std::int64_t size, std::string* error);
+    // Removes every other version of the bundle: called once this version has opened, so that a new
+    // version that fails never leaves the bundle with none.
+    static void RemoveOlderVersions(std::string_view name, std::string_view sha256);
 
 private:
     static inline std::string sm_Folder = "BundleCache";

@@ -77,6 +77,10 @@ std::optional<NBundleManifest> NBundleManifest::Parse(std::string_view text, std
             Fail(error, where + ": bad size or hash");
             return std::nullopt;
         }
+        if (entry.size > kMaxBundleSize) {
+            Fail(error, where + ": size above " + std::to_string(kMaxBundleSize) + " bytes");
+            return std::nullopt;
+        }
         entry.sha256 = std::string(fields[2]);
         if (!fields[3].empty()) {
             for (std::string_view dependency : Split(fields[3], ' ')) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The index of the resource host's bundle set: every bundle's name, file size, SHA-256 and direct
@@ -22,9 +23,12 @@ public:
     };
 
     static constexpr std::string_view kHeader = "NBundleManifest 1";
+    // The largest bundle a manifest may announce (4 GiB): sizes are summed and doubled for the free-space
+    // check, and a bundle download is cut at its size.
+    static constexpr std::int64_t kMaxBundleSize = std::int64_t{1} << 32;
 
     // The manifest, or nothing with the reason in error: a bad header or line, an unsafe or repeated name,
-    // a dependency outside the set.
+    // a size above kMaxBundleSize, a dependency outside the set.
     static std::optional<NBundleManifest> Parse(std::string_view text, std::string* error = nullptr);
     std::string Write() const;
     void Add(Entry entry);
@@ -38,5 +42,10 @@ public:
 
 private:
     std::vector<Entry> m_Entries;
-    std::map<std::string, std::size_t, std::less<>> m_Index;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    // Name to entry; a manifest may list 100,000 bundles.
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_Index;
 };

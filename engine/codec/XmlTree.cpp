@@ -2,9 +2,37 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
+
+// The deepest element nesting, walked without recursion: the text may come from outside.
+std::size_t Depth(const pugi::xml_node& root) {
+    std::size_t deepest = 0;
+    std::size_t depth = 0;
+    pugi::xml_node node = root;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            deepest = std::max(deepest, depth + 1);
+        }
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root) {
+            break;
+        }
+        node = node.next_sibling();
+    }
+    return deepest;
+}
 
 XmlTree Convert(const pugi::xml_node& node) {
     XmlTree tree;
@@ -46,6 +74,13 @@ std::optional<XmlTree> XmlTree::Parse(std::string_view text, std::string* error)
     if (!root) {
         if (error) {
             *error = "no root element";
+        }
+        return std::nullopt;
+    }
+    // The tree is built and destroyed recursively: deeper files are refused before that.
+    if (Depth(root) > kMaxDepth) {
+        if (error) {
+            *error = "elements nested deeper than " + std::to_string(kMaxDepth) + " levels";
         }
         return std::nullopt;
     }

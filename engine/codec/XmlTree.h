@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace eng {
 // A whole XML document as a plain tree, for files whose meaning lies in attributes and nesting rather
 // than in table rows (XmlRowReader covers those).
 struct XmlTree {
+    // The deepest element nesting a document may have.
+    static constexpr std::size_t kMaxDepth = 256;
+
     std::string name;
     // The element's own text (its character data, without that of its children).
     std::string text;
@@ -21,7 +25,7 @@ struct XmlTree {
     const std::string* Attribute(std::string_view attributeName) const;
 
     // The document's root element; nothing (with the parser's message in error) when the text is not
-    // well-formed XML.
+    // well-formed XML or nests elements deeper than kMaxDepth.
     static std::optional<XmlTree> Parse(std::string_view text, std::string* error = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/crypto/Digest.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 namespace eng {
@@ -29,6 +30,21 @@ std::string Digest::Md5Hex(std::string_view bytes) {
 
 std::string Digest::Sha256Hex(std::string_view bytes) {
     return HexDigest(EVP_sha256(), bytes);
+}
+
+std::string Digest::HmacSha256(std::string_view key, std::string_view bytes) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    std::size_t length = 0;
+    if (!EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.data(), key.size(),
+                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), mac, sizeof(mac),
+                   &length)) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(mac), length);
+}
+
+bool Digest::ConstantTimeEquals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
 
 #include <curl/curl.h>
 
@@ -20,6 +21,10 @@ struct Active {
     std::string partPath;
     std::string reason;  // the status line's reason phrase
     std::int64_t received = 0;
+    std::int64_t headerBytes = 0;
+    // The most body bytes taken; 0 for no limit. Past it the transfer fails with overLimit set.
+    std::int64_t maxBytes = 0;
+    bool overLimit = false;
 };
 
 std::string Trim(std::string_view text) {
@@ -34,6 +39,10 @@ std::string Trim(std::string_view text) {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& active = *static_cast<Active*>(user);
     std::size_t bytes = size * count;
+    if (active.maxBytes > 0 && static_cast<std::int64_t>(bytes) > active.maxBytes - active.received) {
+        active.overLimit = true;
+        return 0;  // curl stops the transfer
+    }
     if (active.file) {
         if (std::fwrite(data, 1, bytes, active.file) != bytes) {
             return 0;  // curl reports a write error
@@ -48,6 +57,11 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& active = *static_cast<Active*>(user);
     std::string_view line(data, size * count);
+    active.headerBytes += static_cast<std::int64_t>(line.size());
+    if (active.headerBytes > Http::kMaxHeaderBytes) {
+        active.overLimit = true;
+        return 0;
+    }
     if (line.starts_with("HTTP/")) {
         // A new status line (after "100 Continue"): the headers start again.
         active.transfer->ClearReplyHeaders();
@@ -118,7 +132,11 @@ struct CurlHttpClient::Impl {
         transfer.SetStatus(status);
         transfer.SetProgress(entry->received, std::max(transfer.BytesTotal(), entry->received));
         std::string error;
-        if (result != CURLE_OK) {
+        if (entry->overLimit) {
+            error = entry->headerBytes > Http::kMaxHeaderBytes
+                        ? "Reply headers larger than " + std::to_string(Http::kMaxHeaderBytes) + " bytes"
+                        : "Reply larger than " + std::to_string(entry->maxBytes) + " bytes";
+        } else if (result != CURLE_OK) {
             error = curl_easy_strerror(result);
         } else if (status >= 400) {
             error = std::to_string(status) + (entry->reason.empty() ? "" : " " + entry->reason);
@@ -188,6 +206,13 @@ std::shared_ptr<HttpTransfer> CurlHttpClient::Send(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, entry.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, entry.get());
+    const Http::Limits limits = Http::TransferLimits();
+    entry->maxBytes = request.maxBytes > 0       ? request.maxBytes
+                      : request.filePath.empty() ? limits.maxReplyBytes
+                                                 : 0;
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
     if (request.timeoutSeconds > 0.0f) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0f));
     }

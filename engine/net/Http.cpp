@@ -2,6 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
 
 namespace eng {
 namespace {
@@ -64,6 +66,21 @@ bool Http::IsAllowedServerAddress(std::string_view url) {
 #else
     return url.starts_with("http://");
 #endif
+}
+
+Http::Limits Http::TransferLimits() {
+    Limits limits;
+    const SettingsStore& settings = Settings::Main();
+    // A setting of 0 or less would switch a limit off: such a value keeps the default.
+    auto positive = [&settings](const char* key, long fallback) {
+        int value = settings.GetInt(key, 0);
+        return value > 0 ? static_cast<long>(value) : fallback;
+    };
+    limits.maxReplyBytes = positive(kMaxReplyBytesKey, static_cast<long>(limits.maxReplyBytes));
+    limits.connectTimeoutSeconds = positive(kConnectTimeoutKey, limits.connectTimeoutSeconds);
+    limits.lowSpeedBytes = positive(kLowSpeedBytesKey, limits.lowSpeedBytes);
+    limits.lowSpeedSeconds = positive(kLowSpeedSecondsKey, limits.lowSpeedSeconds);
+    return limits;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,24 @@ public:
     // Whether the application may talk to a server at that address: https; plain http only to this machine,
     // or to any host in a developer (non-release) build.
     static bool IsAllowedServerAddress(std::string_view url);
+
+    // What every transfer is held to, read from the settings (int values under the keys below) at its start.
+    // A peer that never answers the connection, or sends fewer than lowSpeedBytes a second for
+    // lowSpeedSeconds (a stall after its headers, a slow drip), fails with "Timeout was reached". A reply
+    // kept in memory (a game reply, a manifest) is cut at maxReplyBytes, and the headers of any reply at
+    // kMaxHeaderBytes.
+    struct Limits {
+        std::int64_t maxReplyBytes = 64 * 1024 * 1024;
+        long connectTimeoutSeconds = 15;
+        long lowSpeedBytes = 64;
+        long lowSpeedSeconds = 60;
+    };
+    static constexpr std::int64_t kMaxHeaderBytes = 256 * 1024;
+    static constexpr const char* kMaxReplyBytesKey = "Http.MaxReplyBytes";
+    static constexpr const char* kConnectTimeoutKey = "Http.ConnectTimeoutSeconds";
+    static constexpr const char* kLowSpeedBytesKey = "Http.LowSpeedBytesPerSecond";
+    static constexpr const char* kLowSpeedSecondsKey = "Http.LowSpeedSeconds";
+    static Limits TransferLimits();
 };
 
 }  // namespace eng

@@ -12,11 +12,12 @@ std::shared_ptr<HttpTransfer> HttpClient::Get(const std::string& url, float time
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Download(const std::string& url, const std::string& path,
-                                                   float timeoutSeconds) {
+                                                   float timeoutSeconds, std::int64_t maxBytes) {
     HttpRequest request;
     request.url = url;
     request.filePath = path;
     request.timeoutSeconds = timeoutSeconds;
+    request.maxBytes = maxBytes;
     return Send(request);
 }
 

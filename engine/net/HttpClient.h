@@ -20,9 +20,9 @@ public:
     virtual std::size_t ActiveCount() const = 0;
 
     std::shared_ptr<HttpTransfer> Get(const std::string& url, float timeoutSeconds = 0.0f);
-    // GET to the file at path, through "path.part".
+    // GET to the file at path, through "path.part"; a reply longer than maxBytes (when above 0) fails.
     std::shared_ptr<HttpTransfer> Download(const std::string& url, const std::string& path,
-                                           float timeoutSeconds = 0.0f);
+                                           float timeoutSeconds = 0.0f, std::int64_t maxBytes = 0);
     std::shared_ptr<HttpTransfer> Post(const std::string& url, std::string body, HttpHeaders headers,
                                        float timeoutSeconds = 0.0f);
     // POST of the fields as an application/x-www-form-urlencoded body.

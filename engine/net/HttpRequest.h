@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ struct HttpRequest {
     std::string filePath;
     // Seconds for the whole transfer; 0 for no limit.
     float timeoutSeconds = 0.0f;
+    // The most reply-body bytes taken (a file's expected size); 0 takes Http::TransferLimits' cap for a
+    // reply kept in memory and sets none for a file. A longer reply fails, "Reply larger than N bytes".
+    std::int64_t maxBytes = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/crypto/Aes256.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/Digest.h"
 #include "engine/crypto/SecureRandom.h"
 
 #include <fcntl.h>
@@ -48,12 +49,51 @@ bool WriteKeyFile(const std::string& keyPath, const std::string& key) {
     return written;
 }
 
+// The stored form's mark, before the Base64 of IV, cipher bytes and code (':' is no Base64 character, so
+// a value of the earlier, unmarked form is told apart).
+constexpr std::string_view kMark = "2:";
+constexpr std::size_t kMacSize = 32;
+
 }  // namespace
 
 bool ProtectedSettingsStore::Open(const std::string& path, const std::string& keyPath) {
     bool keyOk = LoadKey(keyPath);
     bool storeOk = m_Store.Open(path);
+    if (keyOk) {
+        // The code has a key of its own, derived from the install key: one key never serves two uses.
+        m_MacKey = Digest::HmacSha256(m_Key, "nclient protected settings integrity");
+        RewriteEarlierForm();
+    }
     return keyOk && storeOk;
+}
+
+std::string ProtectedSettingsStore::Mac(std::string_view key, std::string_view ivAndCipher) const {
+    // The setting's name is covered too: a value moved under another name does not read.
+    std::string covered(key);
+    covered += '\0';
+    covered += ivAndCipher;
+    return Digest::HmacSha256(m_MacKey, covered);
+}
+
+void ProtectedSettingsStore::RewriteEarlierForm() {
+    // Values of the earlier form carry no code: each is deciphered once and written again in the new form;
+    // one that does not decipher is left to read as absent.
+    for (const std::string& key : m_Store.Keys()) {
+        std::string stored = m_Store.GetString(key);
+        if (stored.starts_with(kMark)) {
+            continue;
+        }
+        std::optional<std::string> bytes = Base64::Decode(stored);
+        if (!bytes || bytes->size() <= Aes256::kIvSize) {
+            continue;
+        }
+        std::string_view view = *bytes;
+        std::optional<std::string> plain =
+            Aes256::DecryptBytes(view.substr(Aes256::kIvSize), m_Key, view.substr(0, Aes256::kIvSize));
+        if (plain) {
+            SetString(key, *plain);
+        }
+    }
 }
 
 bool ProtectedSettingsStore::LoadKey(const std::string& keyPath) {
@@ -88,20 +128,27 @@ bool ProtectedSettingsStore::LoadKey(const std::string& keyPath) {
 void ProtectedSettingsStore::Close() {
     m_Store.Close();
     m_Key.clear();
+    m_MacKey.clear();
 }
 
 std::string ProtectedSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     if (!m_Store.HasKey(key) || m_Key.empty()) {
         return std::string(defaultValue);
     }
-    // Stored form: Base64 of the initialisation vector followed by the cipher bytes.
-    auto stored = Base64::Decode(m_Store.GetString(key));
-    if (stored && stored->size() > Aes256::kIvSize) {
+    // Stored form: the mark, then Base64 of the initialisation vector, the cipher bytes and the code over
+    // both. Only a value whose code holds is deciphered: padding alone lets a wrong key through now and then.
+    std::string text = m_Store.GetString(key);
+    auto stored =
+        text.starts_with(kMark) ? Base64::Decode(std::string_view(text).substr(kMark.size())) : std::nullopt;
+    if (stored && stored->size() > Aes256::kIvSize + kMacSize) {
         std::string_view bytes = *stored;
-        auto plain =
-            Aes256::DecryptBytes(bytes.substr(Aes256::kIvSize), m_Key, bytes.substr(0, Aes256::kIvSize));
-        if (plain) {
-            return *plain;
+        std::string_view sealed = bytes.substr(0, bytes.size() - kMacSize);
+        if (Digest::ConstantTimeEquals(Mac(key, sealed), bytes.substr(sealed.size()))) {
+            auto plain = Aes256::DecryptBytes(sealed.substr(Aes256::kIvSize), m_Key,
+                                              sealed.substr(0, Aes256::kIvSize));
+            if (plain) {
+                return *plain;
+            }
         }
     }
     Log::Error("Protected setting {} cannot be read", key);
@@ -119,7 +166,13 @@ void ProtectedSettingsStore::SetString(std::string_view key, std::string_view va
         Log::Error("Protected setting {} not stored: the cipher failed", key);
         return;
     }
-    m_Store.SetString(key, Base64::Encode(iv + *cipher));
+    std::string sealed = iv + *cipher;
+    std::string mac = Mac(key, sealed);
+    if (mac.size() != kMacSize) {
+        Log::Error("Protected setting {} not stored: the code failed", key);
+        return;
+    }
+    m_Store.SetString(key, std::string(kMark) + Base64::Encode(sealed + mac));
 }
 
 bool ProtectedSettingsStore::HasKey(std::string_view key) const {

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -13,6 +14,20 @@ namespace eng {
 namespace {
 
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
+
+// How long an open or a write waits for another process's lock before it gives up.
+constexpr int kBusyMilliseconds = 2000;
+// Damaged files kept aside before a further one is removed instead.
+constexpr int kMaxSavedCopies = 100;
+
+// Only these results mean the file's content is damaged; any other failure leaves the file where it is.
+bool IsDamaged(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool IsUnwritable(int code) {
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH;
+}
 
 using Value = std::variant<int, float, std::string>;
 
@@ -29,6 +44,8 @@ struct SettingsStore::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     std::unordered_map<std::string, Value, StringHash, std::equal_to<>> cache;
+    bool readOnly = false;
+    bool refusalReported = false;
 
     ~Impl() { CloseDb(); }
 
@@ -47,29 +64,93 @@ struct SettingsStore::Impl {
 
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    // Opens the file and loads every entry into the cache; false with the reason when the file is unusable.
-    bool TryOpen(std::string& reason) {
+    // The failure of the last step, with SQLite's result code, which tells a damaged file from one that
+    // cannot be written.
+    int Failed(std::string& reason) {
+        int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
+        reason = DbError();
+        CloseDb();
+        return code;
+    }
+
+    // Opens the file and loads every entry into the cache: SQLITE_OK, or the result code of the step that
+    // failed with its reason.
+    int TryOpen(std::string& reason) {
         cache.clear();
+        readOnly = false;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
-            reason = DbError();
-            CloseDb();
-            return false;
+            return Failed(reason);
         }
-        sqlite3_busy_timeout(db, 1000);
+        sqlite3_busy_timeout(db, kBusyMilliseconds);
+        // A file the process may not write opens for reading only, as its read-only road does.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            reason = "attempt to write a readonly database";
+            CloseDb();
+            return SQLITE_READONLY;
+        }
         // WAL with normal sync keeps every committed write through a crash of the process.
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
             !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                   "value)")) {
-            reason = DbError();
-            CloseDb();
-            return false;
+            return Failed(reason);
         }
+        if (int code = Load(reason); code != SQLITE_OK) {
+            return code;
+        }
+        if (sqlite3_prepare_v2(db,
+                               "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                               -1, &upsert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
+            return Failed(reason);
+        }
+        return SQLITE_OK;
+    }
+
+    // Opens a file that cannot be written (a read-only file, or a folder where the write-ahead log cannot
+    // be made) for reading only and loads its values; the file is never changed.
+    int TryOpenReadOnly(std::string& reason) {
+        cache.clear();
+        // Without its log files a WAL database opens only as unchanging.
+        std::string uri = "file:" + UriPath(path) + "?immutable=1";
+        for (const std::string& name : {path, uri}) {
+            CloseDb();
+            int flags = SQLITE_OPEN_READONLY | (name == uri ? SQLITE_OPEN_URI : 0);
+            if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+                Failed(reason);
+                continue;
+            }
+            sqlite3_busy_timeout(db, kBusyMilliseconds);
+            if (Load(reason) == SQLITE_OK) {
+                readOnly = true;
+                return SQLITE_OK;
+            }
+        }
+        CloseDb();
+        return SQLITE_CANTOPEN;
+    }
+
+    static std::string UriPath(const std::string& file) {
+        std::string out;
+        for (char c : file) {
+            if (c == '%' || c == '?' || c == '#') {
+                static const char* hex = "0123456789ABCDEF";
+                out += '%';
+                out += hex[static_cast<unsigned char>(c) >> 4];
+                out += hex[static_cast<unsigned char>(c) & 15];
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    // Reads every entry into the cache.
+    int Load(std::string& reason) {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
-            reason = DbError();
-            CloseDb();
-            return false;
+            return Failed(reason);
         }
         int step = SQLITE_ROW;
         while ((step = sqlite3_step(select)) == SQLITE_ROW) {
@@ -94,34 +175,49 @@ struct SettingsStore::Impl {
         }
         sqlite3_finalize(select);
         if (step != SQLITE_DONE) {
-            reason = DbError();
-            CloseDb();
+            cache.clear();
+            return Failed(reason);
+        }
+        return SQLITE_OK;
+    }
+
+    // A write the file cannot take: the value lives on in memory for this run, and the first one says so.
+    bool RefuseWrite(std::string_view key) {
+        if (!readOnly) {
             return false;
         }
-        if (sqlite3_prepare_v2(db,
-                               "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                               -1, &upsert, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) != SQLITE_OK) {
-            reason = DbError();
-            CloseDb();
-            return false;
+        if (!refusalReported) {
+            refusalReported = true;
+            Log::Error(
+                "Settings: cannot save {}: the settings file {} is read-only; changes last this run only",
+                key, path);
         }
         return true;
     }
 
-    void MoveAside() {
+    // Moves the damaged file to the first free name of "PATH.corrupt", "PATH.corrupt.1", ..., so that an
+    // earlier saved copy is never overwritten; the name used, empty when none could be.
+    std::string MoveAside() {
         std::error_code error;
-        std::filesystem::rename(path, path + ".corrupt", error);
-        if (error) {
+        std::string aside;
+        for (int n = 0; n < kMaxSavedCopies; ++n) {
+            std::string candidate = path + ".corrupt" + (n == 0 ? std::string() : "." + std::to_string(n));
+            if (!std::filesystem::exists(candidate, error) && !error) {
+                std::filesystem::rename(path, candidate, error);
+                aside = error ? std::string() : candidate;
+                break;
+            }
+        }
+        if (aside.empty()) {
             std::filesystem::remove(path, error);
         }
         std::filesystem::remove(path + "-wal", error);
         std::filesystem::remove(path + "-shm", error);
+        return aside;
     }
 
     void Write(std::string_view key, const Value& value) {
-        if (!upsert) {
+        if (RefuseWrite(key) || !upsert) {
             return;
         }
         sqlite3_reset(upsert);
@@ -174,17 +270,39 @@ bool SettingsStore::Open(const std::string& path) {
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
+    m_Impl->refusalReported = false;
     std::string reason;
-    if (m_Impl->TryOpen(reason)) {
+    int code = m_Impl->TryOpen(reason);
+    if (code == SQLITE_OK) {
         return true;
     }
-    Log::Error("Settings file {} is unreadable ({}); it is moved aside and the settings start empty", path,
-               reason);
-    m_Impl->MoveAside();
-    if (m_Impl->TryOpen(reason)) {
-        return true;
+    if (IsUnwritable(code) && std::filesystem::is_regular_file(path, error)) {
+        std::string readReason;
+        if (m_Impl->TryOpenReadOnly(readReason) == SQLITE_OK) {
+            Log::Error(
+                "Settings file {} is read-only ({}); its values are read and changes last this run only",
+                path, reason);
+            return true;
+        }
     }
-    Log::Error("Settings file {} cannot be created ({}); settings are kept in memory only", path, reason);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        // Another process holds the file: it is healthy, and it stays where it is.
+        Log::Error(
+            "Settings file {} is locked by another process ({} after {} ms); settings are kept in memory "
+            "only for this run",
+            path, reason, kBusyMilliseconds);
+        return false;
+    }
+    if (IsDamaged(code)) {
+        std::string aside = m_Impl->MoveAside();
+        Log::Error(
+            "Settings file {} is unreadable ({}); it is moved aside to {} and the settings start empty", path,
+            reason, aside.empty() ? std::string("nowhere (removed)") : aside);
+        if (m_Impl->TryOpen(reason) == SQLITE_OK) {
+            return true;
+        }
+    }
+    Log::Error("Settings file {} cannot be used ({}); settings are kept in memory only", path, reason);
     return false;
 }
 
@@ -198,7 +316,11 @@ const std::string& SettingsStore::Path() const {
 }
 
 bool SettingsStore::IsPersistent() const {
-    return m_Impl->db != nullptr;
+    return m_Impl->db != nullptr && !m_Impl->readOnly;
+}
+
+bool SettingsStore::IsReadOnly() const {
+    return m_Impl->db != nullptr && m_Impl->readOnly;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -235,12 +357,25 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return m_Impl->Find(key) != nullptr;
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_Impl->cache.size());
+    for (const auto& [key, value] : m_Impl->cache) {
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void SettingsStore::DeleteKey(std::string_view key) {
     auto found = m_Impl->cache.find(key);
     if (found == m_Impl->cache.end()) {
         return;
     }
     m_Impl->cache.erase(found);
+    if (m_Impl->RefuseWrite(key)) {
+        return;
+    }
     if (sqlite3_stmt* remove = m_Impl->remove) {
         sqlite3_reset(remove);
         sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -253,6 +388,9 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::DeleteAll() {
     m_Impl->cache.clear();
+    if (m_Impl->RefuseWrite("every key")) {
+        return;
+    }
     if (m_Impl->db && !m_Impl->Exec("DELETE FROM prefs")) {
         Log::Error("Settings: cannot delete all: {}", m_Impl->DbError());
     }

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
 // The saved settings: int, float and text values by key in an SQLite file. Every value lives in a
 // write-through memory cache, so reads never touch the disk; every write is committed at once, so a killed
-// process loses no completed write. A file that cannot be read is reported once, moved aside and replaced by
-// an empty store: the settings then start from their defaults and the client runs on.
+// process loses no completed write. A damaged file is reported once, moved aside and replaced by an empty
+// store: the settings then start from their defaults and the client runs on. A file that cannot be written
+// (read-only, or in a read-only folder) is read and left as it is; its writes are refused for the run.
 class SettingsStore {
 public:
     SettingsStore();
@@ -22,7 +24,10 @@ public:
     bool Open(const std::string& path);
     void Close();
     const std::string& Path() const;
+    // True when writes reach the file.
     bool IsPersistent() const;
+    // True when the file's values were read but it cannot be written.
+    bool IsReadOnly() const;
 
     // A value stored under another type reads as the default, as a missing one does.
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -34,6 +39,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every key, sorted.
+    std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes are already durable; kept for callers that flush at checkpoints.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace testing_host {
@@ -14,23 +15,48 @@ ResourceHost::ResourceHost(std::string root)
     : m_Root(std::move(root)), m_Server(std::make_unique<httplib::Server>()) {
     m_Server->Get(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
         Fault fault = Fault::None;
+        std::optional<std::string> replaced;
         {
             std::lock_guard lock(m_Mutex);
             ++m_Requests[request.path];
             if (auto it = m_Faults.find(request.path); it != m_Faults.end()) {
                 fault = it->second;
             }
+            if (auto it = m_Bodies.find(request.path); it != m_Bodies.end()) {
+                replaced = it->second;
+            }
         }
         std::string relative = request.path.substr(1);
         std::ifstream in(std::filesystem::path(m_Root) / relative, std::ios::binary);
-        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || !in) {
+        if (fault == Fault::Missing || !NBundlePath::IsSafe(relative) || (!in && !replaced)) {
             response.status = 404;
             return;
         }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::string body = std::move(bytes).str();
+        std::string body;
+        if (replaced) {
+            body = std::move(*replaced);
+        } else {
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            body = std::move(bytes).str();
+        }
+        std::shared_ptr<std::atomic<bool>> stopping = m_Stopping;
         switch (fault) {
+            case Fault::Stall:
+                response.set_content_provider(body.size(), "application/octet-stream",
+                                              [stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  return !*stopping && sink.is_writable();
+                                              });
+                return;
+            case Fault::Endless: {
+                auto shared = std::make_shared<std::string>(body.empty() ? std::string(1024, 'x') : body);
+                response.set_chunked_content_provider(
+                    "application/octet-stream", [shared, stopping](std::size_t, httplib::DataSink& sink) {
+                        return !*stopping && sink.write(shared->data(), shared->size());
+                    });
+                return;
+            }
             case Fault::NoAnswer:
                 std::this_thread::sleep_for(std::chrono::seconds(3));
                 response.status = 504;
@@ -75,6 +101,7 @@ ResourceHost::ResourceHost(std::string root)
 }
 
 ResourceHost::~ResourceHost() {
+    *m_Stopping = true;
     m_Server->stop();
     if (m_Thread.joinable()) {
         m_Thread.join();
@@ -90,9 +117,15 @@ void ResourceHost::SetFault(const std::string& path, Fault fault) {
     m_Faults[path] = fault;
 }
 
+void ResourceHost::SetBody(const std::string& path, std::string bytes) {
+    std::lock_guard lock(m_Mutex);
+    m_Bodies[path] = std::move(bytes);
+}
+
 void ResourceHost::ClearFaults() {
     std::lock_guard lock(m_Mutex);
     m_Faults.clear();
+    m_Bodies.clear();
 }
 
 int ResourceHost::RequestCount(const std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,7 +17,9 @@ namespace testing_host {
 // switch per path. Started by tests; runs its own thread.
 class ResourceHost {
 public:
-    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing };
+    // Stall sends the headers and then nothing; Endless sends the file's bytes over and over without end
+    // (no length announced), until the client hangs up.
+    enum class Fault { None, NoAnswer, Delay, CutHalfway, WrongBytes, Missing, Stall, Endless };
 
     explicit ResourceHost(std::string root);
     ~ResourceHost();
@@ -27,6 +30,8 @@ public:
     std::string BaseUrl() const;
     // The path as the client requests it, e.g. "/Linux/a.abdf".
     void SetFault(const std::string& path, Fault fault);
+    // Serves these bytes at the path instead of the file (a hostile or broken file); cleared with the faults.
+    void SetBody(const std::string& path, std::string bytes);
     void ClearFaults();
     // Requests answered (or cut) per path, faults included.
     int RequestCount(const std::string& path) const;
@@ -39,6 +44,9 @@ private:
     int m_Port = -1;
     mutable std::mutex m_Mutex;
     std::map<std::string, Fault> m_Faults;
+    std::map<std::string, std::string> m_Bodies;
+    // Set when the host stops, so that a stalled or endless answer lets go of its thread.
+    std::shared_ptr<std::atomic<bool>> m_Stopping = std::make_shared<std::atomic<bool>>(false);
     std::map<std::string, int> m_Requests;
 };
 

@@ -8,9 +8,16 @@
 #include "testing/gameserver/ResourceHost.h"
 #include "tests/support/ClientTest.h"
 
+#include "engine/crypto/Digest.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -86,6 +93,36 @@ protected:
         return count;
     }
 
+    std::string HostFile(const std::string& name) const {
+        std::ifstream in(m_Root / "host" / GameLoad::GameLoadTools::GetPlatformFolder() / name,
+                         std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string ManifestPath() const {
+        return BundlePath(GameLoad::GameLoadTools::GetPlatformFolder() + ".manifest");
+    }
+    // The host's manifest with one bundle's size and hash replaced.
+    std::string ManifestWith(const std::string& bundle, const std::string& size,
+                             const std::string& sha) const {
+        std::string text = HostFile(GameLoad::GameLoadTools::GetPlatformFolder() + ".manifest");
+        std::size_t line = text.find("\n" + bundle + "\t") + 1;
+        std::size_t sizeAt = text.find('\t', line) + 1;
+        std::size_t shaAt = text.find('\t', sizeAt) + 1;
+        std::size_t shaEnd = text.find('\t', shaAt);
+        std::string oldSha = text.substr(shaAt, shaEnd - shaAt);
+        return text.substr(0, sizeAt) + size + "\t" + (sha.empty() ? oldSha : sha) + text.substr(shaEnd);
+    }
+    std::vector<std::string> CachedNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / "cache")) {
+            if (entry.is_regular_file()) {
+                names.push_back(fs::relative(entry.path(), m_Root / "cache").string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path m_Root;
     std::unique_ptr<ResourceHost> m_Host;
     bool m_Running = false;
@@ -132,6 +169,126 @@ TEST_F(BundleDownloadTest, EachFaultAsksToRetryLeavesNoCorruptCacheAndRetrySucce
         Retry();
         ASSERT_TRUE(RunSteps());
         EXPECT_EQ(CachedFiles(), 3u);
+    }
+}
+
+TEST_F(BundleDownloadTest, HostileHostAnswersAskToRetryAndLeaveNothingBehind) {
+    // Stalls are cut by the low-speed limit after a second, on the real clock, while the frames run.
+    eng::Settings::Main().SetInt(eng::Http::kLowSpeedSecondsKey, 1);
+    std::string deep;
+    for (int i = 0; i < 300000; ++i) {
+        deep += "<a>";
+    }
+    std::string infos = HostFile("bundle_infos.xml");
+    std::size_t close = infos.rfind("</");
+    std::string ghost = infos.substr(0, close) +
+                        "<bundleinfo name=\"assets/bundle/ghost.abdf\"><tags>all</tags></bundleinfo>" +
+                        infos.substr(close);
+    const std::string battle = BundlePath("assets/bundle/battle.abdf");
+    struct Case {
+        const char* what;
+        std::string path;
+        ResourceHost::Fault fault;
+        std::string body;
+        const char* logged;
+        bool recovers = true;
+    } cases[] = {
+        {"nested bundle information", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None, deep,
+         "bundle_infos.xml rejected"},
+        {"overflowing manifest size", ManifestPath(), ResourceHost::Fault::None,
+         ManifestWith("assets/bundle/battle.abdf", "9223372036854775807", ""), "size above 4294967296 bytes"},
+        {"oversized manifest size", ManifestPath(), ResourceHost::Fault::None,
+         ManifestWith("assets/bundle/battle.abdf", "4294967297", ""), "size above 4294967296 bytes"},
+        {"manifest stalled after its headers", ManifestPath(), ResourceHost::Fault::Stall, "",
+         "Timeout was reached"},
+        {"bundle stalled after its headers", battle, ResourceHost::Fault::Stall, "", "Timeout was reached"},
+        {"endless bundle body", battle, ResourceHost::Fault::Endless, "", "Reply larger than"},
+        // The information file stays as read, so every retry fails the same way until a restart.
+        {"infos name missing from the manifest", BundlePath("bundle_infos.xml"), ResourceHost::Fault::None,
+         ghost, "assets/bundle/ghost.abdf is not a bundle of the manifest.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        fs::remove_all(m_Root / "cache");
+        m_Host->SetFault(c.path, c.fault);
+        if (!c.body.empty()) {
+            m_Host->SetBody(c.path, c.body);
+        }
+        eng::testing::LogCapture log;
+        EXPECT_FALSE(RunSteps());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.logged));
+        std::error_code none;
+        for (const auto& entry : fs::recursive_directory_iterator(m_Root / "cache", none)) {
+            EXPECT_LE(entry.is_regular_file() ? fs::file_size(entry.path()) : 0, 10000u) << entry.path();
+        }
+        m_Host->ClearFaults();
+        Retry();
+        if (!c.recovers) {
+            EXPECT_FALSE(RunSteps());
+            break;
+        }
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(CachedFiles(), 3u);
+    }
+    eng::Settings::Main().DeleteKey(eng::Http::kLowSpeedSecondsKey);
+}
+
+TEST_F(BundleDownloadTest, ANewVersionThatDoesNotOpenKeepsTheCachedOne) {
+    ASSERT_TRUE(RunSteps());
+    std::vector<std::string> cached = CachedNames();
+    ASSERT_EQ(cached.size(), 3u);
+    // The host's new version matches its manifest line but is no bundle.
+    std::string broken(3000, 'x');
+    m_Host->SetBody(ManifestPath(), ManifestWith("assets/bundle/battle.abdf", std::to_string(broken.size()),
+                                                 eng::Digest::Sha256Hex(broken)));
+    m_Host->SetBody(BundlePath("assets/bundle/battle.abdf"), broken);
+    AssetLoader::ResetBundleSystem();
+    AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+    EXPECT_FALSE(RunSteps());
+    EXPECT_EQ(m_Host->RequestCount(BundlePath("assets/bundle/battle.abdf")), 2);
+    EXPECT_EQ(CachedNames(), cached);
+}
+
+TEST_F(BundleDownloadTest, ADamagedCachedBundleIsFetchedAgainOnceAndTheNextLoadPasses) {
+    ASSERT_TRUE(RunSteps());
+    const std::string lobby = BundlePath("assets/bundle/lobby.abdf");
+    struct Case {
+        const char* what;
+        void (*damage)(const fs::path&);
+    } cases[] = {
+        {"bytes changed",
+         [](const fs::path& file) {
+             std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+             io.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+             io.put('#');
+         }},
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path file;
+        for (const auto& entry : fs::directory_iterator(m_Root / "cache" / "assets" / "bundle")) {
+            if (entry.path().filename().string().starts_with("lobby.abdf#")) {
+                file = entry.path();
+            }
+        }
+        ASSERT_FALSE(file.empty());
+        c.damage(file);
+        int before = m_Host->RequestCount(lobby);
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        eng::testing::LogCapture log;
+        ASSERT_TRUE(RunSteps());
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Cached bundle " + file.string() + " is damaged"));
+        EXPECT_EQ(m_Host->RequestCount(lobby), before + 1);
+        EXPECT_EQ(AssetLoader::ReadBundleFile("bundle/lobby/b.xml"), std::optional<std::string>("<b/>"));
+        // The fetched copy serves the next start without a download.
+        AssetLoader::ResetBundleSystem();
+        AssetLoader::sm_Instance->SLV_CDN_PATH(m_Host->BaseUrl());
+        ASSERT_TRUE(RunSteps());
+        EXPECT_EQ(m_Host->RequestCount(lobby), before + 1);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "client/resources/NBundleWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,6 +50,9 @@ TEST(NBundleManifest, RejectsBadInput) {
     for (std::string text :
          {std::string("garbage"), header + "../x\t1\t" + hash + "\t\n", header + "x\t1\tabc\t\n",
           header + "x\t-1\t" + hash + "\t\n", header + "x\t1\t" + hash + "\tmissing\n",
+          // Sizes that would overflow the download total, or that no bundle has.
+          header + "x\t9223372036854775807\t" + hash + "\t\n", header + "x\t4294967297\t" + hash + "\t\n",
+          header + "x\t99999999999999999999\t" + hash + "\t\n",
           header + "x\t1\t" + hash + "\t\nx\t1\t" + hash + "\t\n"}) {
         std::string error;
         EXPECT_FALSE(NBundleManifest::Parse(text, &error)) << text;
@@ -118,6 +123,72 @@ TEST(NAssetBundle, IndexOutsideThePackersLayoutReadsThroughTheArchiveAndACutBund
     error.clear();
     EXPECT_FALSE(NAssetBundle::OpenBytes(bytes.substr(0, bytes.size() - 10), &error));
     EXPECT_NE(error.find("not a bundle"), std::string::npos) << error;
+}
+
+namespace {
+
+std::string BundleBytes(const NBundleWriter::Files& files) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nclient_bundle_bytes_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "t.abdf").string();
+    std::string error;
+    EXPECT_TRUE(NBundleWriter::WriteBundle(path, files, {}, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    return bytes;
+}
+
+// Writes a size into the archive's central record of the entry (where the reader takes it from).
+std::string WithDeclaredSize(std::string bytes, std::string_view entry, std::uint32_t size) {
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4)) {
+        if (bytes.compare(at + 46, entry.size(), entry) == 0) {
+            for (int i = 0; i < 4; ++i) {
+                bytes[at + 24 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+            }
+        }
+    }
+    return bytes;
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST(NAssetBundle, AnEntryIsBoundedByItsPackedSizeAndNeverAllocatedOnItsWord) {
+    std::string varied;
+    for (int i = 0; varied.size() < 2 * 1024 * 1024; ++i) {
+        varied += std::to_string(i * 2654435761u) + ",";
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        // A few hundred bytes that claim 1.5 GiB.
+        {"forged size",
+         WithDeclaredSize(BundleBytes({{"bundle/xml/a.xml", "<a/>"}}), "bundle/xml/a.xml", 0x60000000u),
+         false},
+        {"zip bomb", BundleBytes({{"bundle/xml/a.xml", std::string(32 * 1024 * 1024, '\0')}}), false},
+        {"small and very compressible", BundleBytes({{"bundle/xml/a.xml", std::string(4000, 'c')}}), true},
+        {"large and honest", BundleBytes({{"bundle/xml/a.xml", varied}}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto bundle = NAssetBundle::OpenBytes(c.bytes, &error);
+        ASSERT_TRUE(bundle) << error;
+        long before = PeakResidentKiB();
+        std::optional<std::string> file = bundle->ReadFile("bundle/xml/a.xml");
+        EXPECT_EQ(file.has_value(), c.read);
+        EXPECT_LT(PeakResidentKiB() - before, 256 * 1024) << "KiB taken by one read";
+    }
 }
 
 TEST(NBundlePathIndex, FirstRegisteredKeepsAPathAndTheIndexOutlivesItsCallersCopies) {

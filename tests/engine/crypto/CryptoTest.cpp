@@ -39,6 +39,26 @@ TEST(DigestTest, KnownVectors) {
     }
 }
 
+TEST(DigestTest, HmacSha256KnownVectorsAndConstantTimeCompare) {
+    auto hex = [](std::string_view bytes) {
+        std::string out;
+        for (unsigned char c : bytes) {
+            out += "0123456789abcdef"[c >> 4];
+            out += "0123456789abcdef"[c & 15];
+        }
+        return out;
+    };
+    // RFC 4231, test cases 1 and 2.
+    EXPECT_EQ(hex(Digest::HmacSha256(std::string(20, '\x0b'), "Hi There")),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(hex(Digest::HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_TRUE(Digest::ConstantTimeEquals("abc", "abc"));
+    EXPECT_TRUE(Digest::ConstantTimeEquals("", ""));
+    EXPECT_FALSE(Digest::ConstantTimeEquals("abc", "abd"));
+    EXPECT_FALSE(Digest::ConstantTimeEquals("abc", "ab"));
+}
+
 TEST(Base64Test, EncodesAndDecodesStandardVectors) {
     struct Case {
         std::string_view plain;

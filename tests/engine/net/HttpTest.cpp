@@ -3,6 +3,8 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpForm.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
 #include "tests/support/FrameTest.h"
 
 #include <httplib.h>
@@ -53,6 +55,21 @@ public:
                                                   std::min<std::size_t>(kSlice, kSliced - offset);
                                               std::string bytes = Pattern(kSliced).substr(offset, length);
                                               return !m_Stopping && sink.write(bytes.data(), bytes.size());
+                                          });
+        });
+        // A body without end, and headers followed by nothing: a broken or hostile peer.
+        m_Server.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                    std::string bytes(kSlice, 'e');
+                    return !m_Stopping && sink.write(bytes.data(), bytes.size());
+                });
+        });
+        m_Server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kSliced, "application/octet-stream",
+                                          [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(20ms);
+                                              return !m_Stopping && sink.is_writable();
                                           });
         });
         m_Server.Get("/status/500", [](const httplib::Request&, httplib::Response& response) {
@@ -231,6 +248,48 @@ TEST_F(HttpTest, TimeOutAndRefusedConnectionGiveCurlsErrorTexts) {
     EXPECT_EQ(slow->Error(), "Timeout was reached");
     EXPECT_EQ(refused->Error(), "Couldn't connect to server");
     EXPECT_EQ(refused->StatusCode(), 0);
+}
+
+TEST_F(HttpTest, AStallAfterTheHeadersIsCutByTheLowSpeedLimit) {
+    eng::SettingsStore& settings = eng::Settings::Main();
+    settings.SetInt(eng::Http::kLowSpeedSecondsKey, 1);
+    auto transfer = Client().Get(m_Server.Url("/stall"));
+    ASSERT_TRUE(Pump([&] { return transfer->IsDone(); }, 20000));
+    EXPECT_EQ(transfer->Error(), "Timeout was reached");
+    settings.DeleteKey(eng::Http::kLowSpeedSecondsKey);
+}
+
+TEST_F(HttpTest, EndlessOrOverlongRepliesAreCutAtTheirLimit) {
+    eng::SettingsStore& settings = eng::Settings::Main();
+    settings.SetInt(eng::Http::kMaxReplyBytesKey, 1024 * 1024);
+    struct Case {
+        const char* what;
+        const char* path;
+        bool toFile;
+        std::int64_t maxBytes;
+        const char* error;
+    } cases[] = {
+        {"endless reply in memory", "/endless", false, 0, "Reply larger than 1048576 bytes"},
+        {"endless download", "/endless", true, 20000, "Reply larger than 20000 bytes"},
+        {"download longer than expected", "/data?size=100000", true, 99999, "Reply larger than 99999 bytes"},
+        {"download of the expected size", "/data?size=100000", true, 100000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path target = m_Folder / "file.bin";
+        eng::HttpRequest request;
+        request.url = m_Server.Url(c.path);
+        request.filePath = c.toFile ? target.string() : std::string();
+        request.maxBytes = c.maxBytes;
+        auto transfer = Client().Send(request);
+        ASSERT_TRUE(Pump([&] { return transfer->IsDone(); }, 20000));
+        EXPECT_EQ(transfer->Error(), c.error);
+        EXPECT_LE(transfer->Reply().size(), 1024u * 1024u);
+        EXPECT_EQ(fs::exists(target), c.toFile && std::string(c.error).empty());
+        EXPECT_FALSE(fs::exists(target.string() + ".part"));
+        fs::remove(target);
+    }
+    settings.DeleteKey(eng::Http::kMaxReplyBytesKey);
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAreSpoken) {

@@ -1,9 +1,13 @@
+#include "engine/crypto/Aes256.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/testing/Testing.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -37,6 +42,41 @@ protected:
     static std::string ReadAll(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Runs the body in a child process that cannot write where root could (root ignores file modes, so a
+    // root test drops to the unprivileged user first); the child's findings come back as text, empty when
+    // every check held.
+    static std::string InUnprivilegedChild(const std::function<std::string()>& body) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            return "no pipe";
+        }
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            std::string findings;
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                findings = "cannot drop privileges";
+            } else {
+                findings = body();
+            }
+            ssize_t written = ::write(pipeEnds[1], findings.data(), findings.size());
+            ::_exit(written == static_cast<ssize_t>(findings.size()) ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        std::string findings;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0;) {
+            findings.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            findings += " (child failed)";
+        }
+        return findings;
     }
 
     fs::path m_Folder;
@@ -142,6 +182,52 @@ TEST_F(SettingsTest, CorruptFileIsReportedOnceMovedAsideAndReplaced) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
+TEST_F(SettingsTest, ASecondCorruptionKeepsTheFirstSavedCopy) {
+    fs::create_directories(fs::path(m_Path).parent_path());
+    const std::string copies[] = {m_Path + ".corrupt", m_Path + ".corrupt.1", m_Path + ".corrupt.2"};
+    for (int round = 0; round < 3; ++round) {
+        std::string garbage(4096, static_cast<char>('a' + round));
+        std::ofstream(m_Path, std::ios::binary | std::ios::trunc) << garbage;
+        eng::testing::LogCapture log;
+        SettingsStore store;
+        EXPECT_TRUE(store.Open(m_Path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside to " + copies[round]));
+    }
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ReadAll(copies[round]), std::string(4096, static_cast<char>('a' + round))) << copies[round];
+    }
+}
+
+TEST_F(SettingsTest, AFileLockedByAnotherConnectionIsRefusedClearlyAndNeverMovedAside) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        store.SetInt("N_LAST_DECK", 3);
+    }
+    // Another process's connection that holds the file exclusively, as a second running client would.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_Path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs WHERE 0;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    {
+        eng::testing::LogCapture log;
+        SettingsStore store;
+        EXPECT_FALSE(store.Open(m_Path));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is locked by another process"));
+        EXPECT_FALSE(log.Contains("moved aside"));
+        store.SetInt("N_LAST_DECK", 4);
+        EXPECT_EQ(store.GetInt("N_LAST_DECK"), 4);
+    }
+    EXPECT_FALSE(fs::exists(m_Path + ".corrupt"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("N_LAST_DECK"), 3);
+}
+
 TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
     std::ofstream(m_Folder / "blocker") << "x";
     eng::testing::LogCapture log;
@@ -151,6 +237,67 @@ TEST_F(SettingsTest, UnusableFolderKeepsValuesInMemory) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "memory only"));
     store.SetInt("k", 5);
     EXPECT_EQ(store.GetInt("k"), 5);
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeWrittenKeepsItsValuesAndRefusesWrites) {
+    struct Case {
+        const char* what;
+        fs::perms folder;
+        fs::perms file;
+    } cases[] = {{"read-only folder", fs::perms(0555), fs::perms(0644)},
+                 {"read-only file", fs::perms(0777), fs::perms(0444)}};
+    const fs::path data = fs::path(m_Path).parent_path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::permissions(data, fs::perms::all, ignored);
+        fs::remove_all(data, ignored);
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(m_Path));
+            store.SetInt("N_LAST_DECK", 3);
+            store.SetString("N_USER_GUID", "guid-1");
+        }
+        ASSERT_FALSE(fs::exists(m_Path + "-wal"));
+        fs::permissions(m_Folder, fs::perms(0755));
+        fs::permissions(m_Path, c.file);
+        fs::permissions(data, c.folder);
+        const std::string path = m_Path;
+        std::string findings = InUnprivilegedChild([&path] {
+            std::string found;
+            eng::testing::LogCapture log;
+            SettingsStore store;
+            if (!store.Open(path)) {
+                found += "not opened; ";
+            }
+            if (!store.IsReadOnly() || store.IsPersistent()) {
+                found += "not read-only; ";
+            }
+            if (store.GetInt("N_LAST_DECK") != 3 || store.GetString("N_USER_GUID") != "guid-1") {
+                found += "values lost; ";
+            }
+            if (!log.Contains(LogLevel::Error, "is read-only") || log.Contains("moved aside")) {
+                found += "not reported as read-only; ";
+            }
+            log.Clear();
+            store.SetInt("N_LAST_DECK", 4);
+            store.DeleteKey("N_USER_GUID");
+            if (store.GetInt("N_LAST_DECK") != 4 ||
+                !log.Contains(LogLevel::Error, "cannot save N_LAST_DECK") ||
+                log.Count(LogLevel::Error) != 1) {
+                found += "write not refused once; ";
+            }
+            return found;
+        });
+        EXPECT_EQ(findings, "");
+        fs::permissions(data, fs::perms::all);
+        fs::permissions(m_Path, fs::perms(0644));
+        EXPECT_FALSE(fs::exists(m_Path + ".corrupt"));
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(m_Path));
+        EXPECT_EQ(store.GetInt("N_LAST_DECK"), 3);
+        EXPECT_EQ(store.GetString("N_USER_GUID"), "guid-1");
+    }
 }
 
 TEST_F(SettingsTest, ProtectedValuesAreNeverStoredInTheClear) {
@@ -191,6 +338,59 @@ TEST_F(SettingsTest, ProtectedValueUnderALostKeyReadsTheDefault) {
     ASSERT_TRUE(store.Open(dbPath, keyPath));
     EXPECT_EQ(store.GetString("secret", "default"), "default");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "secret cannot be read"));
+}
+
+TEST_F(SettingsTest, ProtectedValuesUnderAWrongKeyAllReadAsAbsentNeverAsGarbage) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    // Padding alone passes a wrong key about once in 256 values: this many make a pass by chance unlikely.
+    constexpr int kValues = 3000;
+    {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        for (int i = 0; i < kValues; ++i) {
+            store.SetString("k" + std::to_string(i), "v" + std::to_string(i));
+        }
+    }
+    struct Case {
+        const char* what;
+        std::string key;
+    } cases[] = {{"another install's key", eng::SecureRandom::Bytes(32)},
+                 {"a key of zeros", std::string(32, '\0')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(keyPath, std::ios::binary | std::ios::trunc) << c.key;
+        eng::testing::LogCapture log;
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        int garbage = 0;
+        for (int i = 0; i < kValues; ++i) {
+            garbage += store.GetString("k" + std::to_string(i), "default") != "default" ? 1 : 0;
+        }
+        EXPECT_EQ(garbage, 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "k0 cannot be read"));
+    }
+}
+
+TEST_F(SettingsTest, ProtectedValuesOfTheEarlierFormAreReadOnceAndRewrittenSealed) {
+    const std::string dbPath = (m_Folder / "p.protected.db").string();
+    const std::string keyPath = (m_Folder / "p.key").string();
+    const std::string key = eng::SecureRandom::Bytes(32);
+    std::ofstream(keyPath, std::ios::binary) << key;
+    {
+        // The earlier form: Base64 of the vector and the cipher bytes, without a seal.
+        const std::string iv(16, 'i');
+        SettingsStore raw;
+        ASSERT_TRUE(raw.Open(dbPath));
+        raw.SetString("N_LAST_SESSIONKEY",
+                      eng::Base64::Encode(iv + *eng::Aes256::EncryptBytes("old-secret", key, iv)));
+    }
+    for (int open = 0; open < 2; ++open) {
+        eng::ProtectedSettingsStore store;
+        ASSERT_TRUE(store.Open(dbPath, keyPath));
+        EXPECT_EQ(store.GetString("N_LAST_SESSIONKEY"), "old-secret");
+        EXPECT_TRUE(store.StoredForm("N_LAST_SESSIONKEY").starts_with("2:"));
+    }
 }
 
 TEST_F(SettingsTest, PathIsChosenByCallThenEnvironmentThenDataHome) {
