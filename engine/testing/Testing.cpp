@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene3d/Graphics.h"
 #include "engine/scene3d/RenderSettings.h"
@@ -21,6 +22,7 @@ void ResetEngine() {
     Graphics::Reset();
     RenderSettings::Reset();
     Physics::Reset();
+    NavMesh::Clear();
     Application::Reset();
     Random::InitState(0);
 }
