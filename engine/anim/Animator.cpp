@@ -212,6 +212,15 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, int laye
     Request(state, layer, normalizedTime, durationSeconds);
 }
 
+float Animator::StateLength(std::string_view state, int layer) const {
+    const int found = LayerOf(state, layer);
+    if (found < 0) {
+        return 0.0f;
+    }
+    const AnimatorLayer& data = m_Controller->layers[static_cast<std::size_t>(found)];
+    return data.states[static_cast<std::size_t>(data.FindState(state))].length;
+}
+
 AnimatorStateInfo Animator::Info(int layerIndex, int state, float time) const {
     if (!m_Controller || layerIndex < 0 || layerIndex >= LayerCount() || state < 0) {
         return {};

@@ -54,6 +54,8 @@ public:
     void CrossFade(std::string_view state, float durationSeconds, int layer = -1,
                    float normalizedTime = 0.0f);
 
+    // Seconds of one playback of the state at speed 1; 0 when there is no such state.
+    float StateLength(std::string_view state, int layer = -1) const;
     int LayerCount() const { return static_cast<int>(m_Layers.size()); }
     // Empty infos for a layer out of range or without controller.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
