@@ -13,31 +13,6 @@ namespace {
 constexpr int kSlideIterations = 4;
 }  // namespace
 
-void CharacterController::SetCenter(const Vector3& center) {
-    m_Center = center;
-    GeometryChanged();
-}
-
-void CharacterController::SetRadius(float radius) {
-    m_Radius = radius;
-    GeometryChanged();
-}
-
-void CharacterController::SetHeight(float height) {
-    m_Height = height;
-    GeometryChanged();
-}
-
-ColliderGeometry CharacterController::Geometry() const {
-    ColliderGeometry geometry;
-    geometry.shape = ColliderShape::Capsule;
-    geometry.center = m_Center;
-    geometry.radius = m_Radius;
-    geometry.height = m_Height;
-    geometry.direction = 1;
-    return geometry;
-}
-
 std::uint8_t CharacterController::Move(const Vector3& motion) {
     if (!IsActiveAndEnabled()) {
         Log::Warning("CharacterController.Move on {}: the controller is off", Owner().Path());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 #include <cstdint>
 
@@ -13,16 +13,12 @@ enum CollisionFlags : std::uint8_t {
     CollisionBelow = 4
 };
 
-// A capsule that moves its object by sweeps: it slides along solid colliders and never passes through them.
-// Gravity is its own: SimpleMove falls while airborne.
-class CharacterController : public Collider {
+// An upright capsule that moves its object by sweeps: it slides along solid colliders and never passes
+// through them. Gravity is its own: SimpleMove falls while airborne.
+class CharacterController : public CapsuleCollider {
 public:
-    const Vector3& Center() const { return m_Center; }
-    void SetCenter(const Vector3& center);
-    float Radius() const { return m_Radius; }
-    void SetRadius(float radius);
-    float Height() const { return m_Height; }
-    void SetHeight(float height);
+    CharacterController() { SetCenter({0.0f, 1.0f, 0.0f}); }
+
     float SlopeLimit() const { return m_SlopeLimit; }
     void SetSlopeLimit(float degrees) { m_SlopeLimit = degrees; }
     float SkinWidth() const { return m_SkinWidth; }
@@ -39,14 +35,9 @@ public:
     std::uint8_t Flags() const { return m_Flags; }
     const Vector3& Velocity() const { return m_Velocity; }
 
-    ColliderGeometry Geometry() const override;
-
     static constexpr float kGravity = -9.81f;
 
 private:
-    Vector3 m_Center{0.0f, 1.0f, 0.0f};
-    float m_Radius = 0.5f;
-    float m_Height = 2.0f;
     float m_SlopeLimit = 45.0f;
     float m_SkinWidth = 0.02f;
     bool m_DetectCollisions = true;
