@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -15,6 +16,7 @@ namespace {
 struct Hook {
     FramePhase phase;
     std::function<void()> run;
+    int order;
 };
 
 std::map<int, Hook>& Hooks() {
@@ -28,13 +30,15 @@ constexpr int kMaxFixedStepsPerFrame = 20;
 
 }  // namespace
 
-int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+int Application::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
     int id = sm_NextHook++;
-    Hooks().emplace(id, Hook{phase, std::move(hook)});
+    Hooks().emplace(id, Hook{phase, std::move(hook), order});
     return id;
 }
 
-void Application::RemoveFrameHook(int id) { Hooks().erase(id); }
+void Application::RemoveFrameHook(int id) {
+    Hooks().erase(id);
+}
 
 void Application::RunHooks(FramePhase phase) {
     auto& hooks = Hooks();
@@ -42,13 +46,15 @@ void Application::RunHooks(FramePhase phase) {
         return;
     }
     // A hook may add or remove hooks.
-    std::vector<int> ids;
+    std::vector<std::pair<int, int>> ids;
     for (auto& [id, hook] : hooks) {
         if (hook.phase == phase) {
-            ids.push_back(id);
+            ids.emplace_back(hook.order, id);
         }
     }
-    for (int id : ids) {
+    std::sort(ids.begin(), ids.end());
+    for (const auto& entry : ids) {
+        const int id = entry.second;
         auto it = hooks.find(id);
         if (it != hooks.end()) {
             auto run = it->second.run;
@@ -71,6 +77,7 @@ void Application::Step(float unscaledDelta) {
         tasks.BeginFixedStep();
         world.RunFixedUpdate();
         tasks.ResumeFixedStep();
+        RunHooks(FramePhase::PostFixedUpdate);
         Time::EndFixedStep();
     }
     if (sm_FixedAccumulator >= fixedStep) {

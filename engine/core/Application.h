@@ -6,7 +6,7 @@
 namespace eng {
 
 // Where an engine facility hooks into the frame (input and transfers before the updates, drawing after).
-enum class FramePhase { EarlyUpdate, PreLateUpdate, PostLateUpdate };
+enum class FramePhase { EarlyUpdate, PreLateUpdate, PostLateUpdate, PostFixedUpdate };
 
 // The priority of the thread that loads in the background.
 enum class ThreadPriority { Low, BelowNormal, Normal, High };
@@ -20,7 +20,8 @@ struct RunOptions {
     std::int64_t frames = -1;
 };
 
-// The frame loop. One frame, in order: starts, fixed updates (with their task pass), early hooks, updates,
+// The frame loop. One frame, in order: starts, fixed updates (each step with its task pass and then its
+// post-fixed hooks), early hooks, updates,
 // task pass (next frame, seconds, conditions), pre-late hooks, late updates, post-late hooks, end-of-frame
 // tasks, then deferred destroys and scene loads.
 class Application {
@@ -48,7 +49,8 @@ public:
     static bool IsFocused() { return sm_Focused; }
     static void SetFocused(bool focused);
 
-    static int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    // Hooks of a phase run by order (FrameOrder), then in the order they were added.
+    static int AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
     static void RemoveFrameHook(int id);
 
     // Back to a fresh start (tests): hooks stay, flags and the fixed-step accumulator clear.

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Invoker.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -55,6 +56,49 @@ bool Component::CallOperation(std::string_view name, std::string_view text) {
     }
     operation->callText(*this, text);
     return true;
+}
+
+bool Component::CallOperation(std::string_view name, const OperationArg& arg) {
+    const Operation* operation = GetClassInfo().FindOperation(name);
+    if (!operation) {
+        Log::Error("{} on {} has no operation {}", GetClassInfo().Name(), m_Owner->Path(), name);
+        return false;
+    }
+    if (!operation->Accepts(arg)) {
+        Log::Error("{} on {}: operation {} takes {}, not {}", GetClassInfo().Name(), m_Owner->Path(), name,
+                   OperationArgKindName(operation->argKind), OperationArgKindName(arg.kind));
+        return false;
+    }
+    if (arg.kind == OperationArgKind::None || !operation->callArg) {
+        operation->call(*this);
+    } else {
+        operation->callArg(*this, arg);
+    }
+    return true;
+}
+
+void Component::Invoke(std::string_view name, float delaySeconds) {
+    if (!HasOperation(name)) {
+        Log::Error("Invoke: {} on {} has no operation {}", GetClassInfo().Name(), m_Owner->Path(), name);
+        return;
+    }
+    Invoker::Schedule(*this, name, delaySeconds);
+}
+
+void Component::CancelInvoke() {
+    Invoker::Cancel(*this, {}, true);
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    Invoker::Cancel(*this, name, false);
+}
+
+bool Component::IsInvoking() const {
+    return Invoker::IsPending(*this, {}, true);
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    return Invoker::IsPending(*this, name, false);
 }
 
 TaskHandle Component::StartTask(Task task, std::string name) {

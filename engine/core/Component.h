@@ -40,7 +40,17 @@ public:
     bool CallOperation(std::string_view name);
     // Calls a text-taking operation with the text; false (and logged) when there is no such operation.
     bool CallOperation(std::string_view name, std::string_view text);
+    // Calls an operation with one argument; an argument of the wrong type is logged and runs nothing.
+    bool CallOperation(std::string_view name, const OperationArg& arg);
     bool HasOperation(std::string_view name) const;
+
+    // Calls the named operation after a delay of game (scaled) time. Scheduled calls survive disabling and
+    // deactivation and end with the component; CancelInvoke drops them (all, or those of one name).
+    void Invoke(std::string_view name, float delaySeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
 
     // Tasks run while the owner is active; they end when it is destroyed or deactivated (not when disabled).
     TaskHandle StartTask(Task task, std::string name = {});

@@ -59,6 +59,8 @@ unsigned Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::ResetNames() { Names() = DefaultNames(); }
+void Layers::ResetNames() {
+    Names() = DefaultNames();
+}
 
 }  // namespace eng

@@ -42,8 +42,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_Ptr(other.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_Ptr(other.Get()) {
         if (m_Ptr) {
             m_Life = m_Ptr->LifeToken();
         }

@@ -33,9 +33,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vector2 Random::InsideUnitCircle() {
     float angle = Range(0.0f, 6.28318530718f);

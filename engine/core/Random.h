@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// The shared seedable generator (xorshift128): every draw in the client comes from it, so a seed repeats a run.
+// The shared seedable generator (xorshift128): every draw in the client comes from it, so a seed repeats a
+// run.
 class Random {
 public:
     static void InitState(std::uint32_t seed);

@@ -59,9 +59,13 @@ void SceneManager::Register(std::string path, Builder builder, int loadFrames) {
     }
 }
 
-bool SceneManager::Has(std::string_view nameOrPath) { return IndexOf(nameOrPath) >= 0; }
+bool SceneManager::Has(std::string_view nameOrPath) {
+    return IndexOf(nameOrPath) >= 0;
+}
 
-int SceneManager::SceneCount() { return static_cast<int>(GetState().scenes.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(GetState().scenes.size());
+}
 
 std::string SceneManager::PathAt(int index) {
     auto& scenes = GetState().scenes;
@@ -122,7 +126,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int index) {
     return load;
 }
 
-Scene& SceneManager::ActiveScene() { return World::Get().ActiveScene(); }
+Scene& SceneManager::ActiveScene() {
+    return World::Get().ActiveScene();
+}
 
 int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
     State& state = GetState();
@@ -131,9 +137,13 @@ int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
     return id;
 }
 
-void SceneManager::RemoveSceneLoadedListener(int id) { GetState().listeners.erase(id); }
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    GetState().listeners.erase(id);
+}
 
-void SceneManager::CancelPending() { GetState().pending.clear(); }
+void SceneManager::CancelPending() {
+    GetState().pending.clear();
+}
 
 void SceneManager::Process() {
     State& state = GetState();
@@ -143,7 +153,8 @@ void SceneManager::Process() {
         if (load->m_FramesLeft > 0) {
             --load->m_FramesLeft;
             int total = state.scenes[load->m_Index].loadFrames;
-            load->m_Progress = 0.9f * static_cast<float>(total - load->m_FramesLeft) / static_cast<float>(total);
+            load->m_Progress =
+                0.9f * static_cast<float>(total - load->m_FramesLeft) / static_cast<float>(total);
         }
         if (load->m_FramesLeft > 0 || !load->m_AllowActivation) {
             return;

@@ -9,7 +9,8 @@ namespace eng {
 
 class Scene;
 
-// An asynchronous scene load: progress rises to 0.9 while loading and holds there until activation is allowed.
+// An asynchronous scene load: progress rises to 0.9 while loading and holds there until activation is
+// allowed.
 class SceneLoad {
 public:
     float Progress() const { return m_Progress; }
@@ -35,8 +36,8 @@ public:
     using Builder = std::function<void(Scene&)>;
     using LoadedListener = std::function<void(Scene&)>;
 
-    // A scene under its path ("Scenes/Logo"); its name is the last path part. The index is the registration order.
-    // Registering a path again replaces its builder and keeps its index.
+    // A scene under its path ("Scenes/Logo"); its name is the last path part. The index is the registration
+    // order. Registering a path again replaces its builder and keeps its index.
     static void Register(std::string path, Builder builder, int loadFrames = 1);
     static bool Has(std::string_view nameOrPath);
     static int SceneCount();

@@ -44,6 +44,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 
 void SceneObject::SetLayerRecursively(int layer) {
     ForEachInHierarchy([layer](SceneObject& node) { node.m_Layer = layer; });
+    ++sm_TransformGeneration;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -66,9 +67,13 @@ void SceneObject::UpdateActiveInHierarchy() {
     }
 }
 
-void SceneObject::DontDestroyOnLoad() { World::Get().MakePersistent(*Root()); }
+void SceneObject::DontDestroyOnLoad() {
+    World::Get().MakePersistent(*Root());
+}
 
-bool SceneObject::IsPersistent() const { return m_Scene && m_Scene->IsPersistent(); }
+bool SceneObject::IsPersistent() const {
+    return m_Scene && m_Scene->IsPersistent();
+}
 
 SceneObject* SceneObject::Root() {
     SceneObject* node = this;
@@ -84,7 +89,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Container() {
 
 std::unique_ptr<SceneObject> SceneObject::TakeFromContainer() {
     auto& container = Container();
-    auto it = std::find_if(container.begin(), container.end(), [&](const auto& o) { return o.get() == this; });
+    auto it =
+        std::find_if(container.begin(), container.end(), [&](const auto& o) { return o.get() == this; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     container.erase(it);
     m_Parent = nullptr;
@@ -162,7 +168,9 @@ void SceneObject::SetSiblingIndex(int index) {
     container.insert(container.begin() + index, std::move(owned));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Container().size()) - 1); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Container().size()) - 1);
+}
 
 void SceneObject::DetachChildren() {
     while (!m_Children.empty()) {
@@ -211,6 +219,7 @@ void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& vi
 // ---- transform ----
 
 void SceneObject::MarkWorldDirty() {
+    ++sm_TransformGeneration;
     if (m_WorldDirty) {
         return;  // a dirty node's descendants are all dirty already
     }
@@ -246,9 +255,13 @@ const Matrix4x4& SceneObject::LocalToWorldMatrix() const {
     return m_LocalToWorld;
 }
 
-Matrix4x4 SceneObject::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 SceneObject::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vector3 SceneObject::Position() const { return Vector3(LocalToWorldMatrix()[3]); }
+Vector3 SceneObject::Position() const {
+    return Vector3(LocalToWorldMatrix()[3]);
+}
 
 void SceneObject::SetPosition(const Vector3& position) {
     SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
@@ -262,7 +275,9 @@ void SceneObject::SetRotation(const Quaternion& rotation) {
     SetLocalRotation(m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 SceneObject::LossyScale() const { return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale; }
+Vector3 SceneObject::LossyScale() const {
+    return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale;
+}
 
 Vector3 SceneObject::TransformPoint(const Vector3& point) const {
     return Vector3(LocalToWorldMatrix() * Vector4(point, 1.0f));
@@ -319,6 +334,22 @@ bool Deliver(std::vector<Ref<Component>>& receivers, std::string_view verb, std:
 }
 
 }  // namespace
+
+bool SceneObject::SendMessage(std::string_view operation, const OperationArg& arg) {
+    std::vector<Ref<Component>> receivers;
+    AddReceivers(*this, operation, receivers);
+    if (receivers.empty()) {
+        Log::Error("SendMessage {} on {} has no receiver", operation, Path());
+        return false;
+    }
+    bool ran = false;
+    for (auto& receiver : receivers) {
+        if (receiver) {
+            ran = receiver->CallOperation(operation, arg) || ran;
+        }
+    }
+    return ran;
+}
 
 bool SceneObject::SendMessage(std::string_view operation) {
     std::vector<Ref<Component>> receivers;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +31,10 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
     int Layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        m_Layer = layer;
+        ++sm_TransformGeneration;
+    }
     void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return m_ActiveSelf; }
@@ -88,6 +93,9 @@ public:
     Vector3 Up() const { return Rotation() * Vectors::Up; }
     void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
     void LookAt(const Vector3& worldTarget, const Vector3& up = Vectors::Up);
+    // Grows whenever any object's pose, parent or layer changes: what follows transforms (colliders) resyncs
+    // only when it moved.
+    static std::uint64_t TransformGeneration() { return sm_TransformGeneration; }
 
     // Components.
     template <class T, class... Args>
@@ -110,6 +118,8 @@ public:
 
     // Calls the named operation on every component of this object that has it; logged when none has.
     bool SendMessage(std::string_view operation);
+    // The same with one argument; a receiver whose operation takes another type logs it and runs nothing.
+    bool SendMessage(std::string_view operation, const OperationArg& arg);
     // The same on this object and every active descendant.
     bool BroadcastMessage(std::string_view operation);
     // The same on this object and its ancestors.
@@ -145,6 +155,7 @@ private:
     Vector3 m_LocalScale{1.0f};
     mutable Matrix4x4 m_LocalToWorld{1.0f};
     mutable bool m_WorldDirty = true;
+    static inline std::uint64_t sm_TransformGeneration = 0;
 };
 
 }  // namespace eng

@@ -67,7 +67,9 @@ std::string TaskHandle::Name() const {
     return state ? state->name : std::string();
 }
 
-bool TaskHandle::Awaiter::await_ready() const noexcept { return !target || target->ended; }
+bool TaskHandle::Awaiter::await_ready() const noexcept {
+    return !target || target->ended;
+}
 
 bool TaskHandle::Awaiter::await_suspend(Task::Handle waiter) {
     TaskState& state = *waiter.promise().state;
@@ -93,11 +95,13 @@ void FixedStep::await_suspend(Task::Handle handle) const {
 }
 
 void Seconds::await_suspend(Task::Handle handle) const {
-    TaskScheduler::Get().Suspend(handle, TaskWait::ScaledTime, Time::FrameCount(), Time::TimeSinceStart() + seconds);
+    TaskScheduler::Get().Suspend(handle, TaskWait::ScaledTime, Time::FrameCount(),
+                                 Time::TimeSinceStart() + seconds);
 }
 
 void RealSeconds::await_suspend(Task::Handle handle) const {
-    TaskScheduler::Get().Suspend(handle, TaskWait::RealTime, Time::FrameCount(), Time::UnscaledTime() + seconds);
+    TaskScheduler::Get().Suspend(handle, TaskWait::RealTime, Time::FrameCount(),
+                                 Time::UnscaledTime() + seconds);
 }
 
 void Until::await_suspend(Task::Handle handle) {
@@ -256,7 +260,8 @@ void TaskScheduler::StopNamed(Component* owner, std::string_view name) {
 void TaskScheduler::ResumeFixedStep() {
     for (std::size_t i = 0; i < m_Frames.size(); ++i) {
         Task::Handle handle = m_Frames[i];
-        if (handle && handle.promise().wait == TaskWait::FixedStep && handle.promise().waitStamp <= m_FixedSteps) {
+        if (handle && handle.promise().wait == TaskWait::FixedStep &&
+            handle.promise().waitStamp <= m_FixedSteps) {
             Resume(handle);
         }
     }
@@ -275,9 +280,15 @@ void TaskScheduler::ResumeAfterUpdate() {
         }
         bool ready;
         switch (promise.wait) {
-            case TaskWait::NextFrame: ready = true; break;
-            case TaskWait::ScaledTime: ready = Time::TimeSinceStart() + 1e-9 >= promise.waitUntil; break;
-            case TaskWait::RealTime: ready = Time::UnscaledTime() + 1e-9 >= promise.waitUntil; break;
+            case TaskWait::NextFrame:
+                ready = true;
+                break;
+            case TaskWait::ScaledTime:
+                ready = Time::TimeSinceStart() + 1e-9 >= promise.waitUntil;
+                break;
+            case TaskWait::RealTime:
+                ready = Time::UnscaledTime() + 1e-9 >= promise.waitUntil;
+                break;
             case TaskWait::Condition: {
                 TaskState* state = promise.state;
                 ready = state->condition && state->condition();
@@ -285,7 +296,9 @@ void TaskScheduler::ResumeAfterUpdate() {
                 ready = ready && m_Frames[i] == handle && promise.wait == TaskWait::Condition;
                 break;
             }
-            default: ready = false; break;
+            default:
+                ready = false;
+                break;
         }
         if (ready) {
             Resume(handle);

@@ -15,7 +15,16 @@ namespace eng {
 class Component;
 struct TaskState;
 
-enum class TaskWait : std::uint8_t { Ready, NextFrame, EndOfFrame, FixedStep, ScaledTime, RealTime, Condition, Task };
+enum class TaskWait : std::uint8_t {
+    Ready,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    ScaledTime,
+    RealTime,
+    Condition,
+    Task
+};
 
 // A resumable task: a coroutine resumed by the frame loop on behalf of its owner component.
 //   eng::Task NFoo::CoFadeIn() { co_await eng::Seconds(0.5f); ... }
@@ -69,7 +78,9 @@ struct Task::SubTaskAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Task::SubTaskAwaiter Task::operator co_await() && { return SubTaskAwaiter{std::move(*this)}; }
+inline Task::SubTaskAwaiter Task::operator co_await() && {
+    return SubTaskAwaiter{std::move(*this)};
+}
 
 // A started task seen from outside: it can be asked whether it still runs, stopped, or awaited.
 class TaskHandle {
@@ -159,8 +170,8 @@ struct RealSeconds {
 struct Until {
     std::function<bool()> condition;
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, std::function<bool()>>)
-    explicit Until(F&& c) : condition(std::forward<F>(c)) {
+    requires(!std::is_same_v<std::decay_t<F>, std::function<bool()>>) explicit Until(F&& c)
+        : condition(std::forward<F>(c)) {
         static_assert(std::is_trivially_destructible_v<std::decay_t<F>>,
                       "a condition that owns its captures must be a named std::function<bool()>");
     }

@@ -23,7 +23,9 @@ std::string LastPart(std::string_view path) {
 
 }  // namespace
 
-void Templates::Register(std::string path, Builder builder) { Registry()[std::move(path)] = std::move(builder); }
+void Templates::Register(std::string path, Builder builder) {
+    Registry()[std::move(path)] = std::move(builder);
+}
 
 void Templates::Unregister(std::string_view path) {
     auto it = Registry().find(path);
@@ -32,14 +34,19 @@ void Templates::Unregister(std::string_view path) {
     }
 }
 
-bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::Has(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 namespace {
 
 // The pose is set before the tree wakes, so that wake and enable see where the object stands.
-SceneObject* Build(std::string_view path, SceneObject* parent, const Vector3* position, const Quaternion* rotation) {
+SceneObject* Build(std::string_view path, SceneObject* parent, const Vector3* position,
+                   const Quaternion* rotation) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {
         Log::Error("Template '{}' is not registered", path);
@@ -67,8 +74,8 @@ SceneObject* Templates::Instantiate(std::string_view path, SceneObject* parent) 
     return Build(path, parent, nullptr, nullptr);
 }
 
-SceneObject* Templates::Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
-                                    SceneObject* parent) {
+SceneObject* Templates::Instantiate(std::string_view path, const Vector3& position,
+                                    const Quaternion& rotation, SceneObject* parent) {
     return Build(path, parent, &position, &rotation);
 }
 

@@ -26,8 +26,8 @@ public:
     // Under a parent the template keeps its local pose; without one it is a root of the active scene.
     // The whole tree is built before any of it wakes. Null, and logged, for an unknown path.
     static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
-    static SceneObject* Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
-                                    SceneObject* parent = nullptr);
+    static SceneObject* Instantiate(std::string_view path, const Vector3& position,
+                                    const Quaternion& rotation, SceneObject* parent = nullptr);
 };
 
 }  // namespace eng

@@ -4,13 +4,21 @@
 
 namespace eng {
 
-float Time::DeltaTime() { return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime; }
+float Time::DeltaTime() {
+    return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime;
+}
 
-float Time::UnscaledDeltaTime() { return sm_UnscaledDeltaTime; }
+float Time::UnscaledDeltaTime() {
+    return sm_UnscaledDeltaTime;
+}
 
-void Time::SetTimeScale(float scale) { sm_TimeScale = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    sm_TimeScale = std::max(0.0f, scale);
+}
 
-void Time::SetFixedDeltaTime(float step) { sm_FixedDeltaTime = std::max(0.0001f, step); }
+void Time::SetFixedDeltaTime(float step) {
+    sm_FixedDeltaTime = std::max(0.0001f, step);
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     unscaledDelta = std::clamp(unscaledDelta, 0.0f, sm_MaximumDeltaTime);
@@ -26,7 +34,9 @@ void Time::BeginFixedStep() {
     sm_FixedTime += sm_FixedDeltaTime;
 }
 
-void Time::EndFixedStep() { sm_InFixedStep = false; }
+void Time::EndFixedStep() {
+    sm_InFixedStep = false;
+}
 
 void Time::Reset() {
     sm_DeltaTime = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Invoker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -37,6 +38,7 @@ void World::Reset() {
     world.DestroyAllIn(*world.m_Active);
     world.DestroyAllIn(*world.m_Persistent);
     TaskScheduler::Get().Clear();
+    Invoker::Clear();
     world.m_Active = std::make_unique<Scene>("", "", -1);
     world.m_Building = nullptr;
     for (auto& list : world.m_Lists) {
@@ -52,7 +54,9 @@ void World::Reset() {
 
 // ---- lifecycle ----
 
-World::BuildScope::BuildScope() { ++Get().m_BuildDepth; }
+World::BuildScope::BuildScope() {
+    ++Get().m_BuildDepth;
+}
 
 World::BuildScope::~BuildScope() {
     World& world = Get();
@@ -218,11 +222,17 @@ void World::RunList(int list) {
     }
 }
 
-void World::RunFixedUpdate() { RunList<&Component::FixedUpdate>(0); }
+void World::RunFixedUpdate() {
+    RunList<&Component::FixedUpdate>(0);
+}
 
-void World::RunUpdate() { RunList<&Component::Update>(1); }
+void World::RunUpdate() {
+    RunList<&Component::Update>(1);
+}
 
-void World::RunLateUpdate() { RunList<&Component::LateUpdate>(2); }
+void World::RunLateUpdate() {
+    RunList<&Component::LateUpdate>(2);
+}
 
 void World::SendApplicationPause(bool paused) {
     ForEachObject([&](SceneObject& object) {

@@ -1,9 +1,21 @@
 #pragma once
 
+#include "engine/math/Rect.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+// The values a battery reports, in the order the platform numbers them.
+enum class BatteryStatus : std::int32_t {
+    Unknown = 0,
+    Charging = 1,
+    Discharging = 2,
+    NotCharging = 3,
+    Full = 4
+};
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
@@ -43,6 +55,16 @@ public:
     virtual NetworkReachability Reachability() const = 0;
     virtual std::string ApplicationVersion() const = 0;
     virtual std::string ApplicationIdentifier() const = 0;
+
+    // The battery's charge from 0 to 1; -1 where the device reports none.
+    virtual float BatteryLevel() const { return -1.0f; }
+    virtual BatteryStatus GetBatteryStatus() const { return BatteryStatus::Unknown; }
+    // The part of the screen, in pixels from the bottom left, that no notch or rounded corner covers.
+    virtual Rect SafeArea() const {
+        return {0.0f, 0.0f, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+    }
+    // Vibrates once; false (and logged as not supported) on a device without a vibrator.
+    virtual bool Vibrate() { return false; }
 
     // Opens an http or https address in the device's browser; any other address is refused (false).
     virtual bool OpenUrl(std::string_view url) = 0;

@@ -11,13 +11,42 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace eng {
 namespace {
 
 constexpr std::string_view kUniqueIdSetting = "device.uniqueId";
+
+bool ParseFloat(std::string_view text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The first battery of the machine's power supply, as its "capacity" and "status" files say.
+std::string PowerSupplyValue(const std::string& dir, const char* file) {
+    std::error_code error;
+    std::vector<std::filesystem::path> batteries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        if (entry.path().filename().string().starts_with("BAT")) {
+            batteries.push_back(entry.path());
+        }
+    }
+    if (batteries.empty()) {
+        return {};
+    }
+    std::sort(batteries.begin(), batteries.end());
+    std::ifstream in(batteries.front() / file);
+    std::string line;
+    std::getline(in, line);
+    return line.substr(0, 64);
+}
 
 // "ko_KR.UTF-8" from the environment as "ko-KR"; "en-US" without one.
 std::string EnvironmentLocale() {
@@ -170,6 +199,72 @@ std::string LocalDevice::ApplicationVersion() const {
 
 std::string LocalDevice::ApplicationIdentifier() const {
     return m_Config->Get("appIdentifier", "nclient");
+}
+
+float LocalDevice::BatteryLevel() const {
+    std::string text = m_Config->Get("batteryLevel");
+    float level = -1.0f;
+    if (!text.empty()) {
+        return ParseFloat(text, level) && level >= 0.0f ? std::min(level, 1.0f) : -1.0f;
+    }
+    text = PowerSupplyValue(m_Config->Get("powerSupplyDir", "/sys/class/power_supply"), "capacity");
+    int percent = -1;
+    const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), percent);
+    return error == std::errc() && ptr == text.data() + text.size() && percent >= 0
+               ? std::min(percent, 100) / 100.0f
+               : -1.0f;
+}
+
+BatteryStatus LocalDevice::GetBatteryStatus() const {
+    std::string text = m_Config->Get("batteryStatus");
+    if (text.empty()) {
+        text = PowerSupplyValue(m_Config->Get("powerSupplyDir", "/sys/class/power_supply"), "status");
+    }
+    const std::string key = AsciiLower(text);
+    if (key == "charging") {
+        return BatteryStatus::Charging;
+    }
+    if (key == "discharging") {
+        return BatteryStatus::Discharging;
+    }
+    if (key == "notcharging" || key == "not charging") {
+        return BatteryStatus::NotCharging;
+    }
+    return key == "full" ? BatteryStatus::Full : BatteryStatus::Unknown;
+}
+
+Rect LocalDevice::SafeArea() const {
+    const Rect screen{0.0f, 0.0f, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+    const std::string text = m_Config->Get("safeArea");
+    if (text.empty()) {
+        return screen;
+    }
+    float values[4];
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos ||
+            !ParseFloat(std::string_view(text).substr(start, comma - start), values[i])) {
+            Log::Warning("Device safe area \"{}\" is not x,y,width,height: the whole screen is used", text);
+            return screen;
+        }
+        start = comma + 1;
+    }
+    if (values[0] < 0 || values[1] < 0 || values[2] <= 0 || values[3] <= 0 ||
+        values[0] + values[2] > screen.width || values[1] + values[3] > screen.height) {
+        Log::Warning("Device safe area \"{}\" lies outside the screen: the whole screen is used", text);
+        return screen;
+    }
+    return {values[0], values[1], values[2], values[3]};
+}
+
+bool LocalDevice::Vibrate() {
+    if (m_Config->Get("vibration") != "on") {
+        Log::Info("Vibrate: not supported on this device");
+        return false;
+    }
+    ++m_Vibrations;
+    return true;
 }
 
 bool LocalDevice::OpenUrl(std::string_view url) {

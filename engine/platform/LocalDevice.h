@@ -11,8 +11,11 @@ namespace eng {
 // The device of this machine: answers from the configuration with this machine's facts as defaults.
 // Keys: os, osVersion, platform ("linux", "windows", "windowsEditor", "osx", "android", "iphone", other
 // texts "other"), apiLevel, model, uniqueId, locale, systemLanguage, telephonyCountry, screenWidth,
-// screenHeight, dpi, reachability ("none", "carrier", "lan"), appVersion, appIdentifier. Addresses it opens
-// are recorded.
+// screenHeight, dpi, reachability ("none", "carrier", "lan"), appVersion, appIdentifier, batteryLevel (0..1),
+// batteryStatus ("charging", "discharging", "notCharging", "full"), safeArea ("x,y,width,height" in pixels),
+// vibration ("on" when the device has a vibrator). Without battery keys the battery is read from the
+// machine's power supply (powerSupplyDir, /sys/class/power_supply); a machine without one reports none.
+// Addresses it opens and vibrations are recorded.
 class LocalDevice : public Device {
 public:
     explicit LocalDevice(const PlatformConfig* config) : m_Config(config) {}
@@ -33,6 +36,12 @@ public:
     std::string ApplicationVersion() const override;
     std::string ApplicationIdentifier() const override;
 
+    float BatteryLevel() const override;
+    BatteryStatus GetBatteryStatus() const override;
+    Rect SafeArea() const override;
+    bool Vibrate() override;
+    int VibrationCount() const { return m_Vibrations; }
+
     bool OpenUrl(std::string_view url) override;
     void Quit() override;
 
@@ -42,6 +51,7 @@ private:
     const PlatformConfig* m_Config;
     std::vector<std::string> m_OpenedUrls;
     mutable std::string m_UniqueId;
+    int m_Vibrations = 0;
 };
 
 }  // namespace eng

@@ -4,6 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
+#include <string>
+#include <vector>
+
 namespace eng {
 
 class CameraPath;
@@ -24,6 +27,12 @@ public:
     // How far along the path the animation stands (0..1).
     float Percentage() const { return m_Percentage; }
 
+    // A named operation sent to the receiver (this object when none) when the animation passes the
+    // percentage (0..1), once per play; the end event when it reaches the end.
+    void AddEvent(float percentage, std::string operation, SceneObject* receiver = nullptr);
+    void SetEndEvent(std::string operation, SceneObject* receiver = nullptr);
+    void ClearEvents();
+
     void Play();
     void Stop();
     bool IsPlaying() const { return m_Playing; }
@@ -31,6 +40,16 @@ public:
     void Update() override;
 
 private:
+    struct PathEvent {
+        float percentage;
+        std::string operation;
+        Ref<SceneObject> receiver;
+        bool fired = false;
+    };
+    void Send(const PathEvent& event);
+
+    std::vector<PathEvent> m_Events;
+    PathEvent m_EndEvent{1.0f, {}, {}};
     OrientationMode m_Orientation = OrientationMode::Custom;
     float m_Duration = 10.0f;
     float m_Percentage = 0.0f;

@@ -5,7 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene3d/Graphics.h"
+#include "engine/scene3d/RenderSettings.h"
 
 #include <algorithm>
 
@@ -17,6 +20,9 @@ void ResetEngine() {
     SceneManager::ClearRegistry();
     AudioClip::ClearRegistry();
     Graphics::Reset();
+    RenderSettings::Reset();
+    Physics::Reset();
+    NavMesh::Clear();
     Application::Reset();
     Random::InitState(0);
 }

@@ -18,7 +18,8 @@ void ResetEngine();
 // Runs frames with a fixed step.
 void RunFrames(std::int64_t frames, float step = kDefaultStep);
 // Runs frames until the condition holds, checked before each frame; false when the bound is reached first.
-bool RunUntil(const std::function<bool()>& condition, std::int64_t maxFrames = 600, float step = kDefaultStep);
+bool RunUntil(const std::function<bool()>& condition, std::int64_t maxFrames = 600,
+              float step = kDefaultStep);
 
 // Records every log line while it lives.
 class LogCapture {

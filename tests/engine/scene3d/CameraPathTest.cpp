@@ -104,3 +104,43 @@ TEST_F(CameraPathTest, AnimatorPlaysAnObjectAlongThePath) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> g_PathCalls;
+
+class IntroListener : public eng::Component {
+    ENG_CLASS(IntroListener, eng::Component)
+public:
+    void OnPath_Chase() { g_PathCalls.push_back("chase"); }
+    void OnPath_StarUp() { g_PathCalls.push_back("start"); }
+    void OnEnd_IntroPathAni() { g_PathCalls.push_back("end"); }
+};
+
+}  // namespace
+
+ENG_OPERATIONS(IntroListener, ENG_OP(OnPath_Chase), ENG_OP(OnPath_StarUp), ENG_OP(OnEnd_IntroPathAni))
+
+namespace {
+
+TEST_F(CameraPathTest, AnimatorEventsFireOncePerPlayInPathOrderAndAtTheEnd) {
+    g_PathCalls.clear();
+    eng::CameraPath* path = Straight();
+    auto* animator = path->Owner().AddComponent<eng::CameraPathAnimator>();
+    eng::SceneObject* manager = eng::SceneObject::Create("manager");
+    manager->AddComponent<IntroListener>();
+    animator->SetDuration(1.0f);
+    animator->AddEvent(0.6f, "OnPath_StarUp", manager);
+    animator->AddEvent(0.2f, "OnPath_Chase", manager);
+    animator->SetEndEvent("OnEnd_IntroPathAni", manager);
+    animator->Play();
+    eng::testing::RunFrames(5, 0.1f);
+    EXPECT_EQ(g_PathCalls, (std::vector<std::string>{"chase"}));
+    eng::testing::RunFrames(20, 0.1f);
+    EXPECT_EQ(g_PathCalls, (std::vector<std::string>{"chase", "start", "end"}));
+    animator->Play();
+    eng::testing::RunFrames(1, 0.3f);  // one long frame passes the first event only
+    EXPECT_EQ(g_PathCalls, (std::vector<std::string>{"chase", "start", "end", "chase"}));
+}
+
+}  // namespace

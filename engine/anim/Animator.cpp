@@ -1,0 +1,524 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/anim/AnimatorMoveReceiver.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameOrder.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+std::vector<Animator*>& EnabledAnimators() {
+    static std::vector<Animator*> animators;
+    return animators;
+}
+bool sm_Hooked = false;
+
+const char* TypeName(AnimatorParameterType type) {
+    switch (type) {
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
+    }
+    return "float";
+}
+
+float Fraction(float t) {
+    return t - std::floor(t);
+}
+
+}  // namespace
+
+Animator::~Animator() = default;
+
+void Animator::OnEnable() {
+    if (!sm_Hooked) {
+        sm_Hooked = true;
+        Application::AddFrameHook(
+            FramePhase::PreLateUpdate, [] { StepEnabled(); }, FrameOrder::kAnimators);
+    }
+    EnabledAnimators().push_back(this);
+}
+
+void Animator::OnDisable() {
+    std::erase(EnabledAnimators(), this);
+}
+
+void Animator::StepEnabled() {
+    std::vector<Ref<Animator>> animators(EnabledAnimators().begin(), EnabledAnimators().end());
+    for (Ref<Animator>& ref : animators) {
+        Animator* animator = ref.Get();
+        if (animator && animator->IsActiveAndEnabled()) {
+            animator->Update(animator->m_UpdateMode == AnimatorUpdateMode::UnscaledTime
+                                 ? Time::UnscaledDeltaTime()
+                                 : Time::DeltaTime());
+        }
+    }
+}
+
+bool Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller) {
+        if (std::string error = controller->Validate(); !error.empty()) {
+            Log::Error("Animator on {} refused its controller: {}", Owner().Path(), error);
+            return false;
+        }
+    }
+    ++m_Generation;
+    m_Controller = std::move(controller);
+    m_Values.clear();
+    m_Layers.clear();
+    m_Behaviours.clear();
+    if (!m_Controller) {
+        return true;
+    }
+    for (const AnimatorParameter& parameter : m_Controller->parameters) {
+        m_Values.push_back(parameter.defaultValue);
+    }
+    for (const AnimatorLayer& layer : m_Controller->layers) {
+        LayerPlay play;
+        play.current = layer.defaultState.empty() ? 0 : layer.FindState(layer.defaultState);
+        play.pendingEnter = true;
+        m_Layers.push_back(play);
+        auto& perState = m_Behaviours.emplace_back();
+        for (const AnimatorState& state : layer.states) {
+            auto& made = perState.emplace_back();
+            for (const std::string& className : state.behaviours) {
+                made.push_back(StateMachineBehaviour::Create(className));
+            }
+        }
+    }
+    return true;
+}
+
+void Animator::SetSpeed(float speed) {
+    m_Speed = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f;
+}
+
+// ---- parameters ----
+
+int Animator::Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const {
+    const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
+    if (index < 0) {
+        Log::Warning("Animator on {}: {} of unknown parameter {}", Owner().Path(), verb, name);
+        return -1;
+    }
+    const AnimatorParameterType actual = m_Controller->parameters[static_cast<std::size_t>(index)].type;
+    const bool boolish = (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) &&
+                         (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger);
+    if (actual != type && !boolish) {
+        Log::Warning("Animator on {}: parameter {} is a {}, not a {}", Owner().Path(), name, TypeName(actual),
+                     TypeName(type));
+        return -1;
+    }
+    return index;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return m_Controller && m_Controller->FindParameter(name) >= 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (int slot = Slot(name, AnimatorParameterType::Float, "set"); slot >= 0 && std::isfinite(value)) {
+        m_Values[static_cast<std::size_t>(slot)] = value;
+    }
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    int slot = Slot(name, AnimatorParameterType::Float, "get");
+    return slot < 0 ? 0.0f : m_Values[static_cast<std::size_t>(slot)];
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (int slot = Slot(name, AnimatorParameterType::Int, "set"); slot >= 0) {
+        m_Values[static_cast<std::size_t>(slot)] = static_cast<float>(value);
+    }
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    int slot = Slot(name, AnimatorParameterType::Int, "get");
+    return slot < 0 ? 0 : static_cast<int>(m_Values[static_cast<std::size_t>(slot)]);
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (int slot = Slot(name, AnimatorParameterType::Bool, "set"); slot >= 0) {
+        m_Values[static_cast<std::size_t>(slot)] = value ? 1.0f : 0.0f;
+    }
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    int slot = Slot(name, AnimatorParameterType::Bool, "get");
+    return slot >= 0 && m_Values[static_cast<std::size_t>(slot)] != 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (int slot = Slot(name, AnimatorParameterType::Trigger, "set"); slot >= 0) {
+        m_Values[static_cast<std::size_t>(slot)] = 1.0f;
+    }
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (int slot = Slot(name, AnimatorParameterType::Trigger, "reset"); slot >= 0) {
+        m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+    }
+}
+
+// ---- playing ----
+
+int Animator::LayerOf(std::string_view state, int layer) const {
+    if (!m_Controller) {
+        return -1;
+    }
+    if (layer >= 0) {
+        return layer < LayerCount() &&
+                       m_Controller->layers[static_cast<std::size_t>(layer)].FindState(state) >= 0
+                   ? layer
+                   : -1;
+    }
+    for (int i = 0; i < LayerCount(); ++i) {
+        if (m_Controller->layers[static_cast<std::size_t>(i)].FindState(state) >= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void Animator::Request(std::string_view state, int layer, float normalizedTime, float fade) {
+    const int target = LayerOf(state, layer);
+    if (target < 0) {
+        Log::Warning("Animator on {}: no state {} on layer {}", Owner().Path(), state, layer);
+        return;
+    }
+    LayerPlay& play = m_Layers[static_cast<std::size_t>(target)];
+    play.requested = m_Controller->layers[static_cast<std::size_t>(target)].FindState(state);
+    play.requestedTime = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) : 0.0f;
+    play.requestedFade = std::isfinite(fade) ? std::max(0.0f, fade) : 0.0f;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    Request(state, layer, normalizedTime, 0.0f);
+}
+
+void Animator::CrossFade(std::string_view state, float durationSeconds, int layer, float normalizedTime) {
+    Request(state, layer, normalizedTime, durationSeconds);
+}
+
+float Animator::StateLength(std::string_view state, int layer) const {
+    const int found = LayerOf(state, layer);
+    if (found < 0) {
+        return 0.0f;
+    }
+    const AnimatorLayer& data = m_Controller->layers[static_cast<std::size_t>(found)];
+    return data.states[static_cast<std::size_t>(data.FindState(state))].length;
+}
+
+AnimatorStateInfo Animator::Info(int layerIndex, int state, float time) const {
+    if (!m_Controller || layerIndex < 0 || layerIndex >= LayerCount() || state < 0) {
+        return {};
+    }
+    const AnimatorState& data =
+        m_Controller->layers[static_cast<std::size_t>(layerIndex)].states[static_cast<std::size_t>(state)];
+    return {data.name, data.tag, time, data.length, data.speed, data.loop};
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) {
+        return {};
+    }
+    const LayerPlay& play = m_Layers[static_cast<std::size_t>(layer)];
+    return Info(layer, play.current, play.time);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) {
+        return {};
+    }
+    const LayerPlay& play = m_Layers[static_cast<std::size_t>(layer)];
+    return Info(layer, play.next, play.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < LayerCount() && m_Layers[static_cast<std::size_t>(layer)].next >= 0;
+}
+
+// ---- the step ----
+
+bool Animator::StillMine(std::uint64_t generation) const {
+    return IsAlive() && m_Generation == generation;
+}
+
+void Animator::Update(float deltaSeconds) {
+    if (!m_Controller || !std::isfinite(deltaSeconds)) {
+        return;
+    }
+    Ref<Animator> self(this);
+    const std::uint64_t generation = m_Generation;
+    const float delta = std::max(0.0f, deltaSeconds) * m_Speed;
+    Vector3 rootMotion{0.0f};
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (!StepLayer(layer, delta, rootMotion) || !self || m_Generation != generation) {
+            return;
+        }
+    }
+    if (delta <= 0.0f || SqrMagnitude(rootMotion) == 0.0f) {
+        return;
+    }
+    const Vector3 worldMotion = Owner().Rotation() * rootMotion;
+    for (const auto& component : Owner().Components()) {
+        if (auto* receiver = dynamic_cast<AnimatorMoveReceiver*>(component.get())) {
+            receiver->OnAnimatorMove(*this, worldMotion);
+            return;
+        }
+    }
+}
+
+bool Animator::Hook(int layerIndex, int state, HookKind which) {
+    if (state < 0) {
+        return true;
+    }
+    Ref<Animator> self(this);
+    const std::uint64_t generation = m_Generation;
+    const LayerPlay& play = m_Layers[static_cast<std::size_t>(layerIndex)];
+    const AnimatorStateInfo info = Info(layerIndex, state, state == play.current ? play.time : play.nextTime);
+    auto& behaviours = m_Behaviours[static_cast<std::size_t>(layerIndex)][static_cast<std::size_t>(state)];
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        StateMachineBehaviour& behaviour = *behaviours[i];
+        switch (which) {
+            case HookKind::Enter:
+                behaviour.OnStateEnter(*this, info, layerIndex);
+                break;
+            case HookKind::Update:
+                behaviour.OnStateUpdate(*this, info, layerIndex);
+                break;
+            default:
+                behaviour.OnStateExit(*this, info, layerIndex);
+                break;
+        }
+        if (!self || m_Generation != generation) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::Conditions(const AnimatorTransition& transition) {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const float value =
+            m_Values[static_cast<std::size_t>(m_Controller->FindParameter(condition.parameter))];
+        bool holds = false;
+        switch (condition.mode) {
+            case AnimatorConditionMode::Equals:
+                holds = value == condition.threshold;
+                break;
+            case AnimatorConditionMode::NotEquals:
+                holds = value != condition.threshold;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = value < condition.threshold;
+                break;
+            case AnimatorConditionMode::True:
+                holds = value != 0.0f;
+                break;
+            case AnimatorConditionMode::False:
+                holds = value == 0.0f;
+                break;
+        }
+        if (!holds) {
+            return false;
+        }
+    }
+    // Taken: the triggers it tested are used up.
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const int slot = m_Controller->FindParameter(condition.parameter);
+        if (m_Controller->parameters[static_cast<std::size_t>(slot)].type == AnimatorParameterType::Trigger) {
+            m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+        }
+    }
+    return true;
+}
+
+bool Animator::ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time) {
+    if (!transition.hasExitTime) {
+        return true;
+    }
+    const float playTime = time;
+    if (state.loop && transition.exitTime < 1.0f) {
+        return Fraction(playTime) >= transition.exitTime;
+    }
+    return playTime >= transition.exitTime;
+}
+
+// Exit hooks of what stops playing run before the enter hooks of what starts.
+bool Animator::Begin(int layerIndex, int target, float normalizedTime, float duration) {
+    LayerPlay& play = m_Layers[static_cast<std::size_t>(layerIndex)];
+    const int leaving = play.next >= 0 ? play.next : play.current;
+    if (!Hook(layerIndex, leaving, HookKind::Exit)) {
+        return false;
+    }
+    if (duration > 0.0f) {
+        if (play.next >= 0) {
+            play.current = play.next;
+            play.time = play.nextTime;
+        }
+        play.next = target;
+        play.nextTime = normalizedTime;
+        play.nextFresh = true;
+        play.elapsed = 0.0f;
+        play.duration = duration;
+    } else {
+        play.current = target;
+        play.time = normalizedTime;
+        play.fresh = true;
+        play.next = -1;
+    }
+    return Hook(layerIndex, target, HookKind::Enter);
+}
+
+bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh, float delta) {
+    const AnimatorState& state = m_Controller->layers[static_cast<std::size_t>(layerIndex)]
+                                     .states[static_cast<std::size_t>(stateIndex)];
+    const float from = time;
+    const float step =
+        state.length > 0.0f ? delta * state.speed / state.length : (delta > 0.0f ? 1.0f : 0.0f);
+    if (step <= 0.0f && !fresh) {
+        return true;
+    }
+    const float to = state.length > 0.0f ? from + std::max(0.0f, step) : std::max(from, 1.0f);
+    const bool includeStart = fresh;
+    fresh = false;
+    time = to;
+    // Each event fires once, at its first crossing inside (from, to]; the start itself counts on a fresh
+    // state, so that an event at 0 fires when the state begins.
+    struct Crossing {
+        float at;
+        std::size_t event;
+    };
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 0; i < state.events.size(); ++i) {
+        const float e = state.events[i].normalizedTime;
+        float at = -1.0f;
+        if (!state.loop) {
+            if ((e > from || (includeStart && e == from)) && e <= to) {
+                at = e;
+            }
+        } else {
+            const float phase = Fraction(e);
+            float k = std::floor(from - phase);
+            float candidate = k + phase;
+            while (candidate < from || (candidate == from && !includeStart)) {
+                candidate += 1.0f;
+            }
+            if (candidate <= to) {
+                at = candidate;
+            }
+        }
+        if (at >= 0.0f) {
+            crossings.push_back({at, i});
+        }
+    }
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& a, const Crossing& b) { return a.at < b.at; });
+    Ref<Animator> self(this);
+    const std::uint64_t generation = m_Generation;
+    for (const Crossing& crossing : crossings) {
+        const AnimationEvent& event = state.events[crossing.event];
+        Owner().SendMessage(event.operation, event.arg);
+        if (!StillMine(generation) || !self) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
+    const AnimatorLayer& layer = m_Controller->layers[static_cast<std::size_t>(layerIndex)];
+    LayerPlay& play = m_Layers[static_cast<std::size_t>(layerIndex)];
+    if (play.pendingEnter) {
+        play.pendingEnter = false;
+        if (!Hook(layerIndex, play.current, HookKind::Enter)) {
+            return false;
+        }
+    }
+    if (play.requested >= 0) {
+        const int target = play.requested;
+        play.requested = -1;
+        if (!Begin(layerIndex, target, play.requestedTime, play.requestedFade)) {
+            return false;
+        }
+    } else if (play.next < 0) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const AnimatorTransition* taken = nullptr;
+            for (const AnimatorTransition& transition : layer.transitions) {
+                const bool anyState = transition.from.empty();
+                if ((pass == 0) != anyState) {
+                    continue;
+                }
+                const int to = layer.FindState(transition.to);
+                if (anyState ? (to == play.current && !transition.canTransitionToSelf)
+                             : layer.FindState(transition.from) != play.current) {
+                    continue;
+                }
+                if (ExitTimeReached(transition, layer.states[static_cast<std::size_t>(play.current)],
+                                    play.time) &&
+                    Conditions(transition)) {
+                    taken = &transition;
+                    break;
+                }
+            }
+            if (taken) {
+                if (!Begin(layerIndex, layer.FindState(taken->to), 0.0f, taken->duration)) {
+                    return false;
+                }
+                break;
+            }
+        }
+    }
+
+    const int playing = play.current;
+    if (!Advance(layerIndex, playing, play.time, play.fresh, delta)) {
+        return false;
+    }
+    float weight = 0.0f;
+    if (play.next >= 0) {
+        if (!Advance(layerIndex, play.next, play.nextTime, play.nextFresh, delta)) {
+            return false;
+        }
+        play.elapsed += delta;
+        weight = std::min(1.0f, play.elapsed / play.duration);
+        if (play.elapsed >= play.duration) {
+            play.current = play.next;
+            play.time = play.nextTime;
+            play.fresh = false;
+            play.next = -1;
+            weight = 0.0f;
+        }
+    }
+    const int active = play.next >= 0 ? play.next : play.current;
+    if (!Hook(layerIndex, active, HookKind::Update)) {
+        return false;
+    }
+    if (layerIndex == 0) {
+        const AnimatorState& from = layer.states[static_cast<std::size_t>(playing)];
+        Vector3 motion = from.rootMotionPerSecond * (delta * from.speed);
+        if (play.next >= 0) {
+            const AnimatorState& to = layer.states[static_cast<std::size_t>(play.next)];
+            motion = LerpUnclamped(motion, to.rootMotionPerSecond * (delta * to.speed), weight);
+        }
+        rootMotion += motion;
+    }
+    return true;
+}
+
+}  // namespace eng

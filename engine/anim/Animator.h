@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class AnimatorUpdateMode : std::uint8_t { Normal, UnscaledTime };
+enum class AnimatorCullingMode : std::uint8_t { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
+
+// Plays a controller: parameters, states per layer, transitions, timed events, state behaviours and root
+// motion. Enabled animators step once per frame after the updates, in the order they were enabled; per
+// layer: a requested play, then transitions (exit hooks before enter hooks), then time with the events
+// crossed (once each, in time order, also across a loop wrap or a large step), then the update hooks; last
+// the root motion goes to the AnimatorMoveReceiver on the object.
+class Animator : public Component {
+public:
+    ~Animator() override;
+
+    const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
+    // Checks the data first: a bad controller is logged and refused (false), the current one stays.
+    // A new controller starts over: parameters at their defaults, each layer in its default state.
+    bool SetController(std::shared_ptr<const AnimatorController> controller);
+
+    // Playback speed; 0 freezes every layer (no time, no events, no root motion); negative reads as 0.
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed);
+    AnimatorUpdateMode UpdateMode() const { return m_UpdateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { m_UpdateMode = mode; }
+    AnimatorCullingMode CullingMode() const { return m_CullingMode; }
+    void SetCullingMode(AnimatorCullingMode mode) { m_CullingMode = mode; }
+
+    // Parameters by name; an unknown name (or one of another type) is logged and reads as 0.
+    bool HasParameter(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+
+    // Plays the state from the normalised time at the next step; layer -1 is the first layer that has it.
+    void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+    // The same, cross-fading over `durationSeconds`.
+    void CrossFade(std::string_view state, float durationSeconds, int layer = -1,
+                   float normalizedTime = 0.0f);
+
+    // Seconds of one playback of the state at speed 1; 0 when there is no such state.
+    float StateLength(std::string_view state, int layer = -1) const;
+    int LayerCount() const { return static_cast<int>(m_Layers.size()); }
+    // Empty infos for a layer out of range or without controller.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Steps by hand by `deltaSeconds` (times the speed), whether or not the animator is enabled.
+    void Update(float deltaSeconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct LayerPlay {
+        int current = -1;
+        float time = 0.0f;
+        bool fresh = true;
+        int next = -1;
+        float nextTime = 0.0f;
+        bool nextFresh = true;
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        bool pendingEnter = false;
+        int requested = -1;
+        float requestedTime = 0.0f;
+        float requestedFade = 0.0f;
+    };
+
+    static void StepEnabled();
+    int Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const;
+    int LayerOf(std::string_view state, int layer) const;
+    void Request(std::string_view state, int layer, float normalizedTime, float fade);
+    // False when the step must end (the animator went away or its controller changed).
+    bool StepLayer(int layerIndex, float delta, Vector3& rootMotion);
+    bool Conditions(const AnimatorTransition& transition);
+    static bool ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time);
+    bool Begin(int layerIndex, int target, float normalizedTime, float duration);
+    bool Advance(int layerIndex, int state, float& time, bool& fresh, float delta);
+    enum class HookKind : std::uint8_t { Enter, Update, Exit };
+    bool Hook(int layerIndex, int state, HookKind which);
+    AnimatorStateInfo Info(int layerIndex, int state, float time) const;
+    bool StillMine(std::uint64_t generation) const;
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    std::uint64_t m_Generation = 0;
+    std::vector<float> m_Values;
+    std::vector<LayerPlay> m_Layers;
+    // Per layer, per state, the behaviours made for this animator.
+    std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
+    float m_Speed = 1.0f;
+    AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
+    AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
+};
+
+}  // namespace eng

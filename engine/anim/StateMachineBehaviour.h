@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Animator;
+struct AnimatorStateInfo;
+
+// A behaviour attached to a controller state; each animator makes its own instances by class name.
+class StateMachineBehaviour {
+public:
+    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+
+    virtual ~StateMachineBehaviour() = default;
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+
+    // Classes register once under their name (a repeated name replaces the factory).
+    static void Register(std::string className, Factory factory);
+    static bool IsRegistered(std::string_view className);
+    // Null for an unknown name.
+    static std::unique_ptr<StateMachineBehaviour> Create(std::string_view className);
+
+    template <class T>
+    static void Register(std::string className) {
+        Register(std::move(className), [] { return std::make_unique<T>(); });
+    }
+};
+
+}  // namespace eng

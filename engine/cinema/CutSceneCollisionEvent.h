@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/cinema/CutSceneEvent.h"
+#include "engine/core/Object.h"
+#include "engine/physics/TriggerListener.h"
+
+namespace eng {
+
+class SceneObject;
+class SphereCollider;
+
+// When it fires it arms a sphere trigger on its object for `duration` seconds of cut-scene time. Each object
+// that enters on a layer of `collisionMask` and, unless `independent`, for the first time in this event's
+// track (its parent object) becomes the collided object and the event's signal goes to the actor.
+class CutSceneCollisionEvent : public CutSceneEvent, public TriggerListener {
+public:
+    float radius = 0.5f;
+    float duration = 0.0f;
+    unsigned collisionMask = 0xffffffffu;
+    bool independent = false;
+
+    SceneObject* CollideObj() const { return m_CollideObj.Get(); }
+    bool IsArmed() const { return m_Armed; }
+
+    void Rearm() override;
+    void Tick(float runningTime) override;
+    void OnTriggerEnter(Collider& other) override;
+
+protected:
+    void Fire() override;
+
+private:
+    void Disarm();
+
+    Ref<SceneObject> m_CollideObj;
+    Ref<SphereCollider> m_Sphere;
+    bool m_Armed = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,362 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshFilter.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace eng {
+namespace {
+
+constexpr int kMaxAgents = 512;
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kMaxPathPolys = 512;
+
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+    void operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+    void operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+    void operator()(dtCrowd* p) const { dtFreeCrowd(p); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, HeightfieldDeleter>;
+
+struct NavState {
+    // The crowd refers to the mesh: it goes first.
+    Owned<dtCrowd> crowd;
+    Owned<dtNavMeshQuery> query;
+    Owned<dtNavMesh> mesh;
+    NavMeshBuildSettings settings;
+    float extents[3] = {2.0f, 4.0f, 2.0f};
+};
+
+NavState& N() {
+    static NavState state;
+    return state;
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool SettingsSound(const NavMeshBuildSettings& s) {
+    const float values[] = {s.agentRadius, s.agentHeight, s.agentClimb,
+                            s.agentSlope,  s.cellSize,    s.cellHeight};
+    for (float value : values) {
+        if (!std::isfinite(value) || value < 0.0f) {
+            return false;
+        }
+    }
+    return s.cellSize > 0.0f && s.cellHeight > 0.0f && s.agentHeight > 0.0f && s.agentSlope < 90.0f;
+}
+
+dtPolyRef Nearest(const Vector3& point, const float* extents, float* nearest) {
+    dtQueryFilter filter;
+    dtPolyRef ref = 0;
+    if (!N().query || dtStatusFailed(N().query->findNearestPoly(&point.x, extents, &filter, &ref, nearest))) {
+        return 0;
+    }
+    return ref;
+}
+
+}  // namespace
+
+dtNavMesh* NavMeshData::Mesh() {
+    return N().mesh.get();
+}
+dtNavMeshQuery* NavMeshData::Query() {
+    return N().query.get();
+}
+dtCrowd* NavMeshData::Crowd() {
+    return N().crowd.get();
+}
+const float* NavMeshData::SearchExtents() {
+    return N().extents;
+}
+
+bool NavMesh::HasMesh() {
+    return N().mesh != nullptr;
+}
+const NavMeshBuildSettings& NavMesh::Settings() {
+    return N().settings;
+}
+
+void NavMesh::Clear() {
+    NavState& state = N();
+    state.crowd.reset();
+    state.query.reset();
+    state.mesh.reset();
+    NavMeshAgent::RejoinAll();
+}
+
+bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+                    const NavMeshBuildSettings& settings) {
+    if (!SettingsSound(settings)) {
+        Log::Error(
+            "NavMesh: build settings must be numbers of 0 or more (cell sizes above 0, slope below 90)");
+        return false;
+    }
+    if (indices.empty() || indices.size() % 3 != 0 || indices.size() / 3 > kMaxTriangles ||
+        vertices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 3)) {
+        Log::Error("NavMesh: {} indices do not make 1 to {} triangles", indices.size(), kMaxTriangles);
+        return false;
+    }
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            Log::Error("NavMesh: triangle index {} is outside the {} vertices", index, vertices.size());
+            return false;
+        }
+    }
+    for (const Vector3& v : vertices) {
+        if (!Finite(v)) {
+            Log::Error("NavMesh: a vertex is not a number");
+            return false;
+        }
+    }
+
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = settings.cellHeight;
+    cfg.walkableSlopeAngle = settings.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    const float* verts = &vertices.front().x;
+    const int vertexCount = static_cast<int>(vertices.size());
+    const int triangleCount = static_cast<int>(indices.size() / 3);
+    rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > 4096LL * 4096LL) {
+        Log::Error("NavMesh: the ground is too large for cells of {}", cfg.cs);
+        return false;
+    }
+
+    rcContext context(false);
+    Owned<rcHeightfield> solid(rcAllocHeightfield());
+    Owned<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
+    Owned<rcContourSet> contours(rcAllocContourSet());
+    Owned<rcPolyMesh> polys(rcAllocPolyMesh());
+    Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
+    bool built =
+        solid && compact && contours && polys && detail &&
+        rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+    if (built) {
+        rcMarkWalkableTriangles(&context, cfg.walkableSlopeAngle, verts, vertexCount, indices.data(),
+                                triangleCount, areas.data());
+        built = rcRasterizeTriangles(&context, verts, vertexCount, indices.data(), areas.data(),
+                                     triangleCount, *solid, cfg.walkableClimb);
+    }
+    if (built) {
+        rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *solid);
+        rcFilterLedgeSpans(&context, cfg.walkableHeight, cfg.walkableClimb, *solid);
+        rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
+        built =
+            rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact) &&
+            rcErodeWalkableArea(&context, cfg.walkableRadius, *compact) &&
+            rcBuildDistanceField(&context, *compact) &&
+            rcBuildRegions(&context, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+            rcBuildContours(&context, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
+            rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *polys) &&
+            rcBuildPolyMeshDetail(&context, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                  *detail);
+    }
+    if (!built || polys->npolys == 0) {
+        Log::Error("NavMesh: nothing walkable in {} triangles", triangleCount);
+        return false;
+    }
+    for (int i = 0; i < polys->npolys; ++i) {
+        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        Log::Error("NavMesh: the mesh has too many vertices for one tile");
+        return false;
+    }
+    Owned<dtNavMesh> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Log::Error("NavMesh: Detour refused the mesh");
+        return false;
+    }
+    Owned<dtNavMeshQuery> query(dtAllocNavMeshQuery());
+    Owned<dtCrowd> crowd(dtAllocCrowd());
+    if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes)) || !crowd ||
+        !crowd->init(kMaxAgents, std::max(2.0f, settings.agentRadius * 4.0f), mesh.get())) {
+        Log::Error("NavMesh: the query or the crowd could not start");
+        return false;
+    }
+    NavState& state = N();
+    state.crowd.reset();
+    state.query.reset();
+    state.mesh = std::move(mesh);
+    state.query = std::move(query);
+    state.crowd = std::move(crowd);
+    state.settings = settings;
+    state.extents[0] = state.extents[2] = std::max(2.0f, settings.agentRadius * 4.0f);
+    state.extents[1] = std::max(4.0f, settings.agentHeight * 2.0f);
+    NavMeshAgent::RejoinAll();
+    return true;
+}
+
+bool NavMesh::BuildFromScene(std::initializer_list<std::string_view> groundLayers,
+                             const NavMeshBuildSettings& settings) {
+    const unsigned mask = Layers::GetMask(groundLayers);
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    World::Get().ForEachObject([&](SceneObject& object) {
+        if (!((mask >> (object.Layer() & 31)) & 1u)) {
+            return;
+        }
+        for (MeshFilter* filter : object.GetComponents<MeshFilter>()) {
+            const Mesh* mesh = filter->SharedMesh().get();
+            if (!mesh) {
+                continue;
+            }
+            if (std::string error = mesh->Validate(); !error.empty()) {
+                Log::Error("NavMesh: {} skipped: {}", object.Path(), error);
+                continue;
+            }
+            const int base = static_cast<int>(vertices.size());
+            for (const Vector3& v : mesh->Vertices()) {
+                vertices.push_back(object.TransformPoint(v));
+            }
+            for (int index : mesh->Triangles()) {
+                indices.push_back(base + index);
+            }
+        }
+    });
+    return Build(vertices, indices, settings);
+}
+
+bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance) {
+    hit = {};
+    if (!Finite(source) || !(maxDistance >= 0.0f)) {
+        return false;
+    }
+    const float reach = std::min(maxDistance, 1.0e4f);
+    const float extents[3] = {reach, reach, reach};
+    float nearest[3];
+    if (!Nearest(source, extents, nearest)) {
+        return false;
+    }
+    const Vector3 point(nearest[0], nearest[1], nearest[2]);
+    const float distance = Distance(point, source);
+    if (distance > maxDistance) {
+        return false;
+    }
+    hit = {point, Vectors::Up, distance, true};
+    return true;
+}
+
+bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit) {
+    hit = {};
+    float start[3];
+    dtPolyRef startRef = Finite(source) && Finite(target) ? Nearest(source, N().extents, start) : 0;
+    if (!startRef) {
+        hit.position = source;
+        hit.hit = true;
+        return true;
+    }
+    dtQueryFilter filter;
+    float t = 0.0f;
+    float normal[3] = {0.0f, 0.0f, 0.0f};
+    dtPolyRef path[kMaxPathPolys];
+    int pathCount = 0;
+    N().query->raycast(startRef, start, &target.x, &filter, &t, normal, path, &pathCount, kMaxPathPolys);
+    const Vector3 from(start[0], start[1], start[2]);
+    if (t > 1.0f) {
+        hit.position = target;
+        hit.distance = Distance(from, target);
+        return false;
+    }
+    hit.position = from + (target - from) * t;
+    hit.normal = Vector3(normal[0], normal[1], normal[2]);
+    hit.distance = Distance(from, hit.position);
+    hit.hit = true;
+    return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
+    path = {};
+    float start[3];
+    float end[3];
+    const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
+    const dtPolyRef endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
+    if (!startRef || !endRef) {
+        return false;
+    }
+    dtQueryFilter filter;
+    dtPolyRef polys[kMaxPathPolys];
+    int polyCount = 0;
+    const dtStatus status =
+        N().query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
+    if (dtStatusFailed(status) || polyCount == 0) {
+        return false;
+    }
+    float goal[3] = {end[0], end[1], end[2]};
+    if (polys[polyCount - 1] != endRef) {
+        N().query->closestPointOnPoly(polys[polyCount - 1], end, goal, nullptr);
+    }
+    float corners[kMaxPathPolys * 3];
+    int cornerCount = 0;
+    N().query->findStraightPath(start, goal, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
+                                kMaxPathPolys);
+    for (int i = 0; i < cornerCount; ++i) {
+        path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    }
+    path.status =
+        polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    return !path.corners.empty();
+}
+
+}  // namespace eng

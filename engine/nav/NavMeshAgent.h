@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+enum class ObstacleAvoidanceType : std::uint8_t {
+    NoObstacleAvoidance,
+    LowQualityObstacleAvoidance,
+    MedQualityObstacleAvoidance,
+    GoodQualityObstacleAvoidance,
+    HighQualityObstacleAvoidance
+};
+
+// An agent of the field's crowd (DetourCrowd). The crowd steps once per frame after the updates on game
+// time (time scale 0 holds every agent); then each agent, in joining order, moves its object to its place and
+// turns it towards where it goes.
+class NavMeshAgent : public Component {
+public:
+    ~NavMeshAgent() override;
+
+    // Joined the crowd on the mesh (an agent placed off the mesh is not).
+    bool IsOnNavMesh() const { return m_Index >= 0; }
+    // False when the agent is off the mesh, the target is off it or it cannot be reached.
+    bool SetDestination(const Vector3& target);
+    const Vector3& Destination() const { return m_Destination; }
+    bool PathPending() const;
+    bool HasPath() const;
+    // Along the corners still ahead; infinity when there is no path.
+    float RemainingDistance() const;
+    // The path's last point (the destination's nearest point on the mesh).
+    Vector3 PathEndPosition() const { return m_PathEnd; }
+    float StoppingDistance() const { return m_StoppingDistance; }
+    void SetStoppingDistance(float distance) { m_StoppingDistance = distance; }
+    bool IsStopped() const { return m_Stopped; }
+    void SetIsStopped(bool stopped);
+    void ResetPath();
+    // Moves the agent (and its object) to the pose at once; false when the position is off the mesh.
+    bool Warp(const Vector3& position);
+    Vector3 Velocity() const;
+
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float speed);
+    float Acceleration() const { return m_Acceleration; }
+    void SetAcceleration(float acceleration);
+    float AngularSpeed() const { return m_AngularSpeed; }
+    void SetAngularSpeed(float degreesPerSecond) { m_AngularSpeed = degreesPerSecond; }
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius);
+    float Height() const { return m_Height; }
+    void SetHeight(float height);
+    ObstacleAvoidanceType ObstacleAvoidance() const { return m_Avoidance; }
+    void SetObstacleAvoidance(ObstacleAvoidanceType type);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The frame hook and a new mesh (engine).
+    static void StepCrowd(float deltaSeconds);
+    static void RejoinAll();
+
+private:
+    void Join();
+    void Leave();
+    void PushParameters();
+    void AfterStep(float deltaSeconds);
+
+    int m_Index = -1;
+    Vector3 m_Destination{0.0f};
+    Vector3 m_PathEnd{0.0f};
+    bool m_HasTarget = false;
+    bool m_Stopped = false;
+    float m_StoppingDistance = 0.0f;
+    float m_Speed = 3.5f;
+    float m_Acceleration = 8.0f;
+    float m_AngularSpeed = 120.0f;
+    float m_Radius = 0.5f;
+    float m_Height = 2.0f;
+    ObstacleAvoidanceType m_Avoidance = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+};
+
+}  // namespace eng

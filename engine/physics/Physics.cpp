@@ -1,0 +1,551 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameOrder.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBackend.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene3d/Mesh.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+// Rays longer than this are cut: a float ray end further out loses all precision.
+constexpr float kMaxRayLength = 100000.0f;
+
+bool sm_Ignore[Layers::Count][Layers::Count] = {};
+
+struct SceneWorld;
+
+struct Body {
+    Collider* collider = nullptr;
+    Ref<Collider> ref;
+    std::uint64_t id = 0;
+    SceneObject* owner = nullptr;
+    const CharacterController* controller = nullptr;
+    SceneWorld* world = nullptr;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    Vector3 scale{std::nanf("")};
+    Matrix4x4 pose{0.0f};
+    int layer = 0;
+    bool trigger = false;
+
+    bool Detects() const { return !controller || controller->DetectCollisions(); }
+};
+
+Body* BodyOf(const btCollisionObject* object) {
+    return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
+}
+Body* BodyOf(const btBroadphaseProxy* proxy) {
+    return BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+bool LayersMeet(int a, int b) {
+    return !sm_Ignore[a & 31][b & 31];
+}
+
+// Whether a trigger pair may report: different objects, layers not ignored, both seen.
+bool Interacts(const Body& a, const Body& b) {
+    return a.owner != b.owner && LayersMeet(a.layer, b.layer) && a.Detects() && b.Detects();
+}
+
+// Only pairs with a trigger need the narrow phase: solid colliders never push each other.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        Body* ba = BodyOf(a);
+        Body* bb = BodyOf(b);
+        return ba && bb && (ba->trigger || bb->trigger) && Interacts(*ba, *bb);
+    }
+};
+
+struct SceneWorld {
+    explicit SceneWorld(const Scene* owner) : scene(owner) {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+    const Scene* scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    PairFilter filter;
+    std::size_t bodies = 0;
+};
+
+struct State {
+    std::map<std::uint64_t, std::unique_ptr<Body>> bodies;  // by collider id: creation order
+    std::map<const Collider*, std::uint64_t> ids;
+    std::vector<std::unique_ptr<SceneWorld>> worlds;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> overlaps;
+    std::uint64_t syncedGeneration = ~0ull;
+    bool hooked = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+SceneWorld& WorldFor(const Scene* scene) {
+    for (auto& world : S().worlds) {
+        if (world->scene == scene) {
+            return *world;
+        }
+    }
+    return *S().worlds.emplace_back(std::make_unique<SceneWorld>(scene));
+}
+
+void DropEmptyWorlds() {
+    std::erase_if(S().worlds, [](const std::unique_ptr<SceneWorld>& world) { return world->bodies == 0; });
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(Body& body, const ColliderGeometry& geometry,
+                                            const Vector3& scale) {
+    const Vector3 s = glm::abs(scale);
+    body.triangles.reset();
+    switch (geometry.shape) {
+        case ColliderShape::Box:
+            return std::make_unique<btBoxShape>(ToBt(glm::abs(geometry.size) * s * 0.5f));
+        case ColliderShape::Sphere:
+            return std::make_unique<btSphereShape>(std::abs(geometry.radius) * std::max({s.x, s.y, s.z}));
+        case ColliderShape::Capsule: {
+            const int axis = std::clamp(geometry.direction, 0, 2);
+            const float across = axis == 0   ? std::max(s.y, s.z)
+                                 : axis == 1 ? std::max(s.x, s.z)
+                                             : std::max(s.x, s.y);
+            const float radius = std::abs(geometry.radius) * across;
+            const float height = std::max(0.0f, std::abs(geometry.height) * s[axis] - 2.0f * radius);
+            if (axis == 0) {
+                return std::make_unique<btCapsuleShapeX>(radius, height);
+            }
+            if (axis == 2) {
+                return std::make_unique<btCapsuleShapeZ>(radius, height);
+            }
+            return std::make_unique<btCapsuleShape>(radius, height);
+        }
+        case ColliderShape::Mesh: {
+            const Mesh* mesh = geometry.mesh.get();
+            if (!mesh) {
+                return nullptr;
+            }
+            if (std::string error = mesh->Validate(); !error.empty()) {
+                Log::Error("MeshCollider on {}: {}", body.owner->Path(), error);
+                return nullptr;
+            }
+            const std::vector<int> indices = mesh->Triangles();
+            if (indices.empty()) {
+                return nullptr;
+            }
+            body.triangles = std::make_unique<btTriangleMesh>();
+            const auto& vertices = mesh->Vertices();
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                body.triangles->addTriangle(ToBt(vertices[static_cast<std::size_t>(indices[i])] * scale),
+                                            ToBt(vertices[static_cast<std::size_t>(indices[i + 1])] * scale),
+                                            ToBt(vertices[static_cast<std::size_t>(indices[i + 2])] * scale));
+            }
+            return std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
+        }
+    }
+    return nullptr;
+}
+
+void RemoveFromWorld(Body& body) {
+    if (body.inWorld) {
+        body.world->world.removeCollisionObject(body.object.get());
+        body.inWorld = false;
+    }
+}
+
+void BuildShape(Body& body) {
+    RemoveFromWorld(body);
+    body.shape = MakeShape(body, body.collider->Geometry(), body.scale);
+    if (body.shape) {
+        body.object->setCollisionShape(body.shape.get());
+        body.world->world.addCollisionObject(body.object.get());
+        body.inWorld = true;
+    }
+}
+
+void PlaceBody(Body& body) {
+    SceneObject& owner = *body.owner;
+    const ColliderGeometry geometry = body.collider->Geometry();
+    const Vector3 position =
+        geometry.shape == ColliderShape::Mesh ? owner.Position() : owner.TransformPoint(geometry.center);
+    const Quaternion q = owner.Rotation();
+    body.object->setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(position)));
+    if (body.inWorld) {
+        body.world->world.updateSingleAabb(body.object.get());
+    }
+}
+
+void SyncBody(Body& body) {
+    SceneObject& owner = *body.owner;
+    if (body.world->scene != owner.GetScene()) {
+        RemoveFromWorld(body);
+        --body.world->bodies;
+        body.world = &WorldFor(owner.GetScene());
+        ++body.world->bodies;
+        body.scale = Vector3(std::nanf(""));
+        DropEmptyWorlds();
+    }
+    body.layer = owner.Layer();
+    body.trigger = body.collider->IsTrigger();
+    const Vector3 scale = owner.LossyScale();
+    if (scale != body.scale) {
+        body.scale = scale;
+        BuildShape(body);
+    }
+    const Matrix4x4& pose = owner.LocalToWorldMatrix();
+    if (pose != body.pose) {
+        body.pose = pose;
+        PlaceBody(body);
+    }
+}
+
+void Sync(bool force = false) {
+    State& state = S();
+    if (!force && state.syncedGeneration == SceneObject::TransformGeneration()) {
+        return;
+    }
+    for (auto& [id, body] : state.bodies) {
+        SyncBody(*body);
+    }
+    state.syncedGeneration = SceneObject::TransformGeneration();
+}
+
+void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
+    State& state = S();
+    auto ia = state.bodies.find(a);
+    auto ib = state.bodies.find(b);
+    if (ia == state.bodies.end() || ib == state.bodies.end()) {
+        return;
+    }
+    Ref<Collider> first = ia->second->ref;
+    Ref<Collider> second = ib->second->ref;
+    const std::pair<Ref<Collider>, Ref<Collider>> order[2] = {{first, second}, {second, first}};
+    for (const auto& [self, other] : order) {
+        if (!self || !other) {
+            return;
+        }
+        std::vector<Ref<Component>> receivers;
+        for (const auto& component : self->Owner().Components()) {
+            if (dynamic_cast<TriggerListener*>(component.get())) {
+                receivers.emplace_back(component.get());
+            }
+        }
+        for (Ref<Component>& receiver : receivers) {
+            if (!receiver || !other) {
+                continue;
+            }
+            auto* listener = dynamic_cast<TriggerListener*>(receiver.Get());
+            if (enter) {
+                listener->OnTriggerEnter(*other);
+            } else {
+                listener->OnTriggerExit(*other);
+            }
+        }
+    }
+}
+
+// After each fixed step: what overlaps now against what overlapped after the last one.
+void StepTriggers() {
+    State& state = S();
+    if (state.bodies.empty()) {
+        state.overlaps.clear();
+        return;
+    }
+    Sync(true);
+    std::set<std::pair<std::uint64_t, std::uint64_t>> current;
+    for (auto& world : state.worlds) {
+        world->world.performDiscreteCollisionDetection();
+        const int count = world->dispatcher.getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
+            Body* a = BodyOf(manifold->getBody0());
+            Body* b = BodyOf(manifold->getBody1());
+            if (!a || !b || !(a->trigger || b->trigger) || !Interacts(*a, *b)) {
+                continue;
+            }
+            bool touching = false;
+            for (int j = 0; j < manifold->getNumContacts() && !touching; ++j) {
+                touching = manifold->getContactPoint(j).getDistance() <= 0.0f;
+            }
+            if (touching) {
+                current.insert(std::minmax(a->id, b->id));
+            }
+        }
+    }
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, bool>> changes;
+    for (const auto& pair : current) {
+        if (!state.overlaps.count(pair)) {
+            changes.push_back({pair, true});
+        }
+    }
+    for (const auto& pair : state.overlaps) {
+        if (!current.count(pair)) {
+            changes.push_back({pair, false});
+        }
+    }
+    std::sort(changes.begin(), changes.end());
+    state.overlaps = std::move(current);
+    for (const auto& [pair, enter] : changes) {
+        Deliver(pair.first, pair.second, enter);
+    }
+    // A collider switched off while the reports ran left silently.
+    std::erase_if(state.overlaps, [&state](const auto& pair) {
+        return !state.bodies.count(pair.first) || !state.bodies.count(pair.second);
+    });
+}
+
+struct RayHitRecord {
+    Body* body;
+    float fraction;
+    btVector3 normal;
+};
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    unsigned mask = Physics::kAllLayers;
+    bool hitTriggers = true;
+    bool nearestOnly = false;
+    std::vector<RayHitRecord> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* body = BodyOf(proxy);
+        return body && body->Detects() && ((mask >> (body->layer & 31)) & 1u) &&
+               (hitTriggers || !body->trigger);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        Body* body = BodyOf(result.m_collisionObject);
+        btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                              : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                    result.m_hitNormalLocal;
+        hits.push_back({body, result.m_hitFraction, normal});
+        m_collisionObject = result.m_collisionObject;
+        if (nearestOnly) {
+            // A little slack keeps hits at the same distance, so that ties go by collider id.
+            m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction * 1.00001f + 1e-7f);
+        }
+        return m_closestHitFraction;
+    }
+};
+
+bool HitsTriggers(QueryTriggerInteraction triggers) {
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && Physics::QueriesHitTriggers());
+}
+
+std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                             unsigned mask, QueryTriggerInteraction triggers, bool nearestOnly) {
+    std::vector<RaycastHit> out;
+    const Vector3 dir = Normalized(direction);
+    if (S().bodies.empty() || SqrMagnitude(dir) == 0.0f || !(maxDistance > 0.0f) ||
+        !std::isfinite(origin.x + origin.y + origin.z)) {
+        return out;
+    }
+    Sync();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + dir * length);
+    RayCollector collector;
+    collector.mask = mask;
+    collector.hitTriggers = HitsTriggers(triggers);
+    collector.nearestOnly = nearestOnly;
+    for (auto& world : S().worlds) {
+        world->world.rayTest(from, to, collector);
+    }
+    // One hit per collider (a mesh reports each triangle), nearest first, ties by collider id.
+    std::sort(collector.hits.begin(), collector.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->id < b.body->id;
+    });
+    std::set<std::uint64_t> seen;
+    for (const RayHitRecord& record : collector.hits) {
+        if (!seen.insert(record.body->id).second) {
+            continue;
+        }
+        const float distance = record.fraction * length;
+        out.push_back(
+            {origin + dir * distance, Normalized(FromBt(record.normal)), distance, record.body->ref});
+        if (nearestOnly) {
+            break;
+        }
+    }
+    return out;
+}
+
+struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCollector(const btVector3& from, const btVector3& to, const Body& self)
+        : ClosestConvexResultCallback(from, to), me(self) {}
+    const Body& me;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Body* body = BodyOf(proxy);
+        return body && body != &me && !body->trigger && body->owner != me.owner &&
+               LayersMeet(me.layer, body->layer);
+    }
+};
+
+}  // namespace
+
+// ---- the backend ----
+
+void PhysicsBackend::Attach(Collider& collider) {
+    State& state = S();
+    if (!state.hooked) {
+        state.hooked = true;
+        Application::AddFrameHook(
+            FramePhase::PostFixedUpdate, [] { StepTriggers(); }, FrameOrder::kPhysics);
+    }
+    if (state.bodies.count(collider.Id())) {
+        return;
+    }
+    auto body = std::make_unique<Body>();
+    body->collider = &collider;
+    body->ref = Ref<Collider>(&collider);
+    body->id = collider.Id();
+    body->owner = &collider.Owner();
+    body->controller = dynamic_cast<const CharacterController*>(&collider);
+    body->world = &WorldFor(collider.Owner().GetScene());
+    ++body->world->bodies;
+    body->object = std::make_unique<btCollisionObject>();
+    body->object->setUserPointer(body.get());
+    Body& placed = *body;
+    state.bodies.emplace(collider.Id(), std::move(body));
+    SyncBody(placed);
+}
+
+void PhysicsBackend::Detach(Collider& collider) {
+    State& state = S();
+    auto it = state.bodies.find(collider.Id());
+    if (it == state.bodies.end()) {
+        return;
+    }
+    Body& body = *it->second;
+    RemoveFromWorld(body);
+    --body.world->bodies;
+    const std::uint64_t id = body.id;
+    state.bodies.erase(it);
+    DropEmptyWorlds();
+    // Switching off reports nothing: the pair is forgotten, so switching on again reports enter anew.
+    std::erase_if(state.overlaps, [id](const auto& pair) { return pair.first == id || pair.second == id; });
+}
+
+void PhysicsBackend::Rebuild(Collider& collider) {
+    auto it = S().bodies.find(collider.Id());
+    if (it == S().bodies.end()) {
+        return;
+    }
+    Body& body = *it->second;
+    body.trigger = collider.IsTrigger();
+    BuildShape(body);
+    body.pose = Matrix4x4(0.0f);
+    SyncBody(body);
+}
+
+PhysicsBackend::Sweep PhysicsBackend::SweepController(CharacterController& controller,
+                                                      const Vector3& offset) {
+    Sweep sweep;
+    auto it = S().bodies.find(controller.Id());
+    if (it == S().bodies.end()) {
+        return sweep;
+    }
+    Sync();
+    Body& body = *it->second;
+    auto* convex = dynamic_cast<btConvexShape*>(body.shape.get());
+    const float length = Magnitude(offset);
+    if (!convex || !body.inWorld || length <= 0.0f) {
+        return sweep;
+    }
+    const btTransform from = body.object->getWorldTransform();
+    btTransform to = from;
+    to.setOrigin(from.getOrigin() + ToBt(offset));
+    SweepCollector collector(from.getOrigin(), to.getOrigin(), body);
+    body.world->world.convexSweepTest(convex, from, to, collector);
+    if (collector.hasHit()) {
+        sweep.hit = true;
+        sweep.distance = collector.m_closestHitFraction * length;
+        sweep.normal = Normalized(FromBt(collector.m_hitNormalWorld));
+    }
+    return sweep;
+}
+
+// ---- queries ----
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= Layers::Count || layerB < 0 || layerB >= Layers::Count) {
+        Log::Error("IgnoreLayerCollision: layers {} and {} must be 0 to 31", layerA, layerB);
+        return;
+    }
+    if (sm_Ignore[layerA][layerB] == ignore) {
+        return;
+    }
+    sm_Ignore[layerA][layerB] = ignore;
+    sm_Ignore[layerB][layerA] = ignore;
+    // The broad phase filters pairs only when they first meet: pairs of the two layers meet again.
+    for (auto& [id, body] : S().bodies) {
+        if (body->inWorld && (body->layer == layerA || body->layer == layerB)) {
+            body->world->world.removeCollisionObject(body->object.get());
+            body->world->world.addCollisionObject(body->object.get());
+        }
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return layerA >= 0 && layerA < Layers::Count && layerB >= 0 && layerB < Layers::Count &&
+           sm_Ignore[layerA][layerB];
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      unsigned layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits = Cast(origin, direction, maxDistance, layerMask, triggers, true);
+    if (hits.empty()) {
+        return false;
+    }
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, unsigned layerMask,
+                                            QueryTriggerInteraction triggers) {
+    return Cast(origin, direction, maxDistance, layerMask, triggers, false);
+}
+
+bool Physics::RaycastFromScreen(const Camera& camera, const Vector2& screenPoint, RaycastHit& hit,
+                                float maxDistance, unsigned layerMask) {
+    return Raycast(camera.ScreenPointToRay(Vector3(screenPoint, 0.0f)), hit, maxDistance, layerMask);
+}
+
+void Physics::SyncTransforms() {
+    Sync(true);
+}
+
+void Physics::Reset() {
+    for (auto& row : sm_Ignore) {
+        std::fill(std::begin(row), std::end(row), false);
+    }
+    sm_QueriesHitTriggers = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,287 @@
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorMoveReceiver.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "tests/support/FrameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using eng::Animator;
+using eng::AnimatorConditionMode;
+using eng::AnimatorController;
+using eng::AnimatorParameterType;
+using eng::OperationArg;
+using eng::SceneObject;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+std::vector<std::string> g_Journal;
+
+// Takes the animation events and the root motion of the unit model.
+class UnitModel : public eng::Component, public eng::AnimatorMoveReceiver {
+    ENG_CLASS(UnitModel, eng::Component)
+public:
+    void PlayFootEvent(int index) { g_Journal.push_back("foot" + std::to_string(index)); }
+    void OnHit() { g_Journal.push_back("hit"); }
+    void OnAnimatorMove(Animator&, const eng::Vector3& delta) override { moved += delta; }
+    eng::Vector3 moved{0.0f};
+};
+
+class StateJournal : public eng::StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const eng::AnimatorStateInfo& state, int) override {
+        g_Journal.push_back("enter " + state.name);
+    }
+    void OnStateExit(Animator&, const eng::AnimatorStateInfo& state, int) override {
+        g_Journal.push_back("exit " + state.name);
+    }
+};
+
+}  // namespace
+
+ENG_OPERATIONS(UnitModel, ENG_OP(PlayFootEvent), ENG_OP(OnHit))
+
+namespace {
+
+std::shared_ptr<AnimatorController> UnitController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "unit";
+    c->parameters = {{"speed", AnimatorParameterType::Float},
+                     {"skill_Idx", AnimatorParameterType::Int},
+                     {"stand", AnimatorParameterType::Bool, 1.0f},
+                     {"hit", AnimatorParameterType::Trigger}};
+    eng::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.defaultState = "idle";
+    layer.states = {{"idle", "", 1.0f, true, 1.0f, {}, {}, {"StateJournal"}},
+                    {"run", "move", 0.5f, true, 1.0f, {0.0f, 0.0f, 4.0f}, {}, {"StateJournal"}},
+                    {"skill", "attack", 1.0f, false, 1.0f, {}, {}, {"StateJournal"}},
+                    {"damage", "", 0.4f, false, 1.0f, {}, {}, {"StateJournal"}},
+                    {"down", "", 1.0f, false, 1.0f, {}, {}, {"StateJournal"}}};
+    layer.transitions = {
+        {"", "damage", {{"hit", AnimatorConditionMode::True}}, false, 1.0f, 0.0f},
+        {"", "down", {{"stand", AnimatorConditionMode::False}}, false, 1.0f, 0.0f},
+        {"idle", "run", {{"speed", AnimatorConditionMode::Greater, 0.1f}}, false, 1.0f, 0.0f},
+        {"run", "idle", {{"speed", AnimatorConditionMode::Less, 0.1f}}, false, 1.0f, 0.0f},
+        {"idle", "skill", {{"skill_Idx", AnimatorConditionMode::Equals, 2.0f}}, false, 1.0f, 0.0f},
+        {"skill", "idle", {{"skill_Idx", AnimatorConditionMode::NotEquals, 2.0f}}, true, 1.0f, 0.0f},
+        {"damage", "idle", {}, true, 1.0f, 0.0f},
+    };
+    c->layers.push_back(layer);
+    return c;
+}
+
+class AnimatorTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        eng::StateMachineBehaviour::Register<StateJournal>("StateJournal");
+        g_Journal.clear();
+        m_Unit = SceneObject::Create("unit");
+        m_Model = m_Unit->AddComponent<UnitModel>();
+        m_Animator = m_Unit->AddComponent<Animator>();
+    }
+    std::string Current() const { return m_Animator->GetCurrentAnimatorStateInfo(0).name; }
+
+    eng::testing::LogCapture m_Logs;
+    SceneObject* m_Unit = nullptr;
+    UnitModel* m_Model = nullptr;
+    Animator* m_Animator = nullptr;
+};
+
+TEST_F(AnimatorTest, TransitionsFollowParametersExitTimesAndTriggers) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> set;
+        int frames;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"speed above the threshold runs", [](Animator& a) { a.SetFloat("speed", 1.0f); }, 1, "run"},
+        {"speed back down idles", [](Animator& a) { a.SetFloat("speed", 0.0f); }, 1, "idle"},
+        {"skill index 2 plays the skill", [](Animator& a) { a.SetInteger("skill_Idx", 2); }, 1, "skill"},
+        {"the skill waits for its exit time", [](Animator& a) { a.SetInteger("skill_Idx", 0); }, 30, "skill"},
+        {"then returns to idle", [](Animator&) {}, 32, "idle"},
+        {"a trigger moves from any state", [](Animator& a) { a.SetTrigger("hit"); }, 1, "damage"},
+        {"and is used up once", [](Animator&) {}, 30, "idle"},
+        {"stand false drops from any state", [](Animator& a) { a.SetBool("stand", false); }, 1, "down"},
+        {"without restarting the state it is in", [](Animator&) {}, 5, "down"},
+    };
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    eng::testing::RunFrames(1);
+    for (const Case& c : cases) {
+        c.set(*m_Animator);
+        eng::testing::RunFrames(c.frames);
+        EXPECT_EQ(Current(), c.state) << c.name;
+    }
+    EXPECT_FALSE(m_Animator->GetBool("hit")) << "a consumed trigger reads as unset";
+    EXPECT_GT(m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);
+}
+
+TEST_F(AnimatorTest, EventsFireOnceEachInTimeOrderAcrossWrapsAndLargeSteps) {
+    struct Case {
+        bool loop;
+        float start;
+        std::vector<float> steps;
+        std::vector<std::string> fired;
+    };
+    const Case cases[] = {
+        {true, 0.0f, {0.1f}, {"foot0"}},
+        {true, 0.0f, {0.3f, 0.3f, 0.3f}, {"foot0", "foot1", "hit", "foot2"}},
+        {true, 0.6f, {0.5f}, {"foot2", "foot0"}},                   // wraps: 0.6 .. 1.1
+        {true, 0.1f, {2.5f}, {"foot1", "hit", "foot2", "foot0"}},   // more than two loops: once each
+        {false, 0.0f, {5.0f}, {"foot0", "foot1", "hit", "foot2"}},  // a large step on a clip that ends
+        {false, 0.0f, {0.9f, 0.9f}, {"foot0", "foot1", "hit", "foot2"}},
+        {true, 0.0f, {0.0f, 0.0f}, {"foot0"}},  // speed 0 holds time: nothing more fires
+    };
+    for (const Case& c : cases) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers.resize(1);
+        eng::AnimatorState state;
+        state.name = "attack";
+        state.loop = c.loop;
+        state.events = {{0.0f, "PlayFootEvent", OperationArg::Int(0)},
+                        {0.8f, "PlayFootEvent", OperationArg::Int(2)},
+                        {0.5f, "OnHit", {}},
+                        {0.25f, "PlayFootEvent", OperationArg::Int(1)}};
+        controller->layers[0].states.push_back(state);
+        ASSERT_TRUE(m_Animator->SetController(controller));
+        m_Animator->Play("attack", 0, c.start);
+        g_Journal.clear();
+        for (float step : c.steps) {
+            m_Animator->Update(step);
+        }
+        EXPECT_THAT(g_Journal, ElementsAreArray(c.fired)) << "start " << c.start << " loop " << c.loop;
+    }
+}
+
+TEST_F(AnimatorTest, BehavioursExitBeforeTheNextEnterAndEventsReachTheObjectOnly) {
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    eng::testing::RunFrames(1);
+    m_Animator->SetFloat("speed", 1.0f);
+    eng::testing::RunFrames(1);
+    m_Animator->SetFloat("speed", 0.0f);
+    m_Animator->SetTrigger("hit");
+    eng::testing::RunFrames(1);
+    m_Animator->CrossFade("idle", 0.2f, 0);
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(m_Animator->IsInTransition(0));
+    EXPECT_EQ(m_Animator->GetNextAnimatorStateInfo(0).name, "idle");
+    eng::testing::RunFrames(20);
+    EXPECT_FALSE(m_Animator->IsInTransition(0));
+    EXPECT_THAT(g_Journal, ElementsAre("enter idle", "exit idle", "enter run", "exit run", "enter damage",
+                                       "exit damage", "enter idle"));
+}
+
+TEST_F(AnimatorTest, RootMotionGoesToTheReceiverAndSpeedZeroFreezes) {
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    m_Animator->SetFloat("speed", 1.0f);
+    m_Animator->Play("run", 0);
+    eng::testing::RunFrames(30, 0.02f);
+    EXPECT_NEAR(m_Model->moved.z, 4.0f * 0.02f * 30, 1e-3f);
+    EXPECT_EQ(m_Unit->Position(), eng::Vectors::Zero) << "the animator never moves its object";
+
+    const float held = m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const eng::Vector3 moved = m_Model->moved;
+    m_Animator->SetSpeed(0.0f);
+    eng::testing::RunFrames(30, 0.02f);
+    EXPECT_EQ(m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime, held);
+    EXPECT_EQ(m_Model->moved, moved);
+    m_Animator->SetSpeed(-3.0f);
+    EXPECT_EQ(m_Animator->Speed(), 0.0f);
+
+    // Unscaled animators go on at time scale 0; the others hold.
+    m_Animator->SetSpeed(1.0f);
+    eng::Time::SetTimeScale(0.0f);
+    eng::testing::RunFrames(10, 0.02f);
+    EXPECT_EQ(m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime, held);
+    m_Animator->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
+    eng::testing::RunFrames(10, 0.02f);
+    EXPECT_NEAR(m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime, held + 0.4f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, UnknownParametersReadZeroAndControllerSwapRestores) {
+    auto unit = UnitController();
+    ASSERT_TRUE(m_Animator->SetController(unit));
+    m_Animator->SetInteger("skill_Idx", 2);
+    EXPECT_EQ(m_Animator->GetInteger("damage_Idx"), 0);
+    EXPECT_TRUE(m_Logs.Contains(eng::LogLevel::Warning, "unknown parameter damage_Idx"));
+    EXPECT_EQ(m_Animator->GetFloat("skill_Idx"), 0.0f) << "a parameter of another type";
+
+    auto cutScene = UnitController();
+    cutScene->name = "cut";
+    const auto saved = m_Animator->Controller();
+    ASSERT_TRUE(m_Animator->SetController(cutScene));
+    EXPECT_EQ(m_Animator->GetInteger("skill_Idx"), 0) << "a new controller starts from its defaults";
+    ASSERT_TRUE(m_Animator->SetController(saved));
+    EXPECT_EQ(m_Animator->Controller()->name, "unit");
+}
+
+TEST_F(AnimatorTest, BadControllerDataIsRefusedWithAReason) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::function<void(AnimatorController&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {[](AnimatorController& c) { c.layers.clear(); }, "layers"},
+        {[](AnimatorController& c) { c.layers[0].states[1].length = -1.0f; }, "length"},
+        {[nan](AnimatorController& c) { c.layers[0].states[0].speed = nan; }, "speed"},
+        {[](AnimatorController& c) { c.layers[0].transitions[2].to = "fly"; }, "unknown state"},
+        {[](AnimatorController& c) { c.layers[0].transitions[2].conditions[0].parameter = "x"; },
+         "unknown parameter x"},
+        {[nan](AnimatorController& c) { c.layers[0].transitions[0].duration = nan; }, "duration"},
+        {[](AnimatorController& c) {
+             c.layers[0].states[0].events.push_back({-0.5f, "OnHit", {}});
+         },
+         "normalised time"},
+        {[](AnimatorController& c) { c.layers[0].states[0].behaviours.push_back("Nope"); },
+         "behaviour class Nope"},
+        {[](AnimatorController& c) { c.layers[0].defaultState = "gone"; }, "default state"},
+        {[](AnimatorController& c) {
+             c.parameters.push_back({"speed", AnimatorParameterType::Int});
+         },
+         "repeated"},
+        {[](AnimatorController& c) { c.layers[0].states.resize(AnimatorController::kMaxStates + 1); },
+         "states"},
+    };
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    for (const Case& c : cases) {
+        auto bad = UnitController();
+        c.spoil(*bad);
+        m_Logs.Clear();
+        EXPECT_FALSE(m_Animator->SetController(bad)) << c.reason;
+        EXPECT_TRUE(m_Logs.Contains(eng::LogLevel::Error, c.reason)) << c.reason;
+        EXPECT_EQ(m_Animator->Controller()->name, "unit") << "the sound controller stays";
+    }
+    eng::testing::RunFrames(2);
+}
+
+TEST(AnimationTest, SampledAtANormalisedTimePastTheEnd) {
+    eng::testing::ResetEngine();
+    SceneObject* effect = SceneObject::Create("effect");
+    auto* animation = effect->AddComponent<eng::Animation>();
+    EXPECT_FALSE(animation->AddClip("bad", -2.0f));
+    ASSERT_TRUE(animation->AddClip("spin", 2.0f, true));
+    EXPECT_EQ(animation->Clip(), "spin");
+    auto* state = animation->GetState(animation->Clip());
+    state->SetNormalizedTime(3.0f / state->length);
+    animation->Sample();
+    EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.5f);
+    EXPECT_FLOAT_EQ(animation->LastSampledTime("spin"), 3.0f);
+    EXPECT_TRUE(animation->Play());
+    eng::testing::RunFrames(6, 0.25f);
+    EXPECT_FLOAT_EQ(animation->GetState("spin")->time, 1.5f);
+    eng::testing::ResetEngine();
+}
+
+}  // namespace

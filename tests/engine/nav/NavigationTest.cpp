@@ -1,0 +1,172 @@
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshFilter.h"
+#include "engine/testing/MeshShapes.h"
+#include "tests/support/FrameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+using eng::NavMesh;
+using eng::NavMeshAgent;
+using eng::SceneObject;
+using eng::Vector3;
+
+namespace {
+
+constexpr int kGround = 10;
+
+// A 20 x 20 field with a wall across the middle, open at both ends, and a plateau no one can climb.
+class NavigationTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        eng::Layers::Define(kGround, "Ground");
+        Piece("ground", eng::testing::PlaneMesh(20, 20), {0, 0, 0});
+        Piece("wall", eng::testing::BoxMesh({12, 2, 1}), {0, 0, 0});
+        Piece("plateau", eng::testing::BoxMesh({4, 2, 4}), {7, 0, 7});
+        ASSERT_TRUE(NavMesh::BuildFromScene({"Ground"}));
+    }
+    void TearDown() override {
+        eng::Layers::ResetNames();
+        FrameTest::TearDown();
+    }
+    static void Piece(const char* name, std::shared_ptr<eng::Mesh> mesh, const Vector3& at) {
+        SceneObject* piece = SceneObject::Create(name);
+        piece->SetLayer(kGround);
+        piece->SetPosition(at);
+        piece->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    }
+    static NavMeshAgent* Agent(const char* name, const Vector3& at) {
+        SceneObject* unit = SceneObject::Create(name);
+        unit->SetPosition(at);
+        return unit->AddComponent<NavMeshAgent>();
+    }
+};
+
+TEST_F(NavigationTest, QueriesSampleWalkAndPathAroundTheWall) {
+    eng::NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 1, -5}, hit, 2.0f));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.2f);
+    EXPECT_FALSE(NavMesh::SamplePosition({50, 0, 50}, hit, 2.0f)) << "far off the field";
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.3f)) << "inside the wall";
+
+    EXPECT_TRUE(NavMesh::Raycast({0, 0, -5}, {0, 0, 5}, hit)) << "the wall stops the walk";
+    EXPECT_NEAR(hit.position.z, -1.0f, 0.3f);
+    EXPECT_FALSE(NavMesh::Raycast({-8, 0, -5}, {-8, 0, 5}, hit)) << "past the wall's end";
+
+    eng::NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, path));
+    EXPECT_EQ(path.status, eng::NavMeshPathStatus::PathComplete);
+    EXPECT_GE(path.corners.size(), 3u) << "around one end of the wall";
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path.corners.size(); ++i) {
+        length += eng::Distance(path.corners[i - 1], path.corners[i]);
+    }
+    EXPECT_GT(length, 12.0f);
+}
+
+TEST_F(NavigationTest, AgentsArriveAreRefusedOffTheMeshWarpAndHoldAtScaleZero) {
+    NavMeshAgent* runner = Agent("runner", {0, 0, -5});
+    NavMeshAgent* lost = Agent("lost", {60, 0, 60});
+    ASSERT_TRUE(runner->IsOnNavMesh());
+    EXPECT_FALSE(lost->IsOnNavMesh());
+    EXPECT_FALSE(lost->SetDestination({0, 0, 5}));
+
+    struct Case {
+        Vector3 target;
+        bool accepted;
+    };
+    const Case refusals[] = {{{60, 0, 60}, false}, {{7, 2, 7}, false}, {{0, 0, 5}, true}};
+    for (const Case& c : refusals) {
+        EXPECT_EQ(runner->SetDestination(c.target), c.accepted) << c.target.x << "," << c.target.z;
+    }
+    runner->SetStoppingDistance(0.5f);
+    runner->SetSpeed(4.0f);
+    EXPECT_TRUE(runner->PathPending());
+    EXPECT_EQ(runner->RemainingDistance(), std::numeric_limits<float>::infinity());
+    eng::testing::RunFrames(30, 0.02f);
+    EXPECT_TRUE(runner->HasPath());
+    const Vector3 moving = runner->Owner().Position();
+    EXPECT_GT(eng::Magnitude(runner->Velocity()), 1.0f);
+
+    eng::Time::SetTimeScale(0.0f);
+    eng::testing::RunFrames(30, 0.02f);
+    EXPECT_EQ(runner->Owner().Position(), moving) << "scale 0 holds the agent";
+    eng::Time::SetTimeScale(1.0f);
+
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [&] {
+            return !runner->PathPending() &&
+                   runner->RemainingDistance() <= runner->StoppingDistance() + 0.05f;
+        },
+        1200, 0.02f));
+    eng::testing::RunFrames(30, 0.02f);
+    EXPECT_LT(eng::Distance(runner->Owner().Position(), {0, 0, 5}), 0.7f);
+    EXPECT_EQ(runner->Destination(), Vector3(0, 0, 5));
+    EXPECT_GT(eng::Dot(runner->Owner().Forward(), Vector3(0, 0, 1)), -0.99f) << "turned on the way";
+
+    EXPECT_TRUE(runner->Warp({-5, 0, -5}));
+    EXPECT_NEAR(runner->Owner().Position().x, -5.0f, 0.1f);
+    EXPECT_FALSE(runner->HasPath()) << "a warp drops the path";
+    EXPECT_FALSE(runner->Warp({60, 0, 60}));
+    EXPECT_NEAR(runner->Owner().Position().x, -5.0f, 0.1f) << "a refused warp leaves the agent";
+    EXPECT_TRUE(runner->IsOnNavMesh());
+}
+
+TEST_F(NavigationTest, StoppedAgentsKeepTheirPathAndWithoutAvoidanceOverlap) {
+    NavMeshAgent* a = Agent("a", {-5, 0, -5});
+    NavMeshAgent* b = Agent("b", {-5, 0, -5.2f});
+    a->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
+    b->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
+    eng::testing::RunFrames(20, 0.02f);
+    EXPECT_LT(eng::Distance(a->Owner().Position(), b->Owner().Position()), 0.5f) << "no separation";
+
+    const Vector3 start = a->Owner().Position();
+    a->SetIsStopped(true);
+    ASSERT_TRUE(a->SetDestination({5, 0, -5}));
+    eng::testing::RunFrames(60, 0.02f);
+    EXPECT_LT(eng::Distance(a->Owner().Position(), start), 0.05f);
+    EXPECT_TRUE(a->HasPath());
+    a->SetIsStopped(false);
+    eng::testing::RunFrames(60, 0.02f);
+    EXPECT_GT(a->Owner().Position().x, -2.0f);
+    a->ResetPath();
+    EXPECT_FALSE(a->HasPath());
+}
+
+TEST(NavMeshBuildTest, BadGroundIsRefusedWithAReason) {
+    eng::testing::ResetEngine();
+    eng::testing::LogCapture logs;
+    const std::vector<Vector3> quad = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        std::vector<Vector3> vertices;
+        std::vector<int> indices;
+        eng::NavMeshBuildSettings settings;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {quad, {0, 1, 2, 0, 2}, {}, "do not make"},
+        {quad, {0, 1, 7}, {}, "outside the 4 vertices"},
+        {{{nan, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}, {}, "not a number"},
+        {quad, {0, 1, 2}, {0.5f, 2.0f, 0.4f, 45.0f, -1.0f, 0.1f}, "build settings"},
+        {quad, {0, 2, 1, 0, 3, 2}, {}, "nothing walkable"},  // facing down
+    };
+    for (const Case& c : cases) {
+        logs.Clear();
+        EXPECT_FALSE(NavMesh::Build(c.vertices, c.indices, c.settings)) << c.reason;
+        EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, c.reason)) << c.reason;
+    }
+    EXPECT_FALSE(NavMesh::HasMesh());
+    EXPECT_TRUE(NavMesh::Build(quad, {0, 1, 2, 0, 2, 3}));
+    eng::testing::ResetEngine();
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerListener.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Mesh.h"
+#include "tests/support/FrameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using eng::Physics;
+using eng::SceneObject;
+using eng::Vector3;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> g_Reports;
+
+class Listener : public eng::Component, public eng::TriggerListener {
+public:
+    void OnTriggerEnter(eng::Collider& other) override {
+        g_Reports.push_back(Owner().Name() + " enter " + other.Owner().Name());
+    }
+    void OnTriggerExit(eng::Collider& other) override {
+        g_Reports.push_back(Owner().Name() + " exit " + other.Owner().Name());
+    }
+};
+
+std::shared_ptr<eng::Mesh> Ground(float half) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->SetVertices({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}});
+    EXPECT_TRUE(mesh->SetTriangles({0, 1, 2, 0, 2, 3}));
+    return mesh;
+}
+
+class PhysicsTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        g_Reports.clear();
+        eng::Layers::Define(8, "Player");
+        eng::Layers::Define(9, "EnemyPlayer");
+    }
+    void TearDown() override {
+        eng::Layers::ResetNames();
+        FrameTest::TearDown();
+    }
+    static SceneObject* Unit(const char* name, const Vector3& at, int layer = 8) {
+        SceneObject* unit = SceneObject::Create(name);
+        unit->SetLayer(layer);
+        unit->SetPosition(at);
+        unit->AddComponent<Listener>();
+        unit->AddComponent<eng::CapsuleCollider>();
+        return unit;
+    }
+    static eng::SphereCollider* Area(const char* name, const Vector3& at, float radius) {
+        SceneObject* area = SceneObject::Create(name);
+        area->SetPosition(at);
+        area->AddComponent<Listener>();
+        auto* sphere = area->AddComponent<eng::SphereCollider>();
+        sphere->SetRadius(radius);
+        sphere->SetIsTrigger(true);
+        return sphere;
+    }
+    static void Step() { eng::testing::RunFrames(1, 0.02f); }
+};
+
+TEST_F(PhysicsTest, TriggersReportEnterAndExitToBothSidesInCreationOrder) {
+    eng::Time::SetFixedDeltaTime(0.02f);
+    SceneObject* b = Unit("b", {0, 0, 0});
+    SceneObject* a = Unit("a", {10, 0, 0});
+    eng::SphereCollider* area = Area("area", {0, 0, 0}, 1.0f);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"what is inside enters, per collider id", [] {}, {"b enter area", "area enter b"}},
+        {"an overlap is not repeated", [] {}, {}},
+        {"a unit walking in enters",
+         [&] {
+             a->SetPosition({0.5f, 0, 0});
+         },
+         {"a enter area", "area enter a"}},
+        {"walking out exits",
+         [&] {
+             b->SetPosition({5, 0, 0});
+         },
+         {"b exit area", "area exit b"}},
+        {"switching off reports nothing", [&] { area->SetEnabled(false); }, {}},
+        {"switching on again enters what is inside",
+         [&] { area->SetEnabled(true); },
+         {"a enter area", "area enter a"}},
+        {"deactivating the unit reports nothing", [&] { a->SetActive(false); }, {}},
+        {"reactivating re-enters", [&] { a->SetActive(true); }, {"a enter area", "area enter a"}},
+        {"an ignored layer pair leaves",
+         [] { Physics::IgnoreLayerCollision(8, 0); },
+         {"a exit area", "area exit a"}},
+        {"and cannot enter",
+         [&] {
+             b->SetPosition({0, 0, 0});
+         },
+         {}},
+        {"until the pair counts again",
+         [] { Physics::IgnoreLayerCollision(8, 0, false); },
+         {"b enter area", "area enter b", "a enter area", "area enter a"}},
+        {"a destroyed unit reports nothing", [&] { eng::World::Destroy(b); }, {}},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        c.act();
+        Step();
+        EXPECT_EQ(g_Reports, c.reports) << c.name;
+    }
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8) == false);
+}
+
+TEST_F(PhysicsTest, ReportsWaitForTheFixedStepAndHoldAtTimeScaleZero) {
+    Unit("u", {0, 0, 0});
+    eng::Time::SetTimeScale(0.0f);
+    Area("area", {0, 0, 0}, 1.0f);
+    eng::testing::RunFrames(5, 0.02f);
+    EXPECT_THAT(g_Reports, IsEmpty());
+    eng::Time::SetTimeScale(1.0f);
+    eng::testing::RunFrames(2, 0.02f);
+    EXPECT_THAT(g_Reports, ElementsAre("u enter area", "area enter u"));
+}
+
+TEST_F(PhysicsTest, RaysFilterByMaskAndTriggersAndSortNearestFirstWithTiesById) {
+    SceneObject* far = SceneObject::Create("far");
+    far->SetPosition({0, 0, 10});
+    far->AddComponent<eng::BoxCollider>();
+    SceneObject* tieB = SceneObject::Create("tieB");  // created first: the lower id
+    tieB->SetPosition({0, 0, 5});
+    tieB->SetLayer(9);
+    tieB->AddComponent<eng::BoxCollider>();
+    SceneObject* tieA = SceneObject::Create("tieA");
+    tieA->SetPosition({0, 0, 5});
+    tieA->SetLayer(8);
+    tieA->AddComponent<eng::BoxCollider>();
+    Area("trigger", {0, 0, 2}, 0.5f);
+    SceneObject* scaled = SceneObject::Create("scaled");
+    scaled->SetPosition({0, 0, 20});
+    scaled->SetLocalScale({1, 1, 4});
+    scaled->AddComponent<eng::BoxCollider>();
+
+    auto names = [](const std::vector<eng::RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const auto& hit : hits) {
+            out.push_back(hit.collider->Owner().Name());
+        }
+        return out;
+    };
+    using Q = eng::QueryTriggerInteraction;
+    struct Case {
+        const char* name;
+        float distance;
+        unsigned mask;
+        Q triggers;
+        std::vector<std::string> hits;
+    };
+    const unsigned player = 1u << 8;
+    const unsigned enemy = 1u << 9;
+    const Case cases[] = {
+        {"everything",
+         100.0f,
+         Physics::kAllLayers,
+         Q::UseGlobal,
+         {"trigger", "tieB", "tieA", "far", "scaled"}},
+        {"without triggers", 100.0f, Physics::kAllLayers, Q::Ignore, {"tieB", "tieA", "far", "scaled"}},
+        {"by distance", 9.0f, Physics::kAllLayers, Q::Ignore, {"tieB", "tieA"}},
+        {"by layer", 100.0f, player | enemy, Q::Collide, {"tieB", "tieA"}},
+        {"one layer", 100.0f, player, Q::Collide, {"tieA"}},
+        {"no layer", 100.0f, 0u, Q::Collide, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(names(Physics::RaycastAll({0, 0, 0}, {0, 0, 2}, c.distance, c.mask, c.triggers)), c.hits)
+            << c.name;
+        eng::RaycastHit nearest;
+        const bool hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, nearest, c.distance, c.mask, c.triggers);
+        ASSERT_EQ(hit, !c.hits.empty()) << c.name;
+        if (hit) {
+            EXPECT_EQ(nearest.collider->Owner().Name(), c.hits.front()) << c.name;
+        }
+    }
+    eng::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 15}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 3.0f, 0.05f) << "the box is scaled with its object";
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    far->SetPosition({0, 3, 10});
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}, hit, 100.0f));
+    EXPECT_EQ(hit.collider->Owner().Name(), "far") << "a moved object is seen by the next query";
+
+    SceneObject* eye = SceneObject::Create("camera");
+    auto* camera = eye->AddComponent<eng::Camera>();
+    camera->SetAspect(1.0f);
+    eye->SetPosition({0, 3, -5});
+    const Vector3 centre = camera->WorldToScreenPoint({0, 3, 10});
+    ASSERT_TRUE(Physics::RaycastFromScreen(*camera, {centre.x, centre.y}, hit, 100.0f));
+    EXPECT_EQ(hit.collider->Owner().Name(), "far");
+}
+
+TEST_F(PhysicsTest, ControllerFallsToTheGroundAndSlidesAlongWalls) {
+    SceneObject* ground = SceneObject::Create("ground");
+    ground->AddComponent<eng::MeshCollider>()->SetSharedMesh(Ground(20.0f));
+    SceneObject* wall = SceneObject::Create("wall");
+    wall->SetPosition({0, 1, 3});
+    wall->AddComponent<eng::BoxCollider>()->SetSize({10, 2, 1});
+    SceneObject* hero = SceneObject::Create("hero");
+    hero->SetPosition({0, 2, 0});
+    auto* controller = hero->AddComponent<eng::CharacterController>();
+
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return controller->SimpleMove({0, 0, 0}); }, 120, 0.02f));
+    EXPECT_NEAR(hero->Position().y, 0.0f, 0.05f);
+    eng::testing::RunFrames(10, 0.02f);
+    EXPECT_TRUE(controller->SimpleMove({0, 0, 0})) << "grounded stays grounded at rest";
+
+    // Into the wall at an angle: z stops at the wall (face at 2.5, radius 0.5), x keeps going.
+    const std::uint8_t flags = controller->Move({2.0f, 0.0f, 4.0f});
+    EXPECT_TRUE(flags & eng::CollisionSides);
+    EXPECT_LT(hero->Position().z, 2.0f + 1e-3f);
+    EXPECT_GT(hero->Position().z, 1.9f);
+    EXPECT_GT(hero->Position().x, 1.5f) << "the motion slides along the wall";
+    controller->SetEnabled(false);
+    const Vector3 held = hero->Position();
+    eng::testing::LogCapture logs;
+    EXPECT_EQ(controller->Move({1, 0, 0}), eng::CollisionNone);
+    EXPECT_EQ(hero->Position(), held);
+    EXPECT_TRUE(logs.Contains("the controller is off"));
+}
+
+TEST_F(PhysicsTest, BadMeshIsRefusedAndCollidesWithNothing) {
+    eng::testing::LogCapture logs;
+    auto mesh = Ground(5.0f);
+    EXPECT_FALSE(mesh->SetTriangles({0, 1, 9}));
+    EXPECT_FALSE(mesh->SetTriangles({0, 1}));
+    mesh->SetNormals({{0, 1, 0}});  // one normal for four vertices
+    SceneObject* ground = SceneObject::Create("ground");
+    ground->AddComponent<eng::MeshCollider>()->SetSharedMesh(mesh);
+    eng::RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(logs.Contains(eng::LogLevel::Error, "one per vertex"));
+    mesh->RecalculateNormals();
+    ground->GetComponent<eng::MeshCollider>()->SetSharedMesh(mesh);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(mesh->Normals()[0].y, 1.0f, 1e-5f) << "clockwise seen from above faces up";
+}
+
+}  // namespace
