@@ -92,6 +92,9 @@ void NSession::Clear() {
     }
     m_SelectCardGuid.clear();
     m_SelectItemGuid.clear();
+    m_SelectCardInstList.clear();
+    m_SelectItemInstList.clear();
+    DevilcrystalInst.reset();
 }
 
 void NSession::ResetLastPositions(NUserInstance& user) {

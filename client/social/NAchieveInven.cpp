@@ -3,6 +3,7 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achiev
         }
         instance.Unit = unit;
     }
+    NSession::SetSurvayEventflag(false);
+    NSession::SetAdvSchoolflag(true);
 }
 
 void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,

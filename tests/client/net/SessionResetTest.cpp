@@ -326,6 +326,8 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     ASSERT_FALSE(popups->m_PopupList.empty());
     m_Session->SetSelectCardGuid("901");
     m_Session->m_SelectItemGuid = "i-1";
+    m_Session->m_SelectItemInstList.push_back(std::make_shared<NItemInstance>());
+    m_Session->DevilcrystalInst = std::make_shared<NItemInstance>();
     m_Session->SelectChannel = 3;
     m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);
     NConfigManager::SetLastDeck(3);
@@ -357,6 +359,8 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     EXPECT_TRUE(popups->m_PopupList.empty());
     EXPECT_TRUE(m_Session->SelectCardGuid().empty());
     EXPECT_TRUE(m_Session->m_SelectItemGuid.empty());
+    EXPECT_TRUE(m_Session->m_SelectItemInstList.empty());
+    EXPECT_FALSE(m_Session->DevilcrystalInst);
     // The saved choices go back to their defaults; the stage stack stays.
     EXPECT_EQ(NConfigManager::LastDeck(), 1);
     EXPECT_EQ(NConfigManager::LastGuildGate(), 1);
