@@ -411,7 +411,7 @@ eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
 }
 
 eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
-    eng::Log::Warning("NSession::Process_ItemEquip not sent (no request queue): card " + cardGuid + " item " +
-                      itemGuid + (isClose ? " close" : ""));
+    eng::Log::Warning("NSession::Process_ItemEquip not sent (no item equip request yet): card " + cardGuid +
+                      " item " + itemGuid + (isClose ? " close" : ""));
     co_return;
 }

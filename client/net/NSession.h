@@ -370,6 +370,8 @@ public:
     std::string m_ChatGuildServerIP;
     std::uint16_t m_GuildServerPort = 1605;
     bool DirtyDisplay = true;
+    // Tries of the regional publisher's purchase check so far (the shop allows three retries).
+    std::int32_t m_Kelvoa_PurchaseCheckTryCnt = 0;
     eng::DateTime LastDisplayTime = eng::DateTime::MinValue();
 
     // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.
