@@ -5,7 +5,9 @@
 #include "client/app/NDestory.h"
 #include "client/app/NDontDestoryManager.h"
 #include "client/app/NDontDestroy.h"
+#include "client/app/NGameOptionGui.h"
 #include "client/app/NLogoManager.h"
+#include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
@@ -148,6 +150,8 @@ void RegisterTemplates() {
     NWebPage::RegisterTemplate();
     NAdWebPage::RegisterTemplate();
     NMessageBoxReview::RegisterTemplate();
+    NGameOptionGui::RegisterTemplate();
+    NSceneTitleRootGui::RegisterTemplate();
 
     // The shop's price box.
     NYSPriceDlg::RegisterTemplate();

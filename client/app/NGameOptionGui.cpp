@@ -9,6 +9,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
@@ -127,6 +128,12 @@ bool AtTitle(const NSession* session) {
 }
 
 }  // namespace
+
+void NGameOptionGui::Awake() {
+    // Known from the moment it is made, so a second press of the options button in the same frame opens
+    // no second dialog.
+    sm_Instance = this;
+}
 
 void NGameOptionGui::Start() {
     NGuiBase::Start();
@@ -756,6 +763,44 @@ eng::Task NGameOptionGui::WaitForSERVICE_CENTER(std::shared_ptr<eng::HttpTransfe
 
 void NGameOptionGui::OpenServiceCenterWebPage(const std::string& /*url*/) {
     // The event page template (m_ServiceCenterWebPage) comes with the event pages; without it nothing opens.
+}
+
+void NGameOptionGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NGameOptionGui>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 380.0f, 250.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
+        struct LinkGroup {
+            const char* group;
+            const char* button;
+            const char* operation;
+            eng::Ref<eng::SceneObject> NGameOptionGui::*groupRef;
+            eng::Ref<eng::GuiButton> NGameOptionGui::*buttonRef;
+            eng::Ref<eng::GuiLabel> NGameOptionGui::*labelRef;
+        };
+        const LinkGroup groups[] = {
+            {"wgAOSGroup", "Btn_GooglePlay", "OnClick_GoogleLink", &NGameOptionGui::m_wgAOSGroup,
+             &NGameOptionGui::m_btnGooglePlay, &NGameOptionGui::m_lbGooglePlayBtn},
+            {"wgIOSGroup", "Btn_GameCenter", "OnClick_GameCenterLink", &NGameOptionGui::m_wgIOSGroup,
+             &NGameOptionGui::m_btnGameCenter, &NGameOptionGui::m_lbGameCenterBtn},
+        };
+        for (const LinkGroup& link : groups) {
+            eng::SceneObject* group = eng::SceneObject::Create(link.group, &root);
+            eng::GuiButton* button = NMessageBoxSlots::AddButton(*group, link.button, -200.0f, -150.0f,
+                                                                 dialog, link.operation, "Label");
+            dialog->*link.groupRef = eng::Ref<eng::SceneObject>(group);
+            dialog->*link.buttonRef = eng::Ref<eng::GuiButton>(button);
+            dialog->*link.labelRef =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(button->Owner(), "Label"));
+        }
+        dialog->m_LoginPlz =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddLabel(root, "LoginPlz", -230.0f)->Owner());
+        NMessageBoxSlots::AddButton(root, "Btn_Logout", 0.0f, -150.0f, dialog, "OnClick_Logout",
+                                    "Label_Logout");
+        NMessageBoxSlots::AddButton(root, "Btn_Coupon", 200.0f, -150.0f, dialog, "OnClick_Coupon",
+                                    "Label_Coupon");
+    });
 }
 
 void NGameOptionGui::OnDestroy() {

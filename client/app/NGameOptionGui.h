@@ -76,6 +76,11 @@ public:
         m_lbFaceBookForGooglePlayBtn;
     eng::Ref<eng::GuiPopupList> m_LanguagePop;
 
+    // The built-in template: the frame with its close button, the account-link groups (Google Play, Game
+    // Center), the title-scene hint, the logout and the coupon buttons.
+    static void RegisterTemplate();
+
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -227,4 +232,5 @@ private:
 };
 
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
-               ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage))
+               ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
+               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon))

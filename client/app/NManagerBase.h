@@ -106,6 +106,12 @@ public:
     // Every GUI click reaches the manager as the generic event handler.
     void OnClick() override;
 
+    // The application's quit question (NApplication::AppQuit), for a screen's quit button.
+    void QuitApp();
+    // Loads the template (cached for this loading step) and makes a copy of it where its template puts it;
+    // logs when the path has no template. Ends one frame later.
+    eng::Task SpawnObjectCo(std::string spawnPath);
+
     // Notifications from replies, the camera and the model loading (NManagerBaseHooks.cpp). The base
     // refreshes the panels that exist; screens override the virtual ones.
     virtual void OnProcess_ItemListAll();
@@ -136,4 +142,4 @@ private:
     void AddCaptionEffect(NGuiBase& gui);
 };
 
-ENG_OPERATIONS(NManagerBase, ENG_OP(LoadToSceneStage), ENG_OP(ChangeToHero))
+ENG_OPERATIONS(NManagerBase, ENG_OP(LoadToSceneStage), ENG_OP(ChangeToHero), ENG_OP(QuitApp))

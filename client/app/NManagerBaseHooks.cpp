@@ -1,3 +1,4 @@
+#include "client/app/NApplication.h"
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NCardData.h"
@@ -13,6 +14,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -122,4 +124,24 @@ eng::Task NManagerBase::StartInstanceAssetLoading(std::vector<std::string> tagLi
         manager->OnEndInstanceAssetLoad();
     }
     AssetLoader::SetCurrentStep(GameLoad::LoadAndDownloadStep::None);
+}
+
+void NManagerBase::QuitApp() {
+    NApplication::AppQuit();
+}
+
+eng::Task NManagerBase::SpawnObjectCo(std::string spawnPath) {
+    std::shared_ptr<const NObjectTemplate> found;
+    if (AssetLoader* loader = AssetLoader::sm_Instance.Get()) {
+        std::function<void(std::shared_ptr<const NObjectTemplate>)> keep =
+            [&found](std::shared_ptr<const NObjectTemplate> loaded) { found = std::move(loaded); };
+        co_await loader->Load_Asset<NObjectTemplate>(spawnPath, keep, false, true,
+                                                     GameLoad::CachingType::Mortality_LoadStep);
+    }
+    if (found) {
+        found->Instantiate();
+    } else {
+        eng::Log::Warning("SpawnObjectCo:: cant find " + spawnPath);
+    }
+    co_await eng::NextFrame{};
 }

@@ -1,16 +1,20 @@
 #include "client/app/NSceneTitleRootGui.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -136,7 +140,9 @@ void NSceneTitleRootGui::UpdateAuthFinishedBtn(bool sucess) {
     } else {
         Show(m_wgAOSGroup, true);
     }
-    // The options dialog refreshes its own platform buttons when it comes with the options.
+    if (NGameOptionGui* option = NGameOptionGui::sm_Instance.Get()) {
+        option->UpdatePlatformLoginButtons();
+    }
 }
 
 bool NSceneTitleRootGui::DeveloperDesktopLogin() {
@@ -261,8 +267,26 @@ void NSceneTitleRootGui::ShowOptionBtn(bool show) {
 }
 
 void NSceneTitleRootGui::OnClick_OpenOption() {
-    if (NTitleManager* title = NTitleManager::sm_Instance.Get()) {
-        // The options dialog's own instance is tested once the options come; until then its template path.
+    NTitleManager* title = NTitleManager::sm_Instance.Get();
+    if (title && !NGameOptionGui::sm_Instance) {
         title->PushDialog(kOptionDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     }
+}
+
+void NSceneTitleRootGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneTitleRootGui>();
+        // The whole screen is the touch-to-start area; the buttons lie above it.
+        auto* area = root.AddComponent<eng::GuiSprite>();
+        area->SetDimensions(1280, 720);
+        area->SetCollider(true);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "TouchScreen");
+        screen->m_TouchLabel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Touch", -250.0f));
+        screen->m_lbVersion =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Label_Version", -330.0f));
+        eng::GuiButton* option = NMessageBoxSlots::AddButton(root, "Btn_Option", 560.0f, 310.0f, screen,
+                                                             "OnClick_OpenOption", "Label_Option");
+        screen->m_BtnOpenOption = eng::Ref<eng::SceneObject>(&option->Owner());
+    });
 }

@@ -18,6 +18,7 @@ class NSceneTitleRootGui : public NGuiBase {
     ENG_CLASS(NSceneTitleRootGui, NGuiBase)
 public:
     static constexpr const char* kOptionDlgPath = "bundle/gui/etc/NGameOptionDlgPreFab.prefab";
+    static constexpr const char* kPrefabPath = "Resources/Prefabs/UI/Title/NSceneTitleRootGuiPreFab.prefab";
 
     static inline eng::Ref<NSceneTitleRootGui> sm_Instance;
 
@@ -49,6 +50,10 @@ public:
     void OpenNickNameDialog();
     void ShowOptionBtn(bool show);
     void OnClick_OpenOption();
+
+    // The screen's built-in template: the touch-to-start area and label, the version label and the options
+    // button.
+    static void RegisterTemplate();
 
 private:
     // The developer build's desktop road: no sign-in, straight to the nickname dialog or the login.

@@ -9,6 +9,7 @@
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NLobbyLoading.h"
+#include "client/shop/NShopInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -55,6 +56,8 @@ void NTitleManager::Start() {
     }
     eng::Time::SetTimeScale(1.0f);
     NShaderConstants::LoadShader();
+    // The catalogue may have changed while the player was away: the shop asks for it again.
+    NShopInven::Instance().DirtyFlag = true;
     if (session && session->IsSessionKeyExpire()) {
         if (NSLVSystemManager* slv = NSLVSystemManager::sm_Instance.Get()) {
             slv->QuerySLV();

@@ -31,6 +31,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -302,6 +303,11 @@ std::shared_ptr<const NItemData> NDataManager::FindItemData(int index) {
 }
 
 std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index) {
+    // An id beyond the signed range names no row; a plain cast would find the negative id it aliases.
+    if (!std::in_range<int>(index)) {
+        eng::Log::Error("FindItemData: item id {} is out of range", index);
+        return nullptr;
+    }
     return FindItemData(static_cast<int>(index));
 }
 

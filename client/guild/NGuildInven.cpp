@@ -2,6 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 
@@ -48,3 +49,7 @@ float NGuildInven::GetLabAbility_Training_ExpPerTime(std::uint16_t level) {
     return Lab::ABILITY_TRAINING_EXP_BASE +
            static_cast<float>(level) * (Lab::ABILITY_TRAINING_EXP_BASE * Lab::ABILITY_TRAINING_EXP_MUL);
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{4, "NGuildInven",
+                                                &NSessionStores::ClearInstance<NGuildInven>};

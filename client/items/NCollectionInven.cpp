@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 
@@ -83,3 +84,7 @@ void NCollectionInven::UpdateNewCollection() {
                IsPossibleTake(entry.first);
     });
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{18, "NCollectionInven",
+                                                &NSessionStores::ClearInstance<NCollectionInven>};

@@ -19,6 +19,11 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets the taken sets (none known until the server sends them again) and the reward mark.
+    void Clear() {
+        m_TakeList.reset();
+        NewReward = false;
+    }
 
     bool IsTake(int index) const;
     // Whether the set's reward can be taken now: its heroes are in the hero library (collect sets) or in the

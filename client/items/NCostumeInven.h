@@ -14,6 +14,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets every owned costume, for the next account.
+    void Clear() { m_Costumes.clear(); }
 
     // Records an owned costume for a hero group.
     void SetCostumeData(std::uint32_t cardGroup, std::uint32_t costume) {

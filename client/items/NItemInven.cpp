@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 
@@ -62,3 +63,6 @@ void NItemInven::UpdateItemCombinePossibleList() {
         }
     }
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{2, "NItemInven", [] { NItemInven::Instance().Clear(); }};

@@ -8,6 +8,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -403,3 +404,6 @@ bool NCardTroopInven::CheckTroopIn(const NCardInstance* hero) {
     }
     return refusal == nullptr;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{6, "NCardTroopInven", &NCardTroopInven::Clear};

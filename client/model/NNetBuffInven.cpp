@@ -8,6 +8,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 #include <array>
@@ -142,3 +143,7 @@ void NNetBuffInven::SetBuff(NPlayer* unit) {
     ability->AddBuffInstance(unit, nullptr, std::move(row), nullptr, nullptr, eng::Vector3{0.0f, 0.0f, 0.0f},
                              false, true);
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{25, "NNetBuffInven",
+                                                &NSessionStores::ClearInstance<NNetBuffInven>};

@@ -9,6 +9,7 @@
 #include "client/modes/NSceneInvadeRootGui.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 #include "client/shop/CrystalInfo.h"
 #include "client/shop/DaggerInfo.h"
 #include "client/shop/Hubkit_StoreManager.h"
@@ -314,3 +315,7 @@ void NUserInstance::Clear() {
     m_Dirty_ExistedCard = true;
     m_SkillMacro.Clear();
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{5, "NUserInstance",
+                                                &NSessionStores::ClearInstance<NUserInstance>};

@@ -1,5 +1,7 @@
 #include "client/modes/NChallengeInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NChallengeInven::Awake() {
     sm_Instance = eng::Ref<NChallengeInven>(this);
 }
@@ -9,3 +11,7 @@ void NChallengeInven::OnDestroy() {
         sm_Instance.Reset();
     }
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{10, "NChallengeInven",
+                                                &NSessionStores::ClearInstance<NChallengeInven>};

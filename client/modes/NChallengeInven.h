@@ -20,6 +20,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets the opponent, for the next account.
+    void Clear() { m_PvpEnemyInfo.reset(); }
 
     // The current opponent, or none.
     std::shared_ptr<NPvpEnemyInfo> m_PvpEnemyInfo;

@@ -2,6 +2,7 @@
 
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/NSessionStores.h"
 
 void NInfiniteInven::Awake() {
     sm_Instance = eng::Ref<NInfiniteInven>(this);
@@ -21,3 +22,7 @@ bool NInfiniteInven::CheckTowerAttribute(const NCardInstance* cardInst) const {
     return row.m_Country == NCountry::Nanuki || row.m_Country == NCountry::Collabo ||
            row.m_Attribute == m_TowerData->m_Attribute;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{8, "NInfiniteInven",
+                                                &NSessionStores::ClearInstance<NInfiniteInven>};

@@ -1,5 +1,7 @@
 #include "client/modes/NInvadeInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NInvadeInven::Awake() {
     sm_Instance = eng::Ref<NInvadeInven>(this);
 }
@@ -9,3 +11,7 @@ void NInvadeInven::OnDestroy() {
         sm_Instance.Reset();
     }
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{9, "NInvadeInven",
+                                                &NSessionStores::ClearInstance<NInvadeInven>};

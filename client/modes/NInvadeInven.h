@@ -13,6 +13,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets the invasion target, for the next account.
+    void Clear() { InvadeTargetInfo.reset(); }
 
     // The base being invaded, or none.
     std::shared_ptr<NInvadeInfoInstance> InvadeTargetInfo;

@@ -1,6 +1,7 @@
 #include "client/modes/NMercenaryInven.h"
 
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 
 void NMercenaryInven::Awake() {
     sm_Instance = eng::Ref<NMercenaryInven>(this);
@@ -18,3 +19,7 @@ bool NMercenaryInven::IsEffectiveHire() const {
     }
     return NSession::ServerNow() < HireInfo->expire_date;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{23, "NMercenaryInven",
+                                                &NSessionStores::ClearInstance<NMercenaryInven>};

@@ -21,6 +21,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets the hire, for the next account.
+    void Clear() { HireInfo.reset(); }
 
     // A hire is held and its time has not passed by the server's clock (the device's without a session).
     bool IsEffectiveHire() const;

@@ -1,5 +1,7 @@
 #include "client/modes/NRoadTrialInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NRoadTrialInven::Awake() {
     sm_Instance = eng::Ref<NRoadTrialInven>(this);
 }
@@ -9,3 +11,7 @@ void NRoadTrialInven::OnDestroy() {
         sm_Instance.Reset();
     }
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{17, "NRoadTrialInven",
+                                                &NSessionStores::ClearInstance<NRoadTrialInven>};

@@ -18,6 +18,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets the gate's opponent, for the next account.
+    void Clear() { RoadTrialMatchInfo.reset(); }
 
     // The current gate's opponent, or none.
     std::shared_ptr<NRoadTrialMatchInfo> RoadTrialMatchInfo;

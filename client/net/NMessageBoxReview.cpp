@@ -91,6 +91,10 @@ void NMessageBoxReview::OnClick_Later() {
 }
 
 void NMessageBoxReview::OnClick_Close() {
+    // A second tap during the close fade must not flip the answer back.
+    if (m_WillClose) {
+        return;
+    }
     NConfigManager::SetReview_Possible(false);
     NConfigManager::SetReview_Later(!NConfigManager::Review_Later());
     NGuiBase::OnClick_Close();

@@ -1,6 +1,7 @@
 #include "client/net/NPacthManager.h"
 
 #include "client/app/NClientContent.h"
+#include "client/app/NGameOptionGui.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/app/NUtil.h"
@@ -168,6 +169,12 @@ void NPacthManager::RegistTitleScene() {
     if (!eng::Templates::Has(NUserTermsDlg::kPrefabPath)) {
         NUserTermsDlg::RegisterTemplate();
     }
+    if (!eng::Templates::Has(NSceneTitleRootGui::kPrefabPath)) {
+        NSceneTitleRootGui::RegisterTemplate();
+    }
+    if (!eng::Templates::Has(NGameOptionGui::kPrefabPath)) {
+        NGameOptionGui::RegisterTemplate();
+    }
     if (eng::SceneManager::Has(kTitleScenePath)) {
         return;
     }
@@ -177,7 +184,9 @@ void NPacthManager::RegistTitleScene() {
         }
         auto* manager = eng::SceneObject::Create("NTitleManager")->AddComponent<NTitleManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
-        eng::SceneObject::Create("NSceneTitleRootGui")->AddComponent<NSceneTitleRootGui>();
+        if (auto screen = NObjectTemplate::Find(NSceneTitleRootGui::kPrefabPath)) {
+            screen->Instantiate();
+        }
     });
 }
 

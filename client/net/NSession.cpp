@@ -17,6 +17,7 @@
 #include "client/net/CoSendOperation.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NetSender.h"
+#include "client/net/RoomDefine.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,12 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
+
+// Defined here: a nested class's member initialisers are not usable inside the class that nests it.
+NSession::DisplayFlag NSession::sm_EventFlag;
+NSession::DisplayFlag NSession::sm_SurvayEventflag;
+NSession::DisplayFlag NSession::sm_AdvSchoolflag;
+NSession::DisplayFlag NSession::sm_NoticeEventflag;
 
 NSession* NSession::sm_Session() {
     if (NSession* session = sm_Instance.Get()) {
@@ -83,7 +90,15 @@ void NSession::ConnectionSetting() {
     selecteServer = ServerList::SLV_RECV;
 }
 
-void NSession::ConnectionSLVSystemSetting() {}
+void NSession::ConnectionSLVSystemSetting() {
+    for (auto [list, host] :
+         {std::pair{SLVServerList::TEST, &sm_SLVTestHost}, {SLVServerList::LIVE, &sm_SLVLiveHost}}) {
+        std::string url = *host + kSLVSystemPath;
+        if (!host->empty() && IsAllowedServerUrl(url)) {
+            SLVurlSelector[list] = std::move(url);
+        }
+    }
+}
 
 std::string NSession::GetSLVSystemURL() const {
     auto entry = SLVurlSelector.find(SLVSelecteServer);
@@ -105,6 +120,18 @@ bool NSession::AddGameServer(ServerList entry, std::string_view url) {
 
 bool NSession::Set_SLV_Gameserver(std::string_view url) {
     return AddGameServer(ServerList::SLV_RECV, url);
+}
+
+std::optional<std::size_t> NSession::CommunityServerIndexOfChannel(std::uint32_t channel) const {
+    if (channel == 0) {
+        return std::nullopt;
+    }
+    std::size_t index = (channel - 1) / RoomDefine::MAX_ROOM;
+    return index < m_CommunityServerList.size() ? std::optional(index) : std::nullopt;
+}
+
+std::uint32_t NSession::MaxChannel() const {
+    return static_cast<std::uint32_t>(m_CommunityServerList.size()) * RoomDefine::MAX_ROOM;
 }
 
 std::string NSession::SelectGameServer() const {
@@ -384,7 +411,7 @@ eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
 }
 
 eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
-    eng::Log::Warning("NSession::Process_ItemEquip not sent (no request queue): card " + cardGuid + " item " +
-                      itemGuid + (isClose ? " close" : ""));
+    eng::Log::Warning("NSession::Process_ItemEquip not sent (no item equip request yet): card " + cardGuid +
+                      " item " + itemGuid + (isClose ? " close" : ""));
     co_return;
 }

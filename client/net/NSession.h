@@ -29,7 +29,9 @@
 
 class CoSendOperation;
 class NCardInstance;
+class NItemInstance;
 class NUserInstance;
+struct NItemCombineData;
 struct NetLobbyInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
@@ -50,6 +52,48 @@ public:
 
     // The engine's global time scale: the battle speed, 0 while paused.
     static float TimeScale();
+
+    // A display flag of the lobby's marks with its change event, which is raised on every assignment, also
+    // when the value stays the same.
+    using EventDelegate = std::function<void(bool)>;
+    class DisplayFlag {
+    public:
+        bool Value() const { return m_Value; }
+        void Set(bool value) {
+            m_Value = value;
+            // A copy, so that a subscriber may unsubscribe.
+            std::vector<std::pair<int, EventDelegate>> subscribers = m_Subscribers;
+            for (const auto& [handle, subscriber] : subscribers) {
+                subscriber(value);
+            }
+        }
+        // A handle that Unsubscribe takes.
+        int Subscribe(EventDelegate subscriber) {
+            m_Subscribers.emplace_back(++m_NextHandle, std::move(subscriber));
+            return m_NextHandle;
+        }
+        void Unsubscribe(int handle) {
+            std::erase_if(m_Subscribers, [handle](const auto& entry) { return entry.first == handle; });
+        }
+
+    private:
+        bool m_Value = false;
+        int m_NextHandle = 0;
+        std::vector<std::pair<int, EventDelegate>> m_Subscribers;
+    };
+    // The event, survey-event, adventure-school and notice-event marks.
+    static bool EventFlag() { return sm_EventFlag.Value(); }
+    static void SetEventFlag(bool value) { sm_EventFlag.Set(value); }
+    static DisplayFlag& DidEventDisplay() { return sm_EventFlag; }
+    static bool SurvayEventflag() { return sm_SurvayEventflag.Value(); }
+    static void SetSurvayEventflag(bool value) { sm_SurvayEventflag.Set(value); }
+    static DisplayFlag& DidSurvayEventDisplay() { return sm_SurvayEventflag; }
+    static bool AdvSchoolflag() { return sm_AdvSchoolflag.Value(); }
+    static void SetAdvSchoolflag(bool value) { sm_AdvSchoolflag.Set(value); }
+    static DisplayFlag& DidAdvSchoolDisplay() { return sm_AdvSchoolflag; }
+    static bool NoticeEventflag() { return sm_NoticeEventflag.Value(); }
+    static void SetNoticeEventflag(bool value) { sm_NoticeEventflag.Set(value); }
+    static DisplayFlag& DidNoticeEventDisplay() { return sm_NoticeEventflag; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -72,6 +116,11 @@ public:
     bool SetTradeServerUrl(std::string_view url);
     SLVServerList SLVSelecteServer = SLVServerList::TEST;
     std::map<SLVServerList, std::string> SLVurlSelector;
+    // The service-info hosts of the TEST and LIVE lists ("https://HOST:PORT", settings of the build); an
+    // empty or refused host gives its list no entry.
+    static inline std::string sm_SLVTestHost = "https://slv-test.example.invalid:1305";
+    static inline std::string sm_SLVLiveHost = "https://slv.example.invalid:1305";
+    static constexpr const char* kSLVSystemPath = "/API/GetServiceInfo.aspx";
     std::string GetSLVSystemURL() const;
     // Whether an address may be used: https always; http only in developer builds or to loopback.
     static bool IsAllowedServerUrl(std::string_view url);
@@ -127,7 +176,8 @@ public:
     // with a server time that is not "yyyyMMddHHmmss" or with a negative balance is refused whole: false,
     // and nothing is changed.
     bool ResetByServerData(const NetLobbyInfo& lobbyInfo);
-    // Empties every model store of the account, and the session's hero and item selections.
+    // Empties every model store of the account, and the session's hero and item selections (the guids, the
+    // picked lists and the devil crystal).
     void Clear();
     // Last-play positions and the account's saved choices back to their defaults.
     void ResetConfig();
@@ -190,7 +240,13 @@ public:
         return session ? session->GetServerTimeNow() : eng::DateTime::Now();
     }
     // Takes the server's time of this moment, as a reply carries it.
-    void SetServerTimeNow(eng::DateTime serverNow) { m_ServerTimeOffset = serverNow - eng::DateTime::Now(); }
+    void SetServerTimeNow(eng::DateTime serverNow) {
+        m_ServerTime = serverNow;
+        m_ServerTimeOffset = serverNow - eng::DateTime::Now();
+    }
+    // The server time last received and the server clock's lead over the device's at that moment.
+    eng::DateTime ServerTime() const { return m_ServerTime; }
+    eng::TimeSpan ServerOffsetTime() const { return m_ServerTimeOffset; }
     // Wait that many seconds of game time (when above 0), then open a notice or a reward notice with the
     // text; started on the session, so they outlive the screen that asked.
     static eng::Task OpenNoticeCo(std::string txNotice, float waitTime);
@@ -200,6 +256,33 @@ public:
     const std::string& SelectCardGuid() const { return m_SelectCardGuid; }
     void SetSelectCardGuid(std::string guid) { m_SelectCardGuid = std::move(guid); }
     std::string m_SelectItemGuid;
+    // What one screen hands to the next: the heroes and items of a multi-select screen, the table ids of a
+    // preview or detail screen, the hero preview's level and enhance step, the devil crystal, recipe and
+    // skill being worked on.
+    std::vector<std::shared_ptr<NCardInstance>> m_SelectCardInstList;
+    std::vector<std::shared_ptr<NItemInstance>> m_SelectItemInstList;
+    std::int32_t m_SelectCardDataIndex = 0;
+    std::int32_t m_SelectItemDataIndex = 0;
+    bool m_IsCompose6Grade = false;
+    std::shared_ptr<NItemInstance> DevilcrystalInst;
+    std::int32_t m_SelectCardLevel = 0;
+    std::int32_t m_SelectCardEnhance = 0;
+    std::shared_ptr<const NItemCombineData> m_SelectItemCombineData;
+    std::int32_t m_SelectSkillIndex = 0;
+    // The item and its table id for the item detail screen.
+    void SetTryItemDetailGuid(std::string itemGuid, std::int32_t itemIdx) {
+        m_SelectItemGuid = std::move(itemGuid);
+        m_SelectItemDataIndex = itemIdx;
+    }
+    // The post box to open again on return, on that tab (negative: none).
+    void SetOpnePost(bool state, std::int32_t tab) {
+        m_IsPostOpen = state;
+        m_PostTab = tab;
+    }
+    bool CheckPost() const { return m_PostTab >= 0 && m_IsPostOpen; }
+    std::int32_t GetPostTab() const { return m_PostTab; }
+    bool m_IsPostOpen = false;
+    std::int32_t m_PostTab = -1;
     // The equip request for the hero and item; started on the session. The game-server request queue
     // comes with the growth requests: until then the request is logged as not sent and nothing changes.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
@@ -276,11 +359,19 @@ public:
     std::vector<std::string> m_CommunityServerList;
     std::string m_CommunityServerIP;
     std::uint16_t m_CommunityServerPort = 1605;
-    std::size_t m_CommunityConnectIndex = 0;
+    // The index of the community server in use; -1 before the list arrives.
+    std::int32_t m_ConnectServerIndex = -1;
+    // The community server of a chat channel (counted from 1, RoomDefine::MAX_ROOM to a server); none for
+    // channel 0 or a channel beyond the list.
+    std::optional<std::size_t> CommunityServerIndexOfChannel(std::uint32_t channel) const;
+    // The highest channel the list offers.
+    std::uint32_t MaxChannel() const;
     std::vector<std::string> m_ChatGuildServerList;
     std::string m_ChatGuildServerIP;
     std::uint16_t m_GuildServerPort = 1605;
     bool DirtyDisplay = true;
+    // Tries of the regional publisher's purchase check so far (the shop allows three retries).
+    std::int32_t m_Kelvoa_PurchaseCheckTryCnt = 0;
     eng::DateTime LastDisplayTime = eng::DateTime::MinValue();
 
     // The enemy troop drawn for each wave of the battle being loaded; the battle spawns these.
@@ -319,7 +410,12 @@ private:
     NSceneStage m_ToSubSceneStage = NSceneStage::SceneStage_None;
     NSessionAction m_SessionAction = NSessionAction::SessionAction_None;
     std::vector<NSceneStage> m_StageStack;
+    eng::DateTime m_ServerTime;
     eng::TimeSpan m_ServerTimeOffset;
+    static DisplayFlag sm_EventFlag;
+    static DisplayFlag sm_SurvayEventflag;
+    static DisplayFlag sm_AdvSchoolflag;
+    static DisplayFlag sm_NoticeEventflag;
     // One entry per wave a stage can have.
     std::array<int, 3> m_RandTroopList{};
 };

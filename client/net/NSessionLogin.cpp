@@ -243,7 +243,7 @@ std::optional<std::size_t> NSession::GuildChatServerIndex(std::uint64_t guildSeq
 void NSession::SetChatCommunityServers(std::vector<std::string> servers) {
     m_CommunityServerList = std::move(servers);
     if (!m_CommunityServerList.empty()) {
-        m_CommunityConnectIndex = 0;
+        m_ConnectServerIndex = 0;
         m_CommunityServerIP = m_CommunityServerList.front();
     }
 }

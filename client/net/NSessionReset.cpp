@@ -1,14 +1,11 @@
 // The lobby snapshot applied to the models, and the reset that empties them for the next account.
 #include "client/app/NConfigManager.h"
 #include "client/app/NTitleManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/gui/NPopupManager.h"
-#include "client/guild/NGuildInven.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NInfiniteInven.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 #include "client/net/NetLobbyInfo.h"
 #include "engine/core/Log.h"
 
@@ -87,27 +84,17 @@ bool NSession::ResetByServerData(const NetLobbyInfo& lobbyInfo) {
 }
 
 void NSession::Clear() {
-    // Every store that holds the account's server state; absent ones are skipped.
-    NItemInven::Instance().Clear();
-    if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
-        guild->Clear();
-    }
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->Clear();
-    }
-    NCardTroopInven::Clear();
-    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
-        stage->Clear();
-    }
-    if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
-        towers->Clear();
-    }
+    // Every store that holds the account's server state, in its place; absent ones are skipped.
+    NSessionStores::ClearAll();
     // The previous account's entry popups (attendance, offers) and its hero and item selections.
     if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
         popups->ClearPopup();
     }
     m_SelectCardGuid.clear();
     m_SelectItemGuid.clear();
+    m_SelectCardInstList.clear();
+    m_SelectItemInstList.clear();
+    DevilcrystalInst.reset();
 }
 
 void NSession::ResetLastPositions(NUserInstance& user) {

@@ -520,6 +520,45 @@ void AssetLoader::UnloadUnUsed(const std::vector<std::string>* usedKeys) {
     ClearUnUsedResource(usedKeys);
 }
 
+void AssetLoader::Unload(const std::vector<std::string>& tags, bool unload_caching_all, bool unloadAll) {
+    ClearCaching(unload_caching_all);
+    UnloadBundles(tags, unloadAll);
+}
+
+void AssetLoader::UnloadExceptTag(const std::vector<std::string>& tags, bool unload_caching_all,
+                                  bool unloadAll) {
+    ClearCaching(unload_caching_all);
+    UnloadBundlesExceptTag(tags, unloadAll);
+}
+
+void AssetLoader::UnloadUnUsedBundles(const std::vector<std::string>& keys) {
+    AssetLoader* loader = sm_Instance.Get();
+    if (!loader || keys.empty()) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (const std::string& key : keys) {
+        // The holder comes last, after its dependencies; only the holder gives a reference back.
+        std::vector<std::string> bundles = FindBundleAllDependencies(key);
+        if (!bundles.empty()) {
+            AppendOnce(names, std::move(bundles.back()));
+        }
+    }
+    UnloadBundlesByName(names, false);
+}
+
+void AssetLoader::DebugLogCat(std::string_view tag, const std::vector<std::string>& values) const {
+    if (!m_BundleDebugLog) {
+        return;
+    }
+    std::string joined;
+    for (const std::string& value : values) {
+        joined += value;
+        joined += '\n';
+    }
+    eng::Log::Info("!@!@!@!@!@!@!@!@-------------" + std::string(tag) + "\n" + joined);
+}
+
 std::optional<std::vector<std::string>> AssetLoader::GetUsageList() const {
     if (m_PreloadObject.empty()) {
         return std::nullopt;

@@ -139,6 +139,18 @@ public:
     // dropped ones that no kept entry needs. Without a list: ClearCaching(false).
     static void ClearUnUsedResource(const std::vector<std::string>* usedKeys);
     static void UnloadUnUsed(const std::vector<std::string>* usedKeys = nullptr);
+    // The cache (whole, or its Mortality_LoadStep entries), then one reference of every bundle carrying one
+    // of the tags; nothing of the bundles for an empty tag list.
+    static void Unload(const std::vector<std::string>& tags, bool unload_caching_all, bool unloadAll);
+    // The cache as in Unload, then one reference of every registered bundle whose information carries none of
+    // the tags; a bundle without information is spared.
+    static void UnloadExceptTag(const std::vector<std::string>& tags, bool unload_caching_all,
+                                bool unloadAll);
+    // One reference of each bundle that holds one of the keys (each bundle once); keys without a bundle are
+    // skipped. Nothing without a loader or keys.
+    static void UnloadUnUsedBundles(const std::vector<std::string>& keys);
+    // With the bundle log on, "!@!@!@!@!@!@!@!@-------------TAG" and each value on a line of its own.
+    void DebugLogCat(std::string_view tag, const std::vector<std::string>& values) const;
     // The keys of the preload list in order; nothing when it is empty.
     std::optional<std::vector<std::string>> GetUsageList() const;
 

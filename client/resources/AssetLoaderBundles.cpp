@@ -180,13 +180,22 @@ void AssetLoader::UnloadBundles(bool unloadAll) {
 }
 
 void AssetLoader::UnloadBundlesByName(const std::vector<std::string>& names, bool unloadAll) {
+    if (AssetLoader* loader = sm_Instance.Get()) {
+        loader->DebugLogCat("UnloadBundles", names);
+    }
     for (const std::string& name : names) {
         UnloadBundleInternal(name, unloadAll);
     }
 }
 
 void AssetLoader::UnloadBundlesExceptTag(const std::vector<std::string>& tags, bool unloadAll) {
-    UnloadBundlesByName(GetLoadedBundleNamesExceptTag(tags), unloadAll);
+    std::vector<std::string> names = GetLoadedBundleNamesExceptTag(tags);
+    if (AssetLoader* loader = sm_Instance.Get()) {
+        loader->DebugLogCat("UnloadBundlesExceptTag", names);
+    }
+    for (const std::string& name : names) {
+        UnloadBundleInternal(name, unloadAll);
+    }
 }
 
 std::vector<std::string> AssetLoader::GetBundleNames(const std::vector<std::string>& tags) {

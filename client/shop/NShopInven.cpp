@@ -1,6 +1,19 @@
 #include "client/shop/NShopInven.h"
 
+#include "client/net/NSessionStores.h"
+
 NShopInven& NShopInven::Instance() {
     static NShopInven instance;
     return instance;
 }
+
+void NShopInven::Clear() {
+    TryShopPage = NShopPage::ShopPage_None;
+}
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{19, "NShopInven", [] {
+                                                    // The next account asks for the catalogue anew.
+                                                    NShopInven::Instance().DirtyFlag = true;
+                                                    NShopInven::Instance().Clear();
+                                                }};

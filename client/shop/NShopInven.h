@@ -7,6 +7,8 @@
 class NShopInven {
 public:
     static NShopInven& Instance();
+    // Forgets the page handed over between screens; the catalogue's own mark is the caller's to set.
+    void Clear();
 
     NShopPage TryShopPage = NShopPage::ShopPage_None;
     bool DirtyFlag = false;

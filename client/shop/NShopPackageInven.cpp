@@ -1,5 +1,7 @@
 #include "client/shop/NShopPackageInven.h"
 
+#include "client/net/NSessionStores.h"
+
 NShopPackageInven& NShopPackageInven::Instance() {
     static NShopPackageInven instance;
     return instance;
@@ -11,3 +13,7 @@ void NShopPackageInven::Show_CRM_ShortOfWealth(WealthType wealth) {
     }
     m_ShortOfWealth = wealth;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{20, "NShopPackageInven",
+                                                [] { NShopPackageInven::Instance().Clear(); }};

@@ -7,6 +7,8 @@
 class NShopPackageInven {
 public:
     static NShopPackageInven& Instance();
+    // Forgets the short-of-wealth offer, for the next account.
+    void Clear() { m_ShortOfWealth = WealthType::None; }
 
     // A new day began: the day-bound packages must be fetched again.
     bool DirtyDay = false;

@@ -3,6 +3,8 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 
@@ -59,6 +61,12 @@ void NAchieveInven::OnDestroy() {
     }
 }
 
+void NAchieveInven::Clear() {
+    m_Achieves.clear();
+    NewAchievementFromServer = false;
+    NewAchievementSchoolFromServer = false;
+}
+
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
     auto found = m_Achieves.find(id);
     return found == m_Achieves.end() ? nullptr : &found->second;
@@ -74,6 +82,8 @@ void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achiev
         }
         instance.Unit = unit;
     }
+    NSession::SetSurvayEventflag(false);
+    NSession::SetAdvSchoolflag(true);
 }
 
 void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
@@ -95,3 +105,7 @@ void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type, std::uint32_
                                            std::uint32_t count) {
     UpdateAchieveCondition(type, std::vector<AchieveCondition>{{condition, count}});
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{13, "NAchieveInven",
+                                                &NSessionStores::ClearInstance<NAchieveInven>};

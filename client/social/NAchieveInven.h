@@ -43,6 +43,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Forgets every achievement's progress and both reward marks, for the next account.
+    void Clear();
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);

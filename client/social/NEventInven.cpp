@@ -1,6 +1,7 @@
 #include "client/social/NEventInven.h"
 
 #include "client/model/NUserInstance.h"
+#include "client/net/NSessionStores.h"
 #include "engine/core/Time.h"
 
 void NEventInven::Awake() {
@@ -13,8 +14,18 @@ void NEventInven::OnDestroy() {
     }
 }
 
+void NEventInven::Clear() {
+    m_LastJoinTime = eng::DateTime();
+    m_TodayJoinTime = 0.0;
+    m_StartTime = 0.0;
+}
+
 void NEventInven::OnChangeLoginTime() {
     m_LastJoinTime = NUserInstance::GetNow();
     m_TodayJoinTime = 0.0;
     m_StartTime = eng::Time::UnscaledTime();
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{24, "NEventInven",
+                                                &NSessionStores::ClearInstance<NEventInven>};

@@ -12,6 +12,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Stops the day's play clock, for the next account.
+    void Clear();
 
     // A new login day: the day's play time starts again from now.
     void OnChangeLoginTime();

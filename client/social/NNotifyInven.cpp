@@ -1,6 +1,7 @@
 #include "client/social/NNotifyInven.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/net/NSessionStores.h"
 
 void NNotifyInven::Awake() {
     sm_Instance = eng::Ref<NNotifyInven>(this);
@@ -27,3 +28,7 @@ void NNotifyInven::AddNotify(NNotifyType notifyType, std::string str) {
     }
     m_NotifyInfoList.push_back({notifyType, std::move(str)});
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{26, "NNotifyInven",
+                                                &NSessionStores::ClearInstance<NNotifyInven>};

@@ -47,6 +47,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Drops the queued toasts; the notice and event pages belong to the server, not the account, and stay.
+    void Clear() { m_NotifyInfoList.clear(); }
     // Queues a lobby toast; achievement and item-make toasts only when the player switched them on.
     void AddNotify(NNotifyType notifyType, std::string str);
     // The toasts queued and not shown yet.

@@ -1,6 +1,7 @@
 #include "client/app/NApplication.h"
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionGui.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
 #include "client/data/NConstantsCS.h"
@@ -17,6 +18,7 @@
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NUserTermsDlg.h"
+#include "client/shop/NShopInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -352,6 +354,36 @@ TEST_F(TitleTest, AcceptedTermsSignInAgainWithTheSavedGuestAndOpenTheNotices) {
     title->OnNoticeSReady(data);
     eng::testing::RunFrames(1);
     EXPECT_FALSE(title->ExistDialogGui());
+}
+
+TEST_F(TitleTest, TheOptionsButtonOpensOneDialogWhoseLinkButtonsFollowTheSignIn) {
+    NConfigManager::SetUserTerms(1);
+    NShopInven::Instance().DirtyFlag = false;
+    auto* title = MakeScreen<NTitleManager>();
+    eng::SceneObject* screenObject = NObjectTemplate::Find(NSceneTitleRootGui::kPrefabPath)->Instantiate();
+    auto* screen = screenObject->GetComponent<NSceneTitleRootGui>();
+    ASSERT_NE(screen, nullptr);
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(NShopInven::Instance().DirtyFlag) << "the title asks the shop to fetch its catalogue again";
+
+    // Pressed twice, in one frame and again later: one dialog.
+    ASSERT_TRUE(screen->m_BtnOpenOption);
+    screen->OnClick_OpenOption();
+    screen->OnClick_OpenOption();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(eng::testing::TapWidget(screen->m_BtnOpenOption->Path()));
+    EXPECT_EQ(eng::World::Get().FindObjectsOfType<NGameOptionGui>().size(), 1u);
+    EXPECT_EQ(title->m_DialogList.size(), 1u);
+    NGameOptionGui* option = NGameOptionGui::sm_Instance.Get();
+    ASSERT_NE(option, nullptr);
+    ASSERT_TRUE(option->m_wgAOSGroup);
+
+    // A finished sign-in at the title hides the open dialog's link group.
+    option->m_wgAOSGroup->SetActive(true);
+    m_Login->SignIn(PlatformCode::Guest, false, 0.0f);
+    ASSERT_TRUE(NPlatformLoginManager::authenticated());
+    screen->UpdateAuthFinishedBtn(true);
+    EXPECT_FALSE(option->m_wgAOSGroup->ActiveSelf());
 }
 
 TEST_F(TitleTest, WithoutTheDeveloperBuildTheDesktopTouchNeedsASignIn) {

@@ -11,6 +11,7 @@
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
+#include "engine/core/World.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -94,6 +95,30 @@ protected:
     }
     ModelScreen* m_Screen = nullptr;
 };
+
+TEST_F(ManagerHooksTest, SpawnMakesACopyOfAFoundTemplateAndLogsAMissingOne) {
+    NObjectTemplate::Register("Resources/Prefabs/Test/NSpawned.prefab", "", [](eng::SceneObject& root) {
+        root.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    });
+    struct Case {
+        const char* path;
+        bool made;
+    };
+    for (const Case& c : {Case{"Resources/Prefabs/Test/NSpawned.prefab", true},
+                          Case{"Resources/Prefabs/Test/NMissing.prefab", false}}) {
+        SCOPED_TRACE(c.path);
+        eng::testing::LogCapture log;
+        eng::TaskHandle task = m_Screen->StartTask(m_Screen->SpawnObjectCo(c.path));
+        ASSERT_TRUE(eng::testing::RunUntil([&task] { return !task.IsRunning(); }, 30));
+        eng::SceneObject* made = eng::World::Get().Find("NSpawned");
+        EXPECT_EQ(made != nullptr, c.made);
+        if (made) {
+            EXPECT_EQ(made->LocalPosition(), eng::Vector3(1.0f, 2.0f, 3.0f));
+            eng::World::DestroyImmediate(made);
+        }
+        EXPECT_EQ(log.Contains(std::string("SpawnObjectCo:: cant find ") + c.path), !c.made);
+    }
+}
 
 TEST_F(ManagerHooksTest, ItemListRefreshesOnlyThePanelsThatExist) {
     m_Screen->OnProcess_ItemListAll();

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,31 @@ protected:
 };
 
 // ---- the sample pack ----
+
+TEST_F(ItemTablesTest, UnsignedItemIdsBeyondTheSignedRangeNameNoRow) {
+    // Rows whose ids the unsigned lookup would reach through a plain cast.
+    for (int id : {-1, std::numeric_limits<int>::min(), 5, std::numeric_limits<int>::max()}) {
+        auto row = std::make_shared<NItemData>();
+        row->m_ItemIndex = id;
+        m_Data->m_ItemDataMap.Insert(id, row);
+    }
+    m_Data->m_ItemDataLoad = true;
+    struct Case {
+        std::uint32_t id;
+        bool found;
+    };
+    const Case cases[] = {{5, true}, {2147483647u, true}, {2147483648u, false}, {4294967295u, false}};
+    for (const Case& c : cases) {
+        eng::testing::LogCapture log;
+        auto row = m_Data->FindItemData(c.id);
+        EXPECT_EQ(row != nullptr, c.found) << c.id;
+        if (row) {
+            EXPECT_EQ(static_cast<std::uint32_t>(row->m_ItemIndex), c.id);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), c.found ? 0u : 1u) << c.id;
+    }
+    EXPECT_TRUE(m_Data->FindItemData(-1)) << "the signed lookup still reaches negative ids";
+}
 
 TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     UseSamples();

@@ -204,6 +204,19 @@ TEST_F(HeroClockTest, PeriodStatesByExpireType) {
     EXPECT_EQ(hero.m_NetCardInfo.expire_type, NItemExpireType::AttendenceDisable);
 }
 
+TEST_F(HeroClockTest, PeriodOfNoLengthStillToComeReadsAsPassed) {
+    // Registered and expiring at the same moment, a minute from now: the period is running, its time left is
+    // a minute and its length none, so only the length guard keeps the share finite.
+    NCardInfo info(std::uint32_t{103});
+    info.reg_date = kNow + TimeSpan(60 * TimeSpan::TicksPerSecond);
+    info.expire_date = info.reg_date;
+    info.expire_type = NItemExpireType::PeriodEnable;
+    NCardInstance hero(info);
+    ASSERT_EQ(hero.m_PeriodType, NCardInstance::PeriodType::P_Progress);
+    EXPECT_DOUBLE_EQ(hero.GetPeriodTotalTimeSeconds(), 0.0);
+    EXPECT_FLOAT_EQ(hero.GetPeriodPercent(), 1.0f);
+}
+
 TEST_F(HeroFixture, StatComparisonsUseTheirOwnStat) {
     NCardData strong = Row(201, 3, 201);
     NCardData wise = Row(202, 3, 202);

@@ -110,6 +110,17 @@ TEST_F(AccountRequestsTest, FirstActionSendsItsCode) {
     EXPECT_NE(Posted().find(R"("actionType":8)"), std::string::npos) << Posted();
 }
 
+TEST_F(AccountRequestsTest, FirstActionCountsAsDoneOnlyOnceTheServerHasIt) {
+    for (bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "answered" : "refused");
+        NConfigManager::SetAccount1stDone(false);
+        m_Server->SetReply("Account1st", answered ? R"({"ret_code":0})" : R"({"ret_code":100004})");
+        ASSERT_TRUE(Run(m_Session->Process_Account1st(NAccount1st::Book)));
+        NOkMessageBox::CloseMessageBox();
+        EXPECT_EQ(NConfigManager::Account1stDone(), answered);
+    }
+}
+
 TEST_F(AccountRequestsTest, NicknameReplyStoresTheNameAndEntersTheLobby) {
     m_Server->SetReply("UserNickRegist", R"({"ret_code":0})");
     NRegistManager* regist = eng::SceneObject::Create("Regist")->AddComponent<NRegistManager>();

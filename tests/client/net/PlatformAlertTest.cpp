@@ -1,6 +1,9 @@
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/net/NPartyTrackManager.h"
 #include "client/net/NPlatformManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/Testing.h"
@@ -25,7 +28,62 @@ protected:
         eng::Platform::Reset();
         ClientTest::TearDown();
     }
+    static std::string LabelText(const eng::Ref<eng::SceneObject>& box, const std::string& child) {
+        eng::SceneObject* object = box ? box->FindChild(child) : nullptr;
+        eng::GuiLabel* label = object ? object->GetComponent<eng::GuiLabel>() : nullptr;
+        return label ? label->Text() : "<none>";
+    }
+    static bool Tap(const eng::Ref<eng::SceneObject>& box, const std::string& child) {
+        return box && eng::testing::TapWidget(box->Path() + "/" + child);
+    }
 };
+
+// Each form opens its box with its texts, and the box's buttons reach the instance's stored actions.
+TEST_F(PlatformAlertTest, EachFormOpensItsBoxWhoseButtonsRunTheActions) {
+    eng::SceneObject::Create("Platform")->AddComponent<NPlatformManager>();
+    struct Case {
+        bool twoButtons;
+        const char* button;
+        const char* ran;
+    };
+    const Case cases[] = {
+        {false, "Btn_Ok", "accept"}, {true, "Btn_Yes", "accept"}, {true, "Btn_No", "refusal"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<std::string> ran;
+        eng::Ref<eng::SceneObject> box;
+        if (c.twoButtons) {
+            NPlatformManager::OpenAlert(
+                "Notice", "retry?", [&ran] { ran.emplace_back("accept"); },
+                [&ran] { ran.emplace_back("refusal"); });
+            box = NYNMessageBox::sm_YNMessageBox;
+            EXPECT_FALSE(NOkMessageBox::sm_OkMessageBox);
+        } else {
+            NPlatformManager::OpenAlert("Notice", "failed", [&ran] { ran.emplace_back("accept"); });
+            box = NOkMessageBox::sm_OkMessageBox;
+            EXPECT_FALSE(NYNMessageBox::sm_YNMessageBox);
+        }
+        ASSERT_TRUE(box);
+        // The two-button form shows the message only.
+        EXPECT_EQ(LabelText(box, "spCaptionText"), c.twoButtons ? "" : "Notice");
+        EXPECT_EQ(LabelText(box, "spContentText"), c.twoButtons ? "retry?" : "failed");
+        eng::testing::RunFrames(1);
+        ASSERT_TRUE(Tap(box, c.button));
+        EXPECT_EQ(ran, std::vector<std::string>{c.ran});
+        EXPECT_FALSE(NPlatformManager::m_AcceptAction || NPlatformManager::m_RefusalAction);
+        EXPECT_TRUE(eng::testing::RunUntil([&] { return !box; }, 60));
+    }
+}
+
+TEST_F(PlatformAlertTest, WithoutAnInstanceNoBoxShows) {
+    NPlatformManager::OpenAlert("Notice", "first", [] {});
+    NPlatformManager::OpenAlert(
+        "Notice", "retry?", [] {}, [] {});
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(NOkMessageBox::sm_OkMessageBox);
+    EXPECT_FALSE(NYNMessageBox::sm_YNMessageBox);
+    EXPECT_TRUE(NPlatformManager::m_AcceptAction && NPlatformManager::m_RefusalAction);
+}
 
 TEST_F(PlatformAlertTest, TheLatestAlertsActionsRunOnce) {
     auto* alerts = eng::SceneObject::Create("Platform")->AddComponent<NPlatformManager>();

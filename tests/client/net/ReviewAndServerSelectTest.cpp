@@ -62,6 +62,18 @@ TEST_F(ReviewPromptTest, AnswersSetTheTwoFlags) {
     }
 }
 
+TEST_F(ReviewPromptTest, CloseTappedTwiceWhileClosingFlipsLaterOnce) {
+    for (bool laterBefore : {false, true}) {
+        NConfigManager::SetReview_Later(laterBefore);
+        NMessageBoxReview* box = Open();
+        ASSERT_NE(box, nullptr);
+        box->OnClick_Close();
+        box->OnClick_Close();
+        EXPECT_EQ(NConfigManager::Review_Later(), !laterBefore) << "later before: " << laterBefore;
+        EXPECT_TRUE(eng::testing::RunUntil([] { return !NMessageBoxReview::sm_Instance; }, 120));
+    }
+}
+
 TEST_F(ReviewPromptTest, OpeningASecondPromptLeavesOne) {
     Open();
     Open();

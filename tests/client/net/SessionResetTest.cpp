@@ -4,18 +4,151 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NPopupManager.h"
 #include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NChallengeInven.h"
 #include "client/modes/NInfiniteInven.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/modes/NMercenaryInven.h"
+#include "client/modes/NRoadTrialInven.h"
+#include "client/net/NSessionStores.h"
 #include "client/net/NSnapshotCodec.h"
 #include "client/net/NetSender.h"
+#include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NAchieveInven.h"
+#include "client/social/NEventInven.h"
+#include "client/social/NNotifyInven.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "testing/gameserver/GameServer.h"
 #include "tests/support/ClientTest.h"
 
 namespace {
+
+// The store's class-level instance, made on its own object when there is none yet.
+template <class T>
+T& Store(const char* name) {
+    if (T* store = T::sm_Instance.Get()) {
+        return *store;
+    }
+    return *eng::SceneObject::Create(name)->AddComponent<T>();
+}
+
+// One row per store of the reset's list, in its clearing order: how an account's state is put into the store
+// and how the store reads once that state is gone.
+struct StoreRow {
+    const char* name;
+    void (*fill)();
+    bool (*emptied)();
+};
+
+const StoreRow kStoreRows[] = {
+    {"NItemInven", [] { NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>()); },
+     [] { return NItemInven::Instance().ItemCount() == 0; }},
+    {"NGuildInven", [] { Store<NGuildInven>("Guild").m_GuildSeq = 44; },
+     [] { return !Store<NGuildInven>("Guild").ExistGuild(); }},
+    {"NUserInstance", [] { Store<NUserInstance>("User").BaseInfo().gold = 5; },
+     [] { return Store<NUserInstance>("User").BaseInfo().gold == 0; }},
+    {"NCardTroopInven",
+     [] {
+         NetCardInfo card(std::uint32_t{10003});
+         card.card_seq = 3;
+         NCardTroopInven::TroopDic().PlacementCard(card);
+     },
+     [] { return NCardTroopInven::TroopDic().Count() == 0; }},
+    {"NStageInstance", [] { Store<NStageInstance>("Stage").TryGameData().m_RandStageIdx = 2; },
+     [] { return Store<NStageInstance>("Stage").TryGameData().m_RandStageIdx == 0; }},
+    {"NInfiniteInven", [] { Store<NInfiniteInven>("Towers").SetTowerData(NTowerData{}); },
+     [] { return !Store<NInfiniteInven>("Towers").TowerData(); }},
+    {"NInvadeInven",
+     [] { Store<NInvadeInven>("Invade").InvadeTargetInfo = std::make_shared<NInvadeInfoInstance>(); },
+     [] { return !Store<NInvadeInven>("Invade").InvadeTargetInfo; }},
+    {"NChallengeInven",
+     [] { Store<NChallengeInven>("League").m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>(); },
+     [] { return !Store<NChallengeInven>("League").m_PvpEnemyInfo; }},
+    {"NAchieveInven",
+     [] {
+         NAchieveInven& achieve = Store<NAchieveInven>("Achieve");
+         AchievementParser::Achievement::Unit unit;
+         unit.id = 7;
+         unit.count = 2;
+         achieve.Recv_AchieveList({unit});
+         achieve.NewAchievementFromServer = true;
+         achieve.NewAchievementSchoolFromServer = true;
+     },
+     [] {
+         NAchieveInven& achieve = Store<NAchieveInven>("Achieve");
+         return !achieve.FindAchieveInstances(7) && !achieve.NewAchievementFromServer &&
+                !achieve.NewAchievementSchoolFromServer;
+     }},
+    {"NRoadTrialInven",
+     [] { Store<NRoadTrialInven>("RoadTrial").RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>(); },
+     [] { return !Store<NRoadTrialInven>("RoadTrial").RoadTrialMatchInfo; }},
+    {"NCollectionInven",
+     [] {
+         NCollectionInven& collection = Store<NCollectionInven>("Collection");
+         collection.m_TakeList = std::vector<std::uint32_t>{3};
+         collection.NewReward = true;
+     },
+     [] {
+         NCollectionInven& collection = Store<NCollectionInven>("Collection");
+         return !collection.m_TakeList && !collection.NewReward;
+     }},
+    {"NShopInven",
+     [] {
+         NShopInven::Instance().DirtyFlag = false;
+         NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Gold;
+     },
+     // Emptied here means marked for fetching again.
+     [] {
+         return NShopInven::Instance().DirtyFlag &&
+                NShopInven::Instance().TryShopPage == NShopPage::ShopPage_None;
+     }},
+    {"NShopPackageInven", [] { NShopPackageInven::Instance().Show_CRM_ShortOfWealth(WealthType::Gold); },
+     [] { return NShopPackageInven::Instance().ShortOfWealth() == WealthType::None; }},
+    {"NCostumeInven", [] { Store<NCostumeInven>("Costume").SetCostumeData(1, 2); },
+     [] { return !Store<NCostumeInven>("Costume").HasCostume(1, 2); }},
+    {"NMercenaryInven", [] { Store<NMercenaryInven>("Mercenary").HireInfo = NMercenaryHireInfo{}; },
+     [] { return !Store<NMercenaryInven>("Mercenary").HireInfo; }},
+    {"NEventInven",
+     [] {
+         NEventInven& events = Store<NEventInven>("Events");
+         events.m_TodayJoinTime = 30.0;
+         events.m_StartTime = 4.0;
+     },
+     [] {
+         NEventInven& events = Store<NEventInven>("Events");
+         return events.m_TodayJoinTime == 0.0 && events.m_StartTime == 0.0;
+     }},
+    {"NNetBuffInven",
+     [] {
+         Store<NNetBuffInven>("Buffs").m_NetBuffInstance.push_back(
+             std::make_shared<NNetBuffInven::NNetBuffInstance>(std::make_shared<NetBuffInfo>()));
+     },
+     [] { return Store<NNetBuffInven>("Buffs").m_NetBuffInstance.empty(); }},
+    {"NNotifyInven",
+     [] { Store<NNotifyInven>("Notify").AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "7"); },
+     [] { return Store<NNotifyInven>("Notify").NotifyInfoList().empty(); }},
+};
+
+// Puts one account's state into every store of the reset's list.
+void FillEveryStore() {
+    for (const StoreRow& row : kStoreRows) {
+        row.fill();
+        ASSERT_FALSE(row.emptied()) << row.name << " was not filled";
+    }
+}
+
+void ExpectEveryStoreEmptied() {
+    for (const StoreRow& row : kStoreRows) {
+        EXPECT_TRUE(row.emptied()) << row.name << " still holds the previous account's state";
+    }
+}
 
 class SessionResetTest : public testsupport::ClientTest {
 protected:
@@ -174,6 +307,7 @@ TEST_F(SessionResetTest, RefusedSnapshotLeavesTheModelsUntouched) {
 TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     // One account's state in every store that exists.
     ASSERT_TRUE(m_Session->ResetByServerData(Snapshot()));
+    FillEveryStore();
     m_User->SetLastAdvStage(3);
     m_User->SetLastRaid(3);
     m_User->SetLastStoryWorld(3);
@@ -192,6 +326,8 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     ASSERT_FALSE(popups->m_PopupList.empty());
     m_Session->SetSelectCardGuid("901");
     m_Session->m_SelectItemGuid = "i-1";
+    m_Session->m_SelectItemInstList.push_back(std::make_shared<NItemInstance>());
+    m_Session->DevilcrystalInst = std::make_shared<NItemInstance>();
     m_Session->SelectChannel = 3;
     m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);
     NConfigManager::SetLastDeck(3);
@@ -202,6 +338,7 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     m_Session->Reset(false);
 
     EXPECT_EQ(NSession::PendingCount(), 0u) << "no traffic at all";
+    ExpectEveryStoreEmptied();
     EXPECT_TRUE(m_Session->SessoinKey().empty());
     EXPECT_EQ(m_Session->SelectChannel, 0);
     EXPECT_TRUE(m_User->BaseInfo().nick_name.empty());
@@ -222,12 +359,32 @@ TEST_F(SessionResetTest, ResetClearsEveryStoreWithoutTraffic) {
     EXPECT_TRUE(popups->m_PopupList.empty());
     EXPECT_TRUE(m_Session->SelectCardGuid().empty());
     EXPECT_TRUE(m_Session->m_SelectItemGuid.empty());
+    EXPECT_TRUE(m_Session->m_SelectItemInstList.empty());
+    EXPECT_FALSE(m_Session->DevilcrystalInst);
     // The saved choices go back to their defaults; the stage stack stays.
     EXPECT_EQ(NConfigManager::LastDeck(), 1);
     EXPECT_EQ(NConfigManager::LastGuildGate(), 1);
     EXPECT_FALSE(NConfigManager::Account1stDone());
     EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), 1);
     EXPECT_EQ(m_Session->SceneStageStack().size(), 1u);
+}
+
+TEST_F(SessionResetTest, ClearEmptiesEveryStoreOfTheListInItsOrder) {
+    // Every store of the list has its row here, in the list's order, so a store that joins the list is
+    // filled and checked by this test.
+    std::vector<std::string> listed;
+    for (const NSessionStores::Store& store : NSessionStores::List()) {
+        listed.emplace_back(store.name);
+    }
+    std::vector<std::string> rows;
+    for (const StoreRow& row : kStoreRows) {
+        rows.emplace_back(row.name);
+    }
+    EXPECT_EQ(listed, rows);
+
+    FillEveryStore();
+    m_Session->Clear();
+    ExpectEveryStoreEmptied();
 }
 
 TEST_F(SessionResetTest, ClearWithStoresNeverCreatedStillClearsTheOthers) {
