@@ -308,11 +308,10 @@ TEST_F(NclientRunTest, ServerPointsTheRunAtAnotherStandIn) {
     peers.Server().Stop();
 }
 
-// The stand-in's corrupt-cache recovery comes with the bundle cache's hardening; enable once it is merged.
-TEST_F(NclientRunTest, DISABLED_ACorruptCachedBundleIsFetchedAgainAndTheSecondRunPasses) {
+TEST_F(NclientRunTest, ACorruptCachedBundleIsFetchedAgainAndTheSecondRunPasses) {
     ASSERT_EQ(Walk().exitCode, 0);
     for (const auto& entry : fs::recursive_directory_iterator(Data() / "bundles")) {
-        if (entry.is_regular_file() && entry.path().filename() == "gui.abdf") {
+        if (entry.is_regular_file() && entry.path().filename().string().starts_with("gui.abdf#")) {
             std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "not a bundle";
         }
     }
