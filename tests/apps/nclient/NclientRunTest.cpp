@@ -152,8 +152,10 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
                              "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
-    // A normal run keeps standard error quiet at the default level: no info or debug lines.
+    // A normal run keeps standard error quiet at the default level (no info or debug lines) and its
+    // transcript free of the log.
     EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;
+    EXPECT_EQ(first.out.find("error: "), std::string::npos) << first.out;
     const std::vector<std::string> before = DataFiles();
 
     const ProgramRun second = Walk();
@@ -257,7 +259,9 @@ TEST_F(NclientRunTest, AnUnreadableAccountFileIsMovedAsideWithAWarning) {
     WriteAccounts("{\"accounts\": [ cut short");
     const ProgramRun run = Walk();
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Says("warning: stand-in accounts: ")) << run.out;
+    EXPECT_TRUE(run.Says("moved aside as unreadable: " + (Data() / "accounts.json.unreadable").string()))
+        << run.out;
+    EXPECT_NE(run.err.find("warning: stand-in accounts: "), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(Data() / "accounts.json.unreadable"), "{\"accounts\": [ cut short");
 }
 
@@ -281,7 +285,7 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     launch.args = {"--data", Data().string()};
     launch.fileSizeLimit = old.size() + 40;
     const ProgramRun run = Start(launch);
-    EXPECT_TRUE(run.Says("error: stand-in accounts: saving ")) << run.out;
+    EXPECT_NE(run.err.find("error: stand-in accounts: saving "), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
 }
 
@@ -292,7 +296,10 @@ TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
     EXPECT_NE(run.LastLine().find("scene scenePatch; dialog "), std::string::npos) << run.LastLine();
-    EXPECT_TRUE(run.Says("error: ")) << "the failure reaches the transcript\n" << run.out;
+    EXPECT_TRUE(run.Says("DownloadFailed")) << "the box reaches the transcript\n" << run.out;
+    EXPECT_TRUE(run.Says("error: GameLoader::DownloadOrCollectBundles : Failed downloading bundle"))
+        << "a failed run repeats its log's errors\n"
+        << run.out;
     peers.Server().Stop();
 }
 
