@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         }
         if (options.interactive && script->Idle()) {
             // At a terminal the typed line ends the prompt's line; from a pipe the prompt ends its own.
-            std::printf(promptEnd);
+            std::fputs(promptEnd, stdout);
             std::fflush(stdout);
             bool tooLong = false;
             std::optional<std::string> line = ReadCommandLine(tooLong);
