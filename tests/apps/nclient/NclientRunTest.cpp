@@ -245,14 +245,23 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
 }
 
 TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {
+    // Permission bits do not stop the superuser; a sysfs folder takes no new file from anyone.
+    std::string folder = Data().string();
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop the superuser";
+        folder = "/sys/kernel";
+        if (!fs::is_directory(folder)) {
+            GTEST_SKIP() << "no folder here that the superuser cannot write into";
+        }
+    } else {
+        fs::create_directories(Data());
+        fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec);
     }
-    fs::create_directories(Data());
-    fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec);
-    const ProgramRun run = Walk();
+    Launch launch;
+    launch.args = {"--data", folder};
+    const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.LastLine().find("is read-only"), std::string::npos) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 3, --data " + folder + " is read-only: ", 0), 0u)
+        << run.LastLine();
 }
 
 TEST_F(NclientRunTest, AnUnreadableAccountFileIsMovedAsideWithAWarning) {
