@@ -18,9 +18,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -73,6 +75,18 @@ int End(Exit exit, const std::string& why, bool started) {
     return End(exit, EndLine(exit, why, started));
 }
 
+// The warnings and errors a failed run repeats in its transcript.
+constexpr std::size_t kProblemsTold = 10;
+
+std::set<std::string> FileNames(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        names.insert(entry->path().filename().string());
+    }
+    return names;
+}
+
 // Reads one line of standard input, at most the command language's length; a longer line is read to its end
 // and refused. None at the end of input or when a signal interrupts the wait.
 std::optional<std::string> ReadCommandLine(bool& tooLong) {
@@ -108,10 +122,16 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
     }
     eng::Log::SetConsoleLevel(options.logLevel);
-    // Problems that change the run reach the transcript too, for whoever keeps only standard output.
-    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
+    // The log's warnings and errors are kept; a run that fails tells the last of them in its transcript, so
+    // that standard output alone says why, while a run that succeeds keeps its transcript free of them.
+    std::deque<std::string> problems;
+    eng::Log::AddListener([&problems](eng::LogLevel level, std::string_view text) {
         if (level >= eng::LogLevel::Warning) {
-            Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
+            problems.push_back("frame " + std::to_string(eng::Time::FrameCount()) + " " +
+                               std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
+            if (problems.size() > kProblemsTold) {
+                problems.pop_front();
+            }
         }
     });
 
@@ -124,6 +144,7 @@ int main(int argc, char** argv) {
         !nclient_app::RunOptions::ReadScript(options.script, scriptLines, problem)) {
         return End(Exit::BadOptions, problem, false);
     }
+    const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
 
@@ -209,7 +230,7 @@ int main(int argc, char** argv) {
         }
         if (options.interactive && script->Idle()) {
             // At a terminal the typed line ends the prompt's line; from a pipe the prompt ends its own.
-            std::printf(promptEnd);
+            std::fputs(promptEnd, stdout);
             std::fflush(stdout);
             bool tooLong = false;
             std::optional<std::string> line = ReadCommandLine(tooLong);
@@ -247,6 +268,18 @@ int main(int argc, char** argv) {
     eng::Application::Run(run);
     if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
         why += " at " + lastStep();
+    }
+    // Files moved aside change the next run too: they are told whatever the ending.
+    for (const std::string& name : FileNames(options.dataFolder)) {
+        if (!dataFiles.contains(name) &&
+            (name.find(".corrupt") != std::string::npos || name.find(".unreadable") != std::string::npos)) {
+            Step("moved aside as unreadable: " + (fs::path(options.dataFolder) / name).string());
+        }
+    }
+    if (exit != Exit::Done) {
+        for (const std::string& problem : problems) {
+            std::printf("log %s\n", problem.c_str());
+        }
     }
     const std::string line = EndLine(exit, why, true);
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,

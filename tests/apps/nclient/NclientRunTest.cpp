@@ -152,8 +152,10 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
                              "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
-    // A normal run keeps standard error quiet at the default level: no info or debug lines.
+    // A normal run keeps standard error quiet at the default level (no info or debug lines) and its
+    // transcript free of the log.
     EXPECT_EQ(first.err.find("info: "), std::string::npos) << first.err;
+    EXPECT_EQ(first.out.find("error: "), std::string::npos) << first.out;
     const std::vector<std::string> before = DataFiles();
 
     const ProgramRun second = Walk();
@@ -243,21 +245,32 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
 }
 
 TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {
+    // Permission bits do not stop the superuser; a sysfs folder takes no new file from anyone.
+    std::string folder = Data().string();
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop the superuser";
+        folder = "/sys/kernel";
+        if (!fs::is_directory(folder)) {
+            GTEST_SKIP() << "no folder here that the superuser cannot write into";
+        }
+    } else {
+        fs::create_directories(Data());
+        fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec);
     }
-    fs::create_directories(Data());
-    fs::permissions(Data(), fs::perms::owner_read | fs::perms::owner_exec);
-    const ProgramRun run = Walk();
+    Launch launch;
+    launch.args = {"--data", folder};
+    const ProgramRun run = Start(launch);
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.LastLine().find("is read-only"), std::string::npos) << run.LastLine();
+    EXPECT_EQ(run.LastLine().rfind("end: exit 3, --data " + folder + " is read-only: ", 0), 0u)
+        << run.LastLine();
 }
 
 TEST_F(NclientRunTest, AnUnreadableAccountFileIsMovedAsideWithAWarning) {
     WriteAccounts("{\"accounts\": [ cut short");
     const ProgramRun run = Walk();
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(run.Says("warning: stand-in accounts: ")) << run.out;
+    EXPECT_TRUE(run.Says("moved aside as unreadable: " + (Data() / "accounts.json.unreadable").string()))
+        << run.out;
+    EXPECT_NE(run.err.find("warning: stand-in accounts: "), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(Data() / "accounts.json.unreadable"), "{\"accounts\": [ cut short");
 }
 
@@ -281,7 +294,7 @@ TEST_F(NclientRunTest, ASaveCutShortLeavesTheOldAccounts) {
     launch.args = {"--data", Data().string()};
     launch.fileSizeLimit = old.size() + 40;
     const ProgramRun run = Start(launch);
-    EXPECT_TRUE(run.Says("error: stand-in accounts: saving ")) << run.out;
+    EXPECT_NE(run.err.find("error: stand-in accounts: saving "), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(Data() / "accounts.json"), old);
 }
 
@@ -292,7 +305,10 @@ TEST_F(NclientRunTest, AFailedDownloadEndsBehindTheBoxThatSaysSo) {
     const ProgramRun run = Walk({"--server", peers.Server().BaseUrl()});
     EXPECT_EQ(run.exitCode, 5) << run.out << run.err;
     EXPECT_NE(run.LastLine().find("scene scenePatch; dialog "), std::string::npos) << run.LastLine();
-    EXPECT_TRUE(run.Says("error: ")) << "the failure reaches the transcript\n" << run.out;
+    EXPECT_TRUE(run.Says("DownloadFailed")) << "the box reaches the transcript\n" << run.out;
+    EXPECT_TRUE(run.Says("error: GameLoader::DownloadOrCollectBundles : Failed downloading bundle"))
+        << "a failed run repeats its log's errors\n"
+        << run.out;
     peers.Server().Stop();
 }
 
