@@ -205,6 +205,14 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     return m_Index >= 0;
 }
 
+bool NavMeshAgent::Warp(const Vector3& position, const Quaternion& rotation) {
+    if (!Warp(position)) {
+        return false;
+    }
+    Owner().SetRotation(rotation);
+    return true;
+}
+
 Vector3 NavMeshAgent::Velocity() const {
     const dtCrowdAgent* agent = CrowdAgent(m_Index);
     return agent ? Vector3(agent->vel[0], agent->vel[1], agent->vel[2]) : Vector3(0.0f);

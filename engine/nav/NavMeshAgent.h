@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -41,6 +42,7 @@ public:
     void ResetPath();
     // Moves the agent (and its object) to the pose at once; false when the position is off the mesh.
     bool Warp(const Vector3& position);
+    bool Warp(const Vector3& position, const Quaternion& rotation);
     Vector3 Velocity() const;
 
     float Speed() const { return m_Speed; }

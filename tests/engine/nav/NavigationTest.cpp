@@ -112,8 +112,9 @@ TEST_F(NavigationTest, AgentsArriveAreRefusedOffTheMeshWarpAndHoldAtScaleZero) {
     EXPECT_EQ(runner->Destination(), Vector3(0, 0, 5));
     EXPECT_GT(eng::Dot(runner->Owner().Forward(), Vector3(0, 0, 1)), -0.99f) << "turned on the way";
 
-    EXPECT_TRUE(runner->Warp({-5, 0, -5}));
+    EXPECT_TRUE(runner->Warp({-5, 0, -5}, eng::Quaternion::Euler(0, 90, 0)));
     EXPECT_NEAR(runner->Owner().Position().x, -5.0f, 0.1f);
+    EXPECT_NEAR(runner->Owner().Forward().x, 1.0f, 1e-4f);
     EXPECT_FALSE(runner->HasPath()) << "a warp drops the path";
     EXPECT_FALSE(runner->Warp({60, 0, 60}));
     EXPECT_NEAR(runner->Owner().Position().x, -5.0f, 0.1f) << "a refused warp leaves the agent";

@@ -107,6 +107,12 @@ TEST_F(PhysicsTest, TriggersReportEnterAndExitToBothSidesInCreationOrder) {
          {"a enter area", "area enter a"}},
         {"deactivating the unit reports nothing", [&] { a->SetActive(false); }, {}},
         {"reactivating re-enters", [&] { a->SetActive(true); }, {"a enter area", "area enter a"}},
+        {"off and on again between two steps re-enters",
+         [&] {
+             area->SetEnabled(false);
+             area->SetEnabled(true);
+         },
+         {"a enter area", "area enter a"}},
         {"an ignored layer pair leaves",
          [] { Physics::IgnoreLayerCollision(8, 0); },
          {"a exit area", "area exit a"}},
