@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the lobby's templates and scenes: the top menu, the quick menu, the lobby screens and the
+// five lobby scenes.
+struct NLobbyContent {
+    static void Register();
+};
