@@ -39,6 +39,10 @@ bool OnDailyLayout() {
 void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
     m_UseTimeUpdate = use;
     m_Elapsed = 0.0f;
+    // A counter whose timer starts shows its count at once, not a second later.
+    if (use) {
+        UpdateWealtInfo();
+    }
 }
 
 void NTopMenuWealthInfo::Update() {
