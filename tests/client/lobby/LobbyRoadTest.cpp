@@ -19,7 +19,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/LoginWalk.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -31,48 +31,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Ending = testing_player::LoginWalk::Ending;
 
 // The whole client from its first scene into the lobby against the stand-ins with the sample pack.
-class LobbyRoadTest : public testsupport::ClientTest {
+class LobbyRoadTest : public testsupport::LocalRunTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        eng::Settings::Main().DeleteAll();
-        m_Root = fs::temp_directory_path() /
-                 ("nclient-lobby-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Root);
-        NBundleCache::SetFolder((m_Root / "bundles").string());
-        m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
-        ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
-    }
-    void TearDown() override {
-        NSession::ClearPacket();
-        m_Peers.reset();
-        eng::Http::SetClient(nullptr);
-        ForgetRun();
-        NSLVSystemManager::sm_ServiceHosts.clear();
-        ClientTest::TearDown();
-        // The bundles of this run are gone with its folder.
-        AssetLoader::ResetBundleSystem();
-        std::error_code ignored;
-        fs::remove_all(m_Root, ignored);
-    }
-    static void ForgetRun() {
-        NSLVSystemManager::m_SLV.reset();
-        NPlatformLoginManager::PlatformType = PlatformCode::None;
-        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
-        NDataManager::sm_LoadedComplete = false;
-        AssetLoader::Current = 0;
-        AssetLoader::Max = 0;
-    }
-    void Restart() {
-        NSession::ClearPacket();
-        ForgetRun();
-        ClientTest::SetUp();
-    }
     static bool InLobby() {
         const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
         return NRtLobbyManager::sm_RtInstance && NSceneLobbyRootGui::sm_Instance && menu &&
@@ -109,8 +72,6 @@ protected:
         return counter && counter->m_lbValue ? counter->m_lbValue->Text() : std::string("(none)");
     }
 
-    fs::path m_Root;
-    std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;
 };
 
 TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {
