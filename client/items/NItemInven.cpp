@@ -62,3 +62,13 @@ void NItemInven::UpdateItemCombinePossibleList() {
         }
     }
 }
+
+std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
+    std::uint32_t count = 0;
+    for (const auto& [guid, item] : m_Items) {
+        if (item && item->GetItemType() == type && item->ItemCount() > 0) {
+            count += static_cast<std::uint32_t>(item->ItemCount());
+        }
+    }
+    return count;
+}

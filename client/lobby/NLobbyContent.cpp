@@ -5,6 +5,7 @@
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
+#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/lobby/NQuickMenuDlg.h"
@@ -69,6 +70,7 @@ void NLobbyContent::Register() {
     NPlayerHeadUpGui::RegisterTemplate();
     NPlayerDetailShortCutGui::RegisterTemplate();
     NPanelInvadeNotifyPopup::RegisterTemplate();
+    NPanelEnterGameUseFreeTicketGui::RegisterTemplate();
     // The loading scene on the way into the lobby, built in like the other loading scenes.
     eng::SceneManager::Register(kLobbyLoadingPath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();

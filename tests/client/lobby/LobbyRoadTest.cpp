@@ -71,7 +71,6 @@ protected:
     static std::string Text(const eng::Ref<NTopMenuWealthInfo>& counter) {
         return counter && counter->m_lbValue ? counter->m_lbValue->Text() : std::string("(none)");
     }
-
 };
 
 TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {

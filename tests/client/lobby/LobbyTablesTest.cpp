@@ -1,14 +1,17 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/items/NCollectionInven.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NEventPageGate.h"
+#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/CampaignRows.h"
@@ -181,6 +184,36 @@ TEST_F(LobbyTablesTest, TheLevelBarLabelShowsHundredthsOfAPercent) {
         {0.0, "0%"}, {0.5, "50%"}, {0.375, "37.5%"}, {0.123456, "12.34%"}, {0.99999, "99.99%"}};
     for (const Case& c : cases) {
         EXPECT_EQ(NUpdateUserInfoGui::PercentText(c.fraction), c.text) << c.fraction;
+    }
+}
+
+TEST_F(LobbyTablesTest, TheFreeTicketPanelShowsEachModesPriceAndRefusesWithoutAPass) {
+    struct Case {
+        NGameMode mode;
+        const char* caption;
+        const char* price;
+    };
+    const Case cases[] = {
+        {NGameMode::DailyDungeon, "Label_InGame_To_Day", "0"},
+        {NGameMode::Raid, "Label_BattleMenu_Raid", "100"},
+    };
+    for (const Case& c : cases) {
+        NPanelEnterGameUseFreeTicketGui* panel =
+            NPanelEnterGameUseFreeTicketGui::OpenUseFreeTicketGui(c.mode);
+        ASSERT_NE(panel, nullptr);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(panel->m_lbCaption->Text(), c.caption);
+        EXPECT_EQ(panel->m_TxPrice->Text(), c.price);
+        EXPECT_EQ(panel->m_lbTicketCount->Text(), "X 0");
+        EXPECT_TRUE(panel->m_WealthIcons[static_cast<std::size_t>(WealthType::Ruby)]->ActiveSelf());
+        panel->OnClick_UseTicket();
+        ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+        EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "GameEnter_ShotFreePass");
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(NPanelEnterGameUseFreeTicketGui::sm_Instance.Get(), panel) << "the panel stays open";
+        NOkMessageBox::CloseMessageBox();
+        eng::World::Destroy(&panel->Owner());
+        eng::testing::RunFrames(1);
     }
 }
 
