@@ -6,13 +6,16 @@
 #include "client/items/NCollectionInven.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NEventPageGate.h"
+#include "client/lobby/NNetBuffInfoGui.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/lobby/NPanelRandScreenGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
@@ -217,4 +220,54 @@ TEST_F(LobbyTablesTest, TheFreeTicketPanelShowsEachModesPriceAndRefusesWithoutAP
     }
 }
 
+// Counts the notices a buff widget sends by name.
+class NoticeTarget : public eng::Component {
+    ENG_CLASS(NoticeTarget, eng::Component)
+public:
+    void UpdateBuff() { ++m_Notices; }
+    int m_Notices = 0;
+};
+
+TEST_F(LobbyTablesTest, AnEndedAccountBuffNotifiesItsTargetOncePerSet) {
+    auto* target = eng::SceneObject::Create("Target")->AddComponent<NoticeTarget>();
+    eng::SceneObject* object = eng::SceneObject::Create("Buff");
+    auto* widget = object->AddComponent<NNetBuffInfoGui>();
+    widget->m_lbRemaindTimer =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Timer", object)->AddComponent<eng::GuiLabel>());
+    auto ended = std::make_shared<NetBuffInfo>();
+    ended->end_date = eng::DateTime::Now().AddSeconds(-5);
+    const NNetBuffInven::NNetBuffInstance buff(ended);
+    widget->Set(&buff, target, "UpdateBuff");
+    eng::testing::RunFrames(5);
+    EXPECT_EQ(target->m_Notices, 1);
+    widget->Set(&buff, target, "UpdateBuff");
+    eng::testing::RunFrames(3);
+    EXPECT_EQ(target->m_Notices, 2);
+    // A target without such an operation is no error.
+    widget->Set(&buff, target, "NoSuchOperation");
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(target->m_Notices, 2);
+}
+
+TEST_F(LobbyTablesTest, TheRandomScreenPutsItsButtonWithinTheRectangle) {
+    for (int width : {300, 1, 0}) {
+        eng::SceneObject* object = eng::SceneObject::Create("Rand");
+        auto* panel = object->AddComponent<NPanelRandScreenGui>();
+        auto* rect = eng::SceneObject::Create("Rect", object)->AddComponent<eng::GuiWidget>();
+        rect->SetDimensions(width, 10);
+        panel->m_AbleRandRect = eng::Ref<eng::GuiWidget>(rect);
+        panel->m_Button = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Button", object));
+        panel->m_Button->SetLocalPosition({7.0f, 20.0f, 1.0f});
+        for (int draw = 0; draw < 200; ++draw) {
+            panel->RandPosition();
+            const eng::Vector3 at = panel->m_Button->LocalPosition();
+            EXPECT_GE(at.x, static_cast<float>(-(width / 2)));
+            EXPECT_LT(at.x, static_cast<float>(width - width / 2 > 0 ? width - width / 2 : 1));
+            EXPECT_EQ(at.y, 20.0f);
+        }
+    }
+}
+
 }  // namespace
+
+ENG_OPERATIONS(NoticeTarget, ENG_OP(UpdateBuff))
