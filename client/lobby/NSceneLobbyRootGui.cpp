@@ -172,15 +172,17 @@ void NSceneLobbyRootGui::OnBattleNew() {
 
 void NSceneLobbyRootGui::UpdateBuff() {
     NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get();
-    for (const eng::Ref<NNetBuffInfoGui>& widget : m_BuffInfos) {
-        NNetBuffInfoGui* info = widget.Get();
-        if (!info) {
-            continue;
+    for (const BuffInfo& entry : m_BuffInfos) {
+        NNetBuffInfoGui* info = entry.m_Gui.Get();
+        const NBuffType type = info ? info->StrToBuffType() : entry.m_BuffType;
+        const NNetBuffInven::NNetBuffInstance* buff = buffs ? buffs->FindBuff(type) : nullptr;
+        if (info) {
+            info->Set(buff, this, "UpdateBuff");
         }
-        const NNetBuffInven::NNetBuffInstance* buff =
-            buffs ? buffs->FindBuff(info->StrToBuffType()) : nullptr;
-        info->Set(buff, this, "UpdateBuff");
-        info->Owner().SetActive(buff != nullptr);
+        eng::SceneObject* shown = info ? &info->Owner() : entry.m_Object.Get();
+        if (shown) {
+            shown->SetActive(buff != nullptr);
+        }
     }
     Reposition(m_gridPackage);
 }

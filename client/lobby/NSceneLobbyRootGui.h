@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NBuffType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
@@ -47,7 +48,17 @@ public:
     eng::Ref<NUpdateUserInfoGui> m_UserInfoGui;
     eng::Ref<eng::SceneObject> m_BtnSchool, m_EventBtn, m_SurvayEventBtn, m_NoticeEventBtn, m_PackageShopBtn;
     eng::Ref<eng::GuiGrid> m_gridTopMenu;
-    std::vector<eng::Ref<NNetBuffInfoGui>> m_BuffInfos;
+    // One account-buff widget per buff kind: its widget names its buff type; an entry without a widget
+    // gives the kind and the icon it shows.
+    struct BuffInfo {
+        BuffInfo() = default;
+        BuffInfo(NBuffType type, eng::Ref<eng::SceneObject> object, eng::Ref<NNetBuffInfoGui> gui = {})
+            : m_BuffType(type), m_Object(std::move(object)), m_Gui(std::move(gui)) {}
+        NBuffType m_BuffType = NBuffType::None;
+        eng::Ref<eng::SceneObject> m_Object;
+        eng::Ref<NNetBuffInfoGui> m_Gui;
+    };
+    std::vector<BuffInfo> m_BuffInfos;
     eng::Ref<NNetBuffInfoGui> m_BuffDetail;
     PackageType m_CurPackageType = PackageType::None;
     eng::Ref<eng::GuiGrid> m_gridPackage;
