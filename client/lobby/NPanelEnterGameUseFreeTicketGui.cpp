@@ -117,15 +117,7 @@ void NPanelEnterGameUseFreeTicketGui::UpdateGui() {
 }
 
 void NPanelEnterGameUseFreeTicketGui::UpdateWealth(WealthType eWealthType, int Count) {
-    const auto shown = static_cast<std::size_t>(eWealthType);
-    for (std::size_t i = 0; i < m_WealthIcons.size(); ++i) {
-        if (eng::SceneObject* icon = m_WealthIcons[i].Get()) {
-            icon->SetActive(i == shown);
-        }
-    }
-    if (eng::GuiLabel* price = m_TxPrice.Get()) {
-        price->SetText(NUtil::GetMoneyString(std::to_string(Count)));
-    }
+    NYSPriceDlg::ShowPrice(m_WealthIcons, m_TxPrice.Get(), eWealthType, Count);
 }
 
 void NPanelEnterGameUseFreeTicketGui::OnClick_UseTicket() {
