@@ -32,6 +32,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
@@ -227,4 +228,5 @@ void NClientContent::Register() {
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();
     RegisterScenes();
+    NLobbyContent::Register();
 }

@@ -66,3 +66,12 @@ void NItemInven::UpdateItemCombinePossibleList() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{2, "NItemInven", [] { NItemInven::Instance().Clear(); }};
+std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
+    std::uint32_t count = 0;
+    for (const auto& [guid, item] : m_Items) {
+        if (item && item->GetItemType() == type && item->ItemCount() > 0) {
+            count += static_cast<std::uint32_t>(item->ItemCount());
+        }
+    }
+    return count;
+}

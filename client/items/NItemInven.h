@@ -24,6 +24,8 @@ public:
     }
     // The number of item instances: the slots in use.
     std::size_t ItemCount() const { return m_Items.size(); }
+    // How many items of that type the player holds, over all stacks.
+    std::uint32_t GetNetUseMaterialsCount(NItemType type) const;
     // A stack of that item kind that is not full yet, or nothing.
     std::shared_ptr<NItemInstance> FindCountItemInstByIndexNoMax(int itemIndex) const;
     // The list must be fetched again before its count is trusted.

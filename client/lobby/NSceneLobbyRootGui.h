@@ -1,51 +1,169 @@
 #pragma once
 
 #include "client/data/NBuffType.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace eng {
+class AudioClip;
+class GuiGrid;
+class GuiToggle;
+class GuiTweenAlpha;
 class SceneObject;
-}
+}  // namespace eng
+class NNetBuffInfoGui;
+class NUpdateUserInfoGui;
 
-// The root screen of the player's own lobby: it lights the new-content marks of its buttons and shows the
-// account buffs that are running. Reply handlers ask it to refresh through its static instance.
+// The root screen of the player's own lobby: the feature buttons and their marks, the two folders, the
+// troop toggles, the header and the account buffs. Reply handlers ask it to refresh through its static
+// instance.
 class NSceneLobbyRootGui : public eng::Component {
     ENG_CLASS(NSceneLobbyRootGui, eng::Component)
 public:
+    static constexpr const char* kPath = "bundle/gui/lobby/NSceneLobbyRootGuiPreFab.prefab";
+    static constexpr const char* kBattleMenuPath = "bundle/gui/lobby/NBattleSelectDlgPrefab.prefab";
+
     ENG_ENUM_IN_CLASS(
         NewMarkType, std::int32_t,
         (WebNotice)(ItemCombine)(Collection)(Achieve)(Friend)(LeftFolder)(AchieveQuick)(Card)(Item)(SummonShop)(Guild)(AccountSkill)(AdvSchool)(Post)(SpecialEvent)(PackageShop)(PackageRuby)(PackageGold)(Package7Day)(Package7DayRuby)(PackageRubyBig)(Max))
-
-    // One account-buff icon and the buff kind it shows.
-    struct BuffInfo {
-        NBuffType m_BuffType = NBuffType::None;
-        eng::Ref<eng::SceneObject> m_Object;
-    };
+    ENG_ENUM_IN_CLASS(PackageType, std::int32_t,
+                      (None)(RubySmall)(RubyBig)(RubySpecial)(Gold)(SevenDay)(SevenDayRuby)(Max))
 
     static inline eng::Ref<NSceneLobbyRootGui> sm_Instance;
 
     // The mark objects by NewMarkType; the list may be shorter than Max and any entry may be empty.
     std::optional<std::vector<eng::Ref<eng::SceneObject>>> m_NewMarks;
-    eng::Ref<eng::SceneObject> m_objBattleNew;
+    eng::Ref<eng::SceneObject> m_DeckWarnObj;
+    std::vector<eng::Ref<eng::GuiToggle>> m_TroopToggles;
+    eng::Ref<eng::GuiToggle> m_TgFolder;
+    eng::Ref<eng::SceneObject> m_TgDefault, m_FolderObj, m_objFolderHide, m_objFolderShow;
+    eng::Ref<eng::GuiToggle> m_TgRtFolder;
+    eng::Ref<eng::SceneObject> m_TgRtDefault, m_RtFolderObj, m_objRtFolderHide, m_objRtFolderShow;
+    std::optional<NObjectTemplate> m_BattleMenuDlgPrefab;
+    eng::Ref<NUpdateUserInfoGui> m_UserInfoGui;
+    eng::Ref<eng::SceneObject> m_BtnSchool, m_EventBtn, m_SurvayEventBtn, m_NoticeEventBtn, m_PackageShopBtn;
+    eng::Ref<eng::GuiGrid> m_gridTopMenu;
+    // One account-buff widget per buff kind: its widget names its buff type; an entry without a widget
+    // gives the kind and the icon it shows.
+    struct BuffInfo {
+        BuffInfo() = default;
+        BuffInfo(NBuffType type, eng::Ref<eng::SceneObject> object, eng::Ref<NNetBuffInfoGui> gui = {})
+            : m_BuffType(type), m_Object(std::move(object)), m_Gui(std::move(gui)) {}
+        NBuffType m_BuffType = NBuffType::None;
+        eng::Ref<eng::SceneObject> m_Object;
+        eng::Ref<NNetBuffInfoGui> m_Gui;
+    };
     std::vector<BuffInfo> m_BuffInfos;
+    eng::Ref<NNetBuffInfoGui> m_BuffDetail;
+    PackageType m_CurPackageType = PackageType::None;
+    eng::Ref<eng::GuiGrid> m_gridPackage;
+    eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
+        m_BtnPackageGold;
+    eng::Ref<eng::SceneObject> m_WgtPackageDetail;
+    eng::Ref<eng::SceneObject> m_BtnPackage7Day, m_BtnPackage7DayRuby;
+    bool m_OpenFolder = false;
+    bool m_RtOpenFolder = false;
+    std::vector<eng::Ref<eng::SceneObject>> m_sideArrow, m_RtSideArrow;
+    eng::Ref<eng::SceneObject> m_BtnStoryObj;
+    eng::Ref<eng::SceneObject> m_BtnGameCenter, m_BtnGooglePlay;
+    eng::Ref<eng::SceneObject> m_objBattleNew;
+    eng::Ref<eng::SceneObject> m_ItemBookBtn;
+    eng::Ref<eng::SceneObject> m_ObjPackageFx, m_objSchoolFx;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
+    // Troop toggles, deck warning, header, platform buttons.
+    void UpdateSceneLobbyRootGui();
     // Lights every mark whose store has news (a mark whose store is absent stays dark), then the battle
     // mark; nothing at all without the mark list.
     void UpdateNewMarks();
-    // The battle button's mark follows the account's new-raid flag.
+    // The battle button's mark follows the raid flag and the road trial's reward flag.
     void OnBattleNew();
-    // Shows the icon of each buff kind that is running.
+    // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
+    void CloseTgFolder();
+    void FolderIcon(bool show);
+    void RightFolderIcon(bool show);
 
     // Whether the mark of that kind has news now.
     static bool IsNewMark(NewMarkType type);
+    // The header's name text: the nickname, escaped for the label's markup, and the account number
+    // saved at login when it is a decimal number.
+    static std::string HeaderName(std::string_view nickname, std::string_view accountNumber);
+
+    // Button handlers.
+    void ChangeToAventure();
+    void ChangeToAchievement();
+    void ChangeToShop();
+    void ChangeToSummonShop();
+    void ChangeToCompose();
+    void ChangeToSpecialCompose();
+    void ChangeToHero();
+    void ChangeToItem();
+    void ChangeToFriend();
+    void ChangeToBooks();
+    void ChangeToRune();
+    void ChangeToInvade();
+    void ChangeToMulti();
+    void ChangeToItemMake();
+    void ChangeToItemBook();
+    void ChangeToInfinity();
+    void ChangeToInventory();
+    void ChangeToStory();
+    void ChangeToGuild();
+    void ChangeToTrade();
+    void ChangeToQuest();
+    void ChangeToConquest();
+    void ChangeToDaysDungeon();
+    void ChangeToLobbyNotice();
+    void ChangeToEvent();
+    void OnClick_OpenPostDlg();
+    void OnClick_SpecialEvent();
+    void OnClick_OpenCollection();
+    void OnClick_AchieveDlg();
+    void OnClick_AdvSchoolDlg();
+    void OnClick_OpenAttendence();
+    void OnClick_OpenOption();
+    void OnClick_OpenHelp();
+    void OnClick_Battle();
+    void OnClick_PackageShop();
+    void OnClick_CamDragGui();
+    void OnClick_SelectDeck1() { SelectDeck(1); }
+    void OnClick_SelectDeck2() { SelectDeck(2); }
+    void OnClick_SelectDeck3() { SelectDeck(3); }
+    void OnClick_InvadeNotifyOk();
+    void OnToggle_Folder();
+    void OnToggle_RtFolder();
+
+    static void RegisterTemplate();
+
+private:
+    void SelectDeck(int troopsNo);
+    void Folder(bool show, bool right);
+    void PushOnCurrent(const char* path);
+    void PushOnLobby(const char* path);
 };
 
-ENG_OPERATIONS(NSceneLobbyRootGui)
+ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(UpdateNewMarks),
+               ENG_OP(OnBattleNew), ENG_OP(UpdateBuff), ENG_OP(CloseTgFolder), ENG_OP(ChangeToAventure),
+               ENG_OP(ChangeToAchievement), ENG_OP(ChangeToShop), ENG_OP(ChangeToSummonShop),
+               ENG_OP(ChangeToCompose), ENG_OP(ChangeToSpecialCompose), ENG_OP(ChangeToHero),
+               ENG_OP(ChangeToItem), ENG_OP(ChangeToFriend), ENG_OP(ChangeToBooks), ENG_OP(ChangeToRune),
+               ENG_OP(ChangeToInvade), ENG_OP(ChangeToMulti), ENG_OP(ChangeToItemMake),
+               ENG_OP(ChangeToItemBook), ENG_OP(ChangeToInfinity), ENG_OP(ChangeToInventory),
+               ENG_OP(ChangeToStory), ENG_OP(ChangeToGuild), ENG_OP(ChangeToTrade), ENG_OP(ChangeToQuest),
+               ENG_OP(ChangeToConquest), ENG_OP(ChangeToDaysDungeon), ENG_OP(ChangeToLobbyNotice),
+               ENG_OP(ChangeToEvent), ENG_OP(OnClick_OpenPostDlg), ENG_OP(OnClick_SpecialEvent),
+               ENG_OP(OnClick_OpenCollection), ENG_OP(OnClick_AchieveDlg), ENG_OP(OnClick_AdvSchoolDlg),
+               ENG_OP(OnClick_OpenAttendence), ENG_OP(OnClick_OpenOption), ENG_OP(OnClick_OpenHelp),
+               ENG_OP(OnClick_Battle), ENG_OP(OnClick_PackageShop), ENG_OP(OnClick_CamDragGui),
+               ENG_OP(OnClick_SelectDeck1), ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3),
+               ENG_OP(OnClick_InvadeNotifyOk), ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder))

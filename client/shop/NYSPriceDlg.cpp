@@ -22,13 +22,18 @@ void NYSPriceDlg::OpenNYSPriceDlg(std::string_view cationText, std::string_view 
 }
 
 void NYSPriceDlg::UpdateWealth(WealthType eWealthType, int Count) {
+    ShowPrice(m_WealthIcons, m_TxPrice.Get(), eWealthType, Count);
+}
+
+void NYSPriceDlg::ShowPrice(const std::vector<eng::Ref<eng::SceneObject>>& icons, eng::GuiLabel* price,
+                            WealthType eWealthType, int Count) {
     const auto shown = static_cast<std::size_t>(eWealthType);
-    for (std::size_t i = 0; i < m_WealthIcons.size(); ++i) {
-        if (eng::SceneObject* icon = m_WealthIcons[i].Get()) {
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (eng::SceneObject* icon = icons[i].Get()) {
             icon->SetActive(i == shown);
         }
     }
-    if (eng::GuiLabel* price = m_TxPrice.Get()) {
+    if (price) {
         price->SetText(NUtil::GetMoneyString(std::to_string(Count)));
     }
 }

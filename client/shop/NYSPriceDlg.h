@@ -30,6 +30,10 @@ public:
                                 eng::Component* noCallbackObj, std::string_view noCallbackFunc);
     // Shows only the icon of that wealth and the count grouped by threes.
     void UpdateWealth(WealthType eWealthType, int Count);
+    // Shows the icon at the wealth type's index (hiding the others) and the count in money format: the price
+    // line that every price panel shares.
+    static void ShowPrice(const std::vector<eng::Ref<eng::SceneObject>>& icons, eng::GuiLabel* price,
+                          WealthType eWealthType, int Count);
 
     void Start() override;
     // The price label and the wealth icons of the built-in template.

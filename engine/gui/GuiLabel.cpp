@@ -117,6 +117,18 @@ void GuiLabel::MarkChanged() {
     }
 }
 
+std::string GuiLabel::EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '[') {
+            out += '[';
+        }
+    }
+    return out;
+}
+
 std::string GuiLabel::StripMarkup(std::string_view text) {
     std::string out;
     for (const Run& run : ParseMarkup(text, Color::White())) {
@@ -137,6 +149,12 @@ std::vector<GuiLabel::Run> GuiLabel::ParseMarkup(std::string_view text, const Co
     };
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '[') {
+            // "[[" is a bracket that opens no tag.
+            if (text.substr(i, 2) == "[[") {
+                current += '[';
+                i += 2;
+                continue;
+            }
             if (text.substr(i, 3) == "[-]") {
                 flush();
                 if (stack.size() > 1) {

@@ -49,6 +49,9 @@ public:
     std::vector<Run> ColoredRuns() const;
 
     static std::string StripMarkup(std::string_view text);
+    // The text as it must be written into markup to print as it stands ("[" doubled): for texts from
+    // outside, such as other players' names.
+    static std::string EscapeMarkup(std::string_view text);
     static std::vector<Run> ParseMarkup(std::string_view text, const Color& base);
     // The width of one line of plain text at a font size.
     static float LineWidth(std::string_view text, int fontSize);

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/CommunityKit.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/LocalDevice.h"
 #include "engine/platform/LocalNotifications.h"
@@ -23,6 +24,7 @@ struct PlatformState {
     std::unique_ptr<GameServicesKit> gameServices;
     std::unique_ptr<SocialKit> socialKit;
     std::unique_ptr<StoreKit> storeKit;
+    std::unique_ptr<CommunityKit> communityKit;
 };
 
 // The service in the slot; on first use a Made over the configuration.
@@ -82,6 +84,14 @@ StoreKit& Platform::GetStoreKit() {
     return Lazy<StoreKit>(State().storeKit);
 }
 
+CommunityKit& Platform::GetCommunityKit() {
+    PlatformState& state = State();
+    if (!state.communityKit) {
+        state.communityKit = std::make_unique<CommunityKit>();
+    }
+    return *state.communityKit;
+}
+
 void Platform::SetDevice(std::unique_ptr<Device> device) {
     State().device = std::move(device);
 }
@@ -107,6 +117,7 @@ void Platform::Reset() {
     state.gameServices.reset();
     state.socialKit.reset();
     state.storeKit.reset();
+    state.communityKit.reset();
     state.config.reset();
 }
 

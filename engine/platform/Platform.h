@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class CommunityKit;
 class Device;
 class GameServicesKit;
 class NativeBridge;
@@ -30,6 +31,8 @@ public:
     static GameServicesKit& GetGameServices();
     static SocialKit& GetSocialKit();
     static StoreKit& GetStoreKit();
+    // The community portal's widget and home page: a recording kit on this machine.
+    static CommunityKit& GetCommunityKit();
     // A new web view for a page screen; the caller owns it.
     static std::unique_ptr<WebView> CreateWebView();
 

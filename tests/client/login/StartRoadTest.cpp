@@ -14,7 +14,7 @@
 #include "engine/testing/Testing.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/LoginWalk.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/LocalRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,48 +28,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Ending = testing_player::LoginWalk::Ending;
 
 // The whole client from its first scene against the stand-ins with the sample pack, the player's part played
-// by the console walk; the settings, the bundle cache and the accounts outlive a restart, as on a device.
-class StartRoadTest : public testsupport::ClientTest {
+// by the console walk.
+class StartRoadTest : public testsupport::LocalRunTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        eng::Settings::Main().DeleteAll();
-        m_Root = fs::temp_directory_path() /
-                 ("nclient-start-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_Root);
-        NBundleCache::SetFolder((m_Root / "bundles").string());
-        m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
-        ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
-    }
-    void TearDown() override {
-        NSession::ClearPacket();
-        m_Peers.reset();
-        eng::Http::SetClient(nullptr);
-        ForgetRun();
-        NSLVSystemManager::sm_ServiceHosts.clear();
-        ClientTest::TearDown();
-        std::error_code ignored;
-        fs::remove_all(m_Root, ignored);
-    }
-    // The class-level state of a run, which a new process starts without.
-    static void ForgetRun() {
-        NSLVSystemManager::m_SLV.reset();
-        NPlatformLoginManager::PlatformType = PlatformCode::None;
-        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
-        NDataManager::sm_LoadedComplete = false;
-        AssetLoader::Current = 0;
-        AssetLoader::Max = 0;
-    }
-    // The program ends and starts again on the same device.
-    void Restart() {
-        NSession::ClearPacket();
-        ForgetRun();
-        ClientTest::SetUp();
+    void Restart() override {
+        LocalRunTest::Restart();
         m_Steps.clear();
     }
     // Frames from the first scene until the walk ends or the budget is spent, paced so that loopback
@@ -95,8 +61,6 @@ protected:
         return total;
     }
 
-    fs::path m_Root;
-    std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;
     std::vector<std::string> m_Steps;
 };
 

@@ -1,0 +1,83 @@
+#include "client/lobby/NLobbyContent.h"
+
+#include "client/app/NClientContent.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NPlayerHeadUpGui.h"
+#include "client/battle/NPlayerTouch.h"
+#include "client/lobby/NBattleSelectDlgGui.h"
+#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NPlayerDetailShortCutGui.h"
+#include "client/lobby/NQuickMenuDlg.h"
+#include "client/lobby/NRtLobbyManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/resources/NLobbyLoading.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kLobbyLevels = 5;
+constexpr int kHeroSlots = 5;
+constexpr const char* kLobbyLoadingPath = "Resources/Scenes/sceneLobbyLoading";
+
+// One lobby scene: the GUI and its manager, five hero places in a shallow arc with a camera place each, and
+// the markers where fire burns after an invasion. The five levels differ in their scenery only.
+void BuildLobby(int level) {
+    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject* object = eng::SceneObject::Create("NRtLobbyManager");
+    auto* manager = object->AddComponent<NRtLobbyManager>();
+    manager->m_SessionPath = NClientContent::kSessionPath;
+    manager->m_MainGuiPath = NSceneLobbyRootGui::kPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+    manager->m_BgmList.clear();
+    eng::SceneObject* scenery = eng::SceneObject::Create("LobbyLv" + std::to_string(level));
+    manager->m_SpawnObjList.emplace();
+    for (int slot = 0; slot < kHeroSlots; ++slot) {
+        const float x = -4.0f + 2.0f * static_cast<float>(slot);
+        const float z = slot == 2 ? 0.0f : (slot == 1 || slot == 3 ? 0.5f : 1.0f);
+        eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), scenery);
+        place->SetLocalPosition({x, 0.0f, z});
+        auto* unit = place->AddComponent<NPlayer>();
+        place->AddComponent<NPlayerTouch>();
+        manager->m_SpawnObjList->emplace_back(unit);
+        eng::SceneObject* camera = eng::SceneObject::Create("CamPos" + std::to_string(slot + 1), scenery);
+        camera->SetLocalPosition({x, 1.5f, z - 4.0f});
+        manager->m_DeckCamPosList.emplace_back(camera);
+    }
+    eng::SceneObject* burn = eng::SceneObject::Create("InvadeBurn", scenery);
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject::Create("Burn" + std::to_string(i + 1), burn)
+            ->SetLocalPosition({-3.0f + 3.0f * static_cast<float>(i), 0.0f, 3.0f});
+    }
+    manager->m_InvadeBurnGroup = eng::Ref<eng::SceneObject>(burn);
+}
+
+}  // namespace
+
+std::string NLobbyContent::LobbyScenePath(int level) {
+    return "bundle/scene/inlobby/sceneLobbyLv" + std::to_string(level);
+}
+
+void NLobbyContent::Register() {
+    NPanelTopMenu::RegisterTemplate();
+    NQuickMenuDlg::RegisterTemplate();
+    NSceneLobbyRootGui::RegisterTemplate();
+    NBattleSelectDlgGui::RegisterTemplate();
+    NPlayerHeadUpGui::RegisterTemplate();
+    NPlayerDetailShortCutGui::RegisterTemplate();
+    NPanelInvadeNotifyPopup::RegisterTemplate();
+    NPanelEnterGameUseFreeTicketGui::RegisterTemplate();
+    // The loading scene on the way into the lobby, built in like the other loading scenes.
+    eng::SceneManager::Register(kLobbyLoadingPath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        auto* loading = eng::SceneObject::Create("NLobbyLoading")->AddComponent<NLobbyLoading>();
+        loading->m_SessionPath = NClientContent::kSessionPath;
+    });
+    for (int level = 1; level <= kLobbyLevels; ++level) {
+        eng::SceneManager::Register(LobbyScenePath(level), [level](eng::Scene&) { BuildLobby(level); });
+    }
+}

@@ -1,0 +1,35 @@
+#include "client/lobby/NLobbyGate.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+
+bool NLobbyGate::IsEditor() {
+    return eng::Platform::GetDevice().Platform() == eng::RuntimePlatform::WindowsEditor;
+}
+
+bool NLobbyGate::IsStaff() {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && static_cast<int>(user->m_UserType) > 4;
+}
+
+bool NLobbyGate::CheckGuildEntry() {
+    if (IsEditor()) {
+        return true;
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user || !NConstants::sm_Instance) {
+        eng::Log::Error("ChangeToGuild: no account or constants");
+        return false;
+    }
+    if (IsStaff() || user->IsClearChapter(3, NLevelOfDifficulty::Easy, NAdvStageDepth::World1)) {
+        return true;
+    }
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("GUILD_ENTER_CONDITION"), nullptr, "");
+    return false;
+}

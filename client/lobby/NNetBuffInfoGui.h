@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/data/NBuffType.h"
+#include "client/model/NNetBuffInven.h"
+#include "engine/core/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace eng {
+class GuiLabel;
+}
+
+// One account-buff widget: the buff's description and remaining time, and a notice by operation name to
+// its target, once, when the buff has run out.
+class NNetBuffInfoGui : public eng::Component {
+    ENG_CLASS(NNetBuffInfoGui, eng::Component)
+public:
+    std::string m_BuffTypeString;
+    std::optional<NNetBuffInven::NNetBuffInstance> m_Inst;
+    eng::Ref<eng::Component> m_Target;
+    std::string m_Method;
+    eng::Ref<eng::GuiLabel> m_lbRemaindTimer;
+    eng::Ref<eng::SceneObject> m_DetailPos;
+    bool m_Call = false;
+
+    // The widget's buff type by its name; None for an empty or unknown name.
+    NBuffType StrToBuffType() const;
+
+    // Shows the buff (none: an empty text) and re-arms the run-out notice.
+    void Set(const NNetBuffInven::NNetBuffInstance* inst, eng::Component* target,
+             std::string update_callback);
+    void Update() override;
+    void UpdateGui();
+    void CallBack();
+    void OnClick_Buff() {}
+};
+
+ENG_OPERATIONS(NNetBuffInfoGui, ENG_OP(UpdateGui), ENG_OP(CallBack), ENG_OP(OnClick_Buff))

@@ -1,0 +1,406 @@
+#include "client/lobby/NRtLobbyManager.h"
+
+#include "client/app/NConfigManager.h"
+#include "client/app/NMainCamera.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NPlayer.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NPopupManager.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NPlayerDetailShortCutGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/net/NMessageBoxReview.h"
+#include "client/net/NPlatformManager.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "client/shop/NShopInven.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiTweener.h"
+#include "engine/platform/CommunityKit.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+void EnterStage(NSceneStage stage) {
+    if (NSession* session = NSession::sm_Session()) {
+        session->SetCurrentStage(stage);
+        session->PushSceneStage(stage);
+    }
+}
+
+// The dialog a summon returns to, by where it was started from; none for the others.
+const char* SummonReturnDialog(InLotteryForm from) {
+    switch (from) {
+        case InLotteryForm::Post:
+            return "bundle/gui/post/NPostBoxPrefab.prefab";
+        case InLotteryForm::Achievement:
+            return "bundle/gui/achievement/NAchievementDlgPrefab.prefab";
+        case InLotteryForm::AdvSchool:
+            return "bundle/gui/achievement/NPanelAdvSchoolDlgPrefab.prefab";
+        case InLotteryForm::Binggo:
+            return "bundle/gui/event/NEventBingGoDlg.prefab";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void NRtLobbyManager::Awake() {
+    NLobbyManager::Awake();
+    sm_RtInstance = eng::Ref<NRtLobbyManager>(this);
+}
+
+void NRtLobbyManager::OnDestroy() {
+    NLobbyManager::OnDestroy();
+    if (sm_RtInstance.Get() == this) {
+        sm_RtInstance.Reset();
+    }
+}
+
+void NRtLobbyManager::Start() {
+    const NSession* session = NSession::sm_Session();
+    if (session && session->SessionAction() == NSessionAction::SessionAction_Visit) {
+        m_MainGuiPrefab.reset();
+        m_MainGuiPath = m_LobbyVisitRootGuiPath;
+        m_TopMenu = NTopMenu::TopMenu_AS_G_R_D;
+    }
+    NLobbyManager::Start();
+}
+
+bool NRtLobbyManager::IsTutorialBlocking() const {
+    // A running tutorial would be told by the tutorial screen, which is not in this client yet.
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && user->IsForceTutorial();
+}
+
+void NRtLobbyManager::InitLobby() {
+    NSession* session = NSession::sm_Session();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    // 1. The forced tutorial needs chapter 1's information first; its reply starts the lobby again.
+    if (user && user->IsForceTutorial() && user->Request_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy)) {
+        return;
+    }
+    const NSessionAction action = session ? session->SessionAction() : NSessionAction::SessionAction_None;
+    // 2. An invasion target's lobby.
+    if (action == NSessionAction::SessionAction_Invade) {
+        session->SetSessionAction(NSessionAction::SessionAction_None);
+        EnterStage(NSceneStage::SceneStage_LobbyInvade);
+        if (eng::SceneObject* mainGui = m_MainGui.Get()) {
+            eng::World::Destroy(mainGui);
+        }
+        if (!m_LobbyInvadeRootGuiPath.empty()) {
+            m_MainGui = eng::Ref<eng::SceneObject>(SetMainGui(m_LobbyInvadeRootGuiPath));
+        }
+        NPanelTopMenu::OpenTopMenu(NTopMenu::TopMenu_None);
+        SpawnMainDeckForInvade(1);
+        return;
+    }
+    // 3. A visited player's lobby.
+    if (action == NSessionAction::SessionAction_Visit) {
+        session->SetSessionAction(NSessionAction::SessionAction_None);
+        EnterStage(NSceneStage::SceneStage_LobbyVisit);
+        NPanelTopMenu::OpenTopMenu(NTopMenu::TopMenu_None);
+        SpawnMainDeckForVisit(1);
+        return;
+    }
+    // 4. The player's own lobby.
+    EnterStage(NSceneStage::SceneStage_Lobby);
+    // 7. The day's display information.
+    SendDisplay();
+    // 8. Lists that each model fetches only when it lacks them.
+    if (user) {
+        user->RequestExistedCardList(false);
+    }
+    NCardTroopInven::Request_TroopsDetailInfo(TroopType::Troop_Base);
+    // 9 to 11.
+    SpawnMainTroops();
+    RegistPopup();
+    if (user) {
+        user->ProcessTutorial();
+    }
+    // 13 to 15.
+    if (!IsTutorialBlocking()) {
+        SetInvadeNotifyPopup();
+    }
+    TryConnectChatServer();
+    if (NConfigManager::Review_Possible()) {
+        NMessageBoxReview::OpenMessagReview();
+    }
+    // 16. The community page, once per run.
+    NPlatformManager* platform = NPlatformManager::sm_Instance.Get();
+    if (!IsTutorialBlocking() && platform && !platform->DirtyNaverCafe()) {
+        platform->SetDirtyNaverCafe(true);
+        const eng::RuntimePlatform runtime = eng::Platform::GetDevice().Platform();
+        if (runtime == eng::RuntimePlatform::Android || runtime == eng::RuntimePlatform::IPhonePlayer) {
+            eng::CommunityKit& community = eng::Platform::GetCommunityKit();
+            community.SetWidgetPosition(eng::CommunityKit::Side::Left, 80);
+            community.StartWidget();
+            if (!NUserInstance::IsLockContent(NPolicyLockContent::LobbyPlug, true)) {
+                community.StartHome();
+            }
+        }
+    }
+}
+
+void NRtLobbyManager::SendDisplay() {
+    NSession* session = NSession::sm_Session();
+    if (!session || !session->DirtyDisplay) {
+        return;
+    }
+    session->DirtyDisplay = false;
+    session->StartTask(session->Process_NotifyDisplay(), "Process_NotifyDisplay");
+}
+
+bool NRtLobbyManager::IsDisplayDayChanged(eng::DateTime lastDisplay, eng::DateTime serverNow) {
+    if (lastDisplay == eng::DateTime::MinValue()) {
+        return false;
+    }
+    // The server's new day is a few seconds old, so that its day-bound answers have turned over too.
+    return serverNow.Date() > lastDisplay.Date() &&
+           serverNow.TimeOfDay().TotalSeconds() >= kDisplayDayWaitSeconds;
+}
+
+void NRtLobbyManager::Update() {
+    NLobbyManager::Update();
+    const float delta = eng::Time::DeltaTime();
+    if (m_ReturnMainCam) {
+        m_ReturnMainCamTime -= delta;
+        if (m_ReturnMainCamTime <= 0.0f) {
+            m_ReturnMainCam = false;
+            m_ReturnMainCamTime = 0.0f;
+            InitMainCameraPosition();
+        }
+    }
+    fServerConnectTime += delta;
+    if (fServerConnectTime >= kPeriodSeconds) {
+        TryConnectChatServer();
+    }
+    fChatTooltipTime += delta;
+    if (fChatTooltipTime >= kPeriodSeconds) {
+        TryChatTooltip();
+    }
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->Check_UpdateAttendence();
+    }
+    if (NSession* session = NSession::sm_Session();
+        session && IsDisplayDayChanged(session->LastDisplayTime, session->GetServerTimeNow())) {
+        SendDisplay();
+    }
+}
+
+void NRtLobbyManager::OnProcess_ItemListAll() {
+    NLobbyManager::OnProcess_ItemListAll();
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->ProcessTutorial();
+    }
+}
+
+void NRtLobbyManager::OnNotify_SimpleTap(eng::SceneObject* /*pickedObject*/) {
+    ReturnMainCameraPosition(0.01f);
+}
+
+void NRtLobbyManager::ReturnMainCameraPosition(float waitTime) {
+    m_ReturnMainCam = true;
+    m_ReturnMainCamTime = waitTime;
+}
+
+void NRtLobbyManager::TryConnectChatServer() {
+    // The chat connection and its server lists come with the chat client, which is not in this client yet.
+    fServerConnectTime = 0.0f;
+}
+
+std::string NRtLobbyManager::ChatTipKey(int level, int a, int b, int c, int extra) {
+    if (level <= 10) {
+        return extra % 2 == 1 ? eng::TextFormat::Format("Message_Tip10_{0}", a)
+                              : eng::TextFormat::Format("Message_TipAll_{0}", c);
+    }
+    if (level <= 15) {
+        return extra % 2 == 1 ? eng::TextFormat::Format("Message_Tip15_{0}", b)
+                              : eng::TextFormat::Format("Message_TipAll_{0}", c);
+    }
+    return eng::TextFormat::Format("Message_TipAll_{0}", c);
+}
+
+void NRtLobbyManager::TryChatTooltip() {
+    fChatTooltipTime = 0.0f;
+    const int a = eng::Random::Range(1, 10);
+    const int b = eng::Random::Range(1, 10);
+    const int c = eng::Random::Range(1, 27);
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return;
+    }
+    const int level = user->UserLevel();
+    const int extra = level <= 15 ? eng::Random::Range(1, 10) : 0;
+    const std::string tip = NUtil::Localize(ChatTipKey(level, a, b, c, extra));
+    // The tip goes to the chat store with the chat client; until then it is only written to the log.
+    eng::Log::Info(eng::TextFormat::Format("[ffdf3e]{0} {1}", "Tip!", tip));
+}
+
+void NRtLobbyManager::RegistPopup() {
+    NPopupManager* popups = NPopupManager::sm_Instance.Get();
+    if (!popups) {
+        return;
+    }
+    RegistAttendence(false);
+    if (NConstants::sm_Instance) {
+        NShopInven& shop = NShopInven::Instance();
+        const InLotteryForm from = shop.LotteryFrom;
+        shop.LotteryFrom = InLotteryForm::None;
+        if (const char* dialog = SummonReturnDialog(from)) {
+            popups->Add_Popup(dialog, NSceneStage::SceneStage_Lobby, 0.2f);
+        }
+    }
+    popups->PushPopup();
+}
+
+void NRtLobbyManager::RegistAttendence(bool bForcePush) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NPopupManager* popups = NPopupManager::sm_Instance.Get();
+    if (!user || !popups) {
+        return;
+    }
+    const std::pair<NAttendanceData::NAttendanceType, const char*> boards[] = {
+        {NAttendanceData::NAttendanceType::Default, kAttendancePath},
+        {NAttendanceData::NAttendanceType::Day7Event, kEventAttendancePath},
+    };
+    for (const auto& [type, path] : boards) {
+        const NUserInstance::AttendenceInstance* board = user->FindAttendence(type);
+        if (board && board->net && board->NeedAttendenceCheck()) {
+            popups->Add_Attendance(path, static_cast<int>(board->net->AttendenceIndex), 0.0f);
+        }
+    }
+    if (!IsTutorialBlocking() || bForcePush) {
+        PopDialog();
+        popups->PushPopup();
+    }
+}
+
+void NRtLobbyManager::SetInvadeNotifyPopup() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user || !user->m_Invade_history || user->m_Invade_history->history_seq == 0) {
+        return;
+    }
+    const NetInvadeHistory history = *user->m_Invade_history;
+    if (history.target_nick_name == NConfigManager::LastInvadeNickName()) {
+        return;
+    }
+    NConfigManager::SetLastInvadeNickName(history.target_nick_name);
+    eng::SceneObject* object =
+        CreateGui(kInvadeNotifyPath, nullptr, GameLoad::CachingType::Mortality_LoadStep);
+    NPanelInvadeNotifyPopup* popup = object ? object->GetComponent<NPanelInvadeNotifyPopup>() : nullptr;
+    if (!popup) {
+        return;
+    }
+    popup->SetInvade_history(history);
+    SetInvadeBurn(true);
+    user->m_Invade_history.reset();
+}
+
+void NRtLobbyManager::SetInvadeBurn(bool show) {
+    if (!show) {
+        if (m_InvadeBurnList) {
+            for (const eng::Ref<eng::SceneObject>& fire : *m_InvadeBurnList) {
+                if (eng::SceneObject* live = fire.Get()) {
+                    eng::World::Destroy(live);
+                }
+            }
+            m_InvadeBurnList->clear();
+        }
+        return;
+    }
+    eng::SceneObject* group = m_InvadeBurnGroup.Get();
+    if (group && !m_InvadeBurnList) {
+        m_InvadeBurnList.emplace();
+    }
+    auto effect = AssetLoader::LoadAsset<NObjectTemplate>(kInvadeBurnPath, true,
+                                                          GameLoad::CachingType::Mortality_LoadStep);
+    if (!effect || !m_InvadeBurnList || !group) {
+        return;
+    }
+    for (int i = 0; i < group->ChildCount(); ++i) {
+        const eng::SceneObject* marker = group->GetChild(i);
+        eng::SceneObject* fire = effect->Instantiate();
+        fire->SetPosition(marker->Position());
+        fire->SetRotation(marker->Rotation());
+        m_InvadeBurnList->emplace_back(fire);
+    }
+}
+
+void NRtLobbyManager::InitMainCameraPosition() {
+    NMainCamera* camera = m_MainCamera.Get();
+    if (!camera || !m_SpawnObjList) {
+        return;
+    }
+    std::vector<eng::Ref<eng::SceneObject>> chase;
+    for (const eng::Ref<NPlayer>& slot : *m_SpawnObjList) {
+        if (NPlayer* unit = slot.Get()) {
+            chase.emplace_back(&unit->Owner());
+        }
+    }
+    const eng::Vector3 lookAt{0.0f, 1.3f, 0.0f};
+    camera->SetCameraFit(chase, 0.0f, eng::Vector3{0.0f, 2.6f, -10.0f} - lookAt, lookAt);
+}
+
+void NRtLobbyManager::OnTouch_Player(NPlayer* player) {
+    if (!player) {
+        return;
+    }
+    StopTask(m_CamFocus);
+    m_CamFocus = StartTask(OnTouch_PlayerCo(eng::Ref<NPlayer>(player)), "OnTouch_PlayerCo");
+}
+
+eng::Task NRtLobbyManager::OnTouch_PlayerCo(eng::Ref<NPlayer> player) {
+    if (!player) {
+        co_return;
+    }
+    if (NMainCamera* camera = m_MainCamera.Get()) {
+        eng::Vector3 position{0.0f, 0.0f, 0.0f};
+        if (m_SpawnObjList) {
+            for (std::size_t i = 0; i < m_SpawnObjList->size(); ++i) {
+                if ((*m_SpawnObjList)[i].Get() == player.Get() && i < m_DeckCamPosList.size() &&
+                    m_DeckCamPosList[i]) {
+                    position = m_DeckCamPosList[i]->Position();
+                }
+            }
+        }
+        camera->SetCameraMove(position, player->GetHitPosition(), false, 0.0f);
+        ReturnMainCameraPosition(4.0f);
+    }
+    if (const NConstants* constants = NConstants::sm_Instance.Get(); constants && player->m_Ai) {
+        player->m_Ai->AniState_Social(constants->Social_Intro);
+    }
+    const NSession* session = NSession::sm_Session();
+    if (!session || session->CurrentStage() != NSceneStage::SceneStage_Lobby) {
+        co_return;
+    }
+    if (NPlayerDetailShortCutGui* shortcut = m_NPlayerDetailShortCutGui.Get()) {
+        for (eng::GuiTweener* tween : shortcut->Owner().GetComponentsInChildren<eng::GuiTweener>(true)) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+        if (shortcut->Player() != player.Get()) {
+            shortcut->SetPlayer(player.Get());
+        }
+        co_return;
+    }
+    auto prefab = AssetLoader::LoadAsset<NObjectTemplate>(kShortCutPath, true,
+                                                          GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* label = prefab ? NGuiBase::AddChild(UI_Cam(), *prefab, false) : nullptr;
+    NPlayerDetailShortCutGui* shortcut = label ? label->GetComponent<NPlayerDetailShortCutGui>() : nullptr;
+    if (!shortcut) {
+        co_return;
+    }
+    m_NPlayerDetailShortCutGui = eng::Ref<NPlayerDetailShortCutGui>(shortcut);
+    shortcut->SetPlayer(player.Get());
+}

@@ -1,0 +1,266 @@
+#include "client/app/NConfigManager.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NPlayer.h"
+#include "client/data/NAttendanceData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/gui/NPopupManager.h"
+#include "client/lobby/NLobbyManager.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NRtLobbyManager.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/net/NSession.h"
+#include "client/shop/NShopInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A lobby with five hero places, an account, the popup queue and the constants object, as the lobby scene
+// and the first scene leave them.
+class LobbyManagerTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::DateTime::SetClock([this] { return m_Now.Ticks(); });
+        eng::DateTime::SetLocalOffset(eng::TimeSpan());
+        eng::SceneObject::Create("NConstants")->AddComponent<NConstants>();
+        m_Popups = eng::SceneObject::Create("NPopupManager")->AddComponent<NPopupManager>();
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        // Past the forced tutorial, whose refreshes would come first.
+        m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+        m_Lobby = MakeScreen<NRtLobbyManager>();
+        m_Lobby->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
+        m_Lobby->m_SpawnObjList.emplace();
+        for (int slot = 0; slot < 5; ++slot) {
+            m_Lobby->m_SpawnObjList->emplace_back(
+                eng::SceneObject::Create("Hero" + std::to_string(slot + 1))->AddComponent<NPlayer>());
+        }
+        NShopInven::Instance().LotteryFrom = InLotteryForm::None;
+    }
+    void TearDown() override {
+        eng::DateTime::SetClock({});
+        eng::DateTime::SetLocalOffset(std::nullopt);
+        NShopInven::Instance().LotteryFrom = InLotteryForm::None;
+        // The requests the lobby queued have no server here; the queue is the class's.
+        NSession::ClearPacket();
+        ClientTest::TearDown();
+    }
+    NSession& Session() { return *NSession::sm_Session(); }
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> paths;
+        for (const auto& info : m_Popups->m_PopupList) {
+            paths.push_back(info->m_path);
+        }
+        return paths;
+    }
+    // Two attendance boards with days left: the daily one (1) and the seven-day event (2).
+    void Boards() {
+        std::vector<NAttendanceData> rows(2);
+        rows[0].m_DataIndex = 1;
+        rows[0].m_AttendanceType = NAttendanceData::NAttendanceType::Day7Event;
+        rows[1].m_DataIndex = 2;
+        rows[1].m_AttendanceType = NAttendanceData::NAttendanceType::Default;
+        for (NAttendanceData& row : rows) {
+            for (std::uint16_t day = 1; day <= 7; ++day) {
+                row.m_Step[day].m_Day = day;
+            }
+        }
+        testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, rows,
+                                  &NAttendanceData::m_DataIndex);
+        NetAttendenceInfo event;
+        event.AttendenceIndex = 1;
+        event.Day = 2;
+        NetAttendenceInfo daily;
+        daily.AttendenceIndex = 2;
+        daily.Day = 3;
+        m_User->BuildAttendenceInstance({event, daily});
+    }
+    static std::shared_ptr<NCardInstance> Hero(int index, std::uint8_t slot) {
+        auto hero = std::make_shared<NCardInstance>(index);
+        hero->SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);
+        return hero;
+    }
+    // The card index standing in each place; 0 for an empty or hidden place.
+    std::vector<int> Standing() const {
+        std::vector<int> indices;
+        for (const eng::Ref<NPlayer>& slot : *m_Lobby->m_SpawnObjList) {
+            const NPlayer* unit = slot.Get();
+            indices.push_back(unit->Owner().ActiveSelf() && unit->CardInst()
+                                  ? static_cast<int>(unit->CardInst()->CardIndex())
+                                  : 0);
+        }
+        return indices;
+    }
+
+    eng::DateTime m_Now{2031, 5, 6, 12, 0, 0};
+    NPopupManager* m_Popups = nullptr;
+    NUserInstance* m_User = nullptr;
+    NDataManager* m_Data = nullptr;
+    NRtLobbyManager* m_Lobby = nullptr;
+};
+
+TEST_F(LobbyManagerTest, AVisitShowsTheVisitedLobbyWithoutPopupsOrDisplayRequest) {
+    Boards();
+    Session().SetSessionAction(NSessionAction::SessionAction_Visit);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_LobbyVisit);
+    EXPECT_EQ(Session().SessionAction(), NSessionAction::SessionAction_None);
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(Session().DirtyDisplay) << "no display request was sent";
+    ASSERT_TRUE(NPanelTopMenu::sm_Instance);
+    EXPECT_EQ(NPanelTopMenu::sm_Instance->MenuType(), NManagerBase::NTopMenu::TopMenu_None);
+}
+
+TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeftAndAsksForTheDisplay) {
+    struct Case {
+        InLotteryForm from;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {InLotteryForm::Post,
+         {NRtLobbyManager::kAttendancePath, NRtLobbyManager::kEventAttendancePath,
+          "bundle/gui/post/NPostBoxPrefab.prefab"}},
+        // A summon from the adventure map returns there, not to a lobby dialog.
+        {InLotteryForm::Adventrue, {NRtLobbyManager::kAttendancePath, NRtLobbyManager::kEventAttendancePath}},
+    };
+    Boards();
+    eng::testing::RunFrames(1);
+    for (const Case& c : cases) {
+        m_Popups->m_PopupList.clear();
+        NShopInven::Instance().LotteryFrom = c.from;
+        Session().DirtyDisplay = true;
+        m_Lobby->InitLobby();
+        EXPECT_EQ(Queued(), c.queued) << static_cast<int>(c.from);
+        EXPECT_EQ(NShopInven::Instance().LotteryFrom, InLotteryForm::None);
+        EXPECT_FALSE(Session().DirtyDisplay) << "the display request was sent";
+        EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_Lobby);
+    }
+}
+
+TEST_F(LobbyManagerTest, FourHeroesStandByTheirSlotAndThreeByTheirOrder) {
+    eng::testing::RunFrames(1);
+    struct Case {
+        NTroopDic::CardList cards;
+        std::vector<int> standing;
+    };
+    const std::vector<Case> cases = {
+        {{Hero(101, 3), Hero(102, 1), Hero(103, 4), Hero(104, 2)}, {102, 104, 101, 103, 0}},
+        {{Hero(201, 3), Hero(202, 1), Hero(203, 2)}, {201, 202, 203, 0, 0}},
+        // A slot outside the places is skipped.
+        {{Hero(301, 9), Hero(302, 1), Hero(303, 2), Hero(304, 3)}, {302, 303, 304, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m_Lobby->DestroyMainTroops();
+        m_Lobby->OnSpawnMainTroops(TroopType::Troop_Base, 1, c.cards);
+        eng::testing::RunFrames(static_cast<int>(c.cards.size()) + 2);
+        EXPECT_EQ(Standing(), c.standing);
+        EXPECT_EQ(m_Lobby->m_PlayerHeadUpGuiList.size(),
+                  static_cast<std::size_t>(std::count_if(c.standing.begin(), c.standing.end(),
+                                                         [](int index) { return index != 0; })));
+    }
+    // The same heroes again keep their models and labels.
+    const NTroopDic::CardList same = {Hero(401, 1), Hero(402, 2)};
+    m_Lobby->DestroyMainTroops();
+    m_Lobby->OnSpawnMainTroops(TroopType::Troop_Base, 1, same);
+    eng::testing::RunFrames(4);
+    const eng::SceneObject* model = (*m_Lobby->m_SpawnObjList)[0]->ModelObjList().at(0).Get();
+    m_Lobby->OnSpawnMainTroops(TroopType::Troop_Base, 1, same);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ((*m_Lobby->m_SpawnObjList)[0]->ModelObjList().at(0).Get(), model);
+    EXPECT_EQ((*m_Lobby->m_SpawnObjList)[0]->m_Ai->PlayingState(), "idlestand");
+}
+
+TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvaderWithTheNameEscaped) {
+    eng::testing::RunFrames(1);
+    const auto notices = [] {
+        return eng::World::Get().FindObjectsOfType<NPanelInvadeNotifyPopup>(true).size();
+    };
+    const auto invaded = [this](const std::string& nickname) {
+        NetInvadeHistory history;
+        history.history_seq = 5;
+        history.target_nick_name = nickname;
+        m_User->m_Invade_history = history;
+    };
+    invaded("Raider[ff0000]");
+    m_Lobby->SetInvadeNotifyPopup();
+    ASSERT_EQ(notices(), 1u);
+    NPanelInvadeNotifyPopup* popup = eng::World::Get().FindObjectOfType<NPanelInvadeNotifyPopup>(true);
+    EXPECT_EQ(popup->m_lbNickName->Text(), "Raider[[ff0000]");
+    EXPECT_EQ(popup->m_lbNickName->ProcessedText(), "Raider[ff0000]");
+    EXPECT_EQ(NConfigManager::LastInvadeNickName(), "Raider[ff0000]");
+    EXPECT_FALSE(m_User->m_Invade_history.has_value());
+
+    invaded("Raider[ff0000]");
+    m_Lobby->SetInvadeNotifyPopup();
+    EXPECT_EQ(notices(), 1u);
+    EXPECT_TRUE(m_User->m_Invade_history.has_value()) << "the same invader stays in the model";
+
+    invaded("Other");
+    m_Lobby->SetInvadeNotifyPopup();
+    EXPECT_EQ(notices(), 2u);
+}
+
+TEST_F(LobbyManagerTest, TheDisplayIsAskedForAgainOnANewServerDateAFewSecondsPastMidnight) {
+    using D = eng::DateTime;
+    struct Case {
+        D last;
+        D now;
+        bool again;
+    };
+    const Case cases[] = {
+        {D::MinValue(), {2031, 5, 7, 0, 1, 0}, false},
+        {{2031, 5, 6, 10, 0, 3}, {2031, 5, 6, 23, 59, 59}, false},
+        {{2031, 5, 6, 10, 0, 3}, {2031, 5, 7, 0, 0, 4}, false},
+        // A last display early in its minute still turns over with the day.
+        {{2031, 5, 6, 10, 0, 3}, {2031, 5, 7, 0, 0, 6}, true},
+        {{2031, 5, 6, 23, 59, 58}, {2031, 5, 7, 0, 0, 1}, false},
+        {{2031, 5, 6, 23, 59, 58}, {2031, 5, 7, 0, 0, 5}, true},
+        // The same day of the next month is another day.
+        {{2031, 5, 6, 8, 0, 0}, {2031, 6, 6, 8, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NRtLobbyManager::IsDisplayDayChanged(c.last, c.now), c.again)
+            << c.last.Day() << " " << c.last.Second() << " -> " << c.now.Day() << " " << c.now.Second();
+    }
+}
+
+TEST_F(LobbyManagerTest, ChatTipsFollowThePlayerLevel) {
+    struct Case {
+        int level;
+        int extra;
+        std::string key;
+    };
+    const Case cases[] = {
+        {10, 3, "Message_Tip10_4"},   {10, 2, "Message_TipAll_21"}, {12, 5, "Message_Tip15_7"},
+        {12, 4, "Message_TipAll_21"}, {16, 1, "Message_TipAll_21"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NRtLobbyManager::ChatTipKey(c.level, 4, 7, 21, c.extra), c.key) << c.level;
+    }
+}
+
+TEST_F(LobbyManagerTest, BackNavigationWaitsForTheFadeAndPopsTheStage) {
+    eng::testing::RunFrames(1);
+    Session().PushSceneStage(NSceneStage::SceneStage_Hero);
+    Session().SetSessionAction(NSessionAction::SessionAction_Visit);
+    m_Lobby->ChangePreStage();
+    EXPECT_EQ(Session().SessionAction(), NSessionAction::SessionAction_None);
+    EXPECT_EQ(Session().ToSceneStage(), NSceneStage::SceneStage_Lobby);
+}
+
+}  // namespace

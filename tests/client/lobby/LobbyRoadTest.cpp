@@ -1,0 +1,110 @@
+#include "client/app/NClientContent.h"
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NRtLobbyManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSLVSystemManager.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NBundleCache.h"
+#include "client/shop/NTopMenuWealthInfo.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/testing/Testing.h"
+#include "testing/gameserver/LocalPeers.h"
+#include "testing/player/LoginWalk.h"
+#include "tests/support/LocalRunTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Ending = testing_player::LoginWalk::Ending;
+
+// The whole client from its first scene into the lobby against the stand-ins with the sample pack.
+class LobbyRoadTest : public testsupport::LocalRunTest {
+protected:
+    static bool InLobby() {
+        const NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
+        return NRtLobbyManager::sm_RtInstance && NSceneLobbyRootGui::sm_Instance && menu &&
+               menu->HasStarted();
+    }
+    // Frames from the first scene, through the player's walk, until the lobby shows its top menu.
+    Ending RunToLobby() {
+        testing_player::LoginWalk walk("Nova", [](const std::string&) {});
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        for (int frame = 0; frame < 9000 && !(walk.Done() && InLobby()); ++frame) {
+            eng::testing::RunFrames(1);
+            if (!walk.Done()) {
+                walk.OnFrame();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        eng::testing::RunFrames(2);
+        return walk.End();
+    }
+    // The user id the last login was sent with.
+    std::string LoggedInSocialId() const {
+        std::string id;
+        for (const auto& request : m_Peers->Server().Requests()) {
+            const std::string key = "\"social_id\":\"";
+            const std::size_t at = request.json.find(key);
+            if (request.packet == "UserLogin" && at != std::string::npos) {
+                const std::size_t from = at + key.size();
+                id = request.json.substr(from, request.json.find('"', from) - from);
+            }
+        }
+        return id;
+    }
+    static std::string Text(const eng::Ref<NTopMenuWealthInfo>& counter) {
+        return counter && counter->m_lbValue ? counter->m_lbValue->Text() : std::string("(none)");
+    }
+};
+
+TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {
+    ASSERT_EQ(RunToLobby(), Ending::Registered);
+    ASSERT_TRUE(InLobby());
+    EXPECT_EQ(NSession::sm_Session()->CurrentStage(), NSceneStage::SceneStage_Lobby);
+    const std::string socialId = LoggedInSocialId();
+    std::optional<testing_gameserver::AccountStore::Account> account =
+        m_Peers->Server().FindAccount(socialId);
+    ASSERT_TRUE(account.has_value()) << socialId;
+    const NPanelTopMenu& menu = *NPanelTopMenu::sm_Instance;
+    EXPECT_EQ(menu.MenuType(), NManagerBase::NTopMenu::TopMenu_AS_G_R_D);
+    EXPECT_EQ(Text(menu.m_Gold), NUtil::GetMoneyString(account->userInfo.gold, 1));
+    EXPECT_EQ(Text(menu.m_Ruby), NUtil::GetMoneyString(account->userInfo.ruby, 1));
+    EXPECT_EQ(Text(menu.m_Dia), NUtil::GetMoneyString(std::to_string(account->userInfo.diamond)));
+    EXPECT_EQ(Text(menu.m_Crystal), std::to_string(account->userInfo.crystal));
+
+    // The next login brings other counts: the lobby shows those.
+    NetUserInfo info = account->userInfo;
+    info.gold = 1234567;
+    info.ruby = 890;
+    info.diamond = 12345;
+    info.crystal = 34;
+    m_Peers->Server().SetUserInfo(socialId, info);
+    Restart();
+    ASSERT_EQ(RunToLobby(), Ending::Returning);
+    ASSERT_TRUE(InLobby());
+    const NPanelTopMenu& again = *NPanelTopMenu::sm_Instance;
+    EXPECT_EQ(Text(again.m_Gold), "1,234K");
+    EXPECT_EQ(Text(again.m_Ruby), "890");
+    EXPECT_EQ(Text(again.m_Dia), "12,345");
+    EXPECT_EQ(Text(again.m_Crystal), "34");
+    // The lobby has no quick menu of its own.
+    EXPECT_EQ(again.m_QuickMenu->Owner().Parent(), again.m_UnActiveRoot.Get());
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "client/data/NDataManager.h"
+#include "client/net/NPlatformLoginManager.h"
+#include "client/net/NSLVSystemManager.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NBundleCache.h"
+#include "engine/net/Http.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "testing/gameserver/LocalPeers.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+// The whole client from its first scene against the stand-ins with the sample pack; the settings, the
+// bundle cache and the accounts outlive a restart, as on a device.
+class LocalRunTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::Settings::Main().DeleteAll();
+        m_Root = std::filesystem::temp_directory_path() /
+                 ("nclient-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_Root);
+        NBundleCache::SetFolder((m_Root / "bundles").string());
+        m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
+        ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
+    }
+    void TearDown() override {
+        NSession::ClearPacket();
+        m_Peers.reset();
+        eng::Http::SetClient(nullptr);
+        ForgetRun();
+        NSLVSystemManager::sm_ServiceHosts.clear();
+        ClientTest::TearDown();
+        // The bundles of this run are gone with its folder.
+        AssetLoader::ResetBundleSystem();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Root, ignored);
+    }
+    // The class-level state of a run, which a new process starts without.
+    static void ForgetRun() {
+        NSLVSystemManager::m_SLV.reset();
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
+        NDataManager::sm_LoadedComplete = false;
+        AssetLoader::Current = 0;
+        AssetLoader::Max = 0;
+    }
+    // The program ends and starts again on the same device.
+    virtual void Restart() {
+        NSession::ClearPacket();
+        ForgetRun();
+        ClientTest::SetUp();
+    }
+
+    std::filesystem::path m_Root;
+    std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;
+};
+
+}  // namespace testsupport
