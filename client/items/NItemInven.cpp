@@ -62,3 +62,15 @@ void NItemInven::UpdateItemCombinePossibleList() {
         }
     }
 }
+
+void NItemInven::SetItemCount(std::string_view guid, int count) {
+    auto found = m_Items.find(guid);
+    if (found == m_Items.end()) {
+        return;
+    }
+    if (count < 1) {
+        m_Items.erase(found);
+        return;
+    }
+    found->second->SetItemCount(count);
+}

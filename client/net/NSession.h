@@ -8,13 +8,19 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/data/NGameMode.h"
+#include "client/data/TierGroup.h"
 #include "client/net/Coupon_platformCode.h"
 #include "client/net/NAccount1st.h"
+#include "client/net/NGameResult.h"
 #include "client/net/NTroopsNo.h"
+#include "client/net/NetFriendInfo.h"
+#include "client/net/NetUseMaterial.h"
 #include "client/net/PlatformCode.h"
 #include "client/net/PushRecvCode.h"
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
+#include "client/shop/WealthType.h"
 
 #include <array>
 #include <deque>
@@ -29,6 +35,8 @@
 
 class CoSendOperation;
 class NCardInstance;
+struct NItemData;
+class NPvpUserRankInfo;
 class NUserInstance;
 struct NetLobbyInfo;
 
@@ -265,6 +273,51 @@ public:
     // A chapter's state on one difficulty (NSessionAdventure.cpp): the adventure depth and the chapter's
     // clear stars.
     eng::Task Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty difficulty);
+    // ---- Game-mode requests: one family per packet (NSessionAdventure.cpp and the NSessionMode*.cpp files)
+    // ---- The troop beaten in an adventure battle, as an achievement event on the difficulty last played.
+    eng::Task Process_TroopDeathAchievement();
+    // The tried stage's start and the chapter's crystal dungeon start; the answers fill the attempt and load
+    // the battle.
+    eng::Task Process_AdventureStart();
+    eng::Task Process_CrystalDungeonStart();
+    // A cleared wave (no wait cover) and the stage's end, won, lost or left.
+    eng::Task Process_AdventureWaveClear(int waveIdx);
+    eng::Task Process_AdventureClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_AdventureDungeonClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_AdventureRewards();
+    eng::Task Process_AdventureStarReward(int chapter, NLevelOfDifficulty lod, int reward_num,
+                                          std::shared_ptr<const NItemData> reward_item);
+    eng::Task Process_AdventureClearTicket(std::vector<NetUseMaterial> use_item,
+                                           std::vector<std::uint16_t> monster_kill_counts,
+                                           std::vector<std::uint16_t> boss_kill_counts);
+    eng::Task Process_AdventureOccupationInfo(int world, int chater);
+    // A paid continue after a defeat: the balance paid and the troop revived.
+    eng::Task Process_AdventureContinue(NGameMode gameMode, WealthType wealthType);
+    // The league battle's start against the chosen opponent and its end.
+    eng::Task Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq);
+    eng::Task Process_PvpClearGame(NGameResult gameResult, float waitTime);
+    // The league record, season join (with its fail handler), season rewards and the league troop; the deck
+    // answers move the hero that was sent.
+    eng::Task Process_PvpInfo(bool isForce);
+    eng::Task Process_PvpRegister();
+    eng::Task Process_PvpSeasonReward();
+    eng::Task Process_PvpDeckIn(int posInTroops);
+    eng::Task Process_PvpDeckOut();
+    // The rankings and the hall of fame; a hall-of-fame player's answer visits that player's lobby.
+    eng::Task Process_PvpThisWeeklyRank();
+    eng::Task Process_PvpFriendRank();
+    eng::Task Process_PvpMyRank();
+    eng::Task Process_PvpTierRank(TierGroup tierGroup);
+    eng::Task Process_PvpHallOfFameRank();
+    eng::Task Process_PvpHallOfFameRankSeasonInfo(std::uint32_t season);
+    eng::Task Process_PvpHallOfFameRankUserInfo(std::shared_ptr<const NPvpUserRankInfo> rank_info);
+    // The offered opponents (with its fail handler), one opponent's troop and the battle history.
+    eng::Task Process_PvpSelectMatch(std::uint8_t isRuby);
+    eng::Task Process_PvpRivalInfo(std::uint64_t seq);
+    eng::Task Process_PvpHistoryInfo();
+    // A visited player's league troop for a friendly battle, which reports nothing back.
+    eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.
     eng::Task Process_NotifyDisplay();

@@ -7,4 +7,4 @@
 // A follow-up action that a screen leaves in the session for the next screen.
 ENG_ENUM(NSessionAction, std::int32_t,
          (SessionAction_None)(SessionAction_ByGui)(SessionAction_GuildCastleEdit,
-                                                   10)(SessionAction_GuildWatch, 11))
+                                                   10)(SessionAction_GuildWatch, 11)(SessionAction_Visit, 14))

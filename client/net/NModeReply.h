@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/net/NetRewardData.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class NResultGameData;
+struct NetGameResultInfo;
+
+// The reply steps that every game-mode request family shares, written once: wealth write-back, reward
+// application, the result record's reset, the battle hand-over and the way out of a stranded battle.
+struct NModeReply {
+    // After the wealth counters of a reply were stored: the top menu redraws them.
+    static void WealthWriteBack();
+    // A reply's reward list into the player model.
+    static void ApplyRewards(const std::vector<NetRewardData>& rewards);
+    // The result record reset, with its success flag; none without the stage instance.
+    static NResultGameData* ResetResult(bool success);
+    // A won (or, in the league modes, finished) battle moves to its clear state after the wait; without a
+    // battle the player goes to the lobby, unless a scene is loading.
+    static void HandOverClear(float waitTime);
+    // A lost battle moves to its fail state at once, when the battle still runs.
+    static void HandOverFail();
+    // The fail handler of the clear families: a refused or lost clear would leave the battle waiting for
+    // an answer that never comes, so once the result-code box is closed the player goes to the lobby.
+    static std::function<void()> LeaveBattleOnFail();
+    // The player's troop split into the heroes still standing and the fallen, by card sequence number.
+    // Both stay empty while no battle units exist.
+    static void TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths);
+
+private:
+    static eng::Task LeaveBattleCo();
+};
