@@ -4,6 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NQuestInven.h"
 #include "client/net/NSession.h"
 
 #include <algorithm>
@@ -69,6 +70,19 @@ bool NStageInstance::StartPvpGame(std::uint64_t rivalSeq) {
         return false;
     }
     session->StartTask(session->Process_PvpStartGame(false, rivalSeq));
+    return true;
+}
+
+bool NStageInstance::StartQuestGame(int questPage, int questIndex) {
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+        quests->TryQuestPage = questPage;
+        quests->TryQuestIndex = questIndex;
+    }
+    session->StartTask(session->Process_QuestStageStart());
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     bool StartAdventureGame();
     bool StartCrystalDungeonGame();
     bool StartPvpGame(std::uint64_t rivalSeq);
+    // The quest board's quest of that page and index: its clear marks that quest.
+    bool StartQuestGame(int questPage, int questIndex);
 
     // The continuations the start answers call: the attempt is started and the battle loads.
     void OnProcess_AdventureStart() { StageStart(NGameMode::Adventure); }

@@ -74,3 +74,10 @@ void NItemInven::SetItemCount(std::string_view guid, int count) {
     }
     found->second->SetItemCount(count);
 }
+
+void NItemInven::RemoveItem(std::uint64_t itemSeq, int count) {
+    const std::string guid = std::to_string(itemSeq);
+    if (auto item = FindItemInst(guid)) {
+        SetItemCount(guid, item->ItemCount() - count);
+    }
+}

@@ -7,6 +7,10 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/NetGameResult.h"
+
+#include <algorithm>
+#include <string>
 
 void NModeReply::WealthWriteBack() {
     // The counters live in the player model, which the reply has written; the top menu redraws them from
@@ -76,4 +80,50 @@ eng::Task NModeReply::LeaveBattleCo() {
 void NModeReply::TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths) {
     lives.clear();
     deaths.clear();
+}
+
+std::uint32_t NModeReply::TriedStageIndex() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
+    return row ? static_cast<std::uint32_t>(row->m_StageIndex) : 0;
+}
+
+std::string NModeReply::TriedGameKey() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    return stage ? stage->TryGameData().m_GameKey : std::string();
+}
+
+void NModeReply::FillResult(NetGameResult& result, NGameResult gameResult, bool withStage) {
+    result.result = gameResult;
+    result.gameKey = TriedGameKey();
+    if (withStage) {
+        result.stageIndex = static_cast<std::int32_t>(TriedStageIndex());
+    }
+    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        result.playTime = battle->GetPlayTime();
+    }
+}
+
+void NModeReply::StoreCrystals(std::int32_t crystals) {
+    // The charge clock restarts once the player holds this many crystals again.
+    constexpr std::int64_t kClockRestart = 9;
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return;
+    }
+    user->SetCrystal(static_cast<std::uint32_t>(std::max(crystals, 0)));
+    if (NUserInstance::CheckWealthBalance(WealthType::Crystal, kClockRestart)) {
+        user->BaseInfo().stamina_update_time = NSession::ServerNow();
+    }
+}
+
+void NModeReply::RecordLives(const std::vector<std::uint64_t>& lives) {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (!stage) {
+        return;
+    }
+    stage->Deck_Lives.clear();
+    for (std::uint64_t seq : lives) {
+        stage->Deck_Lives.push_back(std::to_string(seq));
+    }
 }

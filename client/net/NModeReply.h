@@ -1,15 +1,19 @@
 #pragma once
 
+#include "client/net/NGameResult.h"
+#include "client/net/NetGameResultInfo.h"
 #include "client/net/NetRewardData.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class NResultGameData;
-struct NetGameResultInfo;
+struct NetGameResult;
 
 // The reply steps that every game-mode request family shares, written once: wealth write-back, reward
 // application, the result record's reset, the battle hand-over and the way out of a stranded battle.
@@ -31,6 +35,24 @@ struct NModeReply {
     // The player's troop split into the heroes still standing and the fallen, by card sequence number.
     // Both stay empty while no battle units exist.
     static void TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths);
+
+    // The attempt's stage index and key, as the clear and wave requests send them back; 0 and empty
+    // without an attempt.
+    static std::uint32_t TriedStageIndex();
+    static std::string TriedGameKey();
+    // A clear request's outcome block: the result, the attempt's key, the battle's play time and, when
+    // asked, the tried stage.
+    static void FillResult(NetGameResult& result, NGameResult gameResult, bool withStage);
+    // The crystals after a start; holding enough again restarts the charge clock at the server time.
+    static void StoreCrystals(std::int32_t crystals);
+    // The heroes still standing, as the result screens read them.
+    static void RecordLives(const std::vector<std::uint64_t>& lives);
+    // The reply's own result block, kept alive with the reply that holds it.
+    template <class Packet>
+    static std::shared_ptr<const NetGameResultInfo> Share(const std::shared_ptr<Packet>& packet,
+                                                          const std::optional<NetGameResultInfo>& result) {
+        return result ? std::shared_ptr<const NetGameResultInfo>(packet, &*result) : nullptr;
+    }
 
 private:
     static eng::Task LeaveBattleCo();

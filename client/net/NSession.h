@@ -10,8 +10,10 @@
 
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
+#include "client/modes/NInvadeType.h"
 #include "client/net/Coupon_platformCode.h"
 #include "client/net/NAccount1st.h"
+#include "client/net/NEventType.h"
 #include "client/net/NGameResult.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/NetFriendInfo.h"
@@ -317,6 +319,69 @@ public:
     eng::Task Process_PvpHistoryInfo();
     // A visited player's league troop for a friendly battle, which reports nothing back.
     eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+    // A quest stage's start and its end; the clear waits first and marks the quest that was started.
+    eng::Task Process_QuestStageStart();
+    eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);
+    // The road trial (NSessionRoadTrial.cpp): a gate's start and end, the run, gate opponents, skips, the
+    // run's reward and its reset.
+    eng::Task Process_RoadTrialStart(bool useRubyEnter);
+    eng::Task Process_RoadTrialClearGame(float waitTime, NGameResult gameResult);
+    eng::Task Process_RoadTrialInfo();
+    eng::Task Process_RoadTrialMatchInfo();
+    eng::Task Process_RoadTrialStageInfo(std::uint16_t gate_num);
+    eng::Task Process_RoadTrialSkip(int skipStageIndex);
+    eng::Task Process_RoadTrialReward();
+    eng::Task Process_RoadTrialInit();
+    // The invasion (NSessionInvade.cpp): finding, avenging, starting and clearing, and the player's base.
+    eng::Task Process_InvadeFindMatch(bool auto_start);
+    eng::Task Process_InvadeRevenge(std::uint64_t history_req);
+    eng::Task Process_InvadeStart(NInvadeType invadeType);
+    eng::Task Process_InvadeClear(float waitTime, int invadeProgress, NGameResult gameResult);
+    eng::Task Process_InvadeInfo();
+    eng::Task Process_InvadeHistoryList();
+    eng::Task Process_InvadeResourceExtraction(std::uint32_t use_cnt, std::uint32_t toGold,
+                                               std::uint32_t toGoldBar, std::uint32_t toMithril,
+                                               std::uint32_t toSeal);
+    eng::Task Process_InvadeMineEnhance(int enchant_num);
+    eng::Task Process_InvadeWeaponEnhance(std::uint32_t weaponIndex, int enchant_type, int enchant_num,
+                                          int is_ruby, std::vector<NetUseMaterial> matList);
+    eng::Task Process_InvadeWeaponTroopChange(int weapon_index, NTroopsNo troop_num, std::uint8_t slot);
+    // The story (NSessionStory.cpp): a chapter's progress, a stage's start and its end.
+    eng::Task Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty difficulty);
+    eng::Task Process_StoryStart();
+    eng::Task Process_StoryClear(float waitTime, NGameResult gameResult);
+    // The death temple (NSessionDeathTemple.cpp). The rank type is the survival store's RankingsType value.
+    eng::Task Process_SurvivalInfo(bool isForce);
+    eng::Task Process_SurvivalStart(int stageIndex);
+    eng::Task Process_DeathTempleWaveClear(int survivalPoint, int clear_wave);
+    eng::Task Process_SurvivalClear(int survivalPoint, float waitTime, int waveIndex, eng::TimeSpan playTime,
+                                    NGameResult gameResult);
+    eng::Task Process_SurvivalRank(int type, TierGroup tier);
+    eng::Task Process_SurvivalSeasonReward();
+    eng::Task Process_DeathTempleReward();
+    // The raids (NSessionRaid.cpp); damage keeps the width of the boss's hit points.
+    eng::Task Process_RaidInfoList(int type);
+    eng::Task Process_RaidDetailinfo(std::uint64_t raidSeq);
+    eng::Task Process_RaidRank(std::uint64_t raidSeq);
+    eng::Task Process_RaidReward(std::uint64_t raidSeq);
+    eng::Task Process_RaidStartGame(std::uint64_t raidSeq, std::uint8_t isRuby,
+                                    std::optional<NetUseMaterial> freeTicket);
+    eng::Task Process_RaidGameClear(float waitTime, std::uint64_t raidDamage, NGameResult gameResult);
+    // The towers (NSessionTower.cpp).
+    eng::Task Process_InfinityTowerInfo();
+    eng::Task Process_InfinityTowerStartGame();
+    eng::Task Process_InfinityGoldStartGame();
+    eng::Task Process_InfinityClear(float waitTime, NGameResult gameResult);
+    // Event stages and a timed event's reward step (NSessionEvent.cpp).
+    eng::Task Process_EventStart();
+    eng::Task Process_EventClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
+                                     std::vector<NetUseMaterial> material_item_list);
+    // The daily dungeon (NSessionDaily.cpp); its clear writes back what the start paid for every result.
+    eng::Task Process_DailyDungeonInfo();
+    eng::Task Process_DailyDungeonStart(int DayOfWeek, std::uint8_t isRuby,
+                                        std::optional<NetUseMaterial> material);
+    eng::Task Process_DailyDungeonClear(float waitTime, NGameResult gameResult);
 
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.

@@ -38,20 +38,6 @@
 
 namespace {
 
-// The crystal charge clock restarts once the player holds this many crystals again.
-constexpr std::int64_t kCrystalClockRestart = 9;
-
-std::uint32_t TriedStageIndex() {
-    NStageInstance* stage = NStageInstance::sm_Instance.Get();
-    const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
-    return row ? static_cast<std::uint32_t>(row->m_StageIndex) : 0;
-}
-
-std::string TriedGameKey() {
-    NStageInstance* stage = NStageInstance::sm_Instance.Get();
-    return stage ? stage->TryGameData().m_GameKey : std::string();
-}
-
 // The attempt's key, reward heroes and drops from a start answer.
 template <class Reply>
 void RecordAttempt(NStageInstance& stage, const Reply& reply) {
@@ -61,17 +47,6 @@ void RecordAttempt(NStageInstance& stage, const Reply& reply) {
     attempt.ClearDropFlag();
     stage.UpdateDropRewardInfo(NDropRewardType::Drop, reply.drop_reward_info);
     stage.UpdateDropRewardInfo(NDropRewardType::Trap, reply.trap_drop_reward_info);
-}
-
-void StoreCrystals(std::int32_t crystals) {
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!user) {
-        return;
-    }
-    user->SetCrystal(static_cast<std::uint32_t>(std::max(crystals, 0)));
-    if (NUserInstance::CheckWealthBalance(WealthType::Crystal, kCrystalClockRestart)) {
-        user->BaseInfo().stamina_update_time = NSession::ServerNow();
-    }
 }
 
 // A hero's new experience from a clear answer.
@@ -165,16 +140,11 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
     }
     if (result) {
         if (reply.game_result) {
-            result->SetbaseInfo(std::shared_ptr<const NetGameResultInfo>(packet, &*reply.game_result));
+            result->SetbaseInfo(NModeReply::Share(packet, reply.game_result));
         }
         result->m_IsBonusExcess = reply.is_card_level_max;
     }
-    if (stage) {
-        stage->Deck_Lives.clear();
-        for (std::uint64_t seq : sent.lives_deck) {
-            stage->Deck_Lives.push_back(std::to_string(seq));
-        }
-    }
+    NModeReply::RecordLives(sent.lives_deck);
     if (reply.game_result && !reply.game_result->reward_data_list.empty()) {
         NModeReply::ApplyRewards(reply.game_result->reward_data_list);
     }
@@ -225,7 +195,7 @@ eng::Task NSession::Process_TroopDeathAchievement() {
 eng::Task NSession::Process_AdventureStart() {
     auto packet = std::make_shared<WebPacket::AdventureStart>();
     auto& request = packet->SendPacket();
-    request.stage_index = TriedStageIndex();
+    request.stage_index = NModeReply::TriedStageIndex();
     request.select_troops_no = NCardTroopInven::SelectedTroopsNo();
     // The endless repeat battle comes with the repeat store; until then no start is a repeat round.
     request.consecutivelyPlay = 0;
@@ -241,7 +211,7 @@ eng::Task NSession::Process_AdventureStart() {
             stage->TryGameData().m_GameKey = reply.game_key;
             stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
         }
-        StoreCrystals(reply.CrystalCount);
+        NModeReply::StoreCrystals(reply.CrystalCount);
         if (user) {
             user->SetGold(reply.total_gold);
         }
@@ -260,7 +230,7 @@ eng::Task NSession::Process_CrystalDungeonStart() {
     auto packet = std::make_shared<WebPacket::AdventureDungeonStart>();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> stageData = stage ? stage->TryGameData().TryStageData() : nullptr;
-    packet->SendPacket().stage_index = TriedStageIndex();
+    packet->SendPacket().stage_index = NModeReply::TriedStageIndex();
     packet->SendPacket().select_troops_no = NCardTroopInven::SelectedTroopsNo();
     packet->Send([packet, stageData] {
         const auto& reply = packet->RecvPacket();
@@ -269,7 +239,7 @@ eng::Task NSession::Process_CrystalDungeonStart() {
             return;
         }
         RecordAttempt(*stage, reply);
-        StoreCrystals(reply.CrystalCount);
+        NModeReply::StoreCrystals(reply.CrystalCount);
         if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && stageData) {
             crystals->SetCrystalChargePoint(stageData->m_Chapter, reply.after_charge_point);
             crystals->SetCrystalEnterTime(stageData->m_Chapter, reply.dungeon_open_time);
@@ -290,8 +260,8 @@ eng::Task NSession::Process_CrystalDungeonStart() {
 eng::Task NSession::Process_AdventureWaveClear(int waveIdx) {
     auto packet = std::make_shared<WebPacket::AdventureWaveClear>();
     auto& request = packet->SendPacket();
-    request.game_key = TriedGameKey();
-    request.stage_index = TriedStageIndex();
+    request.game_key = NModeReply::TriedGameKey();
+    request.stage_index = NModeReply::TriedStageIndex();
     NModeReply::TroopPartition(request.lives_deck, request.death_deck);
     request.wave_num = static_cast<std::uint16_t>(std::clamp(waveIdx, 0, 0xFFFF));
     // The battle goes on while the wave is reported.
@@ -317,8 +287,8 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
     }
     auto packet = std::make_shared<WebPacket::AdventureClear>();
     auto& request = packet->SendPacket();
-    request.result.gameKey = TriedGameKey();
-    request.result.stageIndex = static_cast<std::int32_t>(TriedStageIndex());
+    request.result.gameKey = NModeReply::TriedGameKey();
+    request.result.stageIndex = static_cast<std::int32_t>(NModeReply::TriedStageIndex());
     request.result.result = gameResult;
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         request.result.playTime = battle->GetPlayTime();
@@ -345,8 +315,8 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
 eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult gameResult) {
     auto packet = std::make_shared<WebPacket::AdventureDungeonClear>();
     auto& request = packet->SendPacket();
-    request.result.gameKey = TriedGameKey();
-    request.result.stageIndex = static_cast<std::int32_t>(TriedStageIndex());
+    request.result.gameKey = NModeReply::TriedGameKey();
+    request.result.stageIndex = static_cast<std::int32_t>(NModeReply::TriedStageIndex());
     request.result.result = gameResult;
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         request.result.playTime = battle->GetPlayTime();
@@ -366,12 +336,7 @@ eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult ga
             }
             const auto& reply = packet->RecvPacket();
             NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
-            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
-                stage->Deck_Lives.clear();
-                for (std::uint64_t seq : packet->SendPacket().lives_deck) {
-                    stage->Deck_Lives.push_back(std::to_string(seq));
-                }
-            }
+            NModeReply::RecordLives(packet->SendPacket().lives_deck);
             if (gameResult == NGameResult::CLEAR) {
                 if (result) {
                     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -425,7 +390,7 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                                                  std::vector<std::uint16_t> boss_kill_counts) {
     auto packet = std::make_shared<WebPacket::AdventureClearTicket>();
     auto& request = packet->SendPacket();
-    request.stage_index = TriedStageIndex();
+    request.stage_index = NModeReply::TriedStageIndex();
     request.select_troops_no = NCardTroopInven::SelectedTroopsNo();
     request.use_item = std::move(use_item);
     request.monster_kill = std::move(monster_kill_counts);
@@ -514,8 +479,8 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
     auto& request = packet->SendPacket();
     request.gameMode = gameMode;
     request.wealthType = wealthType;
-    request.game_key = TriedGameKey();
-    request.stage_index = TriedStageIndex();
+    request.game_key = NModeReply::TriedGameKey();
+    request.stage_index = NModeReply::TriedStageIndex();
     packet->Send([packet, wealthType] {
         const auto& reply = packet->RecvPacket();
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {

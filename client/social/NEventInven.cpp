@@ -18,3 +18,13 @@ void NEventInven::OnChangeLoginTime() {
     m_TodayJoinTime = 0.0;
     m_StartTime = eng::Time::UnscaledTime();
 }
+
+void NEventInven::SetEventInfo(const NetEventInfo& info) {
+    for (NetEventInfo& held : m_EventInfos) {
+        if (held.eventType == info.eventType && held.eventNum == info.eventNum) {
+            held = info;
+            return;
+        }
+    }
+    m_EventInfos.push_back(info);
+}

@@ -54,6 +54,8 @@ public:
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
     void SetStartWealth(NetUserInfo wealth) { m_StartWealth = std::move(wealth); }
+    // The game-mode state all accounts share.
+    SharedModeState& Shared() { return m_Shared; }
 
 private:
     Account& NewAccount(const std::string& socialId);
@@ -66,6 +68,7 @@ private:
     std::string m_File;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
+    SharedModeState m_Shared;
 };
 
 }  // namespace testing_gameserver

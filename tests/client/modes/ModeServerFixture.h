@@ -8,7 +8,15 @@
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/NInfiniteInven.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/modes/NQuestInven.h"
+#include "client/modes/NRaidInven.h"
+#include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NStoryInven.h"
+#include "client/modes/NSurvivalInven.h"
 #include "client/net/NSession.h"
+#include "client/social/NEventInven.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/CampaignRows.h"
 #include "tests/support/StandInServerTest.h"
@@ -55,12 +63,23 @@ public:
         m_League = stores->AddComponent<NChallengeInven>();
         stores->AddComponent<NCrystalInven>();
         stores->AddComponent<NAdventureInven>();
+        m_Quests = stores->AddComponent<NQuestInven>();
+        m_RoadTrial = stores->AddComponent<NRoadTrialInven>();
+        m_Invade = stores->AddComponent<NInvadeInven>();
+        stores->AddComponent<NStoryInven>();
+        m_Survival = stores->AddComponent<NSurvivalInven>();
+        m_Raids = stores->AddComponent<NRaidInven>();
+        m_Towers = stores->AddComponent<NInfiniteInven>();
+        m_Events = stores->AddComponent<NEventInven>();
         NetUserInfo wealth;
         wealth.gold = kGold;
         wealth.ruby = kRuby;
         wealth.diamond = kDiamond;
         wealth.crystal = kCrystal;
         wealth.dagger = kDagger;
+        wealth.flag = 3;
+        wealth.skull = 3;
+        wealth.light_key = 3;
         m_Server->SetStartWealth(wealth);
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         Login();
@@ -101,6 +120,13 @@ public:
     NUserInstance* m_User = nullptr;
     NStageInstance* m_Stage = nullptr;
     NChallengeInven* m_League = nullptr;
+    NQuestInven* m_Quests = nullptr;
+    NRoadTrialInven* m_RoadTrial = nullptr;
+    NInvadeInven* m_Invade = nullptr;
+    NSurvivalInven* m_Survival = nullptr;
+    NRaidInven* m_Raids = nullptr;
+    NInfiniteInven* m_Towers = nullptr;
+    NEventInven* m_Events = nullptr;
 };
 
 }  // namespace modestest
