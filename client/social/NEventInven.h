@@ -28,6 +28,8 @@ public:
     // The server's event records held; a record of an event already held replaces it (by type and number).
     std::vector<NetEventInfo> m_EventInfos;
     void SetEventInfo(const NetEventInfo& info);
+    // Forgets the held event records for the next account.
+    void Clear() { m_EventInfos.clear(); }
 };
 
 ENG_OPERATIONS(NEventInven)

@@ -1,6 +1,9 @@
 // One table over the game-mode request families against the stand-in: the packet each sends, the keys of
 // its body (defaults left out, empty lists kept) and what its answer changes.
+#include "client/net/WebPacketAdventureRewards.h"
 #include "tests/client/modes/ModeServerFixture.h"
+
+#include <stdexcept>
 
 #include <functional>
 #include <string>
@@ -621,6 +624,33 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
             c.applied(*this);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeFamiliesTest, AThrowingHandlerStillEndsItsRequestAndTheQueueGoesOn) {
+    auto packet = std::make_shared<WebPacket::AdventureRewards>();
+    packet->Send([] { throw std::runtime_error("handler fault"); });
+    m_Session->StartTask(m_Session->Process_PvpHistoryInfo());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(NSession::PendingCount(), 0u);
+    EXPECT_EQ(m_Server->PostCount("PvpHistoryInfo"), 1u);
+}
+
+TEST_F(ModeFamiliesTest, TheFailHandlersUndoWhatTheirRequestsStarted) {
+    m_Server->SetReply("PvpRegister", R"({"ret_code":210002})");
+    m_League->m_PvpInfo.m_SeasonJoin = true;
+    m_League->SetDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist);
+    ASSERT_TRUE(Run(m_Session->Process_PvpRegister()));
+    EXPECT_FALSE(m_League->m_PvpInfo.m_SeasonJoin);
+    EXPECT_FALSE(m_League->IsDirtyFlag(NChallengeInven::NChallengeFlag::PvpRegist));
+
+    m_Server->SetReply("PvpSelectMatch", R"({"ret_code":210002})");
+    m_League->m_SelectMatchList = std::vector<NChallengeInven::RivalInstance>(2);
+    ASSERT_TRUE(Run(m_Session->Process_PvpSelectMatch(1)));
+    EXPECT_TRUE(m_League->m_SelectMatchList->empty());
 }
 
 }  // namespace
