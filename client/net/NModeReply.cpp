@@ -127,3 +127,33 @@ void NModeReply::RecordLives(const std::vector<std::uint64_t>& lives) {
         stage->Deck_Lives.push_back(std::to_string(seq));
     }
 }
+
+bool NModeReply::ApplyClear(std::shared_ptr<const NetGameResultInfo> info, NGameResult gameResult,
+                            bool recordExp) {
+    NResultGameData* result = ResetResult(gameResult == NGameResult::CLEAR);
+    if (gameResult != NGameResult::CLEAR) {
+        HandOverFail();
+        return false;
+    }
+    if (result) {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && recordExp) {
+            result->m_LastUserExp = user->UserExp();
+        }
+        result->SetbaseInfo(info);
+    }
+    if (info) {
+        ApplyRewards(info->reward_data_list);
+    }
+    return true;
+}
+
+std::uint16_t NModeReply::KillCount(bool bossesOnly) {
+    // Enemies of this class in their troop row are the bosses.
+    constexpr int kBossClass = 7;
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        return 0;
+    }
+    const int kills = bossesOnly ? battle->GetKillCount(kBossClass) : battle->GetKillCount();
+    return static_cast<std::uint16_t>(std::clamp(kills, 0, 0xFFFF));
+}

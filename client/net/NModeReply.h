@@ -43,6 +43,13 @@ struct NModeReply {
     // A clear request's outcome block: the result, the attempt's key, the battle's play time and, when
     // asked, the tried stage.
     static void FillResult(NetGameResult& result, NGameResult gameResult, bool withStage);
+    // A clear request's kill counters (all kills, and those of troop class 7), from the battle when it runs.
+    template <class Request>
+    static void FillKills(Request& request) {
+        request.monster_kill = KillCount(false);
+        request.boss_monster_kill = KillCount(true);
+    }
+    static std::uint16_t KillCount(bool bossesOnly);
     // The crystals after a start; holding enough again restarts the charge clock at the server time.
     static void StoreCrystals(std::int32_t crystals);
     // The heroes still standing, as the result screens read them.
@@ -53,6 +60,18 @@ struct NModeReply {
                                                           const std::optional<NetGameResultInfo>& result) {
         return result ? std::shared_ptr<const NetGameResultInfo>(packet, &*result) : nullptr;
     }
+
+    // The standard clear answer: the result record is reset with its success flag; a loss moves the battle to
+    // its fail state and gives false; a clear records the experience before the rewards (when asked), keeps
+    // the result block and files its rewards, and gives true. The caller hands the battle over.
+    template <class Packet>
+    static bool ApplyClear(const std::shared_ptr<Packet>& packet,
+                           const std::optional<NetGameResultInfo>& info, NGameResult gameResult,
+                           bool recordExp) {
+        return ApplyClear(Share(packet, info), gameResult, recordExp);
+    }
+    static bool ApplyClear(std::shared_ptr<const NetGameResultInfo> info, NGameResult gameResult,
+                           bool recordExp);
 
 private:
     static eng::Task LeaveBattleCo();

@@ -287,15 +287,8 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
     }
     auto packet = std::make_shared<WebPacket::AdventureClear>();
     auto& request = packet->SendPacket();
-    request.result.gameKey = NModeReply::TriedGameKey();
-    request.result.stageIndex = static_cast<std::int32_t>(NModeReply::TriedStageIndex());
-    request.result.result = gameResult;
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.result.playTime = battle->GetPlayTime();
-        request.monster_kill = static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(), 0, 0xFFFF));
-        request.boss_monster_kill =
-            static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(7), 0, 0xFFFF));
-    }
+    NModeReply::FillResult(request.result, gameResult, true);
+    NModeReply::FillKills(request);
     if (gameResult == NGameResult::CLEAR) {
         const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
         request.star =
@@ -315,15 +308,9 @@ eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResul
 eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult gameResult) {
     auto packet = std::make_shared<WebPacket::AdventureDungeonClear>();
     auto& request = packet->SendPacket();
-    request.result.gameKey = NModeReply::TriedGameKey();
-    request.result.stageIndex = static_cast<std::int32_t>(NModeReply::TriedStageIndex());
-    request.result.result = gameResult;
+    NModeReply::FillResult(request.result, gameResult, true);
+    NModeReply::FillKills(request);
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.result.playTime = battle->GetPlayTime();
-        request.monster_kill = static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(), 0, 0xFFFF));
-        request.boss_monster_kill =
-            static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(7), 0, 0xFFFF));
-        // The dungeon's reward panel shows how many waves were cleared.
         request.clear_wave = static_cast<std::uint16_t>(std::clamp(battle->m_ClearWaveCount, 0, 0xFFFF));
     }
     if (gameResult == NGameResult::CLEAR) {
@@ -335,26 +322,15 @@ eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult ga
                 return;
             }
             const auto& reply = packet->RecvPacket();
-            NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
             NModeReply::RecordLives(packet->SendPacket().lives_deck);
-            if (gameResult == NGameResult::CLEAR) {
-                if (result) {
-                    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                        result->m_LastUserExp = user->UserExp();
-                    }
-                    result->m_ClearWaveCount = packet->SendPacket().clear_wave;
-                    if (reply.game_result) {
-                        result->SetbaseInfo(
-                            std::shared_ptr<const NetGameResultInfo>(packet, &*reply.game_result));
-                    }
-                }
-                if (reply.game_result) {
-                    NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-                }
-                NModeReply::HandOverClear(waitTime);
-            } else if (gameResult == NGameResult::FAIL) {
-                NModeReply::HandOverFail();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
+                return;
             }
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                // The dungeon's reward panel shows how many waves were cleared.
+                stage->ResultGameData().m_ClearWaveCount = packet->SendPacket().clear_wave;
+            }
+            NModeReply::HandOverClear(waitTime);
         },
         NModeReply::LeaveBattleOnFail());
     co_return;

@@ -48,18 +48,10 @@ eng::Task NSession::Process_EventClear(float waitTime, NGameResult gameResult) {
                 return;
             }
             const auto& reply = packet->RecvPacket();
-            NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
-            if (gameResult != NGameResult::CLEAR) {
-                NModeReply::HandOverFail();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, false)) {
                 return;
             }
-            if (result) {
-                result->SetbaseInfo(NModeReply::Share(packet, reply.game_result));
-            }
-            // The event's own rewards are shown by the result panels, not filed here.
-            if (reply.game_result) {
-                NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-            }
+            // The event list's own rewards are shown by the result panels, not filed here.
             NModeReply::HandOverClear(waitTime);
         },
         NModeReply::LeaveBattleOnFail());

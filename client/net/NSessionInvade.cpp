@@ -240,10 +240,14 @@ eng::Task NSession::Process_InvadeResourceExtraction(std::uint32_t use_cnt, std:
     using D = NConstantsCS::InvadeDefine;
     auto packet = std::make_shared<WebPacket::InvadeResourceExtraction>();
     auto& request = packet->SendPacket();
-    request.consume_to_gold = static_cast<std::uint32_t>(toGold * D::GOLD_EXCHANGE);
-    request.consume_to_goldbar = static_cast<std::uint32_t>(toGoldBar * D::GOLD_BAR_EXCHANGE);
-    request.consume_to_mithril = static_cast<std::uint32_t>(toMithril * D::MITHRIL_EXCHANGE);
-    request.consume_to_seal = static_cast<std::uint32_t>(toSeal * D::SEAL_EXCHANGE);
+    // The gold ore each product costs, truncated on its own and kept within the field's width.
+    const auto oreFor = [](std::uint32_t amount, double rate) {
+        return static_cast<std::uint32_t>(std::min(static_cast<double>(amount) * rate, 4294967295.0));
+    };
+    request.consume_to_gold = oreFor(toGold, D::GOLD_EXCHANGE);
+    request.consume_to_goldbar = oreFor(toGoldBar, D::GOLD_BAR_EXCHANGE);
+    request.consume_to_mithril = oreFor(toMithril, D::MITHRIL_EXCHANGE);
+    request.consume_to_seal = oreFor(toSeal, D::SEAL_EXCHANGE);
     request.use_cnt = use_cnt;
     packet->Send([packet, toGold, toGoldBar, toMithril, toSeal] {
         const auto& reply = packet->RecvPacket();

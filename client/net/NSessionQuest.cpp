@@ -52,21 +52,10 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
                 return;
             }
             const auto& reply = packet->RecvPacket();
-            NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
-            if (gameResult != NGameResult::CLEAR) {
-                NModeReply::HandOverFail();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
                 return;
             }
-            if (result) {
-                if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                    result->m_LastUserExp = user->UserExp();
-                }
-                result->SetbaseInfo(NModeReply::Share(packet, reply.game_result));
-            }
             NModeReply::RecordLives(packet->SendPacket().lives_deck);
-            if (reply.game_result) {
-                NModeReply::ApplyRewards(reply.game_result->reward_data_list);
-            }
             if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
                 if (auto quest = quests->FindQuestInst(page, index)) {
                     quest->QuestDone = true;

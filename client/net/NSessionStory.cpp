@@ -63,11 +63,7 @@ eng::Task NSession::Process_StoryClear(float waitTime, NGameResult gameResult) {
     auto packet = std::make_shared<WebPacket::AdventureStoryClear>();
     auto& request = packet->SendPacket();
     NModeReply::FillResult(request.result, gameResult, true);
-    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
-        request.monster_kill = static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(), 0, 0xFFFF));
-        request.boss_monster_kill =
-            static_cast<std::uint16_t>(std::clamp(battle->GetKillCount(7), 0, 0xFFFF));
-    }
+    NModeReply::FillKills(request);
     if (gameResult == NGameResult::CLEAR) {
         const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
         request.star = stage ? stage->CalculationGameClear(NGameMode::Story, row ? row->m_LevelOfDifficulty

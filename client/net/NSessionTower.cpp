@@ -85,19 +85,8 @@ eng::Task NSession::Process_InfinityClear(float waitTime, NGameResult gameResult
                 return;
             }
             const auto& reply = packet->RecvPacket();
-            NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
-            if (gameResult != NGameResult::CLEAR) {
-                NModeReply::HandOverFail();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
                 return;
-            }
-            if (result) {
-                if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                    result->m_LastUserExp = user->UserExp();
-                }
-                result->SetbaseInfo(NModeReply::Share(packet, reply.game_result));
-            }
-            if (reply.game_result) {
-                NModeReply::ApplyRewards(reply.game_result->reward_data_list);
             }
             if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
                 towers->m_InfinityClearStage =

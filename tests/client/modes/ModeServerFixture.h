@@ -104,16 +104,6 @@ public:
         battle->m_GameState = NGameState::NGameState_GameClearWait;
         return battle;
     }
-    // The last body posted for the packet, deciphered; empty when none was.
-    std::string LastPosted(const std::string& packet) const {
-        std::string json;
-        for (const auto& request : m_Server->Requests()) {
-            if (request.packet == packet) {
-                json = request.json;
-            }
-        }
-        return json;
-    }
 
     NSession* m_Session = nullptr;
     NDataManager* m_Data = nullptr;
