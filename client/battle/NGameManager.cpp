@@ -10,6 +10,30 @@ void NGameManager::OnDestroy() {
     }
 }
 
+eng::Task NGameManager::SetGameStateCo(NGameState state, float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    SetGameState(state);
+}
+
+void NGameManager::StartGameStateCo(NGameState state, float waitTime) {
+    StartTask(SetGameStateCo(state, waitTime));
+}
+
+int NGameManager::GetKillCount() const {
+    int sum = 0;
+    for (const auto& [unitClass, count] : m_KillCounts) {
+        sum += count;
+    }
+    return sum;
+}
+
+int NGameManager::GetKillCount(int unitClass) const {
+    auto found = m_KillCounts.find(unitClass);
+    return found == m_KillCounts.end() ? 0 : found->second;
+}
+
 bool NGameManager::IsGameModel() {
     const NGameManager* manager = sm_GameManager.Get();
     if (!manager) {

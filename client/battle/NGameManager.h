@@ -5,9 +5,14 @@
 #include "client/battle/NGameState.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/text/TimeSpan.h"
 
-// The battle's state machine, present only in a battle scene. So far it holds the state and the mode that
-// screens outside the battle read.
+#include <cstdint>
+#include <map>
+
+// The battle's state machine, present only in a battle scene. So far it holds the state, the mode and the
+// counters that the mode requests read and write.
 class NGameManager : public eng::Component {
     ENG_CLASS(NGameManager, eng::Component)
 public:
@@ -21,6 +26,23 @@ public:
     void OnDestroy() override;
 
     NGameState GetGameState() const { return m_GameState; }
+    // Moves the battle to that state now.
+    void SetGameState(NGameState state) { m_GameState = state; }
+    // Moves the battle to that state after that many seconds of game time (at once for 0 or less); started
+    // on the manager, so it ends with the battle.
+    eng::Task SetGameStateCo(NGameState state, float waitTime);
+    // Starts SetGameStateCo on the manager.
+    void StartGameStateCo(NGameState state, float waitTime);
+
+    // The battle's counters: kills by the class of the killed unit's troop row, fallen heroes, cleared
+    // waves and the time played.
+    std::map<int, int> m_KillCounts;
+    int m_DeathCount = 0;
+    int m_ClearWaveCount = 0;
+    eng::TimeSpan m_PlayTime;
+    int GetKillCount() const;
+    int GetKillCount(int unitClass) const;
+    eng::TimeSpan GetPlayTime() const { return m_PlayTime; }
     NGameMode GetGameMode() const { return m_GameMode; }
     // The screen a battle of the mode returns to.
     NSceneStage GetSceneStage() const;

@@ -3,6 +3,8 @@
 #include "client/data/NStageData.h"
 #include "engine/text/EnumTable.h"
 
+#include <string>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,9 +27,23 @@ struct NTryGameData {
         std::vector<int> m_DropItemList;
     };
 
+    // The attempt's key from the start answer; the clear, wave and continue requests send it back.
+    std::string m_GameKey;
+
     // The heroes the attempt rewards; the battle loading consumes the list.
     std::optional<std::vector<std::uint32_t>> m_RewardCardIndexList;
     std::optional<DropInfo> m_DropInfo;
+    // What the stage's traps may drop, kept apart from the enemies' drops.
+    std::optional<DropInfo> m_TrapDropInfo;
+    bool m_DropRuby = false;
+    bool m_TrapDropRuby = false;
+    // Forgets both drop lists before a start answer fills them again.
+    void ClearDropFlag() {
+        m_DropInfo.reset();
+        m_TrapDropInfo.reset();
+        m_DropRuby = false;
+        m_TrapDropRuby = false;
+    }
     // The trap ids placed for this attempt.
     std::optional<std::vector<int>> m_WaveTrapList;
     // Story cut-scenes are shown with their voices.

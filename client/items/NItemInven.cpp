@@ -74,4 +74,21 @@ std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
         }
     }
     return count;
+void NItemInven::SetItemCount(std::string_view guid, int count) {
+    auto found = m_Items.find(guid);
+    if (found == m_Items.end()) {
+        return;
+    }
+    if (count < 1) {
+        m_Items.erase(found);
+        return;
+    }
+    found->second->SetItemCount(count);
+}
+
+void NItemInven::RemoveItem(std::uint64_t itemSeq, int count) {
+    const std::string guid = std::to_string(itemSeq);
+    if (auto item = FindItemInst(guid)) {
+        SetItemCount(guid, item->ItemCount() - count);
+    }
 }

@@ -18,6 +18,10 @@ public:
     // The item with that guid, or nothing.
     std::shared_ptr<NItemInstance> FindItemInst(std::string_view guid) const;
     void AddItemInst(std::shared_ptr<NItemInstance> item);
+    // A stack's count as an answer reports it after spending; a stack below 1 leaves the inventory.
+    void SetItemCount(std::string_view guid, int count);
+    // Spends that many of the item; a stack that falls below 1 leaves the inventory.
+    void RemoveItem(std::uint64_t itemSeq, int count);
     void Clear() {
         m_Items.clear();
         ItemCombinePossibleList.clear();

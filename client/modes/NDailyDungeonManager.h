@@ -26,6 +26,11 @@ public:
 
     // The selection (the type and the record share their name, so the record is the field).
     SendData m_SendData;
+
+    // Today's free start and the starts made today, as the information answer gave them.
+    bool m_CanFreeStart = false;
+    int m_DailyStartCount = 0;
+    void RemainTimer(bool canFreeStart) { m_CanFreeStart = canFreeStart; }
 };
 
 ENG_OPERATIONS(NDailyDungeonManager)

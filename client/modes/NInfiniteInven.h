@@ -2,6 +2,7 @@
 
 #include "client/data/NTowerData.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
 #include <optional>
 
@@ -24,10 +25,19 @@ public:
     // The hero may join a troop of the current tower: a hero of the two factions that enter every tower, or
     // one of the tower's attribute; never without the tower's row or the hero's.
     bool CheckTowerAttribute(const NCardInstance* cardInst) const;
+    // The highest floors cleared of the infinity and gold towers, the monster pattern and when it changes.
+    int m_InfinityClearStage = 0;
+    int m_DragonClearStage = 0;
+    int m_MonsterPattern = 0;
+    eng::DateTime m_NextUpdateTime;
     // Forgets the account's towers.
     void Clear() {
         m_TowerData.reset();
         IsAngelTower = true;
+        m_InfinityClearStage = 0;
+        m_DragonClearStage = 0;
+        m_MonsterPattern = 0;
+        m_NextUpdateTime = eng::DateTime();
     }
 
 private:

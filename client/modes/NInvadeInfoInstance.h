@@ -1,15 +1,53 @@
 #pragma once
 
+#include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
+#include "client/net/NFormationType.h"
+#include "client/net/NetGuildSkillSimpleInfo.h"
 #include "client/net/NetInvadeWeapon.h"
+#include "client/net/NetInvadeWeaponTroop.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
-// A base that can be invaded: its defending heroes and its defence weapons.
+// A base that can be invaded: its owner, defending heroes, formations and defence tools.
 class NInvadeInfoInstance {
 public:
+    std::string m_Nick_name;
+    // The name kept after the start has emptied m_Nick_name.
+    std::string m_Last_Nick_name;
+    std::uint32_t m_UserExp = 0;
+    std::uint32_t m_UserSkill = 0;
+    std::uint32_t m_UserSpecialSkill = 0;
+    std::string m_Guild_name;
+    std::uint32_t m_GoldOreCount = 0;
+    std::vector<NetGuildSkillSimpleInfo> m_GuildSkillInfoList;
+    NFormationType m_Fmt_1 = NFormationType::FormationType_None;
+    NFormationType m_Fmt_2 = NFormationType::FormationType_None;
+    NFormationType m_Fmt_3 = NFormationType::FormationType_None;
+    std::uint8_t m_Fmt_32_level = 0;
+    std::uint8_t m_Fmt_23_level = 0;
+    std::uint8_t m_Fmt_41_level = 0;
+    std::uint8_t m_Fmt_14_level = 0;
+    std::shared_ptr<NCardInstance> m_MasterInst;
     NTroopDic m_TroopDic;
     // The base's weapons; none when the answer held no list.
     std::optional<std::vector<NetInvadeWeapon>> WeaponList;
+    std::optional<std::vector<NetInvadeWeaponTroop>> WeaponTroopList;
+
+    // A target counts as found while it has a nickname.
+    bool ExistMatchInfo() const { return !m_Nick_name.empty(); }
+    // Empties the heroes, names, experience and skills; the leading hero stays until a reply replaces it.
+    void Clear() {
+        m_TroopDic.Clear();
+        m_Nick_name.clear();
+        m_Last_Nick_name.clear();
+        m_Guild_name.clear();
+        m_UserExp = 0;
+        m_UserSkill = 0;
+        m_UserSpecialSkill = 0;
+    }
 };

@@ -15,3 +15,31 @@ void NInvadeInven::OnDestroy() {
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{9, "NInvadeInven",
                                                 &NSessionStores::ClearInstance<NInvadeInven>};
+NInvadeInfoInstance& NInvadeInven::TargetOf(bool revenge) {
+    std::shared_ptr<NInvadeInfoInstance>& target = revenge ? InvadeRevengeInfo : InvadeTargetInfo;
+    if (!target) {
+        target = std::make_shared<NInvadeInfoInstance>();
+    }
+    return *target;
+}
+
+void NInvadeInven::Clear() {
+    InvadeTargetInfo.reset();
+    InvadeRevengeInfo.reset();
+    IsRevengeState = false;
+    m_Invade_cnt = 0;
+    m_Invaded_cnt = 0;
+    m_Invade_state = 0;
+    m_Gold_Ore = 0;
+    m_InvadeTime = eng::DateTime();
+    m_ShieldTime = eng::DateTime();
+    m_NextGatheringTime = eng::DateTime();
+    m_TotalGatherGoldOreCount = 0;
+    m_MineEnhance = 1;
+    m_Lp = 0;
+    m_MiningCount = 0;
+    m_SearchCount = 0;
+    WeaponList.clear();
+    WeaponTroopList.clear();
+    InvadeHistoryList.clear();
+}

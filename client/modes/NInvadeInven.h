@@ -1,11 +1,16 @@
 #pragma once
 
 #include "client/modes/NInvadeInfoInstance.h"
+#include "client/net/NetInvadeHistory.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
-// The invasion state: the base being invaded.
+// The invasion state: the player's own base and the bases found to invade or avenge.
 class NInvadeInven : public eng::Component {
     ENG_CLASS(NInvadeInven, eng::Component)
 public:
@@ -14,10 +19,32 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // Forgets the invasion target, for the next account.
-    void Clear() { InvadeTargetInfo.reset(); }
 
-    // The base being invaded, or none.
+    // The base found by the last search, or none.
     std::shared_ptr<NInvadeInfoInstance> InvadeTargetInfo;
+    // The base of the player to avenge, or none.
+    std::shared_ptr<NInvadeInfoInstance> InvadeRevengeInfo;
+    bool IsRevengeState = false;
+
+    std::uint32_t m_Invade_cnt = 0;
+    std::uint32_t m_Invaded_cnt = 0;
+    std::uint8_t m_Invade_state = 0;
+    std::uint32_t m_Gold_Ore = 0;
+    eng::DateTime m_InvadeTime;
+    eng::DateTime m_ShieldTime;
+    eng::DateTime m_NextGatheringTime;
+    std::uint32_t m_TotalGatherGoldOreCount = 0;
+    std::uint8_t m_MineEnhance = 1;
+    std::uint32_t m_Lp = 0;
+    std::uint8_t m_MiningCount = 0;
+    std::uint8_t m_SearchCount = 0;
+    std::vector<NetInvadeWeapon> WeaponList;
+    std::vector<NetInvadeWeaponTroop> WeaponTroopList;
+    std::vector<NetInvadeHistory> InvadeHistoryList;
+
+    // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
+    NInvadeInfoInstance& TargetOf(bool revenge);
+    void Clear();
 };
 
 ENG_OPERATIONS(NInvadeInven)

@@ -8,13 +8,21 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/data/NGameMode.h"
+#include "client/data/TierGroup.h"
+#include "client/modes/NInvadeType.h"
 #include "client/net/Coupon_platformCode.h"
 #include "client/net/NAccount1st.h"
+#include "client/net/NEventType.h"
+#include "client/net/NGameResult.h"
 #include "client/net/NTroopsNo.h"
+#include "client/net/NetFriendInfo.h"
+#include "client/net/NetUseMaterial.h"
 #include "client/net/PlatformCode.h"
 #include "client/net/PushRecvCode.h"
 #include "client/net/TroopType.h"
 #include "client/net/WebResultCode.h"
+#include "client/shop/WealthType.h"
 
 #include <array>
 #include <deque>
@@ -30,6 +38,8 @@
 class CoSendOperation;
 class NCardInstance;
 class NItemInstance;
+struct NItemData;
+class NPvpUserRankInfo;
 class NUserInstance;
 struct NItemCombineData;
 struct NetLobbyInfo;
@@ -348,6 +358,114 @@ public:
     // A chapter's state on one difficulty (NSessionAdventure.cpp): the adventure depth and the chapter's
     // clear stars.
     eng::Task Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty difficulty);
+    // ---- Game-mode requests: one family per packet (NSessionAdventure.cpp and the NSessionMode*.cpp files)
+    // ---- The troop beaten in an adventure battle, as an achievement event on the difficulty last played.
+    eng::Task Process_TroopDeathAchievement();
+    // The tried stage's start and the chapter's crystal dungeon start; the answers fill the attempt and load
+    // the battle.
+    eng::Task Process_AdventureStart();
+    eng::Task Process_CrystalDungeonStart();
+    // A cleared wave (no wait cover) and the stage's end, won, lost or left.
+    eng::Task Process_AdventureWaveClear(int waveIdx);
+    eng::Task Process_AdventureClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_AdventureDungeonClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_AdventureRewards();
+    eng::Task Process_AdventureStarReward(int chapter, NLevelOfDifficulty lod, int reward_num,
+                                          std::shared_ptr<const NItemData> reward_item);
+    eng::Task Process_AdventureClearTicket(std::vector<NetUseMaterial> use_item,
+                                           std::vector<std::uint16_t> monster_kill_counts,
+                                           std::vector<std::uint16_t> boss_kill_counts);
+    eng::Task Process_AdventureOccupationInfo(int world, int chater);
+    // A paid continue after a defeat: the balance paid and the troop revived.
+    eng::Task Process_AdventureContinue(NGameMode gameMode, WealthType wealthType);
+    // The league battle's start against the chosen opponent and its end.
+    eng::Task Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq);
+    eng::Task Process_PvpClearGame(NGameResult gameResult, float waitTime);
+    // The league record, season join (with its fail handler), season rewards and the league troop; the deck
+    // answers move the hero that was sent.
+    eng::Task Process_PvpInfo(bool isForce);
+    eng::Task Process_PvpRegister();
+    eng::Task Process_PvpSeasonReward();
+    eng::Task Process_PvpDeckIn(int posInTroops);
+    eng::Task Process_PvpDeckOut();
+    // The rankings and the hall of fame; a hall-of-fame player's answer visits that player's lobby.
+    eng::Task Process_PvpThisWeeklyRank();
+    eng::Task Process_PvpFriendRank();
+    eng::Task Process_PvpMyRank();
+    eng::Task Process_PvpTierRank(TierGroup tierGroup);
+    eng::Task Process_PvpHallOfFameRank();
+    eng::Task Process_PvpHallOfFameRankSeasonInfo(std::uint32_t season);
+    eng::Task Process_PvpHallOfFameRankUserInfo(std::shared_ptr<const NPvpUserRankInfo> rank_info);
+    // The offered opponents (with its fail handler), one opponent's troop and the battle history.
+    eng::Task Process_PvpSelectMatch(std::uint8_t isRuby);
+    eng::Task Process_PvpRivalInfo(std::uint64_t seq);
+    eng::Task Process_PvpHistoryInfo();
+    // A visited player's league troop for a friendly battle, which reports nothing back.
+    eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+    // A quest stage's start and its end; the clear waits first and marks the quest that was started.
+    eng::Task Process_QuestStageStart();
+    eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);
+    // The road trial (NSessionRoadTrial.cpp): a gate's start and end, the run, gate opponents, skips, the
+    // run's reward and its reset.
+    eng::Task Process_RoadTrialStart(bool useRubyEnter);
+    eng::Task Process_RoadTrialClearGame(float waitTime, NGameResult gameResult);
+    eng::Task Process_RoadTrialInfo();
+    eng::Task Process_RoadTrialMatchInfo();
+    eng::Task Process_RoadTrialStageInfo(std::uint16_t gate_num);
+    eng::Task Process_RoadTrialSkip(int skipStageIndex);
+    eng::Task Process_RoadTrialReward();
+    eng::Task Process_RoadTrialInit();
+    // The invasion (NSessionInvade.cpp): finding, avenging, starting and clearing, and the player's base.
+    eng::Task Process_InvadeFindMatch(bool auto_start);
+    eng::Task Process_InvadeRevenge(std::uint64_t history_req);
+    eng::Task Process_InvadeStart(NInvadeType invadeType);
+    eng::Task Process_InvadeClear(float waitTime, int invadeProgress, NGameResult gameResult);
+    eng::Task Process_InvadeInfo();
+    eng::Task Process_InvadeHistoryList();
+    eng::Task Process_InvadeResourceExtraction(std::uint32_t use_cnt, std::uint32_t toGold,
+                                               std::uint32_t toGoldBar, std::uint32_t toMithril,
+                                               std::uint32_t toSeal);
+    eng::Task Process_InvadeMineEnhance(int enchant_num);
+    eng::Task Process_InvadeWeaponEnhance(std::uint32_t weaponIndex, int enchant_type, int enchant_num,
+                                          int is_ruby, std::vector<NetUseMaterial> matList);
+    eng::Task Process_InvadeWeaponTroopChange(int weapon_index, NTroopsNo troop_num, std::uint8_t slot);
+    // The story (NSessionStory.cpp): a chapter's progress, a stage's start and its end.
+    eng::Task Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty difficulty);
+    eng::Task Process_StoryStart();
+    eng::Task Process_StoryClear(float waitTime, NGameResult gameResult);
+    // The death temple (NSessionDeathTemple.cpp). The rank type is the survival store's RankingsType value.
+    eng::Task Process_SurvivalInfo(bool isForce);
+    eng::Task Process_SurvivalStart(int stageIndex);
+    eng::Task Process_DeathTempleWaveClear(int survivalPoint, int clear_wave);
+    eng::Task Process_SurvivalClear(int survivalPoint, float waitTime, int waveIndex, eng::TimeSpan playTime,
+                                    NGameResult gameResult);
+    eng::Task Process_SurvivalRank(int type, TierGroup tier);
+    eng::Task Process_SurvivalSeasonReward();
+    eng::Task Process_DeathTempleReward();
+    // The raids (NSessionRaid.cpp); damage keeps the width of the boss's hit points.
+    eng::Task Process_RaidInfoList(int type);
+    eng::Task Process_RaidDetailinfo(std::uint64_t raidSeq);
+    eng::Task Process_RaidRank(std::uint64_t raidSeq);
+    eng::Task Process_RaidReward(std::uint64_t raidSeq);
+    eng::Task Process_RaidStartGame(std::uint64_t raidSeq, std::uint8_t isRuby,
+                                    std::optional<NetUseMaterial> freeTicket);
+    eng::Task Process_RaidGameClear(float waitTime, std::uint64_t raidDamage, NGameResult gameResult);
+    // The towers (NSessionTower.cpp).
+    eng::Task Process_InfinityTowerInfo();
+    eng::Task Process_InfinityTowerStartGame();
+    eng::Task Process_InfinityGoldStartGame();
+    eng::Task Process_InfinityClear(float waitTime, NGameResult gameResult);
+    // Event stages and a timed event's reward step (NSessionEvent.cpp).
+    eng::Task Process_EventStart();
+    eng::Task Process_EventClear(float waitTime, NGameResult gameResult);
+    eng::Task Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
+                                     std::vector<NetUseMaterial> material_item_list);
+    // The daily dungeon (NSessionDaily.cpp); its clear writes back what the start paid for every result.
+    eng::Task Process_DailyDungeonInfo();
+    eng::Task Process_DailyDungeonStart(int DayOfWeek, std::uint8_t isRuby,
+                                        std::optional<NetUseMaterial> material);
+    eng::Task Process_DailyDungeonClear(float waitTime, NGameResult gameResult);
+
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.
     eng::Task Process_NotifyDisplay();

@@ -1,9 +1,424 @@
-// The adventure chapter's state on one difficulty, as the account model asks for it.
+// The adventure campaign's requests: stage and crystal-dungeon starts, wave and stage clears, sweeps, star
+// rewards, chapter state and the paid continue.
+#include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NWorldData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
+#include "client/modes/NCrystalInven.h"
+#include "client/net/NModeReply.h"
+#include "client/net/NPartyTrackManager.h"
 #include "client/net/NSession.h"
+#include "client/net/WebPacketAchievementUpdate.h"
+#include "client/net/WebPacketAdventureClear.h"
+#include "client/net/WebPacketAdventureClearTicket.h"
 #include "client/net/WebPacketAdventureCrystalInfo.h"
+#include "client/net/WebPacketAdventureDungeonClear.h"
+#include "client/net/WebPacketAdventureDungeonStart.h"
+#include "client/net/WebPacketAdventureRewards.h"
+#include "client/net/WebPacketAdventureStarReward.h"
+#include "client/net/WebPacketAdventureStart.h"
+#include "client/net/WebPacketAdventureWaveClear.h"
+#include "client/net/WebPacketGameContinue.h"
+#include "client/social/NNotifyInven.h"
+#include "engine/core/Log.h"
 
 #include <memory>
+#include <string>
+
+namespace {
+
+// The attempt's key, reward heroes and drops from a start answer.
+template <class Reply>
+void RecordAttempt(NStageInstance& stage, const Reply& reply) {
+    NTryGameData& attempt = stage.TryGameData();
+    attempt.m_GameKey = reply.game_key;
+    attempt.m_RewardCardIndexList = reply.rewardCardIndexList;
+    attempt.ClearDropFlag();
+    stage.UpdateDropRewardInfo(NDropRewardType::Drop, reply.drop_reward_info);
+    stage.UpdateDropRewardInfo(NDropRewardType::Trap, reply.trap_drop_reward_info);
+}
+
+// A hero's new experience from a clear answer.
+void TakeBackExperience(const NetCardInfo& record) {
+    if (record.card_seq == 0) {
+        return;
+    }
+    if (auto hero = NCardTroopInven::TroopDic().FindCardInst(record.card_seq)) {
+        hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
+    }
+}
+
+// The notices of a first clear: the content it opens and the world it completes.
+void NotifyFirstClear(const NStageData& row, NUserInstance& user) {
+    NNotifyInven* notices = NNotifyInven::sm_Instance.Get();
+    if (!notices) {
+        return;
+    }
+    const int opened = NConstantsCS::ContentsLock_Tarn::OpenedContentNotifyType(row.m_StageIndex);
+    if (opened != 0 && user.IsClearStage(NStageDepth::Adventure, row.m_StageIndex)) {
+        notices->AddNotify(static_cast<NNotifyInven::NNotifyType>(opened), std::string());
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data || !user.IsClearAdventure(row.m_World, row.m_LevelOfDifficulty)) {
+        return;
+    }
+    auto world = data->FindWorldDataMap(static_cast<int>(row.m_World));
+    if (!world) {
+        return;
+    }
+    using T = NNotifyInven::NNotifyType;
+    switch (row.m_LevelOfDifficulty) {
+        case NLevelOfDifficulty::Easy:
+            notices->AddNotify(T::ClearAdv_Easy, world->GetWorldName());
+            break;
+        case NLevelOfDifficulty::Normal:
+            notices->AddNotify(T::ClearAdv_Normal, world->GetWorldName());
+            break;
+        case NLevelOfDifficulty::Epic:
+            notices->AddNotify(T::ClearAdv_Epic, world->GetWorldName());
+            break;
+        default:
+            break;
+    }
+}
+
+// A first clear that opens a later chapter or difficulty moves the map there, unless its world is locked.
+void MoveMapPosition(const NStageData& row, NUserInstance& user) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    auto next = data ? data->FindStageData(row.m_StageIndex + 1) : nullptr;
+    if (!next) {
+        return;
+    }
+    auto world = data->FindWorldDataMap(static_cast<int>(next->m_World));
+    if (!world || world->m_LockWorkd) {
+        return;
+    }
+    if (row.m_Chapter < next->m_Chapter || row.m_LevelOfDifficulty < next->m_LevelOfDifficulty) {
+        user.SetLastAdvWorld(static_cast<int>(next->m_World));
+        user.SetLastLevelOfDifficulty(next->m_LevelOfDifficulty);
+        user.SetLastChapter(next->m_Chapter);
+        user.SetLastAdvStage(next->m_StageIndex);
+    }
+}
+
+void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packet, NGameResult gameResult,
+                         float waitTime) {
+    const auto& reply = packet->RecvPacket();
+    const auto& sent = packet->SendPacket();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
+    NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
+    if (gameResult == NGameResult::FAIL) {
+        NModeReply::HandOverFail();
+        return;
+    }
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user) {
+        user->BaseInfo().highest_clear_advstage_index =
+            static_cast<std::uint32_t>(std::max(reply.adv_progress, 0));
+        if (result) {
+            result->m_LastUserExp = user->UserExp();
+        }
+        if (row) {
+            user->SetStageClearStar(row->m_StageIndex, sent.star);
+        }
+        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get()) {
+            adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
+                                          reply.epic_monster_charge);
+        }
+    }
+    if (result) {
+        if (reply.game_result) {
+            result->SetbaseInfo(NModeReply::Share(packet, reply.game_result));
+        }
+        result->m_IsBonusExcess = reply.is_card_level_max;
+    }
+    NModeReply::RecordLives(sent.lives_deck);
+    if (reply.game_result && !reply.game_result->reward_data_list.empty()) {
+        NModeReply::ApplyRewards(reply.game_result->reward_data_list);
+    }
+    if (reply.cardInfoList) {
+        for (const NetCardInfo& record : *reply.cardInfoList) {
+            TakeBackExperience(record);
+        }
+    }
+    const int depth = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
+    const int stageIndex = row ? row->m_StageIndex : 0;
+    const bool firstClear = depth < stageIndex;
+    if (result) {
+        result->m_IsFistClear = firstClear;
+    }
+    if (firstClear && user) {
+        user->SetStageDepth(NStageDepth::Adventure, stageIndex, true);
+        MoveMapPosition(*row, *user);
+        if (stageIndex == 10 || (stageIndex == 20 && NConfigManager::Review_Later())) {
+            NConfigManager::SetReview_Possible(true);
+        }
+    }
+    if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && row) {
+        crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
+    }
+    NModeReply::HandOverClear(waitTime);
+    if (firstClear && user) {
+        NPartyTrackManager::SendCustomEvent(NPartyTrackManager::NPTE::stage_id, stageIndex);
+        NotifyFirstClear(*row, *user);
+    }
+    if (user && reply.attendence) {
+        user->SetAttendenceInfo(&*reply.attendence);
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_TroopDeathAchievement() {
+    auto packet = std::make_shared<WebPacket::AchievementUpdate>();
+    packet->SendPacket().type = NAchieveDetailType::Troop_Death;
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        packet->SendPacket().diff = user->LastLevelOfDifficulty();
+    }
+    // The answer's achievement record is applied by the transport; nothing else follows.
+    packet->Send([packet] {});
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureStart() {
+    auto packet = std::make_shared<WebPacket::AdventureStart>();
+    auto& request = packet->SendPacket();
+    request.stage_index = NModeReply::TriedStageIndex();
+    request.select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    // The endless repeat battle comes with the repeat store; until then no start is a repeat round.
+    request.consecutivelyPlay = 0;
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
+            adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
+                                          reply.epic_monster_charge);
+        }
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (stage) {
+            stage->TryGameData().m_GameKey = reply.game_key;
+            stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
+        }
+        NModeReply::StoreCrystals(reply.CrystalCount);
+        if (user) {
+            user->SetGold(reply.total_gold);
+        }
+        NModeReply::WealthWriteBack();
+        if (!stage) {
+            return;
+        }
+        RecordAttempt(*stage, reply);
+        stage->TryGameData().m_WaveTrapList = reply.wave_trap_list;
+        stage->OnProcess_AdventureStart();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_CrystalDungeonStart() {
+    auto packet = std::make_shared<WebPacket::AdventureDungeonStart>();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    std::shared_ptr<const NStageData> stageData = stage ? stage->TryGameData().TryStageData() : nullptr;
+    packet->SendPacket().stage_index = NModeReply::TriedStageIndex();
+    packet->SendPacket().select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    packet->Send([packet, stageData] {
+        const auto& reply = packet->RecvPacket();
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (!stage) {
+            return;
+        }
+        RecordAttempt(*stage, reply);
+        NModeReply::StoreCrystals(reply.CrystalCount);
+        if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && stageData) {
+            crystals->SetCrystalChargePoint(stageData->m_Chapter, reply.after_charge_point);
+            crystals->SetCrystalEnterTime(stageData->m_Chapter, reply.dungeon_open_time);
+        }
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        auto chosen = data ? data->FindStageData(reply.select_stage_index) : nullptr;
+        stage->TryGameData().SetTryStageData(chosen);
+        if (!chosen) {
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize("ERROR_STAGE_DATA_ERROR"), nullptr, "");
+            return;
+        }
+        stage->OnProcess_CrystalDungeonStart();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureWaveClear(int waveIdx) {
+    auto packet = std::make_shared<WebPacket::AdventureWaveClear>();
+    auto& request = packet->SendPacket();
+    request.game_key = NModeReply::TriedGameKey();
+    request.stage_index = NModeReply::TriedStageIndex();
+    NModeReply::TroopPartition(request.lives_deck, request.death_deck);
+    request.wave_num = static_cast<std::uint16_t>(std::clamp(waveIdx, 0, 0xFFFF));
+    // The battle goes on while the wave is reported.
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        for (const NetCardInfo& record : packet->RecvPacket().cardInfoList) {
+            TakeBackExperience(record);
+        }
+        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->UpdateWaveDeckExp();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureClear(float waitTime, NGameResult gameResult) {
+    if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+        box->CloseMessageBox();
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (stage) {
+        stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
+    }
+    auto packet = std::make_shared<WebPacket::AdventureClear>();
+    auto& request = packet->SendPacket();
+    NModeReply::FillResult(request.result, gameResult, true);
+    NModeReply::FillKills(request);
+    if (gameResult == NGameResult::CLEAR) {
+        const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
+        request.star =
+            stage && row ? stage->CalculationGameClear(NGameMode::Adventure, row->m_LevelOfDifficulty) : 1;
+        NModeReply::TroopPartition(request.lives_deck, request.death_deck);
+    }
+    packet->Send(
+        [packet, gameResult, waitTime] {
+            if (gameResult != NGameResult::EXIT) {
+                ApplyAdventureClear(packet, gameResult, waitTime);
+            }
+        },
+        NModeReply::LeaveBattleOnFail());
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult gameResult) {
+    auto packet = std::make_shared<WebPacket::AdventureDungeonClear>();
+    auto& request = packet->SendPacket();
+    NModeReply::FillResult(request.result, gameResult, true);
+    NModeReply::FillKills(request);
+    if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        request.clear_wave = static_cast<std::uint16_t>(std::clamp(battle->m_ClearWaveCount, 0, 0xFFFF));
+    }
+    if (gameResult == NGameResult::CLEAR) {
+        NModeReply::TroopPartition(request.lives_deck, request.death_deck);
+    }
+    packet->Send(
+        [packet, gameResult, waitTime] {
+            if (gameResult == NGameResult::EXIT) {
+                return;
+            }
+            const auto& reply = packet->RecvPacket();
+            NModeReply::RecordLives(packet->SendPacket().lives_deck);
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
+                return;
+            }
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                // The dungeon's reward panel shows how many waves were cleared.
+                stage->ResultGameData().m_ClearWaveCount = packet->SendPacket().clear_wave;
+            }
+            NModeReply::HandOverClear(waitTime);
+        },
+        NModeReply::LeaveBattleOnFail());
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureRewards() {
+    auto packet = std::make_shared<WebPacket::AdventureRewards>();
+    packet->Send([packet] {});
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureStarReward(int chapter, NLevelOfDifficulty lod, int reward_num,
+                                                std::shared_ptr<const NItemData> reward_item) {
+    auto packet = std::make_shared<WebPacket::AdventureStarReward>();
+    packet->SendPacket().chapter_index = static_cast<std::uint32_t>(std::max(chapter, 0));
+    packet->SendPacket().difficulty = lod;
+    packet->SendPacket().star_reward_num = static_cast<std::uint16_t>(std::clamp(reward_num, 0, 0xFFFF));
+    packet->Send([packet, reward_item] {
+        const auto& sent = packet->SendPacket();
+        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get()) {
+            adventure->SetStarRewardState(static_cast<int>(sent.chapter_index), sent.difficulty,
+                                          sent.star_reward_num, true);
+        }
+        // The hero and item presentations come with the summoning scenes; the rewards are filed here.
+        NModeReply::ApplyRewards(packet->RecvPacket().packages);
+        NModeReply::WealthWriteBack();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use_item,
+                                                 std::vector<std::uint16_t> monster_kill_counts,
+                                                 std::vector<std::uint16_t> boss_kill_counts) {
+    auto packet = std::make_shared<WebPacket::AdventureClearTicket>();
+    auto& request = packet->SendPacket();
+    request.stage_index = NModeReply::TriedStageIndex();
+    request.select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    request.use_item = std::move(use_item);
+    request.monster_kill = std::move(monster_kill_counts);
+    request.boss_monster_kill = std::move(boss_kill_counts);
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
+        if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && row) {
+            crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
+        }
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
+            adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
+                                          reply.epic_monster_charge);
+        }
+        for (const NetGameResultInfo& sweep : reply.game_result_list) {
+            if (!sweep.reward_data_list.empty()) {
+                NModeReply::ApplyRewards(sweep.reward_data_list);
+            }
+        }
+        if (reply.cardInfoList) {
+            for (const NetCardInfo& record : *reply.cardInfoList) {
+                TakeBackExperience(record);
+            }
+        }
+        if (reply.after_use_item) {
+            for (const NetUseMaterial& left : *reply.after_use_item) {
+                NItemInven::Instance().SetItemCount(std::to_string(left.ItemSeq),
+                                                    static_cast<int>(left.UseCount));
+            }
+        }
+        if (reply.ClearCount == 0 && reply.stop_reason_code != WebResultCode::OK) {
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize(eng::EnumToString(reply.stop_reason_code)), nullptr,
+                                          "");
+        } else if (reply.ClearCount == 0) {
+            eng::Log::Error("AdventureClearTicket : Clear Count is Zero And Stop Reason Code Is Ok");
+        }
+        NModeReply::WealthWriteBack();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureOccupationInfo(int, int chater) {
+    // The same packet as the chapter state, sent without a chapter; the temple occupation store that files
+    // the answer comes with the temple screens.
+    auto packet = std::make_shared<WebPacket::AdventureCrystalInfo>();
+    packet->SendPacket().chapter_index = 0;
+    packet->Send([packet, chater] { eng::Log::Info("AdventureOccupationInfo chapter {}", chater); });
+    co_return;
+}
 
 eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty difficulty) {
     auto packet = std::make_shared<WebPacket::AdventureCrystalInfo>();
@@ -11,14 +426,52 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
     packet->SendPacket().difficulty = difficulty;
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
+        const auto& sent = packet->SendPacket();
         NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (!user) {
             return;
         }
         // The depth only rises; the stars are the chapter's as the server counts them.
         user->SetStageDepth(NStageDepth::Adventure, reply.last_stage_index, true);
-        user->SetStageClearStar(packet->SendPacket().chapter_index, packet->SendPacket().difficulty,
-                                reply.clear_star);
+        user->SetStageClearStar(sent.chapter_index, sent.difficulty, reply.clear_star);
+        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get()) {
+            const bool taken[] = {reply.star_reward1, reply.star_reward2, reply.star_reward3,
+                                  reply.star_reward4, reply.star_reward5};
+            for (int n = 1; n <= 5; ++n) {
+                adventure->SetStarRewardState(sent.chapter_index, sent.difficulty, n, taken[n - 1]);
+            }
+            adventure->SetEpicSpawnCharge(sent.chapter_index, sent.difficulty, reply.epic_monster_charge);
+        }
+        if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
+            crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
+            crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wealthType) {
+    auto packet = std::make_shared<WebPacket::GameContinue>();
+    auto& request = packet->SendPacket();
+    request.gameMode = gameMode;
+    request.wealthType = wealthType;
+    request.game_key = NModeReply::TriedGameKey();
+    request.stage_index = NModeReply::TriedStageIndex();
+    packet->Send([packet, wealthType] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            if (wealthType == WealthType::Diamond) {
+                user->SetDiamond(reply.diamond);
+            } else if (wealthType == WealthType::Ruby) {
+                user->SetRuby(reply.ruby);
+            }
+        }
+        NModeReply::WealthWriteBack();
+        // The game-over panel and the troop's revival come with the battle screens; the battle resumes.
+        if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+            battle->SetGameState(NGameState::NGameState_BattleBegin);
+        }
+        NNotice::OpenNotice(NUtil::Localize("Message_Continue"));
     });
     co_return;
 }

@@ -8,7 +8,8 @@
 struct NetRaidDetailInfo {
     std::uint32_t TotalUser = 0;
     std::uint32_t Rank = 0;
-    std::uint32_t Damage = 0;
+    // The player's damage total keeps the width of the boss's hit points.
+    std::uint64_t Damage = 0;
     std::uint32_t TotalAttackCount = 0;
     bool IsRecvReward = false;
 

@@ -15,6 +15,7 @@ void NEventInven::OnDestroy() {
 }
 
 void NEventInven::Clear() {
+    m_EventInfos.clear();
     m_LastJoinTime = eng::DateTime();
     m_TodayJoinTime = 0.0;
     m_StartTime = 0.0;
@@ -29,3 +30,12 @@ void NEventInven::OnChangeLoginTime() {
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{24, "NEventInven",
                                                 &NSessionStores::ClearInstance<NEventInven>};
+void NEventInven::SetEventInfo(const NetEventInfo& info) {
+    for (NetEventInfo& held : m_EventInfos) {
+        if (held.eventType == info.eventType && held.eventNum == info.eventNum) {
+            held = info;
+            return;
+        }
+    }
+    m_EventInfos.push_back(info);
+}

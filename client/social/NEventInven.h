@@ -1,7 +1,10 @@
 #pragma once
 
+#include "client/net/NetEventInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
+
+#include <vector>
 
 // The events store. For now the day-bound part the account model drives: the play clock of the current
 // server day, which a new login day restarts.
@@ -23,6 +26,11 @@ public:
     eng::DateTime m_LastJoinTime;
     double m_TodayJoinTime = 0.0;
     double m_StartTime = 0.0;
+
+    // The server's event records held; a record of an event already held replaces it (by type and number).
+    std::vector<NetEventInfo> m_EventInfos;
+    void SetEventInfo(const NetEventInfo& info);
+    // Forgets the held event records for the next account.
 };
 
 ENG_OPERATIONS(NEventInven)

@@ -220,6 +220,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     Account fresh;
     fresh.userNo = m_NextUserNo++;
     fresh.socialId = socialId;
+    fresh.userInfo = m_StartWealth;
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }

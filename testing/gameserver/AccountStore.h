@@ -2,6 +2,7 @@
 
 #include "client/net/NetCardInfo.h"
 #include "client/net/NetUserInfo.h"
+#include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +33,8 @@ public:
         // The account's record (wealth, experience, caps) that the login sends with the nickname and the
         // server's time; memory only.
         NetUserInfo userInfo;
+        // The account's game-mode state (attempts, progress, league); memory only.
+        ModeState modes;
     };
 
     // Reads the file when it exists (an unreadable one is moved aside with a warning); later changes are
@@ -47,11 +50,17 @@ public:
     // Gives the account of that user id its record, making the account when there is none yet.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
     std::size_t Count() const { return m_Accounts.size(); }
+    // The signed-in account of a session key, if any.
+    Account* FindBySession(const std::string& sessionKey);
+    const std::vector<Account>& Accounts() const { return m_Accounts; }
+    // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
+    void SetStartWealth(NetUserInfo wealth) { m_StartWealth = std::move(wealth); }
+    // The game-mode state all accounts share.
+    SharedModeState& Shared() { return m_Shared; }
 
 private:
     Account& NewAccount(const std::string& socialId);
     Account& AccountOf(const std::string& socialId);
-    Account* FindBySession(const std::string& sessionKey);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);
     void Save() const;
@@ -60,6 +69,8 @@ private:
     std::vector<Account> m_Accounts;
     std::string m_File;
     std::uint64_t m_NextUserNo = 1001;
+    NetUserInfo m_StartWealth;
+    SharedModeState m_Shared;
 };
 
 }  // namespace testing_gameserver

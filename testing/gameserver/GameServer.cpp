@@ -3,6 +3,7 @@
 #include "client/net/WebPacketServerInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/ModeHandlers.h"
 
 #include <httplib.h>
 
@@ -76,6 +77,8 @@ struct GameServer::Impl {
                 reply = ServiceInfoAnswer();
             } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
                 reply = *answer;
+            } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *modeAnswer;
             } else {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
@@ -165,6 +168,11 @@ void GameServer::SetReply(const std::string& packet, std::string json) {
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, delayMs};
+}
+
+void GameServer::SetStartWealth(NetUserInfo wealth) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartWealth(std::move(wealth));
 }
 
 void GameServer::SetServiceInfo(ServiceInfo info) {

@@ -17,7 +17,8 @@ enum class Fault { None, NoAnswer, Delay, ErrorStatus, CloseConnection, Garbage,
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
-// nickname, account requests, the session-wide lists and the troop requests), else {"ret_code":0} with the
+// nickname, account requests, the session-wide lists and the troop requests), else from its game-mode
+// handlers over the same accounts (ModeHandlers), else {"ret_code":0} with the
 // request's members echoed back under "echo". It is also the service-info host: "/api/ServerInfo" takes and
 // answers plain JSON. Every request is kept for the test to read (deciphered; the service-info query as
 // posted).
@@ -50,6 +51,8 @@ public:
     void SetReply(const std::string& packet, std::string json);
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
     void SetServiceInfo(ServiceInfo info);
+    // The wealth every new account starts with.
+    void SetStartWealth(NetUserInfo wealth);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace testsupport {
@@ -53,6 +54,17 @@ protected:
         const bool answered = RunPaced([] { return !NSession::IsWait2S(); }, 20000);
         eng::testing::RunFrames(1);
         return answered;
+    }
+
+    // The last body posted for the packet, deciphered; empty when none was.
+    std::string LastPosted(const std::string& packet) const {
+        std::string json;
+        for (const auto& request : m_Server->Requests()) {
+            if (request.packet == packet) {
+                json = request.json;
+            }
+        }
+        return json;
     }
 
     std::optional<NSecurityData> m_Security;

@@ -1,0 +1,27 @@
+#include "client/modes/NRaidInven.h"
+
+void NRaidInven::Awake() {
+    sm_Instance = eng::Ref<NRaidInven>(this);
+}
+
+void NRaidInven::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+NetRaidInfo* NRaidInven::FindRaid(std::uint64_t raidSeq) {
+    for (NetRaidInfo& raid : m_RaidList) {
+        if (raid.RaidSeq == raidSeq) {
+            return &raid;
+        }
+    }
+    return nullptr;
+}
+
+void NRaidInven::Clear() {
+    m_RaidList.clear();
+    m_Details.clear();
+    m_Rankings.clear();
+    m_TryRaidSeq = 0;
+}

@@ -1,0 +1,20 @@
+#include "client/modes/NStoryInven.h"
+
+void NStoryInven::Awake() {
+    sm_Instance = eng::Ref<NStoryInven>(this);
+}
+
+void NStoryInven::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NStoryInven::AddStoryInfoDirty(const NetStoryInfo& info) {
+    m_Infos.emplace(std::make_pair(info.chapter_index, info.difficulty), info);
+}
+
+const NetStoryInfo* NStoryInven::FindStoryInfo(std::uint32_t chapter, NLevelOfDifficulty difficulty) const {
+    auto found = m_Infos.find({chapter, difficulty});
+    return found == m_Infos.end() ? nullptr : &found->second;
+}

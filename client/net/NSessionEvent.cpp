@@ -1,0 +1,75 @@
+// The event requests: an event stage's start and end, and the claim of a timed event's reward step.
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NModeReply.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketEventClear.h"
+#include "client/net/WebPacketEventStageClear.h"
+#include "client/net/WebPacketEventStageStart.h"
+#include "client/social/NEventInven.h"
+
+#include <memory>
+
+eng::Task NSession::Process_EventStart() {
+    auto packet = std::make_shared<WebPacket::EventStageStart>();
+    packet->SendPacket().stage_index = NModeReply::TriedStageIndex();
+    packet->SendPacket().select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (!stage) {
+            return;
+        }
+        NTryGameData& attempt = stage->TryGameData();
+        attempt.m_GameKey = reply.game_key;
+        attempt.ClearDropFlag();
+        stage->UpdateDropRewardInfo(NDropRewardType::Drop, reply.drop_reward_info);
+        stage->UpdateDropRewardInfo(NDropRewardType::Trap, reply.trap_drop_reward_info);
+        attempt.m_WaveTrapList = reply.wave_trap_list;
+        stage->OnProcess_EventStart();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_EventClear(float waitTime, NGameResult gameResult) {
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
+    }
+    auto packet = std::make_shared<WebPacket::EventStageClear>();
+    NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
+    if (gameResult == NGameResult::CLEAR) {
+        NModeReply::TroopPartition(packet->SendPacket().lives_deck, packet->SendPacket().death_deck);
+    }
+    packet->Send(
+        [packet, waitTime, gameResult] {
+            if (gameResult == NGameResult::EXIT) {
+                return;
+            }
+            const auto& reply = packet->RecvPacket();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, false)) {
+                return;
+            }
+            // The event list's own rewards are shown by the result panels, not filed here.
+            NModeReply::HandOverClear(waitTime);
+        },
+        NModeReply::LeaveBattleOnFail());
+    co_return;
+}
+
+eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
+                                           std::vector<NetUseMaterial> material_item_list) {
+    auto packet = std::make_shared<WebPacket::EventClear>();
+    auto& request = packet->SendPacket();
+    request.eventType = eventType;
+    request.eventNum = eventNum;
+    request.clearStep = clearStep;
+    request.material_item_list = std::move(material_item_list);
+    packet->Send([packet] {
+        if (NEventInven* events = NEventInven::sm_Instance.Get()) {
+            events->SetEventInfo(packet->RecvPacket().netEventInfo);
+        }
+    });
+    co_return;
+}

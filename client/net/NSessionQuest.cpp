@@ -1,0 +1,69 @@
+// The quest mode's battle requests: a quest stage's start and its end with the chosen reward.
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NQuestInven.h"
+#include "client/net/NModeReply.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketQuestStageClear.h"
+#include "client/net/WebPacketQuestStageStart.h"
+
+#include <memory>
+
+eng::Task NSession::Process_QuestStageStart() {
+    auto packet = std::make_shared<WebPacket::QuestStageStart>();
+    packet->SendPacket().select_troops_no = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NModeReply::StoreCrystals(reply.CrystalCount);
+        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->TryGameData().m_GameKey = reply.game_key;
+            stage->OnProcess_QuestStart();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward) {
+    // The item-reward state reports the clear once its presentation has run.
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
+    }
+    auto packet = std::make_shared<WebPacket::QuestStageClear>();
+    auto& request = packet->SendPacket();
+    request.game_key = NModeReply::TriedGameKey();
+    request.success = gameResult == NGameResult::CLEAR ? 1 : 0;
+    request.sel_reward_index = static_cast<std::int16_t>(static_cast<std::int8_t>(selectReward & 0xFF));
+    if (gameResult == NGameResult::CLEAR) {
+        std::vector<std::uint64_t> fallen;
+        NModeReply::TroopPartition(request.lives_deck, fallen);
+    }
+    // The quest is the one whose battle was started, not the board's first.
+    NQuestInven* quests = NQuestInven::sm_Instance.Get();
+    const int page = quests ? quests->TryQuestPage : 0;
+    const int index = quests ? quests->TryQuestIndex : 0;
+    packet->Send(
+        [packet, gameResult, page, index] {
+            if (gameResult == NGameResult::EXIT) {
+                return;
+            }
+            const auto& reply = packet->RecvPacket();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
+                return;
+            }
+            NModeReply::RecordLives(packet->SendPacket().lives_deck);
+            if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+                if (auto quest = quests->FindQuestInst(page, index)) {
+                    quest->QuestDone = true;
+                    if (packet->SendPacket().sel_reward_index >= 0) {
+                        quest->selecte_reward_index = packet->SendPacket().sel_reward_index;
+                    }
+                }
+            }
+        },
+        NModeReply::LeaveBattleOnFail());
+}

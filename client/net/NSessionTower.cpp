@@ -1,0 +1,101 @@
+// The towers' requests: their cleared floors and pattern, a floor's start in either tower and its end.
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NInfiniteInven.h"
+#include "client/net/NModeReply.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketInfinityGoldStartGame.h"
+#include "client/net/WebPacketInfinityTowerClearGame.h"
+#include "client/net/WebPacketInfinityTowerInfo.h"
+#include "client/net/WebPacketInfinityTowerStartGame.h"
+
+#include <memory>
+
+namespace {
+
+template <class Packet>
+void StartFloor(const std::shared_ptr<Packet>& packet, NGameMode mode) {
+    packet->SendPacket().stage_index = static_cast<std::int32_t>(NModeReply::TriedStageIndex());
+    packet->SendPacket().select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    packet->Send([packet, mode] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->BaseInfo().light_key = reply.po_lightkey;
+        }
+        NModeReply::WealthWriteBack();
+        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->TryGameData().m_GameKey = reply.game_key;
+            if constexpr (requires { reply.rewardCardIndexList; }) {
+                stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
+            }
+            stage->OnProcess_InfinityStart(mode);
+        }
+    });
+}
+
+}  // namespace
+
+eng::Task NSession::Process_InfinityTowerInfo() {
+    auto packet = std::make_shared<WebPacket::InfinityTowerInfo>();
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
+        if (!towers) {
+            return;
+        }
+        // A new monster pattern starts both ladders again.
+        if (towers->m_MonsterPattern != 0 && towers->m_MonsterPattern != reply.monster_pattern) {
+            towers->m_InfinityClearStage = 0;
+            towers->m_DragonClearStage = 0;
+        }
+        towers->m_InfinityClearStage = reply.infinity_clear_stage;
+        towers->m_DragonClearStage = reply.dragon_clear_stage;
+        towers->m_MonsterPattern = reply.monster_pattern;
+        towers->m_NextUpdateTime = reply.next_update_time;
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_InfinityTowerStartGame() {
+    StartFloor(std::make_shared<WebPacket::InfinityTowerStartGame>(), NGameMode::Infinity);
+    co_return;
+}
+
+eng::Task NSession::Process_InfinityGoldStartGame() {
+    StartFloor(std::make_shared<WebPacket::InfinityGoldStartGame>(), NGameMode::Dragon);
+    co_return;
+}
+
+eng::Task NSession::Process_InfinityClear(float waitTime, NGameResult gameResult) {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (stage) {
+        stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
+    }
+    auto packet = std::make_shared<WebPacket::InfinityTowerClearGame>();
+    NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
+    if (gameResult == NGameResult::CLEAR) {
+        std::vector<std::uint64_t> fallen;
+        NModeReply::TroopPartition(packet->SendPacket().lives_deck, fallen);
+    }
+    packet->Send(
+        [packet, waitTime, gameResult] {
+            if (gameResult == NGameResult::EXIT) {
+                return;
+            }
+            const auto& reply = packet->RecvPacket();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, true)) {
+                return;
+            }
+            if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
+                towers->m_InfinityClearStage =
+                    std::max(towers->m_InfinityClearStage, reply.infinity_last_clear_stage);
+                towers->m_DragonClearStage =
+                    std::max(towers->m_DragonClearStage, reply.dragon_last_clear_stage);
+            }
+            NModeReply::HandOverClear(waitTime);
+        },
+        NModeReply::LeaveBattleOnFail());
+    co_return;
+}

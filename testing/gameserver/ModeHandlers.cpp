@@ -1,0 +1,1076 @@
+#include "testing/gameserver/ModeHandlers.h"
+
+#include "client/net/WebPacketAchievementUpdate.h"
+#include "client/net/WebPacketAdventureClear.h"
+#include "client/net/WebPacketAdventureClearTicket.h"
+#include "client/net/WebPacketAdventureCrystalInfo.h"
+#include "client/net/WebPacketAdventureDungeonClear.h"
+#include "client/net/WebPacketAdventureDungeonStart.h"
+#include "client/net/WebPacketAdventureRewards.h"
+#include "client/net/WebPacketAdventureStarReward.h"
+#include "client/net/WebPacketAdventureStart.h"
+#include "client/net/WebPacketAdventureStoryClear.h"
+#include "client/net/WebPacketAdventureStoryInfo.h"
+#include "client/net/WebPacketAdventureStoryStart.h"
+#include "client/net/WebPacketAdventureWaveClear.h"
+#include "client/net/WebPacketDailyDungeonClear.h"
+#include "client/net/WebPacketDailyDungeonInfo.h"
+#include "client/net/WebPacketDailyDungeonStart.h"
+#include "client/net/WebPacketDeathTempleInfo.h"
+#include "client/net/WebPacketDeathTempleRank.h"
+#include "client/net/WebPacketDeathTempleReward.h"
+#include "client/net/WebPacketDeathTempleSeasonReward.h"
+#include "client/net/WebPacketDeathTempleStartGame.h"
+#include "client/net/WebPacketDeathTempleWaveClear.h"
+#include "client/net/WebPacketDeathTemplelClearGame.h"
+#include "client/net/WebPacketEventClear.h"
+#include "client/net/WebPacketEventStageClear.h"
+#include "client/net/WebPacketEventStageStart.h"
+#include "client/net/WebPacketFriendlyMatch.h"
+#include "client/net/WebPacketGameContinue.h"
+#include "client/net/WebPacketInfinityGoldStartGame.h"
+#include "client/net/WebPacketInfinityTowerClearGame.h"
+#include "client/net/WebPacketInfinityTowerInfo.h"
+#include "client/net/WebPacketInfinityTowerStartGame.h"
+#include "client/net/WebPacketInvadeClear.h"
+#include "client/net/WebPacketInvadeFindMatch.h"
+#include "client/net/WebPacketInvadeHistoryList.h"
+#include "client/net/WebPacketInvadeInfo.h"
+#include "client/net/WebPacketInvadeMineEnhance.h"
+#include "client/net/WebPacketInvadeResourceExtraction.h"
+#include "client/net/WebPacketInvadeRevenge.h"
+#include "client/net/WebPacketInvadeStart.h"
+#include "client/net/WebPacketInvadeWeaponEnhance.h"
+#include "client/net/WebPacketInvadeWeaponTroopChange.h"
+#include "client/net/WebPacketPvpClearGame.h"
+#include "client/net/WebPacketPvpDeckIn.h"
+#include "client/net/WebPacketPvpDeckOut.h"
+#include "client/net/WebPacketPvpFriendRank.h"
+#include "client/net/WebPacketPvpHallOfFameRank.h"
+#include "client/net/WebPacketPvpHallOfFameRankSeasonInfo.h"
+#include "client/net/WebPacketPvpHallOfFameRankUserInfo.h"
+#include "client/net/WebPacketPvpHistoryInfo.h"
+#include "client/net/WebPacketPvpInfo.h"
+#include "client/net/WebPacketPvpMyRank.h"
+#include "client/net/WebPacketPvpRegister.h"
+#include "client/net/WebPacketPvpRivalInfo.h"
+#include "client/net/WebPacketPvpSeasonReward.h"
+#include "client/net/WebPacketPvpSelectMatch.h"
+#include "client/net/WebPacketPvpStartGame.h"
+#include "client/net/WebPacketPvpThisWeeklyRank.h"
+#include "client/net/WebPacketPvpTierRank.h"
+#include "client/net/WebPacketQuestStageClear.h"
+#include "client/net/WebPacketQuestStageStart.h"
+#include "client/net/WebPacketRaidDetailInfo.h"
+#include "client/net/WebPacketRaidGameClear.h"
+#include "client/net/WebPacketRaidGameStart.h"
+#include "client/net/WebPacketRaidInfo.h"
+#include "client/net/WebPacketRaidRank.h"
+#include "client/net/WebPacketRaidReward.h"
+#include "client/net/WebPacketRoadTrialClearGame.h"
+#include "client/net/WebPacketRoadTrialInfo.h"
+#include "client/net/WebPacketRoadTrialInit.h"
+#include "client/net/WebPacketRoadTrialMatchInfo.h"
+#include "client/net/WebPacketRoadTrialReward.h"
+#include "client/net/WebPacketRoadTrialSkip.h"
+#include "client/net/WebPacketRoadTrialStageInfo.h"
+#include "client/net/WebPacketRoadTrialStartGame.h"
+#include "client/net/WebPacketSyncData.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/crypto/SecureRandom.h"
+
+#include <algorithm>
+
+namespace testing_gameserver {
+
+namespace {
+
+using C = WebResultCode;
+using Account = AccountStore::Account;
+
+// The stand-in's rules: what a start costs and what a clear of stage N grants.
+constexpr std::uint32_t kAdventureCrystalCost = 6;
+constexpr std::uint32_t kDungeonCrystalCost = 10;
+constexpr std::uint32_t kContinueRubyCost = 30;
+constexpr std::uint32_t kPvpDaggerCost = 1;
+constexpr std::uint32_t kPvpWinPoint = 20;
+constexpr std::uint32_t kPvpLosePoint = 10;
+std::uint32_t ClearGold(std::uint32_t stage) {
+    return 100 + 10 * stage;
+}
+constexpr std::uint32_t kClearExp = 20;
+
+std::string Code(C code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+template <class Record>
+Record Read(const std::string& json) {
+    Record record;
+    eng::JsonCodec::Decode(json, record);
+    return record;
+}
+
+template <class Record>
+std::string Write(const Record& record) {
+    return eng::JsonCodec::Encode(record);
+}
+
+std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage) {
+    std::string key = eng::SecureRandom::Uuid();
+    account.modes.attempts[key] = {startPacket, stage, false};
+    return key;
+}
+
+// The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
+ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
+                                std::initializer_list<const char*> startPackets) {
+    auto found = account.modes.attempts.find(key);
+    if (found == account.modes.attempts.end() || found->second.spent) {
+        return nullptr;
+    }
+    for (const char* start : startPackets) {
+        if (found->second.startPacket == start) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final) {
+    NetRewardData reward;
+    reward.RewardReposit = reposit;
+    reward.RewardWay = way;
+    reward.RewardCount = count;
+    reward.FinalCount = final;
+    return reward;
+}
+
+// Grants a clear's gold and experience and reports them as the result block.
+NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
+    NetUserInfo& user = account.userInfo;
+    const std::uint32_t gold = ClearGold(stage);
+    user.gold += gold;
+    user.user_exp += kClearExp;
+    NetGameResultInfo result;
+    result.user_exp = kClearExp;
+    result.reward_clear_gold = gold;
+    result.reward_data_list.push_back(Reward(NRewardReposit::GoldInven,
+                                             firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear,
+                                             gold, user.gold));
+    result.reward_data_list.push_back(
+        Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, kClearExp, user.user_exp));
+    return result;
+}
+
+std::string AdventureStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureStartRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.crystal < kAdventureCrystalCost) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    user.crystal -= kAdventureCrystalCost;
+    WebPacket::AdventureStartRecords::Response reply;
+    reply.game_key = IssueKey(account, "AdventureStart", request.stage_index);
+    reply.drop_reward_info.is_drop_gold = true;
+    reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
+    reply.total_gold = user.gold;
+    reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
+    return Write(reply);
+}
+
+std::string AdventureDungeonStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureDungeonStartRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.crystal < kDungeonCrystalCost) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    user.crystal -= kDungeonCrystalCost;
+    WebPacket::AdventureDungeonStartRecords::Response reply;
+    reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index);
+    reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
+    reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
+    return Write(reply);
+}
+
+std::string AdventureWaveClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureWaveClearRecords::Request>(json);
+    if (!LiveAttempt(account, request.game_key, {"AdventureStart"})) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    return Write(WebPacket::AdventureWaveClearRecords::Response{});
+}
+
+std::string AdventureClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    ModeState& modes = account.modes;
+    WebPacket::AdventureClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        const std::uint32_t stage = attempt->stageIndex;
+        const bool firstClear = modes.adventureDepth < stage;
+        reply.game_result = GrantClear(account, stage, firstClear);
+        modes.adventureDepth = std::max(modes.adventureDepth, stage);
+        std::uint8_t& stars = modes.adventureStars[stage];
+        stars = std::max(stars, request.star);
+        account.userInfo.highest_clear_advstage_index = modes.adventureDepth;
+    }
+    reply.adv_progress = static_cast<std::int32_t>(modes.adventureDepth);
+    return Write(reply);
+}
+
+std::string AdventureDungeonClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureDungeonClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureDungeonStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::AdventureDungeonClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+    }
+    return Write(reply);
+}
+
+std::string AdventureCrystalInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::AdventureCrystalInfoRecords::Response reply;
+    reply.last_stage_index = static_cast<std::int32_t>(account.modes.adventureDepth);
+    return Write(reply);
+}
+
+std::string GameContinue(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::GameContinueRecords::Request>(json);
+    if (!LiveAttempt(account, request.game_key, {"AdventureStart", "AdventureDungeonStart"})) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    NetUserInfo& user = account.userInfo;
+    std::uint32_t& balance = request.wealthType == WealthType::Diamond ? user.diamond : user.ruby;
+    if (balance < kContinueRubyCost) {
+        return Code(request.wealthType == WealthType::Diamond ? C::ERROR_NOT_ENOUGH_DIAMOND
+                                                              : C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    balance -= kContinueRubyCost;
+    WebPacket::GameContinueRecords::Response reply;
+    reply.ruby = user.ruby;
+    reply.diamond = user.diamond;
+    return Write(reply);
+}
+
+// The other stored account with the closest league points: the opponent a match finds.
+const Account* Opponent(const AccountStore& store, const Account& account) {
+    const Account* best = nullptr;
+    for (const Account& other : store.Accounts()) {
+        if (&other == &account) {
+            continue;
+        }
+        auto distance = [&](const Account& a) {
+            return a.modes.pvpPoint > account.modes.pvpPoint ? a.modes.pvpPoint - account.modes.pvpPoint
+                                                             : account.modes.pvpPoint - a.modes.pvpPoint;
+        };
+        if (!best || distance(other) < distance(*best)) {
+            best = &other;
+        }
+    }
+    return best;
+}
+
+std::vector<NetCardInfo> PvpTroop(const Account& account) {
+    std::vector<NetCardInfo> troop;
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1) != 0) {
+            troop.push_back(hero);
+        }
+    }
+    return troop;
+}
+
+std::string PvpStartGame(AccountStore& store, Account& account, const std::string&) {
+    NetUserInfo& user = account.userInfo;
+    if (user.dagger < kPvpDaggerCost) {
+        return Code(C::ERROR_NOT_ENOUGH_DAGGER);
+    }
+    user.dagger -= kPvpDaggerCost;
+    WebPacket::PvpStartGameRecords::Response reply;
+    reply.game_key = IssueKey(account, "PvpStartGame", 0);
+    reply.pvp_stamina = user.dagger;
+    reply.my_pvp_point = account.modes.pvpPoint;
+    if (const Account* rival = Opponent(store, account)) {
+        reply.user_seq = rival->userNo;
+        reply.nick_name = rival->nickName;
+        reply.user_exp = rival->userInfo.user_exp;
+        reply.rival_pvp_point = rival->modes.pvpPoint;
+        reply.pvp_deck = PvpTroop(*rival);
+    }
+    return Write(reply);
+}
+
+std::string PvpClearGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::PvpClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"PvpStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    ModeState& modes = account.modes;
+    WebPacket::PvpClearGameRecords::Response reply;
+    if (request.result.result == NGameResult::WIN) {
+        modes.pvpPoint += kPvpWinPoint;
+        ++modes.pvpWin;
+        ++modes.pvpSuccessiveWin;
+        modes.pvpSuccessiveLose = 0;
+        reply.get_pvp_point = static_cast<std::int32_t>(kPvpWinPoint);
+        reply.get_trophy = 1;
+        account.userInfo.trophy += 1;
+    } else {
+        const std::uint32_t lost = std::min(modes.pvpPoint, kPvpLosePoint);
+        modes.pvpPoint -= lost;
+        ++modes.pvpLose;
+        ++modes.pvpSuccessiveLose;
+        modes.pvpSuccessiveWin = 0;
+        reply.get_pvp_point = -static_cast<std::int32_t>(lost);
+    }
+    reply.pvp_point = modes.pvpPoint;
+    reply.pvp_total_game_count = modes.pvpWin + modes.pvpLose;
+    reply.trophy = account.userInfo.trophy;
+    return Write(reply);
+}
+
+std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
+    const ModeState& modes = account.modes;
+    WebPacket::PvpInfoRecords::Response reply;
+    reply.win_count = modes.pvpWin;
+    reply.lose_count = modes.pvpLose;
+    reply.SuccessiveWinCount = static_cast<std::uint16_t>(modes.pvpSuccessiveWin);
+    reply.SuccessiveLoseCount = static_cast<std::uint16_t>(modes.pvpSuccessiveLose);
+    reply.pvp_point = modes.pvpPoint;
+    reply.pvp_remain_stamina = account.userInfo.dagger;
+    reply.IsSeasonJoin = modes.pvpSeasonJoin ? 1 : 0;
+    reply.SeasonId = 1;
+    std::uint64_t above = 0;
+    for (const Account& other : store.Accounts()) {
+        if (other.modes.pvpPoint > modes.pvpPoint) {
+            ++above;
+        }
+    }
+    reply.my_rank = above + 1;
+    return Write(reply);
+}
+
+std::string PvpRegister(AccountStore&, Account& account, const std::string&) {
+    account.modes.pvpSeasonJoin = true;
+    return Code(C::OK);
+}
+
+// The stored accounts by league points, highest first, as ranking rows.
+std::vector<std::optional<NetPvpRankingInfo>> Ranking(const AccountStore& store) {
+    std::vector<const Account*> sorted;
+    for (const Account& account : store.Accounts()) {
+        sorted.push_back(&account);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
+        return a->modes.pvpPoint > b->modes.pvpPoint;
+    });
+    std::vector<std::optional<NetPvpRankingInfo>> rows;
+    std::uint64_t rank = 0;
+    for (const Account* account : sorted) {
+        NetPvpRankingInfo row;
+        row.rank = ++rank;
+        row.user_seq = account->userNo;
+        row.user_exp = account->userInfo.user_exp;
+        row.lp_point = account->modes.pvpPoint;
+        row.nick_name = account->nickName;
+        rows.emplace_back(std::move(row));
+    }
+    return rows;
+}
+
+template <class Records>
+std::string RankingAnswer(AccountStore& store, Account&, const std::string&) {
+    typename Records::Response reply;
+    reply.rank_list = Ranking(store);
+    return Write(reply);
+}
+
+std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string&) {
+    WebPacket::PvpSelectMatchRecords::Response reply;
+    reply.isBot = 0;
+    reply.po_ruby = account.userInfo.ruby;
+    reply.rival_Info.emplace();
+    for (const Account& other : store.Accounts()) {
+        if (&other == &account) {
+            continue;
+        }
+        NetRivalInfo rival;
+        rival.user_seq = other.userNo;
+        rival.nick_name = other.nickName;
+        rival.mmr_point = other.modes.pvpPoint;
+        reply.rival_Info->emplace_back(std::move(rival));
+    }
+    return Write(reply);
+}
+
+std::string PvpRivalInfo(AccountStore& store, Account&, const std::string& json) {
+    auto request = Read<WebPacket::PvpRivalInfoRecords::Request>(json);
+    WebPacket::PvpRivalInfoRecords::Response reply;
+    for (const Account& other : store.Accounts()) {
+        if (other.userNo == request.rival_seq) {
+            reply.rival_card_list = PvpTroop(other);
+        }
+    }
+    return Write(reply);
+}
+
+std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json) {
+    auto request = Read<WebPacket::FriendlyMatchRecords::Request>(json);
+    WebPacket::FriendlyMatchRecords::Response reply;
+    for (const Account& other : store.Accounts()) {
+        if (std::to_string(other.userNo) == request.user_seq) {
+            reply.CardList = PvpTroop(other);
+            NetFriendInfo info;
+            info.user_seq = request.user_seq;
+            info.nick_name = other.nickName;
+            reply.friendInfo = info;
+        }
+    }
+    return Write(reply);
+}
+
+// The stored count of an auto-charging wealth; the stand-in charges nothing over time.
+std::string SyncData(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::SyncDataRecords::Request>(json);
+    const NetUserInfo& user = account.userInfo;
+    WebPacket::SyncDataRecords::Response reply;
+    reply.eWealthType = request.eWealthType;
+    switch (request.eWealthType) {
+        case WealthType::Crystal:
+        case WealthType::Gcrystal:
+            reply.count = user.crystal;
+            break;
+        case WealthType::Dagger:
+            reply.count = user.dagger;
+            break;
+        case WealthType::LightKey:
+            reply.count = user.light_key;
+            break;
+        case WealthType::Portal:
+            reply.count = user.portal;
+            break;
+        case WealthType::Skull:
+            reply.count = user.skull;
+            break;
+        case WealthType::Flag:
+            reply.count = user.flag;
+            break;
+        default:
+            break;
+    }
+    reply.update_time = eng::DateTime::Now();
+    return Write(reply);
+}
+
+constexpr std::uint32_t kInvadeGoldOre = 500;
+constexpr std::uint32_t kRaidFloor = 0;
+constexpr std::uint32_t kRoadTrialSkipRuby = 50;
+constexpr std::uint32_t kRoadTrialInitRuby = 100;
+constexpr std::uint32_t kDailyRuby = 20;
+
+// A plain start: it issues a key for the tried stage.
+template <class Records>
+std::string KeyStart(Account& account, const char* packet, std::uint32_t stage) {
+    typename Records::Response reply;
+    reply.game_key = IssueKey(account, packet, stage);
+    return Write(reply);
+}
+
+std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
+    NetUserInfo& user = account.userInfo;
+    if (user.crystal < kAdventureCrystalCost) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    user.crystal -= kAdventureCrystalCost;
+    WebPacket::QuestStageStartRecords::Response reply;
+    reply.game_key = IssueKey(account, "QuestStageStart", 0);
+    reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
+    return Write(reply);
+}
+
+std::string QuestStageClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::QuestStageClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"QuestStageStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::QuestStageClearRecords::Response reply;
+    if (request.success != 0) {
+        reply.game_result = GrantClear(account, 1, false);
+    }
+    return Write(reply);
+}
+
+std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialStartGameRecords::Request>(json);
+    return KeyStart<WebPacket::RoadTrialStartGameRecords>(account, "RoadTrialStartGame", request.stageIndex);
+}
+
+std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    if (request.gameResult.result == NGameResult::CLEAR) {
+        ++run.stageClearIndex;
+        run.roadTrialState = 0;
+    } else if (request.gameResult.result == NGameResult::FAIL) {
+        run.isDefeat = true;
+    }
+    WebPacket::RoadTrialClearGameRecords::Response reply;
+    reply.roadTrialInfo = run;
+    return Write(reply);
+}
+
+std::string RoadTrialInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::RoadTrialInfoRecords::Response reply;
+    reply.roadTrialInfo = account.modes.roadTrial;
+    reply.SeasonId = 1;
+    return Write(reply);
+}
+
+template <class Records>
+std::string RoadTrialOpponent(AccountStore& store, Account& account, const std::string&) {
+    typename Records::Response reply;
+    if (const Account* rival = Opponent(store, account)) {
+        reply.user_seq = rival->userNo;
+        reply.nick_name = rival->nickName;
+        reply.user_exp = rival->userInfo.user_exp;
+        reply.pvp_deck = PvpTroop(*rival);
+    }
+    reply.season_number = 1;
+    account.modes.roadTrial.roadTrialState = 1;
+    return Write(reply);
+}
+
+std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RoadTrialSkipRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.ruby < kRoadTrialSkipRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    user.ruby -= kRoadTrialSkipRuby;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    run.stageClearIndex = std::max(run.stageClearIndex, request.skipStageIndex);
+    WebPacket::RoadTrialSkipRecords::Response reply;
+    reply.userRuby = user.ruby;
+    reply.roadTrialInfo = run;
+    return Write(reply);
+}
+
+std::string RoadTrialReward(AccountStore&, Account& account, const std::string&) {
+    account.modes.roadTrial.isReward = true;
+    WebPacket::RoadTrialRewardRecords::Response reply;
+    reply.roadTrialInfo = account.modes.roadTrial;
+    return Write(reply);
+}
+
+std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
+    NetUserInfo& user = account.userInfo;
+    if (user.ruby < kRoadTrialInitRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    user.ruby -= kRoadTrialInitRuby;
+    NetRoadTrialInfo& run = account.modes.roadTrial;
+    const std::uint8_t resets = static_cast<std::uint8_t>(run.initCount + 1);
+    run = NetRoadTrialInfo();
+    run.initCount = resets;
+    run.roadTrialEnterDate = eng::DateTime::Now();
+    WebPacket::RoadTrialInitRecords::Response reply;
+    reply.userRuby = user.ruby;
+    reply.roadTrialInfo = run;
+    return Write(reply);
+}
+
+template <class Records>
+std::string InvadeTarget(AccountStore& store, Account& account, const std::string&) {
+    typename Records::Response reply;
+    if (const Account* rival = Opponent(store, account)) {
+        reply.nick_name = rival->nickName;
+        reply.userExp = rival->userInfo.user_exp;
+        reply.gold_ore = rival->modes.goldOre;
+        reply.invade_deck = PvpTroop(*rival);
+    }
+    return Write(reply);
+}
+
+std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
+    NetUserInfo& user = account.userInfo;
+    if (user.flag < 1) {
+        return Code(C::ERROR_NOT_ENOUGH_FLAG);
+    }
+    user.flag -= 1;
+    return KeyStart<WebPacket::InvadeStartRecords>(account, "InvadeStart", 0);
+}
+
+std::string InvadeClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"InvadeStart"});
+    if (!attempt) {
+        return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    const std::uint32_t gained = kInvadeGoldOre * request.clear_step / 100;
+    account.modes.goldOre += gained;
+    ++account.modes.invadeCount;
+    WebPacket::InvadeClearRecords::Response reply;
+    reply.get_gold_ore = gained;
+    reply.po_gold_ore = account.modes.goldOre;
+    return Write(reply);
+}
+
+std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
+    const ModeState& modes = account.modes;
+    WebPacket::InvadeInfoRecords::Response reply;
+    reply.invade_cnt = modes.invadeCount;
+    reply.gold_ore = modes.goldOre;
+    reply.consume_gold_ore = modes.gatheredGoldOre;
+    reply.mining_cnt = modes.miningCount;
+    reply.mine_enhance = modes.mineEnhance;
+    return Write(reply);
+}
+
+std::string InvadeResourceExtraction(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeResourceExtractionRecords::Request>(json);
+    ModeState& modes = account.modes;
+    const std::uint64_t spent = std::uint64_t{request.consume_to_gold} + request.consume_to_goldbar +
+                                request.consume_to_mithril + request.consume_to_seal;
+    if (spent > modes.goldOre) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD_ORE);
+    }
+    modes.goldOre -= static_cast<std::uint32_t>(spent);
+    modes.gatheredGoldOre += static_cast<std::uint32_t>(spent);
+    modes.miningCount = static_cast<std::uint8_t>(
+        modes.miningCount > request.use_cnt ? modes.miningCount - request.use_cnt : 0);
+    WebPacket::InvadeResourceExtractionRecords::Response reply;
+    reply.po_gold_ore = modes.goldOre;
+    reply.po_mining_cnt = modes.miningCount;
+    return Write(reply);
+}
+
+std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeMineEnhanceRecords::Request>(json);
+    account.modes.mineEnhance = static_cast<std::uint8_t>(account.modes.mineEnhance + request.enhance_num);
+    WebPacket::InvadeMineEnhanceRecords::Response reply;
+    reply.po_gold = account.userInfo.gold;
+    reply.po_mine_enhance = account.modes.mineEnhance;
+    return Write(reply);
+}
+
+std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string&) {
+    WebPacket::InvadeWeaponEnhanceRecords::Response reply;
+    reply.po_ruby = account.userInfo.ruby;
+    reply.po_gold = account.userInfo.gold;
+    reply.po_lv = 1;
+    return Write(reply);
+}
+
+std::string AdventureStoryStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureStoryStartRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.crystal < kAdventureCrystalCost) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
+    }
+    user.crystal -= kAdventureCrystalCost;
+    WebPacket::AdventureStoryStartRecords::Response reply;
+    reply.game_key = IssueKey(account, "AdventureStoryStart", request.stage_index);
+    reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
+    return Write(reply);
+}
+
+std::string AdventureStoryClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureStoryClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureStoryStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::AdventureStoryClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        const bool firstClear = account.modes.storyDepth < attempt->stageIndex;
+        reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
+        account.modes.storyDepth = std::max(account.modes.storyDepth, attempt->stageIndex);
+    }
+    reply.adv_progress = static_cast<std::int32_t>(account.modes.storyDepth);
+    return Write(reply);
+}
+
+NetDeathTempleInfo DeathTempleRecord(const Account& account) {
+    NetDeathTempleInfo info;
+    info.lp = account.modes.deathTempleLp;
+    info.dt_point = account.modes.deathTempleBest;
+    info.my_rank = 1;
+    return info;
+}
+
+std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::DeathTempleInfoRecords::Response reply;
+    reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
+    reply.deathTempleInfo = DeathTempleRecord(account);
+    reply.seasonInfo.seasonId = 1;
+    return Write(reply);
+}
+
+std::string DeathTempleStartGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTempleStartGameRecords::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.skull < 1) {
+        return Code(C::ERROR_NOT_ENOUGH_SKULL);
+    }
+    user.skull -= 1;
+    WebPacket::DeathTempleStartGameRecords::Response reply;
+    reply.game_key = IssueKey(account, "DeathTempleStartGame",
+                              static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+    reply.po_skull = user.skull;
+    return Write(reply);
+}
+
+std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTempleWaveClearRecords::Request>(json);
+    if (!LiveAttempt(account, request.game_key, {"DeathTempleStartGame"})) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    return Code(C::OK);
+}
+
+std::string DeathTemplelClearGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    ModeState& modes = account.modes;
+    modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
+    modes.deathTempleLp += request.wave;
+    WebPacket::DeathTemplelClearGameRecords::Response reply;
+    reply.deathTempleInfo = DeathTempleRecord(account);
+    reply.reward_data_list.emplace();
+    return Write(reply);
+}
+
+std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
+    WebPacket::DeathTempleRankRecords::Response reply;
+    std::vector<const Account*> sorted;
+    for (const Account& other : store.Accounts()) {
+        sorted.push_back(&other);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Account* a, const Account* b) {
+        return a->modes.deathTempleBest > b->modes.deathTempleBest;
+    });
+    reply.rank_list.emplace();
+    std::uint64_t rank = 0;
+    for (const Account* other : sorted) {
+        NetDeathTempleRankingInfo row;
+        row.rank = ++rank;
+        row.user_seq = other->userNo;
+        row.nick_name = other->nickName;
+        row.death_point = other->modes.deathTempleBest;
+        reply.rank_list->emplace_back(std::move(row));
+    }
+    return Write(reply);
+}
+
+SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) {
+    for (auto& boss : store.Shared().raids) {
+        if (boss.raidSeq == raidSeq) {
+            return &boss;
+        }
+    }
+    return nullptr;
+}
+
+std::string RaidInfo(AccountStore& store, Account&, const std::string&) {
+    WebPacket::RaidInfoRecords::Response reply;
+    for (const auto& boss : store.Shared().raids) {
+        NetRaidInfo raid;
+        raid.RaidSeq = boss.raidSeq;
+        raid.MaxHP = boss.maxHp;
+        raid.CurHP = boss.curHp;
+        raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
+        reply.raidList.push_back(raid);
+    }
+    return Write(reply);
+}
+
+std::string RaidDetailInfo(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidDetailInfoRecords::Request>(json);
+    WebPacket::RaidDetailInfoRecords::Response reply;
+    reply.info.Damage = account.modes.raidDamage[request.RaidSeq];
+    return Write(reply);
+}
+
+std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidGameStartRecords::Request>(json);
+    SharedModeState::RaidBoss* boss = FindBoss(store, request.RaidSeq);
+    if (!boss || boss->curHp <= 0) {
+        return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
+    }
+    return KeyStart<WebPacket::RaidGameStartRecords>(account, "RaidGameStart",
+                                                     static_cast<std::uint32_t>(request.RaidSeq));
+}
+
+std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidGameClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"RaidGameStart"});
+    if (!attempt) {
+        return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    SharedModeState::RaidBoss* boss = FindBoss(store, attempt->stageIndex);
+    WebPacket::RaidGameClearRecords::Response reply;
+    if (boss) {
+        const auto damage = static_cast<std::int64_t>(std::min<std::uint64_t>(request.damage, INT64_MAX));
+        boss->curHp = std::max<std::int64_t>(boss->curHp - damage, kRaidFloor);
+        std::uint64_t& total = account.modes.raidDamage[boss->raidSeq];
+        total += request.damage;
+        reply.remaind_hp = static_cast<std::uint64_t>(boss->curHp);
+        reply.totalDamage = total;
+    }
+    reply.po_ruby = account.userInfo.ruby;
+    return Write(reply);
+}
+
+template <class Records>
+std::string TowerStart(AccountStore&, Account& account, const std::string& json, const char* packet) {
+    auto request = Read<typename Records::Request>(json);
+    NetUserInfo& user = account.userInfo;
+    if (user.light_key < 1) {
+        return Code(C::ERROR_NOT_ENOUGH_LIGHTKEY);
+    }
+    user.light_key -= 1;
+    typename Records::Response reply;
+    reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
+    reply.po_lightkey = user.light_key;
+    return Write(reply);
+}
+
+std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::InfinityTowerInfoRecords::Response reply;
+    reply.infinity_clear_stage = account.modes.infinityClear;
+    reply.dragon_clear_stage = account.modes.dragonClear;
+    reply.monster_pattern = 1;
+    return Write(reply);
+}
+
+std::string InfinityTowerClearGame(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt =
+        LiveAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::InfinityTowerClearGameRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        std::int32_t& cleared = attempt->startPacket == "InfinityGoldStartGame" ? account.modes.dragonClear
+                                                                                : account.modes.infinityClear;
+        cleared = std::max(cleared, static_cast<std::int32_t>(attempt->stageIndex));
+        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+    }
+    reply.infinity_last_clear_stage = account.modes.infinityClear;
+    reply.dragon_last_clear_stage = account.modes.dragonClear;
+    reply.po_lightkey = account.userInfo.light_key;
+    return Write(reply);
+}
+
+std::string EventStageStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::EventStageStartRecords::Request>(json);
+    return KeyStart<WebPacket::EventStageStartRecords>(account, "EventStageStart", request.stage_index);
+}
+
+std::string EventStageClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::EventStageClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"EventStageStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::EventStageClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+    }
+    return Write(reply);
+}
+
+std::string EventClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::EventClearRecords::Request>(json);
+    account.modes.eventSteps[{static_cast<std::int32_t>(request.eventType),
+                              static_cast<std::uint32_t>(request.eventNum)}] = request.clearStep;
+    WebPacket::EventClearRecords::Response reply;
+    reply.netEventInfo.eventType = request.eventType;
+    reply.netEventInfo.eventNum = static_cast<std::uint32_t>(std::max(request.eventNum, 0));
+    return Write(reply);
+}
+
+std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
+    WebPacket::DailyDungeonInfoRecords::Response reply;
+    reply.CanFreeStart = account.modes.dailyStarts == 0;
+    reply.DailyStartCount = account.modes.dailyStarts;
+    return Write(reply);
+}
+
+std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DailyDungeonStartRecords::Request>(json);
+    ModeState& modes = account.modes;
+    if (modes.dailyStarts > 0 && request.isRuby == 1) {
+        if (account.userInfo.ruby < kDailyRuby) {
+            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+        }
+        account.userInfo.ruby -= kDailyRuby;
+    }
+    ++modes.dailyStarts;
+    WebPacket::DailyDungeonStartRecords::Response reply;
+    reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
+    return Write(reply);
+}
+
+std::string DailyDungeonClear(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
+    if (!attempt) {
+        return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    attempt->spent = true;
+    WebPacket::DailyDungeonClearRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+    }
+    reply.AfterRuby = account.userInfo.ruby;
+    return Write(reply);
+}
+
+std::string Ok(AccountStore&, Account&, const std::string&) {
+    return Code(C::OK);
+}
+
+template <class Response>
+std::string Empty(AccountStore&, Account&, const std::string&) {
+    return Write(Response{});
+}
+
+}  // namespace
+
+const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
+    static const std::map<std::string, Handler> table = {
+        {"SyncData", SyncData},
+        {"AchievementUpdate", Ok},
+        {"AdventureStart", AdventureStart},
+        {"AdventureDungeonStart", AdventureDungeonStart},
+        {"AdventureWaveClear", AdventureWaveClear},
+        {"AdventureClear", AdventureClear},
+        {"AdventureDungeonClear", AdventureDungeonClear},
+        {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
+        {"AdventureStarReward", Empty<WebPacket::AdventureStarRewardRecords::Response>},
+        {"AdventureClearTicket", Empty<WebPacket::AdventureClearTicketRecords::Response>},
+        {"AdventureCrystalInfo", AdventureCrystalInfo},
+        {"GameContinue", GameContinue},
+        {"PvpStartGame", PvpStartGame},
+        {"PvpClearGame", PvpClearGame},
+        {"PvpInfo", PvpInfo},
+        {"PvpRegister", PvpRegister},
+        {"PvpSeasonReward", Ok},
+        {"PvpDeckIn", Empty<WebPacket::PvpDeckInRecords::Response>},
+        {"PvpDeckOut", Ok},
+        {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
+        {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
+        {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
+        {"PvpTierRank", RankingAnswer<WebPacket::PvpTierRankRecords>},
+        {"PvpHallOfFameRank", Empty<WebPacket::PvpHallOfFameRankRecords::Response>},
+        {"PvpHallOfFameRankSeasonInfo", Empty<WebPacket::PvpHallOfFameRankSeasonInfoRecords::Response>},
+        {"PvpHallOfFameRankUserInfo", Empty<WebPacket::PvpHallOfFameRankUserInfoRecords::Response>},
+        {"PvpSelectMatch", PvpSelectMatch},
+        {"PvpRivalInfo", PvpRivalInfo},
+        {"PvpHistoryInfo", Empty<WebPacket::PvpHistoryInfoRecords::Response>},
+        {"FriendlyMatch", FriendlyMatch},
+        {"QuestStageStart", QuestStageStart},
+        {"QuestStageClear", QuestStageClear},
+        {"RoadTrialStartGame", RoadTrialStartGame},
+        {"RoadTrialClearGame", RoadTrialClearGame},
+        {"RoadTrialInfo", RoadTrialInfo},
+        {"RoadTrialMatchInfo", RoadTrialOpponent<WebPacket::RoadTrialMatchInfoRecords>},
+        {"RoadTrialStageInfo", RoadTrialOpponent<WebPacket::RoadTrialStageInfoRecords>},
+        {"RoadTrialSkip", RoadTrialSkip},
+        {"RoadTrialReward", RoadTrialReward},
+        {"RoadTrialInit", RoadTrialInit},
+        {"InvadeFindMatch", InvadeTarget<WebPacket::InvadeFindMatchRecords>},
+        {"InvadeRevenge", InvadeTarget<WebPacket::InvadeRevengeRecords>},
+        {"InvadeStart", InvadeStart},
+        {"InvadeClear", InvadeClear},
+        {"InvadeInfo", InvadeInfo},
+        {"InvadeHistoryList", Empty<WebPacket::InvadeHistoryListRecords::Response>},
+        {"InvadeResourceExtraction", InvadeResourceExtraction},
+        {"InvadeMineEnhance", InvadeMineEnhance},
+        {"InvadeWeaponEnhance", InvadeWeaponEnhance},
+        {"InvadeWeaponTroopChange", Ok},
+        {"AdventureStoryInfo", Empty<WebPacket::AdventureStoryInfoRecords::Response>},
+        {"AdventureStoryStart", AdventureStoryStart},
+        {"AdventureStoryClear", AdventureStoryClear},
+        {"DeathTempleInfo", DeathTempleInfo},
+        {"DeathTempleStartGame", DeathTempleStartGame},
+        {"DeathTempleWaveClear", DeathTempleWaveClear},
+        {"DeathTemplelClearGame", DeathTemplelClearGame},
+        {"DeathTempleRank", DeathTempleRank},
+        {"DeathTempleSeasonReward", Ok},
+        {"DeathTempleReward", Empty<WebPacket::DeathTempleRewardRecords::Response>},
+        {"RaidInfo", RaidInfo},
+        {"RaidDetailInfo", RaidDetailInfo},
+        {"RaidRank", Empty<WebPacket::RaidRankRecords::Response>},
+        {"RaidReward", Ok},
+        {"RaidGameStart", RaidGameStart},
+        {"RaidGameClear", RaidGameClear},
+        {"InfinityTowerInfo", InfinityTowerInfo},
+        {"InfinityTowerStartGame",
+         [](AccountStore& st, Account& a, const std::string& j) {
+             return TowerStart<WebPacket::InfinityTowerStartGameRecords>(st, a, j, "InfinityTowerStartGame");
+         }},
+        {"InfinityGoldStartGame",
+         [](AccountStore& st, Account& a, const std::string& j) {
+             return TowerStart<WebPacket::InfinityGoldStartGameRecords>(st, a, j, "InfinityGoldStartGame");
+         }},
+        {"InfinityTowerClearGame", InfinityTowerClearGame},
+        {"EventStageStart", EventStageStart},
+        {"EventStageClear", EventStageClear},
+        {"EventClear", EventClear},
+        {"DailyDungeonInfo", DailyDungeonInfo},
+        {"DailyDungeonStart", DailyDungeonStart},
+        {"DailyDungeonClear", DailyDungeonClear},
+    };
+    return table;
+}
+
+std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::string& packet,
+                                                const std::string& requestJson) {
+    const auto& table = Table();
+    auto handler = table.find(packet);
+    if (handler == table.end()) {
+        return std::nullopt;
+    }
+    struct SessionOnly {
+        std::string session_key;
+        ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
+    };
+    auto session = Read<SessionOnly>(requestJson);
+    Account* account = store.FindBySession(session.session_key);
+    if (!account) {
+        return Code(C::ERROR_SESSION_KEY_FAIL);
+    }
+    return handler->second(store, *account, requestJson);
+}
+
+}  // namespace testing_gameserver

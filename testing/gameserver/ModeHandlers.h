@@ -1,0 +1,29 @@
+#pragma once
+
+#include "testing/gameserver/AccountStore.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace testing_gameserver {
+
+// The game-mode requests of the stand-in: one handler per packet, over the stored accounts. A start issues a
+// game key, takes its entry cost and returns drops; a clear with that key grants rewards (final counters and
+// the reward list), raises progress and stars; a wrong or spent key is refused; the information families
+// answer the stored state; rankings sort the stored accounts.
+class ModeHandlers {
+public:
+    // The plain reply to a request of the signed-in account.
+    using Handler = std::function<std::string(AccountStore& store, AccountStore::Account& account,
+                                              const std::string& requestJson)>;
+    // Every handled packet with its handler.
+    static const std::map<std::string, Handler>& Table();
+    // The reply for the packet, or none when it is no game-mode packet. A request without a signed-in
+    // session is refused.
+    static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,
+                                             const std::string& requestJson);
+};
+
+}  // namespace testing_gameserver

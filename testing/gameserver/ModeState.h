@@ -1,0 +1,65 @@
+#pragma once
+
+#include "client/net/NetRoadTrialInfo.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+// What the stand-in keeps of one account's game modes, beside its wealth in the account record: the
+// attempts it has started, campaign progress and the league.
+struct ModeState {
+    // A started battle: which start issued the key, the stage it is for, and whether a clear spent it.
+    struct Attempt {
+        std::string startPacket;
+        std::uint32_t stageIndex = 0;
+        bool spent = false;
+    };
+    std::map<std::string, Attempt> attempts;
+    // Campaign progress: the highest stage cleared and the best stars per stage.
+    std::uint32_t adventureDepth = 0;
+    std::map<std::uint32_t, std::uint8_t> adventureStars;
+    // The league.
+    std::uint32_t pvpPoint = 0;
+    std::uint32_t pvpWin = 0;
+    std::uint32_t pvpLose = 0;
+    std::uint32_t pvpSuccessiveWin = 0;
+    std::uint32_t pvpSuccessiveLose = 0;
+    bool pvpSeasonJoin = false;
+    // The road trial's run.
+    NetRoadTrialInfo roadTrial;
+    // The invasion base.
+    std::uint32_t goldOre = 0;
+    std::uint32_t gatheredGoldOre = 0;
+    std::uint8_t mineEnhance = 1;
+    std::uint8_t miningCount = 3;
+    std::uint32_t invadeCount = 0;
+    // The story and tower progress.
+    std::uint32_t storyDepth = 0;
+    std::int32_t infinityClear = 0;
+    std::int32_t dragonClear = 0;
+    // The death temple.
+    std::uint32_t deathTempleLp = 0;
+    std::uint32_t deathTempleBest = 0;
+    // The raid damage dealt, by boss.
+    std::map<std::uint64_t, std::uint64_t> raidDamage;
+    // The daily dungeon's starts today.
+    std::uint8_t dailyStarts = 0;
+    // The event reward steps claimed, by event type and number.
+    std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> eventSteps;
+};
+
+// What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.
+struct SharedModeState {
+    struct RaidBoss {
+        std::uint64_t raidSeq = 0;
+        std::int64_t maxHp = 0;
+        std::int64_t curHp = 0;
+    };
+    std::vector<RaidBoss> raids{{1, 6'000'000'000LL, 6'000'000'000LL}};
+};
+
+}  // namespace testing_gameserver

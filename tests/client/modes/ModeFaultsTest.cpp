@@ -1,0 +1,93 @@
+// Answers that once lost or misfiled data: each case keeps what the player has.
+#include "client/gui/NOkMessageBox.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <functional>
+
+namespace {
+
+using modestest::ModeServerTest;
+
+class ModeFaultsTest : public ModeServerTest {};
+
+TEST_F(ModeFaultsTest, AQuestClearMarksTheQuestThatWasStarted) {
+    auto first = m_Quests->FindQuestInst(0, 0, true);
+    auto played = m_Quests->FindQuestInst(2, 5, true);
+    ASSERT_TRUE(m_Stage->StartQuestGame(2, 5));
+    ASSERT_TRUE(RunQueue());
+    // The wire carries no quest: the board's own record says which quest the battle was for.
+    EXPECT_EQ(LastPosted("QuestStageStart").find("quest_"), std::string::npos);
+    ASSERT_TRUE(Run(m_Session->Process_QuestStageClear(0.0f, NGameResult::CLEAR, 1)));
+    EXPECT_TRUE(played->QuestDone);
+    EXPECT_EQ(played->selecte_reward_index, 1);
+    EXPECT_FALSE(first->QuestDone);
+}
+
+TEST_F(ModeFaultsTest, ADeathTempleAnswerWithoutItsLeagueRecordKeepsRankAndPoints) {
+    m_Survival->m_DeathTempleInfo.m_myRank = 12;
+    m_Survival->m_DeathTempleInfo.SetSurvivalLeaguePoint(340);
+    m_Server->SetReply("DeathTempleInfo", R"({"ret_code":0,"skull":2})");
+    ASSERT_TRUE(Run(m_Session->Process_SurvivalInfo(false)));
+    EXPECT_EQ(m_Survival->m_DeathTempleInfo.m_Skull, 2);
+    EXPECT_EQ(m_Survival->m_DeathTempleInfo.m_myRank, 12u);
+    EXPECT_EQ(m_Survival->m_DeathTempleInfo.SurvivalLeaguePoint(), 340u);
+}
+
+TEST_F(ModeFaultsTest, ALostOrLeftDailyDungeonStillWritesBackWhatTheStartPaid) {
+    struct Case {
+        NGameResult result;
+    };
+    const Case cases[] = {{NGameResult::FAIL}, {NGameResult::EXIT}};
+    std::uint32_t paid = 0;
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(1, 0, std::nullopt)));
+    ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, NGameResult::CLEAR)));
+    for (const Case& c : cases) {
+        // A paid start: the start answer carries no balance, its clear does.
+        ASSERT_TRUE(Run(m_Session->Process_DailyDungeonStart(1, 1, std::nullopt)));
+        paid += 20;
+        EXPECT_EQ(m_User->Ruby(), kRuby - paid + 20);
+        ASSERT_TRUE(Run(m_Session->Process_DailyDungeonClear(0.0f, c.result)));
+        EXPECT_EQ(m_User->Ruby(), kRuby - paid) << static_cast<int>(c.result);
+    }
+}
+
+TEST_F(ModeFaultsTest, AStrandedClearOfEveryModeLeavesForTheLobbyAfterItsBox) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(NSession&)> clear;
+    };
+    const Case cases[] = {
+        {"story", [](NSession& s) { return s.Process_StoryClear(3.0f, NGameResult::CLEAR); }},
+        {"league", [](NSession& s) { return s.Process_PvpClearGame(NGameResult::WIN, 3.0f); }},
+        {"road trial", [](NSession& s) { return s.Process_RoadTrialClearGame(3.0f, NGameResult::CLEAR); }},
+        {"invasion", [](NSession& s) { return s.Process_InvadeClear(3.0f, 50, NGameResult::CLEAR); }},
+        {"raid", [](NSession& s) { return s.Process_RaidGameClear(3.0f, 10, NGameResult::CLEAR); }},
+        {"tower", [](NSession& s) { return s.Process_InfinityClear(3.0f, NGameResult::CLEAR); }},
+        {"event", [](NSession& s) { return s.Process_EventClear(3.0f, NGameResult::CLEAR); }},
+        {"daily", [](NSession& s) { return s.Process_DailyDungeonClear(3.0f, NGameResult::CLEAR); }},
+        {"death temple",
+         [](NSession& s) {
+             return s.Process_SurvivalClear(10, 3.0f, 2, eng::TimeSpan(), NGameResult::CLEAR);
+         }},
+        {"crystal dungeon",
+         [](NSession& s) { return s.Process_AdventureDungeonClear(3.0f, NGameResult::CLEAR); }},
+        {"quest", [](NSession& s) { return s.Process_QuestStageClear(0.0f, NGameResult::CLEAR, -1); }},
+    };
+    StartBattle(NGameMode::Adventure);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        // No attempt was started: the stand-in refuses the key.
+        m_Stage->TryGameData().m_GameKey = "no such key";
+        ASSERT_TRUE(Run(c.clear(*m_Session)));
+        ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
+        NOkMessageBox::CloseMessageBox();
+        eng::testing::RunFrames(3);
+        EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
+    }
+}
+
+}  // namespace

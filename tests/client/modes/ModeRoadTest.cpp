@@ -1,0 +1,140 @@
+// The main road of the mode requests against the stand-in: a fresh player's adventure start, wave clear and
+// clear through the request families alone, then the league battle's end and troop, and the ways out of a
+// clear that fails.
+#include "client/data/NCardData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NCardInstance.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+namespace {
+
+using modestest::ModeServerTest;
+
+class ModeRoadTest : public ModeServerTest {
+protected:
+    // Steps frames for that many seconds of game time.
+    static void RunSeconds(float seconds) {
+        eng::testing::RunFrames(static_cast<std::int64_t>(seconds * 60.0f) + 2);
+    }
+};
+
+TEST_F(ModeRoadTest, AnAdventureGrantReachesTheCountersAndOutlivesTheNextLogin) {
+    EXPECT_EQ(m_User->Gold(), kGold);
+    EXPECT_EQ(m_User->Ruby(), kRuby);
+    EXPECT_EQ(m_User->Diamond(), kDiamond);
+    EXPECT_EQ(m_User->Crystal(), kCrystal);
+
+    TryStage(1);
+    ASSERT_TRUE(m_Stage->StartAdventureGame());
+    ASSERT_TRUE(RunQueue());
+    const std::string key = m_Stage->TryGameData().m_GameKey;
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(m_User->Crystal(), kCrystal - 6);
+
+    NGameManager* battle = StartBattle(NGameMode::Adventure);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureWaveClear(0)));
+    EXPECT_NE(LastPosted("AdventureWaveClear").find(key), std::string::npos);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(3.0f, NGameResult::CLEAR)));
+
+    EXPECT_EQ(m_User->Gold(), kGold + 110);
+    EXPECT_EQ(m_User->UserExp(), 20u);
+    EXPECT_EQ(m_User->GetStageDepth(NStageDepth::Adventure), 1);
+    NResultGameData& result = m_Stage->ResultGameData();
+    EXPECT_TRUE(result.Success());
+    EXPECT_TRUE(result.m_IsFistClear);
+    EXPECT_EQ(result.m_LastUserExp, 0u);
+    std::int32_t clear = 0;
+    std::int32_t drop = 0;
+    result.GetResultGold(clear, drop);
+    EXPECT_EQ(clear, 110);
+    // The clear state follows after the wait.
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
+    RunSeconds(3.1f);
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClear);
+
+    Login();
+    EXPECT_EQ(m_User->Gold(), kGold + 110);
+    EXPECT_EQ(m_User->Crystal(), kCrystal - 6);
+}
+
+TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfterTheBox) {
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureStart()));
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    const std::int64_t gold = m_User->Gold();
+    // That answer came without a battle and led to the lobby; the battle below is a new one.
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    m_Session->SetToSubSceneStage(NSceneStage::SceneStage_None);
+
+    NGameManager* battle = StartBattle(NGameMode::Adventure);
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(3.0f, NGameResult::CLEAR)));
+    EXPECT_EQ(m_User->Gold(), gold);
+    ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
+    eng::testing::RunFrames(5);
+    // The player reads the box first.
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None);
+    NOkMessageBox::CloseMessageBox();
+    eng::testing::RunFrames(5);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
+    EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
+}
+
+TEST_F(ModeRoadTest, ALostLeagueBattleEndsInTheClearStateWithTheHonourBeforeIt) {
+    m_User->SetHonor(300);
+    NGameManager* battle = StartBattle(NGameMode::Challenge);
+    ASSERT_TRUE(Run(m_Session->Process_PvpStartGame(false, 0)));
+    ASSERT_TRUE(Run(m_Session->Process_PvpClearGame(NGameResult::WIN, 0.0f)));
+    EXPECT_EQ(m_League->m_PvpInfo.PvpPoint(), 20u);
+    ASSERT_TRUE(Run(m_Session->Process_PvpStartGame(false, 0)));
+    EXPECT_EQ(m_User->Dagger(), kDagger - 2);
+    battle->SetGameState(NGameState::NGameState_GameOver);
+    ASSERT_TRUE(Run(m_Session->Process_PvpClearGame(NGameResult::LOSE, 1.0f)));
+    const NResultGameData& result = m_Stage->ResultGameData();
+    EXPECT_FALSE(result.Success());
+    EXPECT_EQ(result.HonorLastPoint, 300u);
+    EXPECT_EQ(result.PvpLastPoint, 20u);
+    EXPECT_EQ(result.PvpLastGetPoint, -10);
+    EXPECT_EQ(m_League->m_PvpInfo.PvpPoint(), 10u);
+    EXPECT_EQ(m_League->m_PvpInfo.m_WinCount, 1u);
+    EXPECT_EQ(m_League->m_PvpInfo.m_LoseCount, 1u);
+    EXPECT_EQ(m_League->m_PvpInfo.m_SuccessiveLoseCount, 1u);
+    RunSeconds(1.1f);
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClear);
+}
+
+TEST_F(ModeRoadTest, TheLeagueDeckAnswerMovesTheHeroThatWasSent) {
+    std::vector<NCardData> rows(2);
+    rows[0].m_CardIndex = 1001;
+    rows[1].m_CardIndex = 1002;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(rows),
+                              &NCardData::m_CardIndex);
+    NetCardInfo first(1001);
+    first.card_seq = 501;
+    first.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1}};
+    NetCardInfo second(1002);
+    second.card_seq = 502;
+    second.card_troop_info = std::vector<NetCardTroopInfo>{{TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 2}};
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    heroes.PlacementCard(first);
+    heroes.PlacementCard(second);
+    ASSERT_TRUE(heroes.FindCardInst(std::uint64_t{501}));
+    m_Session->SetSelectCardGuid("501");
+    m_Session->StartTask(m_Session->Process_PvpDeckIn(2));
+    // The hero screen moves on to another hero before the answer arrives.
+    m_Session->SetSelectCardGuid("502");
+    ASSERT_TRUE(RunQueue());
+    ASSERT_TRUE(heroes.FindCardInst(std::uint64_t{501}));
+    ASSERT_TRUE(heroes.FindCardInst(std::uint64_t{502}));
+    EXPECT_NE(LastPosted("PvpDeckIn").find("\"card_seq\":501"), std::string::npos);
+    EXPECT_EQ(
+        heroes.FindCardInst(std::uint64_t{501})->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
+        2);
+    EXPECT_EQ(
+        heroes.FindCardInst(std::uint64_t{502})->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
+        0);
+}
+
+}  // namespace

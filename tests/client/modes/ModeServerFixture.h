@@ -1,0 +1,122 @@
+#pragma once
+
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
+#include "client/modes/NChallengeInven.h"
+#include "client/modes/NCrystalInven.h"
+#include "client/modes/NInfiniteInven.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/modes/NQuestInven.h"
+#include "client/modes/NRaidInven.h"
+#include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NStoryInven.h"
+#include "client/modes/NSurvivalInven.h"
+#include "client/net/NSession.h"
+#include "client/social/NEventInven.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/CampaignRows.h"
+#include "tests/support/StandInServerTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace modestest {
+
+// A logged-in player of the stand-in with sample wealth, the first chapter's three stages, and the stage,
+// league, crystal and adventure stores; no battle runs unless a test starts one.
+class ModeServerTest : public testsupport::StandInServerTest {
+public:
+    static constexpr std::uint32_t kGold = 1000;
+    static constexpr std::uint32_t kRuby = 500;
+    static constexpr std::uint32_t kDiamond = 50;
+    static constexpr std::uint32_t kCrystal = 60;
+    static constexpr std::uint32_t kDagger = 5;
+
+    void SetUp() override {
+        StandInServerTest::SetUp();
+        NCardTroopInven::Clear();
+        MakeScreen();
+        m_Session = NSession::sm_Session();
+        ASSERT_NE(m_Session, nullptr);
+        m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
+        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        m_Data->m_SecurityData = m_Security;
+        std::vector<NStageData> stages;
+        for (int i = 1; i <= 3; ++i) {
+            NStageData& row = stages.emplace_back();
+            row.m_StageIndex = i;
+            row.m_World = NAdvStageDepth::World1;
+            row.m_Chapter = 1;
+            row.m_Slot = i;
+        }
+        NWorldData world;
+        world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
+        testsupport::SetCampaignRows(*m_Data, std::move(stages), {{1, NAdvStageDepth::World1}}, {world});
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        eng::SceneObject* stores = eng::SceneObject::Create("Stores");
+        m_Stage = stores->AddComponent<NStageInstance>();
+        m_League = stores->AddComponent<NChallengeInven>();
+        stores->AddComponent<NCrystalInven>();
+        stores->AddComponent<NAdventureInven>();
+        m_Quests = stores->AddComponent<NQuestInven>();
+        m_RoadTrial = stores->AddComponent<NRoadTrialInven>();
+        m_Invade = stores->AddComponent<NInvadeInven>();
+        stores->AddComponent<NStoryInven>();
+        m_Survival = stores->AddComponent<NSurvivalInven>();
+        m_Raids = stores->AddComponent<NRaidInven>();
+        m_Towers = stores->AddComponent<NInfiniteInven>();
+        m_Events = stores->AddComponent<NEventInven>();
+        NetUserInfo wealth;
+        wealth.gold = kGold;
+        wealth.ruby = kRuby;
+        wealth.diamond = kDiamond;
+        wealth.crystal = kCrystal;
+        wealth.dagger = kDagger;
+        wealth.flag = 3;
+        wealth.skull = 3;
+        wealth.light_key = 3;
+        m_Server->SetStartWealth(wealth);
+        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+        Login();
+        ASSERT_FALSE(m_Session->SessoinKey().empty());
+    }
+    void TearDown() override {
+        NCardTroopInven::Clear();
+        StandInServerTest::TearDown();
+    }
+    void Login(const std::string& userId = "mode") {
+        m_Session->StartTask(m_Session->Process_UserLogin(userId));
+        ASSERT_TRUE(RunQueue());
+    }
+    bool Run(eng::Task task) {
+        m_Session->StartTask(std::move(task));
+        return RunQueue();
+    }
+    void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
+    NGameManager* StartBattle(NGameMode mode) {
+        NGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
+        battle->m_GameMode = mode;
+        battle->m_GameState = NGameState::NGameState_GameClearWait;
+        return battle;
+    }
+
+    NSession* m_Session = nullptr;
+    NDataManager* m_Data = nullptr;
+    NUserInstance* m_User = nullptr;
+    NStageInstance* m_Stage = nullptr;
+    NChallengeInven* m_League = nullptr;
+    NQuestInven* m_Quests = nullptr;
+    NRoadTrialInven* m_RoadTrial = nullptr;
+    NInvadeInven* m_Invade = nullptr;
+    NSurvivalInven* m_Survival = nullptr;
+    NRaidInven* m_Raids = nullptr;
+    NInfiniteInven* m_Towers = nullptr;
+    NEventInven* m_Events = nullptr;
+};
+
+}  // namespace modestest
