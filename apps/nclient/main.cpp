@@ -124,8 +124,14 @@ int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(options.logLevel);
     // The log's warnings and errors are kept; a run that fails tells the last of them in its transcript, so
     // that standard output alone says why, while a run that succeeds keeps its transcript free of them.
+    // A warning about a file of the data folder (a damaged cached bundle that is fetched again, say) changes
+    // this run and the next, so it is told at once whatever the ending.
     std::deque<std::string> problems;
-    eng::Log::AddListener([&problems](eng::LogLevel level, std::string_view text) {
+    const std::string dataFolder = options.dataFolder;
+    eng::Log::AddListener([&problems, dataFolder](eng::LogLevel level, std::string_view text) {
+        if (level >= eng::LogLevel::Warning && !dataFolder.empty() && text.find(dataFolder) != std::string_view::npos) {
+            Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
+        }
         if (level >= eng::LogLevel::Warning) {
             problems.push_back("frame " + std::to_string(eng::Time::FrameCount()) + " " +
                                std::string(eng::Log::LevelName(level)) + ": " + std::string(text));

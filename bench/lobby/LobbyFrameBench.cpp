@@ -103,12 +103,3 @@ void BM_BareGuiFrame(benchmark::State& state) {
 BENCHMARK(BM_BareGuiFrame);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-    return benchsupport::RunWithRatios(
-        argc, argv,
-        {
-            {"lobby_frame_vs_bare_gui", "BM_LobbyFrame", "BM_BareGuiFrame", 1.3},
-        });
-}

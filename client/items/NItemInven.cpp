@@ -66,6 +66,7 @@ void NItemInven::UpdateItemCombinePossibleList() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{2, "NItemInven", [] { NItemInven::Instance().Clear(); }};
+
 std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
     std::uint32_t count = 0;
     for (const auto& [guid, item] : m_Items) {
@@ -74,6 +75,8 @@ std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
         }
     }
     return count;
+}
+
 void NItemInven::SetItemCount(std::string_view guid, int count) {
     auto found = m_Items.find(guid);
     if (found == m_Items.end()) {

@@ -32,8 +32,9 @@ const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
 }
 
 const std::vector<const char*>& LoginWalk::AtTheEnd() {
-    // The scene change that the end started settles before the run ends.
-    static const std::vector<const char*> commands{"wait 120"};
+    // The walk ends in the lobby of a new account, once its top menu stands, with the screen's dump.
+    static const std::vector<const char*> commands{"wait scene sceneLobbyLv1", "wait dialog NPanelTopMenu",
+                                                   "wait 30", "dump"};
     return commands;
 }
 
@@ -144,11 +145,11 @@ void LoginWalk::WatchLogin() {
     const std::string nickname = user ? user->BaseInfo().nick_name : std::string();
     if (m_RegistSeen && to == NSceneStage::SceneStage_Lobby && nickname == m_Nickname) {
         m_Ending = Ending::Registered;
-        Step("nickname " + nickname + " registered: the lobby would open next (not built yet)");
+        Step("nickname " + nickname + " registered: the lobby opens");
         Play(AtTheEnd());
     } else if (!m_RegistSeen && to == NSceneStage::SceneStage_LobbyLoading && !nickname.empty()) {
         m_Ending = Ending::Returning;
-        Step("returning player " + nickname + ": the lobby loading would open next (not built yet)");
+        Step("returning player " + nickname + ": the lobby loading opens");
         Play(AtTheEnd());
     }
 }
