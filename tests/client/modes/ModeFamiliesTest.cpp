@@ -161,6 +161,27 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](ModeFamiliesTest& t) { EXPECT_TRUE(t.m_League->m_PvpInfo.m_SeasonJoin); }},
+        {"league start",
+         [&](ModeFamiliesTest& t) { return session(t)->Process_PvpStartGame(false, 0); },
+         "PvpStartGame",
+         {"isBot\":1"},
+         {"useRuby", "rivalseq"},
+         [](ModeFamiliesTest& t) {
+             EXPECT_EQ(t.m_User->Dagger(), kDagger - 1);
+             EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::Challenge);
+         }},
+        {"league loss",
+         [&](ModeFamiliesTest& t) { return session(t)->Process_PvpClearGame(NGameResult::LOSE, 0.0f); },
+         "PvpClearGame",
+         {"deck_lives\":[]", "rival_deck_lives\":[]", "result\":{\"result\":5"},
+         {"stageIndex"},
+         [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_League->m_PvpInfo.m_LoseCount, 1u); }},
+        {"deck in without a selection",
+         [&](ModeFamiliesTest& t) { return session(t)->Process_PvpDeckIn(3); },
+         "PvpDeckIn",
+         {"troop_pos\":3"},
+         {"card_seq"},
+         nullptr},
         {"season reward",
          [&](ModeFamiliesTest& t) {
              t.m_League->m_PvpInfo.m_SeasonRewardDataId2 = 9;

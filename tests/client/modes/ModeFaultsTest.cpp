@@ -80,13 +80,14 @@ TEST_F(ModeFaultsTest, AStrandedClearOfEveryModeLeavesForTheLobbyAfterItsBox) {
         SCOPED_TRACE(c.name);
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
         m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        m_Session->SetToSubSceneStage(NSceneStage::SceneStage_None);
         // No attempt was started: the stand-in refuses the key.
         m_Stage->TryGameData().m_GameKey = "no such key";
         ASSERT_TRUE(Run(c.clear(*m_Session)));
         ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
         NOkMessageBox::CloseMessageBox();
         eng::testing::RunFrames(3);
-        EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
+        EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
     }
 }
 

@@ -73,11 +73,11 @@ TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfte
     EXPECT_EQ(m_User->Gold(), gold);
     ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
     eng::testing::RunFrames(5);
-    // The player reads the box first.
-    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None);
+    // The player reads the box first; only the way out of the battle passes the lobby loading scene on to the
+    // lobby (the earlier start's change to the battle may still be under way).
+    EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_None);
     NOkMessageBox::CloseMessageBox();
     eng::testing::RunFrames(5);
-    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_LobbyLoading);
     EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
     EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
 }
