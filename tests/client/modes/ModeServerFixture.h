@@ -44,7 +44,11 @@ public:
         m_Session = NSession::sm_Session();
         ASSERT_NE(m_Session, nullptr);
         m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
-        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        // The data, the account and the stores outlive scene loads, as the client's persistent services do:
+        // a reply that leaves for the lobby loads its scene.
+        eng::SceneObject* data = eng::SceneObject::Create("Data");
+        data->DontDestroyOnLoad();
+        m_Data = data->AddComponent<NDataManager>();
         m_Data->m_SecurityData = m_Security;
         std::vector<NStageData> stages;
         for (int i = 1; i <= 3; ++i) {
@@ -57,8 +61,11 @@ public:
         NWorldData world;
         world.m_WorldIndex = static_cast<int>(NAdvStageDepth::World1);
         testsupport::SetCampaignRows(*m_Data, std::move(stages), {{1, NAdvStageDepth::World1}}, {world});
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        eng::SceneObject* user = eng::SceneObject::Create("User");
+        user->DontDestroyOnLoad();
+        m_User = user->AddComponent<NUserInstance>();
         eng::SceneObject* stores = eng::SceneObject::Create("Stores");
+        stores->DontDestroyOnLoad();
         m_Stage = stores->AddComponent<NStageInstance>();
         m_League = stores->AddComponent<NChallengeInven>();
         stores->AddComponent<NCrystalInven>();
