@@ -1,6 +1,7 @@
 // One table over the game-mode request families against the stand-in: the packet each sends, the keys of
 // its body (defaults left out, empty lists kept) and what its answer changes.
 #include "client/net/WebPacketAdventureRewards.h"
+#include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 #include <stdexcept>
@@ -145,6 +146,19 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) {
              EXPECT_EQ(t.m_User->Diamond(), kDiamond - 30);
              EXPECT_EQ(t.m_User->Ruby(), kRuby);
+         }},
+        {"crystal dungeon clear records the cleared waves",
+         [&](ModeFamiliesTest& t) {
+             t.StartBattle(NGameMode::CrystalDungeon)->m_ClearWaveCount = 2;
+             return session(t)->Process_AdventureDungeonClear(0.0f, NGameResult::CLEAR);
+         },
+         "AdventureDungeonClear",
+         {"clear_wave\":2", "lives_deck\":[]"},
+         {},
+         [](ModeFamiliesTest& t) {
+             EXPECT_EQ(t.m_Stage->ResultGameData().m_ClearWaveCount, 2);
+             EXPECT_TRUE(t.m_Stage->ResultGameData().baseInfo());
+             eng::World::DestroyImmediate(NGameManager::sm_GameManager.Get());
          }},
         {"league record without the cover",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpInfo(false); },
