@@ -1,5 +1,7 @@
 #include "client/modes/NAdventureInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NAdventureInven::Awake() {
     sm_Instance = eng::Ref<NAdventureInven>(this);
 }
@@ -29,3 +31,6 @@ int NAdventureInven::GetEpicSpawnCharge(int chapter, NLevelOfDifficulty lod) con
     auto found = m_Chapters.find({chapter, lod});
     return found == m_Chapters.end() ? 0 : found->second.charge;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{28, "NAdventureInven", &NSessionStores::ClearInstance<NAdventureInven>};

@@ -1,5 +1,7 @@
 #include "client/modes/NCrystalInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NCrystalInven::Awake() {
     sm_Instance = eng::Ref<NCrystalInven>(this);
 }
@@ -24,3 +26,6 @@ void NCrystalInven::Clear() {
     m_ChargePoints.clear();
     m_EnterTimes.clear();
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{11, "NCrystalInven", &NSessionStores::ClearInstance<NCrystalInven>};

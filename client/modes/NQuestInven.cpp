@@ -1,5 +1,7 @@
 #include "client/modes/NQuestInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NQuestInven::Awake() {
     sm_Instance = eng::Ref<NQuestInven>(this);
 }
@@ -30,3 +32,6 @@ void NQuestInven::Clear() {
     TryQuestPage = 0;
     TryQuestIndex = 0;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{12, "NQuestInven", &NSessionStores::ClearInstance<NQuestInven>};

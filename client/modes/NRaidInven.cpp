@@ -1,5 +1,7 @@
 #include "client/modes/NRaidInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NRaidInven::Awake() {
     sm_Instance = eng::Ref<NRaidInven>(this);
 }
@@ -25,3 +27,6 @@ void NRaidInven::Clear() {
     m_Rankings.clear();
     m_TryRaidSeq = 0;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{14, "NRaidInven", &NSessionStores::ClearInstance<NRaidInven>};

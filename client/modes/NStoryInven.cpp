@@ -1,5 +1,7 @@
 #include "client/modes/NStoryInven.h"
 
+#include "client/net/NSessionStores.h"
+
 void NStoryInven::Awake() {
     sm_Instance = eng::Ref<NStoryInven>(this);
 }
@@ -18,3 +20,6 @@ const NetStoryInfo* NStoryInven::FindStoryInfo(std::uint32_t chapter, NLevelOfDi
     auto found = m_Infos.find({chapter, difficulty});
     return found == m_Infos.end() ? nullptr : &found->second;
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{16, "NStoryInven", &NSessionStores::ClearInstance<NStoryInven>};

@@ -1,5 +1,7 @@
 #include "client/modes/NSurvivalInven.h"
 
+#include "client/net/NSessionStores.h"
+
 #include "client/data/NDataManager.h"
 
 #include <algorithm>
@@ -43,3 +45,6 @@ void NSurvivalInven::Clear() {
         list.clear();
     }
 }
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kSessionStore{27, "NSurvivalInven", &NSessionStores::ClearInstance<NSurvivalInven>};

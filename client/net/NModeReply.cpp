@@ -13,10 +13,9 @@
 #include <string>
 
 void NModeReply::WealthWriteBack() {
-    // The counters live in the player model, which the reply has written; the top menu redraws them from
-    // there once its counter widgets exist (NPanelTopMenu::UpdatePanelTopMenu joins here).
-    if (!NPanelTopMenu::sm_Instance.Get()) {
-        return;
+    // The counters live in the player model, which the reply has written; the top menu redraws them from there.
+    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+        menu->UpdatePanelTopMenu();
     }
 }
 

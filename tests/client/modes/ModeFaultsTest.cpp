@@ -75,9 +75,10 @@ TEST_F(ModeFaultsTest, AStrandedClearOfEveryModeLeavesForTheLobbyAfterItsBox) {
          [](NSession& s) { return s.Process_AdventureDungeonClear(3.0f, NGameResult::CLEAR); }},
         {"quest", [](NSession& s) { return s.Process_QuestStageClear(0.0f, NGameResult::CLEAR, -1); }},
     };
-    StartBattle(NGameMode::Adventure);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case fights its own battle: the lobby that the case before reached took the last one away.
+        StartBattle(NGameMode::Adventure);
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
         m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
         m_Session->SetToSubSceneStage(NSceneStage::SceneStage_None);
@@ -87,7 +88,10 @@ TEST_F(ModeFaultsTest, AStrandedClearOfEveryModeLeavesForTheLobbyAfterItsBox) {
         ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
         NOkMessageBox::CloseMessageBox();
         eng::testing::RunFrames(3);
-        EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
+        // The lobby is asked for, or already reached where its scene loads within the frames.
+        EXPECT_TRUE(m_Session->ToSubSceneStage() == NSceneStage::SceneStage_Lobby ||
+                    m_Session->m_LastSceneName.find("inlobby") != std::string::npos)
+            << m_Session->m_LastSceneName;
     }
 }
 

@@ -10,11 +10,17 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NCrystalInven.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
+#include "client/modes/NQuestInven.h"
+#include "client/modes/NRaidInven.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NStoryInven.h"
+#include "client/modes/NSurvivalInven.h"
 #include "client/net/NSessionStores.h"
 #include "client/net/NSnapshotCodec.h"
 #include "client/net/NetSender.h"
@@ -71,6 +77,10 @@ const StoreRow kStoreRows[] = {
     {"NChallengeInven",
      [] { Store<NChallengeInven>("League").m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>(); },
      [] { return !Store<NChallengeInven>("League").m_PvpEnemyInfo; }},
+    {"NCrystalInven", [] { Store<NCrystalInven>("Crystal").SetCrystalChargePoint(1, 40); },
+     [] { return Store<NCrystalInven>("Crystal").GetCrystalChargePoint(1) == 0; }},
+    {"NQuestInven", [] { Store<NQuestInven>("Quests").TryQuestPage = 3; },
+     [] { return Store<NQuestInven>("Quests").TryQuestPage == 0; }},
     {"NAchieveInven",
      [] {
          NAchieveInven& achieve = Store<NAchieveInven>("Achieve");
@@ -86,6 +96,15 @@ const StoreRow kStoreRows[] = {
          return !achieve.FindAchieveInstances(7) && !achieve.NewAchievementFromServer &&
                 !achieve.NewAchievementSchoolFromServer;
      }},
+    {"NRaidInven", [] { Store<NRaidInven>("Raids").m_TryRaidSeq = 9; },
+     [] { return Store<NRaidInven>("Raids").m_TryRaidSeq == 0; }},
+    {"NStoryInven",
+     [] {
+         NetStoryInfo info;
+         info.chapter_index = 2;
+         Store<NStoryInven>("Story").AddStoryInfoDirty(info);
+     },
+     [] { return !Store<NStoryInven>("Story").FindStoryInfo(2, NLevelOfDifficulty::Easy); }},
     {"NRoadTrialInven",
      [] { Store<NRoadTrialInven>("RoadTrial").RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>(); },
      [] { return !Store<NRoadTrialInven>("RoadTrial").RoadTrialMatchInfo; }},
@@ -134,6 +153,11 @@ const StoreRow kStoreRows[] = {
     {"NNotifyInven",
      [] { Store<NNotifyInven>("Notify").AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "7"); },
      [] { return Store<NNotifyInven>("Notify").NotifyInfoList().empty(); }},
+    {"NSurvivalInven", [] { Store<NSurvivalInven>("DeathTemple").LAST_POINT = 12; },
+     [] { return Store<NSurvivalInven>("DeathTemple").LAST_POINT == 0; }},
+    {"NAdventureInven",
+     [] { Store<NAdventureInven>("Adventure").SetEpicSpawnCharge(1, NLevelOfDifficulty::Easy, 30); },
+     [] { return Store<NAdventureInven>("Adventure").GetEpicSpawnCharge(1, NLevelOfDifficulty::Easy) == 0; }},
 };
 
 // Puts one account's state into every store of the reset's list.
