@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
     std::deque<std::string> problems;
     const std::string dataFolder = options.dataFolder;
     eng::Log::AddListener([&problems, dataFolder](eng::LogLevel level, std::string_view text) {
-        if (level >= eng::LogLevel::Warning && !dataFolder.empty() && text.find(dataFolder) != std::string_view::npos) {
+        if (level >= eng::LogLevel::Warning && !dataFolder.empty() &&
+            text.find(dataFolder) != std::string_view::npos) {
             Step(std::string(eng::Log::LevelName(level)) + ": " + std::string(text));
         }
         if (level >= eng::LogLevel::Warning) {

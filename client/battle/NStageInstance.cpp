@@ -1,12 +1,12 @@
 #include "client/battle/NStageInstance.h"
 
-#include "client/net/NSessionStores.h"
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NQuestInven.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 
 #include <algorithm>
 

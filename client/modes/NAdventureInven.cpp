@@ -33,4 +33,5 @@ int NAdventureInven::GetEpicSpawnCharge(int chapter, NLevelOfDifficulty lod) con
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{28, "NAdventureInven", &NSessionStores::ClearInstance<NAdventureInven>};
+static const NSessionStores::Join kSessionStore{28, "NAdventureInven",
+                                                &NSessionStores::ClearInstance<NAdventureInven>};

@@ -1,7 +1,7 @@
 #include "client/modes/NChallengeInven.h"
 
-#include "client/net/NSessionStores.h"
 #include <algorithm>
+#include "client/net/NSessionStores.h"
 
 void NChallengeInven::Awake() {
     sm_Instance = eng::Ref<NChallengeInven>(this);

@@ -28,4 +28,5 @@ void NCrystalInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{11, "NCrystalInven", &NSessionStores::ClearInstance<NCrystalInven>};
+static const NSessionStores::Join kSessionStore{11, "NCrystalInven",
+                                                &NSessionStores::ClearInstance<NCrystalInven>};

@@ -34,4 +34,5 @@ void NQuestInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{12, "NQuestInven", &NSessionStores::ClearInstance<NQuestInven>};
+static const NSessionStores::Join kSessionStore{12, "NQuestInven",
+                                                &NSessionStores::ClearInstance<NQuestInven>};

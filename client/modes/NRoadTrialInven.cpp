@@ -1,8 +1,8 @@
 #include "client/modes/NRoadTrialInven.h"
 
-#include "client/net/NSessionStores.h"
 #include <algorithm>
 #include <cmath>
+#include "client/net/NSessionStores.h"
 
 void NRoadTrialInven::Awake() {
     sm_Instance = eng::Ref<NRoadTrialInven>(this);

@@ -22,4 +22,5 @@ const NetStoryInfo* NStoryInven::FindStoryInfo(std::uint32_t chapter, NLevelOfDi
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{16, "NStoryInven", &NSessionStores::ClearInstance<NStoryInven>};
+static const NSessionStores::Join kSessionStore{16, "NStoryInven",
+                                                &NSessionStores::ClearInstance<NStoryInven>};

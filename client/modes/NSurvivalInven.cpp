@@ -47,4 +47,5 @@ void NSurvivalInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{27, "NSurvivalInven", &NSessionStores::ClearInstance<NSurvivalInven>};
+static const NSessionStores::Join kSessionStore{27, "NSurvivalInven",
+                                                &NSessionStores::ClearInstance<NSurvivalInven>};

@@ -13,7 +13,8 @@
 #include <string>
 
 void NModeReply::WealthWriteBack() {
-    // The counters live in the player model, which the reply has written; the top menu redraws them from there.
+    // The counters live in the player model, which the reply has written; the top menu redraws them from
+    // there.
     if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
         menu->UpdatePanelTopMenu();
     }
