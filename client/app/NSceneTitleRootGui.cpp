@@ -288,5 +288,18 @@ void NSceneTitleRootGui::RegisterTemplate() {
         eng::GuiButton* option = NMessageBoxSlots::AddButton(root, "Btn_Option", 560.0f, 310.0f, screen,
                                                              "OnClick_OpenOption", "Label_Option");
         screen->m_BtnOpenOption = eng::Ref<eng::SceneObject>(&option->Owner());
+        // The sign-in group of a phone without a signed-in account: the guest button signs in as a guest.
+        eng::SceneObject* group = eng::SceneObject::Create("wgAOSGroup", &root);
+        screen->m_wgAOSGroup = eng::Ref<eng::SceneObject>(group);
+        eng::GuiButton* guest =
+            NMessageBoxSlots::AddButton(*group, "Btn_Guest", 0.0f, -150.0f, screen, "", "Label_Guest");
+        guest->onClick.clear();
+        eng::Ref<NSceneTitleRootGui> target(screen);
+        guest->onClick.emplace_back([target] {
+            if (NSceneTitleRootGui* title = target.Get()) {
+                title->OnClick_Auth(4);
+            }
+        });
+        screen->m_BtnGuest = eng::Ref<eng::SceneObject>(&guest->Owner());
     });
 }

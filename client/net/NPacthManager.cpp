@@ -17,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/gui/GuiTools.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
@@ -179,13 +180,20 @@ void NPacthManager::RegistTitleScene() {
         return;
     }
     eng::SceneManager::Register(kTitleScenePath, [](eng::Scene&) {
+        eng::SceneObject* uiRoot = nullptr;
         if (auto root = NObjectTemplate::Find(NClientContent::kUiRootPath)) {
-            root->Instantiate();
+            uiRoot = root->Instantiate();
         }
         auto* manager = eng::SceneObject::Create("NTitleManager")->AddComponent<NTitleManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
+        // The screen stands under the GUI camera, which hit-tests its touch area and buttons.
+        eng::SceneObject* camera = uiRoot ? uiRoot->FindChild("UI Camera") : nullptr;
         if (auto screen = NObjectTemplate::Find(NSceneTitleRootGui::kPrefabPath)) {
-            screen->Instantiate();
+            if (camera) {
+                eng::GuiTools::AddChild(camera, NSceneTitleRootGui::kPrefabPath);
+            } else {
+                screen->Instantiate();
+            }
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NPlatformLoginManager.h"
+#include "engine/core/SceneObject.h"
 #include "client/net/NSession.h"
 #include "testing/player/ShippedLoader.h"
 
@@ -101,8 +102,9 @@ void LoginWalk::React() {
     }
 }
 
-// The title screen has no touch area and no sign-in buttons of its own yet: the walk calls the title's
-// operations that those would call.
+// The title screen is walked by taps, once no dialog lies over it: the guest button signs a new player in,
+// then a touch on the screen sends the login. A player whose sign-in the title starts by itself (auto sign-in) shows no guest button and is
+// signed in through the title's road directly.
 void LoginWalk::WalkTitle() {
     NSession* session = NSession::sm_Session();
     NSceneTitleRootGui* title = NSceneTitleRootGui::sm_Instance.Get();
@@ -110,16 +112,28 @@ void LoginWalk::WalkTitle() {
         NConfigManager::UserTerms() == 0) {
         return;
     }
-    if (!NPlatformLoginManager::authenticated() && !NConfigManager::IsUserLogined()) {
-        if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        if (dialog.name != "NSceneTitleRootGuiPreFab") {
+            return;
+        }
+    }
+    if (!NPlatformLoginManager::authenticated() && !NConfigManager::IsUserLogined() && !m_GuestTapped) {
+        m_GuestTapped = true;
+        eng::SceneObject* guest = title->m_BtnGuest.Get();
+        if (guest && guest->ActiveInHierarchy()) {
+            Step("guest sign-in");
+            // A dialog that just closed still fades over the screen for a few frames and takes touches.
+            Play({"wait 30", "tap NSceneTitleRootGuiPreFab/wgAOSGroup/Btn_Guest"});
+        } else if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
             login->SignIn(PlatformCode::Guest, false, 0.0f);
             Step("guest sign-in");
         }
+        return;
     }
     if (NPlatformLoginManager::authenticated()) {
-        title->TouchScreen();
         m_LoginSent = true;
         Step("login sent");
+        Play({"tap NSceneTitleRootGuiPreFab"});
     }
 }
 

@@ -63,6 +63,7 @@ private:
     Ending m_Ending = Ending::None;
     std::vector<bool> m_Reacted;
     bool m_LoginSent = false;
+    bool m_GuestTapped = false;
     bool m_LoggedIn = false;
     bool m_RegistSeen = false;
     int m_Lines = 0;
