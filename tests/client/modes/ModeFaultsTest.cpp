@@ -85,13 +85,18 @@ TEST_F(ModeFaultsTest, AStrandedClearOfEveryModeLeavesForTheLobbyAfterItsBox) {
         // No attempt was started: the stand-in refuses the key.
         m_Stage->TryGameData().m_GameKey = "no such key";
         ASSERT_TRUE(Run(c.clear(*m_Session)));
-        ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
+        // The lobby reached by the case before may still be sending its own requests ahead of the box.
+        ASSERT_TRUE(RunPaced([] { return NOkMessageBox::sm_OkMessageBox.Get() != nullptr; }, 20000));
         NOkMessageBox::CloseMessageBox();
         eng::testing::RunFrames(3);
         // The lobby is asked for, or already reached where its scene loads within the frames.
         EXPECT_TRUE(m_Session->ToSubSceneStage() == NSceneStage::SceneStage_Lobby ||
                     m_Session->m_LastSceneName.find("inlobby") != std::string::npos)
             << m_Session->m_LastSceneName;
+        // The next case starts once this lobby has loaded and sent its own requests: its scene load would
+        // otherwise take the next box away.
+        RunPaced([this] { return m_Session->ToSubSceneStage() != NSceneStage::SceneStage_Lobby; }, 600);
+        RunQueue();
     }
 }
 
