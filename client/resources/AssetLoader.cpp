@@ -407,8 +407,8 @@ void AssetLoader::UpdateLoadOperations() {
         return;
     }
     if (m_BundleDebugLog) {
-        eng::Log::Info("------------------UpdateLoadOperations - m_InLoadOperations Count - {0}",
-                       m_InLoadOperations.size());
+        eng::Log::Debug("------------------UpdateLoadOperations - m_InLoadOperations Count - {0}",
+                        m_InLoadOperations.size());
     }
     // The walk works on a copy: an operation's update may start another load.
     std::vector<std::shared_ptr<LoadOperation>> finished;
@@ -417,8 +417,8 @@ void AssetLoader::UpdateLoadOperations() {
         if (operations[i] && !operations[i]->UpdateLoadOperation()) {
             finished.push_back(operations[i]);
             if (m_BundleDebugLog) {
-                eng::Log::Info("------------------UpdateLoadOperations - m_InLoadOperations RemoveAt - {0}",
-                               i);
+                eng::Log::Debug("------------------UpdateLoadOperations - m_InLoadOperations RemoveAt - {0}",
+                                i);
             }
         }
     }

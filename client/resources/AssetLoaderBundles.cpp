@@ -66,8 +66,8 @@ bool AssetLoader::DownloadAndLoadInternal(std::string_view name, bool download) 
     }
     if (LoadedAssetBundle* loaded = GetLoadedAssetBundle(name)) {
         ++loaded->m_ReferencedCount;
-        eng::Log::Info("DownloadAndLoadInternal - " + std::string(name) + ", ref " +
-                       std::to_string(loaded->m_ReferencedCount));
+        eng::Log::Debug("DownloadAndLoadInternal - " + std::string(name) + ", ref " +
+                        std::to_string(loaded->m_ReferencedCount));
         return true;
     }
     if (m_WWWs.count(name) > 0) {
@@ -149,7 +149,7 @@ void AssetLoader::UnloadBundleInternal(std::string_view name, bool /*unloadObjec
         PathIndex().Remove(it->first, *it->second.m_AssetBundle);
         m_LoadedAssetBundles.erase(it);
     }
-    eng::Log::Info("UnloadBundleInternal - " + std::string(name) + ", ref " + std::to_string(count));
+    eng::Log::Debug("UnloadBundleInternal - " + std::string(name) + ", ref " + std::to_string(count));
 }
 
 void AssetLoader::UnloadBundleDependenciesAll(std::string_view name) {
