@@ -14,6 +14,7 @@
 #include "client/net/Coupon_platformCode.h"
 #include "client/net/NAccount1st.h"
 #include "client/net/NEventType.h"
+#include "client/net/NFormationType.h"
 #include "client/net/NGameResult.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/NetFriendInfo.h"
@@ -307,6 +308,16 @@ public:
     // The worn items and skills of one troop's heroes: each hero still lacking its details takes its own
     // items and skills and loses its DirtyFlag; the others are left alone.
     eng::Task Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troopsNo);
+    // The formation of the troop in use of that type (NSessionTroop.cpp); the reply stores it in the troop
+    // inventory, redraws the deck and tells the player.
+    // The troop number in use for a request about a troop of that type: the selected one, 1 when none.
+    static NTroopsNo GetTroopNum(TroopType type);
+    eng::Task Process_TroopsFormationChange(NFormationType changeFmt, TroopType toopType);
+    // The whole hero inventory (NSessionCardInven.cpp): the troops' heroes keep their objects, the others are
+    // filed anew and marked new; the collection counts as loaded.
+    eng::Task Process_CardInvenInfo();
+    // The whole hero collection rebuilt from the server, every hero a new object without a new mark.
+    eng::Task Process_CardAllList();
     // Applies a troop change to the collection: the hero that stood in the slot takes the placed hero's old
     // slot, or leaves the troop when the placed hero came from outside it.
     static void ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,

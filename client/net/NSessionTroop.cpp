@@ -1,5 +1,6 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -9,8 +10,10 @@
 #include "client/net/NSession.h"
 #include "client/net/WebPacketTroopsCardChange.h"
 #include "client/net/WebPacketTroopsDetailInfo.h"
+#include "client/net/WebPacketTroopsFormationChange.h"
 #include "client/net/WebPacketTroopsInfo.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <memory>
 
@@ -152,5 +155,31 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_no = troopsNo;
     packet->Send(
         [packet, troopType, troopsNo] { ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket()); });
+    co_return;
+}
+
+NTroopsNo NSession::GetTroopNum(TroopType) {
+    const int no = NCardTroopInven::SelectedTroopsNo();
+    return no == 0 ? NTroopsNo::TroopsNo_1 : static_cast<NTroopsNo>(no);
+}
+
+eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, TroopType toopType) {
+    auto packet = std::make_shared<WebPacket::TroopsFormationChange>();
+    // The troop is the one in use when the change is asked, not when it is answered.
+    NTroopsNo troopsNo = GetTroopNum(toopType);
+    auto& request = packet->SendPacket();
+    request.troop_type = toopType;
+    request.troops_no = troopsNo;
+    request.troops_fmt = changeFmt;
+    packet->Send([changeFmt, toopType, troopsNo] {
+        const NTroopsNo no = troopsNo == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : troopsNo;
+        NCardTroopInven::SetCampFormation(toopType, no, changeFmt);
+        if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+            heroes->SetSpawnDeckList(no, 0);
+        }
+        // The formation and start screens that redraw with the new formation come with the mode screens.
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Formation_ChangeAlarm"),
+                                                    NConstants::GetCampName(changeFmt)));
+    });
     co_return;
 }

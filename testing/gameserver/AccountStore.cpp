@@ -1,6 +1,7 @@
 #include "testing/gameserver/AccountStore.h"
 
 #include "client/net/NetPlatformAuthInfo.h"
+#include "client/net/WebPacketCardInvenInfo.h"
 #include "client/net/WebPacketTroopsDetailInfo.h"
 #include "client/net/WebPacketTroopsInfo.h"
 #include "client/net/WebPacketUserLogin.h"
@@ -372,9 +373,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         return Code(C::OK);
     }
     static const std::vector<std::string> kSessionPackets = {
-        "UserNickRegist", "AccountLink",         "Account1st",  "GetLinkedPlatform", "LeaveGame",
-        "ChatServerList", "ChatGuildServerList", "GetSaveData", "SetSaveData",       "PushEventCheck",
-        "PushOption",     "NotifyDisplay",       "TroopsInfo",  "TroopsDetailInfo"};
+        "UserNickRegist", "AccountLink",          "Account1st",  "GetLinkedPlatform", "LeaveGame",
+        "ChatServerList", "ChatGuildServerList",  "GetSaveData", "SetSaveData",       "PushEventCheck",
+        "PushOption",     "NotifyDisplay",        "TroopsInfo",  "TroopsDetailInfo",  "CardInvenInfo",
+        "CardAllList",    "TroopsFormationChange"};
     if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
         return std::nullopt;
     }
@@ -384,6 +386,14 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     }
     if (packet == "TroopsInfo" || packet == "TroopsDetailInfo") {
         return TroopAnswer(packet, *account, request.troops_type, request.troops_no);
+    }
+    if (packet == "CardInvenInfo" || packet == "CardAllList") {
+        // Every hero of the account as the troop lists send them, without worn items and skills.
+        WebPacket::CardInvenInfoRecords::Response reply;
+        for (const NetCardInfo& hero : account->heroes) {
+            reply.card_list.push_back(WithoutDetails(hero));
+        }
+        return eng::JsonCodec::Encode(reply);
     }
     if (packet == "UserNickRegist") {
         const bool taken = std::any_of(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
@@ -448,7 +458,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         Save();
         return Code(C::OK);
     }
-    // Account1st, PushEventCheck, NotifyDisplay: nothing to keep.
+    // Account1st, PushEventCheck, NotifyDisplay, TroopsFormationChange: nothing to keep.
     return Code(C::OK);
 }
 

@@ -3,7 +3,9 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NFormationLevel.h"
 #include "client/net/NSession.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
@@ -233,6 +235,101 @@ TEST_F(TroopRequestTest, TroopListKeepsHeldHeroesAndSkipsBadRecords) {
     ASSERT_TRUE(Filed(105));
     EXPECT_EQ(m_User->MasterCardInst->m_CardExp(), 77);
     EXPECT_NE(m_User->MasterCardInst, Filed(105));
+}
+
+TEST_F(TroopRequestTest, TheHeroInventoryKeepsTroopHeroesAndMarksTheSpareOnesNew) {
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    // 101 stands in a troop and has its details; 104 and 102 stand in none as far as the client knows, 102
+    // being the master hero; 103 is not filed yet.
+    heroes.PlacementCard(
+        std::vector<NetCardInfo>{Hero(101, 1001, {{Base, T1, 1}}), Hero(104, 1003, {}), Hero(102, 1002, {})});
+    NTroopDic::CardPtr troopHero = Filed(101);
+    troopHero->DirtyFlag = false;
+    NTroopDic::CardPtr spare = Filed(104);
+    m_User->MasterCardInst = Filed(102);
+    ASSERT_TRUE(NCardTroopInven::DirtyFlag());
+    m_Session->StartTask(m_Session->Process_CardInvenInfo());
+    ASSERT_TRUE(RunQueue());
+
+    EXPECT_FALSE(NCardTroopInven::DirtyFlag());
+    EXPECT_EQ(heroes.Count(), 4u);
+    EXPECT_EQ(Filed(101), troopHero);
+    EXPECT_FALSE(troopHero->DirtyFlag);
+    ASSERT_TRUE(Filed(104));
+    EXPECT_NE(Filed(104), spare) << "a spare hero is filed anew";
+    EXPECT_TRUE(Filed(104)->DirtyFlag);
+    EXPECT_EQ(Seqs(heroes.GetDeckCardList(Base, T1)), (Seq{101, 102, 104}));
+    EXPECT_EQ(Seqs(heroes.GetDeckCardList(Base, NTroopsNo::TroopsNo_2)), (Seq{103}));
+    struct Mark {
+        std::uint64_t seq;
+        bool isNew;
+    };
+    for (Mark mark : {Mark{101, false}, Mark{102, false}, Mark{103, false}, Mark{104, true}}) {
+        ASSERT_TRUE(Filed(mark.seq)) << mark.seq;
+        EXPECT_EQ(Filed(mark.seq)->newCard, mark.isNew) << mark.seq;
+    }
+}
+
+TEST_F(TroopRequestTest, TheWholeHeroListRebuildsEveryHero) {
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    heroes.PlacementCard(std::vector<NetCardInfo>{Hero(101, 1001, {{Base, T1, 1}}), Hero(104, 1003, {})});
+    NTroopDic::CardPtr before = Filed(101);
+    before->DirtyFlag = false;
+    m_Session->StartTask(m_Session->Process_CardAllList());
+    ASSERT_TRUE(RunQueue());
+
+    EXPECT_FALSE(NCardTroopInven::DirtyFlag());
+    EXPECT_EQ(heroes.Count(), 4u);
+    EXPECT_NE(Filed(101), before);
+    EXPECT_EQ(Seqs(heroes.GetDeckCardList(Base, T1)), (Seq{101, 102, 104}));
+    for (std::uint64_t seq : {101, 102, 103, 104}) {
+        ASSERT_TRUE(Filed(seq)) << seq;
+        EXPECT_FALSE(Filed(seq)->newCard) << seq;
+        EXPECT_TRUE(Filed(seq)->DirtyFlag) << seq;
+    }
+}
+
+TEST_F(TroopRequestTest, AFormationChangeIsStoredForTheTroopInUse) {
+    struct Case {
+        TroopType type;
+        int lastDeck;
+        const char* posted;
+        NFormationType formation;
+        std::uint8_t NetTroopsDisposition::*field;
+    };
+    const Case cases[] = {
+        {Base, 3, R"("troop_type":1,"troops_no":3,"troops_fmt":4)", NFormationType::FormationType_14,
+         &NetTroopsDisposition::formation_3},
+        // Outside a league screen the league troop is asked with the saved deck's number.
+        {Pvp, 3, R"("troop_type":2,"troops_no":3,"troops_fmt":2)", NFormationType::FormationType_23,
+         &NetTroopsDisposition::formation_pvp},
+        {Base, 1, R"("troop_type":1,"troops_no":1,"troops_fmt":3)", NFormationType::FormationType_41,
+         &NetTroopsDisposition::formation_1},
+    };
+    for (const Case& c : cases) {
+        NCardTroopInven::Organized(NetTroopsDisposition{});
+        NConfigManager::SetLastDeck(c.lastDeck);
+        m_Session->StartTask(m_Session->Process_TroopsFormationChange(c.formation, c.type));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_NE(LastPosted("TroopsFormationChange").find(c.posted), std::string::npos)
+            << LastPosted("TroopsFormationChange");
+        ASSERT_TRUE(NCardTroopInven::TroopsDisposition());
+        EXPECT_EQ((*NCardTroopInven::TroopsDisposition()).*c.field, static_cast<std::uint8_t>(c.formation))
+            << c.posted;
+        EXPECT_EQ(NCardTroopInven::GetCampFormation(c.type, static_cast<NTroopsNo>(c.lastDeck), 0),
+                  c.formation)
+            << c.posted;
+    }
+}
+
+TEST_F(TroopRequestTest, FormationLevelsReadFromTheirReplyRecord) {
+    NFormationLevel levels;
+    ASSERT_TRUE(eng::JsonCodec::Decode(
+        R"({"Formation_32":4,"Formation_23":1,"Formation_41":255,"Formation_14":0})", levels));
+    EXPECT_EQ(levels.Formation_32, 4);
+    EXPECT_EQ(levels.Formation_23, 1);
+    EXPECT_EQ(levels.Formation_41, 255);
+    EXPECT_EQ(levels.Formation_14, 0);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The hero inventory refreshes: the whole collection asked of the server, by the hero list, the lobby start
+// and the material screens while the collection is marked as not loaded.
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketCardAllList.h"
+#include "client/net/WebPacketCardInvenInfo.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The open hero screens follow the reloaded collection; the guild's lent heroes and its send dialog come
+// with the guild screens.
+void RedrawHeroScreens() {
+    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+        const int selected = NCardTroopInven::SelectedTroopsNo();
+        deck->SetDeckInfoGui(selected == 0 ? NTroopsNo::TroopsNo_1 : static_cast<NTroopsNo>(selected), 0);
+    }
+    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->UpdateHeroDeckInvenBySession(false);
+    }
+}
+
+void ApplyCardInven(const std::vector<NetCardInfo>& cardList) {
+    NCardTroopInven::SetDirtyFlag(false);
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    // The heroes outside every troop are filed anew from the reply (their details read again when needed)
+    // and count as new; the troops' heroes keep their objects and whatever the client holds on them.
+    std::vector<std::uint64_t> outside;
+    if (const NTroopDic::CardList* spare = heroes.GetTroopInfoList(NTroopsNo::TroopsNo_None)) {
+        for (const NTroopDic::CardPtr& hero : *spare) {
+            outside.push_back(hero->CardSeq());
+        }
+    }
+    heroes.ClearTroops(NTroopsNo::TroopsNo_None);
+    heroes.PlacementCard(cardList);
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const std::uint64_t masterSeq = user && user->MasterCardInst ? user->MasterCardInst->CardSeq() : 0;
+    for (std::uint64_t seq : outside) {
+        if (user && user->MasterCardInst && seq == masterSeq) {
+            continue;
+        }
+        if (NTroopDic::CardPtr hero = heroes.FindCardInst(seq)) {
+            hero->newCard = true;
+        }
+    }
+    RedrawHeroScreens();
+}
+
+void ApplyCardAllList(const std::vector<NetCardInfo>& cardList) {
+    NCardTroopInven::SetDirtyFlag(false);
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    heroes.Clear();
+    heroes.PlacementCard(cardList);
+    RedrawHeroScreens();
+}
+
+}  // namespace
+
+eng::Task NSession::Process_CardInvenInfo() {
+    auto packet = std::make_shared<WebPacket::CardInvenInfo>();
+    packet->Send([packet] { ApplyCardInven(packet->RecvPacket().card_list); });
+    co_return;
+}
+
+eng::Task NSession::Process_CardAllList() {
+    auto packet = std::make_shared<WebPacket::CardAllList>();
+    packet->Send([packet] { ApplyCardAllList(packet->RecvPacket().card_list); });
+    co_return;
+}
