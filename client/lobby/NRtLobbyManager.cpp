@@ -115,6 +115,10 @@ void NRtLobbyManager::InitLobby() {
     }
     // 4. The player's own lobby.
     EnterStage(NSceneStage::SceneStage_Lobby);
+    // 5. The whole hero collection, while it has not been loaded since the login.
+    if (session && NCardTroopInven::DirtyFlag()) {
+        session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+    }
     // 7. The day's display information.
     SendDisplay();
     // 8. Lists that each model fetches only when it lacks them.

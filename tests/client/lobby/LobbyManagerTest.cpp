@@ -9,6 +9,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/net/NSession.h"
@@ -150,6 +151,20 @@ TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeft
         EXPECT_FALSE(Session().DirtyDisplay) << "the display request was sent";
         EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_Lobby);
     }
+}
+
+TEST_F(LobbyManagerTest, TheOwnLobbyAsksForTheHeroInventoryOnlyWhileItIsNotLoaded) {
+    eng::testing::RunFrames(1);
+    std::size_t queued[2] = {};
+    for (bool notLoaded : {false, true}) {
+        NSession::ClearPacket();
+        NCardTroopInven::SetDirtyFlag(notLoaded);
+        m_Lobby->InitLobby();
+        queued[notLoaded ? 1 : 0] = NSession::PendingCount();
+    }
+    // The flag falls with the reply only.
+    EXPECT_TRUE(NCardTroopInven::DirtyFlag());
+    EXPECT_EQ(queued[1], queued[0] + 1) << "the hero inventory is asked for once more";
 }
 
 TEST_F(LobbyManagerTest, FourHeroesStandByTheirSlotAndThreeByTheirOrder) {
