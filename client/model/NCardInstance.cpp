@@ -1,5 +1,6 @@
 #include "client/model/NCardInstance.h"
 
+#include "client/battle/NSkillInven.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
@@ -682,7 +683,7 @@ void NCardInstance::UpdateSkillInstance(NSKillInstType eType, std::shared_ptr<co
     }
     std::shared_ptr<NSkillInstance>& instance = m_SkillInstList[slot];
     if (!instance) {
-        instance = std::make_shared<NSkillInstance>();
+        instance = NSkillInven::CreateSkillInstance();
     }
     instance->m_SkillData = skill_data;
     instance->m_ItemData = std::move(item_data);
