@@ -15,8 +15,10 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/Hubkit_ActivityProxy.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NWebPage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -704,6 +706,29 @@ void NGameOptionGui::OnClick_WebPageServiceCenter() {
     if (IsHttps(sm_ServiceCenterSiteUrl)) {
         eng::Platform::GetDevice().OpenUrl(sm_ServiceCenterSiteUrl);
     }
+}
+
+void NGameOptionGui::OpenWebPage(const std::string& url, const std::string& title, bool bBackButton) {
+    NWebPage::OpenWebPage(url, title, bBackButton);
+}
+
+void NGameOptionGui::OpenWebPageCoupon() {
+    NSession* session = NSession::sm_Session();
+    const bool live = session && session->SLVSelecteServer == NSession::SLVServerList::LIVE;
+    OpenWebPage(CouponPageUrl(live, Hubkit_ActivityProxy::GetAccount(), NConfigManager::LastSessionKey()), "",
+                false);
+}
+
+void NGameOptionGui::OpenWebPageFAQ_Vosko() {
+    NWebPage::OpenFaqPage(NUtil::Localize("Label_Quorvane_FAQ"));
+}
+
+void NGameOptionGui::OnClick_ShowUserInfo() {
+    Hubkit_ActivityProxy::ShowUserIfo();
+}
+
+void NGameOptionGui::OnClick_KelvoaFacebook() {
+    Hubkit_ActivityProxy::FbShareLink();
 }
 
 void NGameOptionGui::OnClick_QueryServiceCenter() {

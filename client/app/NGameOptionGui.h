@@ -205,6 +205,15 @@ public:
     void OnClick_QueryServiceCenter();
     // Failed service-centre checks so far (the dialog's life).
     int m_TryCountServiceCenter = 0;
+    // An in-game web page over the dialog; nothing opens without a screen manager or an address.
+    void OpenWebPage(const std::string& url, const std::string& title, bool bBackButton);
+    // The regional publisher's gift page for the last session key.
+    void OpenWebPageCoupon();
+    // The help site's FAQ for the last session key.
+    void OpenWebPageFAQ_Vosko();
+    // The regional publisher's own user page and link sharing, through its SDK.
+    void OnClick_ShowUserInfo();
+    void OnClick_KelvoaFacebook();
 
     // The customer-service FAQ address; empty when the host is not https. Logs the address with the user id,
     // nickname and device redacted.
@@ -233,4 +242,6 @@ private:
 
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
                ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
-               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon))
+               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon),
+               ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko), ENG_OP(OnClick_ShowUserInfo),
+               ENG_OP(OnClick_KelvoaFacebook))

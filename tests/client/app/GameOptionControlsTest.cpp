@@ -2,6 +2,7 @@
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NGameOptionGui_PUBMenu.h"
+#include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
@@ -14,11 +15,14 @@
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/crypto/Aes256.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
 #include "engine/platform/LocalDevice.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
@@ -595,6 +599,49 @@ TEST_F(GameOptionOpeningTest, ServiceCenterChecksRetryThreeTimesThenShowTheNetwo
     m_Dialog->OnClick_QueryServiceCenter();
     eng::testing::RunFrames(2);
     EXPECT_TRUE(recorder.m_Posts.empty());
+}
+
+TEST_F(GameOptionControlsTest, PublisherPagesOpenInGameAndItsButtonsReachTheSdk) {
+    NConfigManager::SetLastSessionKey("77:key");
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        const char* operation;
+        const char* url;  // empty: no page opens
+        bool back;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"OpenWebPageFAQ_Vosko", "https://help.example.invalid/faq/?pid=77%3Akey", true,
+         "Label_Quorvane_FAQ"},
+        {"OpenWebPageCoupon",
+         "https://gift-test.example.invalid/eventm/gamegift?game=0&uid=&roleid=77%3Akey&&wtype=m", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const std::size_t before = manager->m_DialogList.size();
+        ASSERT_TRUE(m_Dialog->CallOperation(c.operation));
+        ASSERT_EQ(manager->m_DialogList.size(), before + 1);
+        auto* page = dynamic_cast<NWebPage*>(manager->m_DialogList.back().Get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_url, c.url);
+        EXPECT_EQ(page->m_BtnBack->ActiveSelf(), c.back);
+        EXPECT_EQ(page->m_txTitle->Text(), *c.title ? NUtil::Localize(c.title) : std::string());
+    }
+    // A help host that is not https opens nothing.
+    NGameOptionGui::sm_HelpHost = "http://help.example.invalid";
+    const std::size_t before = manager->m_DialogList.size();
+    m_Dialog->OpenWebPageFAQ_Vosko();
+    EXPECT_EQ(manager->m_DialogList.size(), before);
+    NGameOptionGui::sm_HelpHost = "https://help.example.invalid";
+
+    eng::Platform::GetNativeBridge().ClearCalls();
+    ASSERT_TRUE(m_Dialog->CallOperation("OnClick_ShowUserInfo"));
+    ASSERT_TRUE(m_Dialog->CallOperation("OnClick_KelvoaFacebook"));
+    const auto& calls = eng::Platform::GetNativeBridge().Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "ShowUserIfo");
+    EXPECT_EQ(calls[1].method, "FbShareLink");
 }
 
 }  // namespace
