@@ -20,8 +20,10 @@
 // The addresses of the outside service pages are built here so that every query value is percent-encoded,
 // only https hosts are used and neither the session key nor the player's identity reaches the log.
 namespace eng {
+class GuiTable;
 class HttpTransfer;
-}
+}  // namespace eng
+class NUpdateItemInfo;
 
 class NGameOptionGui : public NGuiBase {
     ENG_CLASS(NGameOptionGui, NGuiBase)
@@ -69,7 +71,11 @@ public:
     // publisher groups and the account-link reward banner.
     eng::Ref<eng::SceneObject> m_LoginPlz, m_ServerPushGroup, m_wgIOSGroup, m_wgAOSGroup;
     eng::Ref<eng::SceneObject> m_PUB_Ostrel, m_PUB_Kelvoa, m_PUB_Tarn, m_AccountLinkRewardObject;
-    eng::Ref<eng::SceneObject> m_AccountLinkReward;
+    // The achievement row that rewards account linking, its reward item slot and the table of the link
+    // buttons and the reward, laid out again once the reward is known.
+    int m_AccountLinkIndex = 0;
+    eng::Ref<NUpdateItemInfo> m_AccountLinkReward;
+    eng::Ref<eng::GuiTable> m_AccountLinkTable;
     eng::Ref<eng::GuiButton> m_btnGameCenter, m_btnGooglePlay, m_btnFaceBookForGameCenter,
         m_btnFaceBookForGooglePlay;
     eng::Ref<eng::GuiLabel> m_lbGameCenterBtn, m_lbGooglePlayBtn, m_lbFaceBookForGameCenterBtn,
@@ -179,6 +185,8 @@ public:
     // Account linking: the link buttons' state and texts, and the link clicks (a plain sign-in at the
     // title scene).
     void UpdatePlatformLoginButtons();
+    // The reward for linking the social network, shown in its slot; none for the regional publisher.
+    void UpdateAccountLinkReward();
     void OnClick_GameCenterLink() { LinkPlatform(PlatformCode::IOS); }
     void OnClick_GoogleLink() { LinkPlatform(PlatformCode::AOS); }
     void OnClick_FaceBookLink() { LinkPlatform(PlatformCode::FaceBook); }
