@@ -21,6 +21,7 @@
 #include "client/gui/NOkMessageBoxV3.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/gui/NPanelGetItemDlgGui.h"
+#include "client/gui/NPopupBlackMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -136,6 +137,7 @@ void RegisterTemplates() {
     NPopupMessageBox::RegisterTemplate();
     NPopupMessageBoxScreenCover::RegisterTemplate();
     NPopupNoTouchBox::RegisterTemplate();
+    NPopupBlackMessageBox::RegisterTemplate();
     NNotice::RegisterTemplate();
     NTooltip::RegisterTemplates();
     NPanelGetItemDlgGui::RegisterTemplate();

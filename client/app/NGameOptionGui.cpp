@@ -6,6 +6,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NShaderConstants.h"
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
@@ -14,12 +15,17 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/Hubkit_ActivityProxy.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NWebPage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiTable.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -148,7 +154,9 @@ void NGameOptionGui::Start() {
                 break;
             case NSession::Publisher::Kelvoa:
                 SetShown(m_AccountLinkRewardObject, false);
-                SetShown(m_AccountLinkReward, false);
+                if (m_AccountLinkReward) {
+                    m_AccountLinkReward->Owner().SetActive(false);
+                }
                 SetShown(m_PUB_Kelvoa, true);
                 break;
             case NSession::Publisher::Tarn:
@@ -219,6 +227,34 @@ void NGameOptionGui::InitGui() {
     RefreshGraphicToggles();
     SetLabel(m_DeviceName, NConfigManager::smDeviceName);
     UpdatePlatformLoginButtons();
+    UpdateAccountLinkReward();
+}
+
+void NGameOptionGui::UpdateAccountLinkReward() {
+    NSession* session = NSession::sm_Session();
+    NUpdateItemInfo* slot = m_AccountLinkReward.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if ((session && session->m_publisher == NSession::Publisher::Kelvoa) || !slot || !data) {
+        return;
+    }
+    std::shared_ptr<const NAchieveData> achieve = data->FindAchieveDataMap(m_AccountLinkIndex);
+    const NAchieveData::DetailStep* step =
+        achieve ? achieve->GetDetail(NAchieveDetailType::Account_Interlock) : nullptr;
+    if (!step || !step->m_RewardData) {
+        return;
+    }
+    std::shared_ptr<const NItemData> item;
+    int count = 1;
+    NDataManager::GetRewardRepresentative(step->m_RewardData.get(), item, count);
+    if (item) {
+        auto instance = std::make_shared<NItemInstance>(item);
+        instance->BaseInfo().item_count = static_cast<std::uint32_t>(count);
+        slot->SetItem_Inst(std::move(instance));
+    }
+    slot->Owner().SetActive(item != nullptr);
+    if (eng::GuiTable* table = m_AccountLinkTable.Get()) {
+        table->Reposition();
+    }
 }
 
 // Sound.
@@ -704,6 +740,29 @@ void NGameOptionGui::OnClick_WebPageServiceCenter() {
     if (IsHttps(sm_ServiceCenterSiteUrl)) {
         eng::Platform::GetDevice().OpenUrl(sm_ServiceCenterSiteUrl);
     }
+}
+
+void NGameOptionGui::OpenWebPage(const std::string& url, const std::string& title, bool bBackButton) {
+    NWebPage::OpenWebPage(url, title, bBackButton);
+}
+
+void NGameOptionGui::OpenWebPageCoupon() {
+    NSession* session = NSession::sm_Session();
+    const bool live = session && session->SLVSelecteServer == NSession::SLVServerList::LIVE;
+    OpenWebPage(CouponPageUrl(live, Hubkit_ActivityProxy::GetAccount(), NConfigManager::LastSessionKey()), "",
+                false);
+}
+
+void NGameOptionGui::OpenWebPageFAQ_Vosko() {
+    NWebPage::OpenFaqPage(NUtil::Localize("Label_Quorvane_FAQ"));
+}
+
+void NGameOptionGui::OnClick_ShowUserInfo() {
+    Hubkit_ActivityProxy::ShowUserIfo();
+}
+
+void NGameOptionGui::OnClick_KelvoaFacebook() {
+    Hubkit_ActivityProxy::FbShareLink();
 }
 
 void NGameOptionGui::OnClick_QueryServiceCenter() {

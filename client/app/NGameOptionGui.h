@@ -20,8 +20,10 @@
 // The addresses of the outside service pages are built here so that every query value is percent-encoded,
 // only https hosts are used and neither the session key nor the player's identity reaches the log.
 namespace eng {
+class GuiTable;
 class HttpTransfer;
-}
+}  // namespace eng
+class NUpdateItemInfo;
 
 class NGameOptionGui : public NGuiBase {
     ENG_CLASS(NGameOptionGui, NGuiBase)
@@ -69,7 +71,11 @@ public:
     // publisher groups and the account-link reward banner.
     eng::Ref<eng::SceneObject> m_LoginPlz, m_ServerPushGroup, m_wgIOSGroup, m_wgAOSGroup;
     eng::Ref<eng::SceneObject> m_PUB_Ostrel, m_PUB_Kelvoa, m_PUB_Tarn, m_AccountLinkRewardObject;
-    eng::Ref<eng::SceneObject> m_AccountLinkReward;
+    // The achievement row that rewards account linking, its reward item slot and the table of the link
+    // buttons and the reward, laid out again once the reward is known.
+    int m_AccountLinkIndex = 0;
+    eng::Ref<NUpdateItemInfo> m_AccountLinkReward;
+    eng::Ref<eng::GuiTable> m_AccountLinkTable;
     eng::Ref<eng::GuiButton> m_btnGameCenter, m_btnGooglePlay, m_btnFaceBookForGameCenter,
         m_btnFaceBookForGooglePlay;
     eng::Ref<eng::GuiLabel> m_lbGameCenterBtn, m_lbGooglePlayBtn, m_lbFaceBookForGameCenterBtn,
@@ -179,6 +185,8 @@ public:
     // Account linking: the link buttons' state and texts, and the link clicks (a plain sign-in at the
     // title scene).
     void UpdatePlatformLoginButtons();
+    // The reward for linking the social network, shown in its slot; none for the regional publisher.
+    void UpdateAccountLinkReward();
     void OnClick_GameCenterLink() { LinkPlatform(PlatformCode::IOS); }
     void OnClick_GoogleLink() { LinkPlatform(PlatformCode::AOS); }
     void OnClick_FaceBookLink() { LinkPlatform(PlatformCode::FaceBook); }
@@ -205,6 +213,15 @@ public:
     void OnClick_QueryServiceCenter();
     // Failed service-centre checks so far (the dialog's life).
     int m_TryCountServiceCenter = 0;
+    // An in-game web page over the dialog; nothing opens without a screen manager or an address.
+    void OpenWebPage(const std::string& url, const std::string& title, bool bBackButton);
+    // The regional publisher's gift page for the last session key.
+    void OpenWebPageCoupon();
+    // The help site's FAQ for the last session key.
+    void OpenWebPageFAQ_Vosko();
+    // The regional publisher's own user page and link sharing, through its SDK.
+    void OnClick_ShowUserInfo();
+    void OnClick_KelvoaFacebook();
 
     // The customer-service FAQ address; empty when the host is not https. Logs the address with the user id,
     // nickname and device redacted.
@@ -233,4 +250,6 @@ private:
 
 ENG_OPERATIONS(NGameOptionGui, ENG_OP(UserLogout), ENG_OP(SendLeveGame), ENG_OP(TurnOnDOF),
                ENG_OP(TurnOnSSAO), ENG_OP(ChangeLanguage), ENG_OP(OnClick_GameCenterLink),
-               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon))
+               ENG_OP(OnClick_GoogleLink), ENG_OP(OnClick_Logout), ENG_OP(OnClick_Coupon),
+               ENG_OP(OpenWebPageCoupon), ENG_OP(OpenWebPageFAQ_Vosko), ENG_OP(OnClick_ShowUserInfo),
+               ENG_OP(OnClick_KelvoaFacebook))

@@ -21,11 +21,14 @@ void NGuiBase::Start() {
 }
 
 void NGuiBase::UpdateBottomIPhoneX() {
-    if (!NConfigManager::sm_bIPhoneX) {
-        return;
+    if (NConfigManager::sm_bIPhoneX) {
+        LiftBottomWidgets(m_BottomList);
     }
+}
+
+void NGuiBase::LiftBottomWidgets(const std::vector<eng::Ref<eng::GuiWidget>>& bottomList) {
     const float lift = std::floor(static_cast<float>(eng::Screen::Height()) * 0.05f);
-    for (const auto& entry : m_BottomList) {
+    for (const auto& entry : bottomList) {
         eng::GuiWidget* widget = entry.Get();
         if (!widget) {
             continue;

@@ -48,6 +48,8 @@ public:
     virtual void PlayCloseSound();
     // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
     void UpdateBottomIPhoneX();
+    // The lift itself, for any list of bottom widgets (the scene root screens keep their own).
+    static void LiftBottomWidgets(const std::vector<eng::Ref<eng::GuiWidget>>& bottomList);
 
     // A copy of the template under the parent, on the parent's layer; null when nothing was made.
     static eng::SceneObject* AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,

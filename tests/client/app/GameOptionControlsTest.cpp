@@ -2,26 +2,37 @@
 #include "client/app/NGameOptionCouponDlg.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NGameOptionGui_PUBMenu.h"
+#include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NAchieveDetailData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
+#include "client/data/NRewardData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NNotification.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NWebPage.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/crypto/Aes256.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/net/Http.h"
 #include "engine/platform/LocalDevice.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Platform.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/RecordingHttpClient.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -595,6 +606,102 @@ TEST_F(GameOptionOpeningTest, ServiceCenterChecksRetryThreeTimesThenShowTheNetwo
     m_Dialog->OnClick_QueryServiceCenter();
     eng::testing::RunFrames(2);
     EXPECT_TRUE(recorder.m_Posts.empty());
+}
+
+TEST_F(GameOptionControlsTest, PublisherPagesOpenInGameAndItsButtonsReachTheSdk) {
+    NConfigManager::SetLastSessionKey("77:key");
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        const char* operation;
+        const char* url;  // empty: no page opens
+        bool back;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"OpenWebPageFAQ_Vosko", "https://help.example.invalid/faq/?pid=77%3Akey", true,
+         "Label_Quorvane_FAQ"},
+        {"OpenWebPageCoupon",
+         "https://gift-test.example.invalid/eventm/gamegift?game=0&uid=&roleid=77%3Akey&&wtype=m", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const std::size_t before = manager->m_DialogList.size();
+        ASSERT_TRUE(m_Dialog->CallOperation(c.operation));
+        ASSERT_EQ(manager->m_DialogList.size(), before + 1);
+        auto* page = dynamic_cast<NWebPage*>(manager->m_DialogList.back().Get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_url, c.url);
+        EXPECT_EQ(page->m_BtnBack->ActiveSelf(), c.back);
+        EXPECT_EQ(page->m_txTitle->Text(), *c.title ? NUtil::Localize(c.title) : std::string());
+    }
+    // A help host that is not https opens nothing.
+    NGameOptionGui::sm_HelpHost = "http://help.example.invalid";
+    const std::size_t before = manager->m_DialogList.size();
+    m_Dialog->OpenWebPageFAQ_Vosko();
+    EXPECT_EQ(manager->m_DialogList.size(), before);
+    NGameOptionGui::sm_HelpHost = "https://help.example.invalid";
+
+    eng::Platform::GetNativeBridge().ClearCalls();
+    ASSERT_TRUE(m_Dialog->CallOperation("OnClick_ShowUserInfo"));
+    ASSERT_TRUE(m_Dialog->CallOperation("OnClick_KelvoaFacebook"));
+    const auto& calls = eng::Platform::GetNativeBridge().Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "ShowUserIfo");
+    EXPECT_EQ(calls[1].method, "FbShareLink");
+}
+
+TEST_F(GameOptionControlsTest, AccountLinkRewardShowsTheLinkStepsItemInItsSlot) {
+    constexpr int kLinkAchieve = 7;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NItemData gem;
+    gem.m_ItemIndex = 20;
+    testsupport::SetTableRows(data->m_ItemDataLoad, data->m_ItemDataMap, {gem}, &NItemData::m_ItemIndex);
+    // The link achievement pays its reward on its account-link step, after an unrelated first step.
+    const auto makeAchieve = [](int index, int itemId) {
+        NAchieveData achieve;
+        achieve.m_AchieveDataIndex = index;
+        for (NAchieveDetailType type :
+             {NAchieveDetailType::Account_LevelUp, NAchieveDetailType::Account_Interlock}) {
+            NAchieveData::DetailStep step;
+            auto detail = std::make_shared<NAchieveDetailData>();
+            detail->m_DetailType = type;
+            step.m_DetailData = detail;
+            auto reward = std::make_shared<NRewardData>();
+            const bool link = type == NAchieveDetailType::Account_Interlock;
+            reward->m_Representatives.push_back(
+                {NRewardReposit::ItemInven, link ? itemId : 20, link ? 3 : 1});
+            step.m_RewardData = reward;
+            achieve.m_DetailStep.push_back(step);
+        }
+        return achieve;
+    };
+    testsupport::SetTableRows(data->m_AchieveDataLoad, data->m_AchieveDataMap,
+                              {makeAchieve(kLinkAchieve, 20), makeAchieve(8, 999)},
+                              &NAchieveData::m_AchieveDataIndex);
+    struct Case {
+        const char* name;
+        NSession::Publisher publisher;
+        int achieve;
+        bool shown;  // the slot after the update; it starts shown and empty
+        int item;    // the item it shows; 0 for none
+    };
+    for (const Case& c : {Case{"reward item", NSession::Publisher::Varento, kLinkAchieve, true, 20},
+                          Case{"regional publisher", NSession::Publisher::Kelvoa, kLinkAchieve, true, 0},
+                          Case{"no such achievement", NSession::Publisher::Varento, 99, true, 0},
+                          Case{"unknown reward item", NSession::Publisher::Varento, 8, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        m_Session->m_publisher = c.publisher;
+        auto* slot = eng::SceneObject::Create("Reward")->AddComponent<NUpdateItemInfo>();
+        m_Dialog->m_AccountLinkReward = eng::Ref<NUpdateItemInfo>(slot);
+        m_Dialog->m_AccountLinkIndex = c.achieve;
+        m_Dialog->UpdateAccountLinkReward();
+        EXPECT_EQ(slot->Owner().ActiveSelf(), c.shown);
+        EXPECT_EQ(slot->Item_Inst() ? slot->Item_Inst()->ItemIndex() : 0, c.item);
+        if (c.item) {
+            EXPECT_EQ(slot->Item_Inst()->BaseInfo().item_count, 3u);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "client/gui/NSceneRootGuiBase.h"
+
+#include "client/app/NConfigManager.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiRoot.h"
+
+void NSceneRootGuiBase::Awake() {
+    sm_BaseInstance = eng::Ref<NSceneRootGuiBase>(this);
+}
+
+void NSceneRootGuiBase::Start() {
+    m_UiRoot = eng::Ref<eng::GuiRoot>(Owner().GetComponentInParent<eng::GuiRoot>(true));
+    if (NConfigManager::sm_bIPhoneX) {
+        NGuiBase::LiftBottomWidgets(m_BottomList);
+    }
+}
+
+// A root screen leaves the registration empty even when a later one registered itself.
+void NSceneRootGuiBase::OnDestroy() {
+    sm_BaseInstance.Reset();
+}
+
+bool NSceneRootGuiBase::GetClickAble(float waitTime) {
+    return NGuiBase::GetClickAble(waitTime);
+}
