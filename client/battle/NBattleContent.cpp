@@ -19,6 +19,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene3d/Mesh.h"
@@ -40,7 +41,9 @@ constexpr std::array<std::string_view, 11> kFieldScenePaths = {
     "bundle/scene/raid/sceneRaid1",
 };
 
-constexpr float kFieldWidth = 30.0f;
+constexpr float kFieldWidth = 20.0f;
+// An open flat field needs no finer grid than the units' radius.
+constexpr eng::NavMeshBuildSettings kFieldMesh{0.5f, 2.0f, 0.4f, 45.0f, 0.5f, 0.2f};
 
 // A flat ground of the size, facing up, centred on its object.
 std::shared_ptr<eng::Mesh> GroundMesh(float sizeX, float sizeZ) {
@@ -178,7 +181,7 @@ void NBattleContent::BuildField() {
     auto* floor = ground->AddComponent<eng::BoxCollider>();
     floor->SetSize({kFieldWidth, 1.0f, front - back});
     floor->SetCenter({0.0f, -0.5f, 0.0f});
-    if (!eng::NavMesh::BuildFromScene({"Ground"})) {
+    if (!eng::NavMesh::BuildFromScene({"Ground"}, kFieldMesh)) {
         eng::Log::Error("NBattleContent::BuildField:: the field's navigation mesh could not be built.");
     }
 

@@ -22,7 +22,7 @@ struct NBattleContent {
     static constexpr int kGroundLayer = 12;
     // The field: the player's side enters at spot 0 and fights wave k at spot k + 1; the enemies of wave k
     // stand at their spot k, facing the player.
-    static constexpr int kFieldWaves = 5;
+    static constexpr int kFieldWaves = 3;
     static constexpr float kWaveSpacing = 14.0f;
     static constexpr float kFrontGap = 4.0f;
 

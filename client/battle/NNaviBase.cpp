@@ -23,9 +23,14 @@ void NNaviBase::Update() {
     }
     eng::CharacterController* controller = m_CharacterController.Get();
     const NPlayer* unit = m_Player.Get();
-    if (m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
+    // The field does not move under a unit: one that has not moved since it touched the ground stays.
+    const bool resting =
+        m_Resting && controller && controller->IsGrounded() && Owner().Position() == m_RestPosition;
+    if (!resting && m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
         !unit->m_Ai->IsSkillSync()) {
         controller->SimpleMove({0.0f, 0.0f, 0.0f});
+        m_Resting = controller->IsGrounded();
+        m_RestPosition = Owner().Position();
     }
     if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
         const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);

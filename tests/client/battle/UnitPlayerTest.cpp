@@ -2,6 +2,7 @@
 #include "client/battle/NAiBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
@@ -55,6 +56,9 @@ protected:
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
         ground->SetLayer(kGround);
         ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
+        auto* floor = ground->AddComponent<eng::BoxCollider>();
+        floor->SetSize({20.0f, 1.0f, 20.0f});
+        floor->SetCenter({0.0f, -0.5f, 0.0f});
         ASSERT_TRUE(eng::NavMesh::BuildFromScene({"Ground"}));
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         testsupport::SetUnitRows(*data);
@@ -240,6 +244,31 @@ TEST_F(UnitPlayerTest, TheMoverPlacesDisplacesAndReportsArrival) {
     navi.NavPosition({-2.0f, 0.0f, 3.0f});
     EXPECT_EQ(unit->Owner().Position(), (eng::Vector3{-2.0f, 0.0f, 3.0f}));
     EXPECT_FALSE(navi.IsNavActive());
+}
+
+TEST_F(UnitPlayerTest, GravityBringsAPlacedUnitDownAndARestingUnitStaysPut) {
+    NPlayer* unit = MakeUnit({0, 0, 0});
+    eng::testing::RunFrames(1);
+    NNaviBase& navi = *unit->m_Ai->m_Navi;
+    navi.NavPosition({2.0f, 3.0f, 2.0f});
+    eng::testing::RunFrames(60);
+    EXPECT_EQ(unit->Owner().Position().y, 3.0f) << "no battle, no gravity";
+
+    eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+    eng::testing::RunFrames(90);
+    EXPECT_NEAR(unit->Owner().Position().y, 0.0f, 0.05f);
+    EXPECT_TRUE(navi.IsGrounded());
+    const eng::Vector3 rest = unit->Owner().Position();
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(unit->Owner().Position(), rest);
+
+    navi.NavPosition({-2.0f, 2.0f, -2.0f});
+    eng::testing::RunFrames(90);
+    EXPECT_NEAR(unit->Owner().Position().y, 0.0f, 0.05f) << "a unit moved off its rest falls again";
+    unit->SetGravity(false);
+    navi.NavPosition({-2.0f, 2.0f, -2.0f});
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(unit->Owner().Position().y, 2.0f);
 }
 
 }  // namespace
