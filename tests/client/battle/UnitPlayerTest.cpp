@@ -1,5 +1,6 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -7,6 +8,7 @@
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
 #include "client/model/NCardInstance.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -45,16 +47,14 @@ public:
 };
 ENG_OPERATIONS(RecordingEnemies)
 
-constexpr int kGround = 10;
-
-// A 20 x 20 field with a navigation mesh, both sides, and units made as the unit template makes them.
+// A 20 x 20 field with a navigation mesh, both sides, and units from the unit template.
 class UnitPlayerTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        eng::Layers::Define(kGround, "Ground");
+        NBattleContent::Register();
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-        ground->SetLayer(kGround);
+        ground->SetLayer(NBattleContent::kGroundLayer);
         ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
         auto* floor = ground->AddComponent<eng::BoxCollider>();
         floor->SetSize({20.0f, 1.0f, 20.0f});
@@ -70,24 +70,11 @@ protected:
         FrameTest::TearDown();
     }
 
-    // A unit object with its companions linked, standing at the point.
+    // A unit from the unit template, built from hero 1001 and standing at the point.
     static NPlayer* MakeUnit(const eng::Vector3& at, NTeamFlag team = NTeamFlag::User) {
-        eng::SceneObject* object = eng::SceneObject::Create("Unit");
+        eng::SceneObject* object = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate();
         object->SetPosition(at);
-        NPlayer* unit = object->AddComponent<NPlayer>();
-        NAbilityBase* ability = object->AddComponent<NAbilityBase>();
-        NSkillInven* skills = object->AddComponent<NSkillInven>();
-        NAiBase* ai = object->AddComponent<NAiBase>();
-        NNaviBase* navi = object->AddComponent<NNaviBase>();
-        navi->m_NavMeshAgent = object->AddComponent<eng::NavMeshAgent>();
-        navi->m_CharacterController = object->AddComponent<eng::CharacterController>();
-        navi->m_BoxCollider = object->AddComponent<eng::BoxCollider>();
-        unit->m_Ability = ability;
-        unit->m_SkillInven = skills;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        ai->m_Navi = navi;
+        NPlayer* unit = object->GetComponent<NPlayer>();
         unit->SetTeamFlag(team);
         unit->BuildPlayer(std::make_shared<NCardInstance>(1001), team == NTeamFlag::Enemy, nullptr, false);
         return unit;
