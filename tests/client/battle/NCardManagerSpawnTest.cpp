@@ -203,6 +203,8 @@ TEST_F(EquipTest, OnlyTheFirstUnitsOfEachLineGetTheTroopsItems) {
     }
     for (NPlayer* unit : units) {
         AbilityOf(unit).m_LifeMax = 7'000'000'000;  // the items raise it
+        AbilityOf(unit).m_Builds = 0;               // counted from here: the spawn built each unit once
+        static_cast<TestSkills&>(*unit->m_SkillInven.Get()).m_Builds = 0;
     }
     m_Side->EquipPlayerList(&m_Troop, TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
 
