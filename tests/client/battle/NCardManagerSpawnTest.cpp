@@ -1,7 +1,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NSceneGameRootGui.h"
-#include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/NVitalGauge.h"
 #include "client/data/NItemData.h"
 #include "client/data/NTroopData.h"
 #include "client/data/NTroopDevilSet.h"
@@ -300,8 +300,9 @@ protected:
     void SetUp() override {
         SpawnTest::SetUp();
         for (const char* path : {kUserGauge, kEnemyGauge}) {
-            NObjectTemplate::Register(path, "",
-                                      [](eng::SceneObject& root) { root.AddComponent<NVitalGauge>(); });
+            NObjectTemplate::Register(path, "", [](eng::SceneObject& root) {
+                root.AddComponent<NVitalGauge>()->m_Frame = eng::SceneObject::Create("Frame", &root);
+            });
         }
         eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
         auto* screen = eng::SceneObject::Create("Screen")->AddComponent<NManagerBase>();
@@ -412,7 +413,7 @@ TEST_F(GaugeTest, ShowingGaugesSkipsBossesAndHidingTellsEveryLivingGauge) {
     m_Side->ShowDeckGauge(false);
     for (NPlayer* unit : {midBoss, hidden}) {
         EXPECT_FALSE(Record(unit).m_VitalGauge->Owner().ActiveSelf());
-        EXPECT_FALSE(Record(unit).m_VitalGauge->IsShowVitalGauge());
+        EXPECT_FALSE(Record(unit).m_VitalGauge->m_Frame->ActiveSelf());
     }
     m_Side->DestroyDeckGauge();
     EXPECT_FALSE(Record(midBoss).m_VitalGauge);
