@@ -583,6 +583,11 @@ void NCardManager::ShowDeckGauge(bool show) {
             if (gaugeTemplate && parent) {
                 if (NVitalGauge* added = AddGauge(parent, *gaugeTemplate, unit)) {
                     record->m_VitalGauge = eng::Ref<NVitalGauge>(added);
+                    // The new gauge keeps the template's shown state, but never shows for a unit whose
+                    // gauge may not show or while the screen hides its game GUI.
+                    if (!GaugeVisible(true, *record)) {
+                        added->Owner().SetActive(false);
+                    }
                 }
             }
         } else if (gauge) {

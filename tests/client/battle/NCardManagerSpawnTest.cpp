@@ -418,6 +418,13 @@ TEST_F(GaugeTest, ShowingGaugesSkipsBossesAndHidingTellsEveryLivingGauge) {
     m_Side->DestroyDeckGauge();
     EXPECT_FALSE(Record(midBoss).m_VitalGauge);
     EXPECT_FALSE(Record(hidden).m_VitalGauge);
+
+    // A unit whose gauge may not show gets its gauge hidden, though the template's gauge is shown.
+    Record(midBoss).m_ShowVitalGauge = false;
+    m_Side->ShowDeckGauge(true);
+    ASSERT_TRUE(Record(midBoss).m_VitalGauge);
+    EXPECT_FALSE(Record(midBoss).m_VitalGauge->Owner().ActiveSelf());
+    EXPECT_TRUE(Record(hidden).m_VitalGauge->Owner().ActiveSelf());
 }
 
 TEST_F(SpawnTest, ShadersSkipLockedAndExceptedUnitsWhileColoursSkipOnlyExceptedOnes) {
