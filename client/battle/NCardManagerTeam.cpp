@@ -20,6 +20,7 @@
 #include "client/data/NGuildSkillData.h"
 #include "client/data/NSkillData.h"
 #include "client/guild/NGuildInven.h"
+#include "client/items/NItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
@@ -31,6 +32,7 @@
 #include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -427,6 +429,15 @@ void SyncCacheWithTables() {
 
 std::string BattleAbilityKey(const NCardInstance& card, NTeamFlag teamFlag, bool exceptAbility) {
     std::string key = eng::JsonCodec::Encode(static_cast<const NetCardInfo&>(card.BaseInfo()));
+    // The worn items live beside the server record's own (empty) list.
+    if (const auto& items = card.BaseInfo().equip_items) {
+        for (const auto& item : *items) {
+            if (item) {
+                key += '|';
+                key += eng::JsonCodec::Encode(item->ToNetItemInfo());
+            }
+        }
+    }
     key += '|';
     key += std::to_string(static_cast<int>(teamFlag));
     key += exceptAbility ? "|x" : "|a";
@@ -804,6 +815,11 @@ void NCardManager::SetAccountSkill(NPlayer* nPlayer) {
         lastRow = std::max(lastRow, entry.first);
     }
     auto apply = [&](std::uint32_t count, int infoType) {
+        if (count > static_cast<std::uint32_t>(lastRow)) {
+            eng::Log::Warning(
+                "NCardManager::SetAccountSkill: account skill count {} beyond the table's last row {}", count,
+                lastRow);
+        }
         const int last =
             static_cast<int>(std::min<std::uint32_t>(count, static_cast<std::uint32_t>(lastRow)));
         for (int k = 1; k <= last; ++k) {
