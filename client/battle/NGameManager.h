@@ -6,10 +6,13 @@
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/math/Quaternion.h"
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
 #include <map>
+
+class NPlayer;
 
 // The battle's state machine, present only in a battle scene. So far it holds the state, the mode and the
 // counters that the mode requests read and write.
@@ -61,6 +64,11 @@ public:
     // Whether models are wanted in their battle form: a battle still running (before the clear), or a
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();
+
+    // What the battle sides read of the state machine: the heading from the player's spot of a wave to the
+    // enemies' (reversed with inverse), and a unit's class in the current wave's troop (0 when not in it).
+    virtual eng::Quaternion GetHeadingRotate(int waveIdx, bool inverse);
+    int GetClassPlayer(const NPlayer* player) const;
 };
 
 ENG_OPERATIONS(NGameManager)
