@@ -123,6 +123,46 @@ TEST_F(TeamAiTest, ClearingAiLeavesNoStateAndSetsTheSkillLock) {
     }
 }
 
+// Units on deck slots 1 to 5 of base troop 1.
+TEST_F(TeamAiTest, FormationLinesFallBackToTheOtherLineWhenTheirsIsDown) {
+    std::vector<NPlayer*> bySlot(6, nullptr);
+    for (std::uint8_t slot = 1; slot <= 5; ++slot) {
+        NPlayer* unit = Add(2000);
+        unit->SetCardInst(team::Hero(slot, 2000, {team::Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot)}));
+        bySlot[slot] = unit;
+    }
+    bySlot[1]->m_PlayerState = NPlayer::NPlayerState::Disable;
+    auto units = [&](std::initializer_list<int> slots) {
+        NCardManager::PlayerList list;
+        for (int slot : slots) {
+            list.emplace_back(bySlot[static_cast<std::size_t>(slot)]);
+        }
+        return list;
+    };
+    struct Case {
+        const char* name;
+        NFormationType formation;
+        bool front;
+        bool force;
+        NCardManager::PlayerList expected;
+    };
+    const Case cases[] = {
+        {"41 front, its one unit down: the back line", NFormationType::FormationType_41, true, false,
+         units({2, 3, 4, 5})},
+        {"41 front, forced: the unit down counts", NFormationType::FormationType_41, true, true, units({1})},
+        {"32 back line", NFormationType::FormationType_32, false, false, units({3, 4, 5})},
+        {"14 front without its unit down", NFormationType::FormationType_14, true, false, units({2, 3, 4})},
+        {"no formation: no line", NFormationType::FormationType_None, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        m_Side->m_PrepareFormationType = c.formation;
+        EXPECT_EQ(c.front ? m_Side->GetFrontLine(c.force) : m_Side->GetBackLine(c.force), c.expected) << c.name;
+    }
+    EXPECT_EQ(m_Side->GetForwardPlayer(), bySlot[1]);
+    m_Side->m_PlayerList.erase(m_Side->m_PlayerList.begin(), m_Side->m_PlayerList.begin() + 2);
+    EXPECT_EQ(m_Side->GetForwardPlayer(), bySlot[3]) << "slots 1 and 2 empty";
+}
+
 // The server keeps a raid boss's HP in 64 bits; a boss past 2^32 HP must not come back with a fraction.
 TEST_F(TeamAiTest, RaidBossTakesTheServersFullHp) {
     NPlayer* boss = Add(1141);
