@@ -310,12 +310,7 @@ std::optional<FormationPlace> PlaceByBattle(const NPlayer& unit, const NCardInst
     FormationPlace place;
     place.slot = card.GetDeckSlotPos(type, no);
     place.formation = NCardTroopInven::GetCampFormation(type, no, 0);
-    place.level = 0;
-    if (user) {
-        place.level = AccountLevel(place.formation);
-    } else {
-        place.level = 1;
-    }
+    place.level = user ? AccountLevel(place.formation) : 1;
     if (IsUserCard(card)) {
         return place;
     }

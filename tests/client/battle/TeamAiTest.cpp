@@ -128,7 +128,8 @@ TEST_F(TeamAiTest, FormationLinesFallBackToTheOtherLineWhenTheirsIsDown) {
     std::vector<NPlayer*> bySlot(6, nullptr);
     for (std::uint8_t slot = 1; slot <= 5; ++slot) {
         NPlayer* unit = Add(2000);
-        unit->SetCardInst(team::Hero(slot, 2000, {team::Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot)}));
+        unit->SetCardInst(
+            team::Hero(slot, 2000, {team::Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot)}));
         bySlot[slot] = unit;
     }
     bySlot[1]->m_PlayerState = NPlayer::NPlayerState::Disable;
@@ -156,7 +157,8 @@ TEST_F(TeamAiTest, FormationLinesFallBackToTheOtherLineWhenTheirsIsDown) {
     };
     for (const Case& c : cases) {
         m_Side->m_PrepareFormationType = c.formation;
-        EXPECT_EQ(c.front ? m_Side->GetFrontLine(c.force) : m_Side->GetBackLine(c.force), c.expected) << c.name;
+        EXPECT_EQ(c.front ? m_Side->GetFrontLine(c.force) : m_Side->GetBackLine(c.force), c.expected)
+            << c.name;
     }
     EXPECT_EQ(m_Side->GetForwardPlayer(), bySlot[1]);
     m_Side->m_PlayerList.erase(m_Side->m_PlayerList.begin(), m_Side->m_PlayerList.begin() + 2);
