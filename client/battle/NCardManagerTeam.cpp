@@ -36,6 +36,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -1010,52 +1011,47 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
         }
     }
 
-    int score = potential + successor + devil + kUltimateWeight * ultimateCount +
-                kActiveWeight * activeCount + kSkillLevelWeight * levelSum + kItemGradeWeight * gradeSum +
-                kItemEnhanceWeight * enhanceSum;
+    // Summed in 64 bits and narrowed once: a unit past 2^31 life must not turn the score negative.
+    std::int64_t score = potential + successor + devil + kUltimateWeight * ultimateCount +
+                         kActiveWeight * activeCount + kSkillLevelWeight * levelSum +
+                         kItemGradeWeight * gradeSum + kItemEnhanceWeight * enhanceSum;
     if (ability) {
         if (!exceptAbility) {
-            score += ability->GetTotalAdMax(nullptr) + ability->GetTotalApMax(nullptr) +
+            score += std::int64_t{ability->GetTotalAdMax(nullptr)} + ability->GetTotalApMax(nullptr) +
                      ability->GetTotalArmorMax(nullptr) + ability->GetTotalResistMax(nullptr) +
-                     static_cast<int>(ability->GetTotalLifeMax(nullptr)) / kLifePerPoint +
+                     ability->GetTotalLifeMax(nullptr) / kLifePerPoint +
                      ability->GetTotalManaMax(nullptr) / kManaPerPoint;
         }
         const int initGrade = copy->CardData() ? copy->CardData()->m_InitGrade : 0;
         const float levelTerm =
             ability->GetAbilityLevel() * 13.0f * (static_cast<float>(initGrade) * 0.1f + 1.0f);
-        score += static_cast<int>(std::floor(levelTerm));
+        score += static_cast<std::int64_t>(std::floor(levelTerm));
         ability->ClearAblilityEff();
         ability->ClearBuffInstALL();
     }
     NCardData::ReturnDummyPlayer(dummy);
 
+    const int result = eng::SaturateCast<int>(score);
     if (!fromReference) {
         if (sm_BattleAbilityCache.size() >= kBattleAbilityCacheMax) {
             sm_BattleAbilityCache.clear();
         }
-        sm_BattleAbilityCache.emplace(std::move(key), score);
+        sm_BattleAbilityCache.emplace(std::move(key), result);
     }
-    return score;
+    return result;
 }
 
 int NCardManager::GetTotalDeckBattleAbility(const std::vector<std::shared_ptr<NCardInstance>>& deckList,
-                                            const std::vector<NPlayer*>& refPlayerList, bool /*emotion*/,
+                                            const std::vector<NPlayer*>& /*refPlayerList*/, bool /*emotion*/,
                                             NTeamFlag teamFlag) {
-    int total = 0;
+    // Without a deck unit list a reference unit plays no part in a hero's score, so none is looked up.
+    std::int64_t total = 0;
     for (const auto& hero : deckList) {
-        if (!hero) {
-            continue;
+        if (hero) {
+            total += GetCardBattleAbility(hero.get(), nullptr, {}, teamFlag, false);
         }
-        NPlayer* reference = nullptr;
-        for (NPlayer* unit : refPlayerList) {
-            if (unit && unit->CardInst() && unit->CardInst()->CardSeq() == hero->CardSeq()) {
-                reference = unit;
-                break;
-            }
-        }
-        total += GetCardBattleAbility(hero.get(), reference, {}, teamFlag, false);
     }
-    return total;
+    return eng::SaturateCast<int>(total);
 }
 
 int NCardManager::GetCardSupportAbility(const NCardInstance* cardInst) {

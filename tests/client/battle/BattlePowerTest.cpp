@@ -125,6 +125,14 @@ TEST_F(BattlePowerTest, OneHeroScoresItsSkillsGrowthEquipmentAndStats) {
     EXPECT_EQ(NCardManager::GetCardBattleAbility(nullptr, nullptr, {}, NTeamFlag::User, false), 0);
 }
 
+// Life is 64-bit: a unit of five billion life counts ten million points, not what 32 bits leave of it.
+TEST_F(BattlePowerTest, LifeBeyond32BitsCountsWhole) {
+    team::StatAbility::sm_LifeMax = 5'000'000'000;
+    auto hero = Hero(1, 310);
+    EXPECT_EQ(NCardManager::GetCardBattleAbility(hero.get(), nullptr, {}, NTeamFlag::User, false),
+              100 + 50 + 30 + 20 + 10'000'000 + 5 + 18);
+}
+
 TEST_F(BattlePowerTest, DeckSumsItsHeroesAndSkipsEmptyEntries) {
     const std::vector<std::shared_ptr<NCardInstance>> deck = {Hero(1, 304), nullptr, Hero(2, 310), nullptr,
                                                               Hero(3, 301)};

@@ -62,6 +62,9 @@ public:
         return m_Stats ? m_Stats->m_InitResist : 0;
     }
     std::int64_t GetTotalLifeMax(const BuffList* /*except*/) const override {
+        if (sm_LifeMax != 0) {
+            return sm_LifeMax;
+        }
         return m_Stats ? m_Stats->m_InitHP : 0;
     }
     int GetTotalManaMax(const BuffList* /*except*/) const override {
@@ -87,6 +90,8 @@ public:
     }
 
     static inline int sm_Builds = 0;
+    // A life maximum for every unit, beyond what a stat row holds; 0 reads the row.
+    static inline std::int64_t sm_LifeMax = 0;
 
 private:
     std::shared_ptr<const NAbilityData> m_Stats;
@@ -141,6 +146,7 @@ protected:
         NCardTroopInven::Clear();
         NCardManager::ClearBattleAbilityCache();
         StatAbility::sm_Builds = 0;
+        StatAbility::sm_LifeMax = 0;
     }
     void TearDown() override {
         NCardTroopInven::Clear();
