@@ -65,7 +65,7 @@ public:
     void SetTurnQueueProcTime(float activeTime) override { m_TurnTime = activeTime; }
 
     void SetState(NAiState state) { m_AiState = state; }
-    void SetSkillSync(bool sync) { m_SkillSync = sync; }
+    void SetSkillSync(bool sync) { AniState_Skill(sync ? 1 : 0); }
 
     eng::Vector3 m_SyncPos{0.0f};
     eng::Quaternion m_SyncRot{};

@@ -1,6 +1,7 @@
 #include "client/battle/NGamePauseDlg.h"
 #include "client/battle/NSceneGameRootGui.h"
-#include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/NVitalGauge.h"
+#include "client/gui/NGuiBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Saturate.h"
@@ -495,9 +496,11 @@ TEST_F(RosterTest, InitResetsTheWaveAndAForcedEndClosesThePauseDialog) {
     EXPECT_EQ(m_Side->PvpSkillOrder(), 0);
     EXPECT_EQ(m_Side->PvpUltiOrder(), 0);
 
-    auto* pause = eng::SceneObject::Create("Pause")->AddComponent<NGamePauseDlg>();
+    eng::SceneObject* pause = eng::SceneObject::Create("Pause");
+    pause->AddComponent<NGamePauseDlg>();
+    auto* dialog = pause->AddComponent<NGuiBase>();
     m_Side->ForceGameEnd();
-    EXPECT_TRUE(pause->m_WillClose);
+    EXPECT_TRUE(dialog->m_WillClose);
     EXPECT_TRUE(m_Side->IsForceGameEnd());
     EXPECT_FALSE(m_Side->ProcEnable());
 }
