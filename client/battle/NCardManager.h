@@ -23,6 +23,7 @@
 class NCardInstance;
 class NPlayer;
 struct NTroopData;
+struct NetRaidInfo;
 
 // One side of a battle: the player's side (NDeckManager) and the enemy side (NEnemyManager) derive from it,
 // and each side publishes its own sm_Instance. It holds the side's roster of unit records, its spawn spots
@@ -247,6 +248,10 @@ public:
                                          const std::vector<NPlayer*>& refPlayerList, bool emotion,
                                          NTeamFlag teamFlag);
     static int GetCardSupportAbility(const NCardInstance* cardInst);
+    // Gives the raid boss the server's figures for the boss: maximum and current HP, level and element.
+    static void SetRaidBossValues(NPlayer* boss, const NetRaidInfo& raid);
+    // Forgets the battle power remembered per hero (the tables changed under it).
+    static void ClearBattleAbilityCache();
     // End of team AI, team buffs and battle power
 
     // Whether a deck slot (1 to 5) stands in the formation's front line.

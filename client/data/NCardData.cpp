@@ -1,10 +1,12 @@
 #include "client/data/NCardData.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NGameManager.h"
-#include "client/data/NConstants.h"
+#include "client/battle/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
@@ -14,6 +16,7 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -497,6 +500,21 @@ void NCardData::PotentialCalculator(std::uint16_t grade, std::uint32_t point, st
                         static_cast<std::uint16_t>(enhance));
 }
 
+namespace {
+
+// The pooled dummy unit and whether a caller holds it now. Battle power builds one unit per hero it rates,
+// so making and destroying a unit object for each would dominate the deck screens' cost.
+eng::Ref<NPlayer> sm_DummyPlayer;
+bool sm_DummyInUse = false;
+
+void HideDummy(NPlayer& dummy) {
+    dummy.SetTeamFlag(NTeamFlag::User);
+    dummy.SetCollider(false);
+    dummy.Owner().SetActive(false);
+}
+
+}  // namespace
+
 eng::SceneObject* NCardData::CreatePlayer() {
     NConstants* constants = NConstants::sm_Instance.Get();
     if (!constants || !constants->NPlayerPrefab) {
@@ -504,4 +522,44 @@ eng::SceneObject* NCardData::CreatePlayer() {
         return nullptr;
     }
     return constants->NPlayerPrefab->Instantiate();
+}
+
+NPlayer* NCardData::GetDummyPlayer() {
+    if (NPlayer* pooled = sm_DummyPlayer.Get(); pooled && !sm_DummyInUse) {
+        sm_DummyInUse = true;
+        HideDummy(*pooled);
+        return pooled;
+    }
+    eng::SceneObject* object = CreatePlayer();
+    NPlayer* dummy = object ? object->GetComponent<NPlayer>() : nullptr;
+    if (!dummy) {
+        if (object) {
+            eng::World::Destroy(object);
+        }
+        return nullptr;
+    }
+    HideDummy(*dummy);
+    if (!sm_DummyPlayer) {
+        sm_DummyPlayer = eng::Ref<NPlayer>(dummy);
+        sm_DummyInUse = true;
+    }
+    return dummy;
+}
+
+void NCardData::ReturnDummyPlayer(NPlayer* dummyPlayer) {
+    if (!dummyPlayer) {
+        return;
+    }
+    if (dummyPlayer != sm_DummyPlayer.Get()) {
+        eng::World::Destroy(&dummyPlayer->Owner());
+        return;
+    }
+    // The next caller must not see this caller's hero or buffs.
+    if (NAbilityBase* ability = dummyPlayer->m_Ability.Get()) {
+        ability->ClearAblilityEff();
+        ability->ClearBuffInstALL();
+    }
+    dummyPlayer->SetCardInst(nullptr);
+    HideDummy(*dummyPlayer);
+    sm_DummyInUse = false;
 }

@@ -171,6 +171,12 @@ struct NCardData {
     // ---- unit objects ----
     // A new unit object from the scene constants' unit template; none (logged) without the template.
     static eng::SceneObject* CreatePlayer();
+    // A hidden unit for stat work off the field: team User, colliders off, object inactive. One such unit is
+    // pooled and handed out again once returned; a caller that asks while it is out gets a fresh one. None
+    // when the template gives no unit.
+    static NPlayer* GetDummyPlayer();
+    // Takes a dummy back: the pooled one is emptied (hero, buffs) and kept, any other is destroyed.
+    static void ReturnDummyPlayer(NPlayer* dummyPlayer);
 
     ENG_RECORD(NCardData, ENG_FIELD(m_CardIndex), ENG_FIELD(m_CardDesignationNsId), ENG_FIELD(m_CardNameNsId),
                ENG_FIELD(m_InitGrade), ENG_FIELD(m_CardDescNsId), ENG_FIELD(m_JobType),

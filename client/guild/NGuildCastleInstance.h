@@ -3,8 +3,12 @@
 #include "client/guild/NGuildGate.h"
 #include "client/model/NTroopDic.h"
 #include "client/net/NFormationType.h"
+#include "client/net/NetGuildCastleInfo.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 // A guild's castle: the heroes defending its gates (troop number = gate) and each gate's formation.
 class NGuildCastleInstance {
@@ -24,6 +28,35 @@ public:
     }
 
     NTroopDic TroopDic;
+
+    // The castle record, once the server sent it.
+    std::optional<NetGuildCastleInfo> m_CastleInfo;
+    // The level of gate 1 to 4 from the record; 1 without a record or for another gate.
+    std::uint32_t GetGateLevel(NGuildGate gate) const {
+        if (!m_CastleInfo) {
+            return 1;
+        }
+        switch (gate) {
+            case NGuildGate::GateDoor:
+                return m_CastleInfo->castle_gate_1_level;
+            case NGuildGate::GateWall:
+                return m_CastleInfo->castle_gate_2_level;
+            case NGuildGate::GateTower:
+                return m_CastleInfo->castle_gate_3_level;
+            case NGuildGate::GateRoom:
+                return m_CastleInfo->castle_gate_4_level;
+            default:
+                return 1;
+        }
+    }
+    // The castle's level of a formation (entry type - 1); 1 for a type outside the table.
+    std::vector<std::uint8_t> m_DeckCampLevel = std::vector<std::uint8_t>(9, 0);
+    int GetDeckCampLevel(NFormationType type) const {
+        const auto index = static_cast<int>(type) - 1;
+        return index >= 0 && index < static_cast<int>(m_DeckCampLevel.size())
+                   ? m_DeckCampLevel[static_cast<std::size_t>(index)]
+                   : 1;
+    }
 
 private:
     std::array<NFormationType, 4> m_GateCampType{

@@ -3,6 +3,7 @@
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildWarInstance.h"
 #include "client/net/NetGuildLabInfo.h"
+#include "client/net/NetGuildSkillInfo.h"
 #include "client/net/NetGuildTrainingInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
@@ -73,6 +74,8 @@ public:
     // The guild news mark.
     bool IsNew = false;
     int m_GuildLevel = 1;
+    // The guild's researched skills, as the guild replies last told them.
+    std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;

@@ -2,6 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
@@ -407,3 +408,13 @@ bool NCardTroopInven::CheckTroopIn(const NCardInstance* hero) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{6, "NCardTroopInven", &NCardTroopInven::Clear};
+
+std::uint32_t NCardTroopInven::GetBestTroopBattlePower() {
+    std::uint32_t best = 0;
+    for (int no = 1; no <= Base_Troop_Max; ++no) {
+        const NTroopDic::CardList deck = sm_TroopDic.GetDeckCardArray(TroopType::Troop_Base, no);
+        const int power = NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
+        best = std::max(best, power > 0 ? static_cast<std::uint32_t>(power) : 0u);
+    }
+    return best;
+}

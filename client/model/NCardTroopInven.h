@@ -102,6 +102,9 @@ public:
     // false; a null hero is refused silently.
     static bool CheckTroopIn(const NCardInstance* hero);
 
+    // The best deck power among base troops 1 to Base_Troop_Max (the guild join condition).
+    static std::uint32_t GetBestTroopBattlePower();
+
     // Heroes chosen as materials.
     static void SetSelected(std::uint64_t cardSeq, bool selected);
     static void ClearSelectionCardList() { sm_SelectionCardList.clear(); }

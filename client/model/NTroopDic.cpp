@@ -1,7 +1,9 @@
 #include "client/model/NTroopDic.h"
 
+#include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
 #include "client/net/NetLobbyInfo.h"
+#include "client/net/NetTroopCardChange.h"
 
 #include <algorithm>
 #include <optional>
@@ -405,4 +407,92 @@ std::shared_ptr<NItemInstance> NTroopDic::FindItemInst(std::uint64_t guid) const
         }
     }
     return nullptr;
+}
+
+namespace {
+
+constexpr NTroopsNo kTroops1234[] = {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2, NTroopsNo::TroopsNo_3,
+                                     NTroopsNo::TroopsNo_4};
+
+std::uint32_t DeckPower(const NTroopDic::CardList& deck) {
+    const int power = NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
+    return power > 0 ? static_cast<std::uint32_t>(power) : 0u;
+}
+
+// A copy of the hero standing at that slot of the troop; the real hero keeps its own record.
+NTroopDic::CardPtr PlacedCopy(const NCardInstance& hero, TroopType type, NTroopsNo no, std::uint8_t slot) {
+    auto copy = std::make_shared<NCardInstance>(hero);
+    copy->SetDeckSlotPos(type, no, slot);
+    return copy;
+}
+
+// The best power over troops 1 to 4 of the type, troop `proposedNo` rated as `proposed` instead of as it
+// stands; only non-empty troops are rated.
+std::uint32_t BestPower(const NTroopDic& heroes, TroopType type, NTroopsNo proposedNo,
+                        const NTroopDic::CardList* proposed) {
+    std::uint32_t best = 0;
+    for (NTroopsNo no : kTroops1234) {
+        const NTroopDic::CardList deck =
+            proposed && no == proposedNo ? *proposed : heroes.GetDeckCardArray(type, no);
+        if (!deck.empty()) {
+            best = std::max(best, DeckPower(deck));
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::uint32_t NTroopDic::GetBsetBattlePoint(TroopType addTroopType) const {
+    return BestPower(*this, addTroopType, NTroopsNo::TroopsNo_None, nullptr);
+}
+
+std::uint32_t NTroopDic::GetBsetBattlePoint(const std::vector<NetTroopCardChange>* changes,
+                                            TroopType troopType, NTroopsNo addToTroopsNo) const {
+    if (!changes) {
+        return DeckPower(GetDeckCardArray(troopType, addToTroopsNo));
+    }
+    CardList proposed;
+    for (const NetTroopCardChange& change : *changes) {
+        if (CardPtr hero = FindCardInst(change.src_card_seq)) {
+            proposed.push_back(PlacedCopy(*hero, troopType, addToTroopsNo, change.dest_troop_pos));
+        }
+    }
+    return BestPower(*this, troopType, addToTroopsNo, &proposed);
+}
+
+std::uint32_t NTroopDic::GetBsetBattlePoint(const CardPtr& addCardInst, TroopType troopType,
+                                            NTroopsNo addToTroopsNo, int addDestTroopPos) const {
+    const CardList current = GetDeckCardArray(troopType, addToTroopsNo);
+    if (!addCardInst) {
+        return DeckPower(current);
+    }
+    const auto dest = static_cast<std::uint8_t>(std::clamp(addDestTroopPos, 0, 255));
+    CardList proposed;
+    if (current.empty()) {
+        if (dest != 0) {
+            proposed.push_back(PlacedCopy(*addCardInst, troopType, addToTroopsNo, dest));
+        }
+    } else if (dest == 0) {
+        for (const CardPtr& hero : current) {
+            if (hero != addCardInst) {
+                proposed.push_back(hero);
+            }
+        }
+    } else {
+        const std::uint8_t from = addCardInst->GetDeckSlotPos(troopType, addToTroopsNo);
+        proposed.push_back(PlacedCopy(*addCardInst, troopType, addToTroopsNo, dest));
+        for (const CardPtr& hero : current) {
+            const std::uint8_t at = hero->GetDeckSlotPos(troopType, addToTroopsNo);
+            if (at == dest) {
+                // The hero standing at the destination trades places, or leaves for one from outside.
+                if (from != 0) {
+                    proposed.push_back(PlacedCopy(*hero, troopType, addToTroopsNo, from));
+                }
+            } else if (from == 0 || at != from) {
+                proposed.push_back(hero);
+            }
+        }
+    }
+    return BestPower(*this, troopType, addToTroopsNo, &proposed);
 }

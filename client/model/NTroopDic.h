@@ -11,6 +11,7 @@
 #include <vector>
 
 struct NetLobbyInfo;
+struct NetTroopCardChange;
 
 // A set of heroes filed by troop number: list 0 holds the heroes that stand in no troop, lists 1 to 4 the
 // heroes of those troop numbers, whatever the troop type. A hero in two troops of different numbers stands in
@@ -96,6 +97,19 @@ public:
     std::shared_ptr<NItemInstance> FindItemInst(std::uint64_t guid) const;
     // The number of distinct heroes filed.
     std::size_t Count() const { return m_Filed.size(); }
+
+    // Battle power of the player's side: the best deck power among the non-empty troops 1 to 4 of the type;
+    // 0 when all are empty.
+    std::uint32_t GetBsetBattlePoint(TroopType addTroopType) const;
+    // The same with troop addToTroopsNo made of copies of the listed heroes at their listed slots; without a
+    // list, the power of that troop alone.
+    std::uint32_t GetBsetBattlePoint(const std::vector<NetTroopCardChange>* changes, TroopType troopType,
+                                     NTroopsNo addToTroopsNo) const;
+    // The same with troop addToTroopsNo as it would be once the hero is placed at that slot (the hero there
+    // trading places or leaving, as a real change would; slot 0 takes the hero out); without a hero, the
+    // power of that troop alone. The real heroes never change.
+    std::uint32_t GetBsetBattlePoint(const CardPtr& addCardInst, TroopType troopType, NTroopsNo addToTroopsNo,
+                                     int addDestTroopPos) const;
 
 private:
     struct TroopList {

@@ -40,6 +40,33 @@ public:
 
     // A target counts as found while it has a nickname.
     bool ExistMatchInfo() const { return !m_Nick_name.empty(); }
+    // The formation of troop 1, 2 or 3; FormationType_32 for none or another troop.
+    NFormationType GetFormation(NTroopsNo troopsNo) const {
+        NFormationType formation = NFormationType::FormationType_None;
+        if (troopsNo == NTroopsNo::TroopsNo_1) {
+            formation = m_Fmt_1;
+        } else if (troopsNo == NTroopsNo::TroopsNo_2) {
+            formation = m_Fmt_2;
+        } else if (troopsNo == NTroopsNo::TroopsNo_3) {
+            formation = m_Fmt_3;
+        }
+        return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+    }
+    // The target's level of a formation; 0 for another type.
+    int GetFormationLevel(NFormationType formation) const {
+        switch (formation) {
+            case NFormationType::FormationType_32:
+                return m_Fmt_32_level;
+            case NFormationType::FormationType_23:
+                return m_Fmt_23_level;
+            case NFormationType::FormationType_41:
+                return m_Fmt_41_level;
+            case NFormationType::FormationType_14:
+                return m_Fmt_14_level;
+            default:
+                return 0;
+        }
+    }
     // Empties the heroes, names, experience and skills; the leading hero stays until a reply replaces it.
     void Clear() {
         m_TroopDic.Clear();

@@ -96,8 +96,7 @@ eng::Task NSession::Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq)
     request.isBot = league ? league->IsBot : 1;
     request.useRuby = bUseRuby;
     request.rivalseq = rival_seq;
-    // The troops' battle point comes with the battle units' power; until then the server computes its own.
-    request.battle_point = 0;
+    request.battle_point = NCardTroopInven::TroopDic().GetBsetBattlePoint(TroopType::Troop_Pvp);
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
         NChallengeInven* league = NChallengeInven::sm_Instance.Get();

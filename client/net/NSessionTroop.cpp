@@ -119,8 +119,8 @@ eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card
     request.troop_type = troopType;
     request.troops_no = troopsNo;
     request.dest_troop_pos = static_cast<std::uint8_t>(destPos);
-    // The troop's battle point comes with the battle units' power; until then the server computes its own.
-    request.battle_point = 0;
+    // The best power of the type's troops with the hero placed, as the move would leave them.
+    request.battle_point = NCardTroopInven::TroopDic().GetBsetBattlePoint(card, troopType, troopsNo, destPos);
     packet->Send([card, troopType, troopsNo, destPos, log] {
         auto dest = static_cast<std::uint8_t>(destPos);
         bool swap =

@@ -1,0 +1,214 @@
+#include "client/battle/NCardManager.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/net/NetRaidInfo.h"
+#include "tests/client/battle/TeamFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using team::Hero;
+
+// An AI that writes its name into a shared transcript when it thinks or updates.
+class TranscriptAi : public NAiBase {
+    ENG_CLASS(TranscriptAi, NAiBase)
+public:
+    void ThinkAi() override { m_Transcript->push_back("think " + m_Name); }
+    void UpdateAi() override { m_Transcript->push_back("update " + m_Name); }
+    std::vector<std::string>* m_Transcript = nullptr;
+    std::string m_Name;
+};
+
+ENG_OPERATIONS(TranscriptAi)
+
+// One side (the player's) with units made on the fly; heroes 1141 and 2000 are of those card groups.
+class TeamAiTest : public team::TeamFixture {
+protected:
+    void SetUp() override {
+        TeamFixture::SetUp();
+        NCardData boss;
+        boss.m_CardIndex = 1141;
+        boss.m_CardGroup = 1141;
+        NCardData other;
+        other.m_CardIndex = 2000;
+        other.m_CardGroup = 2000;
+        SetCardRows({boss, other});
+        m_Side = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+    }
+
+    // A unit on the side's roster: a hero of that row, that state, HP and remaining life.
+    NPlayer* Add(std::uint32_t cardIndex, NPlayer::NPlayerState state = NPlayer::NPlayerState::Enable,
+                 std::int64_t hp = 100, float lifeTime = 0.0f) {
+        NPlayer* unit = MakeUnit(Hero(m_Side->m_PlayerList.size() + 1, cardIndex), NTeamFlag::User);
+        unit->m_PlayerState = state;
+        unit->m_Ability->SetHp(hp);
+        unit->SetLifeTime(lifeTime);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = unit;
+        m_Side->m_PlayerList.push_back(record);
+        return unit;
+    }
+
+    NDeckManager* m_Side = nullptr;
+};
+
+TEST_F(TeamAiTest, UnitsThinkAndUpdateInAscendingTicketOrder) {
+    std::vector<std::string> transcript;
+    const struct {
+        const char* name;
+        int ticket;
+    } units[] = {{"a", 3}, {"b", 1}, {"c", 3}, {"d", 2}};
+    for (const auto& u : units) {
+        auto* object = eng::SceneObject::Create(u.name);
+        auto* unit = object->AddComponent<NPlayer>();
+        auto* ai = object->AddComponent<TranscriptAi>();
+        ai->m_Transcript = &transcript;
+        ai->m_Name = u.name;
+        ai->m_AiTacticalTicket = u.ticket;
+        unit->m_Ai = ai;
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = unit;
+        m_Side->m_PlayerList.push_back(record);
+    }
+    // An entry whose unit is gone takes no part.
+    m_Side->m_PlayerList.insert(m_Side->m_PlayerList.begin() + 1, std::make_shared<NPlayerStateInfo>());
+
+    m_Side->ThinkAi();
+    m_Side->UpdateAi();
+
+    // Equal tickets keep the roster's order, so a replay thinks in the same order.
+    EXPECT_EQ(transcript, (std::vector<std::string>{"think b", "think d", "think a", "think c", "update b",
+                                                    "update d", "update a", "update c"}));
+    EXPECT_EQ(m_Side->m_PlayerList.size(), 5u) << "the roster itself is not reordered";
+}
+
+TEST_F(TeamAiTest, TotalHpSumsEnabledUnitsWithoutLimitedLifeIn64Bits) {
+    Add(2000, NPlayer::NPlayerState::Enable, 3'000'000'000);
+    Add(2000, NPlayer::NPlayerState::Enable, 4'000'000'000);
+    Add(2000, NPlayer::NPlayerState::Disable, 100);
+    Add(2000, NPlayer::NPlayerState::Enable, 500, 10.0f);
+    EXPECT_EQ(m_Side->GetTotalHp(), 7'000'000'000);
+    EXPECT_TRUE(m_Side->IsAlive());
+}
+
+TEST_F(TeamAiTest, RandomUnitLeavesOutTheExceptedGroupAndDisabledUnits) {
+    Add(1141);
+    NPlayer* other = Add(2000);
+    Add(2000, NPlayer::NPlayerState::Disable);
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_EQ(m_Side->GetPlayerRand(1141), other);
+    }
+    for (const auto& record : m_Side->m_PlayerList) {
+        record->m_Player->m_PlayerState = NPlayer::NPlayerState::Disable;
+    }
+    EXPECT_EQ(m_Side->GetPlayerRand(0), nullptr);
+    EXPECT_FALSE(m_Side->IsAlive());
+}
+
+TEST_F(TeamAiTest, ClearingAiLeavesNoStateAndSetsTheSkillLock) {
+    NPlayer* first = Add(2000);
+    NPlayer* second = Add(2000);
+    for (NPlayer* unit : {first, second}) {
+        unit->m_Ai->SetAiState_Move(eng::Vector3{1.0f, 0.0f, 0.0f});
+    }
+    for (bool lock : {true, false}) {
+        m_Side->ClearAiAndUltimate(lock);
+        for (NPlayer* unit : {first, second}) {
+            EXPECT_EQ(unit->m_Ai->AiState(), NAiState::AiState_None);
+            EXPECT_EQ(unit->m_Ai->LockSkillAttack(), lock);
+        }
+    }
+}
+
+// Units on deck slots 1 to 5 of base troop 1.
+TEST_F(TeamAiTest, FormationLinesFallBackToTheOtherLineWhenTheirsIsDown) {
+    std::vector<NPlayer*> bySlot(6, nullptr);
+    for (std::uint8_t slot = 1; slot <= 5; ++slot) {
+        NPlayer* unit = Add(2000);
+        unit->SetCardInst(
+            team::Hero(slot, 2000, {team::Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot)}));
+        bySlot[slot] = unit;
+    }
+    bySlot[1]->m_PlayerState = NPlayer::NPlayerState::Disable;
+    auto units = [&](std::initializer_list<int> slots) {
+        NCardManager::PlayerList list;
+        for (int slot : slots) {
+            list.emplace_back(bySlot[static_cast<std::size_t>(slot)]);
+        }
+        return list;
+    };
+    struct Case {
+        const char* name;
+        NFormationType formation;
+        bool front;
+        bool force;
+        NCardManager::PlayerList expected;
+    };
+    const Case cases[] = {
+        {"41 front, its one unit down: the back line", NFormationType::FormationType_41, true, false,
+         units({2, 3, 4, 5})},
+        {"41 front, forced: the unit down counts", NFormationType::FormationType_41, true, true, units({1})},
+        {"32 back line", NFormationType::FormationType_32, false, false, units({3, 4, 5})},
+        {"14 front without its unit down", NFormationType::FormationType_14, true, false, units({2, 3, 4})},
+        {"no formation: no line", NFormationType::FormationType_None, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        m_Side->m_PrepareFormationType = c.formation;
+        EXPECT_EQ(c.front ? m_Side->GetFrontLine(c.force) : m_Side->GetBackLine(c.force), c.expected)
+            << c.name;
+    }
+    EXPECT_EQ(m_Side->GetForwardPlayer(), bySlot[1]);
+    m_Side->m_PlayerList.erase(m_Side->m_PlayerList.begin(), m_Side->m_PlayerList.begin() + 2);
+    EXPECT_EQ(m_Side->GetForwardPlayer(), bySlot[3]) << "slots 1 and 2 empty";
+}
+
+// The server keeps a raid boss's HP in 64 bits; a boss past 2^32 HP must not come back with a fraction.
+TEST_F(TeamAiTest, RaidBossTakesTheServersFullHp) {
+    NPlayer* boss = Add(1141);
+    NetRaidInfo raid;
+    raid.MaxHP = 6'000'000'000;
+    raid.CurHP = 5'000'000'123;
+    raid.RaidLevel = 7;
+    raid.attribute = NAttribute::Fire;
+    NCardManager::SetRaidBossValues(boss, raid);
+    EXPECT_EQ(boss->m_Ability->Hp(), 5'000'000'123);
+    EXPECT_EQ(boss->m_Ability->ForceHpMax(), 6'000'000'000);
+    EXPECT_EQ(boss->CardInst()->Level(), 7);
+    EXPECT_EQ(boss->Attribute(), NAttribute::Fire);
+}
+
+TEST_F(TeamAiTest, RevivalGivesEveryUnitTheBuffHalfASecondApartThenTheBattleBegins) {
+    team::SetBuffRows(*m_Data, {31050});
+    auto* manager = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    manager->SetGameState(NGameState::NGameState_GameOverWait);
+    std::vector<NPlayer*> units;
+    for (int i = 0; i < 5; ++i) {
+        units.push_back(Add(2000));
+        units.back()->m_ReviveCount = 2;
+    }
+    m_Side->StartTask(m_Side->RebirthDeckCo());
+    eng::testing::RunFrames(60 * 2 + 24);  // 2.4 s
+    EXPECT_EQ(manager->GetGameState(), NGameState::NGameState_GameOverWait);
+    eng::testing::RunFrames(12);  // 2.6 s
+    EXPECT_EQ(manager->GetGameState(), NGameState::NGameState_BattleBegin);
+    for (NPlayer* unit : units) {
+        EXPECT_EQ(unit->m_ReviveCount, 0);
+        EXPECT_NE(Stats(unit).FindCarried(31050), nullptr);
+    }
+}
+
+TEST_F(TeamAiTest, RevivalWithoutItsBuffRowChangesNothing) {
+    auto* manager = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    manager->SetGameState(NGameState::NGameState_GameOverWait);
+    NPlayer* unit = Add(2000);
+    unit->m_ReviveCount = 2;
+    m_Side->StartTask(m_Side->RebirthDeckCo());
+    eng::testing::RunFrames(300);
+    EXPECT_EQ(manager->GetGameState(), NGameState::NGameState_GameOverWait);
+    EXPECT_EQ(unit->m_ReviveCount, 2);
+}
+
+}  // namespace
