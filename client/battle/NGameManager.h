@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <map>
 
+class NPlayer;
+
 // The battle's state machine, present only in a battle scene. So far it holds the state, the mode and the
 // counters that the mode requests read and write.
 class NGameManager : public eng::Component {
@@ -61,6 +63,16 @@ public:
     // Whether models are wanted in their battle form: a battle still running (before the clear), or a
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();
+
+    // What a side asks of the battle manager when it has spawned or is beaten; each fan-out runs on the
+    // player's side first, then on the enemy side, each only when present.
+    void StartTimeScale(float duration, float inRatio, float outRatio, float toTimeScale);
+    bool IsUltimatePlaying(const NPlayer* exceptPlayer) const;
+    virtual void ClearAiAndUltimate(bool loackAi);
+    virtual void ClearUltimate();
+    void ClearBuffInst(bool exceptClearable);
+    void ClearExpireBuffInst();
+    virtual void OnNotify_OnSpawnDeck(bool /*force*/) {}
 };
 
 ENG_OPERATIONS(NGameManager)
