@@ -6,6 +6,7 @@
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/math/Quaternion.h"
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
@@ -73,6 +74,11 @@ public:
     void ClearBuffInst(bool exceptClearable);
     void ClearExpireBuffInst();
     virtual void OnNotify_OnSpawnDeck(bool /*force*/) {}
+
+    // What the battle sides read of the state machine: the heading from the player's spot of a wave to the
+    // enemies' (reversed with inverse), and a unit's class in the current wave's troop (0 when not in it).
+    virtual eng::Quaternion GetHeadingRotate(int waveIdx, bool inverse);
+    int GetClassPlayer(const NPlayer* player) const;
 };
 
 ENG_OPERATIONS(NGameManager)
