@@ -1,5 +1,7 @@
 #include "tests/client/battle/NDeckManagerFixture.h"
 
+#include "client/data/NSkillData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +72,35 @@ TEST_F(DeckManagerTest, ProtectWaveIsLostOnceTheProtectedUnitIsDownOrGone) {
         }
         EXPECT_EQ(m_Deck->IsAnnihilation(), c.beaten);
     }
+}
+
+// A side whose heroes are down still waits for an ultimate that plays out; the first frame after it ends
+// the side is beaten, its spent summons counting as out.
+TEST_F(DeckManagerTest, SideWithAnUltimatePlayingIsBeatenOnlyOnceItEnds) {
+    SetStage(NGameMode::Adventure);
+    m_Deck->Init();
+    NPlayer* caster = Enlist(true);
+    Enlist(false, 1002, 0.0f, caster);  // its summon, whose time is up
+    auto* ai = caster->Owner().AddComponent<NAiBase>();
+    caster->m_Ai = ai;
+    ai->m_Player = caster;
+    NSkillData ultimate;
+    ultimate.m_SkillIndex = 77;
+    ai->m_UltimateSkillIndex = 77;
+    ai->m_ActiveSkillData = std::make_shared<const NSkillData>(ultimate);
+    ai->AniState_Skill(1);
+    ASSERT_TRUE(ai->IsUltimateSkillSync());
+
+    BeginBattle();
+    eng::testing::RunFrames(3);
+    EXPECT_EQ(m_Battle->GetGameState(), NGameState::NGameState_BattleBegin);
+    EXPECT_EQ(m_Deck->m_WaveIndex, 0);
+    EXPECT_TRUE(m_Deck->ProcEnable());
+
+    ai->StopSkillSync();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Battle->GetGameState(), NGameState::NGameState_GameOverWait);
+    EXPECT_EQ(m_Deck->m_WaveIndex, 1);
 }
 
 TEST_F(DeckManagerTest, BeatenSideEndsTheBattleByMode) {

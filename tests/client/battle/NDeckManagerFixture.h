@@ -7,7 +7,9 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
+#include "client/data/NCardFactorData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -23,6 +25,7 @@
 #include "engine/text/NumberText.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,9 @@ inline std::vector<NCardData> CardRows() {
         row.m_CardIndex = ids[i];
         row.m_CardGroup = groups[i];
         row.m_InitGrade = 4;
+        row.m_AbilityDataId = 11;
+        row.m_CardFactorId = 21;
+        row.m_AbilityAmp = 1.0f;
         rows.push_back(row);
     }
     return rows;
@@ -87,6 +93,17 @@ protected:
         NSession::sm_Session();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         heroes::SetCardRows(*m_Data, CardRows());
+        // Every hero's stats: odd maxima, so that the road trial's rounding shows.
+        NAbilityData stats;
+        stats.m_AbilityIndex = 11;
+        stats.m_InitHP = 1001;
+        stats.m_InitMana = 305;
+        testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
+                                  &NAbilityData::m_AbilityIndex);
+        NCardFactorData factor;
+        factor.m_FactorIndex = 21;
+        testsupport::SetTableRows(m_Data->m_CardFactorDataLoad, m_Data->m_CardFactorDataMap, {factor},
+                                  &NCardFactorData::m_FactorIndex);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         m_Stage = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();
         RegisterUnitTemplate();

@@ -142,6 +142,8 @@ TEST_F(DeckManagerTest, RoadTrialHeroesKeepWhatTheyHadLeft) {
     ASSERT_EQ(RosterCards(), std::vector<std::uint32_t>{1002}) << "a fallen hero stays home";
     const NAbilityBase* ability = m_Deck->m_PlayerList[0]->m_Player->m_Ability.Get();
     ASSERT_NE(ability, nullptr);
+    ASSERT_GT(ability->GetTotalLifeMax(), 0);
+    ASSERT_GT(ability->GetTotalManaMax(), 0);
     EXPECT_EQ(ability->Hp(),
               static_cast<std::int64_t>(eng::NumberText::RoundHalfEven(ability->GetTotalLifeMax() * 0.5, 0)));
     EXPECT_EQ(ability->Mana(),
