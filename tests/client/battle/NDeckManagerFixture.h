@@ -46,6 +46,15 @@ public:
 
 ENG_OPERATIONS(DeckTestBattle)
 
+// A unit's AI that shows where it was sent.
+class DeckProbeAi : public NAiBase {
+    ENG_CLASS(DeckProbeAi, NAiBase)
+public:
+    const eng::Vector3& TarMovePos() const { return m_TarMovePos; }
+};
+
+ENG_OPERATIONS(DeckProbeAi)
+
 namespace decktest {
 
 using namespace heroes::troops;
@@ -126,7 +135,7 @@ protected:
         NObjectTemplate::Register(kUnitTemplate, "", [](eng::SceneObject& root) {
             auto* unit = root.AddComponent<NPlayer>();
             unit->m_Ability = root.AddComponent<NAbilityBase>();
-            unit->m_Ai = root.AddComponent<NAiBase>();
+            unit->m_Ai = root.AddComponent<DeckProbeAi>();
             unit->m_Ai->m_Player = unit;
         });
         auto* constants = eng::SceneObject::Create("NConstants")->AddComponent<NConstants>();

@@ -68,6 +68,29 @@ TEST_F(DeckManagerTest, GuestsTakeTheirPlaceFromDeckHeroesOfTheirGroupOrSlot) {
     }
 }
 
+// A guest of a later wave enters 10 units behind its place and walks in: to its place when it has a
+// slot, else to the spot where the side fights that wave.
+TEST_F(DeckManagerTest, LaterWaveGuestsEnterBehindTheirPlaceAndWalkIn) {
+    SetStage(NGameMode::Adventure, {Guest(2002, 4, 2, false, 0), Guest(2001, 0, 2, false, 0)});
+    m_Battle->StartTask(m_Deck->SpawnOverrideDeckCo(2));
+    ASSERT_EQ(m_Deck->m_PlayerList.size(), 1u);
+    const eng::Vector3 place = m_Deck->GetPreparePos(3);
+    NPlayer* slotted = m_Deck->m_PlayerList[0]->m_Player.Get();
+    auto* slottedAi = static_cast<DeckProbeAi*>(slotted->m_Ai.Get());
+    const eng::Vector3 entry = place + eng::Vector3{0.0f, 0.0f, -10.0f};
+    EXPECT_EQ(slotted->Owner().Position(), entry);
+    EXPECT_EQ(slottedAi->AiState(), NAiState::AiState_Move);
+    EXPECT_EQ(slottedAi->TarMovePos(), place);
+
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(m_Deck->m_PlayerList.size(), 2u);
+    auto* freeAi = static_cast<DeckProbeAi*>(m_Deck->m_PlayerList[1]->m_Player->m_Ai.Get());
+    EXPECT_EQ(freeAi->AiState(), NAiState::AiState_Move);
+    EXPECT_EQ(freeAi->TarMovePos(), m_Deck->GetSpotPos(3));
+    eng::testing::RunFrames(3);
+    EXPECT_TRUE(m_Battle->m_SpawnNotices.empty()) << "guests send no spawn notice";
+}
+
 // Troop 1 of every type holds 1001, troop 2 holds 1002, and the base deck in use is troop 2.
 TEST_F(DeckManagerTest, EachModeFightsWithItsTroopTypeAndNumber) {
     struct Case {
