@@ -8,6 +8,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/NSceneGameRootGui.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
@@ -320,6 +321,7 @@ eng::Task NDeckManager::SpawnOverrideDeckCo(int waveIdx) {
     const std::vector<NOverrideDeck> guests =
         stageData ? stageData->OverrideDeckIdxList() : std::vector<NOverrideDeck>{};
     const bool cleared = !IsFirstTry(stageData);
+    bool joined = false;
     for (const NOverrideDeck& guest : guests) {
         if (guest.m_CardIndex == 0 || guest.m_Wave != waveIdx || (guest.m_Once && cleared)) {
             continue;
@@ -341,6 +343,7 @@ eng::Task NDeckManager::SpawnOverrideDeckCo(int waveIdx) {
         const RecordPtr record = SpawnPlayer(hero, false, false, NTeamFlag::User, troopType, number);
         NPlayer* unit = record ? record->m_Player.Get() : nullptr;
         if (waveIdx > 0 && unit) {
+            joined = true;
             unit->SetCollider(false);
             if (NMainCamera* camera = NUtil::GetMainCameraSystem()) {
                 camera->AddChaseObj(&unit->Owner());
@@ -352,6 +355,9 @@ eng::Task NDeckManager::SpawnOverrideDeckCo(int waveIdx) {
             }
         }
         co_await eng::NextFrame{};
+    }
+    if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get(); root && joined) {
+        root->InitDeckInfoGuiAllPlayer();
     }
     co_await eng::NextFrame{};
 }

@@ -1,5 +1,8 @@
 #include "tests/client/battle/NDeckManagerFixture.h"
 
+#include "client/battle/NSceneGameRootGui.h"
+#include "client/battle/screen/NDeckInfoGui.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -72,6 +75,11 @@ TEST_F(DeckManagerTest, GuestsTakeTheirPlaceFromDeckHeroesOfTheirGroupOrSlot) {
 // slot, else to the spot where the side fights that wave.
 TEST_F(DeckManagerTest, LaterWaveGuestsEnterBehindTheirPlaceAndWalkIn) {
     SetStage(NGameMode::Adventure, {Guest(2002, 4, 2, false, 0), Guest(2001, 0, 2, false, 0)});
+    auto* screen = eng::SceneObject::Create("GameRoot")->AddComponent<NSceneGameRootGui>();
+    for (int slot = 1; slot <= 5; ++slot) {
+        screen->m_DeckInfoGuiList.emplace_back(
+            eng::SceneObject::Create("DeckInfo" + std::to_string(slot))->AddComponent<NDeckInfoGui>());
+    }
     m_Battle->StartTask(m_Deck->SpawnOverrideDeckCo(2));
     ASSERT_EQ(m_Deck->m_PlayerList.size(), 1u);
     const eng::Vector3 place = m_Deck->GetPreparePos(3);
@@ -89,6 +97,13 @@ TEST_F(DeckManagerTest, LaterWaveGuestsEnterBehindTheirPlaceAndWalkIn) {
     EXPECT_EQ(freeAi->TarMovePos(), m_Deck->GetSpotPos(3));
     eng::testing::RunFrames(3);
     EXPECT_TRUE(m_Battle->m_SpawnNotices.empty()) << "guests send no spawn notice";
+    // The deck cards are dealt again: the guest on slot 4 has one, the guest without a slot none.
+    std::vector<bool> shown;
+    for (const eng::Ref<NDeckInfoGui>& card : screen->m_DeckInfoGuiList) {
+        shown.push_back(card->Owner().ActiveSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false}));
+    EXPECT_EQ(screen->m_DeckInfoGuiList[3]->AttachPlayer(), slotted);
 }
 
 // Troop 1 of every type holds 1001, troop 2 holds 1002, and the base deck in use is troop 2.
