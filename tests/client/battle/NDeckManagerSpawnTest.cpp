@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -233,8 +234,19 @@ TEST_F(DeckManagerTest, BeatenInvasionTroopCallsTheNextFilledTroopAndFailsAfterT
         EXPECT_EQ(m_Battle->GetGameState(), s.state);
         EXPECT_EQ(Notices(), std::vector<std::string>{s.notice});
         if (s.state == NGameState::NGameState_SpawnTroop) {
+            std::vector<eng::Ref<NPlayer>> beaten;
+            for (const auto& record : m_Deck->m_PlayerList) {
+                beaten.push_back(record->m_Player);
+            }
             RunSpawner(m_Deck->SpawnInvadeDeckCo(0));
             EXPECT_EQ(RosterCards(), s.nextTroop) << "troop wave index + 1 takes the field";
+            const auto left = [&](bool all) {
+                const auto alive = [](const eng::Ref<NPlayer>& unit) { return static_cast<bool>(unit); };
+                return all ? std::all_of(beaten.begin(), beaten.end(), alive)
+                           : std::any_of(beaten.begin(), beaten.end(), alive);
+            };
+            EXPECT_TRUE(left(true)) << "the beaten troop leaves a little later";
+            EXPECT_TRUE(eng::testing::RunUntil([&] { return !left(false); }, 600));
         }
     }
 }
