@@ -70,11 +70,6 @@ NTroopsNo SelectedTroopsNo() {
     return number == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : number;
 }
 
-// Troop numbers 1 to 3 stand in their formation; troop 4 has none of its own.
-bool HasFormationSpots(NTroopsNo number) {
-    return number >= NTroopsNo::TroopsNo_1 && number <= NTroopsNo::TroopsNo_3;
-}
-
 void MatchSkillMacro(const NTroopDic::CardList& deck, TroopType troopType, NTroopsNo number) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->MatchSkillMacro(&deck, troopType, number);
@@ -251,6 +246,12 @@ void NDeckManager::SetBattleTargetPosition() {
 
 // ---- Spawners ----
 
+void NDeckManager::PrepareTroopSpots(int spotIdx, TroopType troopType, NTroopsNo number) {
+    // Troop 4 has no formation of its own and reads as the default one: its heroes stand in formation like
+    // the other troops, rather than on whatever places the side prepared last.
+    PrepareSpawnList(spotIdx, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
+}
+
 bool NDeckManager::IsOverrideHero(const NStageData* stageData, const NCardInstance& hero, TroopType troopType,
                                   bool firstTry) {
     NDataManager* data = NDataManager::sm_Instance.Get();
@@ -287,9 +288,7 @@ eng::Task NDeckManager::TroopSpawnDeckCo(TroopType troopType) {
             break;
     }
     const NTroopDic::CardList deck = NCardTroopInven::TroopDic().GetDeckCardArray(troopType, number);
-    if (HasFormationSpots(number)) {
-        PrepareSpawnList(0, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
-    }
+    PrepareTroopSpots(0, troopType, number);
     const bool firstTry = IsFirstTry(stageData);
     for (const NTroopDic::CardPtr& hero : deck) {
         if (!hero || !CardRowOf(*hero)) {
@@ -313,10 +312,7 @@ eng::Task NDeckManager::SpawnOverrideDeckCo(int waveIdx) {
     const NStageData* stageData = TryStageData();
     const TroopType troopType = NCardTroopInven::SelectedTroopType();
     const NTroopsNo number = SelectedTroopsNo();
-    if (HasFormationSpots(number)) {
-        PrepareSpawnList(waveIdx == 0 ? 0 : waveIdx + 1, false, troopType,
-                         NCardTroopInven::GetCampFormation(troopType, number, 0));
-    }
+    PrepareTroopSpots(waveIdx == 0 ? 0 : waveIdx + 1, troopType, number);
     NDataManager* data = NDataManager::sm_Instance.Get();
     const std::vector<NOverrideDeck> guests =
         stageData ? stageData->OverrideDeckIdxList() : std::vector<NOverrideDeck>{};
@@ -432,7 +428,7 @@ eng::Task NDeckManager::SpawnSurvivalDeckCo() {
         co_return;
     }
     const NTroopDic::CardList deck = SingleTroopDeck(troopType, false);
-    PrepareSpawnList(0, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
+    PrepareTroopSpots(0, troopType, number);
     SpawnDeckAtOnce(deck, troopType, number, true, nullptr);
     MatchSkillMacro(deck, troopType, number);
     NotifySpawnDeck(false);
@@ -451,7 +447,7 @@ eng::Task NDeckManager::SpawnChallengeDeckCo() {
         co_return;
     }
     const NTroopDic::CardList deck = SingleTroopDeck(troopType, true);
-    PrepareSpawnList(0, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
+    PrepareTroopSpots(0, troopType, number);
     SpawnDeckAtOnce(deck, troopType, number, false, nullptr);
     NotifySpawnDeck(false);
     ShowDeckGauge(false);
@@ -469,7 +465,7 @@ eng::Task NDeckManager::SpawnRoadTrialDeckCo() {
         co_return;
     }
     const NTroopDic::CardList deck = SingleTroopDeck(troopType, true);
-    PrepareSpawnList(0, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
+    PrepareTroopSpots(0, troopType, number);
     // A hero that fell earlier in the trial stays home for the rest of it.
     const std::vector<NPlayer*> spawned =
         SpawnDeckAtOnce(deck, troopType, number, true,
@@ -529,8 +525,7 @@ eng::Task NDeckManager::SpawnInvadeDeckCo(float waitTime) {
     const NTroopDic::CardList deck = NCardTroopInven::TroopDic().GetDeckCardArray(troopType, number);
     if (m_WaveIndex <= 2) {
         const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
-        PrepareSpawnList(enemy ? enemy->m_WaveIndex : 0, false, troopType,
-                         NCardTroopInven::GetCampFormation(troopType, number, 0));
+        PrepareTroopSpots(enemy ? enemy->m_WaveIndex : 0, troopType, number);
     }
     SpawnDeckAtOnce(deck, troopType, number, false, nullptr);
     MatchSkillMacro(deck, troopType, number);
@@ -554,9 +549,7 @@ eng::Task NDeckManager::SpawnGameViewCo() {
         default:
             break;
     }
-    if (HasFormationSpots(number)) {
-        PrepareSpawnList(0, false, troopType, NCardTroopInven::GetCampFormation(troopType, number, 0));
-    }
+    PrepareTroopSpots(0, troopType, number);
     NSession* session = NSession::Existing();
     if (!session) {
         co_return;

@@ -47,6 +47,8 @@ public:
 private:
     using HeroFilter = std::function<bool(const NCardInstance&)>;
 
+    // The troop's formation around the spot, not flipped.
+    void PrepareTroopSpots(int spotIdx, TroopType troopType, NTroopsNo number);
     // The generic spawners: the side emptied, the stage's guests of the battle start, then the troop.
     eng::Task SpawnTroopWithGuestsCo(TroopType troopType);
     // Troop 1 of the type, or, for the modes that fight with the master hero when the type has no troop at

@@ -147,6 +147,24 @@ TEST_F(DeckManagerTest, EachModeFightsWithItsTroopTypeAndNumber) {
     }
 }
 
+// Troop 4 has no formation of its own: its heroes stand in the default formation where the others enter,
+// each on its own place.
+TEST_F(DeckManagerTest, TroopFourStandsInTheDefaultFormationAtTheEntrySpot) {
+    SetStage(NGameMode::Adventure);
+    Place(101, 1001, {{Base, T4, 1}});
+    Place(102, 1002, {{Base, T4, 2}});
+    NConfigManager::SetLastDeck(4);
+    RunSpawner(m_Deck->SpawnDeckCo());
+    ASSERT_EQ(RosterCards(), (std::vector<std::uint32_t>{1001, 1002}));
+    const eng::Vector3 spot = m_Deck->GetSpotPos(0);
+    for (std::size_t at = 0; at < 2; ++at) {
+        const auto slot = static_cast<std::uint8_t>(at + 1);
+        const eng::Vector3 expected = m_Deck->GetBattlePositionFromSpot(
+            spot, eng::Quaternion::Identity(), slot, Base, NFormationType::FormationType_32, false);
+        EXPECT_EQ(m_Deck->m_PlayerList[at]->m_Player->Owner().Position(), expected) << "slot " << int{slot};
+    }
+}
+
 TEST_F(DeckManagerTest, DeathTempleSpawnsItsWholeTroopInOneStep) {
     SetStage(NGameMode::DeathTemple);
     Place(101, 1001, {{Death, T1, 1}});
