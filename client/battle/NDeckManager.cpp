@@ -25,6 +25,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/NumberText.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -400,6 +401,17 @@ NTroopDic::CardList NDeckManager::SingleTroopDeck(TroopType troopType, bool mast
     return {master};
 }
 
+std::optional<NTroopDic::CardList> NDeckManager::PrepareSingleTroop(TroopType troopType,
+                                                                    bool masterFallback) {
+    ClearPlayerList();
+    if (!NSession::Existing()) {
+        NLoadingBlockGui::CloseLoadingBlockGui();
+        return std::nullopt;
+    }
+    PrepareTroopSpots(0, troopType, NTroopsNo::TroopsNo_1);
+    return SingleTroopDeck(troopType, masterFallback);
+}
+
 std::vector<NPlayer*> NDeckManager::SpawnDeckAtOnce(const NTroopDic::CardList& deck, TroopType troopType,
                                                     NTroopsNo troopsNo, bool needCardRow,
                                                     const HeroFilter& filter) {
@@ -422,13 +434,11 @@ std::vector<NPlayer*> NDeckManager::SpawnDeckAtOnce(const NTroopDic::CardList& d
 eng::Task NDeckManager::SpawnSurvivalDeckCo() {
     constexpr TroopType troopType = TroopType::Troop_DeathTemple;
     constexpr NTroopsNo number = NTroopsNo::TroopsNo_1;
-    ClearPlayerList();
-    if (!NSession::Existing()) {
-        NLoadingBlockGui::CloseLoadingBlockGui();
+    const std::optional<NTroopDic::CardList> troop = PrepareSingleTroop(troopType, false);
+    if (!troop) {
         co_return;
     }
-    const NTroopDic::CardList deck = SingleTroopDeck(troopType, false);
-    PrepareTroopSpots(0, troopType, number);
+    const NTroopDic::CardList& deck = *troop;
     SpawnDeckAtOnce(deck, troopType, number, true, nullptr);
     MatchSkillMacro(deck, troopType, number);
     NotifySpawnDeck(false);
@@ -441,13 +451,11 @@ eng::Task NDeckManager::SpawnSurvivalDeckCo() {
 eng::Task NDeckManager::SpawnChallengeDeckCo() {
     constexpr TroopType troopType = TroopType::Troop_Pvp;
     constexpr NTroopsNo number = NTroopsNo::TroopsNo_1;
-    ClearPlayerList();
-    if (!NSession::Existing()) {
-        NLoadingBlockGui::CloseLoadingBlockGui();
+    const std::optional<NTroopDic::CardList> troop = PrepareSingleTroop(troopType, true);
+    if (!troop) {
         co_return;
     }
-    const NTroopDic::CardList deck = SingleTroopDeck(troopType, true);
-    PrepareTroopSpots(0, troopType, number);
+    const NTroopDic::CardList& deck = *troop;
     SpawnDeckAtOnce(deck, troopType, number, false, nullptr);
     NotifySpawnDeck(false);
     ShowDeckGauge(false);
@@ -459,13 +467,11 @@ eng::Task NDeckManager::SpawnChallengeDeckCo() {
 eng::Task NDeckManager::SpawnRoadTrialDeckCo() {
     constexpr TroopType troopType = TroopType::Troop_RoadTrial;
     constexpr NTroopsNo number = NTroopsNo::TroopsNo_1;
-    ClearPlayerList();
-    if (!NSession::Existing()) {
-        NLoadingBlockGui::CloseLoadingBlockGui();
+    const std::optional<NTroopDic::CardList> troop = PrepareSingleTroop(troopType, true);
+    if (!troop) {
         co_return;
     }
-    const NTroopDic::CardList deck = SingleTroopDeck(troopType, true);
-    PrepareTroopSpots(0, troopType, number);
+    const NTroopDic::CardList& deck = *troop;
     // A hero that fell earlier in the trial stays home for the rest of it.
     const std::vector<NPlayer*> spawned =
         SpawnDeckAtOnce(deck, troopType, number, true,

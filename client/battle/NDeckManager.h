@@ -4,6 +4,7 @@
 #include "client/model/NTroopDic.h"
 
 #include <functional>
+#include <optional>
 
 struct NStageData;
 
@@ -54,6 +55,9 @@ private:
     // Troop 1 of the type, or, for the modes that fight with the master hero when the type has no troop at
     // all, a copy of the master hero on slot 1.
     static NTroopDic::CardList SingleTroopDeck(TroopType troopType, bool masterFallback);
+    // The single-troop spawners' start: the side emptied and troop 1's spots prepared; nothing (and the
+    // loading cover closed) without a game-server session.
+    std::optional<NTroopDic::CardList> PrepareSingleTroop(TroopType troopType, bool masterFallback);
     // Spawns copies of the deck's heroes in one step; a hero without a table row (when asked), on a taken
     // slot, past its rental period or refused by the filter stays home. The units spawned, in deck order.
     std::vector<NPlayer*> SpawnDeckAtOnce(const NTroopDic::CardList& deck, TroopType troopType,
