@@ -65,6 +65,16 @@ public:
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();
 
+    // What a side asks of the battle manager when it has spawned or is beaten; each fan-out runs on the
+    // player's side first, then on the enemy side, each only when present.
+    void StartTimeScale(float duration, float inRatio, float outRatio, float toTimeScale);
+    bool IsUltimatePlaying(const NPlayer* exceptPlayer) const;
+    virtual void ClearAiAndUltimate(bool loackAi);
+    virtual void ClearUltimate();
+    void ClearBuffInst(bool exceptClearable);
+    void ClearExpireBuffInst();
+    virtual void OnNotify_OnSpawnDeck(bool /*force*/) {}
+
     // What the battle sides read of the state machine: the heading from the player's spot of a wave to the
     // enemies' (reversed with inverse), and a unit's class in the current wave's troop (0 when not in it).
     virtual eng::Quaternion GetHeadingRotate(int waveIdx, bool inverse);

@@ -30,7 +30,6 @@ public:
     eng::Ref<eng::SceneObject> m_BtnUltiSkipObj;
     eng::Ref<eng::GuiToggle> m_TgTactical;
     std::optional<NObjectTemplate> m_SkillPresentDlgPrefab;
-    std::vector<eng::Ref<NDeckInfoGui>> m_DeckInfoGuiList;
     bool m_ShowGameGui = true;
 
     void Awake() override;
@@ -56,6 +55,12 @@ public:
     // Shows a dead unit's drop on the battle screen after the wait; started on this screen.
     virtual eng::Task SpawnDropGuiCo(float waitTime, eng::SceneObject* spawnObj,
                                      NPlayerStateInfo::NDeathSpawnType deathSpawnType);
+
+    // The deck cards, one per deck slot 1 to 5 in order.
+    std::vector<eng::Ref<NDeckInfoGui>> m_DeckInfoGuiList;
+    // Hides every deck card, then shows the card of each slot that holds a unit of the player's side which
+    // is not summoned.
+    void InitDeckInfoGuiAllPlayer();
 
 private:
     std::string m_TimeText;

@@ -2,6 +2,9 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStoryData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NQuestInven.h"
@@ -113,4 +116,26 @@ void NStageInstance::UpdateWaveDeckExp() {
             m_WaveDeckExp[hero->CardSeq()] = static_cast<std::uint32_t>(hero->m_CardExp());
         }
     }
+}
+
+bool NStageInstance::CheckSpawnCardInst(const NStageData* stageData, const NCardInstance* cardInst) {
+    if (!stageData || !cardInst || cardInst->GetPeriodEndCheck()) {
+        return false;
+    }
+    if (stageData->m_GameMode != NGameMode::Story) {
+        return true;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NStoryData> story =
+        data ? data->FindStoryDataMap(stageData->m_StageIndex) : nullptr;
+    if (!story || !cardInst->CardData()) {
+        return true;
+    }
+    const int group = cardInst->CardData()->m_CardGroup;
+    for (int locked : story->LockHeros()) {
+        if (locked > 0 && locked == group) {
+            return false;
+        }
+    }
+    return true;
 }

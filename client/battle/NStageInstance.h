@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class NCardInstance;
+
 // The stage-attempt model: the current attempt, the last battle's result record and the account's stage
 // progress counters.
 class NStageInstance : public eng::Component {
@@ -81,6 +83,10 @@ private:
     NResultGameData m_ResultGameData;
     NGameMode m_StartedMode = NGameMode::None;
     std::map<std::uint64_t, std::uint32_t> m_WaveDeckExp;
+
+public:
+    // Whether a deck hero may fight in the stage at all.
+    static bool CheckSpawnCardInst(const NStageData* stageData, const NCardInstance* cardInst);
 };
 
 ENG_OPERATIONS(NStageInstance)
