@@ -10,6 +10,11 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+
+class NMainCamera;
+class NPlayer;
+class NPlayerStateInfo;
 
 // The battle's state machine, present only in a battle scene. So far it holds the state, the mode and the
 // counters that the mode requests read and write.
@@ -61,6 +66,24 @@ public:
     // Whether models are wanted in their battle form: a battle still running (before the clear), or a
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();
+
+    // What the enemy side calls on the battle manager.
+    eng::Ref<NMainCamera> m_MainCamera;
+    // The enemy side has spawned a wave.
+    virtual void OnNotify_OnEnemySpawnDeck() {}
+    // The slow-motion ramp when a side is beaten.
+    void StartTimeScale(float duration, float inRatio, float outRatio, float toTimeScale);
+    // Whether a unit of either side other than exceptPlayer plays its ultimate.
+    bool IsUltimatePlaying(const NPlayer* exceptPlayer) const;
+    // Clears both sides' AI states and ultimates, locking the AI when asked.
+    virtual void ClearAiAndUltimate(bool loackAi);
+    // One line of the battle log.
+    void AddGameLog(const std::string& strLog);
+    // Counts one fallen enemy in the kill table.
+    void KillCounter(const NPlayerStateInfo* stateinfo);
+    // The unit's class in the current wave's troop (0 when its card is not in it), and the enemy of a class.
+    int GetClassPlayer(const NPlayer* player) const;
+    NPlayer* GetPlayerByClass(int classId) const;
 };
 
 ENG_OPERATIONS(NGameManager)

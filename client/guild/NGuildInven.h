@@ -74,6 +74,10 @@ public:
     bool IsNew = false;
     int m_GuildLevel = 1;
 
+    // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
+    // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
+    static int GetTotalGateDamage();
+
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;

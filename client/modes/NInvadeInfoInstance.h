@@ -6,6 +6,7 @@
 #include "client/net/NetGuildSkillSimpleInfo.h"
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
+#include "client/net/TroopType.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,5 +50,26 @@ public:
         m_UserExp = 0;
         m_UserSkill = 0;
         m_UserSpecialSkill = 0;
+    }
+
+    // The formation of troop 1, 2 or 3; FormationType_32 when that value is None or for another number.
+    NFormationType GetFormation(int troopNo) const {
+        const NFormationType formations[] = {m_Fmt_1, m_Fmt_2, m_Fmt_3};
+        const NFormationType formation =
+            troopNo >= 1 && troopNo <= 3 ? formations[troopNo - 1] : NFormationType::FormationType_None;
+        return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+    }
+    // The weapons the target placed in an invasion troop; none for another troop type.
+    std::vector<NetInvadeWeaponTroop> GetDeckWeaponList(TroopType troopType, int troopNo) const {
+        std::vector<NetInvadeWeaponTroop> placed;
+        if (troopType != TroopType::Troop_Invade || !WeaponTroopList) {
+            return placed;
+        }
+        for (const NetInvadeWeaponTroop& weapon : *WeaponTroopList) {
+            if (weapon.troop_num == troopNo) {
+                placed.push_back(weapon);
+            }
+        }
+        return placed;
     }
 };
