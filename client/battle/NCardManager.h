@@ -133,6 +133,8 @@ public:
     void SetPlayerObjectList(PlayerList& deckObjList, bool exceptDeath,
                              const ObjectList* exceptObjList) const;
     void SetShader(std::string_view shaderName, const ObjectList* excpetList);
+    // The given shader; with exceptTrAdd, materials on "Particles/Additive" keep theirs.
+    void SetShader(std::string_view shader, const ObjectList* excpetList, bool exceptTrAdd);
     void RecoverColor(const ObjectList* excpetList);
     void ClearFade(const ObjectList* excpetList);
     void RecoverShader(const ObjectList* excpetList);

@@ -9,6 +9,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/NSceneGameRootGui.h"
 #include "client/battle/NSkillInstance.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/realtime/NCinemaHandle.h"
@@ -801,7 +802,11 @@ void NEnemyManager::WinSteps() {
 }
 
 void NEnemyManager::HideBattleGui() {
-    // The battle screen's deck information, tactical panel and gauges go with the battle screen.
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->ShowDeckInfo(false);
+        screen->ShowTactical(false);
+        screen->ShowDeckGauge(false);
+    }
 }
 
 void NEnemyManager::OpenSurvivalInterval() {

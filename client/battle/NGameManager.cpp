@@ -1,5 +1,16 @@
 #include "client/battle/NGameManager.h"
 
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTroopData.h"
+#include "client/model/NCardInstance.h"
+#include "client/net/NSession.h"
+
 void NGameManager::Awake() {
     sm_GameManager = eng::Ref<NGameManager>(this);
 }
@@ -90,4 +101,48 @@ WealthType NGameManager::GetWealthByMode() const {
         default:
             return WealthType::None;
     }
+}
+
+eng::Quaternion NGameManager::GetHeadingRotate(int waveIdx, bool inverse) {
+    eng::Vector3 enemyPos{0.0f};
+    eng::Vector3 playerPos{0.0f};
+    if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
+        enemyPos = enemy->GetSpotPos(waveIdx);
+    }
+    if (const NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        playerPos = deck->GetSpotPos(waveIdx + 1);
+    }
+    const eng::Vector3 heading = inverse ? playerPos - enemyPos : enemyPos - playerPos;
+    return eng::Quaternion::LookRotation(heading, eng::Vectors::Up);
+}
+
+int NGameManager::GetClassPlayer(const NPlayer* player) const {
+    const NCardInstance* card = player ? player->CardInst() : nullptr;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!card || !card->CardData() || !data) {
+        return 0;
+    }
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const int wave = enemy ? enemy->m_WaveIndex : 0;
+    int troopKey = 0;
+    if (GetGameMode() == NGameMode::DeathTemple) {
+        if (std::shared_ptr<const NStageData> stage = data->FindStageData(70000 + wave)) {
+            const auto waves = stage->SpawnWaveTroopList();
+            troopKey = waves.empty() ? 0 : waves.front().m_Troop0;
+        }
+    } else if (const NSession* session = NSession::Existing()) {
+        troopKey = session->GetRandTroop(wave);
+    }
+    const std::shared_ptr<const NTroopData> troop = data->FindTroopData(troopKey);
+    if (!troop) {
+        return 0;
+    }
+    const auto cards = troop->CardList();
+    const auto classes = troop->ClassList();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == card->CardData()->m_CardIndex) {
+            return classes[i];
+        }
+    }
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/math/Quaternion.h"
 #include "engine/text/TimeSpan.h"
 
 #include <cstdint>
@@ -67,6 +68,10 @@ public:
     // challenge or friend PvP battle at any state.
     static bool IsGameModel();
 
+    // What the battle sides read of the state machine: the heading from the player's spot of a wave to the
+    // enemies' (reversed with inverse), and a unit's class in the current wave's troop (0 when not in it).
+    virtual eng::Quaternion GetHeadingRotate(int waveIdx, bool inverse);
+    int GetClassPlayer(const NPlayer* player) const;
     // What the enemy side calls on the battle manager.
     eng::Ref<NMainCamera> m_MainCamera;
     // The enemy side has spawned a wave.
@@ -81,8 +86,7 @@ public:
     void AddGameLog(const std::string& strLog);
     // Counts one fallen enemy in the kill table.
     void KillCounter(const NPlayerStateInfo* stateinfo);
-    // The unit's class in the current wave's troop (0 when its card is not in it), and the enemy of a class.
-    int GetClassPlayer(const NPlayer* player) const;
+    // The enemy of a class in the current wave's troop.
     NPlayer* GetPlayerByClass(int classId) const;
 };
 

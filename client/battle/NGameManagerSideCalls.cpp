@@ -1,5 +1,5 @@
-// The battle manager's operations that the sides call: class lookups in the current wave's troop, the kill
-// table, the ultimate test and the fan-outs to both sides.
+// The battle manager's operations that the sides call: the enemy of a class in the current wave's troop, the
+// kill table, the ultimate test and the fan-outs to both sides.
 #include "client/battle/NAiBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -76,25 +76,6 @@ void NGameManager::KillCounter(const NPlayerStateInfo* stateinfo) {
         return;
     }
     ++m_KillCounts[GetClassPlayer(stateinfo->m_Player.Get())];
-}
-
-int NGameManager::GetClassPlayer(const NPlayer* player) const {
-    const NCardInstance* card = player ? player->CardInst() : nullptr;
-    if (!card || !card->CardData()) {
-        return 0;
-    }
-    std::shared_ptr<const NTroopData> troop = CurrentWaveTroop(GetGameMode());
-    if (!troop) {
-        return 0;
-    }
-    const auto cards = troop->CardList();
-    const auto classes = troop->ClassList();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i] == card->CardData()->m_CardIndex) {
-            return classes[i];
-        }
-    }
-    return 0;
 }
 
 NPlayer* NGameManager::GetPlayerByClass(int classId) const {

@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
+#include "client/data/NConstants.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NConstantsCS.h"
@@ -11,6 +12,8 @@
 #include "client/data/NTableValue.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -492,4 +495,13 @@ void NCardData::PotentialCalculator(std::uint16_t grade, std::uint32_t point, st
     }
     percent = LevelFill(point, static_cast<std::uint32_t>(PotentialPoint(grade)),
                         static_cast<std::uint16_t>(enhance));
+}
+
+eng::SceneObject* NCardData::CreatePlayer() {
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants || !constants->NPlayerPrefab) {
+        eng::Log::Error("NConstants.sm_Instance.NPlayerPrefab is null.");
+        return nullptr;
+    }
+    return constants->NPlayerPrefab->Instantiate();
 }

@@ -16,6 +16,10 @@
 #include <string_view>
 #include <vector>
 
+class NPlayer;
+namespace eng {
+class SceneObject;
+}
 struct NAbilityData;
 struct NCardFactorData;
 struct NObjectTemplate;
@@ -163,6 +167,10 @@ struct NCardData {
     // The icon atlas at that path, loaded with caching for the current load step; null for an empty path or
     // when nothing loaded.
     static std::shared_ptr<const NObjectTemplate> LoadIconAtlas(const std::string& path);
+
+    // ---- unit objects ----
+    // A new unit object from the scene constants' unit template; none (logged) without the template.
+    static eng::SceneObject* CreatePlayer();
 
     ENG_RECORD(NCardData, ENG_FIELD(m_CardIndex), ENG_FIELD(m_CardDesignationNsId), ENG_FIELD(m_CardNameNsId),
                ENG_FIELD(m_InitGrade), ENG_FIELD(m_CardDescNsId), ENG_FIELD(m_JobType),
