@@ -97,20 +97,24 @@ bool IsSubWavePurpose(NWavePurpose purpose) {
            purpose == NWavePurpose::SurvivalWave5s;
 }
 
-// A spawn task leaves the sub-wave guard down however it ends: finished, ended early or stopped.
+// A spawn task leaves the sub-wave guard down however it ends before its closing steps (ended early or
+// stopped); once it has closed, the guard may already belong to the next sub-wave.
 class SpawnPendingGuard {
 public:
     explicit SpawnPendingGuard(NEnemyManager* side) : m_Side(side) {}
     SpawnPendingGuard(const SpawnPendingGuard&) = delete;
     SpawnPendingGuard& operator=(const SpawnPendingGuard&) = delete;
     ~SpawnPendingGuard() {
-        if (NEnemyManager* side = m_Side.Get()) {
+        NEnemyManager* side = m_Side.Get();
+        if (side && !m_Closed) {
             side->m_SpawnPending = false;
         }
     }
+    void Closed() { m_Closed = true; }
 
 private:
     eng::Ref<NEnemyManager> m_Side;
+    bool m_Closed = false;
 };
 
 }  // namespace
@@ -258,6 +262,7 @@ eng::Task NEnemyManager::SpawnWaveCo(float waitTime, bool spawnEff, bool randOff
     }
     UpdateRaidBossHpMana();
     CloseSpawn(true, false);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
@@ -322,6 +327,7 @@ eng::Task NEnemyManager::SpawnSurvivalWaveCo(float waitTime, bool spawnEff, bool
     }
     OnSpawnDeck();
     m_SpawnPending = false;
+    guard.Closed();
     AssetLoader::UnloadUnUsed();
     SetDeckEmotion(false);
     NLoadingBlockGui::CloseLoadingBlockGui();
@@ -358,6 +364,7 @@ eng::Task NEnemyManager::SpawnInvadeWave() {
         }
     }
     CloseSpawn(false, false);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
@@ -373,6 +380,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
     std::shared_ptr<NGuildInstance> rival = guilds ? guilds->Find_GuildInst(guilds->EnemyGuildSeq) : nullptr;
     if (!rival) {
         CloseSpawn(false, false);
+        guard.Closed();
         co_await eng::NextFrame{};
         co_return;
     }
@@ -417,6 +425,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
         }
     }
     CloseSpawn(false, false);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
@@ -451,6 +460,7 @@ eng::Task NEnemyManager::SpawnChallengeWave() {
     }
     ShowDeckGauge(false);
     CloseSpawn(false, true);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
@@ -506,6 +516,7 @@ eng::Task NEnemyManager::SpawnRoadTrialWave() {
     }
     ShowDeckGauge(false);
     CloseSpawn(false, true);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
@@ -541,6 +552,7 @@ eng::Task NEnemyManager::SpawnGameViewWave() {
         }
     }
     CloseSpawn(false, false);
+    guard.Closed();
     co_await eng::NextFrame{};
 }
 
