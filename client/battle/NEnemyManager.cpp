@@ -92,6 +92,20 @@ std::size_t PickIndex(std::size_t count) {
     return static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(count)));
 }
 
+// The attempt's drops of the enemies or of the traps; an attempt without them offers nothing, though its
+// mid-bosses still show their coins.
+NEnemyManager::NDropInfo& AttemptDrops(bool epic) {
+    static NEnemyManager::NDropInfo none;
+    none = NEnemyManager::NDropInfo();
+    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
+    if (!attempt) {
+        return none;
+    }
+    std::optional<NEnemyManager::NDropInfo>& drops =
+        epic ? attempt->TryGameData().m_EpicDropInfo : attempt->TryGameData().m_DropInfo;
+    return drops ? *drops : none;
+}
+
 bool IsSubWavePurpose(NWavePurpose purpose) {
     return purpose == NWavePurpose::SurvivalWave || purpose == NWavePurpose::SurvivalWave10s ||
            purpose == NWavePurpose::SurvivalWave5s;
@@ -256,10 +270,7 @@ eng::Task NEnemyManager::SpawnWaveCo(float waitTime, bool spawnEff, bool randOff
         }
         EquipPlayerList(troop.get(), TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
     }
-    if (NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-        attempt && attempt->TryGameData().m_DropInfo) {
-        AssignedDrop(*attempt->TryGameData().m_DropInfo, spawned);
-    }
+    AssignedDrop(AttemptDrops(false), spawned);
     UpdateRaidBossHpMana();
     CloseSpawn(true, false);
     guard.Closed();
@@ -317,10 +328,7 @@ eng::Task NEnemyManager::SpawnSurvivalWaveCo(float waitTime, bool spawnEff, bool
             co_return;
         }
     }
-    if (NStageInstance* attempt = NStageInstance::sm_Instance.Get();
-        attempt && attempt->TryGameData().m_DropInfo) {
-        AssignedDrop(*attempt->TryGameData().m_DropInfo, spawned);
-    }
+    AssignedDrop(AttemptDrops(false), spawned);
     UpdateRaidBossHpMana();
     if (NGameManager* battle = BattleManager()) {
         battle->OnNotify_OnEnemySpawnDeck();
@@ -1098,9 +1106,7 @@ eng::Task NEnemyManager::SpawnTrapCo() {
             }
         }
     }
-    if (attempt && attempt->TryGameData().m_EpicDropInfo) {
-        AssignedDrop(*attempt->TryGameData().m_EpicDropInfo, epics);
-    }
+    AssignedDrop(AttemptDrops(true), epics);
     co_await eng::NextFrame{};
 }
 
