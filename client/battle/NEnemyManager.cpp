@@ -131,6 +131,33 @@ private:
     bool m_Closed = false;
 };
 
+// The closing steps every spawner shares, up to its final yield.
+void CloseSpawn(NEnemyManager& side, SpawnPendingGuard& guard, bool callOnSpawnDeck, bool withVoice) {
+    if (NGameManager* battle = BattleManager()) {
+        battle->OnNotify_OnEnemySpawnDeck();
+    }
+    if (callOnSpawnDeck) {
+        side.OnSpawnDeck();
+    }
+    side.m_SpawnPending = false;
+    guard.Closed();
+    side.SetDeckEmotion(withVoice);
+}
+
+// A league opponent's deck: its troop, or its master hero alone on slot 1 when the troop is empty.
+NTroopDic::CardList OpponentDeck(const NTroopDic& troops, const NCardInstance* master) {
+    if (!troops.Empty()) {
+        return troops.GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1);
+    }
+    NTroopDic::CardList deck;
+    if (master) {
+        auto alone = std::make_shared<NCardInstance>(*master);
+        alone->SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
+        deck.push_back(std::move(alone));
+    }
+    return deck;
+}
+
 }  // namespace
 
 void NEnemyManager::Awake() {
@@ -222,17 +249,6 @@ eng::Task NEnemyManager::SpawnTroopCo(const NTroopData& troop, const NStageData&
     }
 }
 
-void NEnemyManager::CloseSpawn(bool callOnSpawnDeck, bool withVoice) {
-    if (NGameManager* battle = BattleManager()) {
-        battle->OnNotify_OnEnemySpawnDeck();
-    }
-    if (callOnSpawnDeck) {
-        OnSpawnDeck();
-    }
-    m_SpawnPending = false;
-    SetDeckEmotion(withVoice);
-}
-
 eng::Task NEnemyManager::SpawnWaveCo(float waitTime, bool spawnEff, bool randOff) {
     SpawnPendingGuard guard(this);
     eng::Ref<NEnemyManager> self(this);
@@ -272,8 +288,7 @@ eng::Task NEnemyManager::SpawnWaveCo(float waitTime, bool spawnEff, bool randOff
     }
     AssignedDrop(AttemptDrops(false), spawned);
     UpdateRaidBossHpMana();
-    CloseSpawn(true, false);
-    guard.Closed();
+    CloseSpawn(*this, guard, true, false);
     co_await eng::NextFrame{};
 }
 
@@ -371,8 +386,7 @@ eng::Task NEnemyManager::SpawnInvadeWave() {
             record->m_Player->m_DestroyOnDeath = true;
         }
     }
-    CloseSpawn(false, false);
-    guard.Closed();
+    CloseSpawn(*this, guard, false, false);
     co_await eng::NextFrame{};
 }
 
@@ -387,8 +401,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
     }
     std::shared_ptr<NGuildInstance> rival = guilds ? guilds->Find_GuildInst(guilds->EnemyGuildSeq) : nullptr;
     if (!rival) {
-        CloseSpawn(false, false);
-        guard.Closed();
+        CloseSpawn(*this, guard, false, false);
         co_await eng::NextFrame{};
         co_return;
     }
@@ -432,8 +445,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
             }
         }
     }
-    CloseSpawn(false, false);
-    guard.Closed();
+    CloseSpawn(*this, guard, false, false);
     co_await eng::NextFrame{};
 }
 
@@ -445,17 +457,8 @@ eng::Task NEnemyManager::SpawnChallengeWave() {
         co_return;
     }
     const NPvpEnemyInfo& rival = *league->m_PvpEnemyInfo;
-    NFormationType formation = rival.m_FormationType;
-    NTroopDic::CardList deck;
-    if (rival.m_TroopDic.Empty()) {
-        if (rival.m_MasterCardInst) {
-            auto master = std::make_shared<NCardInstance>(*rival.m_MasterCardInst);
-            master->SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
-            deck.push_back(std::move(master));
-        }
-    } else {
-        deck = rival.m_TroopDic.GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1);
-    }
+    const NFormationType formation = rival.m_FormationType;
+    const NTroopDic::CardList deck = OpponentDeck(rival.m_TroopDic, rival.m_MasterCardInst.get());
     if (deck.empty()) {
         co_return;
     }
@@ -467,8 +470,7 @@ eng::Task NEnemyManager::SpawnChallengeWave() {
         }
     }
     ShowDeckGauge(false);
-    CloseSpawn(false, true);
-    guard.Closed();
+    CloseSpawn(*this, guard, false, true);
     co_await eng::NextFrame{};
 }
 
@@ -480,17 +482,11 @@ eng::Task NEnemyManager::SpawnRoadTrialWave() {
         co_return;
     }
     const NRoadTrialMatchInfo& rival = *trial->RoadTrialMatchInfo;
-    NTroopDic::CardList deck;
-    if (rival.m_TroopDic.Empty()) {
-        // A rival without a troop fights with its master hero: its own record, level and road-trial rates.
-        if (rival.m_Master_card) {
-            auto master = std::make_shared<NCardInstance>(*rival.m_Master_card);
-            master->SetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 1);
-            deck.push_back(std::move(master));
-        }
-    } else {
-        deck = rival.m_TroopDic.GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1);
-    }
+    // A rival without a troop fights with its master hero: its own record, level and road-trial rates.
+    const std::optional<NCardInstance> master =
+        rival.m_Master_card ? std::optional<NCardInstance>(NCardInstance(*rival.m_Master_card))
+                            : std::nullopt;
+    const NTroopDic::CardList deck = OpponentDeck(rival.m_TroopDic, master ? &*master : nullptr);
     if (deck.empty()) {
         co_return;
     }
@@ -523,8 +519,7 @@ eng::Task NEnemyManager::SpawnRoadTrialWave() {
         ability->SetMana(static_cast<int>(std::lround(static_cast<double>(ability->Mana()) * mpRate)));
     }
     ShowDeckGauge(false);
-    CloseSpawn(false, true);
-    guard.Closed();
+    CloseSpawn(*this, guard, false, true);
     co_await eng::NextFrame{};
 }
 
@@ -559,8 +554,7 @@ eng::Task NEnemyManager::SpawnGameViewWave() {
             co_return;
         }
     }
-    CloseSpawn(false, false);
-    guard.Closed();
+    CloseSpawn(*this, guard, false, false);
     co_await eng::NextFrame{};
 }
 

@@ -82,8 +82,6 @@ private:
     // Spawns the slots of a troop row as table enemies, 0.2 s apart; the spawned records join the list.
     eng::Task SpawnTroopCo(const NTroopData& troop, const NStageData& stage, const NSpawnTroopData& wave,
                            bool spawnEff, bool randOff, RecordList& spawned);
-    // The closing steps every spawner shares, up to its final yield.
-    void CloseSpawn(bool callOnSpawnDeck, bool withVoice);
     // The wave row the goal reads, and its purpose (Eliminate without a row).
     const NSpawnTroopData* CurrentWaveRow(std::vector<NSpawnTroopData>& rows) const;
     // How many roster records are finished, and whether all are.
