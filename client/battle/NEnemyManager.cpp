@@ -374,6 +374,11 @@ eng::Task NEnemyManager::SpawnInvadeWave() {
         }
         deck.push_back(std::make_shared<NCardInstance>(*target->m_MasterInst));
     }
+    for (int tool = 1; tool <= 2; ++tool) {
+        if (std::shared_ptr<NCardInstance> defence = target->CreateDefenceToolCardInstance(troopNo, tool)) {
+            deck.push_back(std::move(defence));
+        }
+    }
     PrepareSpawnList(m_WaveIndex, true, TroopType::Troop_Invade, target->GetFormation(troopNo));
     for (const std::shared_ptr<NCardInstance>& hero : deck) {
         if (!hero) {

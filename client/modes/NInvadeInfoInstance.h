@@ -59,17 +59,9 @@ public:
             troopNo >= 1 && troopNo <= 3 ? formations[troopNo - 1] : NFormationType::FormationType_None;
         return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
     }
-    // The weapons the target placed in an invasion troop; none for another troop type.
-    std::vector<NetInvadeWeaponTroop> GetDeckWeaponList(TroopType troopType, int troopNo) const {
-        std::vector<NetInvadeWeaponTroop> placed;
-        if (troopType != TroopType::Troop_Invade || !WeaponTroopList) {
-            return placed;
-        }
-        for (const NetInvadeWeaponTroop& weapon : *WeaponTroopList) {
-            if (weapon.troop_num == troopNo) {
-                placed.push_back(weapon);
-            }
-        }
-        return placed;
-    }
+    // The tools the target placed in a troop (whatever the troop type asked for).
+    std::vector<NetInvadeWeaponTroop> GetDeckWeaponList(TroopType troopType, int troopNo) const;
+    // A battle-only hero for the target's tool in a defence slot (1 or 2) of a troop, standing behind the
+    // three heroes at deck slot 3 + slot; none without a placement there or without the tool's table row.
+    std::shared_ptr<NCardInstance> CreateDefenceToolCardInstance(int troopsNo, int slot) const;
 };

@@ -1,6 +1,8 @@
 // The enemy side's waves: table troops, the death temple's rotating stage and the opponents' decks.
+#include "client/data/NInvadeDefenceToolData.h"
 #include "client/guild/NGuildInven.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NInvadeInven.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -239,6 +241,55 @@ TEST_F(EnemyManagerTest, DefaultGuardsStandAtTheTopLevel) {
     for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
         EXPECT_EQ(record->m_Player->CardInst()->Level(), 30);
         EXPECT_TRUE(NCardManager::IsBattleSeq(record->m_Player->CardInst()->Card_Seq()));
+    }
+}
+
+TEST_F(EnemyManagerTest, InvasionWaveFightsTheTargetsTroopOfTheWave) {
+    NInvadeDefenceToolData tool;
+    tool.m_Index = 31;
+    tool.m_CardIndex = 203;
+    struct Case {
+        const char* name;
+        bool heroes;
+        bool tool;
+        std::vector<int> cards;
+    };
+    const Case cases[] = {
+        {"its heroes and its tool behind them", true, true, {201, 202, 203}},
+        {"a troop without heroes or tools: the master hero", false, false, {202}},
+        {"a tool alone", false, true, {203}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        testsupport::SetTableRows(m_Data->m_xmlInvadeDefenceToolDataLoad, m_Data->m_InvadeDefenceToolDataMap,
+                                  {tool}, &NInvadeDefenceToolData::m_Index);
+        auto* invade = eng::SceneObject::Create("Invade")->AddComponent<NInvadeInven>();
+        NInvadeInfoInstance& target = invade->TargetOf(false);
+        target.m_MasterInst = std::make_shared<NCardInstance>(m_Data->FindCardData(202));
+        m_Enemy->m_WaveIndex = 1;
+        if (c.heroes) {
+            for (int i = 0; i < 2; ++i) {
+                auto hero = std::make_shared<NCardInstance>(m_Data->FindCardData(201 + i));
+                hero->SetCard_Seq(100 + i);
+                hero->SetDeckSlotPos(TroopType::Troop_Invade, NTroopsNo::TroopsNo_2,
+                                     static_cast<std::uint8_t>(i + 1));
+                target.m_TroopDic.TroopJoin(hero);
+            }
+        }
+        target.WeaponTroopList = std::vector<NetInvadeWeaponTroop>{};
+        if (c.tool) {
+            target.WeaponTroopList->push_back({31, 2, 1});
+        }
+        RunSpawn(m_Enemy->SpawnInvadeWave());
+        std::vector<int> cards;
+        for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
+            const NPlayer* unit = record->m_Player.Get();
+            cards.push_back(unit->CardInst()->CardData()->m_CardIndex);
+            // The tool stands behind the heroes and goes when it falls.
+            EXPECT_EQ(unit->m_DestroyOnDeath, record->m_DeckSlot > 3) << c.name;
+        }
+        EXPECT_EQ(cards, c.cards) << c.name;
+        TearDown();
     }
 }
 
