@@ -8,6 +8,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace eng {
+class BoxCollider;
 class Camera;
 class Component;
 class LodGroup;
@@ -153,6 +155,8 @@ public:
     // In a battle the unscaled frame time grows with the speed-up above the default acceleration, so effects
     // on real time keep pace with an accelerated battle; elsewhere the unscaled frame time.
     static float UnscaledGameDeltaTime();
+    // The 8 corners of the box collider's box in its own space (centre +/- half size); none for no collider.
+    static std::optional<std::array<eng::Vector3, 8>> GetPointsInBoxCollider(const eng::BoxCollider* b);
     // Lasts at least one frame and ends on the first resume after the real seconds have passed.
     static eng::Task WaitForRealSecondsCo(float time);
 

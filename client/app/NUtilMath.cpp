@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LodGroup.h"
 #include "engine/scene3d/Renderer.h"
@@ -481,4 +482,17 @@ std::optional<std::vector<NetRewardData>> NUtil::BringTogether(const std::vector
         same->RewardCount = static_cast<std::uint32_t>(std::min(sum, kTop));
     }
     return merged;
+}
+
+std::optional<std::array<eng::Vector3, 8>> NUtil::GetPointsInBoxCollider(const eng::BoxCollider* b) {
+    if (!b) {
+        return std::nullopt;
+    }
+    const eng::Vector3 half = b->Size() * 0.5f;
+    std::array<eng::Vector3, 8> points{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i] = b->Center() + eng::Vector3{i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                               i & 4 ? half.z : -half.z};
+    }
+    return points;
 }

@@ -11,8 +11,11 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
+class NMainCamera;
 class NPlayer;
+class NPlayerStateInfo;
 
 // The battle's state machine, present only in a battle scene. So far it holds the state, the mode and the
 // counters that the mode requests read and write.
@@ -79,6 +82,22 @@ public:
     // enemies' (reversed with inverse), and a unit's class in the current wave's troop (0 when not in it).
     virtual eng::Quaternion GetHeadingRotate(int waveIdx, bool inverse);
     int GetClassPlayer(const NPlayer* player) const;
+    // What the enemy side calls on the battle manager.
+    eng::Ref<NMainCamera> m_MainCamera;
+    // The enemy side has spawned a wave.
+    virtual void OnNotify_OnEnemySpawnDeck() {}
+    // The slow-motion ramp when a side is beaten.
+    void StartTimeScale(float duration, float inRatio, float outRatio, float toTimeScale);
+    // Whether a unit of either side other than exceptPlayer plays its ultimate.
+    bool IsUltimatePlaying(const NPlayer* exceptPlayer) const;
+    // Clears both sides' AI states and ultimates, locking the AI when asked.
+    virtual void ClearAiAndUltimate(bool loackAi);
+    // One line of the battle log.
+    void AddGameLog(const std::string& strLog);
+    // Counts one fallen enemy in the kill table.
+    void KillCounter(const NPlayerStateInfo* stateinfo);
+    // The enemy of a class in the current wave's troop.
+    NPlayer* GetPlayerByClass(int classId) const;
 };
 
 ENG_OPERATIONS(NGameManager)

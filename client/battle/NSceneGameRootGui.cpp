@@ -113,3 +113,17 @@ void NSceneGameRootGui::InitDeckInfoGuiAllPlayer() {
         }
     }
 }
+
+void NSceneGameRootGui::ShowDeckInfo(bool show) {
+    m_ShowDeckInfo = show;
+    if (m_DeckInfoGroup) {
+        m_DeckInfoGroup->SetActive(show);
+    }
+}
+
+void NSceneGameRootGui::ShowTactical(bool show) {
+    m_ShowTactical = show;
+    if (m_TacticalGroup) {
+        m_TacticalGroup->SetActive(show);
+    }
+}

@@ -62,6 +62,17 @@ public:
     // is not summoned.
     void InitDeckInfoGuiAllPlayer();
 
+    // The deck information, tactical panel and gauge parts of the screen, shown or hidden (their group
+    // objects follow when the screen has them).
+    eng::Ref<eng::SceneObject> m_DeckInfoGroup;
+    eng::Ref<eng::SceneObject> m_TacticalGroup;
+    bool m_ShowDeckInfo = true;
+    bool m_ShowTactical = true;
+    bool m_ShowDeckGauge = true;
+    void ShowDeckInfo(bool show);
+    void ShowTactical(bool show);
+    void ShowDeckGauge(bool show) { m_ShowDeckGauge = show; }
+
 private:
     std::string m_TimeText;
     float m_BtnUltiSkipOffTime = 0.0f;

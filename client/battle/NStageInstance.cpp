@@ -27,7 +27,7 @@ void NStageInstance::OnDestroy() {
 static const NSessionStores::Join kSessionStore{7, "NStageInstance",
                                                 &NSessionStores::ClearInstance<NStageInstance>};
 void NStageInstance::UpdateDropRewardInfo(NDropRewardType type, const NetDropRewardInfo& info) {
-    NTryGameData::DropInfo drop;
+    NTryGameData::NDropInfo drop;
     drop.m_DropGold = info.is_drop_gold;
     for (std::uint32_t index : info.drop_card_indices) {
         drop.m_DropCardList.push_back(static_cast<int>(index));
@@ -36,11 +36,10 @@ void NStageInstance::UpdateDropRewardInfo(NDropRewardType type, const NetDropRew
         drop.m_DropItemList.push_back(static_cast<int>(index));
     }
     if (type == NDropRewardType::Trap) {
-        m_TryGameData.m_TrapDropInfo = std::move(drop);
-        m_TryGameData.m_TrapDropRuby = info.is_drop_ruby;
+        m_TryGameData.m_EpicDropInfo = std::move(drop);
     } else {
+        drop.m_DropRuby = info.is_drop_ruby;
         m_TryGameData.m_DropInfo = std::move(drop);
-        m_TryGameData.m_DropRuby = info.is_drop_ruby;
     }
 }
 

@@ -20,29 +20,30 @@ struct NTryGameData {
     // The scene variant the battle uses, drawn when the stage is set.
     int m_RandStageIdx = 0;
 
-    // What the attempt drops, as its start answer gave it.
-    struct DropInfo {
+    // What the start answer promised to drop, and which of it the battle has given out (the enemy side sets
+    // the flags as it hands the drops out).
+    struct NDropInfo {
         bool m_DropGold = false;
+        bool m_DropGoldFlag = false;
+        bool m_DropRuby = false;
+        bool m_DropRubyFlag = false;
         std::vector<int> m_DropCardList;
         std::vector<int> m_DropItemList;
+        // One per entry of the card and item lists, true once given out; empty when not armed.
+        std::vector<bool> m_DropCardFlagList;
+        std::vector<bool> m_DropItemFlagList;
     };
-
     // The attempt's key from the start answer; the clear, wave and continue requests send it back.
     std::string m_GameKey;
-
     // The heroes the attempt rewards; the battle loading consumes the list.
     std::optional<std::vector<std::uint32_t>> m_RewardCardIndexList;
-    std::optional<DropInfo> m_DropInfo;
-    // What the stage's traps may drop, kept apart from the enemies' drops.
-    std::optional<DropInfo> m_TrapDropInfo;
-    bool m_DropRuby = false;
-    bool m_TrapDropRuby = false;
+    std::optional<NDropInfo> m_DropInfo;
+    // The drops of the stage's traps, kept apart from the enemies' drops.
+    std::optional<NDropInfo> m_EpicDropInfo;
     // Forgets both drop lists before a start answer fills them again.
     void ClearDropFlag() {
         m_DropInfo.reset();
-        m_TrapDropInfo.reset();
-        m_DropRuby = false;
-        m_TrapDropRuby = false;
+        m_EpicDropInfo.reset();
     }
     // The trap ids placed for this attempt.
     std::optional<std::vector<int>> m_WaveTrapList;

@@ -1,5 +1,7 @@
 #include "client/guild/NGuildInven.h"
 
+#include "client/battle/NEnemyManager.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSessionStores.h"
@@ -53,3 +55,19 @@ float NGuildInven::GetLabAbility_Training_ExpPerTime(std::uint16_t level) {
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{4, "NGuildInven",
                                                 &NSessionStores::ClearInstance<NGuildInven>};
+
+int NGuildInven::GetTotalGateDamage() {
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!enemy) {
+        return 0;
+    }
+    const int factor = NConstants::GUILD_WAR_GATE_DAMAGE_FACTOR;
+    const int kills = enemy->DeckTotalKill();
+    const int roster = static_cast<int>(enemy->m_PlayerList.size());
+    const int bonus = kills == roster ? NConstants::GUILD_WAR_GATE_DAMAGE_BONUS : 0;
+    const int part = kills >= 1 && roster >= 1
+                         ? static_cast<int>(static_cast<float>(kills) / static_cast<float>(roster) *
+                                            static_cast<float>(factor))
+                         : 0;
+    return std::clamp(bonus + part, 0, factor + bonus);
+}

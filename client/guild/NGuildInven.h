@@ -77,6 +77,10 @@ public:
     // The guild's researched skills, as the guild replies last told them.
     std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
+    // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
+    // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
+    static int GetTotalGateDamage();
+
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;

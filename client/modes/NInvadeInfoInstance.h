@@ -6,6 +6,7 @@
 #include "client/net/NetGuildSkillSimpleInfo.h"
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
+#include "client/net/TroopType.h"
 
 #include <cstdint>
 #include <memory>
@@ -77,4 +78,17 @@ public:
         m_UserSkill = 0;
         m_UserSpecialSkill = 0;
     }
+
+    // The formation of troop 1, 2 or 3; FormationType_32 when that value is None or for another number.
+    NFormationType GetFormation(int troopNo) const {
+        const NFormationType formations[] = {m_Fmt_1, m_Fmt_2, m_Fmt_3};
+        const NFormationType formation =
+            troopNo >= 1 && troopNo <= 3 ? formations[troopNo - 1] : NFormationType::FormationType_None;
+        return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+    }
+    // The tools the target placed in a troop (whatever the troop type asked for).
+    std::vector<NetInvadeWeaponTroop> GetDeckWeaponList(TroopType troopType, int troopNo) const;
+    // A battle-only hero for the target's tool in a defence slot (1 or 2) of a troop, standing behind the
+    // three heroes at deck slot 3 + slot; none without a placement there or without the tool's table row.
+    std::shared_ptr<NCardInstance> CreateDefenceToolCardInstance(int troopsNo, int slot) const;
 };

@@ -1,6 +1,9 @@
 #include "client/modes/NInvadeInven.h"
 
+#include "client/battle/NEnemyManager.h"
 #include "client/net/NSessionStores.h"
+
+#include <algorithm>
 
 void NInvadeInven::Awake() {
     sm_Instance = eng::Ref<NInvadeInven>(this);
@@ -42,4 +45,21 @@ void NInvadeInven::Clear() {
     WeaponList.clear();
     WeaponTroopList.clear();
     InvadeHistoryList.clear();
+}
+
+NInvadeInfoInstance* NInvadeInven::FindInvadeInfo() const {
+    return (IsRevengeState ? InvadeRevengeInfo : InvadeTargetInfo).get();
+}
+
+int NInvadeInven::GetInvadeProgress(bool enemyAllDown) {
+    if (enemyAllDown) {
+        return 100;
+    }
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!enemy) {
+        return 0;
+    }
+    const long long progress =
+        static_cast<long long>(enemy->m_WaveIndex) * 30 + static_cast<long long>(enemy->DeckTotalKill()) * 2;
+    return static_cast<int>(std::clamp(progress, 0LL, 100LL));
 }

@@ -49,6 +49,15 @@ public:
         return IsRevengeState ? InvadeRevengeInfo.get() : InvadeTargetInfo.get();
     }
     void Clear();
+
+    // The target being fought: the revenge target in revenge state, else the invasion target; none when
+    // that record is absent.
+    NInvadeInfoInstance* FindInvadeInfo() const;
+    // How far the invasion got: 100 when every enemy is down, else 30 per beaten troop and 2 per kill of the
+    // enemy side, kept within 0 to 100.
+    static int GetInvadeProgress(bool enemyAllDown);
+    // An invasion is fought against the target's three troops.
+    static int GetWaveCount() { return 3; }
 };
 
 ENG_OPERATIONS(NInvadeInven)

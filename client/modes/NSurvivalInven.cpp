@@ -1,10 +1,12 @@
 #include "client/modes/NSurvivalInven.h"
 
+#include "client/battle/NEnemyManager.h"
 #include "client/net/NSessionStores.h"
 
 #include "client/data/NDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 void NDeathTempleInfo::SetSurvivalLeaguePoint(std::uint32_t lp) {
     m_Lp = lp;
@@ -49,3 +51,12 @@ void NSurvivalInven::Clear() {
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{27, "NSurvivalInven",
                                                 &NSessionStores::ClearInstance<NSurvivalInven>};
+
+int NSurvivalInven::GetTotalSurvivalPoint() {
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!enemy) {
+        return 0;
+    }
+    const double wave = enemy->m_WaveIndex;
+    return static_cast<int>(std::lround(wave * wave * 0.8));
+}

@@ -60,6 +60,9 @@ public:
     void OnRecv_PvpRankingLists(RankingsType type,
                                 const std::vector<std::optional<NetDeathTempleRankingInfo>>* rows);
     void Clear();
+
+    // The run's points: round(w x w x 0.8) for the enemy side's wave index w; 0 without an enemy side.
+    static int GetTotalSurvivalPoint();
 };
 
 ENG_OPERATIONS(NSurvivalInven)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The running tutorial's screen. What the battle asks of it so far: whether a tutorial is playing (its data
+// is loaded), which holds the battle's wave timers and lets a won wave wait.
+class NTutorialManagerGui : public eng::Component {
+    ENG_CLASS(NTutorialManagerGui, eng::Component)
+public:
+    static inline eng::Ref<NTutorialManagerGui> sm_Instance;
+
+    // The loaded tutorial's index; 0 while none is loaded.
+    int m_TutorialIndex = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    bool IsTutoPlaying() const { return m_TutorialIndex > 0; }
+    // Whether a tutorial manager exists and plays one.
+    static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
+};
+
+ENG_OPERATIONS(NTutorialManagerGui)
