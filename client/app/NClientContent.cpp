@@ -9,6 +9,8 @@
 #include "client/app/NLogoManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/battle/NGameDamageGui.h"
+#include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -228,7 +230,11 @@ void RegisterScenes() {
 void NClientContent::Register() {
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
+    eng::Layers::Define(kPlayerLayer, "Player");
+    eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();
+    NGameDamageGui::RegisterTemplate();
+    NGameLog::RegisterTemplate();
 }

@@ -81,6 +81,10 @@ private:
     NResultGameData m_ResultGameData;
     NGameMode m_StartedMode = NGameMode::None;
     std::map<std::uint64_t, std::uint32_t> m_WaveDeckExp;
+
+public:
+    // Applies the attempt's start to the battle that begins.
+    void ApplyGameStart() {}
 };
 
 ENG_OPERATIONS(NStageInstance)

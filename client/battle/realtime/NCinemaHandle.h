@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class CutScene;
+}
+
+// Plays a unit's skill cinematics: each is a cut-scene template built under the scene's spawn root (or its
+// out-of-view root) and played at the unit's place.
+class NCinemaHandle : public eng::Component {
+    ENG_CLASS(NCinemaHandle, eng::Component)
+public:
+    // Builds and plays the cinematic at the path; none when the template is not there or is no cut-scene.
+    eng::SceneObject* PlayCine(std::string_view syncResPath, const eng::Vector3& scale, float playbackRate,
+                               bool useTimeScale, bool spawnRootOut);
+    // True when the first cinematic loops.
+    bool IsLoopCine() const;
+    // True while a cinematic plays.
+    bool IsPlayingCine() const;
+    void ShowCine(bool show);
+    // Stops and removes every cinematic.
+    void StopCine();
+
+private:
+    std::vector<eng::Ref<eng::CutScene>> m_CineList;
+};
+
+ENG_OPERATIONS(NCinemaHandle)
