@@ -57,15 +57,18 @@ eng::TimeSpan NGameManager::GetPlayTime() const {
 }
 
 void NGameManager::ProcGame() {
-    if (m_MonopolyTime > 0.0f && !NGamePauseDlg::sm_Instance) {
-        m_MonopolyTime -= NUtil::UnscaledDeltaTime();
-    }
-    if (IsUltimatePlaying(nullptr)) {
-        // An ultimate ends any freeze: its cinematic owns the speed.
-        m_MonopolyTime = 0.0f;
-        ClearMonopolyTime();
-    } else if (m_MonopolyTime <= 0.0f) {
-        ClearMonopolyTime();
+    // Only a running freeze is counted and ended: outside one the speed belongs to the pause and the ramp.
+    if (m_MonopolyTime > 0.0f) {
+        if (!NGamePauseDlg::sm_Instance) {
+            m_MonopolyTime -= NUtil::UnscaledDeltaTime();
+        }
+        if (IsUltimatePlaying(nullptr)) {
+            // An ultimate ends the freeze: its cinematic owns the speed.
+            m_MonopolyTime = 0.0f;
+            ClearMonopolyTime();
+        } else if (m_MonopolyTime <= 0.0f) {
+            ClearMonopolyTime();
+        }
     }
 
     if (m_SkillWaitTime > 0.0f) {
