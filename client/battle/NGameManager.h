@@ -242,6 +242,8 @@ public:
     virtual void UpdateTime();
     void StartTimeScale(float duration, float inRatio, float outRatio, float toTimeScale);
     void Update_GameTimeScaleData();
+    // Everything but the unit slows down for the freeze time while its active skill starts.
+    void StartSkillFreeze(NPlayer* nPlayer);
     void SetMonopolyTimeScale(bool updateTime);
     void ClearMonopolyTime();
     bool IsUltimatePlaying(const NPlayer* exceptPlayer) const;

@@ -77,10 +77,7 @@ void NGameManager::OnNotify_OnSkill(NPlayer* nPlayer, const NSkillData* skillDat
     bool frozen = false;
     constexpr float kFocusTime = NConstantsCS::GameSetting::SkillMonopolyTime;
     if (freezeCandidate && animationMatches && kFocusTime > 0.0f) {
-        m_MonopolyTime = kFocusTime;
-        SetMonopolyTimeScale(true);
-        nPlayer->StartZeroTimeUpdater();
-        m_MonopolyPlayerList.emplace_back(nPlayer);
+        StartSkillFreeze(nPlayer);
         frozen = true;
     }
 

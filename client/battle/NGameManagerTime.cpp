@@ -228,6 +228,15 @@ void NGameManager::Update_GameTimeScaleData() {
 
 // ---- Skill freeze ----
 
+void NGameManager::StartSkillFreeze(NPlayer* nPlayer) {
+    m_MonopolyTime = NConstantsCS::GameSetting::SkillMonopolyTime;
+    SetMonopolyTimeScale(true);
+    if (nPlayer) {
+        nPlayer->StartZeroTimeUpdater();
+        m_MonopolyPlayerList.emplace_back(nPlayer);
+    }
+}
+
 void NGameManager::SetMonopolyTimeScale(bool updateTime) {
     using Setting = NConstantsCS::GameSetting;
     const NGameOption* option = NGameOption::sm_Instance.Get();
