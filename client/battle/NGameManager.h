@@ -259,7 +259,8 @@ public:
                                   const eng::CutScene* cutScene);
     void AddVitalDeal(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer, int dealValue);
     void AddGameLog(const std::string& strLog);
-    void PrintSkillPermission(NSkillPermission sp);
+    // Logs why a skill may not be used, on the running battle.
+    static void PrintSkillPermission(NSkillPermission sp);
     void KillCounter(const NPlayerStateInfo* stateinfo);
     int GetKillCount() const;
     int GetKillCount(std::uint16_t card_class) const;

@@ -184,7 +184,7 @@ constexpr std::uint32_t kAdvantageOutline = 0xFFED00FF;
 
 void NGameManager::AddVitalDeal(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer,
                                 int dealValue) {
-    eng::SceneObject* uiCam = m_UiCam.Get();
+    eng::SceneObject* uiCam = UI_Cam();
     const NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get();
     if (!uiCam || dealValue == 0 || !nPlayer || (gui && !gui->ShowGameGui()) ||
         m_GameState >= NGameState::NGameState_GameClearWait) {
@@ -362,8 +362,7 @@ std::shared_ptr<const NTroopData> WaveTroop(bool survivalRows) {
 
 int NGameManager::GetClassPlayer(const NPlayer* player) const {
     const NCardInstance* card = player ? player->CardInst() : nullptr;
-    const auto cardData = card ? card->CardData() : nullptr;
-    if (!cardData) {
+    if (!card) {
         return 0;
     }
     std::shared_ptr<const NTroopData> troop = WaveTroop(GetGameMode() == NGameMode::DeathTemple);
@@ -373,7 +372,7 @@ int NGameManager::GetClassPlayer(const NPlayer* player) const {
     const auto cards = troop->CardList();
     const auto classes = troop->ClassList();
     for (std::size_t i = 0; i < cards.size() && i < classes.size(); ++i) {
-        if (cards[i] == cardData->m_CardIndex) {
+        if (cards[i] == static_cast<int>(card->CardIndex())) {
             return classes[i];
         }
     }
