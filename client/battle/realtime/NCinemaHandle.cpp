@@ -2,6 +2,7 @@
 
 #include "client/battle/realtime/NCineConfig.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,11 @@
 
 eng::SceneObject* NCinemaHandle::PlayCine(std::string_view syncResPath, const eng::Vector3& scale,
                                           float playbackRate, bool useTimeScale, bool spawnRootOut) {
+    // The path comes from the skill table: it must stay a key inside the bundles.
+    if (!NBundlePath::IsSafe(syncResPath)) {
+        eng::Log::Error("NCinemaHandle::PlayCine - refused path " + std::string(syncResPath));
+        return nullptr;
+    }
     auto res =
         AssetLoader::LoadAsset<NObjectTemplate>(syncResPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!res) {
