@@ -10,6 +10,8 @@
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/NGameDamageGui.h"
+#include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -234,4 +236,6 @@ void NClientContent::Register() {
     RegisterScenes();
     NLobbyContent::Register();
     NBattleContent::Register();
+    NGameDamageGui::RegisterTemplate();
+    NGameLog::RegisterTemplate();
 }

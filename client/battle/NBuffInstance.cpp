@@ -112,9 +112,9 @@ struct Stage {
 Stage CurrentStage() {
     Stage stage;
     if (const NGameManager* manager = NGameManager::sm_GameManager.Get()) {
-        stage.W = std::clamp(static_cast<float>(manager->GetStageWorldByGameMode() - 1), 0.0f, 10.0f);
+        stage.W = std::clamp(manager->GetStageWorldByGameMode() - 1.0f, 0.0f, 10.0f);
         stage.F = manager->GetStageFactorByGameMode();
-        stage.D = static_cast<float>(manager->GetStageDifficultByGameMode());
+        stage.D = manager->GetStageDifficultByGameMode();
     }
     return stage;
 }

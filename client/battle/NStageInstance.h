@@ -87,6 +87,8 @@ private:
 public:
     // Whether a deck hero may fight in the stage at all.
     static bool CheckSpawnCardInst(const NStageData* stageData, const NCardInstance* cardInst);
+    // Applies the attempt's start to the battle that begins.
+    void ApplyGameStart() {}
 };
 
 ENG_OPERATIONS(NStageInstance)

@@ -1,5 +1,7 @@
 #include "client/modes/NMercenaryInven.h"
 
+#include "client/battle/NGameManager.h"
+#include "client/data/NConstants.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
@@ -18,6 +20,29 @@ bool NMercenaryInven::IsEffectiveHire() const {
         return false;
     }
     return NSession::ServerNow() < HireInfo->expire_date;
+}
+
+std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfoForGame() const {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle || !IsEffectiveHire()) {
+        return std::nullopt;
+    }
+    switch (battle->GetGameMode()) {
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon:
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+        case NGameMode::DeathTemple:
+        case NGameMode::Raid:
+            return NMercenaryInfo{"", 0, HireInfo->card, 0};
+        default:
+            return std::nullopt;
+    }
+}
+
+float NMercenaryInven::GetSpawnTime(int enhance_level) {
+    return NConstants::MERCENARY_DEFUALT_SPAWN_TIME +
+           static_cast<float>(enhance_level) * NConstants::MERCENARY_ENHANCE_SPAWN_TIME_FACTOR;
 }
 
 // The session reset empties this store for the next account.

@@ -4,8 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 // The hired mercenary: the hero and when the hire runs out (server time).
 struct NMercenaryHireInfo {
@@ -28,6 +30,24 @@ public:
     bool IsEffectiveHire() const;
 
     std::optional<NMercenaryHireInfo> HireInfo;
+
+    // The hired mercenary as a battle takes it.
+    struct NMercenaryInfo {
+        std::string owner_nickname;
+        std::uint64_t owenr_seq = 0;
+        std::shared_ptr<NCardInstance> card;
+        std::uint32_t downPayment = 0;
+    };
+    // The hire in force, in the battle modes that take a mercenary; none otherwise.
+    std::optional<NMercenaryInfo> GetMercenaryInfoForGame() const;
+    // The enhance level of the mercenary slot.
+    std::uint8_t Enhance() const { return m_Enhance; }
+    void SetEnhance(std::uint8_t level) { m_Enhance = level; }
+    // Seconds a mercenary of that enhance level stays in a battle.
+    static float GetSpawnTime(int enhance_level);
+
+private:
+    std::uint8_t m_Enhance = 0;
 };
 
 ENG_OPERATIONS(NMercenaryInven)

@@ -68,6 +68,10 @@ float NSession::TimeScale() {
     return eng::Time::TimeScale();
 }
 
+void NSession::SetTimeScale(float scale) {
+    eng::Time::SetTimeScale(scale);
+}
+
 void NSession::Awake() {
     sm_Instance = eng::Ref<NSession>(this);
     ConnectionSetting();

@@ -63,6 +63,7 @@ public:
 
     // The engine's global time scale: the battle speed, 0 while paused.
     static float TimeScale();
+    static void SetTimeScale(float scale);
 
     // A display flag of the lobby's marks with its change event, which is raised on every assignment, also
     // when the value stays the same.

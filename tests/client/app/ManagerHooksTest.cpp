@@ -12,6 +12,7 @@
 #include "client/items/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/World.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -229,7 +230,7 @@ TEST_F(ManagerHooksTest, BattleFormAndCostumeChooseTheModelPath) {
                           Case{NGameState::NGameState_GameClear, NGameMode::Challenge, true},
                           Case{NGameState::NGameState_GameEnd, NGameMode::PvPFriend, true}}) {
         battle->m_GameState = c.state;
-        battle->m_GameMode = c.mode;
+        testsupport::SetTriedMode(c.mode);
         EXPECT_EQ(NGameManager::IsGameModel(), c.game) << static_cast<int>(c.state);
     }
 

@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/i18n/TermStore.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -214,10 +215,13 @@ TEST_F(BuffSkillRecordsTest, TheDescriptionFillsTheNumbersTheTypeNames) {
 
 TEST_F(BuffSkillRecordsTest, AMarkerDescriptionShowsTheStageStrengths) {
     eng::SceneObject* battle = eng::SceneObject::Create("Battle");
-    NGameManager* manager = battle->AddComponent<NGameManager>();
-    manager->m_StageWorld = 3;
-    manager->m_StageFactor = 10;
-    manager->m_StageDifficult = 2;
+    battle->AddComponent<NGameManager>();
+    NStageData stage;
+    stage.m_GameMode = NGameMode::Adventure;
+    stage.m_World = NAdvStageDepth::World3;
+    stage.m_Chapter = 10;
+    stage.m_LevelOfDifficulty = NLevelOfDifficulty::Normal;
+    testsupport::SetTriedStage(stage);
     Term("MARK", "{0} {1} {2} {3} {4} {5} {6}");
     struct Case {
         NBuffDescType type;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/client/net/AccountServerFixture.h"
+#include "tests/support/BattleAttempt.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_F(ChargeCheckTest, ABattleWatchesTheCurrencyItsModeSpends) {
         // An hour on, so that an answered sync's retry is long due.
         SetNow(At(hour++, 0, 0));
         auto* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
-        battle->m_GameMode = c.mode;
+        testsupport::SetTriedMode(c.mode);
         eng::testing::RunFrames(4, 0.25f);
         EXPECT_EQ(Crystal()->IsLock(), c.crystalAsked);
         ASSERT_TRUE(RunQueue());

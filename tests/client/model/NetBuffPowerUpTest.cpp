@@ -12,6 +12,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/World.h"
 #include "tests/client/model/HeroFixture.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -82,7 +83,8 @@ protected:
         }
         if (mode) {
             m_Context.push_back(eng::SceneObject::Create("Battle"));
-            m_Context.back()->AddComponent<NGameManager>()->m_GameMode = *mode;
+            m_Context.back()->AddComponent<NGameManager>();
+            testsupport::SetTriedMode(*mode);
         }
     }
     NetBuffInfo Granted(std::uint32_t index, int secondsLeft) const {

@@ -16,6 +16,7 @@
 #include "testing/gameserver/GameServer.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/model/HeroSeqs.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -112,14 +113,14 @@ TEST_F(TroopInventoryTest, SelectedTroopFollowsTheScreenAndTheBattle) {
     eng::World::DestroyImmediate(screen);
     ASSERT_FALSE(NHeroManager::sm_Instance);
 
-    auto* game = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
     struct ModeCase {
         NGameMode mode;
         int no;
     };
     for (const ModeCase& c : {ModeCase{NGameMode::Challenge, 1}, ModeCase{NGameMode::Adventure, 3},
                               ModeCase{NGameMode::RoadTrial, 1}}) {
-        game->m_GameMode = c.mode;
+        testsupport::SetTriedMode(c.mode);
         EXPECT_EQ(NCardTroopInven::SelectedTroopsNo(), c.no) << eng::EnumToString(c.mode);
     }
 }

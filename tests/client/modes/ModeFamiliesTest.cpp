@@ -158,7 +158,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          [](ModeFamiliesTest& t) {
              EXPECT_EQ(t.m_Stage->ResultGameData().m_ClearWaveCount, 2);
              EXPECT_TRUE(t.m_Stage->ResultGameData().baseInfo());
-             eng::World::DestroyImmediate(NGameManager::sm_GameManager.Get());
+             t.EndBattle();
          }},
         {"league record without the cover",
          [&](ModeFamiliesTest& t) { return session(t)->Process_PvpInfo(false); },

@@ -84,11 +84,14 @@ TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfte
 
 TEST_F(ModeRoadTest, ALostLeagueBattleEndsInTheClearStateWithTheHonourBeforeIt) {
     m_User->SetHonor(300);
-    NGameManager* battle = StartBattle(NGameMode::Challenge);
+    // Each start is asked for outside a battle; the battle scene follows its answer.
     ASSERT_TRUE(Run(m_Session->Process_PvpStartGame(false, 0)));
+    NGameManager* battle = StartBattle(NGameMode::Challenge);
     ASSERT_TRUE(Run(m_Session->Process_PvpClearGame(NGameResult::WIN, 0.0f)));
     EXPECT_EQ(m_League->m_PvpInfo.PvpPoint(), 20u);
+    EndBattle();
     ASSERT_TRUE(Run(m_Session->Process_PvpStartGame(false, 0)));
+    battle = StartBattle(NGameMode::Challenge);
     EXPECT_EQ(m_User->Dagger(), kDagger - 2);
     battle->SetGameState(NGameState::NGameState_GameOver);
     ASSERT_TRUE(Run(m_Session->Process_PvpClearGame(NGameResult::LOSE, 1.0f)));

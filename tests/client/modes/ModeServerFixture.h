@@ -18,6 +18,7 @@
 #include "client/net/NSession.h"
 #include "client/social/NEventInven.h"
 #include "engine/core/SceneObject.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/CampaignRows.h"
 #include "tests/support/StandInServerTest.h"
 
@@ -105,12 +106,19 @@ public:
         return RunQueue();
     }
     void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
+    // The battle manager is its scene's manager: EndBattle gives the screen back to the one before it.
     NGameManager* StartBattle(NGameMode mode) {
+        m_ScreenBeforeBattle = NManagerBase::sm_BaseInstance;
         NGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
-        battle->m_GameMode = mode;
+        testsupport::SetTriedMode(mode);
         battle->m_GameState = NGameState::NGameState_GameClearWait;
         return battle;
     }
+    void EndBattle() {
+        eng::World::DestroyImmediate(NGameManager::sm_GameManager.Get());
+        NManagerBase::sm_BaseInstance = m_ScreenBeforeBattle;
+    }
+    eng::Ref<NManagerBase> m_ScreenBeforeBattle;
 
     NSession* m_Session = nullptr;
     NDataManager* m_Data = nullptr;

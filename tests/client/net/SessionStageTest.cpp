@@ -1,6 +1,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/modes/NInfiniteInven.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 
 #include <vector>
@@ -133,7 +134,7 @@ TEST_F(SessionStageTest, TroopTypeOfEachScreen) {
 }
 
 TEST_F(SessionStageTest, BattleModeAndHeroScreenComeFirst) {
-    NGameManager* game = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
     m_Session->SetCurrentStage(S::SceneStage_Arena);
     struct Case {
         NGameMode mode;
@@ -155,12 +156,12 @@ TEST_F(SessionStageTest, BattleModeAndHeroScreenComeFirst) {
         {NGameMode::None, T::Troop_Base},
     };
     for (const Case& c : cases) {
-        game->m_GameMode = c.mode;
+        testsupport::SetTriedMode(c.mode);
         EXPECT_EQ(m_Session->GetStageTroopType(), c.troop) << eng::EnumToString(c.mode);
     }
     // A replay started from the arena deck screen fights with the arena deck.
     Push({S::SceneStage_Lobby, S::SceneStage_ArenaDeck, S::SceneStage_GameView});
-    game->m_GameMode = NGameMode::GameView;
+    testsupport::SetTriedMode(NGameMode::GameView);
     EXPECT_EQ(m_Session->GetStageTroopType(), T::Troop_Arena);
 
     // The hero screen's own answer wins over the battle's.

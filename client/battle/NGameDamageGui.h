@@ -1,0 +1,39 @@
+#pragma once
+
+#include "client/data/NAttribute.h"
+#include "client/data/NVitalDealType.h"
+#include "client/gui/NGuiAttachment.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+class GuiLabel;
+}
+
+// A damage or heal number floating over a unit. Numbers of one kind that follow each other closely add up
+// in one widget; the colours tell the attacker's element and advantage.
+class NGameDamageGui : public NGuiAttachment {
+    ENG_CLASS(NGameDamageGui, NGuiAttachment)
+public:
+    static constexpr const char* kNormalPath = "bundle/gui/ingame/NVitalNorDamagePreFab.prefab";
+    static constexpr const char* kCriticalPath = "bundle/gui/ingame/NVitalCriDamagePreFab.prefab";
+
+    eng::Ref<eng::GuiLabel> m_TxDamage;
+    NAttribute m_Attr = NAttribute::None;
+    bool m_Synastry = false;
+    int m_Damage = 0;
+    NVitalDealType m_VitalDealType = NVitalDealType::None;
+    // The label's look: text, outline and the two gradient colours, and its scale.
+    eng::Color m_TextColor = eng::Color::White();
+    eng::Color m_EffectColor = eng::Color::Black();
+    eng::Color m_GradientTop = eng::Color::White();
+    eng::Color m_GradientBottom = eng::Color::White();
+    float m_Scale = 1.0f;
+
+    void Update() override;
+    // Writes the number and the look into the label.
+    void ShowDamage();
+
+    static void RegisterTemplate();
+};
+
+ENG_OPERATIONS(NGameDamageGui)

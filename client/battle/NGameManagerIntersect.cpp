@@ -1,0 +1,115 @@
+// Idle units of both sides that stand inside each other push apart a little every frame of the fight, the
+// smaller giving way to the bigger. The push feeds the units' pending displacement, which their movement
+// step applies.
+#include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NCardManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NPlayerStateInfo.h"
+#include "engine/core/SceneObject.h"
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+// The unit's body centre: its position moved by what it is still to move.
+eng::Vector3 BodyCentre(const NPlayer& player) {
+    eng::Vector3 centre = player.Owner().Position();
+    if (const NAbilityBase* ability = player.m_Ability.Get()) {
+        centre += eng::Vector3{static_cast<float>(ability->DeltaX), static_cast<float>(ability->DeltaY),
+                               static_cast<float>(ability->DeltaZ)};
+    }
+    return centre;
+}
+
+void Displace(NPlayer& player, const eng::Vector3& move) {
+    if (NAbilityBase* ability = player.m_Ability.Get()) {
+        ability->DeltaX += move.x;
+        ability->DeltaY += move.y;
+        ability->DeltaZ += move.z;
+    }
+}
+
+// Only units standing idle and able to act take part.
+bool IsIdle(const NPlayer& player) {
+    const NAiBase* ai = player.m_Ai.Get();
+    const NAbilityBase* ability = player.m_Ability.Get();
+    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsRunning() &&
+           !ai->IsUltimateSkillSync() && !ai->IsActiveSkillSync() && ability &&
+           ability->GetEnableState(NBuffType::None);
+}
+
+}  // namespace
+
+float NGameManager::IntersectHero(NPlayer* aPlayer, NPlayer* bPlayer) const {
+    if (!aPlayer || !bPlayer) {
+        return 0.0f;
+    }
+    const float distance = eng::Distance(BodyCentre(*aPlayer), BodyCentre(*bPlayer));
+    return distance <= aPlayer->GetRadius() + bPlayer->GetRadius() ? distance : 0.0f;
+}
+
+void NGameManager::GetIntersectHeroList(NPlayer* nPlayer, const std::vector<NPlayer*>& allUserList,
+                                        std::vector<NPlayer*>& interSectList,
+                                        std::vector<float>& distList) const {
+    interSectList.clear();
+    distList.clear();
+    for (NPlayer* other : allUserList) {
+        if (other == nPlayer) {
+            continue;
+        }
+        const float distance = IntersectHero(nPlayer, other);
+        if (distance > 0.0f) {
+            interSectList.push_back(other);
+            distList.push_back(distance);
+        }
+    }
+}
+
+void NGameManager::Update_IntersectHero() {
+    if (m_GameState != NGameState::NGameState_BattleBegin) {
+        return;
+    }
+    std::vector<NPlayer*> candidates;
+    for (NCardManager* side : Sides()) {
+        for (const auto& info : side->m_PlayerList) {
+            NPlayer* player = info ? info->m_Player.Get() : nullptr;
+            if (player && IsIdle(*player)) {
+                candidates.push_back(player);
+            }
+        }
+    }
+    if (candidates.size() < 2) {
+        return;
+    }
+    const float dt = NUtil::GameDeltaTime();
+    std::vector<NPlayer*> overlaps;
+    std::vector<float> distances;
+    for (NPlayer* player : candidates) {
+        GetIntersectHeroList(player, candidates, overlaps, distances);
+        for (std::size_t i = 0; i < overlaps.size(); ++i) {
+            NPlayer* other = overlaps[i];
+            eng::Vector3 away = player->Owner().Position() - other->Owner().Position();
+            away.y = 0.0f;
+            // Units stacked on one spot have no direction to part in.
+            if (glm::length(away) <= 0.0f) {
+                continue;
+            }
+            const eng::Vector3 dir = glm::normalize(away);
+            const float step = distances[i] * dt * 2.0f;
+            const eng::Vector3 half = dir * (step / 2.0f);
+            const float radius = player->GetRadius();
+            const float otherRadius = other->GetRadius();
+            if (NUtil::EqualFloat(radius, otherRadius, 0.01f)) {
+                Displace(*player, half);
+                Displace(*other, -half);
+            } else if (radius > otherRadius) {
+                Displace(*other, -half);
+            } else {
+                Displace(*player, dir * step);
+            }
+        }
+    }
+}

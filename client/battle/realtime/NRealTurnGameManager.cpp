@@ -1,0 +1,384 @@
+#include "client/battle/realtime/NRealTurnGameManager.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameOption.h"
+#include "client/battle/NGamePauseDlg.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NSceneGameRootGui.h"
+#include "client/battle/NTacticalSystemGui.h"
+#include "client/battle/realtime/NCineConfig.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NSkillData.h"
+#include "client/net/NGameResult.h"
+#include "client/net/NSession.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiToggle.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kChallengeIntroPath = "bundle/gui/challenge/NPanelChallengeIntroGuiPreFab.prefab";
+
+}  // namespace
+
+void NRealTurnGameManager::Awake() {
+    NGameManager::Awake();
+    sm_RtInstance = eng::Ref<NRealTurnGameManager>(this);
+}
+
+void NRealTurnGameManager::Start() {
+    NGameManager::Start();
+    if (NCineConfig* config = NCineConfig::sm_Instance.Get()) {
+        // With automatic skills the cinematics neither take the camera nor fade the scene.
+        const NGameOption* option = NGameOption::sm_Instance.Get();
+        const bool autoSkill = option && option->AutoSkill();
+        config->m_LockCameraFocus = autoSkill;
+        config->m_LockFade = autoSkill;
+    }
+}
+
+void NRealTurnGameManager::Update() {
+    NGameManager::Update();
+    const NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
+    const bool mayThink = !(tactical && tactical->TacticalMode());
+    if (m_EnableBattle && !IsTurnQueueAction()) {
+        if (mayThink) {
+            ThinkAi();
+        }
+        ProcQueue();
+    }
+    UpdateAi();
+}
+
+void NRealTurnGameManager::OnDestroy() {
+    NGameManager::OnDestroy();
+    if (sm_RtInstance.Get() == this) {
+        sm_RtInstance.Reset();
+    }
+}
+
+// ---- States ----
+
+void NRealTurnGameManager::SetGameState(NGameState gameState) {
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (gameState <= NGameState::NGameState_SpawnTroop && deck && deck->IsForceGameEnd()) {
+        // A battle being ended by force goes on to its end states only.
+        const NGameMode mode = GetGameMode();
+        if (mode != NGameMode::Invade) {
+            eng::Log::Error("IsForceGameEnd == true. mode " + std::string(eng::EnumName(mode)));
+        }
+        return;
+    }
+    NGameManager::SetGameState(gameState);
+}
+
+std::optional<eng::Task> NRealTurnGameManager::DeckSpawner(NGameMode mode) {
+    NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    switch (mode) {
+        case NGameMode::None:
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon:
+        case NGameMode::Quest:
+        case NGameMode::DailyDungeon:
+        case NGameMode::Event:
+        case NGameMode::Story:
+            return deck->SpawnDeckCo();
+        case NGameMode::Invade:
+            return deck->SpawnInvadeDeckCo(0.0f);
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+            return deck->SpawnInfinityDeckCo();
+        case NGameMode::GuildWar:
+            return deck->SpawnGuildWarDeckCo();
+        case NGameMode::DeathTemple:
+            return deck->SpawnSurvivalDeckCo();
+        case NGameMode::Challenge:
+        case NGameMode::PvPFriend:
+            return deck->SpawnChallengeDeckCo();
+        case NGameMode::GameView:
+            return deck->SpawnGameViewCo();
+        case NGameMode::Raid:
+            return deck->SpawnRaidCo();
+        case NGameMode::RoadTrial:
+            return deck->SpawnRoadTrialDeckCo();
+        default:
+            return std::nullopt;
+    }
+}
+
+void NRealTurnGameManager::OnGameState_GameBegin() {
+    NGameManager::OnGameState_GameBegin();
+    if (!NDeckManager::sm_Instance) {
+        return;
+    }
+    const NGameMode mode = GetGameMode();
+    if (std::optional<eng::Task> spawner = DeckSpawner(mode)) {
+        StartTask(std::move(*spawner));
+    }
+    if (mode == NGameMode::Challenge || mode == NGameMode::PvPFriend) {
+        SetGameGui(std::string_view(kChallengeIntroPath));
+        if (NGameOption* option = NGameOption::sm_Instance.Get()) {
+            option->SetAutoSkill(true);
+        }
+    }
+}
+
+void NRealTurnGameManager::OnGameState_IntroStage() {
+    NGameManager::OnGameState_IntroStage();
+    StartGameStateCo(NGameState::NGameState_IntroWave, 0.0f);
+}
+
+// Without a cut-scene director in the scene no cut-scene plays: the battle goes straight on.
+void NRealTurnGameManager::OnGameState_WaveCutScene() {
+    SetGameState(NGameState::NGameState_BattleBegin);
+}
+
+void NRealTurnGameManager::OnGameState_WaveClearCutScene() {
+    SetGameState(NGameState::NGameState_BattleBegin);
+}
+
+void NRealTurnGameManager::OnGameState_CutScene() {
+    SetGameState(NGameState::NGameState_BattleBegin);
+}
+
+void NRealTurnGameManager::OnGameState_IntroWave() {
+    std::shared_ptr<const NCutSceneData> cutScene = GetWaveCutScene();
+    if (m_SkipCutScene == NSkipCutScene::None && cutScene) {
+        SetGameState(NGameState::NGameState_WaveCutScene);
+        return;
+    }
+    m_SkipCutScene = NSkipCutScene::None;
+    NGameManager::OnGameState_IntroWave();
+    const int wave = CurrentWaveIndex();
+    const float wait = wave > 0 ? m_WaveWaitTime : 0.0f;
+    StartTask(OnGameState_IntroWaveCo(wait));
+    const NGameMode mode = GetGameMode();
+    // The challenge intro panel starts the battle itself when it closes.
+    if (mode != NGameMode::Challenge && mode != NGameMode::PvPFriend && !m_CoBattleBegin.IsRunning()) {
+        m_CoBattleBegin = StartTask(IntroWaveCo_BattleBeginCo(wait + 0.5f));
+    }
+}
+
+eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    for (NCardManager* side : Sides()) {
+        side->OnEmotion_GameState(NGameState::NGameState_IntroWave);
+    }
+    const int wave = CurrentWaveIndex();
+    if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, wave, false);
+    }
+    if (NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
+        enemy->DeckPlayerMoveToBattleSpot(NTeamFlag::Enemy, enemy->m_WaveIndex - 1, false);
+    }
+    // Later waves (and every raid wave) come in faster; the battle begin puts the speed back.
+    if (NGameOption::sm_Instance && (wave >= 1 || GetGameMode() == NGameMode::Raid)) {
+        NSession::SetTimeScale(NSession::TimeScale() + NConstantsCS::GameSetting::AddWaveAcceleration);
+    }
+    if (m_SkipWaveSpawn) {
+        m_SkipWaveSpawn = false;
+    } else {
+        SpawnWave();
+    }
+}
+
+bool NRealTurnGameManager::IsReadyToBattle() const {
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    return (!deck || deck->IsReadyToBattle()) && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
+}
+
+eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    co_await eng::Seconds(0.5f);
+    while (!IsReadyToBattle()) {
+        co_await eng::NextFrame();
+        co_await eng::Seconds(0.5f);
+    }
+    m_CoBattleBegin = eng::TaskHandle();
+    SetGameState(NGameState::NGameState_BattleBegin);
+}
+
+void NRealTurnGameManager::OnGameState_BattleBegin() {
+    NGameManager::OnGameState_BattleBegin();
+    if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex(), false);
+    }
+    InitThinkAi();
+    for (NCardManager* side : Sides()) {
+        side->CreateDeckGauge(true);
+    }
+    if (const NGameOption* option = NGameOption::sm_Instance.Get()) {
+        NSession::SetTimeScale(option->GameAcceleration());
+    }
+    BackUpRecoverTransform();
+    SetIgnoreLayerCollision();
+}
+
+void NRealTurnGameManager::OnGameState_BattleEnd() {
+    NGameManager::OnGameState_BattleEnd();
+    for (NCardManager* side : Sides()) {
+        side->ClearUnMoveEnableState();
+    }
+    NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (deck) {
+        deck->SetAiState_None();
+        deck->ClearFade(nullptr);
+        deck->RecoverShader(nullptr);
+        deck->RecoverColor(nullptr);
+    }
+    for (NCardManager* side : Sides()) {
+        side->SetTurnQueueProcTime(0.0f);
+    }
+    if (NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get(); gui && gui->m_TgTactical) {
+        if (gui->m_TgTactical->Value()) {
+            gui->m_TgTactical->Set(false);
+        }
+    }
+    // The enemy side has already moved on: the player's units regroup on the beaten wave's spot.
+    if (deck) {
+        deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex() - 1, false);
+    }
+    StartGameStateCo(NGameState::NGameState_IntroWave, 0.1f);
+}
+
+void NRealTurnGameManager::OnGameState_SpawnTroop() {
+    NGameManager::OnGameState_SpawnTroop();
+    m_SkipWaveSpawn = true;
+    if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        StartTask(deck->SpawnInvadeDeckCo(0.0f));
+    }
+}
+
+void NRealTurnGameManager::OnGameState_GameOverWait() {
+    NGameManager::OnGameState_GameOver();
+}
+
+void NRealTurnGameManager::OnGameState_GameOver() {
+    NGameManager::OnGameState_GameOver();
+    SendDefeat(GetGameMode());
+}
+
+void NRealTurnGameManager::SendDefeat(NGameMode mode) {
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return;
+    }
+    // The lost battle is reported a second later, so the defeat can be seen.
+    constexpr float kWait = 1.0f;
+    constexpr NGameResult kFail = NGameResult::FAIL;
+    switch (mode) {
+        case NGameMode::Adventure:
+            session->StartTask(session->Process_AdventureClear(kWait, kFail));
+            break;
+        case NGameMode::CrystalDungeon:
+            session->StartTask(session->Process_AdventureDungeonClear(kWait, kFail));
+            break;
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+            session->StartTask(session->Process_InfinityClear(kWait, kFail));
+            break;
+        case NGameMode::Challenge:
+            session->StartTask(session->Process_PvpClearGame(NGameResult::LOSE, kWait));
+            break;
+        case NGameMode::Quest:
+            session->StartTask(session->Process_QuestStageClear(kWait, kFail, 0));
+            break;
+        case NGameMode::DailyDungeon:
+            session->StartTask(session->Process_DailyDungeonClear(kWait, kFail));
+            break;
+        case NGameMode::Event:
+            session->StartTask(session->Process_EventClear(kWait, kFail));
+            break;
+        case NGameMode::Raid: {
+            const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+            const std::int64_t damage = enemy ? enemy->DeckTotalDamage() : 0;
+            session->StartTask(session->Process_RaidGameClear(
+                kWait, static_cast<std::uint64_t>(std::max<std::int64_t>(damage, 0)), kFail));
+            break;
+        }
+        case NGameMode::Story:
+            session->StartTask(session->Process_StoryClear(kWait, kFail));
+            break;
+        case NGameMode::RoadTrial:
+            session->StartTask(session->Process_RoadTrialClearGame(kWait, kFail));
+            break;
+        default:
+            // Invasions, guild wars and survival report with figures of their own screens; the viewer,
+            // arena and friend matches report nothing.
+            break;
+    }
+}
+
+// ---- Spawn notifications ----
+
+void NRealTurnGameManager::OnNotify_OnSpawnDeck(bool force) {
+    if (m_GameState != NGameState::NGameState_GameBegin && !force) {
+        return;
+    }
+    SetGameState(NGameState::NGameState_IntroStage);
+}
+
+// ---- Turn queue and AI ----
+
+void NRealTurnGameManager::ProcQueue() {
+    // Units gone since they were queued leave the queue; the units' turn action comes with their AI.
+    std::erase_if(m_QueuePlayerList, [](const NQueueInfo& info) { return !info.m_Player; });
+}
+
+void NRealTurnGameManager::AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) {
+    if (!queuePlayer) {
+        return;
+    }
+    const bool queued =
+        std::any_of(m_QueuePlayerList.begin(), m_QueuePlayerList.end(), [&](const NQueueInfo& info) {
+            return info.m_Player.Get() == queuePlayer && info.m_SkillData == skillData;
+        });
+    if (!queued) {
+        m_QueuePlayerList.push_back(NQueueInfo{eng::Ref<NPlayer>(queuePlayer), skillData});
+    }
+}
+
+void NRealTurnGameManager::ClearTurnQueue(NPlayer* nPlayer) {
+    if (!nPlayer) {
+        return;
+    }
+    std::erase_if(m_QueuePlayerList,
+                  [nPlayer](const NQueueInfo& info) { return info.m_Player.Get() == nPlayer; });
+}
+
+void NRealTurnGameManager::ClearTurnQueue() {
+    NGameManager::ClearTurnQueue();
+    m_QueuePlayerList.clear();
+}
+
+void NRealTurnGameManager::ThinkAi() {
+    for (NCardManager* side : Sides()) {
+        side->ThinkAi();
+    }
+}
+
+void NRealTurnGameManager::UpdateAi() {
+    for (NCardManager* side : Sides()) {
+        side->UpdateAi();
+    }
+}
+
+void NRealTurnGameManager::SetBattleTargetPosition() {
+    for (NCardManager* side : Sides()) {
+        side->SetBattleTargetPosition();
+    }
+}
+
+void NRealTurnGameManager::ClearSpawnRoot() {
+    NGameManager::ClearSpawnRoot();
+    m_QueuePlayerList.clear();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "client/battle/NGameManager.h"
+#include "engine/core/Task.h"
+
+#include <memory>
+#include <vector>
+
+struct NSkillData;
+
+// The battle manager of the real-time battle scene: its frame (the base step, then AI thinking, the turn
+// queue and AI updates), the player side's spawner per mode, the wave intro with its readiness wait, the
+// battle begin and end of every wave, and the defeat report.
+class NRealTurnGameManager : public NGameManager {
+    ENG_CLASS(NRealTurnGameManager, NGameManager)
+public:
+    // One unit waiting for its turn, with the skill it was queued with (may be none).
+    struct NQueueInfo {
+        eng::Ref<NPlayer> m_Player;
+        const NSkillData* m_SkillData = nullptr;
+    };
+
+    static inline eng::Ref<NRealTurnGameManager> sm_RtInstance;
+
+    // Seconds of game time before the intro of every wave after the first (scene setting).
+    float m_WaveWaitTime = 0.0f;
+    // The stage intro's camera path (scene setting), or none.
+    eng::Ref<eng::SceneObject> m_CamIntroPath;
+    std::vector<NQueueInfo> m_QueuePlayerList;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool EnableBattle() const { return m_EnableBattle; }
+    void SetBattleEnable(bool pause) override { m_EnableBattle = pause; }
+
+    void SetGameState(NGameState gameState) override;
+    void OnGameState_GameBegin() override;
+    void OnGameState_IntroStage() override;
+    void OnGameState_WaveCutScene() override;
+    void OnGameState_WaveClearCutScene() override;
+    void OnGameState_CutScene() override;
+    void OnGameState_IntroWave() override;
+    void OnGameState_BattleBegin() override;
+    void OnGameState_BattleEnd() override;
+    void OnGameState_SpawnTroop() override;
+    void OnGameState_GameOverWait() override;
+    void OnGameState_GameOver() override;
+
+    void OnNotify_OnSpawnDeck(bool force) override;
+
+    void ProcQueue() override;
+    void AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) override;
+    void ClearTurnQueue(NPlayer* nPlayer) override;
+    void ClearTurnQueue() override;
+    bool ExistTurnQueue() const { return !m_QueuePlayerList.empty(); }
+    void ThinkAi() override;
+    void UpdateAi() override;
+    void SetBattleTargetPosition();
+    void ClearSpawnRoot() override;
+
+    // The wave intro after its wait: the units walk to their spots and the wave spawns.
+    eng::Task OnGameState_IntroWaveCo(float waitTime);
+    // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
+    eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
+
+private:
+    // The player side's spawner of the mode, or none for a mode without one.
+    std::optional<eng::Task> DeckSpawner(NGameMode mode);
+    // Reports the lost battle by the mode's clear request.
+    void SendDefeat(NGameMode mode);
+    bool IsReadyToBattle() const;
+
+    bool m_EnableBattle = true;
+    eng::TaskHandle m_CoBattleBegin;
+};
+
+ENG_OPERATIONS(NRealTurnGameManager)

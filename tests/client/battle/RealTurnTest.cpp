@@ -1,0 +1,138 @@
+#include "client/battle/NGamePauseDlg.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/realtime/NRealTurnDeckManager.h"
+#include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/data/NSkillData.h"
+#include "client/net/NGameResult.h"
+#include "tests/client/battle/BattleFixture.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using battletest::BattleTest;
+using battletest::SideLog;
+using S = NGameState;
+
+class RealTurnTest : public BattleTest {
+protected:
+    NRealTurnGameManager* Begun(NGameMode mode) {
+        NRealTurnGameManager* battle = MakeBattle<NRealTurnGameManager>(mode, S::NGameState_GameBegin);
+        m_Deck = MakeDeck();
+        m_Enemy = MakeEnemy();
+        eng::testing::RunFrames(1, 0.0f);
+        return battle;
+    }
+    battletest::TestDeck* m_Deck = nullptr;
+    battletest::TestEnemy* m_Enemy = nullptr;
+};
+
+TEST_F(RealTurnTest, ThePlayersSpawnedTeamLeadsThroughTheWaveIntroIntoTheBattle) {
+    NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
+    ASSERT_EQ(battle->GetGameState(), S::NGameState_GameBegin);
+    battle->OnNotify_OnSpawnDeck(false);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_IntroWave);
+    // The first wave's readiness is tested after 0.5 + 0.5 s; a pause dialog holds it.
+    eng::SceneObject* pause = &eng::SceneObject::Create("Pause")->AddComponent<NGamePauseDlg>()->Owner();
+    eng::testing::RunFrames(40, 0.05f);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_IntroWave);
+    eng::World::DestroyImmediate(pause);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return battle->GetGameState() == S::NGameState_BattleBegin; },
+                                       40, 0.05f));
+    EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "deck:Move:User:0"), SideLog().end());
+    EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "enemy:Move:Enemy:-1"), SideLog().end());
+
+    // A beaten wave: the player regroups on its spot and the next intro starts 0.1 s later.
+    m_Enemy->m_WaveIndex = 1;
+    SideLog().clear();
+    battle->SetGameState(S::NGameState_BattleEnd);
+    EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "deck:Move:User:0"), SideLog().end());
+    eng::testing::RunFrames(1, 0.05f);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_BattleEnd);
+    eng::testing::RunFrames(2, 0.05f);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_IntroWave);
+}
+
+TEST_F(RealTurnTest, ASpawnedTeamStartsTheStageOnlyAtTheGameBeginUnlessForced) {
+    NRealTurnGameManager* battle = Begun(NGameMode::Invade);
+    battle->m_GameState = S::NGameState_BattleBegin;
+    battle->OnNotify_OnSpawnDeck(false);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_BattleBegin);
+    battle->OnNotify_OnSpawnDeck(true);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_IntroWave);
+}
+
+TEST_F(RealTurnTest, ABattleEndedByForceGoesOnlyToItsEndStates) {
+    NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
+    battle->m_GameState = S::NGameState_BattleBegin;
+    m_Deck->SetIsForceGameEnd(true);
+    for (S refused : {S::NGameState_IntroWave, S::NGameState_BattleBegin, S::NGameState_SpawnTroop}) {
+        battle->SetGameState(refused);
+        EXPECT_EQ(battle->GetGameState(), S::NGameState_BattleBegin) << eng::EnumName(refused);
+    }
+    battle->SetGameState(S::NGameState_GameOverWait);
+    EXPECT_EQ(battle->GetGameState(), S::NGameState_GameOverWait);
+}
+
+TEST_F(RealTurnTest, TheTurnQueueKeepsOneEntryPerUnitAndSkill) {
+    NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
+    NPlayer* a = eng::SceneObject::Create("A")->AddComponent<NPlayer>();
+    NPlayer* b = eng::SceneObject::Create("B")->AddComponent<NPlayer>();
+    NSkillData first;
+    NSkillData second;
+    battle->AddTurnQueue(a, &first);
+    battle->AddTurnQueue(a, &first);
+    battle->AddTurnQueue(a, &second);
+    battle->AddTurnQueue(b, nullptr);
+    battle->AddTurnQueue(nullptr, &first);
+    EXPECT_EQ(battle->m_QueuePlayerList.size(), 3u);
+    battle->ClearTurnQueue(a);
+    EXPECT_EQ(battle->m_QueuePlayerList.size(), 1u);
+    // A unit gone since it was queued leaves the queue at the next pass.
+    eng::World::DestroyImmediate(&b->Owner());
+    battle->ProcQueue();
+    EXPECT_FALSE(battle->ExistTurnQueue());
+}
+
+TEST_F(RealTurnTest, TheDeckPositionsOfAWaveStandAroundTheNextSpot) {
+    NRealTurnDeckManager* deck = eng::SceneObject::Create("Deck")->AddComponent<NRealTurnDeckManager>();
+    for (int i = 0; i < 4; ++i) {
+        eng::SceneObject* spot = eng::SceneObject::Create("Spot");
+        spot->SetPosition({static_cast<float>(i) * 10.0f, 0.0f, 0.0f});
+        deck->m_SpawnSpotList.emplace_back(spot);
+    }
+    struct Case {
+        int wave;
+        float x;
+    };
+    // Past the last spot the origin stands in.
+    for (const Case& c : {Case{-3, 0.0f}, Case{0, 10.0f}, Case{2, 30.0f}, Case{3, 0.0f}}) {
+        EXPECT_FLOAT_EQ(deck->GetBattlePosition(c.wave, 1).x, c.x) << c.wave;
+    }
+}
+
+class RealTurnDefeatTest : public modestest::ModeServerTest {};
+
+TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
+    TryStage(1);
+    ASSERT_TRUE(m_Stage->StartAdventureGame());
+    ASSERT_TRUE(RunQueue());
+    testsupport::SetTriedMode(NGameMode::Adventure);
+    m_ScreenBeforeBattle = NManagerBase::sm_BaseInstance;
+    NRealTurnGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NRealTurnGameManager>();
+    eng::testing::RunFrames(1, 0.0f);
+    const std::size_t before = m_Server->PostCount("AdventureClear");
+    battle->SetGameState(S::NGameState_GameOver);
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(m_Server->PostCount("AdventureClear"), before);
+    eng::testing::RunFrames(40);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + 1);
+    EXPECT_NE(LastPosted("AdventureClear").find("\"result\":2"), std::string::npos);
+}
+
+}  // namespace
