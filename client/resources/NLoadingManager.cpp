@@ -536,7 +536,7 @@ void NLoadingManager::LoadRewardViewDirect() {
     if (!stage || !stage->TryGameData().m_DropInfo) {
         return;
     }
-    const NTryGameData::DropInfo& drops = *stage->TryGameData().m_DropInfo;
+    const NTryGameData::NDropInfo& drops = *stage->TryGameData().m_DropInfo;
     if (drops.m_DropGold) {
         AddPreload(kRewardGoldPath, false, true, Caching::UseKeep, kBlock);
     }
