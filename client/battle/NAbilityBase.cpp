@@ -115,3 +115,75 @@ void NAbilityBase::OnBuffNotify_OnAddBuff(NBuffInstance* newBuffInst) {
 bool NAbilityBase::HasHero() const {
     return m_Player && m_Player->CardInst() != nullptr;
 }
+
+void NAbilityBase::SetHp(std::int64_t hp) {
+    m_Hp = hp;
+}
+
+void NAbilityBase::SetMana(int mana) {
+    m_Mana = mana;
+}
+
+std::int64_t NAbilityBase::GetTotalLifeMax(const BuffList* /*exceptBuffInst*/) const {
+    return m_ForceHpMax;
+}
+
+int NAbilityBase::GetTotalManaMax(const BuffList* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+int NAbilityBase::GetTotalAdMax(const BuffList* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+int NAbilityBase::GetTotalApMax(const BuffList* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+int NAbilityBase::GetTotalArmorMax(const BuffList* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+int NAbilityBase::GetTotalResistMax(const BuffList* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+float NAbilityBase::GetAbilityLevel() const {
+    return 0.0f;
+}
+
+void NAbilityBase::BuildAbility(const NCardInstance* /*CardInst*/) {}
+
+void NAbilityBase::BuildAbility(const NAbilityBase& /*ability*/) {}
+
+void NAbilityBase::ClearBuffInst(const BuffList& /*buffs*/) {}
+
+void NAbilityBase::FlushBuffInst() {}
+
+void NAbilityBase::ClearAblilityEff() {}
+
+void NAbilityBase::ClearBuffInstALL() {}
+
+void NAbilityBase::ClearExpireBuffInst() {}
+
+void NAbilityBase::DestroyClearAble() {}
+
+void NAbilityBase::ClearBuffInst(bool /*exceptClearable*/) {}
+
+void NAbilityBase::UpdateMove() {}
+
+bool NAbilityBase::GetEnableState(NBuffType /*type*/) const {
+    return true;
+}
+
+bool NAbilityBase::GetMoveEnableState() const {
+    return true;
+}
+
+bool NAbilityBase::GetTargetEnableState() const {
+    return true;
+}
+
+void NAbilityBase::OnBuffNotify_BattleBegin() {}
+
+void NAbilityBase::OnBuffNotify_BattleEnd() {}

@@ -5,11 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 class NBuffInstance;
+class NCardInstance;
 class NItemInstance;
 class NPlayer;
 class NSkillInstance;
@@ -57,6 +59,55 @@ public:
     // Tells every other buff of the unit that a buff was added; the buff whose hook raised it is left out.
     virtual void OnBuffNotify_OnAddBuff(NBuffInstance* newBuffInst);
 
+    // Current HP (64-bit) and mana; a forced maximum HP (0 for none).
+    std::int64_t Hp() const { return m_Hp; }
+    virtual void SetHp(std::int64_t hp);
+    int Mana() const { return m_Mana; }
+    virtual void SetMana(int mana);
+    std::int64_t ForceHpMax() const { return m_ForceHpMax; }
+    void SetForceHpMax(std::int64_t hpMax) { m_ForceHpMax = hpMax; }
+
+    // The maxima with every buff but the excepted ones (null for none).
+    virtual std::int64_t GetTotalLifeMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalManaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalAdMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalApMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalArmorMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalResistMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetAbilityLevel() const;
+
+    // Rebuilds the stats from the hero: every buff cleared, then equipment, formation and account buffs,
+    // leader, account, guild and costume skills, monster markers and passive self-buffs.
+    virtual void BuildAbility(const NCardInstance* CardInst);
+    // Builds the stats from another unit's ability.
+    virtual void BuildAbility(const NAbilityBase& ability);
+
+    // Buff removal. Ending a buff may kill units, so callers walk a copy of their unit list.
+    void ClearBuffInst(const BuffList& buffs);
+    void FlushBuffInst();
+    void ClearAblilityEff();
+    void ClearBuffInstALL();
+    void ClearExpireBuffInst();
+    void DestroyClearAble();
+    void ClearBuffInst(bool exceptClearable);
+
+    // Pending displacement of the unit, applied and cleared by UpdateMove.
+    double DeltaX = 0.0;
+    double DeltaY = 0.0;
+    double DeltaZ = 0.0;
+    void UpdateMove();
+
+    // False while a buff of that type disables the unit.
+    virtual bool GetEnableState(NBuffType type) const;
+    // False while a buff disables the unit's movement.
+    virtual bool GetMoveEnableState() const;
+    // Whether the unit may be chosen as a target now.
+    virtual bool GetTargetEnableState() const;
+
+    virtual void ProcessTurn() {}
+    virtual void OnBuffNotify_BattleBegin();
+    virtual void OnBuffNotify_BattleEnd();
+
     // The carried buffs, newest first.
     const BuffList& BuffInstList() const { return m_BuffInstList; }
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
@@ -66,7 +117,12 @@ protected:
     bool HasHero() const;
 
     BuffList m_BuffInstList;
+    // Buffs taken off the list and still to be ended by FlushBuffInst.
+    BuffList m_RemoveBuffInstList;
     std::shared_ptr<NBuffInstance> m_BuffTempInst;
+    std::int64_t m_Hp = 0;
+    int m_Mana = 0;
+    std::int64_t m_ForceHpMax = 0;
     // The buff whose event hook is running, so that it does not hear its own event.
     NBuffInstance* m_CurrentBuffInst = nullptr;
 };

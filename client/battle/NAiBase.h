@@ -1,20 +1,86 @@
 #pragma once
 
+#include "client/battle/NAiState.h"
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class NCardInstance;
+class NNaviBase;
+class NPlayer;
 struct NSkillData;
 
-// A unit's AI and its animation control. The skill text asks it whether a skill is the unit's ultimate;
-// the screens that pose a unit (the lobby, the result panels) set its animation parameters and states.
-class NAiBase {
+// A unit's AI, on the unit's own scene object: its state (idle, move, attack-move, the synchronised walk to
+// a pose), its navigation through the unit's mover, its tactical ticket and its animation control. The skill
+// text asks it whether a skill is the unit's ultimate; the screens that pose a unit (the lobby, the result
+// panels) set its animation parameters and states.
+class NAiBase : public eng::Component {
+    ENG_CLASS(NAiBase, eng::Component)
 public:
-    virtual ~NAiBase() = default;
+    // The unit and its mover; the unit's template links them.
+    eng::Ref<NPlayer> m_Player;
+    eng::Ref<NNaviBase> m_Navi;
 
     // The skill row id of the unit's ultimate skill; 0 when it has none.
     int m_UltimateSkillIndex = 0;
+    // The order in which a side's units think and update (ascending).
+    int m_AiTacticalTicket = 0;
+    // The skill being used, or none.
+    std::shared_ptr<const NSkillData> m_ActiveSkillData;
+    // The units the current action aims at.
+    std::vector<eng::Ref<NPlayer>> m_TargetList;
 
+    NAiState AiState() const { return m_AiState; }
+    NAiState NextAiState() const { return m_NextAiState; }
+
+    // Rebuilds the AI from the hero.
+    virtual void BuildAi(const NCardInstance* cardInst);
+    virtual void InitThinkAi() {}
+    virtual void ThinkAi() {}
+    virtual void UpdateAi();
+
+    // State entries.
+    virtual void SetAiState_None();
+    virtual void SetAiState_Next(NAiState state) { m_NextAiState = state; }
+    virtual void SetAiState_Move(const eng::Vector3& tarPos);
+    virtual bool SetAiState_AttackMove(const eng::Vector3& tarPos);
+    virtual void SetAiState_Sync(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
+                                 std::string_view syncPath);
+    virtual void SetAiState_Mecanim(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
+                                    std::string_view paramName, int intValue);
+
+    // Navigation through the mover.
+    bool NavMove(const eng::Vector3& pos);
+    void NavSpeed(float speed);
+    void NavStop(bool updateFlag);
+    void NavPosition(const eng::Vector3& pos);
+    bool IsNavActive() const;
+
+    // Skills and synchronised actions.
+    virtual bool IsQueueAction() const { return false; }
+    virtual void ReserveCancel() {}
+    virtual void ReserveCancel(const NSkillData& /*skill*/) {}
+    virtual void BackUpRecoverTransform();
+    virtual void SetTurnQueueProcTime(float activeTime) { m_TurnQueueProcTime = activeTime; }
+    void SyncStop();
+    void StopSkillSync();
+    bool IsSkillSync() const { return m_SkillSync; }
+    bool IsSocialSync() const { return m_SocialSync; }
+    bool IsRunning() const;
+    bool IsUltimateSkillSync() const;
+    bool IsActiveSkillSync() const;
     virtual bool IsUltimateSkill(const NSkillData& skill) const;
+    bool IsActiveSkill(const NSkillData& skill) const;
+    std::vector<std::shared_ptr<const NSkillData>>& SkillReserveInfoList() { return m_SkillReserveInfoList; }
+    float LockAiTime() const { return m_LockAiTime; }
+    void SetLockAiTime(float seconds) { m_LockAiTime = seconds; }
+    bool LockSkillAttack() const { return m_LockSkillAttack; }
+    void SetLockSkillAttack(bool lock) { m_LockSkillAttack = lock; }
 
     // The animation parameters, as the unit's animator reads them.
     void AniState_Damage(int state) { m_AniDamage = state; }
@@ -22,6 +88,8 @@ public:
     void AniState_Social(int state) { m_AniSocial = state; }
     void AniState_Stand(int state) { m_AniStand = state; }
     void AniState_Stun(bool stun) { m_AniStun = stun; }
+    // An integer parameter of the unit's animation state machine ("skill_Idx").
+    int AniState_Integer(std::string_view name) const;
     // Plays the named state on the layer from the normalised time.
     void PlayAniState(std::string_view state, int layer, float time);
 
@@ -34,6 +102,16 @@ public:
     int PlayingLayer() const { return m_PlayingLayer; }
     float PlayingTime() const { return m_PlayingTime; }
 
+protected:
+    NAiState m_AiState = NAiState::AiState_None;
+    NAiState m_NextAiState = NAiState::AiState_None;
+    bool m_SkillSync = false;
+    bool m_SocialSync = false;
+    float m_LockAiTime = 0.0f;
+    bool m_LockSkillAttack = false;
+    float m_TurnQueueProcTime = 0.0f;
+    std::vector<std::shared_ptr<const NSkillData>> m_SkillReserveInfoList;
+
 private:
     int m_AniDamage = 0;
     int m_AniSkill = 0;
@@ -44,3 +122,5 @@ private:
     int m_PlayingLayer = 0;
     float m_PlayingTime = 0.0f;
 };
+
+ENG_OPERATIONS(NAiBase)

@@ -41,6 +41,10 @@ public:
     // The id of the buff-type row; 0 without a buff row.
     int GetBuffTypeIndex() const;
 
+    // False while this buff disables the unit, or its movement.
+    virtual bool GetEnableState() const { return true; }
+    virtual bool GetMoveEnableState() const { return true; }
+
     virtual void BuffBegin() {}
     virtual void BuffEnd() {}
     // Asked before a re-application of the same buff type; false refuses it.

@@ -25,7 +25,10 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
     m_CardInst = std::move(card);
     m_PlayerState = NPlayerState::Enable;
     if (!m_Ai) {
-        m_Ai = std::make_shared<NAiBase>();
+        m_Ai = Owner().GetComponent<NAiBase>();
+    }
+    if (!m_Ai) {
+        m_Ai = Owner().AddComponent<NAiBase>();
     }
     if (!model) {
         const NCardData* row = RowOf(m_CardInst.get());
@@ -74,4 +77,71 @@ eng::Vector3 NPlayer::GetHitPosition() const {
     const NCardData* row = RowOf(m_CardInst.get());
     const float hit = row && row->m_HitHeight > 0.0f ? row->m_HitHeight : GetHeight() * 0.5f;
     return Owner().Position() + eng::Vector3{0.0f, hit, 0.0f};
+}
+
+NTeamFlag NPlayer::GetTeamFlag() const {
+    return m_TeamFlag;
+}
+
+NCardManager* NPlayer::GetCardManager() const {
+    return nullptr;
+}
+
+void NPlayer::SetPlayerState(NPlayerState state) {
+    m_PlayerState = state;
+}
+
+int NPlayer::NSynastry(NAttribute /*ori*/, NAttribute /*tar*/) {
+    return 0;
+}
+
+void NPlayer::SetPosition(const eng::Vector3& wPos) {
+    Owner().SetPosition(wPos);
+}
+
+void NPlayer::SetCollider(bool /*enable*/) {}
+
+void NPlayer::SetRenderModel(bool renderModel, bool /*includeAni*/) {
+    m_RenderModel = renderModel;
+}
+
+eng::Task NPlayer::DestroyPlayer(float /*waitTime*/) {
+    co_return;
+}
+
+void NPlayer::OnEmotion_GameState(NGameState /*gameState*/) {}
+
+void NPlayer::SetShader(std::string_view shaderName, std::string_view /*exceptShaderName*/) {
+    m_ShaderName = std::string(shaderName);
+}
+
+void NPlayer::SetShader(std::string_view shaderName,
+                        const std::vector<std::string>& /*exceptShaderNameList*/) {
+    m_ShaderName = std::string(shaderName);
+}
+
+void NPlayer::SetLightShader(bool /*recover*/) {}
+
+void NPlayer::RecoverShader() {
+    m_ShaderName.clear();
+}
+
+void NPlayer::RecoverColor() {}
+
+void NPlayer::ClearFade() {
+    FadeModelStep = 0.0f;
+}
+
+void NPlayer::SetFadeHold(float /*time*/) {}
+
+void NPlayer::SetRimColor(const eng::Color& rimColor, bool /*includeA*/) {
+    m_RimColor = rimColor;
+}
+
+void NPlayer::StartZeroTimeUpdater() {
+    m_ZeroTimeUpdater = true;
+}
+
+void NPlayer::ClearZeroTimeUpdater() {
+    m_ZeroTimeUpdater = false;
 }

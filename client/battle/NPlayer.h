@@ -1,15 +1,25 @@
 #pragma once
 
+#include "client/battle/NGameState.h"
+#include "client/battle/NTeamFlag.h"
+#include "client/data/NAttribute.h"
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class NAbilityBase;
 class NAiBase;
 class NCardInstance;
+class NCardManager;
+class NCinemaHandle;
+class NSkillInven;
 
 // A battle unit. What the skill and buff code reads of it (its hero, its ability and its AI), and the
 // display unit that the lobby and the result panels build from a hero: its model, size and pose.
@@ -18,13 +28,67 @@ class NPlayer : public eng::Component {
 public:
     enum class NPlayerState : std::int32_t { Enable = 0, Disable = 1, Destroy = 2 };
 
-    // The unit's AI; null for a unit without one (a trap, a summoned prop).
-    std::shared_ptr<NAiBase> m_Ai;
+    // The unit's AI on the same object; empty for a unit without one (a trap, a summoned prop).
+    eng::Ref<NAiBase> m_Ai;
     // The unit's ability component on the same object; the unit's template links the two.
     eng::Ref<NAbilityBase> m_Ability;
     NPlayerState m_PlayerState = NPlayerState::Enable;
     // The unit that summoned this one; empty for a hero's own unit.
     eng::Ref<NPlayer> m_OwnerPlayer;
+    // The unit's skill inventory and skill-cinematic player on the same object.
+    eng::Ref<NSkillInven> m_SkillInven;
+    eng::Ref<NCinemaHandle> m_CineHandle;
+    NTeamFlag m_TeamFlag = NTeamFlag::None;
+    // The unit object goes when the unit dies (set by the spawn).
+    bool m_DestroyOnDeath = false;
+    std::int16_t m_ReviveCount = 0;
+    // Above 0 while the unit fades its own model; the damage flash still to show.
+    float FadeModelStep = 0.0f;
+    float ProcTakeDamageFlash = 0.0f;
+    // The unit keeps the shader it has against the side's shader changes.
+    bool LockShader = false;
+
+    NTeamFlag TeamFlag() const { return m_TeamFlag; }
+    void SetTeamFlag(NTeamFlag teamFlag) { m_TeamFlag = teamFlag; }
+    // The team the unit fights for now: User and Enemy swap while a buff turns the unit.
+    NTeamFlag GetTeamFlag() const;
+    // The side manager of the unit's team, or none.
+    NCardManager* GetCardManager() const;
+
+    // Stores a changed state and tells the unit's side.
+    void SetPlayerState(NPlayerState state);
+    // Seconds left of a limited-life unit; 0 or less for an ordinary one.
+    float LifeTime() const { return m_LifeTime; }
+    void SetLifeTime(float lifeTime) { m_LifeTime = lifeTime; }
+    NAttribute Attribute() const { return m_Attribute; }
+    void SetAttribute(NAttribute attribute) { m_Attribute = attribute; }
+    // Affinity of one element against another: 1, -1 or 0.
+    static int NSynastry(NAttribute ori, NAttribute tar);
+
+    void SetPosition(const eng::Vector3& wPos);
+    void SetPosition(float x, float y, float z) { SetPosition(eng::Vector3{x, y, z}); }
+    // Switches the mover's colliders.
+    void SetCollider(bool enable);
+    void SetRenderModel(bool renderModel, bool includeAni);
+    bool RenderModel() const { return m_RenderModel; }
+    // Destroys the unit after the wait (game time).
+    eng::Task DestroyPlayer(float waitTime);
+    void OnEmotion_GameState(NGameState gameState);
+
+    // The unit's material operations.
+    void SetShader(std::string_view shaderName, std::string_view exceptShaderName);
+    void SetShader(std::string_view shaderName, const std::vector<std::string>& exceptShaderNameList);
+    void SetLightShader(bool recover);
+    void RecoverShader();
+    void RecoverColor();
+    void ClearFade();
+    void SetFadeHold(float time);
+    void SetRimColor(const eng::Color& rimColor, bool includeA);
+    const std::string& ShaderName() const { return m_ShaderName; }
+    // Full-speed animation of the unit's cinematics and effects while game time is slowed.
+    void StartZeroTimeUpdater();
+    void ClearZeroTimeUpdater();
+    bool ZeroTimeUpdater() const { return m_ZeroTimeUpdater; }
 
     // The unit's hero; null for a unit that is no hero.
     const NCardInstance* CardInst() const { return m_CardInst.get(); }
@@ -55,6 +119,12 @@ private:
     std::shared_ptr<const NCardInstance> m_CardInst;
     std::vector<eng::Ref<eng::SceneObject>> m_ModelObjList;
     bool m_UseLOD = true;
+    float m_LifeTime = 0.0f;
+    NAttribute m_Attribute = NAttribute::None;
+    bool m_RenderModel = true;
+    bool m_ZeroTimeUpdater = false;
+    std::string m_ShaderName;
+    eng::Color m_RimColor{0.0f, 0.0f, 0.0f, 0.0f};
     float m_ColliderRadius = 0.0f;
     float m_ColliderHeight = 0.0f;
 };

@@ -8,3 +8,11 @@ std::shared_ptr<NSkillInstance> NSkillInven::CreateSkillInstance() {
     instance->m_SkillType = NSKillInstType::Skill_Active1;
     return instance;
 }
+
+void NSkillInven::BuildSkill(const NCardInstance* /*CardInst*/) {}
+
+void NSkillInven::ResetSkillCool() {}
+
+bool NSkillInven::IsSkillCool(const NSkillData& /*skill*/) const {
+    return false;
+}

@@ -380,7 +380,7 @@ TEST_F(BuffSkillRecordsTest, TheSkillDescriptionColoursItsPieces) {
     eng::SceneObject* unit = eng::SceneObject::Create("Unit");
     NPlayer* player = unit->AddComponent<NPlayer>();
     player->SetCardInst(card);
-    player->m_Ai = std::make_shared<NAiBase>();
+    player->m_Ai = unit->AddComponent<NAiBase>();
     for (const SkillDescCase& c : cases) {
         NSkillData skill = Skill(200);
         skill.m_SkillDescType = c.type;
