@@ -2,7 +2,11 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -20,12 +24,15 @@
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "client/shop/NWealthChargeMsgBoxGui.h"
 #include "client/social/NAchieveInven.h"
@@ -484,6 +491,18 @@ void NStageInstance::StartQuestGame() {
     }
 }
 
+bool NStageInstance::StartQuestGame(int questPage, int questIndex) {
+    if (!NSession::sm_Session()) {
+        return false;
+    }
+    if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+        quests->TryQuestPage = questPage;
+        quests->TryQuestIndex = questIndex;
+    }
+    StartQuestGame();
+    return true;
+}
+
 void NStageInstance::StartPvpGame() {
     Request_InGameCardInfos(TroopType::Troop_Pvp);
     NChallengeInven* pvp = NChallengeInven::sm_Instance.Get();
@@ -508,6 +527,23 @@ void NStageInstance::RaidExceptionCheck() {
     NetRaidInfo* raid = raids ? raids->FindRaid(raids->m_TryRaidSeq) : nullptr;
     if (!raid) {
         ShowOk("ERROR_RAID_GAME_START_RAID_INFO", nullptr, "");
+        return;
+    }
+    const std::shared_ptr<const NStageData> row = m_TryGameData.TryStageData();
+    const NLevelOfDifficulty difficulty = row ? row->m_LevelOfDifficulty : NLevelOfDifficulty::Easy;
+    const int need = difficulty == NLevelOfDifficulty::Easy ? 0
+                     : difficulty == NLevelOfDifficulty::Normal
+                         ? static_cast<int>(NConstantsCS::Raid::RAID_ENTRANCE_LIMITATIONS_BATTLE_POINIT_01)
+                         : static_cast<int>(NConstantsCS::Raid::RAID_ENTRANCE_LIMITATIONS_BATTLE_POINIT_02);
+    const int power = NCardManager::GetTotalDeckBattleAbility(
+        NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Raid, NTroopsNo::TroopsNo_1), {}, false,
+        NTeamFlag::User);
+    if (power < need) {
+        NOkMessageBox::OpenMessageBox(
+            Notify(),
+            eng::TextFormat::Format(NUtil::Localize("Raid_Error_EntranceLimitations_BattlePoint"),
+                                    eng::TextFormat::Format(NUtil::Localize("Format_More"), need)),
+            nullptr, "");
         return;
     }
     if (raid->AttackCount < NConstantsCS::Raid::MAX_ATTACK_COUNT) {
@@ -957,15 +993,53 @@ bool NStageInstance::CheckSpawnCardInst(const NStageData* stageData, const NCard
 namespace {
 
 // Whether a hero of the account's own collection went down in the running battle; guests and mercenaries
-// do not count.
+// do not count. Without the player's side there is nothing to show the troop stood, so it counts as down.
 bool KnockedOut() {
-    const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    return !manager || manager->m_DeathCount > 0;
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (!deck) {
+        return true;
+    }
+    const NTroopDic& troops = NCardTroopInven::TroopDic();
+    for (const NCardManager::RecordPtr& record : deck->m_PlayerList) {
+        const NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
+        if (hero && troops.FindCardInst(hero->CardSeq()) &&
+            unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+            return true;
+        }
+    }
+    return false;
 }
+
+constexpr const char* kLevelUpEffectPath = "bundle/shape/effect/sceneEff/fx_levelUp.prefab";
 
 }  // namespace
 
-void NStageInstance::PresentLevelUp(NCardInstance&) {}
+void NStageInstance::PresentLevelUp(NCardInstance& hero) {
+    NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (!deck) {
+        return;
+    }
+    std::shared_ptr<const NObjectTemplate> effect = AssetLoader::LoadAsset<NObjectTemplate>(
+        kLevelUpEffectPath, true, GameLoad::CachingType::Mortality_LoadStep);
+    NPlayerStateInfo* record = deck->FindPlayerStateInfo(hero.CardSeq());
+    NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+    if (!effect || !unit) {
+        return;
+    }
+    if (eng::SceneObject* shown = effect->Instantiate()) {
+        shown->SetParent(&unit->Owner(), false);
+        shown->SetLocalPosition(eng::Vector3{0.0f, 0.0f, 0.0f});
+    }
+    if (unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+        return;
+    }
+    // The unit fights with the troop's own hero object, so its experience is already the new one.
+    if (NAbilityBase* ability = unit->m_Ability.Get()) {
+        ability->SetHp(ability->GetTotalLifeMax());
+        ability->SetMana(ability->GetTotalManaMax());
+    }
+}
 
 std::uint8_t NStageInstance::CalculationGameClear(NGameMode game_mode,
                                                   NLevelOfDifficulty levelOfDifficulty) const {

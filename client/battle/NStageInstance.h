@@ -114,6 +114,8 @@ public:
     void StartCrystalDungeonGame();
     // The quest board's quest (NQuestInven's TryQuestPage and TryQuestIndex, which its clear marks).
     void StartQuestGame();
+    // Records that quest of the board as the one being fought, then starts it; false without a session.
+    bool StartQuestGame(int questPage, int questIndex);
     void StartPvpGame();
     void StartRoadTrialGame();
     void RaidExceptionCheck();

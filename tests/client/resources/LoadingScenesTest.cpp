@@ -197,7 +197,7 @@ TEST_F(LoadingScenesTest, BattleRegistersSceneDeckRewardsAndTutorial) {
     NTryGameData& attempt = stageObject->AddComponent<NStageInstance>()->TryGameData();
     attempt.SetTryStageData(stageRow);
     attempt.m_RewardCardIndexList = std::vector<std::uint32_t>{102, 999};
-    attempt.m_DropInfo = NTryGameData::NDropInfo{.m_DropCardList = {0, 103}};
+    attempt.m_DropInfo.emplace().m_DropCardList = {0, 103};
     auto* scene = MakeLoading<TestBattleLoading>();
     eng::testing::RunFrames(1);
 
@@ -431,7 +431,9 @@ TEST_F(BattleLoadingTest, EachGameModeRegistersItsScreensAndWaves) {
     AddTroop(500, {102});
     NSpawnTroopData wave;
     wave.m_Troop0 = 500;
-    m_Attempt->m_DropInfo = NTryGameData::NDropInfo{.m_DropGold = true, .m_DropItemList = {5}};
+    m_Attempt->m_DropInfo.emplace();
+    m_Attempt->m_DropInfo->m_DropGold = true;
+    m_Attempt->m_DropInfo->m_DropItemList = {5};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(eng::EnumName(c.mode)));
         NConfigManager::SetSimpleReward(c.simpleReward);
