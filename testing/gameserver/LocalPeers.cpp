@@ -51,6 +51,11 @@ std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::stri
     return rules;
 }
 
+struct StartHeroes {
+    std::vector<NetCardInfo> heroes;
+    ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
+};
+
 }  // namespace
 
 bool LocalPeers::Start(const std::string& samples, const std::string& accountFile) {
@@ -74,6 +79,15 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
             return false;
         }
         m_Server->SetStartWealth(wealth);
+    }
+    // And with the sample heroes in their first troop, so that a battle can be fought at once.
+    if (auto text = eng::Files::ReadAll((fs::path(samples) / "GameServer/StartHeroes.json").string())) {
+        StartHeroes heroes;
+        if (!eng::JsonCodec::Decode(*text, heroes)) {
+            m_Error = "the sample start heroes do not read";
+            return false;
+        }
+        m_Server->SetStartHeroes(std::move(heroes.heroes));
     }
     std::string tableError;
     std::optional<std::map<std::uint32_t, StageRule>> rules =
