@@ -259,6 +259,11 @@ void NStageInstance::SendStartQuestGame() {
 }
 
 void NStageInstance::SendStartPvpGame(bool check_stamina) {
+    if (NChallengeInven* pvp = NChallengeInven::sm_Instance.Get(); pvp && !pvp->m_PvpInfo.IsSeason()) {
+        ShowOk("TagChallengeCalculateSeason", nullptr, "");
+        EndGameStart();
+        return;
+    }
     if (check_stamina && !NUserInstance::CheckWealthBalance(WealthType::Dagger, 1, 2)) {
         return;
     }
@@ -402,7 +407,7 @@ void NStageInstance::SendStartStoryGame() {
     }
     RunCheckGameStart(CheckGameStart(stage, NGameMode::Story, TroopType::Troop_Base, NTroopsNo::TroopsNo_1,
                                      std::vector<WealthType>{WealthType::Gold, WealthType::Ruby}, false,
-                                     NEventDelegate(this, "SetStoryGame")));
+                                     NEventDelegate(this, "StartStoryGame")));
 }
 
 void NStageInstance::SetStoryGame() {

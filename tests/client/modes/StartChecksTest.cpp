@@ -4,6 +4,8 @@
 #include "client/data/NStoryData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/NetCardTroopInfo.h"
@@ -263,6 +265,64 @@ TEST_F(StartChecksTest, StoryLockedHeroesStayInTheDeckButDoNotFight) {
     EXPECT_FALSE(NStageInstance::CheckSpawnCardInst(&row, expired.get()));
     row.m_GameMode = NGameMode::Adventure;
     EXPECT_TRUE(NStageInstance::CheckSpawnCardInst(&row, locked.get()));
+}
+
+TEST_F(StartChecksTest, OutsideTheLeagueSeasonThePvpStartEndsWithTheSeasonNotice) {
+    NTroopDic::CardPtr hero = heroes::Card(4, 1002, {Entry{Pvp, T1, 1}});
+    NCardTroopInven::TroopDic().TroopJoin(hero);
+    m_Repeat->StartRepeatGame(NGameMode::Challenge);
+    m_Stage->SendStartPvpGame(false);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(OpenBox(), Box::Ok);
+    EXPECT_NE(BoxText().find("TagChallengeCalculateSeason"), std::string::npos) << BoxText();
+    EXPECT_EQ(m_Server->PostCount("PvpStartGame"), 0u);
+    EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Challenge));
+}
+
+// The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
+TEST_F(StartChecksTest, PaidRaidEntriesSendTheSmallestPassStackOrRubies) {
+    TryStage(1);
+    NetRaidInfo raid;
+    raid.RaidSeq = 77;
+    raid.AttackCount = 2;
+    m_Raids->m_RaidList.push_back(raid);
+    m_Raids->m_TryRaidSeq = 77;
+    NItemData passRow;
+    passRow.m_ItemIndex = 7801;
+    passRow.m_ItemType = NItemType::FreeTicketRaid;
+    auto row = std::make_shared<const NItemData>(passRow);
+    for (auto [seq, count] : {std::pair{21u, 5}, std::pair{22u, 2}, std::pair{23u, 9}}) {
+        auto stack = std::make_shared<NItemInstance>(row);
+        stack->BaseInfo().item_seq = seq;
+        stack->SetItemCount(count);
+        NItemInven::Instance().AddItemInst(stack);
+    }
+    // Each answer closes its panel: every case opens its own.
+    auto panel = [] {
+        auto* shown = eng::SceneObject::Create("Panel")->AddComponent<NPanelEnterGameUseFreeTicketGui>();
+        shown->SetSelectGameMode(NGameMode::Raid);
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"a free attack", [this] { m_Stage->RaidExceptionCheck(); }, "\"select_troops_no\":1}"},
+        {"the pass button", [panel] { panel()->UseTicket(); },
+         "\"freeTicket\":{\"ItemSeq\":22,\"UseCount\":1}"},
+        {"the ruby button", [panel] { panel()->NoTicket(); }, "\"isRuby\":1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = m_Server->PostCount("RaidGameStart");
+        c.enter();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(m_Server->PostCount("RaidGameStart"), before + 1);
+        EXPECT_NE(LastPosted("RaidGameStart").find(c.sent), std::string::npos) << LastPosted("RaidGameStart");
+    }
+    NItemInven::Instance().Clear();
 }
 
 }  // namespace
