@@ -559,13 +559,7 @@ void NStageInstance::RaidExceptionCheck() {
 }
 
 void NStageInstance::StartRaidGame() {
-    Request_InGameCardInfos(TroopType::Troop_Raid);
-    RefreshMercenaries();
-    NRaidInven* raids = NRaidInven::sm_Instance.Get();
-    NSession* session = NSession::sm_Session();
-    if (raids && session) {
-        session->StartTask(session->Process_RaidStartGame(raids->m_TryRaidSeq, 0, std::nullopt));
-    }
+    SendRaidStart(0, std::nullopt);
 }
 
 void NStageInstance::StartRaidGameByTicket() {
@@ -575,25 +569,23 @@ void NStageInstance::StartRaidGameByTicket() {
         ShowOk("GameEnter_ShotFreePass", nullptr, "");
         return;
     }
-    Request_InGameCardInfos(TroopType::Troop_Raid);
-    RefreshMercenaries();
-    NRaidInven* raids = NRaidInven::sm_Instance.Get();
-    NSession* session = NSession::sm_Session();
-    if (raids && session) {
-        session->StartTask(session->Process_RaidStartGame(raids->m_TryRaidSeq, 0, material));
-    }
+    SendRaidStart(0, material);
 }
 
 void NStageInstance::StartRaidGameByRuby() {
     if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NConstantsCS::Raid::NEED_RUBY, 2)) {
         return;
     }
+    SendRaidStart(1, std::nullopt);
+}
+
+void NStageInstance::SendRaidStart(std::uint8_t isRuby, std::optional<NetUseMaterial> material) {
     Request_InGameCardInfos(TroopType::Troop_Raid);
     RefreshMercenaries();
     NRaidInven* raids = NRaidInven::sm_Instance.Get();
     NSession* session = NSession::sm_Session();
     if (raids && session) {
-        session->StartTask(session->Process_RaidStartGame(raids->m_TryRaidSeq, 1, std::nullopt));
+        session->StartTask(session->Process_RaidStartGame(raids->m_TryRaidSeq, isRuby, std::move(material)));
     }
 }
 
@@ -614,10 +606,7 @@ void NStageInstance::StartInfinityGoldGame() {
 }
 
 void NStageInstance::StartDailyDungeonGame() {
-    Request_InGameCardInfos(TroopType::Troop_Base);
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_DailyDungeonStart(DailyDayOfWeek(), 0, std::nullopt));
-    }
+    SendDailyStart(0, std::nullopt);
 }
 
 void NStageInstance::StartDailyDungeonGameByTicket() {
@@ -627,19 +616,20 @@ void NStageInstance::StartDailyDungeonGameByTicket() {
         ShowOk("GameEnter_ShotFreePass", nullptr, "");
         return;
     }
-    Request_InGameCardInfos(TroopType::Troop_Base);
-    if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_DailyDungeonStart(DailyDayOfWeek(), 0, material));
-    }
+    SendDailyStart(0, material);
 }
 
 void NStageInstance::StartDailyDungeonGameByRuby() {
     if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NDailyDungeonManager::GetUseRuby(), 2)) {
         return;
     }
+    SendDailyStart(1, std::nullopt);
+}
+
+void NStageInstance::SendDailyStart(std::uint8_t isRuby, std::optional<NetUseMaterial> material) {
     Request_InGameCardInfos(TroopType::Troop_Base);
     if (NSession* session = NSession::sm_Session()) {
-        session->StartTask(session->Process_DailyDungeonStart(DailyDayOfWeek(), 1, std::nullopt));
+        session->StartTask(session->Process_DailyDungeonStart(DailyDayOfWeek(), isRuby, std::move(material)));
     }
 }
 
@@ -898,29 +888,24 @@ eng::Task NStageInstance::NextCheck(float fTime) {
 }
 
 void NStageInstance::WealthPass() {
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->m_AdventureWealthPass = true;
-    }
-    NextGameStartCheck();
+    RecordPass(&NUserInstance::m_AdventureWealthPass);
 }
 
 void NStageInstance::PeroidCardPass() {
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->m_AdventurePeriodCardPass = true;
-    }
-    NextGameStartCheck();
+    RecordPass(&NUserInstance::m_AdventurePeriodCardPass);
 }
 
 void NStageInstance::PeroidItemPass() {
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->m_AdventurePeriodItemPass = true;
-    }
-    NextGameStartCheck();
+    RecordPass(&NUserInstance::m_AdventurePeriodItemPass);
 }
 
 void NStageInstance::OverridePass() {
+    RecordPass(&NUserInstance::m_AdventureOverridePass);
+}
+
+void NStageInstance::RecordPass(bool NUserInstance::*pass) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->m_AdventureOverridePass = true;
+        user->*pass = true;
     }
     NextGameStartCheck();
 }

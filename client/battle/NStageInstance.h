@@ -10,6 +10,7 @@
 #include "client/net/NTroopsNo.h"
 #include "client/net/NetDropRewardInfo.h"
 #include "client/net/NetStageInfo.h"
+#include "client/net/NetUseMaterial.h"
 #include "client/net/TroopType.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@
 
 class NCardInstance;
 class NEventDelegate;
+class NUserInstance;
 
 // The stage-attempt model: the current attempt, the last battle's result record, the account's stage
 // progress counters, the heroes' experience snapshots, the skill-macro progress of both sides, and the start
@@ -210,6 +212,11 @@ private:
     void SetWaitForServer(bool wait);
     void LoadSceneStage(NSceneStage target);
     static void RefreshMercenaries();
+    // The raid and daily-dungeon start requests, free, with a pass or with rubies.
+    void SendRaidStart(std::uint8_t isRuby, std::optional<NetUseMaterial> material);
+    void SendDailyStart(std::uint8_t isRuby, std::optional<NetUseMaterial> material);
+    // Records an accepted start warning on the account and lets the checks go on.
+    void RecordPass(bool NUserInstance::*pass);
     // The level-up effect and full heal of a hero's unit on the field.
     static void PresentLevelUp(NCardInstance& hero);
 
