@@ -25,7 +25,7 @@ struct ExitRow {
     const char* meaning;
 };
 
-constexpr std::array<ExitRow, 8> kExitCodes{{
+constexpr std::array<ExitRow, 10> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
     {Exit::BadOptions, "bad options, or an unreadable --script file"},
     {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
@@ -33,6 +33,8 @@ constexpr std::array<ExitRow, 8> kExitCodes{{
     {Exit::Refused,
      "stuck behind a message box: the game server or resource host refused or failed a request"},
     {Exit::OutOfFrames, "out of frames (--frames) or time (--timeout)"},
+    {Exit::StageRefused, "--stage: no such adventure stage in the tables, or the server refused its start"},
+    {Exit::BattleLost, "--stage: the battle was lost"},
     {Exit::Interrupted, "interrupted by SIGINT (after the client's quit road)"},
     {Exit::Terminated, "terminated by SIGTERM (after the client's quit road)"},
 }};
@@ -54,7 +56,9 @@ std::string Footer() {
            "uses "
            "the service-info host of --server), runs the client headless on a fixed step from its first "
            "scene, and plays the walk (a guest signs in and registers its nickname) or the commands of "
-           "--script or --interactive.\n"
+           "--script or --interactive; with --stage the walk then starts that adventure stage and follows "
+           "its "
+           "battle (states, units, requests, outcome) to the end.\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -154,6 +158,9 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
                  "Read commands from standard input, one a line, instead of the walk; end of input quits");
     app.add_option("--script", options.script, "Run the commands of this file instead of the walk")
         ->type_name("FILE");
+    std::string stage;
+    app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
+        ->type_name("ID");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -189,6 +196,17 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     if (options.interactive && !options.script.empty()) {
         problem = "--interactive and --script: choose one";
         return Outcome::Refused;
+    }
+    if (!stage.empty()) {
+        const std::optional<std::int64_t> index = WholeNumber("--stage", stage, 1, 99'999'999, problem);
+        if (!index) {
+            return Outcome::Refused;
+        }
+        if (options.interactive || !options.script.empty()) {
+            problem = "--stage follows the walk: it goes with neither --interactive nor --script";
+            return Outcome::Refused;
+        }
+        options.stage = static_cast<int>(*index);
     }
     if (options.nickname.empty() || options.nickname.size() > 64 ||
         options.nickname.find_first_of("\"\n\r\t") != std::string::npos) {

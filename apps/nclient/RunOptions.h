@@ -16,6 +16,8 @@ enum class Exit : int {
     Stuck = 4,
     Refused = 5,
     OutOfFrames = 6,
+    StageRefused = 7,
+    BattleLost = 8,
     Interrupted = 130,
     Terminated = 143,
 };
@@ -36,6 +38,8 @@ struct RunOptions {
     std::string server;
     bool interactive = false;
     std::string script;
+    // The adventure stage played after the walk reaches the lobby; 0 for none.
+    int stage = 0;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);

@@ -14,6 +14,7 @@
 #include "testing/player/LoginWalk.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
+#include "testing/player/StageRun.h"
 
 #include <chrono>
 #include <csignal>
@@ -181,8 +182,30 @@ int main(int argc, char** argv) {
     } else {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
-    auto lastStep = [&walk, &script] { return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep(); };
-    auto stuck = [&walk, &script] { return walk ? walk->Stuck() : script->Stuck(); };
+    // The stage is played once the walk stands in the lobby.
+    std::unique_ptr<testing_player::StageRun> stageRun;
+    if (options.stage > 0) {
+        stageRun = std::make_unique<testing_player::StageRun>(options.stage, Step);
+    }
+    const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
+    auto lastStep = [&walk, &script, &stageRun, &playingStage] {
+        if (playingStage()) {
+            return "\"" + stageRun->LastStep() + "\"";
+        }
+        return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
+    };
+    auto stuck = [&walk, &script, &stageRun, &playingStage] {
+        if (playingStage()) {
+            return stageRun->Stuck();
+        }
+        return walk ? walk->Stuck() : script->Stuck();
+    };
+    auto stuckAt = [&walk, &script, &stageRun, &playingStage] {
+        if (playingStage()) {
+            return stageRun->StuckAt();
+        }
+        return walk ? walk->StuckAt() : script->StuckAt();
+    };
 
     CatchStopSignals();
     const char* promptEnd = ::isatty(STDIN_FILENO) ? "> " : ">\n";
@@ -213,7 +236,11 @@ int main(int argc, char** argv) {
             return;
         }
         if (walk) {
+            // The walk keeps telling scenes and dialogs while the stage is played.
             walk->OnFrame();
+            if (playingStage()) {
+                stageRun->OnFrame();
+            }
         } else {
             testing_player::ShippedLoader::Apply();
             transcript->OnFrame();
@@ -227,8 +254,16 @@ int main(int argc, char** argv) {
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
             const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
-            finish(behindBox ? Exit::Refused : Exit::Stuck,
-                   "stuck at " + (walk ? walk->StuckAt() : script->StuckAt()));
+            finish(behindBox ? Exit::Refused : Exit::Stuck, "stuck at " + stuckAt());
+            return;
+        }
+        if (playingStage() && stageRun->Done()) {
+            using Outcome = testing_player::StageRun::Outcome;
+            const Outcome outcome = stageRun->End();
+            finish(outcome == Outcome::Won    ? Exit::Done
+                   : outcome == Outcome::Lost ? Exit::BattleLost
+                                              : Exit::StageRefused,
+                   stageRun->Why());
             return;
         }
         if (script && script->QuitRequested()) {
@@ -254,7 +289,7 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (walk ? walk->Done() : script->Idle()) {
+        } else if (!stageRun && (walk ? walk->Done() : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }
@@ -292,6 +327,7 @@ int main(int argc, char** argv) {
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
     // and with them the tasks still waiting, as at the end of a process on a device.
     eng::Application::Shutdown();
+    stageRun.reset();
     walk.reset();
     transcript.reset();
     script.reset();

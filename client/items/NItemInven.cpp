@@ -77,6 +77,16 @@ std::uint32_t NItemInven::GetNetUseMaterialsCount(NItemType type) const {
     return count;
 }
 
+std::vector<std::shared_ptr<NItemInstance>> NItemInven::FindItemInstListByType(NItemType type) const {
+    std::vector<std::shared_ptr<NItemInstance>> stacks;
+    for (const auto& [guid, item] : m_Items) {
+        if (item && item->GetItemType() == type) {
+            stacks.push_back(item);
+        }
+    }
+    return stacks;
+}
+
 void NItemInven::SetItemCount(std::string_view guid, int count) {
     auto found = m_Items.find(guid);
     if (found == m_Items.end()) {

@@ -48,6 +48,9 @@ public:
     // does not); recipes of a content the server switched off are left as they are.
     void UpdateItemCombinePossibleList();
 
+    // The stacks of that item type, in guid order; empty when none.
+    std::vector<std::shared_ptr<NItemInstance>> FindItemInstListByType(NItemType type) const;
+
 private:
     std::map<std::string, std::shared_ptr<NItemInstance>, std::less<>> m_Items;
 };

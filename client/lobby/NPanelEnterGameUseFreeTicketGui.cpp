@@ -2,6 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -10,6 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NDailyDungeonManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -52,8 +54,7 @@ int NPanelEnterGameUseFreeTicketGui::PriceOf(NGameMode mode) {
     if (mode == NGameMode::Raid) {
         return static_cast<int>(NConstantsCS::Raid::NEED_RUBY);
     }
-    // The daily dungeon's price comes from its screen, which is not in this client yet: 0, as without it.
-    return 0;
+    return mode == NGameMode::DailyDungeon ? NDailyDungeonManager::GetUseRuby() : 0;
 }
 
 NPanelEnterGameUseFreeTicketGui* NPanelEnterGameUseFreeTicketGui::OpenUseFreeTicketGui(NGameMode game_mode) {
@@ -138,9 +139,13 @@ void NPanelEnterGameUseFreeTicketGui::OnClick_UseTicket() {
 }
 
 void NPanelEnterGameUseFreeTicketGui::UseTicket() {
-    // The entries paid with a pass are the stage starters of the daily dungeon and the raid, which come
-    // with their start requests; until then the panel only closes.
-    eng::Log::Info("NPanelEnterGameUseFreeTicketGui::UseTicket: the paid starts are not in this client");
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        if (m_SelectGameMode == NGameMode::Raid) {
+            stage->StartRaidGameByTicket();
+        } else if (m_SelectGameMode == NGameMode::DailyDungeon) {
+            stage->StartDailyDungeonGameByTicket();
+        }
+    }
     OnClick_Close();
 }
 
@@ -159,7 +164,13 @@ void NPanelEnterGameUseFreeTicketGui::OnClick_NoTicket() {
 }
 
 void NPanelEnterGameUseFreeTicketGui::NoTicket() {
-    eng::Log::Info("NPanelEnterGameUseFreeTicketGui::NoTicket: the paid starts are not in this client");
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        if (m_SelectGameMode == NGameMode::Raid) {
+            stage->StartRaidGameByRuby();
+        } else if (m_SelectGameMode == NGameMode::DailyDungeon) {
+            stage->StartDailyDungeonGameByRuby();
+        }
+    }
     OnClick_Close();
 }
 

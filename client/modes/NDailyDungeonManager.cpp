@@ -1,5 +1,8 @@
 #include "client/modes/NDailyDungeonManager.h"
 
+#include "client/data/NConstantsCS.h"
+#include "client/net/NSession.h"
+
 const NDailyDungeonStageData* NDailyDungeonManager::SendData::GetStageData() const {
     if (!m_selectDaily) {
         return nullptr;
@@ -18,4 +21,18 @@ void NDailyDungeonManager::OnDestroy() {
         sm_Instance.Reset();
     }
     NManagerBase::OnDestroy();
+}
+
+bool NDailyDungeonManager::IsDayOfWeak() const {
+    return m_SendData.m_selectDaily &&
+           static_cast<int>(m_SendData.m_selectDaily->DayOfWeek) == NSession::ServerNow().DayOfWeek();
+}
+
+int NDailyDungeonManager::GetUseRuby() {
+    const NDailyDungeonManager* daily = sm_Instance.Get();
+    if (!daily) {
+        return 0;
+    }
+    return static_cast<int>(NConstantsCS::DailyDungeon::StartAgainRuby(
+        static_cast<int>(daily->m_SendData.m_Difficulty), daily->IsDayOfWeak()));
 }

@@ -31,6 +31,11 @@ public:
     bool m_CanFreeStart = false;
     int m_DailyStartCount = 0;
     void RemainTimer(bool canFreeStart) { m_CanFreeStart = canFreeStart; }
+
+    // Whether the chosen dungeon is today's (by the server's clock); false with none chosen.
+    bool IsDayOfWeak() const;
+    // The ruby price of entering the chosen dungeon again at the chosen difficulty; 0 without the screen.
+    static int GetUseRuby();
 };
 
 ENG_OPERATIONS(NDailyDungeonManager)

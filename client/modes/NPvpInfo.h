@@ -32,6 +32,8 @@ struct NPvpInfo {
     void SetPvpPoint(std::uint32_t point);
     Tier PvpTier() const { return m_PvpTier; }
     TierGroup PvpTierGroup() const { return m_PvpTierGroup; }
+    // Whether the season runs now (server clock), both ends included; false before the first record.
+    bool IsSeason() const;
 
 private:
     std::uint32_t m_PvpPoint = 0;

@@ -153,6 +153,9 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
             TakeBackExperience(record);
         }
     }
+    if (stage) {
+        stage->ProcWaveLevelUp();
+    }
     const int depth = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
     const int stageIndex = row ? row->m_StageIndex : 0;
     const bool firstClear = depth < stageIndex;
@@ -271,6 +274,7 @@ eng::Task NSession::Process_AdventureWaveClear(int waveIdx) {
             TakeBackExperience(record);
         }
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->ProcWaveLevelUp();
             stage->UpdateWaveDeckExp();
         }
     });
@@ -388,10 +392,18 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                 NModeReply::ApplyRewards(sweep.reward_data_list);
             }
         }
+        if (stage) {
+            // The sweep's result screen draws each hero's gain from what the troop had before it.
+            stage->SaveDeckExp(NCardTroopInven::TroopDic().GetDeckCardArray(
+                TroopType::Troop_Base, std::max(1, NCardTroopInven::SelectedTroopsNo())));
+        }
         if (reply.cardInfoList) {
             for (const NetCardInfo& record : *reply.cardInfoList) {
                 TakeBackExperience(record);
             }
+        }
+        if (stage) {
+            stage->ProcWaveLevelUp();
         }
         if (reply.after_use_item) {
             for (const NetUseMaterial& left : *reply.after_use_item) {

@@ -19,7 +19,7 @@ eng::Task NSession::Process_QuestStageStart() {
         NModeReply::StoreCrystals(reply.CrystalCount);
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
             stage->TryGameData().m_GameKey = reply.game_key;
-            stage->OnProcess_QuestStart();
+            stage->OnProcess_QuestStageStart();
         }
     });
     co_return;

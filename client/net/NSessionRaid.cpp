@@ -82,6 +82,7 @@ eng::Task NSession::Process_RaidStartGame(std::uint64_t raidSeq, std::uint8_t is
         }
         if (stage) {
             stage->TryGameData().m_GameKey = packet->RecvPacket().game_key;
+            stage->TryGameData().m_WaveTrapList.reset();
             stage->OnProcess_RaidStart();
         }
     });

@@ -44,9 +44,9 @@ eng::Task NSession::Process_StoryStart() {
             return;
         }
         stage->TryGameData().ClearDropFlag();
-        if (reply.drop_reward_info) {
-            stage->UpdateDropRewardInfo(NDropRewardType::Drop, *reply.drop_reward_info);
-        }
+        // An answer without drops promises none: the previous stage's drops must not come back.
+        stage->UpdateDropRewardInfo(NDropRewardType::Drop,
+                                    reply.drop_reward_info.value_or(NetDropRewardInfo{}));
         stage->OnProcess_StoryStart();
     });
     co_return;

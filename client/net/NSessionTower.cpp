@@ -27,10 +27,15 @@ void StartFloor(const std::shared_ptr<Packet>& packet, NGameMode mode) {
         NModeReply::WealthWriteBack();
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
             stage->TryGameData().m_GameKey = reply.game_key;
+            stage->TryGameData().m_WaveTrapList.reset();
             if constexpr (requires { reply.rewardCardIndexList; }) {
                 stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
             }
-            stage->OnProcess_InfinityStart(mode);
+            if (mode == NGameMode::Dragon) {
+                stage->OnProcess_InfinityGoldStart();
+            } else {
+                stage->OnProcess_InfinityTowerStart();
+            }
         }
     });
 }

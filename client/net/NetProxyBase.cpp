@@ -301,6 +301,9 @@ bool NetProxyBase::FinishWithReply() {
         Finish();
         return true;
     }
+    if (sm_OnReply) {
+        sm_OnReply(packetName_, ReplyHeader().ret_code);
+    }
     if (CheckWebResultErrorCode()) {
         NPopupMessageBox::ClosePopupMessageBox();
         ReplyHeader().UpdateAchievement();

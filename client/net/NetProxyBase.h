@@ -2,8 +2,10 @@
 
 #include "client/net/CoSendOperation.h"
 #include "client/net/NServerType.h"
+#include "client/net/WebResultCode.h"
 #include "engine/net/HttpRequest.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ public:
     bool UpdatePacket() override;
     // Has the reply's result code judged; true for success.
     bool CheckWebResultErrorCode();
+    // Told of every reply that reads, with its packet and result code, before its handlers run (the
+    // transcript of a local run lists the requests this way).
+    static inline std::function<void(const std::string& packet, WebResultCode code)> sm_OnReply;
 
     // The JSON text as the log shows it: the values of secret members (session key, tokens, auth codes,
     // receipts, phone numbers) replaced by "***".

@@ -582,9 +582,8 @@ eng::Task AssetLoader::OnPre_Load(NSceneStage nextStage, std::string scenePath) 
     std::string battlePath;
     if (nextStage == NSceneStage::SceneStage_Game) {
         NStageInstance* stage = NStageInstance::sm_Instance.Get();
-        if (stage && stage->TryGameData().TryStageData()) {
-            const NTryGameData& tryGame = stage->TryGameData();
-            battlePath = tryGame.TryStageData()->GetStageScenePath(tryGame.m_RandStageIdx);
+        if (stage) {
+            battlePath = stage->TryGameData().StageScenePath();
         }
         if (battlePath.empty()) {
             // Without an attempt or its stage row there is no battle to enter: the loading scene must not

@@ -217,11 +217,30 @@ void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo
     AccountOf(socialId).userInfo = std::move(userInfo);
 }
 
+void AccountStore::SetStartWealth(NetUserInfo wealth) {
+    m_StartWealth = std::move(wealth);
+    for (Account& account : m_Accounts) {
+        if (account.restored) {
+            account.userInfo = m_StartWealth;
+        }
+    }
+}
+
+void AccountStore::SetStartHeroes(std::vector<NetCardInfo> heroes) {
+    m_StartHeroes = std::move(heroes);
+    for (Account& account : m_Accounts) {
+        if (account.restored) {
+            account.heroes = m_StartHeroes;
+        }
+    }
+}
+
 AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     Account fresh;
     fresh.userNo = m_NextUserNo++;
     fresh.socialId = socialId;
     fresh.userInfo = m_StartWealth;
+    fresh.heroes = m_StartHeroes;
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
@@ -249,6 +268,9 @@ void AccountStore::SetFile(std::string path) {
         account.credentials = s.credentials;
         account.left = s.left;
         account.push = s.push;
+        account.restored = true;
+        account.userInfo = m_StartWealth;
+        account.heroes = m_StartHeroes;
         m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
         m_Accounts.push_back(std::move(account));
     }

@@ -5,6 +5,7 @@
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
         NetUserInfo userInfo;
         // The account's game-mode state (attempts, progress, league); memory only.
         ModeState modes;
+        // Read back from the account file: its memory-only parts start again from the start values.
+        bool restored = false;
     };
 
     // Reads the file when it exists (an unreadable one is moved aside with a warning); later changes are
@@ -54,7 +57,16 @@ public:
     Account* FindBySession(const std::string& sessionKey);
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
-    void SetStartWealth(NetUserInfo wealth) { m_StartWealth = std::move(wealth); }
+    void SetStartWealth(NetUserInfo wealth);
+    // The heroes (with their troop places) every new account starts with.
+    void SetStartHeroes(std::vector<NetCardInfo> heroes);
+    // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
+    void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
+    bool HasStageRules() const { return !m_StageRules.empty(); }
+    const StageRule* FindStageRule(std::uint32_t stage) const {
+        auto found = m_StageRules.find(stage);
+        return found == m_StageRules.end() ? nullptr : &found->second;
+    }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
 
@@ -70,6 +82,8 @@ private:
     std::string m_File;
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
+    std::vector<NetCardInfo> m_StartHeroes;
+    std::map<std::uint32_t, StageRule> m_StageRules;
     SharedModeState m_Shared;
 };
 

@@ -175,6 +175,16 @@ void GameServer::SetStartWealth(NetUserInfo wealth) {
     m_Impl->accounts.SetStartWealth(std::move(wealth));
 }
 
+void GameServer::SetStageRules(std::map<std::uint32_t, StageRule> rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStageRules(std::move(rules));
+}
+
+void GameServer::SetStartHeroes(std::vector<NetCardInfo> heroes) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartHeroes(std::move(heroes));
+}
+
 void GameServer::SetServiceInfo(ServiceInfo info) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->serviceInfo = std::move(info);

@@ -53,6 +53,10 @@ public:
     void SetServiceInfo(ServiceInfo info);
     // The wealth every new account starts with.
     void SetStartWealth(NetUserInfo wealth);
+    // What each adventure stage costs and grants; a stage missing from a given table is refused.
+    void SetStageRules(std::map<std::uint32_t, StageRule> rules);
+    // The heroes every new account starts with, placed in their troops.
+    void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

@@ -5,12 +5,58 @@
 #include "client/net/NSession.h"
 #include "client/net/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/codec/XmlTable.h"
 #include "engine/platform/Files.h"
+#include "engine/text/NumberText.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace testing_gameserver {
+
+namespace {
+
+// The adventure's costs and grants per stage, from the sample pack's stage table, so that the server asks
+// and grants what the client's tables show. Cells that do not read count as 0.
+std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::string& path,
+                                                                 std::string& error) {
+    std::optional<std::string> text = eng::Files::ReadAll(path);
+    if (!text) {
+        return std::map<std::uint32_t, StageRule>{};
+    }
+    std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+    if (!table) {
+        return std::nullopt;
+    }
+    auto number = [](eng::XmlTable::Node row, std::string_view name) {
+        const eng::XmlTable::Node cell = row.Child(name);
+        const std::optional<std::int64_t> value =
+            cell ? eng::NumberText::ParseInt64(std::string(cell.Text())) : std::nullopt;
+        return value && *value > 0 ? static_cast<std::uint32_t>(*value) : 0u;
+    };
+    std::map<std::uint32_t, StageRule> rules;
+    for (eng::XmlTable::Node row : table->Root()) {
+        const std::uint32_t stage = number(row, "id");
+        if (stage != 0) {
+            rules[stage] = {number(row, "needCrystal"), number(row, "clearGold"), number(row, "clearEXP"),
+                            number(row, "clearUserEXP")};
+        }
+    }
+    if (!table->Finish()) {
+        error = table->Error();
+        return std::nullopt;
+    }
+    return rules;
+}
+
+struct StartHeroes {
+    std::vector<NetCardInfo> heroes;
+    ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
+};
+
+}  // namespace
 
 bool LocalPeers::Start(const std::string& samples, const std::string& accountFile) {
     namespace fs = std::filesystem;
@@ -34,6 +80,23 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         }
         m_Server->SetStartWealth(wealth);
     }
+    // And with the sample heroes in their first troop, so that a battle can be fought at once.
+    if (auto text = eng::Files::ReadAll((fs::path(samples) / "GameServer/StartHeroes.json").string())) {
+        StartHeroes heroes;
+        if (!eng::JsonCodec::Decode(*text, heroes)) {
+            m_Error = "the sample start heroes do not read";
+            return false;
+        }
+        m_Server->SetStartHeroes(std::move(heroes.heroes));
+    }
+    std::string tableError;
+    std::optional<std::map<std::uint32_t, StageRule>> rules =
+        ReadStageRules((fs::path(samples) / "bundle/xml/Stage.xml").string(), tableError);
+    if (!rules) {
+        m_Error = "the sample stage table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetStageRules(std::move(*rules));
     if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
         m_Error = "the stand-in servers did not start";
         return false;

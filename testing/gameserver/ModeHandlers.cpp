@@ -116,10 +116,33 @@ std::string Write(const Record& record) {
     return eng::JsonCodec::Encode(record);
 }
 
-std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage) {
+std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
+                     std::uint8_t troopNo = 1) {
     std::string key = eng::SecureRandom::Uuid();
-    account.modes.attempts[key] = {startPacket, stage, false};
+    account.modes.attempts[key] = {startPacket, stage, false, troopNo};
     return key;
+}
+
+// The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
+std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
+    if (!store.HasStageRules()) {
+        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp};
+    }
+    const StageRule* rule = store.FindStageRule(stage);
+    return rule ? std::optional<StageRule>(*rule) : std::nullopt;
+}
+
+// The heroes of the attempt's base troop after a won battle's experience, as the answers report them.
+std::vector<NetCardInfo> GrantHeroExp(Account& account, std::uint8_t troopNo, std::uint32_t exp) {
+    std::vector<NetCardInfo> granted;
+    const auto troop = static_cast<NTroopsNo>(std::max<std::uint8_t>(troopNo, 1));
+    for (NetCardInfo& hero : account.heroes) {
+        if (hero.GetDeckSlotPos(TroopType::Troop_Base, troop) != 0) {
+            hero.card_exp += exp;
+            granted.push_back(hero);
+        }
+    }
+    return granted;
 }
 
 // The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
@@ -146,32 +169,41 @@ NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count
     return reward;
 }
 
-// Grants a clear's gold and experience and reports them as the result block.
-NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
+// Grants a clear's gold and account experience and reports them as the result block.
+NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t userExp, bool firstClear) {
     NetUserInfo& user = account.userInfo;
-    const std::uint32_t gold = ClearGold(stage);
     user.gold += gold;
-    user.user_exp += kClearExp;
+    user.user_exp += userExp;
     NetGameResultInfo result;
-    result.user_exp = kClearExp;
+    result.user_exp = userExp;
     result.reward_clear_gold = gold;
     result.reward_data_list.push_back(Reward(NRewardReposit::GoldInven,
                                              firstClear ? static_cast<NRewardWay>(3) : NRewardWay::Clear,
                                              gold, user.gold));
     result.reward_data_list.push_back(
-        Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, kClearExp, user.user_exp));
+        Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
     return result;
 }
 
-std::string AdventureStart(AccountStore&, Account& account, const std::string& json) {
+// The fixed rule of the modes without a stage table here.
+NetGameResultInfo GrantClear(Account& account, std::uint32_t stage, bool firstClear) {
+    return GrantClear(account, ClearGold(stage), kClearExp, firstClear);
+}
+
+std::string AdventureStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStartRecords::Request>(json);
+    const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
+    if (!rule) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
     NetUserInfo& user = account.userInfo;
-    if (user.crystal < kAdventureCrystalCost) {
+    if (user.crystal < rule->needCrystal) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
-    user.crystal -= kAdventureCrystalCost;
+    user.crystal -= rule->needCrystal;
     WebPacket::AdventureStartRecords::Response reply;
-    reply.game_key = IssueKey(account, "AdventureStart", request.stage_index);
+    reply.game_key = IssueKey(account, "AdventureStart", request.stage_index,
+                              static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
     reply.drop_reward_info.is_drop_gold = true;
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.total_gold = user.gold;
@@ -195,17 +227,28 @@ std::string AdventureDungeonStart(AccountStore&, Account& account, const std::st
 
 std::string AdventureWaveClear(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureWaveClearRecords::Request>(json);
-    if (!LiveAttempt(account, request.game_key, {"AdventureStart"})) {
+    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"AdventureStart"});
+    if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
-    return Write(WebPacket::AdventureWaveClearRecords::Response{});
+    if (request.stage_index != attempt->stageIndex) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
+    }
+    WebPacket::AdventureWaveClearRecords::Response reply;
+    reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, 0);
+    return Write(reply);
 }
 
-std::string AdventureClear(AccountStore&, Account& account, const std::string& json) {
+std::string AdventureClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+    }
+    // A key answers for the stage it was issued for only.
+    if (request.result.stageIndex != 0 &&
+        static_cast<std::uint32_t>(request.result.stageIndex) != attempt->stageIndex) {
+        return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     attempt->spent = true;
     ModeState& modes = account.modes;
@@ -213,7 +256,9 @@ std::string AdventureClear(AccountStore&, Account& account, const std::string& j
     if (request.result.result == NGameResult::CLEAR) {
         const std::uint32_t stage = attempt->stageIndex;
         const bool firstClear = modes.adventureDepth < stage;
-        reply.game_result = GrantClear(account, stage, firstClear);
+        const StageRule rule = AdventureRule(store, stage).value_or(StageRule{});
+        reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+        reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, rule.clearExp);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
         stars = std::max(stars, request.star);
@@ -223,7 +268,7 @@ std::string AdventureClear(AccountStore&, Account& account, const std::string& j
     return Write(reply);
 }
 
-std::string AdventureDungeonClear(AccountStore&, Account& account, const std::string& json) {
+std::string AdventureDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonClearRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
@@ -232,7 +277,8 @@ std::string AdventureDungeonClear(AccountStore&, Account& account, const std::st
     attempt->spent = true;
     WebPacket::AdventureDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
-        reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        const StageRule rule = AdventureRule(store, attempt->stageIndex).value_or(StageRule{});
+        reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, false);
     }
     return Write(reply);
 }

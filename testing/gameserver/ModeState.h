@@ -17,6 +17,8 @@ struct ModeState {
         std::string startPacket;
         std::uint32_t stageIndex = 0;
         bool spent = false;
+        // The base troop the start named, whose heroes a clear gives experience.
+        std::uint8_t troopNo = 1;
     };
     std::map<std::string, Attempt> attempts;
     // Campaign progress: the highest stage cleared and the best stars per stage.
@@ -50,6 +52,14 @@ struct ModeState {
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
     std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> eventSteps;
+};
+
+// What an adventure stage asks and grants, as the sample stage table gives it.
+struct StageRule {
+    std::uint32_t needCrystal = 0;
+    std::uint32_t clearGold = 0;
+    std::uint32_t clearExp = 0;
+    std::uint32_t clearUserExp = 0;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

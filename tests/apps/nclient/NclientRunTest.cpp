@@ -227,6 +227,9 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--server", "http://example.com"}, 2, "refused: the address must be https, or http on loopback"},
         {{"--no-such-option"}, 2, "bad options"},
         {{"--interactive", "--script", file}, 2, "choose one"},
+        {{"--stage", "0"}, 2, "--stage: must be between 1 and 99999999"},
+        {{"--stage", "first"}, 2, "--stage: \"first\" is not a whole number"},
+        {{"--stage", "101002", "--script", file}, 2, "goes with neither --interactive nor --script"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
@@ -242,6 +245,21 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line only:\n" << run.out;
         EXPECT_LT(run.LastLine().size(), 400u);
     }
+}
+
+// After the walk the stage is started as the stage dialog starts it: its checks, then its start request.
+TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
+    const ProgramRun missing = Walk({"--stage", "999"});
+    EXPECT_EQ(missing.exitCode, 7) << missing.out << missing.err;
+    EXPECT_EQ(missing.LastLine().rfind("end: exit 7, no stage 999 in the stage table", 0), 0u)
+        << missing.LastLine();
+
+    const ProgramRun started = Walk({"--stage", "101001", "--frames", "900"});
+    for (const char* line : {"stage 101001: start (chapter 1, slot 1, 5 crystals)",
+                             "start check \"Message_AdventureAdd\": yes", "request AdventureStart: OK"}) {
+        EXPECT_TRUE(started.Says(line)) << line << "\n" << started.out;
+    }
+    EXPECT_NE(started.exitCode, 7) << started.LastLine();
 }
 
 TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {

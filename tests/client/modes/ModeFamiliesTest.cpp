@@ -471,7 +471,11 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"consecutivelyPlay"},
          [](ModeFamiliesTest& t) { EXPECT_EQ(t.m_Stage->StartedMode(), NGameMode::Story); }},
         {"story clear",
-         [&](ModeFamiliesTest& t) { return session(t)->Process_StoryClear(0.0f, NGameResult::CLEAR); },
+         [&](ModeFamiliesTest& t) {
+             // The grade is the battle's: an easy first-chapter stage gives full marks.
+             t.StartBattle(NGameMode::Story);
+             return session(t)->Process_StoryClear(0.0f, NGameResult::CLEAR);
+         },
          "AdventureStoryClear",
          {"star\":3", "result\":{\"result\":1"},
          {},

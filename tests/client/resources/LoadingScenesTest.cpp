@@ -197,8 +197,7 @@ TEST_F(LoadingScenesTest, BattleRegistersSceneDeckRewardsAndTutorial) {
     NTryGameData& attempt = stageObject->AddComponent<NStageInstance>()->TryGameData();
     attempt.SetTryStageData(stageRow);
     attempt.m_RewardCardIndexList = std::vector<std::uint32_t>{102, 999};
-    attempt.m_DropInfo = NTryGameData::NDropInfo{};
-    attempt.m_DropInfo->m_DropCardList = {0, 103};
+    attempt.m_DropInfo.emplace().m_DropCardList = {0, 103};
     auto* scene = MakeLoading<TestBattleLoading>();
     eng::testing::RunFrames(1);
 
@@ -432,7 +431,7 @@ TEST_F(BattleLoadingTest, EachGameModeRegistersItsScreensAndWaves) {
     AddTroop(500, {102});
     NSpawnTroopData wave;
     wave.m_Troop0 = 500;
-    m_Attempt->m_DropInfo = NTryGameData::NDropInfo{};
+    m_Attempt->m_DropInfo.emplace();
     m_Attempt->m_DropInfo->m_DropGold = true;
     m_Attempt->m_DropInfo->m_DropItemList = {5};
     for (const Case& c : cases) {

@@ -1,0 +1,159 @@
+#include "testing/player/StageRun.h"
+
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInstance.h"
+#include "client/net/NetProxyBase.h"
+#include "engine/text/EnumTable.h"
+
+namespace testing_player {
+namespace {
+
+// The result of the start request decides whether there is a battle at all.
+constexpr const char* kStartPacket = "AdventureStart";
+
+std::string UnitName(const NPlayerStateInfo& record) {
+    const NPlayer* unit = record.m_Player.Get();
+    const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
+    if (!hero) {
+        return "a unit";
+    }
+    return "hero " + std::to_string(hero->CardIndex()) + " (seq " + std::to_string(hero->CardSeq()) + ")";
+}
+
+}  // namespace
+
+StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report)
+    : m_StageIndex(stageIndex), m_Report(std::move(report)), m_Player(m_Report) {
+    NetProxyBase::sm_OnReply = [this](const std::string& packet, WebResultCode code) {
+        Step("request " + packet + ": " + eng::EnumToString(code));
+        m_StartSent = m_StartSent || packet == kStartPacket;
+        if (packet == kStartPacket && code != WebResultCode::OK && !Done()) {
+            Finish(Outcome::Refused, "the server refused the start of stage " + std::to_string(m_StageIndex) +
+                                         " (" + eng::EnumToString(code) + ")");
+        }
+    };
+}
+
+StageRun::~StageRun() {
+    NetProxyBase::sm_OnReply = nullptr;
+}
+
+void StageRun::Step(const std::string& text) {
+    m_LastStep = text;
+    m_QuietFrames = 0;
+    if (m_Report) {
+        m_Report(text);
+    }
+}
+
+void StageRun::Finish(Outcome outcome, std::string why) {
+    m_Outcome = outcome;
+    m_Why = std::move(why);
+    Step("outcome: " + m_Why);
+}
+
+void StageRun::OnFrame() {
+    if (Done() || Stuck()) {
+        return;
+    }
+    if (!m_Started) {
+        Start();
+        return;
+    }
+    m_Player.OnFrame();
+    AnswerStartChecks();
+    WatchStates();
+    WatchSpawns();
+    if (m_Player.Stuck()) {
+        m_StuckAt = m_Player.StuckAt();
+    } else if (!Done() && m_Player.Idle() && ++m_QuietFrames > kStepBound) {
+        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    }
+}
+
+void StageRun::Start() {
+    m_Started = true;
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    std::shared_ptr<const NStageData> row = data ? data->FindStageData(m_StageIndex) : nullptr;
+    if (!stage || !row) {
+        Finish(Outcome::NoStage, "no stage " + std::to_string(m_StageIndex) + " in the stage table");
+        return;
+    }
+    if (row->m_GameMode != NGameMode::Adventure) {
+        Finish(Outcome::NoStage, "stage " + std::to_string(m_StageIndex) + " is no adventure stage (" +
+                                     eng::EnumToString(row->m_GameMode) + ")");
+        return;
+    }
+    stage->TryGameData().SetTryStageData(row);
+    Step("stage " + std::to_string(m_StageIndex) + ": start (chapter " + std::to_string(row->m_Chapter) +
+         ", slot " + std::to_string(row->m_Slot) + ", " + std::to_string(row->m_NeedCrystal) + " crystals)");
+    stage->SendStartAdventureGame();
+}
+
+void StageRun::AnswerStartChecks() {
+    if (m_StartSent || !m_Player.Idle() || Done()) {
+        return;
+    }
+    for (const DialogView& dialog : CommandPlayer::OpenDialogs()) {
+        const std::string seen = dialog.name + "|" + dialog.content;
+        if (dialog.name == "NPanelMessageBoxYesNo" && seen != m_Answered) {
+            m_Answered = seen;
+            Step("start check \"" + dialog.content + "\": yes");
+            m_Player.Add("tap NPanelMessageBoxYesNo/Btn_Yes", 1);
+            return;
+        }
+        if (dialog.name == "NOkMessageBoxPreFab") {
+            Finish(Outcome::Refused, "the start of stage " + std::to_string(m_StageIndex) + " stopped at \"" +
+                                         dialog.content + "\"");
+            return;
+        }
+    }
+}
+
+void StageRun::WatchStates() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        if (m_InBattle) {
+            m_InBattle = false;
+            Step("the battle scene closed");
+        }
+        return;
+    }
+    m_InBattle = true;
+    if (battle->m_GameState == m_State) {
+        return;
+    }
+    m_State = battle->m_GameState;
+    Step("battle state " + eng::EnumToString(m_State) + " at " +
+         std::to_string(static_cast<long long>(battle->GetPlayTime().TotalSeconds() * 1000.0)) + " ms");
+    if (m_State == NGameState::NGameState_GameClear) {
+        Finish(Outcome::Won, "stage " + std::to_string(m_StageIndex) + " won with " +
+                                 std::to_string(battle->GetKillCount()) + " kills");
+    } else if (m_State == NGameState::NGameState_GameOver || m_State == NGameState::NGameState_GameFail) {
+        Finish(Outcome::Lost, "stage " + std::to_string(m_StageIndex) + " lost");
+    }
+}
+
+void StageRun::WatchSpawns() {
+    auto watch = [this](const NCardManager* side, std::size_t& told, const char* who) {
+        if (!side) {
+            told = 0;
+            return;
+        }
+        for (; told < side->m_PlayerList.size(); ++told) {
+            const auto& record = side->m_PlayerList[told];
+            Step(std::string(who) + " spawned " + (record ? UnitName(*record) : std::string("a unit")));
+        }
+    };
+    watch(NDeckManager::sm_Instance.Get(), m_PlayerUnits, "player");
+    watch(NEnemyManager::sm_Instance.Get(), m_EnemyUnits, "enemy");
+}
+
+}  // namespace testing_player

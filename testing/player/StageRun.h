@@ -1,0 +1,67 @@
+#pragma once
+
+#include "client/battle/NGameState.h"
+#include "testing/player/CommandPlayer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace testing_player {
+
+// Plays one adventure stage once the player stands in the lobby: the stage of the tables is tried, its start
+// goes through SendStartAdventureGame, and the transcript follows the battle's states, each unit put on the
+// field, every request with its result code and the outcome. The start's questions (a guest hero, full
+// storage) are answered yes, as a player who wants the battle would; a notice before the start request
+// (no deck, no stage row) ends the run as refused. A run that sees nothing new for a bound of frames is
+// stuck.
+class StageRun {
+public:
+    enum class Outcome { None, Won, Lost, NoStage, Refused };
+
+    // Frames the run may go without a new line before it counts as stuck (a battle's waits are long).
+    static constexpr std::int64_t kStepBound = 5400;
+
+    StageRun(int stageIndex, std::function<void(const std::string&)> report);
+    ~StageRun();
+    StageRun(const StageRun&) = delete;
+    StageRun& operator=(const StageRun&) = delete;
+
+    // Called once a frame, after the frame's updates, from the frame the lobby stands on.
+    void OnFrame();
+
+    bool Done() const { return m_Outcome != Outcome::None; }
+    Outcome End() const { return m_Outcome; }
+    // Why the run ended as it did, in the player's terms.
+    const std::string& Why() const { return m_Why; }
+    bool Stuck() const { return !m_StuckAt.empty(); }
+    const std::string& StuckAt() const { return m_StuckAt; }
+    const std::string& LastStep() const { return m_LastStep; }
+
+private:
+    void Step(const std::string& text);
+    void Finish(Outcome outcome, std::string why);
+    void Start();
+    void WatchStates();
+    void WatchSpawns();
+    void AnswerStartChecks();
+
+    int m_StageIndex;
+    std::function<void(const std::string&)> m_Report;
+    CommandPlayer m_Player;
+    bool m_Started = false;
+    bool m_StartSent = false;
+    std::string m_Answered;
+    NGameState m_State = NGameState::NGameState_None;
+    bool m_InBattle = false;
+    std::size_t m_PlayerUnits = 0;
+    std::size_t m_EnemyUnits = 0;
+    Outcome m_Outcome = Outcome::None;
+    std::string m_Why;
+    std::int64_t m_QuietFrames = 0;
+    std::string m_LastStep = "the lobby";
+    std::string m_StuckAt;
+};
+
+}  // namespace testing_player

@@ -1,0 +1,328 @@
+// The start of a battle through the local checks, the start-check task and its questions, answered the way
+// a player would, against the stand-in server.
+#include "client/data/NItemData.h"
+#include "client/data/NStoryData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/NRepeatGameInven.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/net/NetCardTroopInfo.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/model/HeroFixture.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using modestest::ModeServerTest;
+using namespace heroes::troops;
+
+enum class Box { None, Ok, YesNo };
+
+class StartChecksTest : public ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        // Heroes 1001 and 1003 share group 40; 1002 is of group 41.
+        heroes::SetCardRows(*m_Data, heroes::GroupedRows());
+        m_Repeat = m_Stage->Owner().AddComponent<NRepeatGameInven>();
+        m_Dialog = eng::SceneObject::Create("StageDialog")->AddComponent<NStartAdventureGameDlg>();
+        NCardTroopInven::Clear();
+    }
+
+    // Files a hero into base troop 1 at that slot.
+    NTroopDic::CardPtr Deck(std::uint64_t seq, std::uint32_t index, std::uint8_t slot, bool expired = false) {
+        NTroopDic::CardPtr hero = heroes::Card(seq, index, {Entry{Base, T1, slot}});
+        if (expired) {
+            hero->m_NetCardInfo.expire_type = NItemExpireType::PeriodDisable;
+        }
+        NCardTroopInven::TroopDic().TroopJoin(hero);
+        return hero;
+    }
+    void CapGold() {
+        NItemData gold;
+        gold.m_ItemIndex = 9001;
+        gold.m_ItemType = NItemType::Gold;
+        gold.m_ItemCountMax = static_cast<int>(kGold);
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {gold},
+                                  &NItemData::m_ItemIndex);
+    }
+
+    // The question or notice on screen now, and its text.
+    static Box OpenBox() {
+        if (NMessageBoxYesNo::sm_Instance.Get()) {
+            return Box::YesNo;
+        }
+        return NOkMessageBox::sm_OkMessageBox.Get() ? Box::Ok : Box::None;
+    }
+    static std::string BoxText() {
+        if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+            return box->MESSAGE();
+        }
+        eng::GuiLabel* label = NOkMessageBox::sm_ContentText.Get();
+        return label ? label->Text() : std::string();
+    }
+    static void Answer(bool yes) {
+        if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+            yes ? box->OnClick_Yes() : box->OnClick_No();
+        } else if (eng::SceneObject* ok = NOkMessageBox::sm_OkMessageBox.Get()) {
+            ok->GetComponent<NOkMessageBox>()->Execute();
+        }
+        eng::testing::RunFrames(1);
+    }
+    // Frames for the pass's half second and the task's next step; the requests it sent are answered.
+    bool Settle() {
+        eng::testing::RunFrames(40);
+        return RunQueue();
+    }
+    std::size_t Starts() const { return m_Server->PostCount("AdventureStart"); }
+
+    NRepeatGameInven* m_Repeat = nullptr;
+    NStartAdventureGameDlg* m_Dialog = nullptr;
+};
+
+// Each problem stops the start at its box; the answer decides whether the start request goes out.
+TEST_F(StartChecksTest, EachCheckAsksAndTheAnswerDecidesTheStart) {
+    struct Case {
+        const char* name;
+        std::function<void(StartChecksTest&)> setUp;
+        Box box;
+        const char* text;
+        bool yes;
+        bool started;
+        bool (*pass)(const NUserInstance&);
+    };
+    const Case cases[] = {
+        {"no stage row", [](StartChecksTest&) {}, Box::Ok, "Message_Adventure_0001", true, false, nullptr},
+        {"no deck", [](StartChecksTest& t) { t.TryStage(1); }, Box::Ok, "NeedToSetDeck", true, false,
+         nullptr},
+        {"every hero's rental ended",
+         [](StartChecksTest& t) {
+             t.TryStage(1);
+             t.Deck(1, 1001, 1, true);
+         },
+         Box::Ok, "Period_MSG_EndAll", true, false, nullptr},
+        {"some rentals ended, accepted",
+         [](StartChecksTest& t) {
+             t.TryStage(1);
+             t.Deck(1, 1001, 1, true);
+             t.Deck(2, 1002, 2);
+         },
+         Box::YesNo, "Period_MSG_CantEntrance", true, true,
+         [](const NUserInstance& u) { return u.m_AdventurePeriodCardPass; }},
+        {"some rentals ended, refused",
+         [](StartChecksTest& t) {
+             t.TryStage(1);
+             t.Deck(1, 1001, 1, true);
+             t.Deck(2, 1002, 2);
+         },
+         Box::YesNo, "Period_MSG_CantEntrance", false, false, nullptr},
+        {"storage full, accepted",
+         [](StartChecksTest& t) {
+             t.TryStage(1);
+             t.Deck(2, 1002, 1);
+             t.CapGold();
+         },
+         Box::YesNo, "Message_Adventure_GoodsFullChk", true, true,
+         [](const NUserInstance& u) { return u.m_AdventureWealthPass; }},
+        {"storage full, refused",
+         [](StartChecksTest& t) {
+             t.TryStage(1);
+             t.Deck(2, 1002, 1);
+             t.CapGold();
+         },
+         Box::YesNo, "Message_Adventure_GoodsFullChk", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        m_Data->m_ItemDataMap.Clear();
+        m_User->m_AdventureWealthPass = m_User->m_AdventurePeriodCardPass = false;
+        m_Stage->TryGameData().SetTryStageData(nullptr);
+        m_Repeat->StartRepeatGame(NGameMode::Event);
+        c.setUp(*this);
+        const std::size_t before = m_Server->PostCount("EventStageStart");
+        m_Stage->SendStartEventGame();
+        eng::testing::RunFrames(3);
+        ASSERT_EQ(OpenBox(), c.box);
+        EXPECT_NE(BoxText().find(c.text), std::string::npos) << BoxText();
+        EXPECT_FALSE(m_Stage->m_bNextStep);
+        Answer(c.yes);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(m_Server->PostCount("EventStageStart"), before + (c.started ? 1 : 0));
+        // A refused start gives up: no task waits any more and unattended repeat play ends.
+        EXPECT_FALSE(m_Stage->m_currentRoutine.IsRunning());
+        EXPECT_EQ(m_Repeat->IsRepeatGame(NGameMode::Event), c.started);
+        if (c.pass) {
+            EXPECT_TRUE(c.pass(*m_User));
+        }
+    }
+}
+
+TEST_F(StartChecksTest, AnAcceptedWarningIsNotAskedAgainOnTheNextStart) {
+    TryStage(1);
+    Deck(2, 1002, 1);
+    CapGold();
+    m_Stage->SendStartEventGame();
+    eng::testing::RunFrames(3);
+    ASSERT_EQ(OpenBox(), Box::YesNo);
+    Answer(true);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(m_Server->PostCount("EventStageStart"), 1u);
+
+    m_Stage->SendStartEventGame();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(OpenBox(), Box::None);
+    EXPECT_EQ(m_Server->PostCount("EventStageStart"), 2u);
+}
+
+TEST_F(StartChecksTest, TheGuestHeroQuestionNamesTheFirstDeckHeroOfItsGroup) {
+    NStageData row = *m_Data->FindStageData(2);
+    row.m_OverrideDeck0.emplace().m_CardIndex = 1003;
+    auto guestStage = std::make_shared<const NStageData>(row);
+    m_Stage->TryGameData().SetTryStageData(guestStage);
+    Deck(7, 1002, 1);
+    Deck(8, 1001, 2);
+    Deck(9, 1001, 3);
+    auto named = m_Stage->CheckOverrideDeck(Base, T1, nullptr);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->CardSeq(), 8u);
+
+    m_Stage->SendStartAdventureGame();
+    eng::testing::RunFrames(3);
+    ASSERT_EQ(OpenBox(), Box::YesNo);
+    EXPECT_TRUE(m_Dialog->WaitForServer());
+    Answer(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(m_User->m_AdventureOverridePass);
+    EXPECT_EQ(Starts(), 1u);
+
+    // A stage already cleared never brings the question.
+    m_User->SetStageDepth(NStageDepth::Adventure, 2, true);
+    EXPECT_EQ(m_Stage->CheckOverrideDeck(Base, T1, nullptr), nullptr);
+}
+
+TEST_F(StartChecksTest, ASecondStartStopsTheFirstStartsChecks) {
+    TryStage(1);
+    Deck(1, 1001, 1, true);
+    Deck(2, 1002, 2);
+    m_Stage->SendStartEventGame();
+    eng::testing::RunFrames(3);
+    ASSERT_EQ(OpenBox(), Box::YesNo);
+    // The player taps start again while the first question is open; only one start may follow.
+    NMessageBoxYesNo::sm_Instance->CloseMessageBox();
+    m_Stage->SendStartEventGame();
+    eng::testing::RunFrames(3);
+    ASSERT_EQ(OpenBox(), Box::YesNo);
+    Answer(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(m_Server->PostCount("EventStageStart"), 1u);
+}
+
+TEST_F(StartChecksTest, CrystalsShortWithoutTheChargeOfferEndTheStart) {
+    NStageData row = *m_Data->FindStageData(1);
+    row.m_NeedCrystal = static_cast<int>(kCrystal) + 1;
+    m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(row));
+    Deck(2, 1002, 1);
+    m_Repeat->StartRepeatGame(NGameMode::Adventure);
+    m_Dialog->SetWaitForServer(true);
+    m_Stage->SendStartAdventureGame();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Starts(), 0u);
+    EXPECT_EQ(OpenBox(), Box::None);
+    EXPECT_FALSE(m_Dialog->WaitForServer());
+    // Unattended repeat play stops rather than waiting on a start that can never be offered.
+    EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
+}
+
+TEST_F(StartChecksTest, TheStoryNoDeckBoxLeadsToTheHeroScreen) {
+    TryStage(2);
+    m_Stage->SendStartStoryGame();
+    ASSERT_EQ(OpenBox(), Box::Ok);
+    EXPECT_NE(BoxText().find("NeedToSetDeck"), std::string::npos);
+    Answer(true);
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
+}
+
+TEST_F(StartChecksTest, StoryLockedHeroesStayInTheDeckButDoNotFight) {
+    NStageData row = *m_Data->FindStageData(2);
+    row.m_GameMode = NGameMode::Story;
+    NStoryData story;
+    story.m_StoryIndex = row.m_StageIndex;
+    story.m_LockHeros0 = 40;
+    testsupport::SetTableRows(m_Data->m_StoryDataLoad, m_Data->m_StoryDataMap, {story},
+                              &NStoryData::m_StoryIndex);
+    const auto locked = Deck(1, 1001, 1);
+    const auto free = Deck(2, 1002, 2);
+    const auto expired = Deck(3, 1002, 3, true);
+    EXPECT_FALSE(NStageInstance::CheckSpawnCardInst(&row, locked.get()));
+    EXPECT_TRUE(NStageInstance::CheckSpawnCardInst(&row, free.get()));
+    EXPECT_FALSE(NStageInstance::CheckSpawnCardInst(&row, expired.get()));
+    row.m_GameMode = NGameMode::Adventure;
+    EXPECT_TRUE(NStageInstance::CheckSpawnCardInst(&row, locked.get()));
+}
+
+TEST_F(StartChecksTest, OutsideTheLeagueSeasonThePvpStartEndsWithTheSeasonNotice) {
+    NTroopDic::CardPtr hero = heroes::Card(4, 1002, {Entry{Pvp, T1, 1}});
+    NCardTroopInven::TroopDic().TroopJoin(hero);
+    m_Repeat->StartRepeatGame(NGameMode::Challenge);
+    m_Stage->SendStartPvpGame(false);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(OpenBox(), Box::Ok);
+    EXPECT_NE(BoxText().find("TagChallengeCalculateSeason"), std::string::npos) << BoxText();
+    EXPECT_EQ(m_Server->PostCount("PvpStartGame"), 0u);
+    EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Challenge));
+}
+
+// The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
+TEST_F(StartChecksTest, PaidRaidEntriesSendTheSmallestPassStackOrRubies) {
+    TryStage(1);
+    NetRaidInfo raid;
+    raid.RaidSeq = 77;
+    raid.AttackCount = 2;
+    m_Raids->m_RaidList.push_back(raid);
+    m_Raids->m_TryRaidSeq = 77;
+    NItemData passRow;
+    passRow.m_ItemIndex = 7801;
+    passRow.m_ItemType = NItemType::FreeTicketRaid;
+    auto row = std::make_shared<const NItemData>(passRow);
+    for (auto [seq, count] : {std::pair{21u, 5}, std::pair{22u, 2}, std::pair{23u, 9}}) {
+        auto stack = std::make_shared<NItemInstance>(row);
+        stack->BaseInfo().item_seq = seq;
+        stack->SetItemCount(count);
+        NItemInven::Instance().AddItemInst(stack);
+    }
+    // Each answer closes its panel: every case opens its own.
+    auto panel = [] {
+        auto* shown = eng::SceneObject::Create("Panel")->AddComponent<NPanelEnterGameUseFreeTicketGui>();
+        shown->SetSelectGameMode(NGameMode::Raid);
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"a free attack", [this] { m_Stage->RaidExceptionCheck(); }, "\"select_troops_no\":1}"},
+        {"the pass button", [panel] { panel()->UseTicket(); },
+         "\"freeTicket\":{\"ItemSeq\":22,\"UseCount\":1}"},
+        {"the ruby button", [panel] { panel()->NoTicket(); }, "\"isRuby\":1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = m_Server->PostCount("RaidGameStart");
+        c.enter();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(m_Server->PostCount("RaidGameStart"), before + 1);
+        EXPECT_NE(LastPosted("RaidGameStart").find(c.sent), std::string::npos) << LastPosted("RaidGameStart");
+    }
+    NItemInven::Instance().Clear();
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The stand-in answers an adventure battle's start and clear from the account and the stage table: what
+// the start took and the clear granted add up, and a key answers for one battle only.
+#include "client/net/ResponsePacketHeader.h"
+#include "client/net/WebPacketAdventureClear.h"
+#include "client/net/WebPacketAdventureStart.h"
+#include "client/net/WebPacketAdventureWaveClear.h"
+#include "client/net/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using testing_gameserver::StageRule;
+
+constexpr std::uint32_t kStage = 101002;
+
+class AdventureRulesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_Store.SetStageRules({{101001, StageRule{5, 500, 120, 30}}, {kStage, StageRule{7, 600, 130, 35}}});
+        m_Account.userInfo.crystal = 20;
+        m_Account.userInfo.gold = 1000;
+        NetCardInfo fighter(1001);
+        fighter.card_seq = 11;
+        fighter.card_exp = 40;
+        fighter.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_2, 1);
+        NetCardInfo resting(1002);
+        resting.card_seq = 12;
+        resting.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+        m_Account.heroes = {fighter, resting};
+    }
+
+    std::string Answer(const std::string& packet, const std::string& json) {
+        return ModeHandlers::Table().at(packet)(m_Store, m_Account, json);
+    }
+    template <class Reply>
+    Reply Read(const std::string& json) {
+        Reply reply;
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        return reply;
+    }
+    WebPacket::AdventureStartRecords::Response Start(std::uint32_t stage, std::int32_t troop = 2) {
+        WebPacket::AdventureStartRecords::Request request;
+        request.stage_index = stage;
+        request.select_troops_no = troop;
+        return Read<WebPacket::AdventureStartRecords::Response>(
+            Answer("AdventureStart", eng::JsonCodec::Encode(request)));
+    }
+    std::string Clear(const std::string& key, std::int32_t stage, NGameResult result = NGameResult::CLEAR,
+                      std::uint8_t star = 3) {
+        WebPacket::AdventureClearRecords::Request request;
+        request.result.gameKey = key;
+        request.result.stageIndex = stage;
+        request.result.result = result;
+        request.star = star;
+        return Answer("AdventureClear", eng::JsonCodec::Encode(request));
+    }
+    static WebResultCode Code(const std::string& json) {
+        ResponsePacketHeader header;
+        eng::JsonCodec::Decode(json, header);
+        return header.ret_code;
+    }
+
+    AccountStore m_Store;
+    AccountStore::Account m_Account;
+};
+
+TEST_F(AdventureRulesTest, AWonBattlePaysTheStagesCostAndGrantsItsRewards) {
+    const auto start = Start(kStage);
+    ASSERT_FALSE(start.game_key.empty());
+    EXPECT_EQ(m_Account.userInfo.crystal, 13u);
+    EXPECT_EQ(start.CrystalCount, 13);
+    EXPECT_EQ(start.total_gold, 1000u);
+
+    WebPacket::AdventureWaveClearRecords::Request wave;
+    wave.game_key = start.game_key;
+    wave.stage_index = kStage;
+    const auto waveReply = Read<WebPacket::AdventureWaveClearRecords::Response>(
+        Answer("AdventureWaveClear", eng::JsonCodec::Encode(wave)));
+    ASSERT_EQ(waveReply.cardInfoList.size(), 1u) << "the troop the start named";
+    EXPECT_EQ(waveReply.cardInfoList[0].card_exp, 40u);
+
+    const auto clear = Read<WebPacket::AdventureClearRecords::Response>(Clear(start.game_key, kStage));
+    ASSERT_TRUE(clear.game_result);
+    EXPECT_EQ(m_Account.userInfo.gold, 1600u);
+    EXPECT_EQ(m_Account.userInfo.user_exp, 35u);
+    EXPECT_EQ(clear.game_result->reward_clear_gold, 600u);
+    ASSERT_TRUE(clear.cardInfoList);
+    ASSERT_EQ(clear.cardInfoList->size(), 1u);
+    EXPECT_EQ((*clear.cardInfoList)[0].card_seq, 11u);
+    EXPECT_EQ((*clear.cardInfoList)[0].card_exp, 170u);
+    EXPECT_EQ(m_Account.heroes[1].card_exp, 0u) << "a hero of another troop gains nothing";
+    EXPECT_EQ(clear.adv_progress, static_cast<std::int32_t>(kStage));
+    EXPECT_EQ(m_Account.modes.adventureStars[kStage], 3);
+}
+
+TEST_F(AdventureRulesTest, ALostBattleSpendsTheKeyAndGrantsNothing) {
+    const auto start = Start(kStage);
+    const auto clear =
+        Read<WebPacket::AdventureClearRecords::Response>(Clear(start.game_key, kStage, NGameResult::FAIL));
+    EXPECT_FALSE(clear.game_result);
+    EXPECT_EQ(m_Account.userInfo.gold, 1000u);
+    EXPECT_EQ(m_Account.modes.adventureDepth, 0u);
+    EXPECT_EQ(Code(Clear(start.game_key, kStage)), WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
+}
+
+TEST_F(AdventureRulesTest, StartsAndClearsThatDoNotMatchAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<std::string(AdventureRulesTest&, const std::string& key)> send;
+        WebResultCode code;
+    };
+    const Case cases[] = {
+        {"a key never issued",
+         [](AdventureRulesTest& t, const std::string&) { return t.Clear("no key", kStage); },
+         WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH},
+        {"a spent key",
+         [](AdventureRulesTest& t, const std::string& key) {
+             t.Clear(key, kStage);
+             return t.Clear(key, kStage);
+         },
+         WebResultCode::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH},
+        {"another stage's clear",
+         [](AdventureRulesTest& t, const std::string& key) { return t.Clear(key, 101001); },
+         WebResultCode::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR},
+        {"a stage the table does not know",
+         [](AdventureRulesTest& t, const std::string&) {
+             WebPacket::AdventureStartRecords::Request request;
+             request.stage_index = 999;
+             return t.Answer("AdventureStart", eng::JsonCodec::Encode(request));
+         },
+         WebResultCode::ERROR_STAGE_DATA_ERROR},
+        {"too few crystals",
+         [](AdventureRulesTest& t, const std::string&) {
+             t.m_Account.userInfo.crystal = 6;
+             WebPacket::AdventureStartRecords::Request request;
+             request.stage_index = kStage;
+             return t.Answer("AdventureStart", eng::JsonCodec::Encode(request));
+         },
+         WebResultCode::ERROR_NOT_ENOUGH_CRYSTAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const auto start = Start(kStage);
+        const std::uint32_t gold = m_Account.userInfo.gold;
+        EXPECT_EQ(Code(c.send(*this, start.game_key)), c.code);
+        if (std::string(c.name) != "a spent key") {
+            EXPECT_EQ(m_Account.userInfo.gold, gold) << "a refusal grants nothing";
+        }
+    }
+}
+
+}  // namespace
