@@ -2,9 +2,14 @@
 
 #include "client/battle/screen/NVitalGauge.h"
 
-// The battle screen's card of one deck slot: the unit on that slot, shown with its gauge.
+#include <vector>
+
+// A hero's gauge on the battle screen's deck bar (also the boss gauge): the vital gauge with skill icons.
 class NDeckInfoGui : public NVitalGauge {
     ENG_CLASS(NDeckInfoGui, NVitalGauge)
+public:
+    // The skill icons; a gauge without them shows no skills.
+    std::vector<eng::Ref<eng::SceneObject>> m_IconSkillList;
 };
 
 ENG_OPERATIONS(NDeckInfoGui)

@@ -3,6 +3,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/net/NSession.h"
 #include "tests/client/battle/NCardManagerFixture.h"
+#include "tests/support/BattleAttempt.h"
 
 using namespace cardmanagertest;
 
@@ -179,7 +180,7 @@ TEST_F(SpotConventionTest, FallenOrImmediateMovesPlaceUnitsExceptFallenOnesInThe
     for (const Case& c : cases) {
         hero->Owner().SetPosition({-1.0f, 0.0f, 0.75f});
         AiOf(hero).m_Syncs = 0;
-        m_Game->m_GameMode = c.mode;
+        testsupport::SetTriedMode(c.mode);
         m_Deck->FindPlayerStateInfoByPlayer(hero)->m_Death = c.dead;
         m_Deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, 1, c.imm);
         ExpectNear(hero->Owner().Position(), c.expected, c.name);

@@ -2,6 +2,7 @@
 // clear.
 #include "client/battle/NEnemyManager.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -41,7 +42,7 @@ TEST_F(EnemyAdventureTest, WonWavesReportTheWaveJustWonThenTheClear) {
     ASSERT_FALSE(m_Stage->TryGameData().m_GameKey.empty());
 
     NGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
-    battle->m_GameMode = NGameMode::Adventure;
+    testsupport::SetTriedMode(NGameMode::Adventure);
     NEnemyManager* enemy = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
     const NGameState after[] = {NGameState::NGameState_BattleEnd, NGameState::NGameState_BattleEnd,
                                 NGameState::NGameState_GameClearWait};

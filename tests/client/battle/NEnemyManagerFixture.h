@@ -21,6 +21,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "tests/support/BattleAttempt.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -96,7 +97,7 @@ public:
         m_Stage = eng::SceneObject::Create("Stores")->AddComponent<NStageInstance>();
         m_Session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
         m_Battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
-        m_Battle->m_GameMode = NGameMode::Quest;
+        SetMode(NGameMode::Quest);
         m_Enemy = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
         LaySpots({{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}});
     }
@@ -160,7 +161,23 @@ public:
     }
 
     // Tries the stage in the attempt.
-    void Try(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
+    // The battle's mode, kept on every stage the test tries.
+    NGameMode m_Mode = NGameMode::Quest;
+    void SetMode(NGameMode mode) {
+        m_Mode = mode;
+        testsupport::SetTriedMode(mode);
+    }
+    // The stage row becomes the attempt, in the battle's mode.
+    void Try(int index) {
+        std::shared_ptr<const NStageData> row = m_Data->FindStageData(index);
+        if (!row) {
+            m_Stage->TryGameData().SetTryStageData(nullptr);
+            return;
+        }
+        NStageData tried = *row;
+        tried.m_GameMode = m_Mode;
+        testsupport::SetTriedStage(tried);
+    }
 
     // Runs the task on the enemy side to its end.
     void RunSpawn(eng::Task task) {

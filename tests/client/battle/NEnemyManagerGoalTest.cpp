@@ -183,7 +183,7 @@ TEST_F(EnemyGoalTest, MetGoalLeadsByModeToTheNextWaveOrVictory) {
         // No session: the clear requests stay unsent, the states show the road taken.
         eng::World::DestroyImmediate(&m_Session->Owner());
         SetUpGoal(NWavePurpose::Eliminate, 0, 0);
-        m_Battle->m_GameMode = c.mode;
+        SetMode(c.mode);
         m_Enemy->m_WaveIndex = c.waveIndex;
         m_Stage->ResultGameData().SetSuccess(false);
         eng::testing::RunFrames(2);
@@ -202,7 +202,7 @@ TEST_F(EnemyGoalTest, DeathTempleOpensTheIntervalPanelBetweenWaves) {
                               [](eng::SceneObject& root) { root.AddComponent<NPanelSurvivalIntervalGui>(); });
     eng::SceneObject::Create("Screen")->AddComponent<NManagerBase>();
     SetUpGoal(NWavePurpose::Eliminate, 0, 0);
-    m_Battle->m_GameMode = NGameMode::DeathTemple;
+    SetMode(NGameMode::DeathTemple);
     m_Enemy->m_WaveIndex = 3;
     eng::testing::RunFrames(2);
     ASSERT_TRUE(NPanelSurvivalIntervalGui::sm_Instance);
@@ -213,7 +213,7 @@ TEST_F(EnemyGoalTest, DeathTempleOpensTheIntervalPanelBetweenWaves) {
 // Without the panel nothing would lead the run on: the wave ends instead of standing in the battle.
 TEST_F(EnemyGoalTest, MissingIntervalPanelEndsTheWave) {
     SetUpGoal(NWavePurpose::Eliminate, 0, 0);
-    m_Battle->m_GameMode = NGameMode::DeathTemple;
+    SetMode(NGameMode::DeathTemple);
     m_Enemy->m_WaveIndex = 3;
     eng::testing::LogCapture log;
     eng::testing::RunFrames(2);

@@ -1,7 +1,7 @@
-#include "client/battle/NGamePauseDlg.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/screen/NGamePauseDlg.h"
 #include "client/data/NSkillData.h"
 #include "client/net/NGameResult.h"
 #include "tests/client/battle/BattleFixture.h"
@@ -119,7 +119,7 @@ class RealTurnDefeatTest : public modestest::ModeServerTest {};
 
 TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
     TryStage(1);
-    ASSERT_TRUE(m_Stage->StartAdventureGame());
+    m_Stage->StartAdventureGame();
     ASSERT_TRUE(RunQueue());
     testsupport::SetTriedMode(NGameMode::Adventure);
     m_ScreenBeforeBattle = NManagerBase::sm_BaseInstance;

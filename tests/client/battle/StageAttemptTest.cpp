@@ -231,7 +231,7 @@ TEST_F(ClearGradeTest, StarsFollowThePlayTimeAndTheKnockOuts) {
                      << "mode " << static_cast<int>(c.mode) << " difficulty "
                      << static_cast<int>(c.difficulty) << " slot " << c.slot << " at " << c.seconds << " s");
         Attempt().SetTryStageData(Row(c.difficulty, c.chapter, c.slot));
-        m_Battle->m_PlayTime = eng::TimeSpan::FromSeconds(c.seconds);
+        m_Battle->SetPlayTime(static_cast<float>(c.seconds));
         m_Unit->m_PlayerState = c.heroDown ? NPlayer::NPlayerState::Disable : NPlayer::NPlayerState::Enable;
         m_Guest->m_PlayerState = c.guestDown ? NPlayer::NPlayerState::Destroy : NPlayer::NPlayerState::Enable;
         EXPECT_EQ(m_Stage->CalculationGameClear(c.mode, c.difficulty), c.stars);
@@ -240,7 +240,7 @@ TEST_F(ClearGradeTest, StarsFollowThePlayTimeAndTheKnockOuts) {
 
 TEST_F(ClearGradeTest, WithoutThePlayersSideTheTroopCountsAsKnockedOut) {
     Attempt().SetTryStageData(Row(NLevelOfDifficulty::Normal, 2, 1));
-    m_Battle->m_PlayTime = eng::TimeSpan::FromSeconds(10.0);
+    m_Battle->SetPlayTime(10.0f);
     eng::World::DestroyImmediate(&m_Deck->Owner());
     EXPECT_EQ(m_Stage->CalculationGameClear(NGameMode::Adventure, NLevelOfDifficulty::Normal), 2);
     eng::World::DestroyImmediate(&m_Battle->Owner());

@@ -7,6 +7,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
 #include "tests/client/battle/TeamFixture.h"
+#include "tests/support/BattleAttempt.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -68,7 +69,7 @@ protected:
                                   &NCostumeData::m_CostumeIndex);
 
         m_Game = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
-        m_Game->m_GameMode = NGameMode::Challenge;
+        testsupport::SetTriedMode(NGameMode::Challenge);
         m_Account = eng::SceneObject::Create("Account")->AddComponent<NUserInstance>();
         m_Account->MasterCardInst = Hero(90, 330);
         m_Account->SetSkillIndex(2);
@@ -132,7 +133,7 @@ TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
 }
 
 TEST_F(TeamBuffsTest, OtherModesGiveOpponentsNoOwnersBuffs) {
-    m_Game->m_GameMode = NGameMode::Adventure;
+    testsupport::SetTriedMode(NGameMode::Adventure);
     m_EnemyHero = Hero(2, 310);
     auto [own, enemy] = BuildBothSides();
     EXPECT_TRUE(Stats(enemy).Carried().empty());

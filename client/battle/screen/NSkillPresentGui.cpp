@@ -1,4 +1,4 @@
-#include "client/battle/NSkillPresentGui.h"
+#include "client/battle/screen/NSkillPresentGui.h"
 
 #include "client/battle/NGameManager.h"
 

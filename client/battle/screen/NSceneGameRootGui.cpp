@@ -1,4 +1,4 @@
-#include "client/battle/NSceneGameRootGui.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 
 #include "client/app/NUtil.h"
 #include "client/battle/NDeckManager.h"

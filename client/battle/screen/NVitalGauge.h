@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/gui/NGuiAttachment.h"
+
+namespace eng {
+class GuiTweener;
+}
+class NPlayer;
+
+// The head-up HP gauge that floats over a unit on the battle field. So far what the battle sides need of
+// it: the unit it is bound to (and follows), its level and the showing of its frame.
+class NVitalGauge : public NGuiAttachment {
+    ENG_CLASS(NVitalGauge, NGuiAttachment)
+public:
+    // The gauge's frame object and the alpha tween that fades it, set in the gauge template; either may be
+    // missing.
+    eng::Ref<eng::SceneObject> m_Frame;
+    eng::Ref<eng::GuiTweener> m_FrameTween;
+
+    // Binds the gauge to the unit and follows its object; nothing for none.
+    virtual void SetAttachPlayer(NPlayer* nPlayer);
+    NPlayer* AttachPlayer() const { return m_AttachPlayer.Get(); }
+    // Shows or hides the frame and fades it, restarting its tween, as far as the gauge has them.
+    virtual void ShowVitalGauge(bool show);
+    // What the last ShowVitalGauge asked for (the gauge starts shown).
+    bool IsShowVitalGauge() const { return m_ShowVitalGauge; }
+    void UpdateLevel(int level) { m_Level = level; }
+    int Level() const { return m_Level; }
+
+protected:
+    eng::Ref<NPlayer> m_AttachPlayer;
+    int m_Level = 0;
+    bool m_ShowVitalGauge = true;
+};
+
+ENG_OPERATIONS(NVitalGauge)
