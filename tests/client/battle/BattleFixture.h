@@ -25,10 +25,12 @@ inline std::vector<std::string>& SideLog() {
     return log;
 }
 
-// A side that writes the battle manager's calls into the shared log.
+// A side that writes the battle manager's calls into the shared log. Its own frame (wave goals, defeat) is
+// left out: these tests drive the battle manager alone.
 template <class Side>
 class RecordingSide : public Side {
 public:
+    void Update() override {}
     void Init() override {
         Side::Init();
         Note("Init");

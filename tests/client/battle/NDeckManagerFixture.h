@@ -42,6 +42,9 @@ class DeckTestBattle : public NGameManager {
 public:
     std::vector<bool> m_SpawnNotices;
     void OnNotify_OnSpawnDeck(bool force) override { m_SpawnNotices.push_back(force); }
+    // The clock stays still: the battle is made before its stage here, so an invasion's countdown would
+    // start from nothing and end the battle at once.
+    void UpdateTime() override {}
 };
 
 ENG_OPERATIONS(DeckTestBattle)

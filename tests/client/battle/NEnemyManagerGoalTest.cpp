@@ -153,8 +153,8 @@ TEST_F(EnemyGoalTest, WonWaveWaitsForTheTutorial) {
     EXPECT_FALSE(m_Enemy->m_ProcEnable);
     EXPECT_FALSE(m_Enemy->m_ClearSlow);
     tutorial->m_TutorialIndex = 0;
-    eng::testing::RunFrames(10);
-    EXPECT_TRUE(Won());
+    // The slow motion begun for the tutorial stretches the wait.
+    EXPECT_TRUE(eng::testing::RunUntil([&] { return Won(); }, 600));
 }
 
 TEST_F(EnemyGoalTest, MetGoalLeadsByModeToTheNextWaveOrVictory) {

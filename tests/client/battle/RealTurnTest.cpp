@@ -109,9 +109,14 @@ TEST_F(RealTurnTest, TheDeckPositionsOfAWaveStandAroundTheNextSpot) {
         int wave;
         float x;
     };
+    // Slot 1's place in the formation around a spot at the origin.
+    const float slotX = deck->GetBattlePositionFromSpot(eng::Vector3{0.0f}, eng::Quaternion::Identity(), 1,
+                                                        deck->PrepareTroopType(),
+                                                        deck->PrepareFormationType(), false)
+                            .x;
     // Past the last spot the origin stands in.
     for (const Case& c : {Case{-3, 0.0f}, Case{0, 10.0f}, Case{2, 30.0f}, Case{3, 0.0f}}) {
-        EXPECT_FLOAT_EQ(deck->GetBattlePosition(c.wave, 1).x, c.x) << c.wave;
+        EXPECT_FLOAT_EQ(deck->GetBattlePosition(c.wave, 1).x, c.x + slotX) << c.wave;
     }
 }
 
