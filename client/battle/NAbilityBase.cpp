@@ -470,6 +470,23 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
 
 void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
     BuildAbility(ability.m_CardInst.get());
+    // The other unit's emotions carry over: into this unit's own buff of the same row, or as they are.
+    for (const std::shared_ptr<NBuffInstance>& buff : ability.m_BuffInstList) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (!type || type->m_BuffType < NBuffType::Emo_CriticalDamagePersent ||
+            type->m_BuffType > NBuffType::Emo_ManaRegenUpBuff2) {
+            continue;
+        }
+        const int row = buff->BuffData()->m_BuffIndex;
+        const auto own = std::find_if(m_BuffInstList.begin(), m_BuffInstList.end(), [row](const auto& mine) {
+            return mine && mine->BuffData() && mine->BuffData()->m_BuffIndex == row && !mine->BuffActivate();
+        });
+        if (own != m_BuffInstList.end()) {
+            (*own)->SetOverlapCount(buff->OverlapCount());
+        } else {
+            m_BuffInstList.push_back(buff);
+        }
+    }
 }
 
 void NAbilityBase::BuildBuffByEquip(const NCardInstance* CardInst) {

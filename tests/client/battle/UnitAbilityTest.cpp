@@ -76,6 +76,7 @@ protected:
         {3008, NBuffType::Unbeatable, 0.0f, 0.0f, NBuffUse::Permanent, true},
         {3009, NBuffType::Armor, 7.0f, 0.0f, NBuffUse::Duration, false, false, true},
         {3010, NBuffType::AP, 30.0f, 0.0f, NBuffUse::Permanent},
+        {3011, NBuffType::Emo_AdUp, 0.0f, 10.0f},
     };
 
     void SetUp() override {
@@ -225,14 +226,14 @@ TEST_F(UnitAbilityTest, TheStatRatioComesFromTheJobsMainStat) {
 TEST_F(UnitAbilityTest, EachClearQueuesItsBuffsAndTheFlushEndsEachOnce) {
     struct Case {
         const char* name;
-        void (NAbilityBase::*clear)();
+        void (*clear)(NAbilityBase&);
         std::vector<int> left;
     };
     // Stun: cleanable; LightJail: cleanable once acting (applied active); Unbeatable: permanent and
     // cleanable; Armor: expires with the wave; AP: permanent.
     const Case cases[] = {
-        {"expiring", &NAbilityBase::ClearExpireBuffInst, {3006, 3007, 3008, 3010}},
-        {"cleanable", &NAbilityBase::DestroyClearAble, {3008, 3009, 3010}},
+        {"expiring", [](NAbilityBase& unit) { unit.ClearExpireBuffInst(); }, {3006, 3007, 3008, 3010}},
+        {"cleanable", [](NAbilityBase& unit) { unit.DestroyClearAble(); }, {3008, 3009, 3010}},
     };
     for (const Case& c : cases) {
         m_Ability->ClearBuffInstALL();
@@ -242,8 +243,8 @@ TEST_F(UnitAbilityTest, EachClearQueuesItsBuffsAndTheFlushEndsEachOnce) {
             applied.push_back(Apply(row));
         }
         applied.push_back(Apply(3007, true));
-        (m_Ability->*c.clear)();
-        (m_Ability->*c.clear)();  // queued twice, ended once
+        c.clear(*m_Ability);
+        c.clear(*m_Ability);  // queued twice, ended once
         m_Ability->FlushBuffInst();
         m_Ability->FlushBuffInst();
         std::vector<int> left;
@@ -294,6 +295,24 @@ TEST_F(UnitAbilityTest, BuildingFromTheHeroEndsTheOldBuffsOnceAndGivesItemsAndPa
     m_Ability->BuildAbility(nullptr);
     EXPECT_TRUE(m_Ability->BuffInstList().empty());
     EXPECT_EQ(m_Ability->GetTotalAdMax(), 99) << "the unit's own hero still gives its base";
+}
+
+TEST_F(UnitAbilityTest, BuildingFromAnotherUnitCarriesItsEmotionsOver) {
+    eng::SceneObject* otherObject = eng::SceneObject::Create("Other");
+    NPlayer* otherUnit = otherObject->AddComponent<NPlayer>();
+    auto* other = otherObject->AddComponent<CountingAbility>();
+    other->m_Player = otherUnit;
+    otherUnit->SetCardInst(m_Hero);
+    other->BuildAbility(m_Hero.get());
+    std::shared_ptr<NBuffInstance> emotion = other->AddBuffInstance(
+        otherUnit, nullptr, m_Data->FindBuffData(3011), nullptr, nullptr, {}, false, true);
+    emotion->SetOverlapCount(2);
+    other->AddBuffInstance(otherUnit, nullptr, m_Data->FindBuffData(3001), nullptr, nullptr, {}, false, true);
+
+    m_Ability->BuildAbility(*other);
+    ASSERT_EQ(m_Ability->BuffInstList().size(), 1u) << "the emotion alone, not the other's stat buff";
+    EXPECT_EQ(m_Ability->BuffInstList()[0], emotion);
+    EXPECT_EQ(m_Ability->BuffInstList()[0]->OverlapCount(), 2);
 }
 
 TEST_F(UnitAbilityTest, EnableStatesAskEveryBuff) {
