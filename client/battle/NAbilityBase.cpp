@@ -495,9 +495,32 @@ void NAbilityBase::BuildBuffByEquip(const NCardInstance* CardInst) {
         return;
     }
     NPlayer* unit = m_Player.Get();
+    // Rings and necklaces need their hero's level, except on the game's own enemies (outside the modes
+    // against other players, where enemies are held to them too).
+    bool locks = true;
+    if (unit && unit->TeamFlag() == NTeamFlag::Enemy && NGameManager::sm_GameManager) {
+        switch (NGameManager::sm_GameManager->GetGameMode()) {
+            case NGameMode::Challenge:
+            case NGameMode::PvPFriend:
+            case NGameMode::RoadTrial:
+            case NGameMode::Invade:
+                break;
+            default:
+                locks = false;
+                break;
+        }
+    }
+    using Lock = NConstantsCS::ItemLockLevel;
+    const int level = CardInst->Level();
     for (const std::shared_ptr<NItemInstance>& item : CardInst->EquipList()) {
         const NItemData* row = item ? item->ItemData().get() : nullptr;
         if (!row) {
+            continue;
+        }
+        if (locks && ((item->GetItemType() == NItemType::Ring &&
+                       level < static_cast<int>(Lock::ITEM_LOCKLEVEL_RING)) ||
+                      (item->GetItemType() == NItemType::Necklace &&
+                       level < static_cast<int>(Lock::ITEM_LOCKLEVEL_NECKLACE)))) {
             continue;
         }
         const std::optional<std::vector<std::shared_ptr<const NBuffData>>> buffs = row->m_BuffList();

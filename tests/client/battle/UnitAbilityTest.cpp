@@ -1,6 +1,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBuffInstance.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInstance.h"
@@ -16,6 +17,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/UnitRows.h"
@@ -61,8 +63,8 @@ struct BuffKind {
     bool expExpire = false;
 };
 
-// Hero 1001 of the unit rows, a skill 4001 whose passive self buff is row 3010, a sword 5001 with buff row
-// 3001, and buff rows of every kind the stat and clear tests need.
+// Hero 1001 of the unit rows, a skill 4001 whose passive self buff is row 3010, a sword 5001 and a ring 5002
+// with buff row 3001, and buff rows of every kind the stat and clear tests need.
 class UnitAbilityTest : public testsupport::FrameTest {
 protected:
     static constexpr BuffKind kKinds[] = {
@@ -115,7 +117,11 @@ protected:
         NItemData sword;
         sword.m_ItemIndex = 5001;
         sword.m_Buffs = std::vector<int>{3001};
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword},
+        NItemData ring;
+        ring.m_ItemIndex = 5002;
+        ring.m_ItemType = NItemType::Ring;
+        ring.m_Buffs = std::vector<int>{3001};
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword, ring},
                                   &NItemData::m_ItemIndex);
 
         eng::SceneObject* object = eng::SceneObject::Create("Unit");
@@ -295,6 +301,36 @@ TEST_F(UnitAbilityTest, BuildingFromTheHeroEndsTheOldBuffsOnceAndGivesItemsAndPa
     m_Ability->BuildAbility(nullptr);
     EXPECT_TRUE(m_Ability->BuffInstList().empty());
     EXPECT_EQ(m_Ability->GetTotalAdMax(), 99) << "the unit's own hero still gives its base";
+}
+
+TEST_F(UnitAbilityTest, ARingWaitsForItsHerosLevelExceptOnTheGamesOwnEnemies) {
+    struct Case {
+        const char* name;
+        int level;
+        NTeamFlag team;
+        bool battle;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"below the ring's level", 24, NTeamFlag::User, false, false},
+        {"at the ring's level", 25, NTeamFlag::User, false, true},
+        {"an enemy outside a battle", 24, NTeamFlag::Enemy, false, false},
+        {"an enemy of the game's stages", 24, NTeamFlag::Enemy, true, true},
+    };
+    m_Hero->EquipItem(std::make_shared<NItemInstance>(m_Data->FindItemData(5002)), false);
+    for (const Case& c : cases) {
+        eng::SceneObject* manager = c.battle ? eng::SceneObject::Create("NGameManager") : nullptr;
+        if (manager) {
+            manager->AddComponent<NGameManager>();
+        }
+        m_Hero->SetLevel(c.level);
+        m_Player->SetTeamFlag(c.team);
+        m_Ability->BuildAbility(m_Hero.get());
+        EXPECT_EQ(m_Ability->BuffInstList().size(), c.ring ? 1u : 0u) << c.name;
+        if (manager) {
+            eng::World::DestroyImmediate(manager);
+        }
+    }
 }
 
 TEST_F(UnitAbilityTest, BuildingFromAnotherUnitCarriesItsEmotionsOver) {
