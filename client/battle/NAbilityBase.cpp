@@ -653,6 +653,12 @@ bool NAbilityBase::GetTargetEnableState() const {
         [](const std::shared_ptr<NBuffInstance>& buff) { return !buff || buff->GetTargetEnableState(); });
 }
 
+bool NAbilityBase::GetTeamEnableState() const {
+    return std::all_of(
+        m_BuffInstList.begin(), m_BuffInstList.end(),
+        [](const std::shared_ptr<NBuffInstance>& buff) { return !buff || buff->GetTeamEnableState(); });
+}
+
 void NAbilityBase::OnBuffNotify_BattleBegin() {}
 
 void NAbilityBase::OnBuffNotify_BattleEnd() {}

@@ -79,6 +79,7 @@ protected:
         {3009, NBuffType::Armor, 7.0f, 0.0f, NBuffUse::Duration, false, false, true},
         {3010, NBuffType::AP, 30.0f, 0.0f, NBuffUse::Permanent},
         {3011, NBuffType::Emo_AdUp, 0.0f, 10.0f},
+        {3012, NBuffType::Captivation, 0.0f, 0.0f},
     };
 
     void SetUp() override {
@@ -364,6 +365,25 @@ TEST_F(UnitAbilityTest, EnableStatesAskEveryBuff) {
     EXPECT_TRUE(m_Ability->GetMoveEnableState()) << "an acting jail no longer holds the unit";
     Apply(3008);
     EXPECT_FALSE(m_Ability->GetTargetEnableState());
+}
+
+TEST_F(UnitAbilityTest, ACharmedUnitFightsForTheOtherSide) {
+    struct Case {
+        NTeamFlag team;
+        NTeamFlag charmed;
+    };
+    const Case cases[] = {{NTeamFlag::User, NTeamFlag::Enemy},
+                          {NTeamFlag::Enemy, NTeamFlag::User},
+                          {NTeamFlag::Npc, NTeamFlag::Npc}};
+    for (const Case& c : cases) {
+        m_Player->SetTeamFlag(c.team);
+        std::shared_ptr<NBuffInstance> charm = Apply(3012);
+        EXPECT_EQ(m_Player->GetTeamFlag(), c.charmed);
+        EXPECT_EQ(m_Player->TeamFlag(), c.team);
+        m_Ability->ClearBuffInst(NAbilityBase::BuffList{charm});
+        m_Ability->FlushBuffInst();
+        EXPECT_EQ(m_Player->GetTeamFlag(), c.team);
+    }
 }
 
 TEST_F(UnitAbilityTest, TheFramesDisplacementMovesTheUnitThroughItsMoverOnce) {
