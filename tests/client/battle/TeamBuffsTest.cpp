@@ -1,3 +1,4 @@
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NAccountSkillData.h"
@@ -9,6 +10,7 @@
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -122,6 +124,42 @@ TEST_F(TeamBuffsTest, EachSideTakesItsOwnersBuffsAtBattleStart) {
     EXPECT_EQ(Stats(own).FindCarried(7101)->m_BuffValue1, 2.0f) << "a guild buff carries its skill level";
     // The opponent's formation (41, slot 4 stands in the back line), leader, account skill and guild skill.
     EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 8101, 7102}));
+}
+
+// The battle's own unit template builds its stats the same way: both sides' units carry their team buffs.
+TEST_F(TeamBuffsTest, BattleUnitsTakeTheirTeamBuffsWhenTheirStatsAreBuilt) {
+    NBattleContent::Register();
+    auto rows = [](const NAbilityBase& ability) {
+        std::vector<int> ids;
+        for (const auto& buff : ability.BuffInstList()) {
+            ids.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    struct Case {
+        std::shared_ptr<NCardInstance> hero;
+        NTeamFlag team;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{m_OwnHero, NTeamFlag::User, {7001, 7050, 7101, 7201, 8101, 8102, 8201}},
+                          {m_EnemyHero, NTeamFlag::Enemy, {7002, 7055, 7102, 8101}}};
+    for (const Case& c : cases) {
+        NPlayer* unit =
+            NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate()->GetComponent<NPlayer>();
+        ASSERT_NE(unit, nullptr);
+        unit->SetCardInst(c.hero);
+        unit->SetTeamFlag(c.team);
+        unit->m_Ability->BuildAbility(c.hero.get());
+        EXPECT_EQ(rows(*unit->m_Ability), c.expected) << static_cast<int>(c.team);
+    }
+    // Battle power on the battle's template hands its dummy back empty.
+    m_Constants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
+    EXPECT_GT(NCardManager::GetCardBattleAbility(m_OwnHero.get(), nullptr, {}, NTeamFlag::User, false), 0);
+    NPlayer* dummy = NCardData::GetDummyPlayer();
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_TRUE(dummy->m_Ability->BuffInstList().empty());
+    NCardData::ReturnDummyPlayer(dummy);
 }
 
 TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
