@@ -674,11 +674,16 @@ void NCardManager::UpdateRaidBossHpMana() {
     if (!stage || stage->m_GameMode != NGameMode::Raid || !raids) {
         return;
     }
-    // A raid wave holds one boss: the side's unit of the raid class.
-    NPlayer* boss = FindPlayerByClass(kMobClassRaid);
+    const NGameManager* game = NGameManager::sm_GameManager.Get();
     const NetRaidInfo* raid = raids->FindRaid(raids->m_TryRaidSeq);
-    if (boss && raid) {
-        SetRaidBossValues(boss, *raid);
+    if (!game || !raid) {
+        return;
+    }
+    for (const auto& record : m_PlayerList) {
+        NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        if (unit && game->GetClassPlayer(unit) == kMobClassRaid) {
+            SetRaidBossValues(unit, *raid);
+        }
     }
 }
 
