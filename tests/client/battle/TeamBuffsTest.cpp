@@ -7,6 +7,7 @@
 #include "client/guild/NGuildInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,25 @@ TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
     auto [own, enemy] = BuildBothSides();
     EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 8101, 8102, 7102}));
     EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Warning, "account skill count 4000000000 beyond"));
+}
+
+// A road-trial opponent brings its leader, guild skills and formation (its slot read from its league troop),
+// but no account skills.
+TEST_F(TeamBuffsTest, RoadTrialOpponentsTakeLeaderGuildAndFormationButNoAccountSkills) {
+    m_Game->m_GameMode = NGameMode::RoadTrial;
+    auto* trial = eng::SceneObject::Create("RoadTrial")->AddComponent<NRoadTrialInven>();
+    trial->RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>();
+    NRoadTrialMatchInfo& match = *trial->RoadTrialMatchInfo;
+    match.m_Master_card = NCardInfo(331u);
+    match.m_UserSkill = 2;
+    match.m_GuildSkillInfoList = {NetGuildSkillSimpleInfo{2, 1}};
+    match.m_Fmt = NFormationType::FormationType_41;
+    match.m_Fmt_lv = 2;
+    m_EnemyHero = Hero(2, 310,
+                       {Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1),
+                        Placed(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 4)});
+    auto [own, enemy] = BuildBothSides();
+    EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 7102}));
 }
 
 TEST_F(TeamBuffsTest, OtherModesGiveOpponentsNoOwnersBuffs) {
