@@ -44,10 +44,6 @@ public:
 
     // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
     NInvadeInfoInstance& TargetOf(bool revenge);
-    // The base being fought: the revenge target in revenge state, else the found one; none when missing.
-    NInvadeInfoInstance* FindInvadeInfo() const {
-        return IsRevengeState ? InvadeRevengeInfo.get() : InvadeTargetInfo.get();
-    }
     void Clear();
 };
 
