@@ -169,6 +169,19 @@ NRoadTrialMatchInfo* RoadTrialEnemy() {
     return trial ? trial->RoadTrialMatchInfo.get() : nullptr;
 }
 
+// The invasion base being fought: the revenge target in revenge state, else the one found.
+NInvadeInfoInstance* InvadeFought(const NInvadeInven& invade) {
+    return (invade.IsRevengeState ? invade.InvadeRevengeInfo : invade.InvadeTargetInfo).get();
+}
+
+// The base's formation of troop 1, 2 or 3; FormationType_32 when it has none or for another troop.
+NFormationType InvadeFormation(const NInvadeInfoInstance& target, int troopNo) {
+    const NFormationType formations[] = {target.m_Fmt_1, target.m_Fmt_2, target.m_Fmt_3};
+    const NFormationType formation =
+        troopNo >= 1 && troopNo <= 3 ? formations[troopNo - 1] : NFormationType::FormationType_None;
+    return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
+}
+
 NInvadeInfoInstance* InvadeTarget() {
     NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     return invade ? invade->InvadeTargetInfo.get() : nullptr;
@@ -319,9 +332,9 @@ std::optional<FormationPlace> PlaceByBattle(const NPlayer& unit, const NCardInst
         case NGameMode::Invade: {
             NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
             NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
-            NInvadeInfoInstance* target = invade ? invade->FindInvadeInfo() : nullptr;
+            NInvadeInfoInstance* target = invade ? InvadeFought(*invade) : nullptr;
             if (target && enemies) {
-                place.formation = target->GetFormation(static_cast<NTroopsNo>(enemies->m_WaveIndex + 1));
+                place.formation = InvadeFormation(*target, enemies->m_WaveIndex + 1);
                 place.level = target->GetFormationLevel(place.formation);
             }
             break;
@@ -674,11 +687,16 @@ void NCardManager::UpdateRaidBossHpMana() {
     if (!stage || stage->m_GameMode != NGameMode::Raid || !raids) {
         return;
     }
-    // A raid wave holds one boss: the side's unit of the raid class.
-    NPlayer* boss = FindPlayerByClass(kMobClassRaid);
+    const NGameManager* game = NGameManager::sm_GameManager.Get();
     const NetRaidInfo* raid = raids->FindRaid(raids->m_TryRaidSeq);
-    if (boss && raid) {
-        SetRaidBossValues(boss, *raid);
+    if (!game || !raid) {
+        return;
+    }
+    for (const auto& record : m_PlayerList) {
+        NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        if (unit && game->GetClassPlayer(unit) == kMobClassRaid) {
+            SetRaidBossValues(unit, *raid);
+        }
     }
 }
 

@@ -558,6 +558,8 @@ void NCardData::ReturnDummyPlayer(NPlayer* dummyPlayer) {
     if (NAbilityBase* ability = dummyPlayer->m_Ability.Get()) {
         ability->ClearAblilityEff();
         ability->ClearBuffInstALL();
+        // An inactive unit never flushes by itself: the removed buffs end here.
+        ability->FlushBuffInst();
     }
     dummyPlayer->SetCardInst(nullptr);
     HideDummy(*dummyPlayer);

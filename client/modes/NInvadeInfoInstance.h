@@ -41,18 +41,6 @@ public:
 
     // A target counts as found while it has a nickname.
     bool ExistMatchInfo() const { return !m_Nick_name.empty(); }
-    // The formation of troop 1, 2 or 3; FormationType_32 for none or another troop.
-    NFormationType GetFormation(NTroopsNo troopsNo) const {
-        NFormationType formation = NFormationType::FormationType_None;
-        if (troopsNo == NTroopsNo::TroopsNo_1) {
-            formation = m_Fmt_1;
-        } else if (troopsNo == NTroopsNo::TroopsNo_2) {
-            formation = m_Fmt_2;
-        } else if (troopsNo == NTroopsNo::TroopsNo_3) {
-            formation = m_Fmt_3;
-        }
-        return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
-    }
     // The target's level of a formation; 0 for another type.
     int GetFormationLevel(NFormationType formation) const {
         switch (formation) {

@@ -44,6 +44,7 @@ protected:
                  std::int64_t hp = 100, float lifeTime = 0.0f) {
         NPlayer* unit = MakeUnit(Hero(m_Side->m_PlayerList.size() + 1, cardIndex), NTeamFlag::User);
         unit->m_PlayerState = state;
+        unit->m_Ability->SetForceHpMax(hp);
         unit->m_Ability->SetHp(hp);
         unit->SetLifeTime(lifeTime);
         auto record = std::make_shared<NPlayerStateInfo>();

@@ -1,3 +1,4 @@
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/data/NAccountSkillData.h"
@@ -6,10 +7,12 @@
 #include "client/guild/NGuildInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/support/BattleAttempt.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -125,11 +128,66 @@ TEST_F(TeamBuffsTest, EachSideTakesItsOwnersBuffsAtBattleStart) {
     EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 8101, 7102}));
 }
 
+// The battle's own unit template builds its stats the same way: both sides' units carry their team buffs.
+TEST_F(TeamBuffsTest, BattleUnitsTakeTheirTeamBuffsWhenTheirStatsAreBuilt) {
+    NBattleContent::Register();
+    auto rows = [](const NAbilityBase& ability) {
+        std::vector<int> ids;
+        for (const auto& buff : ability.BuffInstList()) {
+            ids.push_back(buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    struct Case {
+        std::shared_ptr<NCardInstance> hero;
+        NTeamFlag team;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{m_OwnHero, NTeamFlag::User, {7001, 7050, 7101, 7201, 8101, 8102, 8201}},
+                          {m_EnemyHero, NTeamFlag::Enemy, {7002, 7055, 7102, 8101}}};
+    for (const Case& c : cases) {
+        NPlayer* unit =
+            NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate()->GetComponent<NPlayer>();
+        ASSERT_NE(unit, nullptr);
+        unit->SetCardInst(c.hero);
+        unit->SetTeamFlag(c.team);
+        unit->m_Ability->BuildAbility(c.hero.get());
+        EXPECT_EQ(rows(*unit->m_Ability), c.expected) << static_cast<int>(c.team);
+    }
+    // Battle power on the battle's template hands its dummy back empty.
+    m_Constants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
+    EXPECT_GT(NCardManager::GetCardBattleAbility(m_OwnHero.get(), nullptr, {}, NTeamFlag::User, false), 0);
+    NPlayer* dummy = NCardData::GetDummyPlayer();
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_TRUE(dummy->m_Ability->BuffInstList().empty());
+    NCardData::ReturnDummyPlayer(dummy);
+}
+
 TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
     m_Enemy->m_UserSkill = 4'000'000'000u;
     auto [own, enemy] = BuildBothSides();
     EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 8101, 8102, 7102}));
     EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Warning, "account skill count 4000000000 beyond"));
+}
+
+// A road-trial opponent brings its leader, guild skills and formation (its slot read from its league troop),
+// but no account skills.
+TEST_F(TeamBuffsTest, RoadTrialOpponentsTakeLeaderGuildAndFormationButNoAccountSkills) {
+    m_Game->m_GameMode = NGameMode::RoadTrial;
+    auto* trial = eng::SceneObject::Create("RoadTrial")->AddComponent<NRoadTrialInven>();
+    trial->RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>();
+    NRoadTrialMatchInfo& match = *trial->RoadTrialMatchInfo;
+    match.m_Master_card = NCardInfo(331u);
+    match.m_UserSkill = 2;
+    match.m_GuildSkillInfoList = {NetGuildSkillSimpleInfo{2, 1}};
+    match.m_Fmt = NFormationType::FormationType_41;
+    match.m_Fmt_lv = 2;
+    m_EnemyHero = Hero(2, 310,
+                       {Placed(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1),
+                        Placed(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 4)});
+    auto [own, enemy] = BuildBothSides();
+    EXPECT_EQ(Stats(enemy).Carried(), (std::vector<int>{7055, 7002, 7102}));
 }
 
 TEST_F(TeamBuffsTest, OtherModesGiveOpponentsNoOwnersBuffs) {

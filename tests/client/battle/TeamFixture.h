@@ -62,6 +62,9 @@ public:
         return m_Stats ? m_Stats->m_InitResist : 0;
     }
     std::int64_t GetTotalLifeMax(const BuffList* /*except*/) const override {
+        if (ForceHpMax() > 0) {
+            return ForceHpMax();
+        }
         if (sm_LifeMax != 0) {
             return sm_LifeMax;
         }
