@@ -1,7 +1,7 @@
 #include "tests/client/battle/NDeckManagerFixture.h"
 
+#include "client/battle/NDeckInfoGui.h"
 #include "client/battle/NSceneGameRootGui.h"
-#include "client/battle/screen/NDeckInfoGui.h"
 
 #include <gtest/gtest.h>
 
