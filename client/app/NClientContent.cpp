@@ -9,6 +9,7 @@
 #include "client/app/NLogoManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -166,8 +167,9 @@ void RegisterScenes() {
         loader->AddComponent<AssetLoader>();
         loader->AddComponent<NDontDestroy>();
         eng::SceneObject* constants = eng::SceneObject::Create("NConstants");
-        constants->AddComponent<NConstants>()->m_GlobalClickEffect =
-            NObjectTemplate::Find(NClientContent::kClickEffectPath);
+        auto* sceneConstants = constants->AddComponent<NConstants>();
+        sceneConstants->m_GlobalClickEffect = NObjectTemplate::Find(NClientContent::kClickEffectPath);
+        sceneConstants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
         constants->AddComponent<NDontDestroy>();
         // The saved settings apply themselves at wake, before any screen plays a sound.
         eng::SceneObject* config = eng::SceneObject::Create("NConfigManager");
@@ -231,4 +233,5 @@ void NClientContent::Register() {
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();
+    NBattleContent::Register();
 }

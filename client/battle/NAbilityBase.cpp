@@ -361,6 +361,10 @@ float NAbilityBase::GetSpeedMax() const {
     return rows.ability ? rows.ability->m_InitSpeed : 1.0f;
 }
 
+int NAbilityBase::FoldTotal(NBuffType buffType, const BuffList* exceptBuffInst, int base) const {
+    return static_cast<int>(FoldBuffs(buffType, exceptBuffInst, {}, static_cast<float>(base)));
+}
+
 std::int64_t NAbilityBase::GetTotalLifeMax(const BuffList* exceptBuffInst) const {
     if (m_ForceHpMax > 0) {
         return m_ForceHpMax;
@@ -370,45 +374,39 @@ std::int64_t NAbilityBase::GetTotalLifeMax(const BuffList* exceptBuffInst) const
 }
 
 int NAbilityBase::GetTotalManaMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(FoldBuffs(NBuffType::Mana, exceptBuffInst, {}, static_cast<float>(GetManaMax())));
+    return FoldTotal(NBuffType::Mana, exceptBuffInst, GetManaMax());
 }
 
 int NAbilityBase::GetTotalAdMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(FoldBuffs(NBuffType::AD, exceptBuffInst, {}, static_cast<float>(GetAdMax())));
+    return FoldTotal(NBuffType::AD, exceptBuffInst, GetAdMax());
 }
 
 int NAbilityBase::GetTotalApMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(FoldBuffs(NBuffType::AP, exceptBuffInst, {}, static_cast<float>(GetApMax())));
+    return FoldTotal(NBuffType::AP, exceptBuffInst, GetApMax());
 }
 
 int NAbilityBase::GetTotalArmorMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Armor, exceptBuffInst, {}, static_cast<float>(GetArmorMax())));
+    return FoldTotal(NBuffType::Armor, exceptBuffInst, GetArmorMax());
 }
 
 int NAbilityBase::GetTotalResistMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Resist, exceptBuffInst, {}, static_cast<float>(GetResistMax())));
+    return FoldTotal(NBuffType::Resist, exceptBuffInst, GetResistMax());
 }
 
 int NAbilityBase::GetTotalStrMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Strength, exceptBuffInst, {}, static_cast<float>(GetStrMax())));
+    return FoldTotal(NBuffType::Strength, exceptBuffInst, GetStrMax());
 }
 
 int NAbilityBase::GetTotalAgiMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Agility, exceptBuffInst, {}, static_cast<float>(GetAgiMax())));
+    return FoldTotal(NBuffType::Agility, exceptBuffInst, GetAgiMax());
 }
 
 int NAbilityBase::GetTotalIntMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Intelligence, exceptBuffInst, {}, static_cast<float>(GetIntMax())));
+    return FoldTotal(NBuffType::Intelligence, exceptBuffInst, GetIntMax());
 }
 
 int NAbilityBase::GetTotalStaMax(const BuffList* exceptBuffInst) const {
-    return static_cast<int>(
-        FoldBuffs(NBuffType::Stamina, exceptBuffInst, {}, static_cast<float>(GetStaMax())));
+    return FoldTotal(NBuffType::Stamina, exceptBuffInst, GetStaMax());
 }
 
 float NAbilityBase::GetTotalSpeedMax(const BuffList* exceptBuffInst) const {

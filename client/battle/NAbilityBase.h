@@ -152,6 +152,8 @@ protected:
     // without a hero gets 0.
     float FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst, std::span<const int> excludedBuffs,
                     float initValue) const;
+    // An integer stat's total: its base with its buffs, truncated toward zero.
+    int FoldTotal(NBuffType buffType, const BuffList* exceptBuffInst, int base) const;
 
     std::shared_ptr<const NCardInstance> m_CardInst;
     BuffList m_BuffInstList;

@@ -264,64 +264,72 @@ bool NAiBase::IsActiveSkill(const NSkillData& skill) const {
     return false;
 }
 
-std::vector<eng::Animator*> NAiBase::ActiveAnimators() const {
-    std::vector<eng::Animator*> animators;
+template <class F>
+void NAiBase::ForEachActiveAnimator(F&& visit) const {
     for (const eng::Ref<eng::Animator>& ref : m_Animators) {
         if (eng::Animator* animator = ref.Get(); animator && animator->IsActiveAndEnabled()) {
-            animators.push_back(animator);
-        }
-    }
-    return animators;
-}
-
-void NAiBase::AniState_Integer(std::string_view name, int value) {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        if (animator->HasParameter(name)) {
-            animator->SetInteger(name, value);
-        }
-    }
-}
-
-void NAiBase::AniState_Float(std::string_view name, float value) {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        if (animator->HasParameter(name)) {
-            animator->SetFloat(name, value);
-        }
-    }
-}
-
-void NAiBase::AniState_Bool(std::string_view name, bool value) {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        if (animator->HasParameter(name)) {
-            animator->SetBool(name, value);
-        }
-    }
-}
-
-int NAiBase::AniState_Integer(std::string_view name) const {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        if (animator->HasParameter(name)) {
-            if (const int value = animator->GetInteger(name)) {
-                return value;
+            if (!visit(*animator)) {
+                return;
             }
         }
     }
-    return 0;
+}
+
+void NAiBase::AniState_Integer(std::string_view name, int value) {
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (animator.HasParameter(name)) {
+            animator.SetInteger(name, value);
+        }
+        return true;
+    });
+}
+
+void NAiBase::AniState_Float(std::string_view name, float value) {
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (animator.HasParameter(name)) {
+            animator.SetFloat(name, value);
+        }
+        return true;
+    });
+}
+
+void NAiBase::AniState_Bool(std::string_view name, bool value) {
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (animator.HasParameter(name)) {
+            animator.SetBool(name, value);
+        }
+        return true;
+    });
+}
+
+int NAiBase::AniState_Integer(std::string_view name) const {
+    int value = 0;
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (animator.HasParameter(name)) {
+            value = animator.GetInteger(name);
+        }
+        return value == 0;
+    });
+    return value;
 }
 
 float NAiBase::AniState_Float(std::string_view name) const {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        if (animator->HasParameter(name)) {
-            return animator->GetFloat(name);
+    float value = 0.0f;
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (!animator.HasParameter(name)) {
+            return true;
         }
-    }
-    return 0.0f;
+        value = animator.GetFloat(name);
+        return false;
+    });
+    return value;
 }
 
 void NAiBase::SetAniSacle(float scale) {
-    for (eng::Animator* animator : ActiveAnimators()) {
-        animator->SetSpeed(std::max(scale, 0.0f));
-    }
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        animator.SetSpeed(std::max(scale, 0.0f));
+        return true;
+    });
 }
 
 void NAiBase::AniState_Damage(int state) {
@@ -361,9 +369,10 @@ void NAiBase::PlayAniState(std::string_view state, int layer, float time) {
     m_PlayingState = std::string(state);
     m_PlayingLayer = layer;
     m_PlayingTime = time;
-    for (eng::Animator* animator : ActiveAnimators()) {
-        animator->Play(state, layer, time);
-    }
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        animator.Play(state, layer, time);
+        return true;
+    });
 }
 
 void NAiBase::OnAiNotify_PlayerState(NPlayer::NPlayerState state) {

@@ -134,7 +134,9 @@ protected:
     virtual void UpdateAi_Mecanim();
     // Walks towards the state's target, then stands: true once arrived.
     bool WalkToTarget();
-    std::vector<eng::Animator*> ActiveAnimators() const;
+    // Visits the model's active animators in order until the visit answers false.
+    template <class F>
+    void ForEachActiveAnimator(F&& visit) const;
 
     NAiState m_AiState = NAiState::AiState_None;
     NAiState m_NextAiState = NAiState::AiState_None;

@@ -12,6 +12,8 @@ namespace {
 
 // A unit this far below its wave's spot has fallen through the field.
 constexpr float kFallDepth = 50.0f;
+// How close to its destination an agent counts as there.
+constexpr float kArrival = 0.1f;
 
 }  // namespace
 
@@ -21,9 +23,14 @@ void NNaviBase::Update() {
     }
     eng::CharacterController* controller = m_CharacterController.Get();
     const NPlayer* unit = m_Player.Get();
-    if (m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
+    // The field does not move under a unit: one that has not moved since it touched the ground stays.
+    const bool resting =
+        m_Resting && controller && controller->IsGrounded() && Owner().Position() == m_RestPosition;
+    if (!resting && m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
         !unit->m_Ai->IsSkillSync()) {
         controller->SimpleMove({0.0f, 0.0f, 0.0f});
+        m_Resting = controller->IsGrounded();
+        m_RestPosition = Owner().Position();
     }
     if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
         const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);
@@ -79,16 +86,16 @@ bool NNaviBase::SetDestination(const eng::Vector3& dest) {
     if (!agent->Enabled()) {
         agent->SetEnabled(true);
     }
-    agent->SetIsStopped(false);
-    agent->SetDestination(dest);
     if (!agent->IsOnNavMesh()) {
         return false;
     }
-    if (agent->RemainingDistance() <= agent->StoppingDistance()) {
+    // The crowd plans on its next step: a unit already standing there is there now.
+    if (eng::Distance(Owner().Position(), dest) <= agent->StoppingDistance() + kArrival) {
         SetNavActive(false);
         return true;
     }
-    return agent->PathPending() || agent->HasPath();
+    agent->SetIsStopped(false);
+    return agent->SetDestination(dest) && (agent->PathPending() || agent->HasPath());
 }
 
 void NNaviBase::SetSpeed(float speed) {
@@ -125,7 +132,12 @@ void NNaviBase::SetNavActive(bool active) {
 
 bool NNaviBase::IsNavActive() const {
     const eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
-    return agent && agent->Enabled() && (agent->PathPending() || agent->HasPath());
+    if (!agent || !agent->Enabled()) {
+        return false;
+    }
+    // The agent keeps its path once there; a unit at its destination no longer walks.
+    return agent->PathPending() ||
+           (agent->HasPath() && agent->RemainingDistance() > agent->StoppingDistance() + kArrival);
 }
 
 void NNaviBase::NavPosition(const eng::Vector3& dest) {

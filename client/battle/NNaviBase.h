@@ -48,6 +48,11 @@ public:
     bool IsGrounded() const;
     // The end of the agent's path, when it has one.
     bool GetLastNavPoint(eng::Vector3& point) const;
+
+private:
+    // Where the unit last came to rest on the ground; a unit still standing there has nothing to fall.
+    bool m_Resting = false;
+    eng::Vector3 m_RestPosition{0.0f, 0.0f, 0.0f};
 };
 
 ENG_OPERATIONS(NNaviBase)

@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
 #include "tests/support/FrameTest.h"
 #include "tests/support/TableRows.h"
 
@@ -60,8 +61,8 @@ struct BuffKind {
     bool expExpire = false;
 };
 
-// Hero 1001: a grade-5 warrior with amplification 1, base stats of ability row 11 that do not grow with
-// level, and buff rows of every kind the stat and clear tests need.
+// Hero 1001 of the unit rows, a skill 4001 whose passive self buff is row 3010, a sword 5001 with buff row
+// 3001, and buff rows of every kind the stat and clear tests need.
 class UnitAbilityTest : public testsupport::FrameTest {
 protected:
     static constexpr BuffKind kKinds[] = {
@@ -103,28 +104,7 @@ protected:
         testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, rows,
                                   &NBuffData::m_BuffIndex);
 
-        NAbilityData stats;
-        stats.m_AbilityIndex = 11;
-        stats.m_InitHP = 1000;
-        stats.m_InitAD = 99;
-        stats.m_InitStrength = 150;
-        stats.m_InitStamina = 10;
-        stats.m_InitSpeed = 300.0f;
-        testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
-                                  &NAbilityData::m_AbilityIndex);
-        NCardFactorData factor;
-        factor.m_FactorIndex = 21;
-        testsupport::SetTableRows(m_Data->m_CardFactorDataLoad, m_Data->m_CardFactorDataMap, {factor},
-                                  &NCardFactorData::m_FactorIndex);
-        NCardData card;
-        card.m_CardIndex = 1001;
-        card.m_AbilityDataId = 11;
-        card.m_CardFactorId = 21;
-        card.m_InitGrade = 5;
-        card.m_AbilityAmp = 1.0f;
-        card.m_JobType = NJobType::Warrior;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {card},
-                                  &NCardData::m_CardIndex);
+        testsupport::SetUnitRows(*m_Data);
         NSkillData passive;
         passive.m_SkillIndex = 4001;
         passive.m_SkillType = NSkillType::Passive;
