@@ -10,7 +10,7 @@
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSceneGameRootGui.h"
 #include "client/battle/NSkillInven.h"
-#include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/NVitalGauge.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
@@ -232,8 +232,11 @@ void NCardManager::Init() {
 }
 
 void NCardManager::ForceGameEnd() {
-    if (NGamePauseDlg* pause = NGamePauseDlg::sm_Instance.Get()) {
-        pause->OnClick_Close();
+    // The open pause dialog closes through its dialog base.
+    if (const NGamePauseDlg* pause = NGamePauseDlg::sm_Instance.Get()) {
+        if (NGuiBase* dialog = pause->Owner().GetComponent<NGuiBase>()) {
+            dialog->OnClick_Close();
+        }
     }
     m_IsForceGameEnd = true;
     ForcePrepairNextWave();
@@ -580,6 +583,11 @@ void NCardManager::ShowDeckGauge(bool show) {
             if (gaugeTemplate && parent) {
                 if (NVitalGauge* added = AddGauge(parent, *gaugeTemplate, unit)) {
                     record->m_VitalGauge = eng::Ref<NVitalGauge>(added);
+                    // The new gauge keeps the template's shown state, but never shows for a unit whose
+                    // gauge may not show or while the screen hides its game GUI.
+                    if (!GaugeVisible(true, *record)) {
+                        added->Owner().SetActive(false);
+                    }
                 }
             }
         } else if (gauge) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "engine/core/Component.h"
 
-// The battle's pause dialog. So far its class-level instance, which exists exactly while it is open, and
-// its close, which a battle ended by force runs first.
-class NGamePauseDlg : public NGuiBase {
-    ENG_CLASS(NGamePauseDlg, NGuiBase)
+// The battle's pause dialog. So far its class-level instance, which exists exactly while it is open: the
+// battle clock and the skill freeze hold while it does.
+class NGamePauseDlg : public eng::Component {
+    ENG_CLASS(NGamePauseDlg, eng::Component)
 public:
     static inline eng::Ref<NGamePauseDlg> sm_Instance;
 
@@ -14,7 +14,6 @@ public:
         if (sm_Instance.Get() == this) {
             sm_Instance.Reset();
         }
-        NGuiBase::OnDestroy();
     }
 };
 

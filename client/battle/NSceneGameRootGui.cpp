@@ -1,14 +1,80 @@
 #include "client/battle/NSceneGameRootGui.h"
 
+#include "client/app/NUtil.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+#include <fmt/format.h>
+#include <cmath>
 
 void NSceneGameRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneGameRootGui>(this);
 }
 
+void NSceneGameRootGui::Update() {
+    if (m_BtnUltiSkipOffTime <= 0.0f) {
+        return;
+    }
+    m_BtnUltiSkipOffTime -= eng::Time::UnscaledDeltaTime();
+    if (m_BtnUltiSkipOffTime <= 0.0f) {
+        m_BtnUltiSkipOffTime = 0.0f;
+        ShowBtnUltiSkipObj(false);
+    }
+}
+
 void NSceneGameRootGui::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
+    }
+}
+
+void NSceneGameRootGui::SetGameGui(const std::optional<NObjectTemplate>& guiRes) {
+    if (!guiRes) {
+        eng::Log::Error("NSceneGameRootGui::SetGameGui::guiRes is null.");
+        return;
+    }
+    if (!m_GameStepGroup) {
+        eng::Log::Error("NSceneGameRootGui::SetGameGui::m_GameStepGroup is null.");
+        return;
+    }
+    NUtil::DestroyChildren(m_GameStepGroup.Get());
+    NGuiBase::AddChild(m_GameStepGroup.Get(), *guiRes, false);
+}
+
+void NSceneGameRootGui::AddGameGui(const std::optional<NObjectTemplate>& guiRes) {
+    if (!guiRes) {
+        eng::Log::Error("NSceneGameRootGui::AddGameGui::guiRes is null.");
+        return;
+    }
+    if (!m_GameStepGroup) {
+        eng::Log::Error("NSceneGameRootGui::AddGameGui::m_GameStepGroup is null.");
+        return;
+    }
+    NGuiBase::AddChild(m_GameStepGroup.Get(), *guiRes, false);
+}
+
+void NSceneGameRootGui::SetTime(float fTime) {
+    const int seconds = static_cast<int>(std::floor(std::max(fTime, 0.0f)));
+    m_TimeText = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+void NSceneGameRootGui::ShowGameGuiGroup(bool show) {
+    if (m_GameGuiGroup) {
+        m_GameGuiGroup->SetActive(show);
+    }
+}
+
+void NSceneGameRootGui::ShowGameDragTacticalGroup(bool show) {
+    if (m_GameDragTacticalGroup) {
+        m_GameDragTacticalGroup->SetActive(show);
+    }
+}
+
+void NSceneGameRootGui::ShowBtnUltiSkipObj(bool show) {
+    if (m_BtnUltiSkipObj) {
+        m_BtnUltiSkipObj->SetActive(show);
     }
 }
 

@@ -1,30 +1,59 @@
 #pragma once
 
+#include "client/battle/NGameState.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace eng {
+class GuiToggle;
 class SceneObject;
-}
+}  // namespace eng
+class NDeckInfoGui;
 class NPlayer;
 
-// The battle's root screen. So far what the battle sides ask of it: whether the game GUI is shown, the
-// skill buttons of a unit that falls or comes back, and the screen icon of a dropped item.
+// The battle's root screen: the step GUI of the current state, the game and tactical button groups, the
+// clock and the ultimate-skip button. The battle manager reaches it through its class-level instance.
 class NSceneGameRootGui : public eng::Component {
     ENG_CLASS(NSceneGameRootGui, eng::Component)
 public:
     static inline eng::Ref<NSceneGameRootGui> sm_Instance;
 
+    eng::Ref<eng::SceneObject> m_GameStepGroup;
+    eng::Ref<eng::SceneObject> m_GameGuiGroup;
+    eng::Ref<eng::SceneObject> m_GameDragTacticalGroup;
+    eng::Ref<eng::SceneObject> m_BtnUltiSkipObj;
+    eng::Ref<eng::GuiToggle> m_TgTactical;
+    std::optional<NObjectTemplate> m_SkillPresentDlgPrefab;
+    std::vector<eng::Ref<NDeckInfoGui>> m_DeckInfoGuiList;
     bool m_ShowGameGui = true;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
+    // Replaces the step GUI with the template; logged and ignored without a template or a step group.
+    void SetGameGui(const std::optional<NObjectTemplate>& guiRes);
+    // Adds the template beside the current step GUI.
+    void AddGameGui(const std::optional<NObjectTemplate>& guiRes);
+    virtual void OnNotify_GameState(NGameState /*gameState*/) {}
+    // Shows the clock as minutes and seconds, two digits each.
+    virtual void SetTime(float fTime);
+    const std::string& TimeText() const { return m_TimeText; }
     bool ShowGameGui() const { return m_ShowGameGui; }
+    void ShowGameGuiGroup(bool show);
+    void ShowGameDragTacticalGroup(bool show);
+    void ShowBtnUltiSkipObj(bool show);
+    // Hides the ultimate-skip button after that many seconds of real time.
+    void SetBtnUltiSkipObjOffTime(float seconds) { m_BtnUltiSkipOffTime = seconds; }
     // Greys or restores the skill buttons of the unit's deck card.
     virtual void EnableSkillGui(NPlayer* nPlayer, bool enableFalg);
-    // Shows the drop on the battle screen after the wait; started on this screen.
+    // Shows a dead unit's drop on the battle screen after the wait; started on this screen.
     virtual eng::Task SpawnDropGuiCo(float waitTime, eng::SceneObject* spawnObj,
                                      NPlayerStateInfo::NDeathSpawnType deathSpawnType);
 
@@ -38,6 +67,10 @@ public:
     void ShowDeckInfo(bool show);
     void ShowTactical(bool show);
     void ShowDeckGauge(bool show) { m_ShowDeckGauge = show; }
+
+private:
+    std::string m_TimeText;
+    float m_BtnUltiSkipOffTime = 0.0f;
 };
 
 ENG_OPERATIONS(NSceneGameRootGui)
