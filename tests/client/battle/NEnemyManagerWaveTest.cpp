@@ -1,8 +1,10 @@
 // The enemy side's waves: table troops, the death temple's rotating stage and the opponents' decks.
+#include "client/app/NConfigManager.h"
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/guild/NGuildInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NPracticeManager.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -290,6 +292,65 @@ TEST_F(EnemyManagerTest, InvasionWaveFightsTheTargetsTroopOfTheWave) {
         }
         EXPECT_EQ(cards, c.cards) << c.name;
         TearDown();
+    }
+}
+
+// A practice deck spawns one hero a frame; a selected troop beyond the three base troops keeps the placement
+// prepared before.
+TEST_F(EnemyManagerTest, PracticeDeckSpawnsAHeroAFrame) {
+    struct Case {
+        int lastDeck;
+        float x;
+    };
+    const Case cases[] = {{1, 0.0f}, {4, 20.0f}};
+    for (const Case& c : cases) {
+        SetUp();
+        NConfigManager::SetLastDeck(c.lastDeck);
+        auto* practice = eng::SceneObject::Create("Practice")->AddComponent<NPracticeManager>();
+        for (int index : {201, 202, 203}) {
+            auto hero = std::make_shared<NCardInstance>(m_Data->FindCardData(index));
+            hero->SetDeckSlotPos(TroopType::Troop_Base, static_cast<NTroopsNo>(c.lastDeck),
+                                 static_cast<std::uint8_t>(index - 200));
+            practice->EnemyDeckList.push_back(hero);
+        }
+        m_Enemy->PrepareSpawnList(2, true, TroopType::Troop_Base, NFormationType::FormationType_32);
+        eng::TaskHandle handle = m_Enemy->StartTask(m_Enemy->SpawnGameViewWave());
+        std::vector<std::size_t> counts;
+        ASSERT_TRUE(eng::testing::RunUntil([&] {
+            counts.push_back(m_Enemy->m_PlayerList.size());
+            return !handle.IsRunning();
+        }));
+        EXPECT_EQ(std::vector<std::size_t>(counts.begin(), counts.begin() + 3),
+                  (std::vector<std::size_t>{1, 2, 3}))
+            << c.lastDeck;
+        ASSERT_EQ(m_Enemy->m_PlayerList.size(), 3u);
+        for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
+            EXPECT_NEAR(record->m_Player->Owner().Position().x, c.x, 3.0f) << c.lastDeck;
+            EXPECT_NE(record->m_Player->CardInst(), practice->EnemyDeckList[0].get());
+        }
+        NConfigManager::SetLastDeck(1);
+        TearDown();
+    }
+}
+
+TEST_F(EnemyManagerTest, EnemiesStandMirroredAroundTheirWavesSpot) {
+    m_Enemy->PrepareSpawnList(0, true, TroopType::Troop_Base, NFormationType::FormationType_32);
+    struct Case {
+        int wave;
+        std::uint8_t slot;
+        eng::Vector3 expected;
+    };
+    // X 2, Z 1.5, O -0.3 flipped: slot 5 of the 3-2 formation stands at (X, -Z/2 - 2O).
+    const Case cases[] = {
+        {1, 5, {12.0f, 0.0f, -0.15f}},
+        {1, 1, {9.0f, 0.0f, 0.75f}},
+        {7, 5, {2.0f, 0.0f, -0.15f}},
+        {-1, 5, {2.0f, 0.0f, -0.15f}},
+    };
+    for (const Case& c : cases) {
+        const eng::Vector3 pos = m_Enemy->GetBattlePosition(c.wave, c.slot);
+        EXPECT_NEAR(pos.x, c.expected.x, 1e-4f) << c.wave << " " << int(c.slot);
+        EXPECT_NEAR(pos.z, c.expected.z, 1e-4f) << c.wave << " " << int(c.slot);
     }
 }
 
