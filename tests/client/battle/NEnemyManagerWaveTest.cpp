@@ -1,6 +1,7 @@
 // The enemy side's waves: table troops, the death temple's rotating stage and the opponents' decks.
 #include "client/app/NConfigManager.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/data/NSkillData.h"
 #include "client/guild/NGuildInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NInvadeInven.h"
@@ -51,6 +52,50 @@ TEST_F(EnemyManagerTest, TableTroopSpawnsItsFilledSlotsApartWithBattleOnlyNumber
     EXPECT_NEAR(times[1] - times[0], 0.2, 0.02);
     EXPECT_NEAR(times[2] - times[1], 0.2, 0.02);
     EXPECT_FALSE(m_Enemy->m_SpawnPending);
+}
+
+TEST_F(EnemyManagerTest, StageSkillLevelRaisesEverySkillButTheBaseOnes) {
+    std::vector<NSkillData> skills(2);
+    skills[0].m_SkillIndex = 7001;
+    skills[0].m_SkillType = NSkillType::Base;
+    skills[1].m_SkillIndex = 7002;
+    skills[1].m_SkillType = NSkillType::Use;
+    testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap, skills,
+                              &NSkillData::m_SkillIndex);
+    NCardData row = *m_Data->FindCardData(201);
+    row.m_CardIndex = 204;
+    row.m_BaseSkillDataId0 = 7001;
+    row.m_ActiveSkillDataId0 = 7002;
+    std::vector<NCardData> cards;
+    for (const auto& [index, card] : m_Data->m_CardDataMap) {
+        cards.push_back(*card);
+    }
+    cards.push_back(row);
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    AddTroop(960, {204, 0, 0, 0, 0});
+    struct Case {
+        int stageSkillLevel;
+        int baseLevel;
+        int activeLevel;
+    };
+    const Case cases[] = {{3, 1, 3}, {0, 1, 1}};
+    int stage = 20;
+    for (const Case& c : cases) {
+        NStageData stageRow = *AddStage(stage, {{NWavePurpose::Eliminate, 0, 960}});
+        stageRow.m_SkillLevel = c.stageSkillLevel;
+        m_Stage->TryGameData().SetTryStageData(std::make_shared<NStageData>(stageRow));
+        RunSpawn(m_Enemy->SpawnWaveCo(0.0f, false, false));
+        ASSERT_EQ(m_Enemy->m_PlayerList.size(), 1u);
+        const NCardInstance* hero = m_Enemy->m_PlayerList[0]->m_Player->CardInst();
+        ASSERT_TRUE(hero->GetSkillInst(NSKillInstType::Skill_Base1));
+        ASSERT_TRUE(hero->GetSkillInst(NSKillInstType::Skill_Active1));
+        EXPECT_EQ(hero->GetSkillInst(NSKillInstType::Skill_Base1)->m_SkillLevel, c.baseLevel)
+            << c.stageSkillLevel;
+        EXPECT_EQ(hero->GetSkillInst(NSKillInstType::Skill_Active1)->m_SkillLevel, c.activeLevel)
+            << c.stageSkillLevel;
+        m_Enemy->ClearPlayerList();
+        ++stage;
+    }
 }
 
 TEST_F(EnemyManagerTest, WaveLevelDividesTheStageLevelAmongSubWaves) {
