@@ -3,21 +3,31 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
-#include <string>
 #include <string_view>
+#include <vector>
 
-// A unit's cinematic player. What the battle needs of it so far: playing a cinematic resource on the unit.
+namespace eng {
+class CutScene;
+}
+
+// Plays a unit's skill cinematics: each is a cut-scene template built under the scene's spawn root (or its
+// out-of-view root) and played at the unit's place.
 class NCinemaHandle : public eng::Component {
     ENG_CLASS(NCinemaHandle, eng::Component)
 public:
-    // Plays the cinematic template at the path under the unit; none when the template is not there.
+    // Builds and plays the cinematic at the path; none when the template is not there or is no cut-scene.
     eng::SceneObject* PlayCine(std::string_view syncResPath, const eng::Vector3& scale, float playbackRate,
                                bool useTimeScale, bool spawnRootOut);
-    // The path last played; empty before the first.
-    const std::string& PlayingPath() const { return m_PlayingPath; }
+    // True when the first cinematic loops.
+    bool IsLoopCine() const;
+    // True while a cinematic plays.
+    bool IsPlayingCine() const;
+    void ShowCine(bool show);
+    // Stops and removes every cinematic.
+    void StopCine();
 
 private:
-    std::string m_PlayingPath;
+    std::vector<eng::Ref<eng::CutScene>> m_CineList;
 };
 
 ENG_OPERATIONS(NCinemaHandle)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The battle scene's cinematic settings: whether skill cinematics may move the camera or fade the scene,
+// and the roots under which spawned effects (in view and out of view) live.
+class NCineConfig : public eng::Component {
+    ENG_CLASS(NCineConfig, eng::Component)
+public:
+    static inline eng::Ref<NCineConfig> sm_Instance;
+
+    bool m_LockCameraFocus = false;
+    bool m_LockFade = false;
+    eng::Ref<eng::SceneObject> m_SpawnRoot;
+    eng::Ref<eng::SceneObject> m_OutSpawnRoot;
+
+    void Awake() override { sm_Instance = eng::Ref<NCineConfig>(this); }
+    void OnDestroy() override {
+        if (sm_Instance.Get() == this) {
+            sm_Instance.Reset();
+        }
+    }
+};
+
+ENG_OPERATIONS(NCineConfig)
