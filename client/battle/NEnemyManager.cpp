@@ -35,7 +35,6 @@
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
-#include "client/resources/NBundlePath.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
@@ -1097,10 +1096,8 @@ eng::Task NEnemyManager::SpawnTrapCo() {
             if (unit->m_Ai) {
                 unit->m_Ai->SetEnabled(false);
             }
-            // The cinematic is a bundle key from the tables: nothing outside the bundles is played.
-            if (!NBundlePath::IsSafe(trap->m_TrapCinePath)) {
-                eng::Log::Error("NEnemyManager::SpawnTrap - refused cinematic path {}", trap->m_TrapCinePath);
-            } else if (unit->m_CineHandle) {
+            // The handle plays bundle keys only; a table path that could leave the bundles is refused there.
+            if (unit->m_CineHandle) {
                 unit->m_CineHandle->PlayCine(trap->m_TrapCinePath, eng::Vector3{1.0f}, 1.0f, true, false);
             }
         }

@@ -2,16 +2,16 @@
 
 #include "engine/core/Component.h"
 
-// An effect's self-destruct: after its life time (game time) the object fades for the smooth destroy time and
-// is then destroyed. A life time of 0 or less keeps the object.
+// Removes an effect object after its life time, with a fading tail first.
 class NcAutoDestruct : public eng::Component {
     ENG_CLASS(NcAutoDestruct, eng::Component)
 public:
-    float m_fLifeTime = 0.0f;
+    // Seconds until the object starts to go, then seconds of fading before it is destroyed.
+    float m_fLifeTime = 2.0f;
     float m_fSmoothDestroyTime = 0.0f;
 
     void Update() override;
-    // Game time since the object's first update.
+
     float ProcTime() const { return m_ProcTime; }
 
 private:

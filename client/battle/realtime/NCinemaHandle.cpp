@@ -19,7 +19,6 @@ eng::SceneObject* NCinemaHandle::PlayCine(std::string_view syncResPath, const en
         eng::Log::Error("NCinemaHandle::PlayCine - refused path " + std::string(syncResPath));
         return nullptr;
     }
-    m_PlayingPath = std::string(syncResPath);
     auto res =
         AssetLoader::LoadAsset<NObjectTemplate>(syncResPath, true, GameLoad::CachingType::Mortality_LoadStep);
     if (!res) {

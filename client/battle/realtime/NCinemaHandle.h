@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,11 +25,8 @@ public:
     void ShowCine(bool show);
     // Stops and removes every cinematic.
     void StopCine();
-    // The path last asked to play (a refused path is not kept); empty before the first.
-    const std::string& PlayingPath() const { return m_PlayingPath; }
 
 private:
-    std::string m_PlayingPath;
     std::vector<eng::Ref<eng::CutScene>> m_CineList;
 };
 

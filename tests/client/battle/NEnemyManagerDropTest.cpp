@@ -1,4 +1,5 @@
 // Drop carriers, traps and epic monsters.
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
 
@@ -136,6 +137,13 @@ TEST_F(EnemyDropTest, TrapUnitPlaysItsCinematicOnlyFromABundleKey) {
     };
     for (const Case& c : cases) {
         SetUp();
+        // Every path names the same cinematic, so only the key's form decides.
+        for (const char* path : {"bundle/shape/cine/trap01.prefab", "../../etc/trap.prefab",
+                                 "/bundle/shape/cine/trap01.prefab"}) {
+            NObjectTemplate::Register(path, "", [](eng::SceneObject& root) {
+                root.AddComponent<eng::CutScene>()->SetDuration(30.0f);
+            });
+        }
         NTrapData trap;
         trap.m_TrapIndex = 62;
         trap.m_TrapData = m_Data->FindCardData(203);
@@ -152,8 +160,8 @@ TEST_F(EnemyDropTest, TrapUnitPlaysItsCinematicOnlyFromABundleKey) {
         NPlayer* unit = m_Enemy->m_TrapList[0]->m_Player.Get();
         EXPECT_FALSE(unit->RenderModel()) << c.path;
         EXPECT_FALSE(unit->m_Ai->Enabled()) << c.path;
-        EXPECT_EQ(unit->m_CineHandle->PlayingPath() == c.path, c.played) << c.path;
-        EXPECT_EQ(log.Contains(eng::LogLevel::Error, "refused cinematic path"), !c.played) << c.path;
+        EXPECT_EQ(unit->m_CineHandle->IsPlayingCine(), c.played) << c.path;
+        EXPECT_EQ(log.Count(eng::LogLevel::Error) > 0, !c.played) << c.path;
         TearDown();
     }
 }

@@ -152,7 +152,9 @@ public:
                 }
             }
             *slots[i] = wave;
-            m_Session->SetRandTroop(static_cast<int>(i), waves[i].troop);
+            if (NSession* session = NSession::Existing()) {
+                session->SetRandTroop(static_cast<int>(i), waves[i].troop);
+            }
         }
         m_Stages.push_back(row);
         testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, m_Stages,

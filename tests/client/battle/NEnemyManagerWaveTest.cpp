@@ -1,8 +1,11 @@
 // The enemy side's waves: table troops, the death temple's rotating stage and the opponents' decks.
+#include "client/app/NConfigManager.h"
 #include "client/data/NInvadeDefenceToolData.h"
+#include "client/data/NSkillData.h"
 #include "client/guild/NGuildInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NPracticeManager.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -49,6 +52,50 @@ TEST_F(EnemyManagerTest, TableTroopSpawnsItsFilledSlotsApartWithBattleOnlyNumber
     EXPECT_NEAR(times[1] - times[0], 0.2, 0.02);
     EXPECT_NEAR(times[2] - times[1], 0.2, 0.02);
     EXPECT_FALSE(m_Enemy->m_SpawnPending);
+}
+
+TEST_F(EnemyManagerTest, StageSkillLevelRaisesEverySkillButTheBaseOnes) {
+    std::vector<NSkillData> skills(2);
+    skills[0].m_SkillIndex = 7001;
+    skills[0].m_SkillType = NSkillType::Base;
+    skills[1].m_SkillIndex = 7002;
+    skills[1].m_SkillType = NSkillType::Use;
+    testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap, skills,
+                              &NSkillData::m_SkillIndex);
+    NCardData row = *m_Data->FindCardData(201);
+    row.m_CardIndex = 204;
+    row.m_BaseSkillDataId0 = 7001;
+    row.m_ActiveSkillDataId0 = 7002;
+    std::vector<NCardData> cards;
+    for (const auto& [index, card] : m_Data->m_CardDataMap) {
+        cards.push_back(*card);
+    }
+    cards.push_back(row);
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards, &NCardData::m_CardIndex);
+    AddTroop(960, {204, 0, 0, 0, 0});
+    struct Case {
+        int stageSkillLevel;
+        int baseLevel;
+        int activeLevel;
+    };
+    const Case cases[] = {{3, 1, 3}, {0, 1, 1}};
+    int stage = 20;
+    for (const Case& c : cases) {
+        NStageData stageRow = *AddStage(stage, {{NWavePurpose::Eliminate, 0, 960}});
+        stageRow.m_SkillLevel = c.stageSkillLevel;
+        m_Stage->TryGameData().SetTryStageData(std::make_shared<NStageData>(stageRow));
+        RunSpawn(m_Enemy->SpawnWaveCo(0.0f, false, false));
+        ASSERT_EQ(m_Enemy->m_PlayerList.size(), 1u);
+        const NCardInstance* hero = m_Enemy->m_PlayerList[0]->m_Player->CardInst();
+        ASSERT_TRUE(hero->GetSkillInst(NSKillInstType::Skill_Base1));
+        ASSERT_TRUE(hero->GetSkillInst(NSKillInstType::Skill_Active1));
+        EXPECT_EQ(hero->GetSkillInst(NSKillInstType::Skill_Base1)->m_SkillLevel, c.baseLevel)
+            << c.stageSkillLevel;
+        EXPECT_EQ(hero->GetSkillInst(NSKillInstType::Skill_Active1)->m_SkillLevel, c.activeLevel)
+            << c.stageSkillLevel;
+        m_Enemy->ClearPlayerList();
+        ++stage;
+    }
 }
 
 TEST_F(EnemyManagerTest, WaveLevelDividesTheStageLevelAmongSubWaves) {
@@ -290,6 +337,65 @@ TEST_F(EnemyManagerTest, InvasionWaveFightsTheTargetsTroopOfTheWave) {
         }
         EXPECT_EQ(cards, c.cards) << c.name;
         TearDown();
+    }
+}
+
+// A practice deck spawns one hero a frame; a selected troop beyond the three base troops keeps the placement
+// prepared before.
+TEST_F(EnemyManagerTest, PracticeDeckSpawnsAHeroAFrame) {
+    struct Case {
+        int lastDeck;
+        float x;
+    };
+    const Case cases[] = {{1, 0.0f}, {4, 20.0f}};
+    for (const Case& c : cases) {
+        SetUp();
+        NConfigManager::SetLastDeck(c.lastDeck);
+        auto* practice = eng::SceneObject::Create("Practice")->AddComponent<NPracticeManager>();
+        for (int index : {201, 202, 203}) {
+            auto hero = std::make_shared<NCardInstance>(m_Data->FindCardData(index));
+            hero->SetDeckSlotPos(TroopType::Troop_Base, static_cast<NTroopsNo>(c.lastDeck),
+                                 static_cast<std::uint8_t>(index - 200));
+            practice->EnemyDeckList.push_back(hero);
+        }
+        m_Enemy->PrepareSpawnList(2, true, TroopType::Troop_Base, NFormationType::FormationType_32);
+        eng::TaskHandle handle = m_Enemy->StartTask(m_Enemy->SpawnGameViewWave());
+        std::vector<std::size_t> counts;
+        ASSERT_TRUE(eng::testing::RunUntil([&] {
+            counts.push_back(m_Enemy->m_PlayerList.size());
+            return !handle.IsRunning();
+        }));
+        EXPECT_EQ(std::vector<std::size_t>(counts.begin(), counts.begin() + 3),
+                  (std::vector<std::size_t>{1, 2, 3}))
+            << c.lastDeck;
+        ASSERT_EQ(m_Enemy->m_PlayerList.size(), 3u);
+        for (const NCardManager::RecordPtr& record : m_Enemy->m_PlayerList) {
+            EXPECT_NEAR(record->m_Player->Owner().Position().x, c.x, 3.0f) << c.lastDeck;
+            EXPECT_NE(record->m_Player->CardInst(), practice->EnemyDeckList[0].get());
+        }
+        NConfigManager::SetLastDeck(1);
+        TearDown();
+    }
+}
+
+TEST_F(EnemyManagerTest, EnemiesStandMirroredAroundTheirWavesSpot) {
+    m_Enemy->PrepareSpawnList(0, true, TroopType::Troop_Base, NFormationType::FormationType_32);
+    struct Case {
+        int wave;
+        std::uint8_t slot;
+        eng::Vector3 expected;
+    };
+    // X 2, Z 1.5, O -0.3 flipped: slot 5 of the 3-2 formation stands at (X, -Z/2 - 2O).
+    const Case cases[] = {
+        {1, 5, {12.0f, 0.0f, -0.15f}},
+        {1, 1, {9.0f, 0.0f, 0.75f}},
+        {7, 5, {2.0f, 0.0f, -0.15f}},
+        {-1, 5, {2.0f, 0.0f, -0.15f}},
+    };
+    for (const Case& c : cases) {
+        const eng::Vector3 pos = m_Enemy->GetBattlePosition(c.wave, c.slot);
+        EXPECT_NEAR(pos.x, c.expected.x, 1e-4f) << c.wave << " " << int(c.slot);
+        EXPECT_NEAR(pos.z, c.expected.z, 1e-4f) << c.wave << " " << int(c.slot);
     }
 }
 
