@@ -9,6 +9,7 @@
 #include "client/app/NLogoManager.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NShaderConstants.h"
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
@@ -168,8 +169,9 @@ void RegisterScenes() {
         loader->AddComponent<AssetLoader>();
         loader->AddComponent<NDontDestroy>();
         eng::SceneObject* constants = eng::SceneObject::Create("NConstants");
-        constants->AddComponent<NConstants>()->m_GlobalClickEffect =
-            NObjectTemplate::Find(NClientContent::kClickEffectPath);
+        auto* sceneConstants = constants->AddComponent<NConstants>();
+        sceneConstants->m_GlobalClickEffect = NObjectTemplate::Find(NClientContent::kClickEffectPath);
+        sceneConstants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
         constants->AddComponent<NDontDestroy>();
         // The saved settings apply themselves at wake, before any screen plays a sound.
         eng::SceneObject* config = eng::SceneObject::Create("NConfigManager");
@@ -230,11 +232,10 @@ void RegisterScenes() {
 void NClientContent::Register() {
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
-    eng::Layers::Define(kPlayerLayer, "Player");
-    eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
     RegisterTemplates();
     RegisterScenes();
     NLobbyContent::Register();
+    NBattleContent::Register();
     NGameDamageGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
 }

@@ -15,9 +15,6 @@ struct NClientContent {
     // The GUI layers: "UI" under "UI Camera", "GuiPopup" under "UI Camera Popup".
     static constexpr int kUiLayer = 5;
     static constexpr int kGuiPopupLayer = 8;
-    // The battle units' layers: the player's side and the enemy side.
-    static constexpr int kPlayerLayer = 9;
-    static constexpr int kEnemyPlayerLayer = 10;
     // Seconds of the publishers' logo clips.
     static constexpr float kLogoSeconds = 3.0f;
 

@@ -30,7 +30,9 @@ public:
     // The unit; empty while the stats belong to no unit (a hero screen). The unit's template links it.
     eng::Ref<NPlayer> m_Player;
 
-    // Makes the scratch instance that buffs beginning and ending at once share.
+    // Makes the scratch instance that buffs beginning and ending at once share, as soon as the ability
+    // exists: a unit is built and given its standing buffs before its first frame.
+    void Awake() override;
     void Start() override;
 
     // The damage ratio for a hero of that job (around 1).
@@ -67,13 +69,36 @@ public:
     std::int64_t ForceHpMax() const { return m_ForceHpMax; }
     void SetForceHpMax(std::int64_t hpMax) { m_ForceHpMax = hpMax; }
 
-    // The maxima with every buff but the excepted ones (null for none).
+    // The hero the stats come from: the one last built, else the unit's own.
+    const NCardInstance* Card() const;
+
+    // Base values from the hero's rows, amplification and level.
+    virtual std::int64_t GetLifeMax() const;
+    virtual int GetManaMax() const;
+    virtual int GetAdMax() const;
+    virtual int GetApMax() const;
+    virtual int GetArmorMax() const;
+    virtual int GetResistMax() const;
+    virtual int GetStrMax() const;
+    virtual int GetAgiMax() const;
+    virtual int GetIntMax() const;
+    virtual int GetStaMax() const;
+    virtual float GetSpeedMax() const;
+    // The totals with every buff but the excepted ones (null for none).
     virtual std::int64_t GetTotalLifeMax(const BuffList* exceptBuffInst = nullptr) const;
     virtual int GetTotalManaMax(const BuffList* exceptBuffInst = nullptr) const;
     virtual int GetTotalAdMax(const BuffList* exceptBuffInst = nullptr) const;
     virtual int GetTotalApMax(const BuffList* exceptBuffInst = nullptr) const;
     virtual int GetTotalArmorMax(const BuffList* exceptBuffInst = nullptr) const;
     virtual int GetTotalResistMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalStrMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalAgiMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalIntMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetTotalStaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetTotalSpeedMax(const BuffList* exceptBuffInst = nullptr) const;
+    // The unit's amplification: its row's, weakened for the game's enemies, grown by succession.
+    float GetAbilityAmp() const;
+    // The effective level: capped level, enhancement and the levels past the cap weighted by grade.
     virtual float GetAbilityLevel() const;
 
     // Rebuilds the stats from the hero: every buff cleared, then equipment, formation and account buffs,
@@ -82,7 +107,12 @@ public:
     // Builds the stats from another unit's ability.
     virtual void BuildAbility(const NAbilityBase& ability);
 
-    // Buff removal. Ending a buff may kill units, so callers walk a copy of their unit list.
+    // The buffs of the hero's equipped items.
+    void BuildBuffByEquip(const NCardInstance* CardInst);
+
+    // Buff removal: the clear family queues buffs, FlushBuffInst ends them now. A buff is ended once,
+    // however often it is queued. Ending a buff may kill units, so callers walk a copy of their unit list.
+    void AddRemoveList(const std::shared_ptr<NBuffInstance>& buffInst);
     void ClearBuffInst(const BuffList& buffs);
     void FlushBuffInst();
     void ClearAblilityEff();
@@ -115,13 +145,23 @@ public:
 protected:
     // Whether the stats belong to a unit with a hero.
     bool HasHero() const;
+    // An enemy of the game's own stages, whose stats are weakened.
+    bool IsWeakenedEnemy() const;
+    // The buffs of that type folded into a start value: the product of their factors (never below 0)
+    // times the start value plus what they add; the excepted instances and rows are left out, and a unit
+    // without a hero gets 0.
+    float FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst, std::span<const int> excludedBuffs,
+                    float initValue) const;
+    // An integer stat's total: its base with its buffs, truncated toward zero.
+    int FoldTotal(NBuffType buffType, const BuffList* exceptBuffInst, int base) const;
 
+    std::shared_ptr<const NCardInstance> m_CardInst;
     BuffList m_BuffInstList;
     // Buffs taken off the list and still to be ended by FlushBuffInst.
     BuffList m_RemoveBuffInstList;
     std::shared_ptr<NBuffInstance> m_BuffTempInst;
-    std::int64_t m_Hp = 0;
-    int m_Mana = 0;
+    std::int64_t m_Hp = 1;
+    int m_Mana = 1;
     std::int64_t m_ForceHpMax = 0;
     // The buff whose event hook is running, so that it does not hear its own event.
     NBuffInstance* m_CurrentBuffInst = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/NAiState.h"
+#include "client/battle/NPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -10,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class Animator;
+}
 class NCardInstance;
 class NNaviBase;
 class NPlayer;
@@ -28,8 +32,13 @@ public:
 
     // The skill row id of the unit's ultimate skill; 0 when it has none.
     int m_UltimateSkillIndex = 0;
-    // The order in which a side's units think and update (ascending).
+    // The order in which a side's units think and update (ascending): each reservation takes the next
+    // number of one counter shared by every unit.
+    static inline int sm_AiTacticalTicket = 0;
     int m_AiTacticalTicket = 0;
+    void TakeTacticalTicket() { m_AiTacticalTicket = ++sm_AiTacticalTicket; }
+    // The animators of the unit's model; gathered by InitAi.
+    std::vector<eng::Ref<eng::Animator>> m_Animators;
     // The skill being used, or none.
     std::shared_ptr<const NSkillData> m_ActiveSkillData;
     // The units the current action aims at.
@@ -38,8 +47,10 @@ public:
     NAiState AiState() const { return m_AiState; }
     NAiState NextAiState() const { return m_NextAiState; }
 
-    // Rebuilds the AI from the hero.
+    // Rebuilds the AI from the hero: the mover learns the unit and its size.
     virtual void BuildAi(const NCardInstance* cardInst);
+    // Gathers the model's animators.
+    virtual void InitAi();
     virtual void InitThinkAi() {}
     virtual void ThinkAi() {}
     virtual void UpdateAi();
@@ -61,6 +72,9 @@ public:
     void NavPosition(const eng::Vector3& pos);
     bool IsNavActive() const;
 
+    // The unit's new life state: a fallen unit stops, forgets its action and plays its death.
+    void OnAiNotify_PlayerState(NPlayer::NPlayerState state);
+
     // Skills and synchronised actions.
     virtual bool IsQueueAction() const { return false; }
     virtual void ReserveCancel() {}
@@ -69,8 +83,9 @@ public:
     virtual void SetTurnQueueProcTime(float activeTime) { m_TurnQueueProcTime = activeTime; }
     void SyncStop();
     void StopSkillSync();
-    bool IsSkillSync() const { return m_SkillSync; }
-    bool IsSocialSync() const { return m_SocialSync; }
+    // A skill or social animation is playing.
+    bool IsSkillSync() const;
+    bool IsSocialSync() const;
     bool IsRunning() const;
     bool IsUltimateSkillSync() const;
     bool IsActiveSkillSync() const;
@@ -82,14 +97,22 @@ public:
     bool LockSkillAttack() const { return m_LockSkillAttack; }
     void SetLockSkillAttack(bool lock) { m_LockSkillAttack = lock; }
 
-    // The animation parameters, as the unit's animator reads them.
-    void AniState_Damage(int state) { m_AniDamage = state; }
-    void AniState_Skill(int state) { m_AniSkill = state; }
-    void AniState_Social(int state) { m_AniSocial = state; }
-    void AniState_Stand(int state) { m_AniStand = state; }
-    void AniState_Stun(bool stun) { m_AniStun = stun; }
-    // An integer parameter of the unit's animation state machine ("skill_Idx").
+    // The animation parameters, written to every active animator of the model.
+    void AniState_Damage(int state);
+    void AniState_Skill(int state);
+    void AniState_Social(int state);
+    void AniState_Stand(int state);
+    void AniState_Stun(bool stun);
+    void AniState_Speed(float speed);
+    void AniState_Death(bool death);
+    void AniState_Integer(std::string_view name, int value);
+    void AniState_Float(std::string_view name, float value);
+    void AniState_Bool(std::string_view name, bool value);
+    // An integer parameter of the model's animators: the first non-zero one ("skill_Idx").
     int AniState_Integer(std::string_view name) const;
+    float AniState_Float(std::string_view name) const;
+    // The animators' playback speed.
+    void SetAniSacle(float scale);
     // Plays the named state on the layer from the normalised time.
     void PlayAniState(std::string_view state, int layer, float time);
 
@@ -103,14 +126,30 @@ public:
     float PlayingTime() const { return m_PlayingTime; }
 
 protected:
+    // The per-state steps of UpdateAi.
+    virtual void UpdateAi_None() {}
+    virtual void UpdateAi_Move();
+    virtual void UpdateAi_AttackMove();
+    virtual void UpdateAi_Sync();
+    virtual void UpdateAi_Mecanim();
+    // Walks towards the state's target, then stands: true once arrived.
+    bool WalkToTarget();
+    // Visits the model's active animators in order until the visit answers false.
+    template <class F>
+    void ForEachActiveAnimator(F&& visit) const;
+
     NAiState m_AiState = NAiState::AiState_None;
     NAiState m_NextAiState = NAiState::AiState_None;
-    bool m_SkillSync = false;
-    bool m_SocialSync = false;
     float m_LockAiTime = 0.0f;
     bool m_LockSkillAttack = false;
     float m_TurnQueueProcTime = 0.0f;
     std::vector<std::shared_ptr<const NSkillData>> m_SkillReserveInfoList;
+    // The target of the current move, sync or pose state.
+    bool m_MoveSignal = false;
+    eng::Vector3 m_TarMovePos{0.0f, 0.0f, 0.0f};
+    eng::Quaternion m_TarMoveRot;
+    std::string m_SyncPath;
+    int m_MecanimInt = 0;
 
 private:
     int m_AniDamage = 0;

@@ -26,10 +26,19 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_ProcTimeSec = 1.0f;
     m_BuffPhase = 1;
     m_BuffActivate = buffActive;
+    m_Ended = false;
     if (m_BuffData) {
         m_ActDuration = GetBuffActTime();
         m_Duration = GetBuffTime();
     }
+}
+
+void NBuffInstance::EndBuff() {
+    if (m_Ended) {
+        return;
+    }
+    m_Ended = true;
+    BuffEnd();
 }
 
 void NBuffInstance::ResetProcTime() {
@@ -240,4 +249,122 @@ float NBuffInstance::GetMobBossMarker(NBuffType buffType) {
 
 float NBuffInstance::GetMobMidBossMarker(NBuffType buffType) {
     return BossMarker(buffType, {50.0f, 35.0f, 2000.0f, 7.0f, 50.0f, 15.0f});
+}
+
+float NBuffInstance::GetBuffValue() const {
+    return Scaled(&NBuffData::GetBuffValue);
+}
+
+float NBuffInstance::GetBuffPersent() const {
+    return Scaled(&NBuffData::GetBuffPersent);
+}
+
+namespace {
+
+bool OneOf(NBuffType type, std::initializer_list<NBuffType> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The plain stat buffs: each raises its own stat by its value and its percent.
+bool IsPlainStat(NBuffType own) {
+    using T = NBuffType;
+    return OneOf(own,
+                 {T::Strength,     T::Agility,       T::Intelligence,     T::Stamina,         T::AD,
+                  T::AP,           T::Armor,         T::ArmorDec,         T::ArmorDecPersent, T::ArmorPass,
+                  T::Resist,       T::ResistDec,     T::ResistDecPersent, T::ResistPass,      T::Life,
+                  T::Mana,         T::Speed,         T::DecCooling,       T::LifeRegen,       T::ManaRegen,
+                  T::Resist_Fire,  T::Resist_Wind,   T::Resist_Water,     T::Resist_Earth,    T::Resist_Dark,
+                  T::Resist_Light, T::IR_UltimateUp, T::IT_UltiOrder});
+}
+
+// The stats a team buff raises by its percent: the formations' front and back lines and the account
+// power-up.
+bool RaisesByPercent(NBuffType own, NBuffType asked) {
+    using T = NBuffType;
+    if (OneOf(own,
+              {T::Formation_32_Front, T::Formation_23_Front, T::Formation_41_Front, T::Formation_14_Front})) {
+        return OneOf(asked, {T::Armor, T::Resist, T::Life});
+    }
+    if (OneOf(own,
+              {T::Formation_32_Back, T::Formation_23_Back, T::Formation_41_Back, T::Formation_14_Back})) {
+        return OneOf(asked, {T::AD, T::AP});
+    }
+    if (own == T::AC_PowerUp) {
+        return OneOf(asked, {T::AD, T::AP, T::Armor, T::Resist, T::Life});
+    }
+    return false;
+}
+
+}  // namespace
+
+float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    if (!type) {
+        return 1.0f;
+    }
+    const NBuffType own = type->m_BuffType;
+    float ratio = 1.0f;
+    if ((own == buffType && IsPlainStat(own)) || RaisesByPercent(own, buffType)) {
+        ratio = 1.0f + GetBuffPersent() / 100.0f;
+    }
+    return std::clamp(ratio, 0.0f, 10.0f);
+}
+
+float NBuffInstance::GetBuffValue(NBuffType buffType) const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    if (!type) {
+        return 0.0f;
+    }
+    using T = NBuffType;
+    switch (type->m_BuffType) {
+        case T::MobRaidMarker:
+            return GetMobRaidMarker(buffType);
+        case T::MobBossMarker:
+            return GetMobBossMarker(buffType);
+        case T::MobMidBossMarker:
+            return GetMobMidBossMarker(buffType);
+        case T::MobWarriorMarker:
+            return GetMobWarriorMarker(buffType);
+        case T::MobHunterMarker:
+            return GetMobHunterMarker(buffType);
+        case T::MobMageMarker:
+            return GetMobMageMarker(buffType);
+        default:
+            break;
+    }
+    return type->m_BuffType == buffType && IsPlainStat(buffType) ? GetBuffValue() : 0.0f;
+}
+
+bool NBuffInstance::GetEnableState() const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    if (!type) {
+        return true;
+    }
+    using T = NBuffType;
+    return !OneOf(type->m_BuffType,
+                  {T::Stun, T::Airbone, T::AbsTimeStun, T::KnockBack, T::Polymorph, T::SkullFear,
+                   T::GlideAttker, T::Anchor, T::WaterJail, T::Taken, T::Sleep, T::IceJail, T::StoneMaker,
+                   T::KissOfSnake, T::KnockBackVerticality, T::ForceJail, T::StunPunch, T::Coma});
+}
+
+bool NBuffInstance::GetMoveEnableState() const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    if (!type || m_BuffActivate) {
+        return true;
+    }
+    using T = NBuffType;
+    return !OneOf(type->m_BuffType, {T::LightJail,    T::RuneJail,  T::PlantJail,
+                                     T::DarkJail,     T::TrapJail,  T::TreeJail,
+                                     T::MagicJail,    T::Stun,      T::Airbone,
+                                     T::AbsTimeStun,  T::KnockBack, T::GlideAttker,
+                                     T::Anchor,       T::WaterJail, T::Taken,
+                                     T::Sleep,        T::IceJail,   T::StoneMaker,
+                                     T::KissOfSnake,  T::Magnetic,  T::KnockBackVerticality,
+                                     T::ForceJail,    T::StunPunch, T::HuntingSpot,
+                                     T::EnergyCharge, T::Coma});
+}
+
+bool NBuffInstance::GetTargetEnableState() const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    return !type || !OneOf(type->m_BuffType, {NBuffType::HideCritical, NBuffType::Unbeatable});
 }

@@ -41,12 +41,25 @@ public:
     // The id of the buff-type row; 0 without a buff row.
     int GetBuffTypeIndex() const;
 
-    // False while this buff disables the unit, or its movement.
-    virtual bool GetEnableState() const { return true; }
-    virtual bool GetMoveEnableState() const { return true; }
+    // The row's value and percent grown by the source item and skill level.
+    float GetBuffValue() const;
+    float GetBuffPersent() const;
+
+    // What this buff does to one stat of its unit: the factor it applies (0 to 10) and the amount it adds.
+    // The unit's stat totals fold every carried buff with these two.
+    virtual float GetBuffMulRatio(NBuffType buffType) const;
+    virtual float GetBuffValue(NBuffType buffType) const;
+
+    // False while this buff stops the unit acting, moving, or being chosen as a target.
+    virtual bool GetEnableState() const;
+    virtual bool GetMoveEnableState() const;
+    virtual bool GetTargetEnableState() const;
 
     virtual void BuffBegin() {}
     virtual void BuffEnd() {}
+    // Ends the buff unless it has ended since it was last applied.
+    void EndBuff();
+    bool Ended() const { return m_Ended; }
     // Asked before a re-application of the same buff type; false refuses it.
     virtual bool OnBuffNotify_OverLap() { return true; }
     virtual void OnBuffNotify_OverLapInc() {}
@@ -119,4 +132,5 @@ private:
     bool m_ForceDelete = false;
     bool m_BuffActivate = false;
     bool m_UpdateSkip = false;
+    bool m_Ended = false;
 };

@@ -1,27 +1,184 @@
 #include "client/battle/NNaviBase.h"
 
+#include "client/battle/NAiBase.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 
-void NNaviBase::BuildAi(NPlayer* /*nPlayer*/) {}
-bool NNaviBase::SetDestination(const eng::Vector3& /*pos*/) {
-    return false;
+namespace {
+
+// A unit this far below its wave's spot has fallen through the field.
+constexpr float kFallDepth = 50.0f;
+// How close to its destination an agent counts as there.
+constexpr float kArrival = 0.1f;
+
+}  // namespace
+
+void NNaviBase::Update() {
+    if (IsNavActive() || !NGameManager::sm_GameManager) {
+        return;
+    }
+    eng::CharacterController* controller = m_CharacterController.Get();
+    const NPlayer* unit = m_Player.Get();
+    // The field does not move under a unit: one that has not moved since it touched the ground stays.
+    const bool resting =
+        m_Resting && controller && controller->IsGrounded() && Owner().Position() == m_RestPosition;
+    if (!resting && m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
+        !unit->m_Ai->IsSkillSync()) {
+        controller->SimpleMove({0.0f, 0.0f, 0.0f});
+        m_Resting = controller->IsGrounded();
+        m_RestPosition = Owner().Position();
+    }
+    if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
+        const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);
+        if (Owner().Position().y < spot.y - kFallDepth) {
+            NavPosition(spot);
+        }
+    }
 }
-void NNaviBase::SetSpeed(float /*speed*/) {}
-float NNaviBase::GetAngularSpeed() const {
-    return 100.0f;
+
+void NNaviBase::BuildAi(NPlayer* nPlayer) {
+    if (!nPlayer) {
+        return;
+    }
+    m_Player = nPlayer;
+    SetColliderSize(nPlayer->GetRadius(), nPlayer->GetHeight());
 }
-void NNaviBase::Stop() {}
-void NNaviBase::NavPosition(const eng::Vector3& pos) {
-    Owner().SetPosition(pos);
+
+void NNaviBase::SetColliderSize(float radius, float height) {
+    if (eng::CharacterController* controller = m_CharacterController.Get()) {
+        controller->SetRadius(radius);
+        controller->SetHeight(height);
+        controller->SetCenter({0.0f, height * 0.5f, 0.0f});
+    }
+    if (eng::BoxCollider* box = m_BoxCollider.Get()) {
+        box->SetSize({2.0f * radius, height, 2.0f * radius});
+        box->SetCenter({0.0f, height * 0.5f + 0.1f, 0.0f});
+    }
+    if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get()) {
+        agent->SetRadius(radius);
+        agent->SetHeight(height);
+    }
 }
+
+void NNaviBase::SetCollider(bool enable) {
+    if (eng::CharacterController* controller = m_CharacterController.Get()) {
+        controller->SetDetectCollisions(enable);
+        controller->SetEnabled(enable);
+    }
+    if (eng::BoxCollider* box = m_BoxCollider.Get()) {
+        box->SetEnabled(enable);
+    }
+    // Units pass through each other; the battle's separation step keeps them apart.
+    if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get()) {
+        agent->SetObstacleAvoidance(eng::ObstacleAvoidanceType::NoObstacleAvoidance);
+    }
+}
+
+bool NNaviBase::SetDestination(const eng::Vector3& dest) {
+    eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (!agent) {
+        return false;
+    }
+    if (!agent->Enabled()) {
+        agent->SetEnabled(true);
+    }
+    if (!agent->IsOnNavMesh()) {
+        return false;
+    }
+    // The crowd plans on its next step: a unit already standing there is there now.
+    if (eng::Distance(Owner().Position(), dest) <= agent->StoppingDistance() + kArrival) {
+        SetNavActive(false);
+        return true;
+    }
+    agent->SetIsStopped(false);
+    return agent->SetDestination(dest) && (agent->PathPending() || agent->HasPath());
+}
+
+void NNaviBase::SetSpeed(float speed) {
+    if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get()) {
+        agent->SetSpeed(speed);
+    }
+}
+
+void NNaviBase::Stop() {
+    eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (!agent) {
+        return;
+    }
+    if (IsNavActive() && agent->IsOnNavMesh()) {
+        agent->SetIsStopped(true);
+    }
+    agent->SetEnabled(false);
+}
+
+void NNaviBase::SetNavActive(bool active) {
+    eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (!agent) {
+        return;
+    }
+    if (active) {
+        agent->SetEnabled(true);
+        return;
+    }
+    if (agent->IsOnNavMesh()) {
+        agent->SetIsStopped(true);
+    }
+    agent->SetEnabled(false);
+}
+
 bool NNaviBase::IsNavActive() const {
+    const eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (!agent || !agent->Enabled()) {
+        return false;
+    }
+    // The agent keeps its path once there; a unit at its destination no longer walks.
+    return agent->PathPending() ||
+           (agent->HasPath() && agent->RemainingDistance() > agent->StoppingDistance() + kArrival);
+}
+
+void NNaviBase::NavPosition(const eng::Vector3& dest) {
+    eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (agent && agent->Enabled()) {
+        agent->SetEnabled(false);
+    }
+    Owner().SetPosition(dest);
+    if (agent && agent->IsOnNavMesh()) {
+        agent->SetDestination(dest);
+    }
+}
+
+void NNaviBase::Move(const eng::Vector3& delta) {
+    eng::CharacterController* controller = m_CharacterController.Get();
+    if (!controller) {
+        return;
+    }
+    if (eng::NavMeshAgent* agent = m_NavMeshAgent.Get(); agent && agent->Enabled()) {
+        agent->SetEnabled(false);
+    }
+    controller->Move(delta);
+}
+
+float NNaviBase::GetAngularSpeed() const {
+    const eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    return agent ? agent->AngularSpeed() : 120.0f;
+}
+
+bool NNaviBase::IsGrounded() const {
+    const eng::CharacterController* controller = m_CharacterController.Get();
+    // Without the touch control's ground layers a unit off the ground is not grounded.
+    return !controller || controller->IsGrounded();
+}
+
+bool NNaviBase::GetLastNavPoint(eng::Vector3& point) const {
+    const eng::NavMeshAgent* agent = m_NavMeshAgent.Get();
+    if (agent && agent->HasPath()) {
+        point = agent->PathEndPosition();
+        return true;
+    }
+    point = {0.0f, 0.0f, 0.0f};
     return false;
 }
-void NNaviBase::SetNavActive(bool /*active*/) {}
-void NNaviBase::Move(const eng::Vector3& delta) {
-    Owner().SetPosition(Owner().Position() + delta);
-}
-bool NNaviBase::IsGrounded() const {
-    return true;
-}
-void NNaviBase::SetCollider(bool /*enable*/) {}

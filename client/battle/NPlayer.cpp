@@ -1,10 +1,17 @@
 #include "client/battle/NPlayer.h"
 
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NNaviBase.h"
+#include "client/battle/NSkillInven.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -22,16 +29,30 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
         return;
     }
     ClearModel();
+    SetPlayerState(NPlayerState::Enable);
+    SetCollider(true);
     m_CardInst = std::move(card);
-    m_PlayerState = NPlayerState::Enable;
+    m_XNeg = xNeg;
+    FadeModelStep = 0.0f;
+    m_RenderModel = true;
+    const NCardData* row = RowOf(m_CardInst.get());
+    if (row) {
+        m_Attribute = row->m_Attribute;
+    }
+    // The unit's template links its companions; a bare unit object gets an AI of its own.
     if (!m_Ai) {
         m_Ai = Owner().GetComponent<NAiBase>();
     }
     if (!m_Ai) {
         m_Ai = Owner().AddComponent<NAiBase>();
     }
+    if (!m_Ability) {
+        m_Ability = Owner().GetComponent<NAbilityBase>();
+    }
+    if (!m_SkillInven) {
+        m_SkillInven = Owner().GetComponent<NSkillInven>();
+    }
     if (!model) {
-        const NCardData* row = RowOf(m_CardInst.get());
         std::optional<NObjectTemplate> prefab;
         if (row) {
             const std::string path = row->GetModelPath(false);
@@ -47,6 +68,18 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
         model->SetLocalEulerAngles({0.0f, xNeg ? 180.0f : 0.0f, 0.0f});
         m_ModelObjList.emplace_back(model);
     }
+    if (!row) {
+        return;
+    }
+    if (m_SkillInven) {
+        m_SkillInven->BuildSkill(m_CardInst.get());
+    }
+    if (m_Ability) {
+        m_Ability->m_Player = this;
+        m_Ability->BuildAbility(m_CardInst.get());
+    }
+    m_Ai->m_Player = this;
+    m_Ai->BuildAi(m_CardInst.get());
 }
 
 void NPlayer::ClearModel() {
@@ -84,14 +117,86 @@ NTeamFlag NPlayer::GetTeamFlag() const {
 }
 
 NCardManager* NPlayer::GetCardManager() const {
-    return nullptr;
+    switch (m_TeamFlag) {
+        case NTeamFlag::User:
+            return NDeckManager::sm_Instance.Get();
+        case NTeamFlag::Enemy:
+            return NEnemyManager::sm_Instance.Get();
+        default:
+            return nullptr;
+    }
 }
 
 void NPlayer::SetPlayerState(NPlayerState state) {
+    if (state == m_PlayerState) {
+        return;
+    }
     m_PlayerState = state;
+    if (NCardManager* side = GetCardManager()) {
+        side->OnNotify_PlayerState(this);
+    }
+    if (state == NPlayerState::Disable || state == NPlayerState::Destroy) {
+        if (NAbilityBase* ability = m_Ability.Get()) {
+            ability->ClearBuffInst(false);
+            ability->FlushBuffInst();
+        }
+        if (NSkillInven* skills = m_SkillInven.Get()) {
+            skills->ResetSkillCool();
+        }
+        SetCollider(false);
+        if (state == NPlayerState::Destroy) {
+            eng::World::Destroy(&Owner());
+        } else if (m_DestroyOnDeath) {
+            StartTask(DestroyPlayer(2.0f), "DestroyPlayer");
+        }
+    } else if (state == NPlayerState::Enable) {
+        SetCollider(true);
+    }
+    if (NAiBase* ai = m_Ai.Get()) {
+        ai->OnAiNotify_PlayerState(state);
+    }
 }
 
-int NPlayer::NSynastry(NAttribute /*ori*/, NAttribute /*tar*/) {
+void NPlayer::Update() {
+    if (m_LifeTime <= 0.0f) {
+        return;
+    }
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    if (manager && manager->GetGameState() != NGameState::NGameState_BattleBegin) {
+        return;
+    }
+    m_LifeTime -= eng::Time::DeltaTime();
+    if (m_LifeTime > 0.0f) {
+        return;
+    }
+    m_LifeTime = 0.0f;
+    if (m_PlayerState == NPlayerState::Enable) {
+        if (NAbilityBase* ability = m_Ability.Get()) {
+            ability->SetHp(0);
+        }
+        SetPlayerState(NPlayerState::Destroy);
+    }
+}
+
+int NPlayer::NSynastry(NAttribute ori, NAttribute tar) {
+    struct Affinity {
+        NAttribute ori;
+        NAttribute strong;
+        NAttribute weak;
+    };
+    static constexpr Affinity kWheel[] = {
+        {NAttribute::Fire, NAttribute::Earth, NAttribute::Water},
+        {NAttribute::Water, NAttribute::Fire, NAttribute::Wind},
+        {NAttribute::Wind, NAttribute::Water, NAttribute::Earth},
+        {NAttribute::Earth, NAttribute::Wind, NAttribute::Fire},
+        {NAttribute::Dark, NAttribute::Light, NAttribute::Max},
+        {NAttribute::Light, NAttribute::Dark, NAttribute::Max},
+    };
+    for (const Affinity& row : kWheel) {
+        if (row.ori == ori) {
+            return tar == row.strong ? 1 : (tar == row.weak ? -1 : 0);
+        }
+    }
     return 0;
 }
 
@@ -99,14 +204,30 @@ void NPlayer::SetPosition(const eng::Vector3& wPos) {
     Owner().SetPosition(wPos);
 }
 
-void NPlayer::SetCollider(bool /*enable*/) {}
+void NPlayer::SetCollider(bool enable) {
+    if (NAiBase* ai = m_Ai.Get(); ai && ai->m_Navi) {
+        ai->m_Navi->SetCollider(enable);
+    }
+}
+
+void NPlayer::SetGravity(bool useGravity) {
+    if (NAiBase* ai = m_Ai.Get(); ai && ai->m_Navi) {
+        ai->m_Navi->SetUseGravity(useGravity);
+    }
+}
 
 void NPlayer::SetRenderModel(bool renderModel, bool /*includeAni*/) {
     m_RenderModel = renderModel;
 }
 
-eng::Task NPlayer::DestroyPlayer(float /*waitTime*/) {
-    co_return;
+eng::Task NPlayer::DestroyPlayer(float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    FadeModelStep = 1.0f;
+    co_await eng::Seconds(kBurnSeconds);
+    eng::World::Destroy(&Owner());
+    co_await eng::NextFrame{};
 }
 
 void NPlayer::OnEmotion_GameState(NGameState /*gameState*/) {}

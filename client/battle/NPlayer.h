@@ -50,7 +50,7 @@ public:
 
     NTeamFlag TeamFlag() const { return m_TeamFlag; }
     void SetTeamFlag(NTeamFlag teamFlag) { m_TeamFlag = teamFlag; }
-    // The team the unit fights for now: User and Enemy swap while a buff turns the unit.
+    // The team the unit fights for now, as friend and foe are told apart.
     NTeamFlag GetTeamFlag() const;
     // The side manager of the unit's team, or none.
     NCardManager* GetCardManager() const;
@@ -67,12 +67,16 @@ public:
 
     void SetPosition(const eng::Vector3& wPos);
     void SetPosition(float x, float y, float z) { SetPosition(eng::Vector3{x, y, z}); }
-    // Switches the mover's colliders.
+    // Switches the mover's colliders and its gravity.
     void SetCollider(bool enable);
+    void SetGravity(bool useGravity);
+    // The life timer of a limited-life unit.
+    void Update() override;
     void SetRenderModel(bool renderModel, bool includeAni);
     bool RenderModel() const { return m_RenderModel; }
-    // Destroys the unit after the wait (game time).
+    // Burns the dead unit away: after the wait (game time) its model dissolves for 3 s, then it goes.
     eng::Task DestroyPlayer(float waitTime);
+    static constexpr float kBurnSeconds = 3.0f;
     void OnEmotion_GameState(NGameState gameState);
 
     // The unit's material operations.
@@ -126,6 +130,7 @@ private:
     std::string m_ShaderName;
     eng::Color m_RimColor{0.0f, 0.0f, 0.0f, 0.0f};
     float m_ColliderRadius = 0.0f;
+    bool m_XNeg = false;
     float m_ColliderHeight = 0.0f;
 };
 

@@ -33,9 +33,9 @@ public:
     // Scratch distance for the sorted lists and searches.
     float m_SortDist = 0.0f;
 
-    // Switches the unit's object when its state differs; an enabled unit's gauge follows the gauge rule.
+    // Switches the unit's object when its state differs (its gauge follows with the gauge's own rule).
     void SetObjActivePlayer(bool active);
-    // Switches the unit's model rendering and buff effects, and its gauge as above.
+    // Switches the unit's model rendering.
     void ShowPlayerModel(bool show);
 
     // Comparisons by m_SortDist: nearest first, farthest first (-1, 0 or 1).

@@ -147,7 +147,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
-    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 4/4",
+    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 5/5",
                              "loading tables 31/31", "dialog NUserTermsVoskoDlg",
                              "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;

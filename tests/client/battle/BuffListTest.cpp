@@ -139,8 +139,7 @@ TEST_F(BuffListTest, AReapplicationAddsASecondInstanceByItsOverlapKind) {
 }
 
 TEST_F(BuffListTest, AnInstantBuffRunsOnTheScratchInstanceAndIsNeverListed) {
-    EXPECT_EQ(Apply(3005), nullptr);  // no scratch instance before the unit's first frame
-    eng::testing::RunFrames(1);
+    // The scratch instance comes with the ability: a unit is built before its first frame.
     std::shared_ptr<NBuffInstance> listener = Apply(3003, false, false);
     std::shared_ptr<NBuffInstance> first = Apply(3005);
     ASSERT_NE(first, nullptr);

@@ -1,0 +1,204 @@
+#include "client/battle/NBattleContent.h"
+
+#include "client/app/NClientContent.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NNaviBase.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NSkillInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuildSettings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshFilter.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// The stage scenes of the sample pack (the string table's scene paths of its stage rows).
+constexpr std::array<std::string_view, 11> kFieldScenePaths = {
+    "bundle/scene/stage/sceneStage101001", "bundle/scene/stage/sceneStage101002",
+    "bundle/scene/stage/sceneStage101003", "bundle/scene/stage/sceneStage102001",
+    "bundle/scene/stage/sceneStage201001", "bundle/scene/stage/sceneStage201002",
+    "bundle/scene/epic/sceneEpic3001",     "bundle/scene/epic/sceneEpic3002",
+    "bundle/scene/tower/sceneTower5101",   "bundle/scene/daily/sceneDaily6101",
+    "bundle/scene/raid/sceneRaid1",
+};
+
+constexpr float kFieldWidth = 20.0f;
+// An open flat field needs no finer grid than the units' radius.
+constexpr eng::NavMeshBuildSettings kFieldMesh{0.5f, 2.0f, 0.4f, 45.0f, 0.5f, 0.2f};
+
+// A flat ground of the size, facing up, centred on its object.
+std::shared_ptr<eng::Mesh> GroundMesh(float sizeX, float sizeZ) {
+    const float x = sizeX * 0.5f;
+    const float z = sizeZ * 0.5f;
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->name = "ground";
+    mesh->SetVertices({{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+// The unit object: every companion linked as the sides and the AI expect them.
+void BuildUnit(eng::SceneObject& root) {
+    root.SetLayer(NBattleContent::kPlayerLayer);
+    auto* unit = root.AddComponent<NPlayer>();
+    auto* ability = root.AddComponent<NAbilityBase>();
+    auto* skills = root.AddComponent<NSkillInven>();
+    auto* ai = root.AddComponent<NAiBase>();
+    auto* navi = root.AddComponent<NNaviBase>();
+    auto* agent = root.AddComponent<eng::NavMeshAgent>();
+    agent->SetStoppingDistance(0.1f);
+    agent->SetAngularSpeed(360.0f);
+    agent->SetAcceleration(16.0f);
+    // Agents are switched on when they walk; a unit stands until its AI sends it.
+    agent->SetEnabled(false);
+    auto* box = root.AddComponent<eng::BoxCollider>();
+    box->SetIsTrigger(true);
+    navi->m_NavMeshAgent = agent;
+    navi->m_CharacterController = root.AddComponent<eng::CharacterController>();
+    navi->m_BoxCollider = box;
+    unit->m_Ability = ability;
+    unit->m_SkillInven = skills;
+    unit->m_Ai = ai;
+    ability->m_Player = unit;
+    ai->m_Player = unit;
+    ai->m_Navi = navi;
+    root.AddComponent<eng::Animator>()->SetController(NBattleContent::UnitController());
+}
+
+eng::AnimatorState State(std::string name, float length, bool loop) {
+    eng::AnimatorState state;
+    state.name = std::move(name);
+    state.length = length;
+    state.loop = loop;
+    return state;
+}
+
+eng::AnimatorTransition When(std::string from, std::string to, std::string parameter,
+                             eng::AnimatorConditionMode mode, float threshold = 0.0f) {
+    eng::AnimatorTransition transition;
+    transition.from = std::move(from);
+    transition.to = std::move(to);
+    transition.conditions.push_back({std::move(parameter), mode, threshold});
+    return transition;
+}
+
+std::shared_ptr<const eng::AnimatorController> MakeUnitController() {
+    using Mode = eng::AnimatorConditionMode;
+    using Type = eng::AnimatorParameterType;
+    auto controller = std::make_shared<eng::AnimatorController>();
+    controller->name = "NPlayerController";
+    controller->parameters = {{"speed", Type::Float, 0.0f},    {"skill_Idx", Type::Int, 0.0f},
+                              {"damage_Idx", Type::Int, 0.0f}, {"social_Idx", Type::Int, 0.0f},
+                              {"stand", Type::Int, 0.0f},      {"death", Type::Bool, 0.0f}};
+    eng::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.defaultState = "idle";
+    layer.states = {
+        State("idle", 1.0f, true),      State("run", 0.8f, true),     State("skill", 1.2f, false),
+        State("ultimate", 3.0f, false), State("damage", 0.4f, false), State("stun", 1.0f, true),
+        State("social", 2.0f, false),   State("stand", 1.0f, true),   State("death", 1.5f, false)};
+    layer.transitions = {
+        When("", "death", "death", Mode::True),
+        When("death", "idle", "death", Mode::False),
+        When("idle", "run", "speed", Mode::Greater, 0.05f),
+        When("run", "idle", "speed", Mode::Less, 0.05f),
+        When("idle", "skill", "skill_Idx", Mode::Greater, 0.0f),
+        When("run", "skill", "skill_Idx", Mode::Greater, 0.0f),
+        When("skill", "idle", "skill_Idx", Mode::Equals, 0.0f),
+        When("idle", "damage", "damage_Idx", Mode::Equals, 1.0f),
+        When("damage", "idle", "damage_Idx", Mode::Equals, 0.0f),
+        When("idle", "stun", "damage_Idx", Mode::Equals, 2.0f),
+        When("stun", "idle", "damage_Idx", Mode::Equals, 0.0f),
+        When("idle", "social", "social_Idx", Mode::Greater, 0.0f),
+        When("social", "idle", "social_Idx", Mode::Equals, 0.0f),
+        When("idle", "stand", "stand", Mode::Equals, 1.0f),
+        When("stand", "idle", "stand", Mode::Equals, 0.0f),
+    };
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// The spots of one side under its manager, in spot order.
+void MakeSpots(NCardManager& side, eng::SceneObject& parent, int count, bool enemy) {
+    for (int spot = 0; spot < count; ++spot) {
+        eng::SceneObject* place = eng::SceneObject::Create("Spot" + std::to_string(spot), &parent);
+        place->SetPosition(enemy ? NBattleContent::EnemySpotPosition(spot)
+                                 : NBattleContent::PlayerSpotPosition(spot));
+        // The enemies face the player, who looks down the field.
+        place->SetRotation(eng::Quaternion::Euler(0.0f, enemy ? 180.0f : 0.0f, 0.0f));
+        side.m_SpawnSpotList.emplace_back(place);
+    }
+}
+
+}  // namespace
+
+eng::Vector3 NBattleContent::PlayerSpotPosition(int spot) {
+    return spot == 0 ? eng::Vector3{0.0f, 0.0f, -kWaveSpacing}
+                     : eng::Vector3{0.0f, 0.0f, static_cast<float>(spot - 1) * kWaveSpacing - kFrontGap};
+}
+
+eng::Vector3 NBattleContent::EnemySpotPosition(int spot) {
+    return {0.0f, 0.0f, static_cast<float>(spot) * kWaveSpacing + kFrontGap};
+}
+
+std::shared_ptr<const eng::AnimatorController> NBattleContent::UnitController() {
+    static const std::shared_ptr<const eng::AnimatorController> controller = MakeUnitController();
+    return controller;
+}
+
+bool NBattleContent::IsFieldScenePath(std::string_view path) {
+    return std::find(kFieldScenePaths.begin(), kFieldScenePaths.end(), path) != kFieldScenePaths.end();
+}
+
+void NBattleContent::BuildField() {
+    // The ground runs from behind the player's entry to past the last wave's enemies.
+    const float back = PlayerSpotPosition(0).z - kWaveSpacing * 0.5f;
+    const float front = EnemySpotPosition(kFieldWaves - 1).z + kWaveSpacing * 0.5f;
+    eng::SceneObject* ground = eng::SceneObject::Create("Ground");
+    ground->SetLayer(kGroundLayer);
+    ground->SetPosition({0.0f, 0.0f, (back + front) * 0.5f});
+    ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(GroundMesh(kFieldWidth, front - back));
+    auto* floor = ground->AddComponent<eng::BoxCollider>();
+    floor->SetSize({kFieldWidth, 1.0f, front - back});
+    floor->SetCenter({0.0f, -0.5f, 0.0f});
+    if (!eng::NavMesh::BuildFromScene({"Ground"}, kFieldMesh)) {
+        eng::Log::Error("NBattleContent::BuildField:: the field's navigation mesh could not be built.");
+    }
+
+    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+    eng::SceneObject* deckObject = eng::SceneObject::Create("NDeckManager");
+    MakeSpots(*deckObject->AddComponent<NDeckManager>(), *deckObject, kFieldWaves + 1, false);
+    eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");
+    MakeSpots(*enemyObject->AddComponent<NEnemyManager>(), *enemyObject, kFieldWaves, true);
+}
+
+void NBattleContent::Register() {
+    eng::Layers::Define(kPlayerLayer, "Player");
+    eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
+    eng::Layers::Define(kGroundLayer, "Ground");
+    NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
+    for (std::string_view path : kFieldScenePaths) {
+        eng::SceneManager::Register(std::string(path), [](eng::Scene&) { BuildField(); });
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <memory>
+#include <string_view>
+
+namespace eng {
+class AnimatorController;
+class SceneObject;
+}  // namespace eng
+
+// The battle's built-in content: the physics layers of the field, the unit template every side spawns from
+// (the unit, its ability, skills, AI and mover with its agent, controller and box, and the animator of the
+// unit's model), and the battle field scene of the stages. The program and the tests call Register once
+// after an engine reset.
+struct NBattleContent {
+    static constexpr const char* kPlayerPrefabPath = "Resources/Prefabs/Battle/NPlayerPrefab.prefab";
+    // The layers of units of either side and of the walkable ground.
+    static constexpr int kPlayerLayer = 9;
+    static constexpr int kEnemyPlayerLayer = 11;
+    static constexpr int kGroundLayer = 12;
+    // The field: the player's side enters at spot 0 and fights wave k at spot k + 1; the enemies of wave k
+    // stand at their spot k, facing the player.
+    static constexpr int kFieldWaves = 3;
+    static constexpr float kWaveSpacing = 14.0f;
+    static constexpr float kFrontGap = 4.0f;
+
+    static void Register();
+
+    // The scene paths the battle field is registered under: every stage scene of the sample pack.
+    static bool IsFieldScenePath(std::string_view path);
+    // Builds the field of a battle scene: ground with its navigation mesh, both sides with their spots, and
+    // the battle manager.
+    static void BuildField();
+    // The controller of the units' animator: the states and parameters the AI and the skills drive.
+    static std::shared_ptr<const eng::AnimatorController> UnitController();
+    // Where spot k of a side stands.
+    static eng::Vector3 PlayerSpotPosition(int spot);
+    static eng::Vector3 EnemySpotPosition(int spot);
+};

@@ -1,0 +1,261 @@
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NAiBase.h"
+#include "client/battle/NBattleContent.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NNaviBase.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NSkillInven.h"
+#include "client/model/NCardInstance.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene3d/MeshFilter.h"
+#include "engine/testing/MeshShapes.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
+#include "tests/support/FrameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Sides that remember which units told them of a state change.
+class RecordingDeck : public NDeckManager {
+    ENG_CLASS(RecordingDeck, NDeckManager)
+public:
+    void OnNotify_PlayerState(NPlayer* nPlayer) override { m_Told.push_back(nPlayer); }
+    std::vector<NPlayer*> m_Told;
+};
+ENG_OPERATIONS(RecordingDeck)
+
+class RecordingEnemies : public NEnemyManager {
+    ENG_CLASS(RecordingEnemies, NEnemyManager)
+public:
+    void OnNotify_PlayerState(NPlayer* nPlayer) override { m_Told.push_back(nPlayer); }
+    std::vector<NPlayer*> m_Told;
+};
+ENG_OPERATIONS(RecordingEnemies)
+
+// A 20 x 20 field with a navigation mesh, both sides, and units from the unit template.
+class UnitPlayerTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        NBattleContent::Register();
+        eng::SceneObject* ground = eng::SceneObject::Create("Ground");
+        ground->SetLayer(NBattleContent::kGroundLayer);
+        ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
+        auto* floor = ground->AddComponent<eng::BoxCollider>();
+        floor->SetSize({20.0f, 1.0f, 20.0f});
+        floor->SetCenter({0.0f, -0.5f, 0.0f});
+        ASSERT_TRUE(eng::NavMesh::BuildFromScene({"Ground"}));
+        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        testsupport::SetUnitRows(*data);
+        m_Deck = eng::SceneObject::Create("Deck")->AddComponent<RecordingDeck>();
+        m_Enemies = eng::SceneObject::Create("Enemies")->AddComponent<RecordingEnemies>();
+    }
+    void TearDown() override {
+        eng::Layers::ResetNames();
+        FrameTest::TearDown();
+    }
+
+    // A unit from the unit template, built from hero 1001 and standing at the point.
+    static NPlayer* MakeUnit(const eng::Vector3& at, NTeamFlag team = NTeamFlag::User) {
+        eng::SceneObject* object = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate();
+        object->SetPosition(at);
+        NPlayer* unit = object->GetComponent<NPlayer>();
+        unit->SetTeamFlag(team);
+        unit->BuildPlayer(std::make_shared<NCardInstance>(1001), team == NTeamFlag::Enemy, nullptr, false);
+        return unit;
+    }
+
+    RecordingDeck* m_Deck = nullptr;
+    RecordingEnemies* m_Enemies = nullptr;
+};
+
+TEST_F(UnitPlayerTest, BuildingTheUnitBuildsItsStatsSkillsAiAndMover) {
+    NPlayer* unit = MakeUnit({0, 0, 0});
+    EXPECT_EQ(unit->m_PlayerState, NPlayer::NPlayerState::Enable);
+    EXPECT_EQ(unit->Attribute(), NAttribute::Fire);
+    EXPECT_EQ(unit->m_Ability->GetTotalLifeMax(), 1100);
+    const NNaviBase& navi = *unit->m_Ai->m_Navi;
+    EXPECT_EQ(navi.m_Player.Get(), unit);
+    EXPECT_FLOAT_EQ(navi.m_CharacterController->Radius(), 0.5f);
+    EXPECT_FLOAT_EQ(navi.m_CharacterController->Height(), 2.0f);
+    EXPECT_EQ(navi.m_BoxCollider->Size(), (eng::Vector3{1.0f, 2.0f, 1.0f}));
+    EXPECT_TRUE(navi.m_BoxCollider->Enabled());
+}
+
+TEST_F(UnitPlayerTest, AStateChangeIsToldToTheUnitsOwnSideOnce) {
+    struct Case {
+        NTeamFlag team;
+        std::size_t deck;
+        std::size_t enemies;
+    };
+    const Case cases[] = {
+        {NTeamFlag::User, 1, 0}, {NTeamFlag::Enemy, 0, 1}, {NTeamFlag::Npc, 0, 0}, {NTeamFlag::None, 0, 0}};
+    for (const Case& c : cases) {
+        m_Deck->m_Told.clear();
+        m_Enemies->m_Told.clear();
+        NPlayer* unit = MakeUnit({0, 0, 0}, c.team);
+        unit->SetPlayerState(NPlayer::NPlayerState::Disable);
+        unit->SetPlayerState(NPlayer::NPlayerState::Disable);
+        EXPECT_EQ(m_Deck->m_Told.size(), c.deck) << eng::EnumName(c.team);
+        EXPECT_EQ(m_Enemies->m_Told.size(), c.enemies) << eng::EnumName(c.team);
+        EXPECT_FALSE(unit->m_Ai->m_Navi->m_BoxCollider->Enabled()) << "a fallen unit is no longer hit";
+    }
+}
+
+TEST_F(UnitPlayerTest, AFallenUnitBurnsAwayOnlyWhenItIsDestroyedOnDeath) {
+    NPlayer* kept = MakeUnit({-3, 0, 0});
+    NPlayer* burnt = MakeUnit({3, 0, 0});
+    burnt->m_DestroyOnDeath = true;
+    eng::Ref<NPlayer> keptRef = kept;
+    eng::Ref<NPlayer> burntRef = burnt;
+    kept->SetPlayerState(NPlayer::NPlayerState::Disable);
+    burnt->SetPlayerState(NPlayer::NPlayerState::Disable);
+    eng::testing::RunFrames(static_cast<std::int64_t>(4.9f / eng::testing::kDefaultStep));
+    EXPECT_TRUE(burntRef) << "2 s before the burn and 3 s of burning";
+    EXPECT_GT(burnt->FadeModelStep, 0.0f);
+    eng::testing::RunFrames(static_cast<std::int64_t>(0.3f / eng::testing::kDefaultStep));
+    EXPECT_FALSE(burntRef);
+    EXPECT_TRUE(keptRef);
+
+    kept->SetPlayerState(NPlayer::NPlayerState::Destroy);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(keptRef);
+}
+
+TEST_F(UnitPlayerTest, ALimitedLifeRunsOutIntoTheUnitsEnd) {
+    NPlayer* summon = MakeUnit({0, 0, 0});
+    eng::Ref<NPlayer> ref = summon;
+    summon->SetLifeTime(1.0f);
+    eng::testing::RunFrames(static_cast<std::int64_t>(0.9f / eng::testing::kDefaultStep));
+    EXPECT_TRUE(ref);
+    EXPECT_GT(summon->LifeTime(), 0.0f);
+    eng::testing::RunFrames(static_cast<std::int64_t>(0.2f / eng::testing::kDefaultStep));
+    EXPECT_FALSE(ref);
+    ASSERT_EQ(m_Deck->m_Told.size(), 1u);
+}
+
+TEST_F(UnitPlayerTest, ElementAffinityFollowsTheWheel) {
+    struct Case {
+        NAttribute ori;
+        NAttribute tar;
+        int affinity;
+    };
+    const Case cases[] = {
+        {NAttribute::Fire, NAttribute::Earth, 1}, {NAttribute::Earth, NAttribute::Fire, -1},
+        {NAttribute::Water, NAttribute::Fire, 1}, {NAttribute::Wind, NAttribute::Earth, -1},
+        {NAttribute::Dark, NAttribute::Light, 1}, {NAttribute::Light, NAttribute::Dark, 1},
+        {NAttribute::Dark, NAttribute::Dark, 0},  {NAttribute::Super, NAttribute::Fire, 0},
+        {NAttribute::None, NAttribute::Water, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NPlayer::NSynastry(c.ori, c.tar), c.affinity)
+            << eng::EnumName(c.ori) << " against " << eng::EnumName(c.tar);
+    }
+}
+
+TEST_F(UnitPlayerTest, TheAiWalksToAPoseAndStandsThereFacingItsWay) {
+    struct Case {
+        const char* name;
+        NAiState state;
+    };
+    const Case cases[] = {{"move", NAiState::AiState_Move},
+                          {"attack-move", NAiState::AiState_AttackMove},
+                          {"sync", NAiState::AiState_Sync}};
+    const eng::Vector3 target{4.0f, 0.0f, 5.0f};
+    const eng::Quaternion facing = eng::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    for (const Case& c : cases) {
+        NPlayer* unit = MakeUnit({-4, 0, -5});
+        NAiBase& ai = *unit->m_Ai;
+        eng::testing::RunFrames(1);
+        switch (c.state) {
+            case NAiState::AiState_Move:
+                ai.SetAiState_Move(target);
+                break;
+            case NAiState::AiState_AttackMove:
+                EXPECT_TRUE(ai.SetAiState_AttackMove(target));
+                break;
+            default:
+                ai.SetAiState_Sync(target, facing, "");
+                break;
+        }
+        EXPECT_EQ(ai.AiState(), c.state) << c.name;
+        ASSERT_TRUE(eng::testing::RunUntil(
+            [&] {
+                ai.UpdateAi();
+                return ai.AiState() == NAiState::AiState_None;
+            },
+            1200))
+            << c.name;
+        EXPECT_LT(eng::Distance(unit->Owner().Position(), target), 0.6f) << c.name;
+        EXPECT_FALSE(ai.IsNavActive()) << c.name;
+        if (c.state == NAiState::AiState_Sync) {
+            EXPECT_GT(std::abs(eng::Quaternion::Dot(unit->Owner().Rotation(), facing)), 0.999f);
+        }
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
+}
+
+TEST_F(UnitPlayerTest, AFallenUnitNoLongerWalks) {
+    NPlayer* unit = MakeUnit({-4, 0, -5});
+    eng::testing::RunFrames(1);
+    unit->SetPlayerState(NPlayer::NPlayerState::Disable);
+    EXPECT_FALSE(unit->m_Ai->NavMove({4, 0, 5}));
+    EXPECT_FALSE(unit->m_Ai->IsNavActive());
+}
+
+TEST_F(UnitPlayerTest, TheMoverPlacesDisplacesAndReportsArrival) {
+    NPlayer* unit = MakeUnit({0, 0, 0});
+    eng::testing::RunFrames(1);
+    NNaviBase& navi = *unit->m_Ai->m_Navi;
+    EXPECT_TRUE(navi.SetDestination({0.0f, 0.0f, 0.0f})) << "already there";
+    EXPECT_FALSE(navi.m_NavMeshAgent->Enabled());
+    EXPECT_TRUE(navi.SetDestination({5.0f, 0.0f, 5.0f}));
+    EXPECT_TRUE(navi.m_NavMeshAgent->Enabled());
+    navi.Move({0.5f, 0.0f, 0.0f});
+    EXPECT_FALSE(navi.m_NavMeshAgent->Enabled()) << "a displacement switches the agent off";
+    navi.NavPosition({-2.0f, 0.0f, 3.0f});
+    EXPECT_EQ(unit->Owner().Position(), (eng::Vector3{-2.0f, 0.0f, 3.0f}));
+    EXPECT_FALSE(navi.IsNavActive());
+}
+
+TEST_F(UnitPlayerTest, GravityBringsAPlacedUnitDownAndARestingUnitStaysPut) {
+    NPlayer* unit = MakeUnit({0, 0, 0});
+    eng::testing::RunFrames(1);
+    NNaviBase& navi = *unit->m_Ai->m_Navi;
+    navi.NavPosition({2.0f, 3.0f, 2.0f});
+    eng::testing::RunFrames(60);
+    EXPECT_EQ(unit->Owner().Position().y, 3.0f) << "no battle, no gravity";
+
+    eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+    eng::testing::RunFrames(90);
+    EXPECT_NEAR(unit->Owner().Position().y, 0.0f, 0.05f);
+    EXPECT_TRUE(navi.IsGrounded());
+    const eng::Vector3 rest = unit->Owner().Position();
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(unit->Owner().Position(), rest);
+
+    navi.NavPosition({-2.0f, 2.0f, -2.0f});
+    eng::testing::RunFrames(90);
+    EXPECT_NEAR(unit->Owner().Position().y, 0.0f, 0.05f) << "a unit moved off its rest falls again";
+    unit->SetGravity(false);
+    navi.NavPosition({-2.0f, 2.0f, -2.0f});
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(unit->Owner().Position().y, 2.0f);
+}
+
+}  // namespace
