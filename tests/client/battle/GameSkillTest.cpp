@@ -175,7 +175,6 @@ TEST_F(GameSkillTest, TheAttackersElementAndTheKindOfDealColourTheNumber) {
         eng::Color outline;
         float scale;
     };
-    // Of one element against itself: no advantage either way.
     const Case cases[] = {
         {NAttribute::Fire, NAttribute::Fire, NVitalDealType::AdDamage, eng::Color::FromBytes(0x5C, 0, 0),
          1.0f},
@@ -188,6 +187,14 @@ TEST_F(GameSkillTest, TheAttackersElementAndTheKindOfDealColourTheNumber) {
         {NAttribute::Water, NAttribute::Water, NVitalDealType::Recover,
          eng::Color::FromBytes(0x12, 0x36, 0x00), 1.0f},
         {NAttribute::None, NAttribute::Water, NVitalDealType::AdDamage, eng::Color::Black(), 1.0f},
+        // Water beats fire: the advantage's yellow outline and a bigger number; the other way a smaller one.
+        {NAttribute::Water, NAttribute::Fire, NVitalDealType::AdDamage,
+         eng::Color::FromBytes(0xFF, 0xED, 0x00), 1.2f},
+        {NAttribute::Fire, NAttribute::Water, NVitalDealType::AdDamage, eng::Color::FromBytes(0x5C, 0, 0),
+         0.8f},
+        // Recoveries ignore the advantage.
+        {NAttribute::Water, NAttribute::Fire, NVitalDealType::Recover,
+         eng::Color::FromBytes(0x12, 0x36, 0x00), 1.0f},
     };
     int i = 0;
     for (const Case& c : cases) {
