@@ -21,18 +21,13 @@ class GameClockTest : public BattleTest {
 protected:
     // A fighting battle of the mode with both sides, the player's side still fighting.
     NGameManager* Fighting(NGameMode mode) {
-        NGameManager* battle = MakeBattle(mode);
-        m_Deck = MakeDeck();
-        m_Enemy = MakeEnemy();
-        eng::testing::RunFrames(1);
+        NGameManager* battle = MakeBattleWithSides(mode);
         battle->m_GameState = S::NGameState_BattleBegin;
         m_Deck->m_ProcEnable = true;
         m_Enemy->m_ProcEnable = true;
         SideLog().clear();
         return battle;
     }
-    battletest::TestDeck* m_Deck = nullptr;
-    battletest::TestEnemy* m_Enemy = nullptr;
 };
 
 TEST_F(GameClockTest, EachModesLimitForcesTheLosingSideOnceAtItsWholeSecond) {
