@@ -470,6 +470,23 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
 
 void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
     BuildAbility(ability.m_CardInst.get());
+    // The other unit's emotions carry over: into this unit's own buff of the same row, or as they are.
+    for (const std::shared_ptr<NBuffInstance>& buff : ability.m_BuffInstList) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (!type || type->m_BuffType < NBuffType::Emo_CriticalDamagePersent ||
+            type->m_BuffType > NBuffType::Emo_ManaRegenUpBuff2) {
+            continue;
+        }
+        const int row = buff->BuffData()->m_BuffIndex;
+        const auto own = std::find_if(m_BuffInstList.begin(), m_BuffInstList.end(), [row](const auto& mine) {
+            return mine && mine->BuffData() && mine->BuffData()->m_BuffIndex == row && !mine->BuffActivate();
+        });
+        if (own != m_BuffInstList.end()) {
+            (*own)->SetOverlapCount(buff->OverlapCount());
+        } else {
+            m_BuffInstList.push_back(buff);
+        }
+    }
 }
 
 void NAbilityBase::BuildBuffByEquip(const NCardInstance* CardInst) {
@@ -478,9 +495,32 @@ void NAbilityBase::BuildBuffByEquip(const NCardInstance* CardInst) {
         return;
     }
     NPlayer* unit = m_Player.Get();
+    // Rings and necklaces need their hero's level, except on the game's own enemies (outside the modes
+    // against other players, where enemies are held to them too).
+    bool locks = true;
+    if (unit && unit->TeamFlag() == NTeamFlag::Enemy && NGameManager::sm_GameManager) {
+        switch (NGameManager::sm_GameManager->GetGameMode()) {
+            case NGameMode::Challenge:
+            case NGameMode::PvPFriend:
+            case NGameMode::RoadTrial:
+            case NGameMode::Invade:
+                break;
+            default:
+                locks = false;
+                break;
+        }
+    }
+    using Lock = NConstantsCS::ItemLockLevel;
+    const int level = CardInst->Level();
     for (const std::shared_ptr<NItemInstance>& item : CardInst->EquipList()) {
         const NItemData* row = item ? item->ItemData().get() : nullptr;
         if (!row) {
+            continue;
+        }
+        if (locks && ((item->GetItemType() == NItemType::Ring &&
+                       level < static_cast<int>(Lock::ITEM_LOCKLEVEL_RING)) ||
+                      (item->GetItemType() == NItemType::Necklace &&
+                       level < static_cast<int>(Lock::ITEM_LOCKLEVEL_NECKLACE)))) {
             continue;
         }
         const std::optional<std::vector<std::shared_ptr<const NBuffData>>> buffs = row->m_BuffList();
@@ -611,6 +651,12 @@ bool NAbilityBase::GetTargetEnableState() const {
     return std::all_of(
         m_BuffInstList.begin(), m_BuffInstList.end(),
         [](const std::shared_ptr<NBuffInstance>& buff) { return !buff || buff->GetTargetEnableState(); });
+}
+
+bool NAbilityBase::GetTeamEnableState() const {
+    return std::all_of(
+        m_BuffInstList.begin(), m_BuffInstList.end(),
+        [](const std::shared_ptr<NBuffInstance>& buff) { return !buff || buff->GetTeamEnableState(); });
 }
 
 void NAbilityBase::OnBuffNotify_BattleBegin() {}

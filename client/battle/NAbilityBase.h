@@ -133,6 +133,8 @@ public:
     virtual bool GetMoveEnableState() const;
     // Whether the unit may be chosen as a target now.
     virtual bool GetTargetEnableState() const;
+    // Whether the unit counts for its own side: false while a buff turns it.
+    virtual bool GetTeamEnableState() const;
 
     virtual void ProcessTurn() {}
     virtual void OnBuffNotify_BattleBegin();

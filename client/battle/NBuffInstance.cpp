@@ -368,3 +368,15 @@ bool NBuffInstance::GetTargetEnableState() const {
     const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
     return !type || !OneOf(type->m_BuffType, {NBuffType::HideCritical, NBuffType::Unbeatable});
 }
+
+bool NBuffInstance::GetTeamEnableState() const {
+    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    if (!type) {
+        return true;
+    }
+    using T = NBuffType;
+    if (OneOf(type->m_BuffType, {T::Captivation, T::Drunken, T::Neurotoxin, T::Betrayal})) {
+        return false;
+    }
+    return !(m_BuffActivate && OneOf(type->m_BuffType, {T::Deacon, T::IW_MindControl}));
+}

@@ -54,6 +54,8 @@ public:
     virtual bool GetEnableState() const;
     virtual bool GetMoveEnableState() const;
     virtual bool GetTargetEnableState() const;
+    // False while this buff turns the unit against its own side.
+    virtual bool GetTeamEnableState() const;
 
     virtual void BuffBegin() {}
     virtual void BuffEnd() {}

@@ -113,7 +113,18 @@ eng::Vector3 NPlayer::GetHitPosition() const {
 }
 
 NTeamFlag NPlayer::GetTeamFlag() const {
-    return m_TeamFlag;
+    const NAbilityBase* ability = m_Ability.Get();
+    if (!ability || ability->GetTeamEnableState()) {
+        return m_TeamFlag;
+    }
+    switch (m_TeamFlag) {
+        case NTeamFlag::User:
+            return NTeamFlag::Enemy;
+        case NTeamFlag::Enemy:
+            return NTeamFlag::User;
+        default:
+            return m_TeamFlag;
+    }
 }
 
 NCardManager* NPlayer::GetCardManager() const {

@@ -50,7 +50,8 @@ public:
 
     NTeamFlag TeamFlag() const { return m_TeamFlag; }
     void SetTeamFlag(NTeamFlag teamFlag) { m_TeamFlag = teamFlag; }
-    // The team the unit fights for now, as friend and foe are told apart.
+    // The team the unit fights for now, as friend and foe are told apart: User and Enemy swap while a buff
+    // turns the unit against its own side.
     NTeamFlag GetTeamFlag() const;
     // The side manager of the unit's team, or none.
     NCardManager* GetCardManager() const;

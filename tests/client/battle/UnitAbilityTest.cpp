@@ -1,6 +1,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBuffInstance.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInstance.h"
@@ -16,6 +17,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/UnitRows.h"
@@ -61,8 +63,8 @@ struct BuffKind {
     bool expExpire = false;
 };
 
-// Hero 1001 of the unit rows, a skill 4001 whose passive self buff is row 3010, a sword 5001 with buff row
-// 3001, and buff rows of every kind the stat and clear tests need.
+// Hero 1001 of the unit rows, a skill 4001 whose passive self buff is row 3010, a sword 5001 and a ring 5002
+// with buff row 3001, and buff rows of every kind the stat and clear tests need.
 class UnitAbilityTest : public testsupport::FrameTest {
 protected:
     static constexpr BuffKind kKinds[] = {
@@ -76,6 +78,8 @@ protected:
         {3008, NBuffType::Unbeatable, 0.0f, 0.0f, NBuffUse::Permanent, true},
         {3009, NBuffType::Armor, 7.0f, 0.0f, NBuffUse::Duration, false, false, true},
         {3010, NBuffType::AP, 30.0f, 0.0f, NBuffUse::Permanent},
+        {3011, NBuffType::Emo_AdUp, 0.0f, 10.0f},
+        {3012, NBuffType::Captivation, 0.0f, 0.0f},
     };
 
     void SetUp() override {
@@ -114,7 +118,11 @@ protected:
         NItemData sword;
         sword.m_ItemIndex = 5001;
         sword.m_Buffs = std::vector<int>{3001};
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword},
+        NItemData ring;
+        ring.m_ItemIndex = 5002;
+        ring.m_ItemType = NItemType::Ring;
+        ring.m_Buffs = std::vector<int>{3001};
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword, ring},
                                   &NItemData::m_ItemIndex);
 
         eng::SceneObject* object = eng::SceneObject::Create("Unit");
@@ -225,14 +233,14 @@ TEST_F(UnitAbilityTest, TheStatRatioComesFromTheJobsMainStat) {
 TEST_F(UnitAbilityTest, EachClearQueuesItsBuffsAndTheFlushEndsEachOnce) {
     struct Case {
         const char* name;
-        void (NAbilityBase::*clear)();
+        void (*clear)(NAbilityBase&);
         std::vector<int> left;
     };
     // Stun: cleanable; LightJail: cleanable once acting (applied active); Unbeatable: permanent and
     // cleanable; Armor: expires with the wave; AP: permanent.
     const Case cases[] = {
-        {"expiring", &NAbilityBase::ClearExpireBuffInst, {3006, 3007, 3008, 3010}},
-        {"cleanable", &NAbilityBase::DestroyClearAble, {3008, 3009, 3010}},
+        {"expiring", [](NAbilityBase& unit) { unit.ClearExpireBuffInst(); }, {3006, 3007, 3008, 3010}},
+        {"cleanable", [](NAbilityBase& unit) { unit.DestroyClearAble(); }, {3008, 3009, 3010}},
     };
     for (const Case& c : cases) {
         m_Ability->ClearBuffInstALL();
@@ -242,8 +250,8 @@ TEST_F(UnitAbilityTest, EachClearQueuesItsBuffsAndTheFlushEndsEachOnce) {
             applied.push_back(Apply(row));
         }
         applied.push_back(Apply(3007, true));
-        (m_Ability->*c.clear)();
-        (m_Ability->*c.clear)();  // queued twice, ended once
+        c.clear(*m_Ability);
+        c.clear(*m_Ability);  // queued twice, ended once
         m_Ability->FlushBuffInst();
         m_Ability->FlushBuffInst();
         std::vector<int> left;
@@ -296,6 +304,54 @@ TEST_F(UnitAbilityTest, BuildingFromTheHeroEndsTheOldBuffsOnceAndGivesItemsAndPa
     EXPECT_EQ(m_Ability->GetTotalAdMax(), 99) << "the unit's own hero still gives its base";
 }
 
+TEST_F(UnitAbilityTest, ARingWaitsForItsHerosLevelExceptOnTheGamesOwnEnemies) {
+    struct Case {
+        const char* name;
+        int level;
+        NTeamFlag team;
+        bool battle;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"below the ring's level", 24, NTeamFlag::User, false, false},
+        {"at the ring's level", 25, NTeamFlag::User, false, true},
+        {"an enemy outside a battle", 24, NTeamFlag::Enemy, false, false},
+        {"an enemy of the game's stages", 24, NTeamFlag::Enemy, true, true},
+    };
+    m_Hero->EquipItem(std::make_shared<NItemInstance>(m_Data->FindItemData(5002)), false);
+    for (const Case& c : cases) {
+        eng::SceneObject* manager = c.battle ? eng::SceneObject::Create("NGameManager") : nullptr;
+        if (manager) {
+            manager->AddComponent<NGameManager>();
+        }
+        m_Hero->SetLevel(c.level);
+        m_Player->SetTeamFlag(c.team);
+        m_Ability->BuildAbility(m_Hero.get());
+        EXPECT_EQ(m_Ability->BuffInstList().size(), c.ring ? 1u : 0u) << c.name;
+        if (manager) {
+            eng::World::DestroyImmediate(manager);
+        }
+    }
+}
+
+TEST_F(UnitAbilityTest, BuildingFromAnotherUnitCarriesItsEmotionsOver) {
+    eng::SceneObject* otherObject = eng::SceneObject::Create("Other");
+    NPlayer* otherUnit = otherObject->AddComponent<NPlayer>();
+    auto* other = otherObject->AddComponent<CountingAbility>();
+    other->m_Player = otherUnit;
+    otherUnit->SetCardInst(m_Hero);
+    other->BuildAbility(m_Hero.get());
+    std::shared_ptr<NBuffInstance> emotion = other->AddBuffInstance(
+        otherUnit, nullptr, m_Data->FindBuffData(3011), nullptr, nullptr, {}, false, true);
+    emotion->SetOverlapCount(2);
+    other->AddBuffInstance(otherUnit, nullptr, m_Data->FindBuffData(3001), nullptr, nullptr, {}, false, true);
+
+    m_Ability->BuildAbility(*other);
+    ASSERT_EQ(m_Ability->BuffInstList().size(), 1u) << "the emotion alone, not the other's stat buff";
+    EXPECT_EQ(m_Ability->BuffInstList()[0], emotion);
+    EXPECT_EQ(m_Ability->BuffInstList()[0]->OverlapCount(), 2);
+}
+
 TEST_F(UnitAbilityTest, EnableStatesAskEveryBuff) {
     EXPECT_TRUE(m_Ability->GetEnableState(NBuffType::None));
     std::shared_ptr<NBuffInstance> stun = Apply(3006);
@@ -309,6 +365,25 @@ TEST_F(UnitAbilityTest, EnableStatesAskEveryBuff) {
     EXPECT_TRUE(m_Ability->GetMoveEnableState()) << "an acting jail no longer holds the unit";
     Apply(3008);
     EXPECT_FALSE(m_Ability->GetTargetEnableState());
+}
+
+TEST_F(UnitAbilityTest, ACharmedUnitFightsForTheOtherSide) {
+    struct Case {
+        NTeamFlag team;
+        NTeamFlag charmed;
+    };
+    const Case cases[] = {{NTeamFlag::User, NTeamFlag::Enemy},
+                          {NTeamFlag::Enemy, NTeamFlag::User},
+                          {NTeamFlag::Npc, NTeamFlag::Npc}};
+    for (const Case& c : cases) {
+        m_Player->SetTeamFlag(c.team);
+        std::shared_ptr<NBuffInstance> charm = Apply(3012);
+        EXPECT_EQ(m_Player->GetTeamFlag(), c.charmed);
+        EXPECT_EQ(m_Player->TeamFlag(), c.team);
+        m_Ability->ClearBuffInst(NAbilityBase::BuffList{charm});
+        m_Ability->FlushBuffInst();
+        EXPECT_EQ(m_Player->GetTeamFlag(), c.team);
+    }
 }
 
 TEST_F(UnitAbilityTest, TheFramesDisplacementMovesTheUnitThroughItsMoverOnce) {

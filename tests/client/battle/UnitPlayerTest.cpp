@@ -149,6 +149,19 @@ TEST_F(UnitPlayerTest, ALimitedLifeRunsOutIntoTheUnitsEnd) {
     ASSERT_EQ(m_Deck->m_Told.size(), 1u);
 }
 
+TEST_F(UnitPlayerTest, BattleOnlyNumbersComeFromTheReservedRangeAndStartAgainWithEachBattle) {
+    const std::uint64_t first = NCardManager::NewBattleSeq();
+    EXPECT_EQ(first, NCardManager::kBattleSeqBase);
+    EXPECT_EQ(NCardManager::NewBattleSeq(), first + 1);
+    EXPECT_TRUE(NCardManager::IsBattleSeq(first));
+    EXPECT_FALSE(NCardManager::IsBattleSeq(4'000'000'123ull)) << "a server's hero number";
+
+    eng::World::DestroyImmediate(&m_Deck->Owner());
+    eng::World::DestroyImmediate(&m_Enemies->Owner());
+    eng::SceneObject::Create("Deck")->AddComponent<RecordingDeck>();
+    EXPECT_EQ(NCardManager::NewBattleSeq(), NCardManager::kBattleSeqBase) << "the next battle replays alike";
+}
+
 TEST_F(UnitPlayerTest, ElementAffinityFollowsTheWheel) {
     struct Case {
         NAttribute ori;
