@@ -214,4 +214,22 @@ TEST_F(GameClockTest, TheSkillWaitRunsFasterOnASpedUpBattle) {
     }
 }
 
+TEST_F(GameClockTest, AFreezeOrTacticalModeHoldsTheTurnQueue) {
+    NGameManager* battle = Fighting(NGameMode::Adventure);
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    battle->StartSkillFreeze(nullptr);
+    EXPECT_TRUE(battle->IsTurnQueueAction());
+    battle->ClearMonopolyTime();
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    tactical->SetTacticalMode(true);
+    EXPECT_TRUE(battle->IsTurnQueueAction());
+    // Tactical mode owns the speed: ending a freeze leaves it alone.
+    battle->StartSkillFreeze(nullptr);
+    NSession::SetTimeScale(0.5f);
+    battle->ClearMonopolyTime();
+    EXPECT_FLOAT_EQ(NSession::TimeScale(), 0.5f);
+}
+
 }  // namespace
