@@ -189,20 +189,23 @@ void NGameManager::StartTimeScale(float duration, float inRatio, float outRatio,
 
 void NGameManager::Update_GameTimeScaleData() {
     NGameTimeScaleData& data = m_GameTimeScaleData;
-    const auto speed = [&data](float k, float from, float to) {
-        return std::clamp((1.0f - k) * from + k * to, 0.1f, data.m_BaseTimeScale);
+    // One ramp step: the speed moves from one value to the other over the length and lands on the second.
+    const auto ramp = [&data](float length, float from, float to) {
+        const float k = std::clamp(data.m_ProcTime / length, 0.0f, 1.0f);
+        NSession::SetTimeScale(std::clamp((1.0f - k) * from + k * to, 0.1f, data.m_BaseTimeScale));
+        if (k >= 1.0f) {
+            NSession::SetTimeScale(to);
+            return true;
+        }
+        return false;
     };
     switch (data.m_GameTimeScaleStep) {
-        case 1: {
-            const float k = std::clamp(data.m_ProcTime / (data.m_Duraion * data.m_InRatio), 0.0f, 1.0f);
-            NSession::SetTimeScale(speed(k, data.m_FromTimeScale, data.m_ToTimeScale));
-            if (k >= 1.0f) {
-                NSession::SetTimeScale(data.m_ToTimeScale);
+        case 1:
+            if (ramp(data.m_Duraion * data.m_InRatio, data.m_FromTimeScale, data.m_ToTimeScale)) {
                 data.m_GameTimeScaleStep = 2;
                 data.m_ProcTime = 0.0f;
             }
             break;
-        }
         case 2: {
             const float ramps = data.m_Duraion * data.m_InRatio + data.m_Duraion * data.m_OutRatio;
             if (data.m_ProcTime >= data.m_Duraion - ramps) {
@@ -211,15 +214,11 @@ void NGameManager::Update_GameTimeScaleData() {
             }
             break;
         }
-        case 3: {
-            const float k = std::clamp(data.m_ProcTime / (data.m_Duraion * data.m_OutRatio), 0.0f, 1.0f);
-            NSession::SetTimeScale(speed(k, data.m_ToTimeScale, data.m_BaseTimeScale));
-            if (k >= 1.0f) {
-                NSession::SetTimeScale(data.m_BaseTimeScale);
+        case 3:
+            if (ramp(data.m_Duraion * data.m_OutRatio, data.m_ToTimeScale, data.m_BaseTimeScale)) {
                 data.m_GameTimeScaleStep = 0;
             }
             break;
-        }
         default:
             break;
     }

@@ -92,6 +92,18 @@ protected:
     }
     TestDeck* MakeDeck() { return eng::SceneObject::Create("Deck")->AddComponent<TestDeck>(); }
     TestEnemy* MakeEnemy() { return eng::SceneObject::Create("Enemy")->AddComponent<TestEnemy>(); }
+    // A battle of the mode with both sides, past its first frame (a frame without time).
+    template <class T = NGameManager>
+    T* MakeBattleWithSides(NGameMode mode, NGameState sceneState = NGameState::NGameState_None) {
+        T* battle = MakeBattle<T>(mode, sceneState);
+        m_Deck = MakeDeck();
+        m_Enemy = MakeEnemy();
+        eng::testing::RunFrames(1, 0.0f);
+        return battle;
+    }
+
+    TestDeck* m_Deck = nullptr;
+    TestEnemy* m_Enemy = nullptr;
 };
 
 }  // namespace battletest

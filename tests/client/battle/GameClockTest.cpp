@@ -21,18 +21,13 @@ class GameClockTest : public BattleTest {
 protected:
     // A fighting battle of the mode with both sides, the player's side still fighting.
     NGameManager* Fighting(NGameMode mode) {
-        NGameManager* battle = MakeBattle(mode);
-        m_Deck = MakeDeck();
-        m_Enemy = MakeEnemy();
-        eng::testing::RunFrames(1);
+        NGameManager* battle = MakeBattleWithSides(mode);
         battle->m_GameState = S::NGameState_BattleBegin;
         m_Deck->m_ProcEnable = true;
         m_Enemy->m_ProcEnable = true;
         SideLog().clear();
         return battle;
     }
-    battletest::TestDeck* m_Deck = nullptr;
-    battletest::TestEnemy* m_Enemy = nullptr;
 };
 
 TEST_F(GameClockTest, EachModesLimitForcesTheLosingSideOnceAtItsWholeSecond) {
@@ -217,6 +212,24 @@ TEST_F(GameClockTest, TheSkillWaitRunsFasterOnASpedUpBattle) {
         eng::testing::RunFrames(5, 0.05f);
         EXPECT_EQ(battle->SkillWaitTime() > 0.0f, speed < 1.5f) << speed;
     }
+}
+
+TEST_F(GameClockTest, AFreezeOrTacticalModeHoldsTheTurnQueue) {
+    NGameManager* battle = Fighting(NGameMode::Adventure);
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    battle->StartSkillFreeze(nullptr);
+    EXPECT_TRUE(battle->IsTurnQueueAction());
+    battle->ClearMonopolyTime();
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    EXPECT_FALSE(battle->IsTurnQueueAction());
+    tactical->SetTacticalMode(true);
+    EXPECT_TRUE(battle->IsTurnQueueAction());
+    // Tactical mode owns the speed: ending a freeze leaves it alone.
+    battle->StartSkillFreeze(nullptr);
+    NSession::SetTimeScale(0.5f);
+    battle->ClearMonopolyTime();
+    EXPECT_FLOAT_EQ(NSession::TimeScale(), 0.5f);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
+#include "client/battle/NAiBase.h"
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSkillData.h"
 #include "client/data/NTroopData.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/battle/BattleFixture.h"
@@ -175,7 +178,6 @@ TEST_F(GameSkillTest, TheAttackersElementAndTheKindOfDealColourTheNumber) {
         eng::Color outline;
         float scale;
     };
-    // Of one element against itself: no advantage either way.
     const Case cases[] = {
         {NAttribute::Fire, NAttribute::Fire, NVitalDealType::AdDamage, eng::Color::FromBytes(0x5C, 0, 0),
          1.0f},
@@ -188,6 +190,14 @@ TEST_F(GameSkillTest, TheAttackersElementAndTheKindOfDealColourTheNumber) {
         {NAttribute::Water, NAttribute::Water, NVitalDealType::Recover,
          eng::Color::FromBytes(0x12, 0x36, 0x00), 1.0f},
         {NAttribute::None, NAttribute::Water, NVitalDealType::AdDamage, eng::Color::Black(), 1.0f},
+        // Water beats fire: the advantage's yellow outline and a bigger number; the other way a smaller one.
+        {NAttribute::Water, NAttribute::Fire, NVitalDealType::AdDamage,
+         eng::Color::FromBytes(0xFF, 0xED, 0x00), 1.2f},
+        {NAttribute::Fire, NAttribute::Water, NVitalDealType::AdDamage, eng::Color::FromBytes(0x5C, 0, 0),
+         0.8f},
+        // Recoveries ignore the advantage.
+        {NAttribute::Water, NAttribute::Fire, NVitalDealType::Recover,
+         eng::Color::FromBytes(0x12, 0x36, 0x00), 1.0f},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -211,6 +221,48 @@ TEST_F(GameSkillTest, NoNumbersAppearOnceTheBattleIsWon) {
     battle->m_GameState = S::NGameState_BattleBegin;
     battle->AddVitalDeal(nullptr, NVitalDealType::AdDamage, target, 10);
     EXPECT_EQ(Numbers(target).size(), 1u);
+}
+
+TEST_F(GameSkillTest, ASkillsCinematicHoldsTheBattleAndTheWaveIntro) {
+    NGameManager* battle = MakeBattle(NGameMode::Adventure);
+    battletest::TestDeck* deck = MakeDeck();
+    eng::testing::RunFrames(1, 0.0f);
+    NPlayer* caster = Unit("Caster", NAttribute::Fire);
+    caster->SetTeamFlag(NTeamFlag::User);
+    NAiBase* ai = caster->Owner().AddComponent<NAiBase>();
+    caster->m_Ai = eng::Ref<NAiBase>(ai);
+    ai->m_UltimateSkillIndex = 90;
+    eng::CutScene* cine = eng::SceneObject::Create("Cine")->AddComponent<eng::CutScene>();
+    ASSERT_TRUE(cine->SetDuration(1.0f));
+    NSkillData plain;
+    plain.m_SkillIndex = 10;
+    NSkillData ultimate;
+    ultimate.m_SkillIndex = 90;
+    struct Case {
+        const NSkillData* skill;
+        const eng::CutScene* cine;
+        float skillWait;
+    };
+    // An ultimate holds for its cinematic, any other skill for 0.4 s; without a cinematic nothing changes.
+    const Case cases[] = {{&plain, cine, 0.4f}, {&ultimate, cine, 1.0f}, {&plain, nullptr, 0.0f}};
+    for (const Case& c : cases) {
+        battle->SetSkillWaitTime(0.0f);
+        battle->OnNotify_OnSkill(caster, c.skill, c.cine);
+        EXPECT_FLOAT_EQ(battle->SkillWaitTime(), c.skillWait) << c.skill->m_SkillIndex;
+        battle->SetHiperAccelerationTime(0.0f);
+    }
+    // In a wave intro the player's units stop and walk on after the cinematic and 0.05 s.
+    battle->m_GameState = S::NGameState_IntroWave;
+    battletest::SideLog().clear();
+    battle->OnNotify_OnSkill(caster, &plain, cine);
+    EXPECT_FLOAT_EQ(battle->IntroWaitTime(), 1.05f);
+    EXPECT_EQ(battletest::SideLog(), std::vector<std::string>{"deck:StopNave"});
+    NSession::SetTimeScale(1.0f);
+    eng::testing::RunFrames(10, 0.1f);
+    EXPECT_EQ(battletest::SideLog().size(), 1u);
+    eng::testing::RunFrames(1, 0.1f);
+    EXPECT_EQ(battletest::SideLog().back(), "deck:Move:User:0");
+    (void)deck;
 }
 
 }  // namespace

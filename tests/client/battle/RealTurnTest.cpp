@@ -21,14 +21,8 @@ using S = NGameState;
 class RealTurnTest : public BattleTest {
 protected:
     NRealTurnGameManager* Begun(NGameMode mode) {
-        NRealTurnGameManager* battle = MakeBattle<NRealTurnGameManager>(mode, S::NGameState_GameBegin);
-        m_Deck = MakeDeck();
-        m_Enemy = MakeEnemy();
-        eng::testing::RunFrames(1, 0.0f);
-        return battle;
+        return MakeBattleWithSides<NRealTurnGameManager>(mode, S::NGameState_GameBegin);
     }
-    battletest::TestDeck* m_Deck = nullptr;
-    battletest::TestEnemy* m_Enemy = nullptr;
 };
 
 TEST_F(RealTurnTest, ThePlayersSpawnedTeamLeadsThroughTheWaveIntroIntoTheBattle) {

@@ -55,7 +55,6 @@ protected:
         return ColorOf(unit->Owner().GetComponentsInChildren<eng::Renderer>(true).front());
     }
     NGameManager* m_Battle = nullptr;
-    battletest::TestDeck* m_Deck = nullptr;
     eng::SceneObject* m_Props = nullptr;
     eng::Renderer* m_Prop = nullptr;
     eng::Renderer* m_Plain = nullptr;

@@ -20,10 +20,7 @@ class UnitSeparationTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        m_Battle = MakeBattle(NGameMode::Adventure);
-        m_Deck = MakeDeck();
-        m_Enemy = MakeEnemy();
-        eng::testing::RunFrames(1, 0.0f);
+        m_Battle = MakeBattleWithSides(NGameMode::Adventure);
         m_Battle->m_GameState = S::NGameState_BattleBegin;
     }
     // An idle unit of the side with a body of that radius.
@@ -49,8 +46,6 @@ protected:
     void Step() { eng::testing::RunFrames(1, 0.1f); }
 
     NGameManager* m_Battle = nullptr;
-    battletest::TestDeck* m_Deck = nullptr;
-    battletest::TestEnemy* m_Enemy = nullptr;
 };
 
 TEST_F(UnitSeparationTest, OverlappingUnitsOfEqualSizeBothGiveWay) {
