@@ -161,7 +161,7 @@ TEST_F(EnemyDropTest, TrapUnitPlaysItsCinematicOnlyFromABundleKey) {
         EXPECT_FALSE(unit->RenderModel()) << c.path;
         EXPECT_FALSE(unit->m_Ai->Enabled()) << c.path;
         EXPECT_EQ(unit->m_CineHandle->IsPlayingCine(), c.played) << c.path;
-        EXPECT_EQ(log.Count(eng::LogLevel::Error) > 0, !c.played) << c.path;
+        EXPECT_EQ(log.Contains(eng::LogLevel::Error, "refused path"), !c.played) << c.path;
         TearDown();
     }
 }

@@ -174,7 +174,7 @@ TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
 // A road-trial opponent brings its leader, guild skills and formation (its slot read from its league troop),
 // but no account skills.
 TEST_F(TeamBuffsTest, RoadTrialOpponentsTakeLeaderGuildAndFormationButNoAccountSkills) {
-    m_Game->m_GameMode = NGameMode::RoadTrial;
+    testsupport::SetTriedMode(NGameMode::RoadTrial);
     auto* trial = eng::SceneObject::Create("RoadTrial")->AddComponent<NRoadTrialInven>();
     trial->RoadTrialMatchInfo = std::make_shared<NRoadTrialMatchInfo>();
     NRoadTrialMatchInfo& match = *trial->RoadTrialMatchInfo;
