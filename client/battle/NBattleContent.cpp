@@ -6,9 +6,15 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NGameOption.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NRealTurnDeckManager.h"
+#include "client/battle/realtime/NRealTurnEnemyManager.h"
+#include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -186,11 +192,16 @@ void NBattleContent::BuildField() {
     }
 
     NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
-    eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+    eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
+    eng::SceneObject::Create("NSceneGameRootGui")->AddComponent<NSceneGameRootGui>();
+    auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
+    battle->m_SessionPath = NClientContent::kSessionPath;
+    // The scene's first state: the player's side spawns, then the waves follow.
+    battle->m_GameState = NGameState::NGameState_GameBegin;
     eng::SceneObject* deckObject = eng::SceneObject::Create("NDeckManager");
-    MakeSpots(*deckObject->AddComponent<NDeckManager>(), *deckObject, kFieldWaves + 1, false);
+    MakeSpots(*deckObject->AddComponent<NRealTurnDeckManager>(), *deckObject, kFieldWaves + 1, false);
     eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");
-    MakeSpots(*enemyObject->AddComponent<NEnemyManager>(), *enemyObject, kFieldWaves, true);
+    MakeSpots(*enemyObject->AddComponent<NRealTurnEnemyManager>(), *enemyObject, kFieldWaves, true);
 }
 
 void NBattleContent::Register() {
@@ -198,6 +209,11 @@ void NBattleContent::Register() {
     eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
     eng::Layers::Define(kGroundLayer, "Ground");
     NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
+    eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();
+        loading->m_SessionPath = NClientContent::kSessionPath;
+    });
     for (std::string_view path : kFieldScenePaths) {
         eng::SceneManager::Register(std::string(path), [](eng::Scene&) { BuildField(); });
     }

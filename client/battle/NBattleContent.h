@@ -16,6 +16,8 @@ class SceneObject;
 // after an engine reset.
 struct NBattleContent {
     static constexpr const char* kPlayerPrefabPath = "Resources/Prefabs/Battle/NPlayerPrefab.prefab";
+    // The loading scene between a battle's start answer and its battle scene.
+    static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneLoading";
     // The layers of units of either side and of the walkable ground.
     static constexpr int kPlayerLayer = 9;
     static constexpr int kEnemyPlayerLayer = 11;
@@ -30,8 +32,9 @@ struct NBattleContent {
 
     // The scene paths the battle field is registered under: every stage scene of the sample pack.
     static bool IsFieldScenePath(std::string_view path);
-    // Builds the field of a battle scene: ground with its navigation mesh, both sides with their spots, and
-    // the battle manager.
+    // Builds the field of a battle scene: ground with its navigation mesh, both sides of the real-time battle
+    // with their spots, the real-time battle manager entering the game's begin, its options and the battle
+    // screen's root.
     static void BuildField();
     // The controller of the units' animator: the states and parameters the AI and the skills drive.
     static std::shared_ptr<const eng::AnimatorController> UnitController();

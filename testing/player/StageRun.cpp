@@ -1,5 +1,6 @@
 #include "testing/player/StageRun.h"
 
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -8,6 +9,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NUserInstance.h"
 #include "client/net/NetProxyBase.h"
 #include "engine/text/EnumTable.h"
 
@@ -28,8 +30,8 @@ std::string UnitName(const NPlayerStateInfo& record) {
 
 }  // namespace
 
-StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report)
-    : m_StageIndex(stageIndex), m_Report(std::move(report)), m_Player(m_Report) {
+StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan)
+    : m_StageIndex(stageIndex), m_Plan(plan), m_Report(std::move(report)), m_Player(m_Report) {
     NetProxyBase::sm_OnReply = [this](const std::string& packet, WebResultCode code) {
         Step("request " + packet + ": " + eng::EnumToString(code));
         m_StartSent = m_StartSent || packet == kStartPacket;
@@ -70,6 +72,7 @@ void StageRun::OnFrame() {
     AnswerStartChecks();
     WatchStates();
     WatchSpawns();
+    Fight();
     if (m_Player.Stuck()) {
         m_StuckAt = m_Player.StuckAt();
     } else if (!Done() && m_Player.Idle() && ++m_QuietFrames > kStepBound) {
@@ -134,22 +137,63 @@ void StageRun::WatchStates() {
     Step("battle state " + eng::EnumToString(m_State) + " at " +
          std::to_string(static_cast<long long>(battle->GetPlayTime().TotalSeconds() * 1000.0)) + " ms");
     if (m_State == NGameState::NGameState_GameClear) {
+        // The clear answer has written the account's gold and level by now.
+        const NUserInstance* account = NUserInstance::sm_Instance.Get();
         Finish(Outcome::Won, "stage " + std::to_string(m_StageIndex) + " won with " +
-                                 std::to_string(battle->GetKillCount()) + " kills");
+                                 std::to_string(battle->GetKillCount()) + " kills" +
+                                 (account ? "; gold " + std::to_string(account->Gold()) + ", level " +
+                                                std::to_string(account->UserLevel())
+                                          : std::string()));
     } else if (m_State == NGameState::NGameState_GameOver || m_State == NGameState::NGameState_GameFail) {
         Finish(Outcome::Lost, "stage " + std::to_string(m_StageIndex) + " lost");
     }
 }
 
+void StageRun::Fight() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (Done() || !battle || battle->m_GameState != NGameState::NGameState_BattleBegin) {
+        m_FightFrames = 0;
+        return;
+    }
+    if (++m_FightFrames < kFightFrames) {
+        return;
+    }
+    NCardManager* losing = m_Plan == Plan::Win ? static_cast<NCardManager*>(NEnemyManager::sm_Instance.Get())
+                                               : static_cast<NCardManager*>(NDeckManager::sm_Instance.Get());
+    if (!losing) {
+        return;
+    }
+    int downed = 0;
+    for (const auto& record : losing->m_PlayerList) {
+        NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        if (!unit || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+            continue;
+        }
+        if (NAbilityBase* ability = unit->m_Ability.Get()) {
+            ability->SetHp(0);
+        }
+        unit->SetPlayerState(NPlayer::NPlayerState::Disable);
+        ++downed;
+    }
+    m_FightFrames = 0;
+    if (downed > 0) {
+        Step(std::string(m_Plan == Plan::Win ? "enemy" : "player") + " side: " + std::to_string(downed) +
+             " units put down");
+    }
+}
+
 void StageRun::WatchSpawns() {
-    auto watch = [this](const NCardManager* side, std::size_t& told, const char* who) {
+    auto watch = [this](const NCardManager* side, std::set<std::uint64_t>& told, const char* who) {
         if (!side) {
-            told = 0;
+            told.clear();
             return;
         }
-        for (; told < side->m_PlayerList.size(); ++told) {
-            const auto& record = side->m_PlayerList[told];
-            Step(std::string(who) + " spawned " + (record ? UnitName(*record) : std::string("a unit")));
+        for (const auto& record : side->m_PlayerList) {
+            const NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
+            if (hero && told.insert(hero->CardSeq()).second) {
+                Step(std::string(who) + " spawned " + UnitName(*record));
+            }
         }
     };
     watch(NDeckManager::sm_Instance.Get(), m_PlayerUnits, "player");

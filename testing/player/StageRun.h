@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace testing_player {
@@ -15,15 +16,21 @@ namespace testing_player {
 // field, every request with its result code and the outcome. The start's questions (a guest hero, full
 // storage) are answered yes, as a player who wants the battle would; a notice before the start request
 // (no deck, no stage row) ends the run as refused. A run that sees nothing new for a bound of frames is
-// stuck.
+// stuck. The units deal no damage of their own yet, so the run stands in for the fight: a while after each
+// battle begins it puts the standing units of the losing side (the enemies for a win, the player's for a
+// loss) down by their HP and state, as blows would.
 class StageRun {
 public:
     enum class Outcome { None, Won, Lost, NoStage, Refused };
+    enum class Plan { Win, Lose };
+
+    // Frames of battle before the losing side's standing units are put down.
+    static constexpr std::int64_t kFightFrames = 60;
 
     // Frames the run may go without a new line before it counts as stuck (a battle's waits are long).
     static constexpr std::int64_t kStepBound = 5400;
 
-    StageRun(int stageIndex, std::function<void(const std::string&)> report);
+    StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan = Plan::Win);
     ~StageRun();
     StageRun(const StageRun&) = delete;
     StageRun& operator=(const StageRun&) = delete;
@@ -46,8 +53,11 @@ private:
     void WatchStates();
     void WatchSpawns();
     void AnswerStartChecks();
+    void Fight();
 
     int m_StageIndex;
+    Plan m_Plan;
+    std::int64_t m_FightFrames = 0;
     std::function<void(const std::string&)> m_Report;
     CommandPlayer m_Player;
     bool m_Started = false;
@@ -55,8 +65,9 @@ private:
     std::string m_Answered;
     NGameState m_State = NGameState::NGameState_None;
     bool m_InBattle = false;
-    std::size_t m_PlayerUnits = 0;
-    std::size_t m_EnemyUnits = 0;
+    // The units already told, by their heroes' numbers (a side's roster is emptied between waves).
+    std::set<std::uint64_t> m_PlayerUnits;
+    std::set<std::uint64_t> m_EnemyUnits;
     Outcome m_Outcome = Outcome::None;
     std::string m_Why;
     std::int64_t m_QuietFrames = 0;
