@@ -151,7 +151,8 @@ void StageRun::WatchStates() {
 
 void StageRun::Fight() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
-    if (Done() || !battle || battle->m_GameState != NGameState::NGameState_BattleBegin) {
+    if (Done() || m_Plan == Plan::Hold || !battle ||
+        battle->m_GameState != NGameState::NGameState_BattleBegin) {
         m_FightFrames = 0;
         return;
     }

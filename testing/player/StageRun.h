@@ -18,11 +18,12 @@ namespace testing_player {
 // (no deck, no stage row) ends the run as refused. A run that sees nothing new for a bound of frames is
 // stuck. The units deal no damage of their own yet, so the run stands in for the fight: a while after each
 // battle begins it puts the standing units of the losing side (the enemies for a win, the player's for a
-// loss) down by their HP and state, as blows would.
+// loss) down by their HP and state, as blows would; a run that holds puts nobody down (timed waves end on
+// their clock).
 class StageRun {
 public:
     enum class Outcome { None, Won, Lost, NoStage, Refused };
-    enum class Plan { Win, Lose };
+    enum class Plan { Win, Lose, Hold };
 
     // Frames of battle before the losing side's standing units are put down.
     static constexpr std::int64_t kFightFrames = 60;

@@ -1,0 +1,197 @@
+// Whole battles of the sample stages against the stand-ins: the client walks from its first scene into the
+// lobby, starts the stage through its checks and the start request, loads the battle field and plays it to
+// its outcome, the run putting the losing side's units down by their HP and state.
+#include "client/app/NClientContent.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NUserInstance.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/testing/Testing.h"
+#include "testing/player/LoginWalk.h"
+#include "testing/player/StageRun.h"
+#include "tests/support/LocalRunTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing_player::StageRun;
+using S = NGameState;
+
+constexpr int kThreeWaves = 201001;
+constexpr int kTimedGoals = 201002;
+
+class BattleFlowTest : public testsupport::LocalRunTest {
+protected:
+    // One line of the run's transcript with the game time it was told at.
+    struct Line {
+        std::string text;
+        double seconds;
+    };
+
+    // Walks into the lobby, then plays the stage with the plan until its outcome, the bound, or until stop
+    // (asked every frame of the battle scene) says so.
+    StageRun::Outcome Play(int stage, StageRun::Plan plan, const std::function<bool()>& stop = {}) {
+        testing_player::LoginWalk walk("Nova", [](const std::string&) {});
+        StageRun run(
+            stage,
+            [this](const std::string& text) {
+                m_Lines.push_back({text, eng::Time::TimeSinceStart()});
+            },
+            plan);
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        for (int frame = 0; frame < 20000 && !run.Done() && !run.Stuck(); ++frame) {
+            eng::testing::RunFrames(1);
+            walk.OnFrame();
+            if (walk.Done()) {
+                run.OnFrame();
+            }
+            if (stop && NGameManager::sm_GameManager && stop()) {
+                break;
+            }
+            // The stand-ins answer on their own threads.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        EXPECT_FALSE(run.Stuck()) << run.StuckAt();
+        return run.End();
+    }
+
+    // The account as the stand-in keeps it, found by the id the last login was sent with.
+    std::optional<testing_gameserver::AccountStore::Account> KeptAccount() const {
+        std::string id;
+        for (const auto& request : m_Peers->Server().Requests()) {
+            const std::string key = "\"social_id\":\"";
+            const std::size_t at = request.json.find(key);
+            if (request.packet == "UserLogin" && at != std::string::npos) {
+                const std::size_t from = at + key.size();
+                id = request.json.substr(from, request.json.find('"', from) - from);
+            }
+        }
+        return m_Peers->Server().FindAccount(id);
+    }
+
+    std::vector<std::string> Posted(const std::string& packet) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : m_Peers->Server().Requests()) {
+            if (request.packet == packet) {
+                bodies.push_back(request.json);
+            }
+        }
+        return bodies;
+    }
+
+    // The game time of the first line that starts with the text, or none.
+    std::optional<double> TimeOf(const std::string& start) const {
+        for (const Line& line : m_Lines) {
+            if (line.text.rfind(start, 0) == 0) {
+                return line.seconds;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Line& line : m_Lines) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
+
+    std::vector<Line> m_Lines;
+};
+
+TEST_F(BattleFlowTest, AWonBattleReportsWavesZeroAndOneThenAClearWithStarsAndFifteenKills) {
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+
+    const std::vector<std::string> waves = Posted("AdventureWaveClear");
+    ASSERT_EQ(waves.size(), 2u);
+    // Wave 0 is the default, which the body leaves out.
+    EXPECT_EQ(waves[0].find("\"wave_num\""), std::string::npos) << waves[0];
+    EXPECT_NE(waves[1].find("\"wave_num\":1"), std::string::npos) << waves[1];
+    const std::vector<std::string> clears = Posted("AdventureClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_NE(clears[0].find("\"monster_kill\":15"), std::string::npos) << clears[0];
+    EXPECT_NE(clears[0].find("\"star\":3"), std::string::npos) << clears[0];
+    EXPECT_NE(clears[0].find("\"result\":1"), std::string::npos) << clears[0];
+
+    // The clear's answer wrote the account as the stand-in keeps it: the stage's gold and experience.
+    const NUserInstance* account = NUserInstance::sm_Instance.Get();
+    const auto kept = KeptAccount();
+    ASSERT_TRUE(account && kept);
+    EXPECT_EQ(account->Gold(), static_cast<std::int64_t>(kept->userInfo.gold));
+    EXPECT_EQ(account->UserExp(), kept->userInfo.user_exp);
+    EXPECT_GT(account->UserExp(), 0u);
+    EXPECT_EQ(account->UserLevel(), NDataManager::GetUserLevel(static_cast<int>(kept->userInfo.user_exp)));
+    EXPECT_NE(Texts().back().find("gold " + std::to_string(kept->userInfo.gold)), std::string::npos)
+        << Texts().back();
+}
+
+TEST_F(BattleFlowTest, ALostBattleReachesGameOverThreeSecondsAfterItsWaitAndReportsTheFailure) {
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Lose), StageRun::Outcome::Lost);
+
+    const std::optional<double> wait = TimeOf("battle state NGameState_GameOverWait");
+    const std::optional<double> over = TimeOf("battle state NGameState_GameOver ");
+    ASSERT_TRUE(wait && over);
+    EXPECT_NEAR(*over - *wait, 3.1, 0.05);
+    EXPECT_TRUE(Posted("AdventureWaveClear").empty());
+    // The failure goes out once the lost battle has been shown.
+    for (int frame = 0; frame < 300 && Posted("AdventureClear").empty(); ++frame) {
+        eng::testing::RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    const std::vector<std::string> clears = Posted("AdventureClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_NE(clears[0].find("\"result\":2"), std::string::npos) << clears[0];
+}
+
+TEST_F(BattleFlowTest, ATimedWaveEndsOnItsLastTick) {
+    // The player holds out through the first wave, 20 s of survival: the wave ends on the frame its count
+    // reaches 0, once the battle clock has run those 20 s.
+    int lastCount = -1;
+    bool begun = false;
+    std::optional<float> ended;
+    const auto watch = [&] {
+        const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+        const NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (!enemy) {
+            return false;
+        }
+        if (battle->m_GameState == S::NGameState_BattleBegin && enemy->m_WaveIndex == 0) {
+            begun = true;
+            lastCount = enemy->m_PurposeValue;
+        } else if (begun && battle->m_GameState == S::NGameState_BattleEnd) {
+            ended = battle->PlayTime();
+            return true;
+        }
+        return false;
+    };
+    Play(kTimedGoals, StageRun::Plan::Hold, watch);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(lastCount, 1) << "the count's last second ended the wave";
+    // Each tick drops what its second ran over, so the end comes within the twenty-first second.
+    EXPECT_GE(*ended, 20.0f);
+    EXPECT_LT(*ended, 21.0f);
+}
+
+TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+    const std::vector<std::string> first = Texts();
+    TearDown();
+    SetUp();
+    m_Lines.clear();
+    ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
+    EXPECT_EQ(Texts(), first);
+}
+
+}  // namespace
