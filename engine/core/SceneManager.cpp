@@ -72,6 +72,14 @@ std::string SceneManager::PathAt(int index) {
     return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[index].path : std::string();
 }
 
+void SceneManager::Unregister(std::string_view nameOrPath) {
+    const int index = IndexOf(nameOrPath);
+    if (index >= 0) {
+        auto& scenes = GetState().scenes;
+        scenes.erase(scenes.begin() + index);
+    }
+}
+
 void SceneManager::ClearRegistry() {
     GetState().scenes.clear();
     GetState().pending.clear();

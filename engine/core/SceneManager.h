@@ -42,6 +42,8 @@ public:
     static bool Has(std::string_view nameOrPath);
     static int SceneCount();
     static std::string PathAt(int index);
+    // Forgets the scene under the path (the later scenes move up one index); nothing for an unknown path.
+    static void Unregister(std::string_view nameOrPath);
     static void ClearRegistry();
 
     // Loads at the end of this frame; an unknown scene is logged and nothing changes.

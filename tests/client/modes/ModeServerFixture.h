@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
@@ -17,6 +18,7 @@
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NSession.h"
 #include "client/social/NEventInven.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/CampaignRows.h"
@@ -40,6 +42,9 @@ public:
 
     void SetUp() override {
         StandInServerTest::SetUp();
+        // These tests make their battle by hand: a start answer leaves the screen where it is instead of
+        // loading the battle's loading scene (whose stage rows here name no battle scene).
+        eng::SceneManager::Unregister(NBattleContent::kLoadingScenePath);
         NCardTroopInven::Clear();
         MakeScreen();
         m_Session = NSession::sm_Session();

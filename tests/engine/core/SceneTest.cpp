@@ -31,7 +31,8 @@ protected:
             root->AddComponent<Probe>("second");
             SceneObject::Create("child", root);
         });
-        SceneManager::Register("Scenes/Slow", [](eng::Scene&) { SceneObject::Create("slow-root"); }, 5);
+        SceneManager::Register(
+            "Scenes/Slow", [](eng::Scene&) { SceneObject::Create("slow-root"); }, 5);
     }
     void TearDown() override {
         Templates::Clear();
@@ -50,6 +51,13 @@ TEST_F(SceneTest, RegistryByNamePathAndIndex) {
     SceneManager::Register("Scenes/First", [](eng::Scene&) {});
     EXPECT_EQ(SceneManager::SceneCount(), 3) << "registering again replaces the builder";
     EXPECT_EQ(SceneManager::PathAt(0), "Scenes/First");
+
+    SceneManager::Unregister("Second");
+    SceneManager::Unregister("Third");
+    EXPECT_EQ(SceneManager::SceneCount(), 2) << "an unknown scene is no change";
+    EXPECT_FALSE(SceneManager::Has("Second"));
+    EXPECT_EQ(SceneManager::PathAt(0), "Scenes/First");
+    EXPECT_FALSE(SceneManager::LoadScene("Second"));
 }
 
 TEST_F(SceneTest, LoadReplacesTheActiveSceneAtTheEndOfTheFrame) {
@@ -71,11 +79,13 @@ TEST_F(SceneTest, LoadReplacesTheActiveSceneAtTheEndOfTheFrame) {
     EXPECT_NE(world().Find("second-root/child"), nullptr);
     EXPECT_EQ(world().Find("keeper/keeper-child"), keeperChild);
     EXPECT_TRUE(keeper->IsPersistent());
-    EXPECT_THAT(Journal(), ElementsAre("first:Start", "first:FixedUpdate", "first:Update", "first:LateUpdate",
-                                       "first:OnDisable", "first:OnDestroy", "second:Awake", "second:OnEnable"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("first:Start", "first:FixedUpdate", "first:Update", "first:LateUpdate",
+                            "first:OnDisable", "first:OnDestroy", "second:Awake", "second:OnEnable"));
     Journal().clear();
     eng::testing::RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("second:Start", "second:FixedUpdate", "second:Update", "second:LateUpdate"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("second:Start", "second:FixedUpdate", "second:Update", "second:LateUpdate"));
 }
 
 TEST_F(SceneTest, AsyncLoadReportsProgressAndHoldsUntilActivationIsAllowed) {
@@ -137,8 +147,8 @@ TEST_F(SceneTest, TemplatesInstantiateUnderAParentWithTheirLocalPose) {
     EXPECT_TRUE(eng::Approximately(marker->Position(), eng::Vector3(1, 5, 0)));
     EXPECT_NE(marker->FindChild("Mesh"), nullptr);
 
-    SceneObject* placed =
-        Templates::Instantiate("Resources/Prefabs/Marker.prefab", {3, 3, 3}, eng::Quaternion::Euler(0, 90, 0));
+    SceneObject* placed = Templates::Instantiate("Resources/Prefabs/Marker.prefab", {3, 3, 3},
+                                                 eng::Quaternion::Euler(0, 90, 0));
     EXPECT_TRUE(eng::Approximately(placed->Position(), eng::Vector3(3, 3, 3)));
     EXPECT_EQ(placed->GetScene(), &SceneManager::ActiveScene());
 }
@@ -158,8 +168,8 @@ TEST_F(SceneTest, NestedTemplatesWakeOnceTheOuterTreeIsBuilt) {
         Journal().push_back("outer built");
     });
     SceneObject* outer = Templates::Instantiate("Resources/Outer");
-    EXPECT_THAT(Journal(), ElementsAre("outer built", "outer:Awake", "outer:OnEnable", "inner:Awake",
-                                       "inner:OnEnable"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("outer built", "outer:Awake", "outer:OnEnable", "inner:Awake", "inner:OnEnable"));
     EXPECT_NE(outer->FindChild("Inner"), nullptr);
 }
 
