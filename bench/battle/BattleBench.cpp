@@ -1,20 +1,29 @@
 // Starting the three-wave sample stage against instantiating and building its 20 units directly.
 //
-// The start puts the field up (the stage's scene: ground, navigation mesh, both sides and their spots), then
-// the player's five heroes one a frame and each wave's five enemies 0.2 s apart on the fixed step, every
-// unit from the unit template, built from its hero and placed at its side's spot for its wave; the frames of
-// those waits run the units. The direct build makes the same 20 units from the template on a standing
-// field, with no frame in between.
+// The start is the battle's own road: the attempt of the stage with the player's five heroes in troop 1, the
+// stage's scene (ground, navigation mesh, the real-time battle manager and both sides with their spots),
+// the state machine from the game's begin through each wave's intro, the player's side spawning its troop
+// and the enemy side each wave's five, every wait passing on the fixed step. The units deal no damage of
+// their own yet, so each wave's enemies are put down by HP and state once the wave's battle has begun; the
+// start ends when the last wave's five stand. The direct build makes the same 20 units from the template on
+// a standing field, with no frame in between.
 #include "bench/common/Ratio.h"
 #include "client/app/NClientContent.h"
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
@@ -107,21 +116,90 @@ void LoadField() {
     eng::testing::RunFrames(1);
 }
 
+// The attempt being played and the player's troop, as a start answer leaves them.
+void PrepareAttempt(NDataManager& data) {
+    NCardTroopInven::Clear();
+    for (int slot = 0; slot < 5; ++slot) {
+        NetCardInfo hero(static_cast<std::uint32_t>(kPlayerHeroes[slot]));
+        hero.card_seq = 5001 + static_cast<std::uint64_t>(slot);
+        hero.card_troop_info = std::vector<NetCardTroopInfo>{
+            {TroopType::Troop_Base, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(slot + 1)}};
+        NCardTroopInven::TroopDic().PlacementCard(hero);
+    }
+    NCardTroopInven::SetSelectedTroopsNo(1);
+    if (!NConstants::sm_Instance) {
+        eng::SceneObject* constants = eng::SceneObject::Create("NConstants");
+        constants->DontDestroyOnLoad();
+        constants->AddComponent<NConstants>()->NPlayerPrefab =
+            NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
+    }
+    if (!NStageInstance::sm_Instance) {
+        eng::SceneObject* stores = eng::SceneObject::Create("Stores");
+        stores->DontDestroyOnLoad();
+        stores->AddComponent<NStageInstance>();
+    }
+    NStageInstance::sm_Instance->TryGameData().SetTryStageData(data.FindStageData(kStage));
+    if (!NSession::sm_Session()) {
+        eng::SceneObject* session = NObjectTemplate::Find(NClientContent::kSessionPath)->Instantiate();
+        session->DontDestroyOnLoad();
+    }
+    // The loading draws one troop per wave; the sample waves have one each.
+    std::shared_ptr<const NStageData> stage = data.FindStageData(kStage);
+    const std::vector<NSpawnTroopData> waves =
+        stage ? stage->SpawnWaveTroopList() : std::vector<NSpawnTroopData>{};
+    for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+        const std::vector<int> troops = waves[wave].TroopList();
+        NSession::sm_Session()->SetRandTroop(static_cast<int>(wave), troops.empty() ? 0 : troops.front());
+    }
+}
+
+// Puts the standing enemies down once their wave's battle has begun.
+void PutDownEnemies() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!battle || !enemy || battle->m_GameState != NGameState::NGameState_BattleBegin) {
+        return;
+    }
+    for (const auto& record : enemy->m_PlayerList) {
+        NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        if (unit && unit->m_PlayerState == NPlayer::NPlayerState::Enable) {
+            unit->m_Ability->SetHp(0);
+            unit->SetPlayerState(NPlayer::NPlayerState::Disable);
+        }
+    }
+}
+
+// True once the last wave's enemies stand and the player's troop is on the field.
+bool LastWaveStands(int lastWave, std::size_t waveSize) {
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    return enemy && deck && enemy->m_WaveIndex == lastWave && enemy->m_PlayerList.size() >= waveSize &&
+           !deck->m_PlayerList.empty();
+}
+
 void BM_StartThreeWaveStage(benchmark::State& state) {
     NDataManager* data = Prepare();
     const std::vector<Unit> units = StageUnits(*data);
-    const auto gapFrames = static_cast<std::int64_t>(kEnemyGap / eng::testing::kDefaultStep + 0.5f);
+    const int lastWave = static_cast<int>(units.back().wave);
+    const std::size_t waveSize = 5;
+    std::int64_t frames = 0;
+    bool reached = true;
     for (auto _ : state) {
+        PrepareAttempt(*data);
         LoadField();
-        std::vector<NPlayer*> spawned;
-        for (const Unit& unit : units) {
-            spawned.push_back(Build(unit));
-            eng::testing::RunFrames(unit.team == NTeamFlag::User ? 1 : gapFrames);
+        std::int64_t frame = 0;
+        for (; frame < 20000 && !LastWaveStands(lastWave, waveSize); ++frame) {
+            PutDownEnemies();
+            eng::testing::RunFrames(1);
         }
-        // Each wave falls before the next comes; the last one stays, as the stage start ends with it.
-        benchmark::DoNotOptimize(spawned.data());
+        reached = reached && frame < 20000;
+        frames = frame;
+    }
+    if (!reached) {
+        eng::Log::Error("BM_StartThreeWaveStage: the last wave never stood");
     }
     state.counters["units"] = static_cast<double>(units.size());
+    state.counters["frames"] = static_cast<double>(frames);
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_StartThreeWaveStage)->Unit(benchmark::kMillisecond);
