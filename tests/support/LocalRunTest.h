@@ -65,6 +65,20 @@ protected:
         ClientTest::SetUp();
     }
 
+    // The user id the last login was sent with.
+    std::string LoggedInSocialId() const {
+        std::string id;
+        for (const auto& request : m_Peers->Server().Requests()) {
+            const std::string key = "\"social_id\":\"";
+            const std::size_t at = request.json.find(key);
+            if (request.packet == "UserLogin" && at != std::string::npos) {
+                const std::size_t from = at + key.size();
+                id = request.json.substr(from, request.json.find('"', from) - from);
+            }
+        }
+        return id;
+    }
+
     std::filesystem::path m_Root;
     std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;
 };

@@ -68,16 +68,7 @@ protected:
 
     // The account as the stand-in keeps it, found by the id the last login was sent with.
     std::optional<testing_gameserver::AccountStore::Account> KeptAccount() const {
-        std::string id;
-        for (const auto& request : m_Peers->Server().Requests()) {
-            const std::string key = "\"social_id\":\"";
-            const std::size_t at = request.json.find(key);
-            if (request.packet == "UserLogin" && at != std::string::npos) {
-                const std::size_t from = at + key.size();
-                id = request.json.substr(from, request.json.find('"', from) - from);
-            }
-        }
-        return m_Peers->Server().FindAccount(id);
+        return m_Peers->Server().FindAccount(LoggedInSocialId());
     }
 
     std::vector<std::string> Posted(const std::string& packet) const {

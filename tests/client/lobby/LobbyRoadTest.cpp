@@ -55,19 +55,6 @@ protected:
         eng::testing::RunFrames(2);
         return walk.End();
     }
-    // The user id the last login was sent with.
-    std::string LoggedInSocialId() const {
-        std::string id;
-        for (const auto& request : m_Peers->Server().Requests()) {
-            const std::string key = "\"social_id\":\"";
-            const std::size_t at = request.json.find(key);
-            if (request.packet == "UserLogin" && at != std::string::npos) {
-                const std::size_t from = at + key.size();
-                id = request.json.substr(from, request.json.find('"', from) - from);
-            }
-        }
-        return id;
-    }
     static std::string Text(const eng::Ref<NTopMenuWealthInfo>& counter) {
         return counter && counter->m_lbValue ? counter->m_lbValue->Text() : std::string("(none)");
     }
