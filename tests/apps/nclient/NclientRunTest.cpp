@@ -260,6 +260,16 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
         EXPECT_TRUE(started.Says(line)) << line << "\n" << started.out;
     }
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
+
+    // The three-wave sample stage is played to its win.
+    const ProgramRun won = Walk({"--stage", "201001"});
+    EXPECT_EQ(won.exitCode, 0) << won.LastLine();
+    EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage 201001 won with 15 kills; gold ", 0), 0u)
+        << won.LastLine();
+    for (const char* line :
+         {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at", "enemy side: "}) {
+        EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
+    }
 }
 
 TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {
