@@ -129,11 +129,18 @@ void NLobbyManager::SetTopMenuGui(NTopMenu topMenu) {
 }
 
 void NLobbyManager::StartLobby() {
-    // Without an account there is nothing to set up. The tutorial progress list request is not in this
-    // client yet: the lobby goes on as its reply would, with the progress the account holds.
-    if (NUserInstance::sm_Instance) {
-        InitLobby();
+    // Without an account there is nothing to set up. The lobby needs the tutorial progress first: once it is
+    // held the lobby starts at once, else the progress list's answer starts it.
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return;
     }
+    NSession* session = NSession::sm_Session();
+    if (user->m_Tutolist || !session) {
+        InitLobby();
+        return;
+    }
+    session->StartTask(session->Process_TutorialList(), "Process_TutorialList");
 }
 
 void NLobbyManager::GoTo(NSceneStage stage) {

@@ -7,6 +7,9 @@
 #include "client/battle/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NPopupManager.h"
+#include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/NItemInven.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -17,6 +20,7 @@
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/shop/NShopInven.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -86,9 +90,14 @@ bool NRtLobbyManager::IsTutorialBlocking() const {
 void NRtLobbyManager::InitLobby() {
     NSession* session = NSession::sm_Session();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
-    // 1. The forced tutorial needs chapter 1's information first; its reply starts the lobby again.
-    if (user && user->IsForceTutorial() && user->Request_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy)) {
-        return;
+    // 1. The forced tutorial needs chapter 1's information and the achievements first; either reply starts
+    // the lobby again.
+    if (user && user->IsForceTutorial()) {
+        NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+        if (user->Request_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy) ||
+            (achievements && achievements->Request_AchieveList(true))) {
+            return;
+        }
     }
     const NSessionAction action = session ? session->SessionAction() : NSessionAction::SessionAction_None;
     // 2. An invasion target's lobby.
@@ -115,22 +124,40 @@ void NRtLobbyManager::InitLobby() {
     }
     // 4. The player's own lobby.
     EnterStage(NSceneStage::SceneStage_Lobby);
-    // 5. The whole hero collection, while it has not been loaded since the login.
+    // 5. The whole hero collection and the item list, while they have not been loaded since the login.
     if (session && NCardTroopInven::DirtyFlag()) {
         session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+    }
+    if (session && NItemInven::Instance().Dirty) {
+        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
     }
     // 7. The day's display information.
     SendDisplay();
     // 8. Lists that each model fetches only when it lacks them.
+    if (NAchieveInven* achievements = NAchieveInven::sm_Instance.Get()) {
+        achievements->Request_AchieveList(false);
+    }
     if (user) {
         user->RequestExistedCardList(false);
     }
+    if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+        collection->RequestCollectInfo(false);
+    }
+    NShopInven::Instance().Request_ShopInfo();
     NCardTroopInven::Request_TroopsDetailInfo(TroopType::Troop_Base);
+    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->ExistGuild()) {
+        guild->Start_Request_GuildWarSimpleInfo(false);
+        guild->Request_GuildSkillInfo(false, 0);
+    }
     // 9 to 11.
     SpawnMainTroops();
     RegistPopup();
     if (user) {
         user->ProcessTutorial();
+    }
+    // 12. The skill macros, once per login.
+    if (session && user && user->DirtySkillMacro()) {
+        session->StartTask(session->Process_SkillMacroInfo(), "Process_SkillMacroInfo");
     }
     // 13 to 15.
     if (!IsTutorialBlocking()) {
@@ -163,6 +190,7 @@ void NRtLobbyManager::SendDisplay() {
     }
     session->DirtyDisplay = false;
     session->StartTask(session->Process_NotifyDisplay(), "Process_NotifyDisplay");
+    session->StartTask(session->Process_EventDisplay(), "Process_EventDisplay");
 }
 
 bool NRtLobbyManager::IsDisplayDayChanged(eng::DateTime lastDisplay, eng::DateTime serverNow) {

@@ -5,6 +5,7 @@
 #include "client/net/NSession.h"
 #include "client/net/WebPacketChatGuildServerList.h"
 #include "client/net/WebPacketChatServerList.h"
+#include "client/net/WebPacketEventDisplay.h"
 #include "client/net/WebPacketGetSaveData.h"
 #include "client/net/WebPacketNotifyDisplay.h"
 #include "client/net/WebPacketPushEventCheck.h"
@@ -89,5 +90,17 @@ eng::Task NSession::Process_NotifyDisplay() {
                 session->DirtyDisplay = true;
             }
         });
+    co_return;
+}
+
+eng::Task NSession::Process_EventDisplay() {
+    auto packet = std::make_shared<WebPacket::EventDisplay>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        const auto& display = packet->RecvPacket().display;
+        if (sm_Session() && display) {
+            SetNoticeEventflag(display->IsEventDisplay);
+        }
+    });
     co_return;
 }

@@ -65,6 +65,19 @@ void NAchieveInven::Clear() {
     m_Achieves.clear();
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;
+    m_Dirty = true;
+}
+
+bool NAchieveInven::Request_AchieveList(bool bForeTuto) {
+    NSession* session = NSession::sm_Session();
+    const eng::DateTime today = NSession::ServerNow().Date();
+    if (!session || (!m_Dirty && m_LastListDate == today)) {
+        return false;
+    }
+    m_Dirty = false;
+    m_LastListDate = today;
+    session->StartTask(session->Process_AchieveList(bForeTuto), "Process_AchieveList");
+    return true;
 }
 
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {

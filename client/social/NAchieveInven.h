@@ -3,6 +3,7 @@
 #include "client/data/NAchieveDetailType.h"
 #include "client/social/AchievementParser.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <map>
@@ -43,8 +44,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Forgets every achievement's progress and both reward marks, for the next account.
+    // Forgets every achievement's progress and both reward marks, for the next account, whose list must be
+    // fetched.
     void Clear();
+
+    // Asks the server for the whole achievement state when the list is marked stale or was last fetched on
+    // an earlier server day; true when the request went out. With bForeTuto the answer sets the lobby up
+    // again, which waited for it.
+    bool Request_AchieveList(bool bForeTuto);
+    // The list is to be fetched again.
+    bool m_Dirty = true;
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
@@ -59,6 +68,8 @@ public:
 
 private:
     std::map<int, AchieveInstance> m_Achieves;
+    // The server day of the last list asked for.
+    eng::DateTime m_LastListDate = eng::DateTime::MinValue();
 };
 
 ENG_OPERATIONS(NAchieveInven)

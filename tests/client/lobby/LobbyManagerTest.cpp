@@ -43,6 +43,8 @@ protected:
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         // Past the forced tutorial, whose refreshes would come first.
         m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+        // The tutorial progress has arrived, so the scene start sets the lobby up at once.
+        m_User->m_Tutolist.emplace();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         m_Lobby = MakeScreen<NRtLobbyManager>();
         m_Lobby->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
