@@ -16,6 +16,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
 #include "client/shop/NShopInven.h"
@@ -166,7 +167,8 @@ void NSceneLobbyRootGui::UpdateNewMarks() {
 void NSceneLobbyRootGui::OnBattleNew() {
     if (eng::SceneObject* mark = m_objBattleNew.Get()) {
         const NUserInstance* user = NUserInstance::sm_Instance.Get();
-        mark->SetActive(user && user->ShowRaid());
+        const NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get();
+        mark->SetActive((user && user->ShowRaid()) || (roadTrial && roadTrial->NewRewardFlag));
     }
 }
 

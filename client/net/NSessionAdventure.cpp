@@ -12,6 +12,7 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
+#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NAdventureInven.h"
@@ -445,6 +446,10 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
         if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
             crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
             crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
+        }
+        // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+            lobby->InitLobby();
         }
     });
     co_return;

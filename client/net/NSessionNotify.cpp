@@ -1,7 +1,9 @@
 // The session-wide lists kept fresh after the login: chat servers, save data, push events and the lobby's
 // notification display.
 #include "client/guild/NGuildInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketChatGuildServerList.h"
 #include "client/net/WebPacketChatServerList.h"
@@ -82,6 +84,12 @@ eng::Task NSession::Process_NotifyDisplay() {
             }
             if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
                 guild->IsNew = reply.is_guild_new_mark;
+            }
+            if (NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get()) {
+                roadTrial->NewRewardFlag = reply.is_road_trail_reward;
+            }
+            if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+                lobby->UpdateNewMarks();
             }
         },
         [] {

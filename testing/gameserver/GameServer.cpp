@@ -168,6 +168,11 @@ void GameServer::SetReply(const std::string& packet, std::string json) {
     m_Impl->replies[packet] = std::move(json);
 }
 
+void GameServer::ClearReply(const std::string& packet) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->replies.erase(packet);
+}
+
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->faults[packet] = {fault, delayMs};

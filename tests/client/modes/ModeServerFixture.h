@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace modestest {
 
@@ -103,6 +104,20 @@ public:
     bool Run(eng::Task task) {
         m_Session->StartTask(std::move(task));
         return RunQueue();
+    }
+    // The last posted body of the packet holds each sent key ("key" alone names a member; a text with a
+    // quote is matched from the member's name on) and none of the absent members.
+    void ExpectBody(const std::string& packet, const std::vector<std::string>& sent,
+                    const std::vector<std::string>& absent) const {
+        const std::string body = LastPosted(packet);
+        for (const std::string& key : sent) {
+            EXPECT_NE(body.find(key.find('"') == std::string::npos ? "\"" + key + "\":" : "\"" + key),
+                      std::string::npos)
+                << key << " in " << body;
+        }
+        for (const std::string& key : absent) {
+            EXPECT_EQ(body.find("\"" + key + "\":"), std::string::npos) << key << " in " << body;
+        }
     }
     void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
     NGameManager* StartBattle(NGameMode mode) {
