@@ -13,6 +13,7 @@
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -162,6 +163,33 @@ TEST_F(LobbyTablesTest, AWaitingRoadTrialRewardLightsTheBattleMarkAndTheModeDial
         EXPECT_EQ(screen->m_objBattleNew->ActiveSelf(), c.battleMark) << c.raid << c.reward;
         EXPECT_EQ(dialog->m_objNewRoadTrial->ActiveSelf(), c.reward) << c.raid << c.reward;
     }
+}
+
+TEST_F(LobbyTablesTest, TheTopGridsButtonsFollowTheSessionsDisplayFlagsWhileTheScreenLives) {
+    auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    struct Case {
+        eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*button;
+        void (*set)(bool);
+    };
+    const Case cases[] = {
+        {&NSceneLobbyRootGui::m_EventBtn, &NSession::SetEventFlag},
+        {&NSceneLobbyRootGui::m_SurvayEventBtn, &NSession::SetSurvayEventflag},
+        {&NSceneLobbyRootGui::m_BtnSchool, &NSession::SetAdvSchoolflag},
+        {&NSceneLobbyRootGui::m_NoticeEventBtn, &NSession::SetNoticeEventflag},
+    };
+    for (const Case& c : cases) {
+        screen->*c.button = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Button"));
+        c.set(true);
+        EXPECT_TRUE((screen->*c.button)->ActiveSelf());
+        c.set(false);
+        EXPECT_FALSE((screen->*c.button)->ActiveSelf());
+    }
+    eng::SceneObject* kept = (screen->*cases[3].button).Get();
+    eng::World::DestroyImmediate(&screen->Owner());
+    // A closed screen hears nothing more.
+    NSession::SetNoticeEventflag(true);
+    EXPECT_FALSE(kept->ActiveSelf());
+    NSession::SetNoticeEventflag(false);
 }
 
 TEST_F(LobbyTablesTest, EventPagesOpenOnlyHttpsAddressesOfAllowedHosts) {
