@@ -21,6 +21,7 @@
 #include "client/modes/NInvadeInfoInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
@@ -301,9 +302,14 @@ void NLobbyManager::SpawnMainTroops() {
 void NLobbyManager::SpawnMainDeckForVisit(int deckNum) {
     DestroyMainTroops();
     deckNum = std::clamp(deckNum, 1, 3);
-    // The visited player's heroes come with the visit requests; until their store is in the client the
-    // visited lobby stands empty.
-    OnSpawnMainTroops(TroopType::Troop_Base, deckNum, {});
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    if (!visit) {
+        OnSpawnMainTroops(TroopType::Troop_Base, deckNum, {});
+        return;
+    }
+    const TroopType troopType = visit->GetTroopType();
+    OnSpawnMainTroops(troopType, deckNum,
+                      visit->TroopDic().GetDeckCardList(troopType, static_cast<NTroopsNo>(deckNum)));
 }
 
 void NLobbyManager::SpawnMainDeckForInvade(int deckNum) {

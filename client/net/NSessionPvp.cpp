@@ -10,6 +10,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketFriendlyMatch.h"
@@ -360,8 +361,19 @@ eng::Task NSession::Process_PvpHallOfFameRankUserInfo(std::shared_ptr<const NPvp
     auto packet = std::make_shared<WebPacket::PvpHallOfFameRankUserInfo>();
     packet->SendPacket().SeasonNumber = rank_info->SeasonNumber();
     packet->SendPacket().Rank = rank_info->rank();
-    packet->Send([packet] {
-        // The visit store that shows the player's troop comes with the visit screens; the visit starts.
+    packet->Send([packet, rank_info] {
+        const auto& reply = packet->RecvPacket();
+        if (NVisitInven* visit = NVisitInven::sm_Instance.Get()) {
+            NetFriendInfo player;
+            player.user_seq = std::to_string(rank_info->user_seq());
+            player.nick_name = rank_info->nick_name();
+            player.master_card_index = rank_info->master_card_index();
+            player.user_exp = reply.user_exp;
+            player.state = reply.state;
+            visit->FromMode = NVisitInven::From::PvpHOF;
+            visit->SetFriendInfo(player);
+            visit->SetTroop(TroopType::Troop_Pvp, reply.pvp_deck);
+        }
         NSession* session = NSession::Existing();
         if (!session) {
             return;

@@ -6,6 +6,7 @@
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NItemInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveInven.h"
@@ -28,6 +29,7 @@ public:
         m_Collection = stores->AddComponent<NCollectionInven>();
         m_Achievements = stores->AddComponent<NAchieveInven>();
         m_Guild = stores->AddComponent<NGuildInven>();
+        m_Visit = stores->AddComponent<NVisitInven>();
         NItemData sword;
         sword.m_ItemIndex = 501;
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword},
@@ -43,6 +45,7 @@ public:
     NCollectionInven* m_Collection = nullptr;
     NAchieveInven* m_Achievements = nullptr;
     NGuildInven* m_Guild = nullptr;
+    NVisitInven* m_Visit = nullptr;
 };
 
 struct Case {
@@ -201,6 +204,35 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
              EXPECT_EQ((*skills)[0].skillLevel, 2) << "the held record takes the answer's level";
              EXPECT_EQ((*skills)[1].skillSeq, 3u) << "a record absent from the answer stays";
              EXPECT_EQ((*skills)[2].skillSeq, 9u);
+         }},
+        {"a hall-of-fame player's troop goes to the visit store before the visit",
+         R"({"ret_code":0,"user_exp":900,"state":1,"pvp_deck":[{"card_seq":31,"card_index":10001,)"
+         R"("card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":1}]}]})",
+         [](LobbyFamiliesTest& t) {
+             NetHallOfFameInfo row;
+             row.user_seq = 4242;
+             row.nick_name = "Vega";
+             row.master_card_index = 10003;
+             row.season_number = 3;
+             row.rank = 70000;
+             return t.m_Session->Process_PvpHallOfFameRankUserInfo(std::make_shared<NPvpHofRankInfo>(row));
+         },
+         "PvpHallOfFameRankUserInfo",
+         {"SeasonNumber\":3", "Rank\":70000"},
+         {},
+         [](LobbyFamiliesTest& t) {
+             const NVisitInven& visit = *t.m_Visit;
+             EXPECT_EQ(visit.FromMode, NVisitInven::From::PvpHOF);
+             EXPECT_EQ(visit.m_FriendInfo.user_seq, "4242");
+             EXPECT_EQ(visit.m_FriendInfo.nick_name, "Vega");
+             EXPECT_EQ(visit.m_FriendInfo.master_card_index, 10003u);
+             EXPECT_EQ(visit.m_FriendInfo.user_exp, 900u);
+             EXPECT_EQ(visit.GetTroopType(), TroopType::Troop_Pvp);
+             const auto deck = visit.TroopDic().GetDeckCardList(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1);
+             ASSERT_EQ(deck.size(), 1u);
+             EXPECT_EQ(deck[0]->CardSeq(), 31u);
+             EXPECT_EQ(t.m_Session->SessionAction(), NSessionAction::SessionAction_Visit);
+             t.m_Session->SetSessionAction(NSessionAction::SessionAction_None);
          }},
         {"no finished skill sends no key",
          "",

@@ -12,6 +12,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "engine/core/SceneObject.h"
@@ -127,6 +128,37 @@ TEST_F(LobbyManagerTest, AVisitShowsTheVisitedLobbyWithoutPopupsOrDisplayRequest
     EXPECT_TRUE(Session().DirtyDisplay) << "no display request was sent";
     ASSERT_TRUE(NPanelTopMenu::sm_Instance);
     EXPECT_EQ(NPanelTopMenu::sm_Instance->MenuType(), NManagerBase::NTopMenu::TopMenu_None);
+}
+
+TEST_F(LobbyManagerTest, AVisitedLobbyShowsTheVisitedPlayersTroopFromTheVisitStore) {
+    auto* visit = eng::SceneObject::Create("Visit")->AddComponent<NVisitInven>();
+    std::vector<NetCardInfo> deck;
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        NetCardInfo& hero = deck.emplace_back(std::uint32_t{10001 + i});
+        hero.card_seq = 500 + i;
+        hero.card_troop_info = std::vector<NetCardTroopInfo>{
+            {TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(i + 1)}};
+    }
+    visit->SetTroop(TroopType::Troop_Pvp, deck);
+    Session().SetSessionAction(NSessionAction::SessionAction_Visit);
+    eng::testing::RunFrames(4);
+    EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_LobbyVisit);
+    EXPECT_EQ(Standing(), (std::vector<int>{10001, 10002, 0, 0, 0}));
+}
+
+TEST_F(LobbyManagerTest, TheVisitStoreKeepsOnlyARecordThatNamesAPlayer) {
+    auto* visit = eng::SceneObject::Create("Visit")->AddComponent<NVisitInven>();
+    struct Case {
+        const char* seq;
+        const char* kept;
+    };
+    const Case cases[] = {{"1001", "1001"}, {"", "1001"}, {"12a", "1001"}, {"77", "77"}};
+    for (const Case& c : cases) {
+        NetFriendInfo player;
+        player.user_seq = c.seq;
+        visit->SetFriendInfo(player);
+        EXPECT_EQ(visit->m_FriendInfo.user_seq, c.kept) << c.seq;
+    }
 }
 
 TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeftAndAsksForTheDisplay) {

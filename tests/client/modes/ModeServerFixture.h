@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NConfigManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
@@ -92,6 +93,10 @@ public:
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         Login();
         ASSERT_FALSE(m_Session->SessoinKey().empty());
+        // Past the forced tutorial with its progress held: a reply that leaves for the lobby finds it set up
+        // at once, without the tutorial's refreshes answering later.
+        m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+        m_User->m_Tutolist.emplace();
     }
     void TearDown() override {
         NCardTroopInven::Clear();

@@ -21,6 +21,7 @@
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSessionStores.h"
 #include "client/net/NSnapshotCodec.h"
 #include "client/net/NetSender.h"
@@ -158,6 +159,18 @@ const StoreRow kStoreRows[] = {
     {"NAdventureInven",
      [] { Store<NAdventureInven>("Adventure").SetEpicSpawnCharge(1, NLevelOfDifficulty::Easy, 30); },
      [] { return Store<NAdventureInven>("Adventure").GetEpicSpawnCharge(1, NLevelOfDifficulty::Easy) == 0; }},
+    {"NVisitInven",
+     [] {
+         NetFriendInfo player;
+         player.user_seq = "42";
+         NVisitInven& visit = Store<NVisitInven>("Visit");
+         visit.SetFriendInfo(player);
+         visit.FromMode = NVisitInven::From::PvpHOF;
+     },
+     [] {
+         const NVisitInven& visit = Store<NVisitInven>("Visit");
+         return visit.m_FriendInfo.user_seq.empty() && visit.FromMode == NVisitInven::From::Visit;
+     }},
 };
 
 // Puts one account's state into every store of the reset's list.
