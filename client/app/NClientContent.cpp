@@ -64,6 +64,7 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
@@ -226,6 +227,7 @@ void RegisterScenes() {
         login->AddComponent<NInfiniteInven>();
         login->AddComponent<NMercenaryInven>();
         login->AddComponent<NVisitInven>();
+        login->AddComponent<NChatManager>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

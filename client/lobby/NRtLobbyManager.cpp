@@ -21,7 +21,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveInven.h"
-#include "engine/core/Log.h"
+#include "client/social/NChatManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -275,8 +275,10 @@ void NRtLobbyManager::TryChatTooltip() {
     const int level = user->UserLevel();
     const int extra = level <= 15 ? eng::Random::Range(1, 10) : 0;
     const std::string tip = NUtil::Localize(ChatTipKey(level, a, b, c, extra));
-    // The tip goes to the chat store with the chat client; until then it is only written to the log.
-    eng::Log::Info(eng::TextFormat::Format("[ffdf3e]{0} {1}", "Tip!", tip));
+    auto line = std::make_shared<tsChatData>();
+    line->chat = eng::TextFormat::Format("[ffdf3e]{0} {1}", "Tip!", tip);
+    line->chat_type = static_cast<std::uint8_t>(NChatType::Tip);
+    NChatManager::Add_Chat(std::move(line), false);
 }
 
 void NRtLobbyManager::RegistPopup() {

@@ -15,6 +15,7 @@
 #include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
+#include "client/social/NChatManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -144,6 +145,16 @@ TEST_F(LobbyManagerTest, AVisitedLobbyShowsTheVisitedPlayersTroopFromTheVisitSto
     eng::testing::RunFrames(4);
     EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_LobbyVisit);
     EXPECT_EQ(Standing(), (std::vector<int>{10001, 10002, 0, 0, 0}));
+}
+
+TEST_F(LobbyManagerTest, AChatTipGoesToTheChatStoreAsATipLine) {
+    auto* chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+    eng::testing::RunFrames(1);
+    m_Lobby->TryChatTooltip();
+    const auto tips = chat->Tips();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->chat_type, static_cast<std::uint8_t>(NChatType::Tip));
+    EXPECT_EQ(tips[0]->chat.rfind("[ffdf3e]Tip! ", 0), 0u) << tips[0]->chat;
 }
 
 TEST_F(LobbyManagerTest, TheVisitStoreKeepsOnlyARecordThatNamesAPlayer) {

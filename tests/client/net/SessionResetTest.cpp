@@ -28,6 +28,7 @@
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/net/Http.h"
@@ -171,6 +172,13 @@ const StoreRow kStoreRows[] = {
          const NVisitInven& visit = Store<NVisitInven>("Visit");
          return visit.m_FriendInfo.user_seq.empty() && visit.FromMode == NVisitInven::From::Visit;
      }},
+    {"NChatManager",
+     [] {
+         auto line = std::make_shared<tsChatData>();
+         line->chat = "hello";
+         Store<NChatManager>("Chat").Add(line);
+     },
+     [] { return Store<NChatManager>("Chat").ChatDatas().empty(); }},
 };
 
 // Puts one account's state into every store of the reset's list.
