@@ -70,28 +70,7 @@ void NotifyFirstClear(const NStageData& row, NUserInstance& user) {
     if (opened != 0 && user.IsClearStage(NStageDepth::Adventure, row.m_StageIndex)) {
         notices->AddNotify(static_cast<NNotifyInven::NNotifyType>(opened), std::string());
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data || !user.IsClearAdventure(row.m_World, row.m_LevelOfDifficulty)) {
-        return;
-    }
-    auto world = data->FindWorldDataMap(static_cast<int>(row.m_World));
-    if (!world) {
-        return;
-    }
-    using T = NNotifyInven::NNotifyType;
-    switch (row.m_LevelOfDifficulty) {
-        case NLevelOfDifficulty::Easy:
-            notices->AddNotify(T::ClearAdv_Easy, world->GetWorldName());
-            break;
-        case NLevelOfDifficulty::Normal:
-            notices->AddNotify(T::ClearAdv_Normal, world->GetWorldName());
-            break;
-        case NLevelOfDifficulty::Epic:
-            notices->AddNotify(T::ClearAdv_Epic, world->GetWorldName());
-            break;
-        default:
-            break;
-    }
+    NModeReply::NotifyWorldClear(row);
 }
 
 // A first clear that opens a later chapter or difficulty moves the map there, unless its world is locked.
