@@ -1,5 +1,5 @@
-// Invasion answers that once misled the player: the start dialog a revenge opens, and the gold ore the mine
-// reports as gathered.
+// Invasion answers that once misled the player: the start dialog a revenge opens, the gold ore the mine
+// reports as gathered and the defence tools' placement.
 #include "client/app/NManagerBase.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NGuiBase.h"
@@ -54,6 +54,36 @@ TEST_F(InvadeMendsTest, TheGatheredTotalAddsTheGoldOreEachExtractionAskedToSpend
             m_Session->Process_InvadeResourceExtraction(1, c.toGold, c.toGoldBar, c.toMithril, c.toSeal)));
         EXPECT_EQ(m_Invade->m_TotalGatherGoldOreCount, c.spent) << c.toGold << "/" << c.toMithril;
         EXPECT_EQ(m_Invade->m_Gold_Ore, 5u);
+    }
+}
+
+TEST_F(InvadeMendsTest, EachPlacementChangeMovesOneToolInOneTroopsSlot) {
+    struct Step {
+        int tool;
+        NTroopsNo troop;
+        std::uint8_t slot;
+        std::vector<NetInvadeWeaponTroop> placed;
+    };
+    const auto T1 = NTroopsNo::TroopsNo_1;
+    const auto T2 = NTroopsNo::TroopsNo_2;
+    const Step steps[] = {
+        {5, T1, 1, {{5, 1, 1}}},
+        // The slot takes the new tool instead of holding two.
+        {6, T1, 1, {{6, 1, 1}}},
+        // A tool may stand in another troop too.
+        {6, T2, 1, {{6, 1, 1}, {6, 2, 1}}},
+        {6, T1, 0, {{6, 2, 1}}},
+        {-1, T2, 1, {}},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Run(m_Session->Process_InvadeWeaponTroopChange(step.tool, step.troop, step.slot)));
+        const auto& placed = m_Invade->WeaponTroopList;
+        ASSERT_EQ(placed.size(), step.placed.size()) << step.tool << "/" << static_cast<int>(step.troop);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].weapon_idx, step.placed[i].weapon_idx);
+            EXPECT_EQ(placed[i].troop_num, step.placed[i].troop_num);
+            EXPECT_EQ(placed[i].troop_slot, step.placed[i].troop_slot);
+        }
     }
 }
 
