@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInfo.h"
@@ -31,6 +32,7 @@
 #include "client/net/WebPacketPvpStartGame.h"
 #include "client/net/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/WebPacketPvpTierRank.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 
@@ -88,6 +90,23 @@ eng::Task SendRanking(NChallengeInven::RankingType type) {
     co_return;
 }
 
+// The platform's league achievements follow the league-battle achievement's progress, counted against the
+// steps of its table row.
+void UnlockLeagueAchievements() {
+    constexpr int kLeagueProgress = 20401;
+    constexpr int kLeagueRow = 40101;
+    NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* progress =
+        achieves ? achieves->FindAchieveInstances(kLeagueProgress) : nullptr;
+    if (!progress) {
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NAchieveData> row = data ? data->FindAchieveDataMap(kLeagueRow) : nullptr;
+    NAchieveInven::UnlockPlatformAchievements(NAchieveInven::ProgressTotal(*progress, row.get()),
+                                              {5, 15, 50, 100}, 0, "achievement.league");
+}
+
 }  // namespace
 
 eng::Task NSession::Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq) {
@@ -134,6 +153,7 @@ eng::Task NSession::Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq)
         if (stage) {
             stage->OnProcess_PvpStart();
         }
+        UnlockLeagueAchievements();
     });
     co_return;
 }

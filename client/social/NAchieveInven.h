@@ -6,9 +6,12 @@
 #include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct NAchieveData;
@@ -65,6 +68,19 @@ public:
     // condition. A step that reaches its goal becomes complete.
     void UpdateAchieveCondition(NAchieveDetailType type, const std::vector<AchieveCondition>& conditions);
     void UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition, std::uint32_t count);
+
+    // Where an achievement's progress stands over all its steps: the goals of the steps before the current
+    // one, read from the row (none summed without it; steps the row lacks are skipped), and the current
+    // count.
+    static std::uint64_t ProgressTotal(const AchieveInstance& instance, const NAchieveData* row);
+    // Unlocks the platform achievement that the build configuration names under that key, unless the
+    // platform does not know it or has it unlocked already.
+    static void UnlockPlatformAchievement(std::string_view key);
+    // Unlocks the platform achievements "key + threshold" in order while the total reaches threshold +
+    // margin.
+    static void UnlockPlatformAchievements(std::uint64_t total,
+                                           std::initializer_list<std::uint64_t> thresholds,
+                                           std::uint64_t margin, const std::string& key);
 
 private:
     std::map<int, AchieveInstance> m_Achieves;
