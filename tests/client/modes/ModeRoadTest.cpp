@@ -72,7 +72,7 @@ TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfte
     m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
     m_Session->SetToSubSceneStage(NSceneStage::SceneStage_None);
 
-    NGameManager* battle = StartBattle(NGameMode::Adventure);
+    const eng::Ref<NGameManager> battle(StartBattle(NGameMode::Adventure));
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
     ASSERT_TRUE(Run(m_Session->Process_AdventureClear(3.0f, NGameResult::CLEAR)));
     EXPECT_EQ(m_User->Gold(), gold);
@@ -81,10 +81,15 @@ TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfte
     // The player reads the box first; only the way out of the battle passes the lobby loading scene on to the
     // lobby (the earlier start's change to the battle may still be under way).
     EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_None);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
     NOkMessageBox::CloseMessageBox();
     eng::testing::RunFrames(5);
     EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
-    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
+    // The battle waits on until the way out takes it away with its scene.
+    if (const NGameManager* live = battle.Get()) {
+        EXPECT_EQ(live->GetGameState(), NGameState::NGameState_GameClearWait);
+    }
 }
 
 TEST_F(ModeRoadTest, ALostLeagueBattleEndsInTheClearStateWithTheHonourBeforeIt) {
