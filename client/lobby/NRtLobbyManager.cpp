@@ -22,6 +22,7 @@
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveInven.h"
 #include "client/social/NChatManager.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -79,6 +80,15 @@ void NRtLobbyManager::Start() {
         m_TopMenu = NTopMenu::TopMenu_AS_G_R_D;
     }
     NLobbyManager::Start();
+    if (eng::CutScene* intro = m_StartUpCutScene.Get()) {
+        intro->Play();
+        ReturnMainCameraPosition(0.0f);
+    }
+}
+
+bool NRtLobbyManager::IsStartUpCutScenePlaying() const {
+    const eng::CutScene* intro = m_StartUpCutScene.Get();
+    return intro && intro->State() == eng::CutSceneState::Playing;
 }
 
 bool NRtLobbyManager::IsTutorialBlocking() const {
@@ -205,7 +215,8 @@ bool NRtLobbyManager::IsDisplayDayChanged(eng::DateTime lastDisplay, eng::DateTi
 void NRtLobbyManager::Update() {
     NLobbyManager::Update();
     const float delta = eng::Time::DeltaTime();
-    if (m_ReturnMainCam) {
+    // The camera holds while the intro plays and returns once it has ended.
+    if (m_ReturnMainCam && !IsStartUpCutScenePlaying()) {
         m_ReturnMainCamTime -= delta;
         if (m_ReturnMainCamTime <= 0.0f) {
             m_ReturnMainCam = false;
@@ -395,6 +406,9 @@ void NRtLobbyManager::OnTouch_Player(NPlayer* player) {
 }
 
 eng::Task NRtLobbyManager::OnTouch_PlayerCo(eng::Ref<NPlayer> player) {
+    while (IsStartUpCutScenePlaying()) {
+        co_await eng::NextFrame{};
+    }
     if (!player) {
         co_return;
     }

@@ -16,6 +16,7 @@
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NChatManager.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -155,6 +156,24 @@ TEST_F(LobbyManagerTest, AChatTipGoesToTheChatStoreAsATipLine) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->chat_type, static_cast<std::uint8_t>(NChatType::Tip));
     EXPECT_EQ(tips[0]->chat.rfind("[ffdf3e]Tip! ", 0), 0u) << tips[0]->chat;
+}
+
+TEST_F(LobbyManagerTest, TheIntroPlaysAtTheStartAndTheCameraReturnsOnceItHasEnded) {
+    auto* intro = eng::SceneObject::Create("Intro")->AddComponent<eng::CutScene>();
+    ASSERT_TRUE(intro->SetDuration(0.5f));
+    m_Lobby->m_StartUpCutScene = eng::Ref<eng::CutScene>(intro);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(intro->State(), eng::CutSceneState::Playing);
+    EXPECT_TRUE(m_Lobby->m_ReturnMainCam) << "armed with no time left, held by the intro";
+    for (int frame = 0; frame < 600 && intro->State() == eng::CutSceneState::Playing; ++frame) {
+        eng::testing::RunFrames(1);
+        if (intro->State() == eng::CutSceneState::Playing) {
+            ASSERT_TRUE(m_Lobby->m_ReturnMainCam);
+        }
+    }
+    eng::testing::RunFrames(2);
+    EXPECT_NE(intro->State(), eng::CutSceneState::Playing);
+    EXPECT_FALSE(m_Lobby->m_ReturnMainCam);
 }
 
 TEST_F(LobbyManagerTest, TheVisitStoreKeepsOnlyARecordThatNamesAPlayer) {
