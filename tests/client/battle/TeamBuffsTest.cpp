@@ -80,7 +80,7 @@ protected:
         m_Guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
         m_Guilds->m_GuildSeq = 77;
         m_Guilds->SetMyGuildInst(std::make_shared<NGuildInstance>());
-        m_Guilds->GuildSkillInfo = {Skill(1, 2), Skill(2, 0)};
+        m_Guilds->SetGuildSkillInfo({Skill(1, 2), Skill(2, 0)});
         auto* league = eng::SceneObject::Create("League")->AddComponent<NChallengeInven>();
         NPvpEnemyInfo& enemy = league->PvpEnemyInfo();
         enemy.m_MasterCardInst = Hero(91, 331);
@@ -202,8 +202,11 @@ TEST_F(TeamBuffsTest, CastleHeroesTakeTheGateBuffsAtTheGatesLevel) {
     auto castle = std::make_shared<NGuildCastleInstance>();
     castle->m_CastleInfo.emplace().castle_gate_2_level = 4;
     castle->TroopDic.TroopJoin(m_OwnHero);
+    // A guild without researched skills.
+    m_Guilds->Clear();
+    m_Guilds->m_GuildSeq = 77;
+    m_Guilds->SetMyGuildInst(std::make_shared<NGuildInstance>());
     m_Guilds->MyGuildInst()->GuildCastleInst = castle;
-    m_Guilds->GuildSkillInfo.clear();
     struct Case {
         const char* name;
         bool war;
