@@ -9,6 +9,7 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -79,6 +80,8 @@ void BuildUnit(eng::SceneObject& root) {
     unit->m_Ability = ability;
     unit->m_SkillInven = skills;
     unit->m_Ai = ai;
+    // Trap units and skills play their cinematics through it.
+    unit->m_CineHandle = root.AddComponent<NCinemaHandle>();
     ability->m_Player = unit;
     ai->m_Player = unit;
     ai->m_Navi = navi;

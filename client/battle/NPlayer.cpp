@@ -7,6 +7,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
@@ -51,6 +52,9 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
     }
     if (!m_SkillInven) {
         m_SkillInven = Owner().GetComponent<NSkillInven>();
+    }
+    if (!m_CineHandle) {
+        m_CineHandle = Owner().GetComponent<NCinemaHandle>();
     }
     if (!model) {
         std::optional<NObjectTemplate> prefab;

@@ -140,6 +140,7 @@ TEST_F(BattleFieldTest, TheUnitTemplateLinksItsCompanionsAndItsAnimatorPlaysTheA
     ASSERT_TRUE(prefab);
     NPlayer* unit = prefab->Instantiate()->GetComponent<NPlayer>();
     ASSERT_TRUE(unit && unit->m_Ability && unit->m_SkillInven && unit->m_Ai && unit->m_Ai->m_Navi);
+    EXPECT_TRUE(unit->m_CineHandle) << "trap units and skills play their cinematics through it";
     EXPECT_EQ(unit->m_Ability->m_Player.Get(), unit);
     EXPECT_EQ(unit->Owner().Layer(), NBattleContent::kPlayerLayer);
     unit->SetTeamFlag(NTeamFlag::User);
