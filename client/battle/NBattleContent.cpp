@@ -3,6 +3,7 @@
 #include "client/app/NClientContent.h"
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -190,6 +191,7 @@ void NBattleContent::BuildField() {
 
     NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
     eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+    eng::SceneObject::Create("NCardEmotionManager")->AddComponent<NCardEmotionManager>();
     eng::SceneObject* deckObject = eng::SceneObject::Create("NDeckManager");
     MakeSpots(*deckObject->AddComponent<NDeckManager>(), *deckObject, kFieldWaves + 1, false);
     eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");

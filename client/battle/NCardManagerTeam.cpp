@@ -6,6 +6,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBuffInstance.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -578,8 +579,13 @@ void NCardManager::SetCineShow(bool show, const NPlayer* except) {
     });
 }
 
-void NCardManager::SetDeckEmotion(bool /*withVoice*/) {
-    // Emotions are felt only while an emotion manager exists, and no battle scene makes one yet.
+void NCardManager::SetDeckEmotion(bool withVoice) {
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    if (!emotions) {
+        return;
+    }
+    ForEachUnit(m_PlayerList,
+                [&](NPlayerStateInfo&, NPlayer& unit) { emotions->SetFeelEmotion(&unit, withVoice); });
 }
 
 void NCardManager::ClearUnMoveEnableState() {
@@ -975,8 +981,12 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
         return 0;
     }
     const bool fromReference = refPlayer && !deckPlayerList.empty();
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    // The partners' emotion depends on the deck, which the remembered scores do not know.
+    const bool feelsPartners = emotions && !deckPlayerList.empty();
+    const bool cacheable = !fromReference && !feelsPartners;
     std::string key;
-    if (!fromReference) {
+    if (cacheable) {
         SyncCacheWithTables();
         key = BattleAbilityKey(*cardInst, teamFlag, exceptAbility);
         if (auto cached = sm_BattleAbilityCache.find(key); cached != sm_BattleAbilityCache.end()) {
@@ -1002,6 +1012,10 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
         } else {
             ability->BuildAbility(copy.get());
         }
+    }
+    if (feelsPartners) {
+        emotions->FeelEmotion(dummy, NEmotion::PartnerIn, true, &deckPlayerList, false);
+        emotions->FlushEmotion();
     }
     int levelSum = 0;
     int ultimateCount = 0;
@@ -1057,7 +1071,7 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
     NCardData::ReturnDummyPlayer(dummy);
 
     const int result = eng::SaturateCast<int>(score);
-    if (!fromReference) {
+    if (cacheable) {
         if (sm_BattleAbilityCache.size() >= kBattleAbilityCacheMax) {
             sm_BattleAbilityCache.clear();
         }

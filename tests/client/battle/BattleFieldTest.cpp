@@ -1,6 +1,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -112,6 +113,7 @@ TEST_F(BattleFieldTest, TheFieldLaysTheSpotsOutForEachSideAndItsGround) {
     NDeckManager* deck = NDeckManager::sm_Instance.Get();
     NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
     ASSERT_TRUE(deck && enemies);
+    EXPECT_TRUE(NCardEmotionManager::sm_Instance) << "the heroes feel their partners joining";
     EXPECT_TRUE(eng::NavMesh::HasMesh());
     ASSERT_EQ(deck->m_SpawnSpotList.size(), static_cast<std::size_t>(NBattleContent::kFieldWaves + 1));
     ASSERT_EQ(enemies->m_SpawnSpotList.size(), static_cast<std::size_t>(NBattleContent::kFieldWaves));
