@@ -621,6 +621,12 @@ void NAbilityBase::ClearBuffInst(bool exceptClearable) {
 }
 
 void NAbilityBase::UpdateMove() {
+    // Nobody is pushed aside while an ultimate holds the field still: the push is dropped, not saved.
+    if (const NGameManager* manager = NGameManager::sm_GameManager.Get();
+        manager && manager->IsUltimatePlaying(nullptr)) {
+        DeltaX = DeltaY = DeltaZ = 0.0;
+        return;
+    }
     if (DeltaX == 0.0 && DeltaY == 0.0 && DeltaZ == 0.0) {
         return;
     }

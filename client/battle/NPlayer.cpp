@@ -11,6 +11,7 @@
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -176,8 +177,11 @@ void NPlayer::Update() {
     if (m_LifeTime <= 0.0f) {
         return;
     }
+    // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    if (manager && manager->GetGameState() != NGameState::NGameState_BattleBegin) {
+    if (NTutorialManagerGui::IsPlaying() ||
+        (manager && (manager->GetGameState() != NGameState::NGameState_BattleBegin ||
+                     manager->IsUltimatePlaying(nullptr)))) {
         return;
     }
     m_LifeTime -= eng::Time::DeltaTime();

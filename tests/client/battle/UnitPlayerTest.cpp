@@ -7,6 +7,7 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
@@ -269,6 +270,56 @@ TEST_F(UnitPlayerTest, GravityBringsAPlacedUnitDownAndARestingUnitStaysPut) {
     navi.NavPosition({-2.0f, 2.0f, -2.0f});
     eng::testing::RunFrames(30);
     EXPECT_EQ(unit->Owner().Position().y, 2.0f);
+}
+
+TEST_F(UnitPlayerTest, TheFieldHoldsStillWhileAnUltimatePlays) {
+    struct Case {
+        const char* name;
+        bool ultimate;
+        bool scenery;
+        bool lifeRuns;
+        bool falls;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"a fight without an ultimate", false, true, true, true, true},
+        {"an ultimate playing", true, true, false, false, false},
+        {"the scenery hidden", false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+        NPlayer* caster = MakeUnit({6, 0, 6});
+        NPlayer* summon = MakeUnit({-6, 0, 6});
+        NPlayer* faller = MakeUnit({0, 0, 0});
+        NPlayer* pushed = MakeUnit({-6, 0, -6});
+        eng::testing::RunFrames(1);
+        battle->m_GameState = NGameState::NGameState_BattleBegin;
+        battle->ShowStageProb(c.scenery);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = caster;
+        m_Deck->m_PlayerList.push_back(record);
+        if (c.ultimate) {
+            auto skill = std::make_shared<NSkillData>();
+            skill->m_SkillIndex = 900;
+            caster->m_Ai->m_UltimateSkillIndex = 900;
+            caster->m_Ai->m_ActiveSkillData = skill;
+            caster->m_Ai->AniState_Skill(5);
+        }
+        ASSERT_EQ(battle->IsUltimatePlaying(nullptr), c.ultimate) << c.name;
+        eng::Ref<NPlayer> summonRef = summon;
+        summon->SetLifeTime(0.5f);
+        faller->m_Ai->m_Navi->NavPosition({2.0f, 3.0f, 2.0f});
+        pushed->m_Ability->DeltaX = 1.0;
+        pushed->m_Ability->UpdateMove();
+        eng::testing::RunFrames(60);
+
+        EXPECT_EQ(!summonRef, c.lifeRuns) << c.name;
+        EXPECT_EQ(faller->Owner().Position().y < 0.1f, c.falls) << c.name;
+        EXPECT_EQ(pushed->Owner().Position().x > -5.5f, c.pushed) << c.name;
+        EXPECT_EQ(pushed->m_Ability->DeltaX, 0.0) << c.name << ": a held push is dropped, not kept";
+        TearDown();
+    }
 }
 
 }  // namespace
