@@ -68,12 +68,6 @@ bool PassesDeathFilter(const NPlayerStateInfo& record, bool olnyDeath, bool incl
     return olnyDeath ? record.m_Death : !record.m_Death;
 }
 
-// A gauge shows when asked, when its unit's may, and while the battle screen shows its game GUI.
-bool GaugeVisible(bool show, const NPlayerStateInfo& record) {
-    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
-    return show && record.m_ShowVitalGauge && (!root || root->ShowGameGui());
-}
-
 std::string_view GaugePath(const NPlayer& unit) {
     return unit.TeamFlag() == NTeamFlag::User ? kUserGaugePath : kEnemyGaugePath;
 }
@@ -544,7 +538,7 @@ void NCardManager::CreateDeckGauge(bool initActive, NPlayerStateInfo* playerStat
         gauge->SetAttachPlayer(unit);
         playerStateInfo->m_VitalGauge = eng::Ref<NVitalGauge>(gauge);
     }
-    object->SetActive(initActive && GaugeVisible(true, *playerStateInfo));
+    object->SetActive(initActive && playerStateInfo->IsGaugeVisible(true));
 }
 
 void NCardManager::CreateDeckGauge(bool initActive) {
@@ -585,14 +579,14 @@ void NCardManager::ShowDeckGauge(bool show) {
                     record->m_VitalGauge = eng::Ref<NVitalGauge>(added);
                     // The new gauge keeps the template's shown state, but never shows for a unit whose
                     // gauge may not show or while the screen hides its game GUI.
-                    if (!GaugeVisible(true, *record)) {
+                    if (!record->IsGaugeVisible(true)) {
                         added->Owner().SetActive(false);
                     }
                 }
             }
         } else if (gauge) {
             if (show != gauge->Owner().ActiveSelf()) {
-                gauge->Owner().SetActive(GaugeVisible(show, *record));
+                gauge->Owner().SetActive(record->IsGaugeVisible(show));
             }
             gauge->ShowVitalGauge(show);
         }

@@ -371,6 +371,49 @@ TEST_F(GaugeTest, AGaugeShowsOnlyWhenAskedAllowedAndTheGameGuiIsShown) {
     }
 }
 
+TEST_F(GaugeTest, AUnitsGaugeFollowsItsObjectAndModelByTheVisibilityRule) {
+    auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneGameRootGui>();
+    struct Case {
+        const char* name;
+        bool viaModel;  // ShowPlayerModel, else SetObjActivePlayer
+        bool show;
+        bool showVital, showGameGui;
+        bool enabled;
+        bool gaugeBefore, gaugeAfter;
+    };
+    const Case cases[] = {
+        {"object hidden", false, false, true, true, true, true, false},
+        {"object shown", false, true, true, true, true, false, true},
+        {"object shown while the game GUI is hidden", false, true, true, false, true, false, false},
+        {"object shown for a unit whose gauge may not show", false, true, false, true, true, false, false},
+        {"object of a fallen unit", false, false, true, true, false, true, true},
+        {"model hidden", true, false, true, true, true, true, false},
+        {"model shown", true, true, true, true, true, false, true},
+        {"model of a fallen unit shown", true, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        NPlayer* unit = Spawn(Hero(103, 1, 1));
+        NPlayerStateInfo& record = Record(unit);
+        record.m_ShowVitalGauge = true;
+        m_Side->CreateDeckGauge(true, &record);
+        ASSERT_TRUE(record.m_VitalGauge) << c.name;
+        eng::SceneObject& gauge = record.m_VitalGauge->Owner();
+        gauge.SetActive(c.gaugeBefore);
+        unit->Owner().SetActive(!c.show);
+        record.m_ShowVitalGauge = c.showVital;
+        root->m_ShowGameGui = c.showGameGui;
+        unit->m_PlayerState = c.enabled ? NPlayer::NPlayerState::Enable : NPlayer::NPlayerState::Disable;
+        if (c.viaModel) {
+            record.ShowPlayerModel(c.show);
+            EXPECT_EQ(unit->RenderModel(), c.show) << c.name;
+        } else {
+            record.SetObjActivePlayer(c.show);
+            EXPECT_EQ(unit->Owner().ActiveSelf(), c.show) << c.name;
+        }
+        EXPECT_EQ(gauge.ActiveSelf(), c.gaugeAfter) << c.name;
+    }
+}
+
 TEST_F(GaugeTest, AFallenUnitsGaugeIsOnlyHidden) {
     NPlayer* unit = Spawn(Hero(103, 1, 1));
     NPlayerStateInfo& record = Record(unit);
