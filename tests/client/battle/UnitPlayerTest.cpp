@@ -7,9 +7,12 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -220,6 +223,38 @@ TEST_F(UnitPlayerTest, TheAiWalksToAPoseAndStandsThereFacingItsWay) {
         if (c.state == NAiState::AiState_Sync) {
             EXPECT_GT(std::abs(eng::Quaternion::Dot(unit->Owner().Rotation(), facing)), 0.999f);
         }
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
+}
+
+TEST_F(UnitPlayerTest, TheSyncPlaysItsCinematicOnArrivalAndTheStopEndsIt) {
+    eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    NObjectTemplate::Register("bundle/shape/cine/sync.prefab", "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::CutScene>()->SetDuration(30.0f);
+    });
+    struct Case {
+        const char* path;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"bundle/shape/cine/sync.prefab", true}, {"../bundle/shape/cine/sync.prefab", false}, {"", false}};
+    for (const Case& c : cases) {
+        NPlayer* unit = MakeUnit({-2, 0, 0});
+        NAiBase& ai = *unit->m_Ai;
+        ASSERT_TRUE(unit->m_CineHandle) << c.path;
+        eng::testing::RunFrames(1);
+        ai.SetAiState_Sync({2.0f, 0.0f, 0.0f}, eng::Quaternion::Identity(), c.path);
+        EXPECT_FALSE(unit->m_CineHandle->IsPlayingCine()) << c.path << ": not before the pose is reached";
+        ASSERT_TRUE(eng::testing::RunUntil(
+            [&] {
+                ai.UpdateAi();
+                return ai.AiState() == NAiState::AiState_None;
+            },
+            1200))
+            << c.path;
+        EXPECT_EQ(unit->m_CineHandle->IsPlayingCine(), c.plays) << c.path;
+        ai.SyncStop();
+        EXPECT_FALSE(unit->m_CineHandle->IsPlayingCine()) << c.path;
         eng::World::DestroyImmediate(&unit->Owner());
     }
 }
