@@ -988,10 +988,6 @@ NCardManager::RecordPtr FindRecord(const NCardManager::RecordList& records, Matc
     return nullptr;
 }
 
-NPlayer* UnitOfFound(const NCardManager::RecordPtr& record) {
-    return record ? record->m_Player.Get() : nullptr;
-}
-
 }  // namespace
 
 NPlayerStateInfo* NCardManager::FindPlayerStateInfo(std::uint64_t seq) const {
@@ -1005,14 +1001,14 @@ NPlayer* NCardManager::FindPlayer(std::uint64_t seq) const {
 }
 
 NPlayer* NCardManager::FindPlayerByDeckSlot(std::uint8_t deckSlot) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [deckSlot](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [deckSlot](const NPlayer& unit) {
         return unit.CardInst()->GetDeckSlotPos(TroopType::Troop_Base) == deckSlot;
     }));
 }
 
 NPlayer* NCardManager::FindPlayerByDeckSlot(TroopType troop_type, NTroopsNo troopsNo,
                                             std::uint8_t deckSlot) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [=](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [=](const NPlayer& unit) {
         return unit.CardInst()->GetDeckSlotPos(troop_type, troopsNo) == deckSlot;
     }));
 }
@@ -1035,14 +1031,14 @@ NPlayerStateInfo* NCardManager::FindPlayerStateInfoByPlayer(const NPlayer* nPlay
 }
 
 NPlayer* NCardManager::FindPlayerByCardIndex(int CardIndex) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [CardIndex](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [CardIndex](const NPlayer& unit) {
         const auto& row = unit.CardInst()->CardData();
         return row && row->m_CardIndex == CardIndex;
     }));
 }
 
 NPlayer* NCardManager::FindPlayerByCardGroup(int cardGroup) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [cardGroup](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [cardGroup](const NPlayer& unit) {
         const auto& row = unit.CardInst()->CardData();
         return row && row->m_CardGroup == cardGroup;
     }));

@@ -343,7 +343,13 @@ TEST_F(GaugeTest, AGaugeIsMadeUnderTheBattleGuiCameraAndReplacedWhenMadeAgain) {
     eng::testing::RunFrames(1);
     EXPECT_FALSE(first);
     ASSERT_TRUE(Record(unit).m_VitalGauge);
-    EXPECT_EQ(m_UiCam->ChildCount(), 1);
+    // Only gauges count: the battle's loading overlay also opens under this camera once its template is
+    // known.
+    int gauges = 0;
+    for (int i = 0; i < m_UiCam->ChildCount(); ++i) {
+        gauges += m_UiCam->GetChild(i)->GetComponent<NVitalGauge>() ? 1 : 0;
+    }
+    EXPECT_EQ(gauges, 1);
 
     m_Side->CreateDeckGauge(true, &Record(enemy));
     EXPECT_EQ(Record(enemy).m_VitalGauge->Owner().Name(), "NEnemyVitalGaugePreFab");

@@ -2,6 +2,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
 
@@ -242,6 +243,9 @@ TEST_F(EnemyGoalTest, DeathTempleOpensTheIntervalPanelBetweenWaves) {
 
 // Without the panel nothing would lead the run on: the wave ends instead of standing in the battle.
 TEST_F(EnemyGoalTest, MissingIntervalPanelEndsTheWave) {
+    // Another test may have registered the panel in this process.
+    eng::Templates::Unregister(NPanelSurvivalIntervalGui::kPath);
+    AssetLoader::ClearCaching(true);
     SetUpGoal(NWavePurpose::Eliminate, 0, 0);
     SetMode(NGameMode::DeathTemple);
     m_Enemy->m_WaveIndex = 3;
