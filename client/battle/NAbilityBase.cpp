@@ -20,6 +20,7 @@
 #include "client/data/NSuccessorData.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/net/NSession.h"
 
@@ -447,6 +448,7 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
     NCardManager::SetAccountSkill(unit);
     NCardManager::SetGuildSkill(unit);
     NCardManager::SetCostumeBuff(unit);
+    BuildMonsterMarker();
     const NCardInstance::SkillSlots& slots = CardInst->SkillInstList();
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         const std::shared_ptr<NSkillInstance>& skill = slots[slot];
@@ -466,6 +468,57 @@ void NAbilityBase::BuildAbility(const NCardInstance* CardInst) {
         }
         AddBuffInstance(unit, nullptr, std::move(self), skill, nullptr, {0.0f, 0.0f, 0.0f}, false, true);
     }
+}
+
+void NAbilityBase::BuildMonsterMarker() {
+    using Troops = NConstantsCS::Troops;
+    const NCardInstance* card = Card();
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    if (!card || NCardTroopInven::TroopDic().FindCardInst(card->CardSeq()) || !manager) {
+        return;
+    }
+    switch (manager->GetGameMode()) {
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon:
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+        case NGameMode::DeathTemple:
+        case NGameMode::DailyDungeon:
+        case NGameMode::Raid:
+        case NGameMode::Story:
+            break;
+        default:
+            return;
+    }
+    const NCardData* row = card->CardData().get();
+    int marker = 0;
+    switch (manager->GetClassPlayer(m_Player.Get())) {
+        case Troops::Mob_Class_Normal: {
+            const NJobType job = row ? row->m_JobType : NJobType::None;
+            marker = job == NJobType::Warrior  ? 82001
+                     : job == NJobType::Mage   ? 84001
+                     : job == NJobType::Hunter ? 83001
+                                               : 0;
+            break;
+        }
+        case Troops::Mob_Class_MidBoss:
+            marker = 86001;
+            break;
+        case Troops::Mob_Class_Boss:
+            marker = 85001;
+            break;
+        case Troops::Mob_Class_Raid:
+            marker = 81001;
+            break;
+        default:
+            break;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (marker == 0 || !data) {
+        return;
+    }
+    AddBuffInstance(m_Player.Get(), nullptr, data->FindBuffData(marker), nullptr, nullptr, {0.0f, 0.0f, 0.0f},
+                    false, true);
 }
 
 void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
@@ -621,6 +674,12 @@ void NAbilityBase::ClearBuffInst(bool exceptClearable) {
 }
 
 void NAbilityBase::UpdateMove() {
+    // Nobody is pushed aside while an ultimate holds the field still: the push is dropped, not saved.
+    if (const NGameManager* manager = NGameManager::sm_GameManager.Get();
+        manager && manager->IsUltimatePlaying(nullptr)) {
+        DeltaX = DeltaY = DeltaZ = 0.0;
+        return;
+    }
     if (DeltaX == 0.0 && DeltaY == 0.0 && DeltaZ == 0.0) {
         return;
     }

@@ -109,6 +109,9 @@ public:
 
     // The buffs of the hero's equipped items.
     void BuildBuffByEquip(const NCardInstance* CardInst);
+    // The role marker of a monster of the game's own stages: its buff by its class in the wave (and, for a
+    // plain monster, its job); none for the player's own heroes and outside those modes.
+    void BuildMonsterMarker();
 
     // Buff removal: the clear family queues buffs, FlushBuffInst ends them now. A buff is ended once,
     // however often it is queued. Ending a buff may kill units, so callers walk a copy of their unit list.

@@ -3,6 +3,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
@@ -139,6 +140,7 @@ void NAiBase::UpdateAi_Sync() {
         m_Navi->Stop();
     }
     Owner().SetRotation(m_TarMoveRot);
+    SyncPlay(m_SyncPath);
     SetAiState_None();
 }
 
@@ -207,15 +209,28 @@ bool NAiBase::IsNavActive() const {
 
 void NAiBase::BackUpRecoverTransform() {}
 
+void NAiBase::SyncPlay(std::string_view syncPath) {
+    if (NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr; cine && !syncPath.empty()) {
+        cine->PlayCine(syncPath, eng::Vector3{1.0f, 1.0f, 1.0f}, 1.0f, true, false);
+    }
+}
+
 void NAiBase::SyncStop() {
     if (!m_Player) {
         return;
+    }
+    if (NCinemaHandle* cine = m_Player->m_CineHandle.Get()) {
+        cine->StopCine();
     }
     AniState_Skill(0);
     PlayAniState("idle", 0, 0.0f);
 }
 
 void NAiBase::StopSkillSync() {
+    if (NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
+        cine && cine->IsPlayingCine()) {
+        cine->StopCine();
+    }
     AniState_Skill(0);
     PlayAniState("idle", 0, 0.0f);
 }
@@ -233,7 +248,10 @@ bool NAiBase::IsRunning() const {
 }
 
 bool NAiBase::IsUltimateSkillSync() const {
-    return m_ActiveSkillData && IsUltimateSkill(*m_ActiveSkillData) && IsSkillSync();
+    // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended.
+    const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
+    return m_ActiveSkillData && IsUltimateSkill(*m_ActiveSkillData) &&
+           (IsSkillSync() || (cine && cine->IsPlayingCine()));
 }
 
 bool NAiBase::IsActiveSkillSync() const {

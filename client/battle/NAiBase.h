@@ -81,6 +81,8 @@ public:
     virtual void ReserveCancel(const NSkillData& /*skill*/) {}
     virtual void BackUpRecoverTransform();
     virtual void SetTurnQueueProcTime(float activeTime) { m_TurnQueueProcTime = activeTime; }
+    // Plays the cinematic at the path on the unit (through its cinema handle), on game time.
+    void SyncPlay(std::string_view syncPath);
     void SyncStop();
     void StopSkillSync();
     // A skill or social animation is playing.

@@ -3,6 +3,7 @@
 #include "client/app/NClientContent.h"
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -10,6 +11,7 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
@@ -85,6 +87,8 @@ void BuildUnit(eng::SceneObject& root) {
     unit->m_Ability = ability;
     unit->m_SkillInven = skills;
     unit->m_Ai = ai;
+    // Trap units and skills play their cinematics through it.
+    unit->m_CineHandle = root.AddComponent<NCinemaHandle>();
     ability->m_Player = unit;
     ai->m_Player = unit;
     ai->m_Navi = navi;
@@ -198,6 +202,7 @@ void NBattleContent::BuildField() {
     battle->m_SessionPath = NClientContent::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
+    eng::SceneObject::Create("NCardEmotionManager")->AddComponent<NCardEmotionManager>();
     eng::SceneObject* deckObject = eng::SceneObject::Create("NDeckManager");
     MakeSpots(*deckObject->AddComponent<NRealTurnDeckManager>(), *deckObject, kFieldWaves + 1, false);
     eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");

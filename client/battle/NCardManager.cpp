@@ -68,12 +68,6 @@ bool PassesDeathFilter(const NPlayerStateInfo& record, bool olnyDeath, bool incl
     return olnyDeath ? record.m_Death : !record.m_Death;
 }
 
-// A gauge shows when asked, when its unit's may, and while the battle screen shows its game GUI.
-bool GaugeVisible(bool show, const NPlayerStateInfo& record) {
-    const NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get();
-    return show && record.m_ShowVitalGauge && (!root || root->ShowGameGui());
-}
-
 std::string_view GaugePath(const NPlayer& unit) {
     return unit.TeamFlag() == NTeamFlag::User ? kUserGaugePath : kEnemyGaugePath;
 }
@@ -544,7 +538,7 @@ void NCardManager::CreateDeckGauge(bool initActive, NPlayerStateInfo* playerStat
         gauge->SetAttachPlayer(unit);
         playerStateInfo->m_VitalGauge = eng::Ref<NVitalGauge>(gauge);
     }
-    object->SetActive(initActive && GaugeVisible(true, *playerStateInfo));
+    object->SetActive(initActive && playerStateInfo->IsGaugeVisible(true));
 }
 
 void NCardManager::CreateDeckGauge(bool initActive) {
@@ -585,14 +579,14 @@ void NCardManager::ShowDeckGauge(bool show) {
                     record->m_VitalGauge = eng::Ref<NVitalGauge>(added);
                     // The new gauge keeps the template's shown state, but never shows for a unit whose
                     // gauge may not show or while the screen hides its game GUI.
-                    if (!GaugeVisible(true, *record)) {
+                    if (!record->IsGaugeVisible(true)) {
                         added->Owner().SetActive(false);
                     }
                 }
             }
         } else if (gauge) {
             if (show != gauge->Owner().ActiveSelf()) {
-                gauge->Owner().SetActive(GaugeVisible(show, *record));
+                gauge->Owner().SetActive(record->IsGaugeVisible(show));
             }
             gauge->ShowVitalGauge(show);
         }
@@ -994,10 +988,6 @@ NCardManager::RecordPtr FindRecord(const NCardManager::RecordList& records, Matc
     return nullptr;
 }
 
-NPlayer* UnitOfFound(const NCardManager::RecordPtr& record) {
-    return record ? record->m_Player.Get() : nullptr;
-}
-
 }  // namespace
 
 NPlayerStateInfo* NCardManager::FindPlayerStateInfo(std::uint64_t seq) const {
@@ -1011,14 +1001,14 @@ NPlayer* NCardManager::FindPlayer(std::uint64_t seq) const {
 }
 
 NPlayer* NCardManager::FindPlayerByDeckSlot(std::uint8_t deckSlot) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [deckSlot](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [deckSlot](const NPlayer& unit) {
         return unit.CardInst()->GetDeckSlotPos(TroopType::Troop_Base) == deckSlot;
     }));
 }
 
 NPlayer* NCardManager::FindPlayerByDeckSlot(TroopType troop_type, NTroopsNo troopsNo,
                                             std::uint8_t deckSlot) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [=](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [=](const NPlayer& unit) {
         return unit.CardInst()->GetDeckSlotPos(troop_type, troopsNo) == deckSlot;
     }));
 }
@@ -1041,14 +1031,14 @@ NPlayerStateInfo* NCardManager::FindPlayerStateInfoByPlayer(const NPlayer* nPlay
 }
 
 NPlayer* NCardManager::FindPlayerByCardIndex(int CardIndex) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [CardIndex](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [CardIndex](const NPlayer& unit) {
         const auto& row = unit.CardInst()->CardData();
         return row && row->m_CardIndex == CardIndex;
     }));
 }
 
 NPlayer* NCardManager::FindPlayerByCardGroup(int cardGroup) const {
-    return UnitOfFound(FindRecord(m_PlayerList, [cardGroup](const NPlayer& unit) {
+    return UnitOf(FindRecord(m_PlayerList, [cardGroup](const NPlayer& unit) {
         const auto& row = unit.CardInst()->CardData();
         return row && row->m_CardGroup == cardGroup;
     }));

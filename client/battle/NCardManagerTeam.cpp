@@ -6,6 +6,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBuffInstance.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -13,6 +14,8 @@
 #include "client/battle/NSkillInstance.h"
 #include "client/battle/NSkillInven.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
@@ -169,19 +172,6 @@ NRoadTrialMatchInfo* RoadTrialEnemy() {
     return trial ? trial->RoadTrialMatchInfo.get() : nullptr;
 }
 
-// The invasion base being fought: the revenge target in revenge state, else the one found.
-NInvadeInfoInstance* InvadeFought(const NInvadeInven& invade) {
-    return (invade.IsRevengeState ? invade.InvadeRevengeInfo : invade.InvadeTargetInfo).get();
-}
-
-// The base's formation of troop 1, 2 or 3; FormationType_32 when it has none or for another troop.
-NFormationType InvadeFormation(const NInvadeInfoInstance& target, int troopNo) {
-    const NFormationType formations[] = {target.m_Fmt_1, target.m_Fmt_2, target.m_Fmt_3};
-    const NFormationType formation =
-        troopNo >= 1 && troopNo <= 3 ? formations[troopNo - 1] : NFormationType::FormationType_None;
-    return formation == NFormationType::FormationType_None ? NFormationType::FormationType_32 : formation;
-}
-
 NInvadeInfoInstance* InvadeTarget() {
     NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
     return invade ? invade->InvadeTargetInfo.get() : nullptr;
@@ -332,9 +322,9 @@ std::optional<FormationPlace> PlaceByBattle(const NPlayer& unit, const NCardInst
         case NGameMode::Invade: {
             NInvadeInven* invade = NInvadeInven::sm_Instance.Get();
             NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
-            NInvadeInfoInstance* target = invade ? InvadeFought(*invade) : nullptr;
+            NInvadeInfoInstance* target = invade ? invade->FindInvadeInfo() : nullptr;
             if (target && enemies) {
-                place.formation = InvadeFormation(*target, enemies->m_WaveIndex + 1);
+                place.formation = target->GetFormation(enemies->m_WaveIndex + 1);
                 place.level = target->GetFormationLevel(place.formation);
             }
             break;
@@ -550,10 +540,12 @@ void NCardManager::ClearUltimate() {
 }
 
 void NCardManager::ClearLoopSkill() {
-    // A unit whose animation left its skill's motion is stopped; one still in it, or without a skill, goes
-    // on. The looping-cinematic rule joins this once units carry their cinema handle.
-    ForEachAi(m_PlayerList, [](NPlayer&, NAiBase& ai) {
-        if (ai.m_ActiveSkillData && ai.AniState_Integer("skill_Idx") != ai.m_ActiveSkillData->m_Mecanim0) {
+    // A looping cinematic never ends on its own, and a unit whose animation left its skill's motion would
+    // hold its skill for ever; one still in its motion, or without a skill, goes on.
+    ForEachAi(m_PlayerList, [](NPlayer& unit, NAiBase& ai) {
+        const bool looping = unit.m_CineHandle && unit.m_CineHandle->IsLoopCine();
+        if (looping ||
+            (ai.m_ActiveSkillData && ai.AniState_Integer("skill_Idx") != ai.m_ActiveSkillData->m_Mecanim0)) {
             ai.StopSkillSync();
         }
     });
@@ -573,12 +565,27 @@ void NCardManager::SetCollider(bool collide) {
     });
 }
 
-void NCardManager::SetCineShow(bool /*show*/, const NPlayer* /*except*/) {
-    // Only units with a cinema handle take part, and no unit is built with one yet.
+void NCardManager::SetCineShow(bool show, const NPlayer* except) {
+    ForEachUnit(m_PlayerList, [&](NPlayerStateInfo&, NPlayer& unit) {
+        NCinemaHandle* cine = unit.m_CineHandle.Get();
+        if (&unit == except || !cine) {
+            return;
+        }
+        // Another ultimate playing at the same moment keeps its own cinematic in view.
+        if (!show && unit.m_Ai && unit.m_Ai->IsUltimateSkillSync()) {
+            return;
+        }
+        cine->ShowCine(show);
+    });
 }
 
-void NCardManager::SetDeckEmotion(bool /*withVoice*/) {
-    // Emotions are felt only while an emotion manager exists, and no battle scene makes one yet.
+void NCardManager::SetDeckEmotion(bool withVoice) {
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    if (!emotions) {
+        return;
+    }
+    ForEachUnit(m_PlayerList,
+                [&](NPlayerStateInfo&, NPlayer& unit) { emotions->SetFeelEmotion(&unit, withVoice); });
 }
 
 void NCardManager::ClearUnMoveEnableState() {
@@ -734,6 +741,12 @@ eng::Task NCardManager::RebirthDeckCo() {
             GiveBuff(*unit, revival, nullptr);
         }
         co_await eng::Seconds(0.5f);
+    }
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->ShowGameGuiGroup(true);
+        screen->ShowTactical(true);
+        screen->ShowDeckInfo(true);
+        screen->ShowDeckGauge(true);
     }
     if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
         deck->ClearAiAndUltimate(false);
@@ -968,8 +981,12 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
         return 0;
     }
     const bool fromReference = refPlayer && !deckPlayerList.empty();
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    // The partners' emotion depends on the deck, which the remembered scores do not know.
+    const bool feelsPartners = emotions && !deckPlayerList.empty();
+    const bool cacheable = !fromReference && !feelsPartners;
     std::string key;
-    if (!fromReference) {
+    if (cacheable) {
         SyncCacheWithTables();
         key = BattleAbilityKey(*cardInst, teamFlag, exceptAbility);
         if (auto cached = sm_BattleAbilityCache.find(key); cached != sm_BattleAbilityCache.end()) {
@@ -995,6 +1012,10 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
         } else {
             ability->BuildAbility(copy.get());
         }
+    }
+    if (feelsPartners) {
+        emotions->FeelEmotion(dummy, NEmotion::PartnerIn, true, &deckPlayerList, false);
+        emotions->FlushEmotion();
     }
     int levelSum = 0;
     int ultimateCount = 0;
@@ -1050,7 +1071,7 @@ int NCardManager::GetCardBattleAbility(const NCardInstance* cardInst, NPlayer* r
     NCardData::ReturnDummyPlayer(dummy);
 
     const int result = eng::SaturateCast<int>(score);
-    if (!fromReference) {
+    if (cacheable) {
         if (sm_BattleAbilityCache.size() >= kBattleAbilityCacheMax) {
             sm_BattleAbilityCache.clear();
         }

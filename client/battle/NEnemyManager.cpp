@@ -12,6 +12,7 @@
 #include "client/battle/NSkillInstance.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
@@ -40,6 +41,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene3d/CameraPathAnimator.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -742,8 +744,9 @@ void NEnemyManager::StartNextSubWaveAfterWait(const NSpawnTroopData* waveRow) {
     if (!TryStage()) {
         return;
     }
-    // The scene's wait before a survival sub-wave; the battle field's own setting is 1 s.
-    const float wait = 1.0f;
+    // The scene's wait before a survival sub-wave; 1 s on a field without the real-time battle manager.
+    const NRealTurnGameManager* realTime = NRealTurnGameManager::sm_RtInstance.Get();
+    const float wait = realTime ? realTime->m_WaveWaitTime : 1.0f;
     const NGameManager* battle = BattleManager();
     if (battle && battle->GetGameMode() == NGameMode::DeathTemple) {
         m_SpawnPending = true;
@@ -1109,6 +1112,15 @@ eng::Task NEnemyManager::SpawnTrapCo() {
 eng::Task NEnemyManager::TrapSocialCo(NPlayer* nPlayer, int social) {
     eng::Ref<NPlayer> unit(nPlayer);
     co_await eng::EndOfFrame{};
+    // The monster greets the player once the intro camera has shown the field.
+    const NRealTurnGameManager* realTime = NRealTurnGameManager::sm_RtInstance.Get();
+    eng::Ref<eng::CameraPathAnimator> camPath;
+    if (realTime && realTime->m_CamIntroPath) {
+        camPath = realTime->m_CamIntroPath->GetComponent<eng::CameraPathAnimator>();
+    }
+    while (camPath && camPath->IsPlaying()) {
+        co_await eng::EndOfFrame{};
+    }
     if (unit && unit->m_Ai) {
         unit->m_Ai->AniState_Social(social);
     }

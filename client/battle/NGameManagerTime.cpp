@@ -16,7 +16,9 @@
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -113,9 +115,9 @@ void NGameManager::UpdateTime() {
         // The invasion clock runs down whatever is open; only a pause (no game time) holds it.
         m_fPlayTime -= NUtil::GameDeltaTime();
     } else {
-        // Tutorials and the survival interval panel hold it too, once those screens exist.
         const bool held = NGamePauseDlg::sm_Instance || m_GameState != NGameState::NGameState_BattleBegin ||
-                          IsUltimatePlaying(nullptr) || TacticalModeOn();
+                          IsUltimatePlaying(nullptr) || TacticalModeOn() ||
+                          NTutorialManagerGui::IsPlaying() || NPanelSurvivalIntervalGui::sm_Instance;
         if (!held) {
             m_fPlayTime += NUtil::GameDeltaTime();
         }

@@ -18,7 +18,9 @@ constexpr float kArrival = 0.1f;
 }  // namespace
 
 void NNaviBase::Update() {
-    if (IsNavActive() || !NGameManager::sm_GameManager) {
+    // Units neither fall nor are put back while an ultimate holds the field or the scenery is hidden.
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    if (IsNavActive() || !manager || manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb()) {
         return;
     }
     eng::CharacterController* controller = m_CharacterController.Get();

@@ -7,9 +7,11 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -51,6 +53,9 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
     }
     if (!m_SkillInven) {
         m_SkillInven = Owner().GetComponent<NSkillInven>();
+    }
+    if (!m_CineHandle) {
+        m_CineHandle = Owner().GetComponent<NCinemaHandle>();
     }
     if (!model) {
         std::optional<NObjectTemplate> prefab;
@@ -172,8 +177,11 @@ void NPlayer::Update() {
     if (m_LifeTime <= 0.0f) {
         return;
     }
+    // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    if (manager && manager->GetGameState() != NGameState::NGameState_BattleBegin) {
+    if (NTutorialManagerGui::IsPlaying() ||
+        (manager && (manager->GetGameState() != NGameState::NGameState_BattleBegin ||
+                     manager->IsUltimatePlaying(nullptr)))) {
         return;
     }
     m_LifeTime -= eng::Time::DeltaTime();

@@ -33,10 +33,12 @@ public:
     // Scratch distance for the sorted lists and searches.
     float m_SortDist = 0.0f;
 
-    // Switches the unit's object when its state differs (its gauge follows with the gauge's own rule).
+    // Switches the unit's object when its state differs; an enabled unit's gauge follows by IsGaugeVisible.
     void SetObjActivePlayer(bool active);
-    // Switches the unit's model rendering.
+    // Switches the unit's model rendering, and its gauge as above.
     void ShowPlayerModel(bool show);
+    // A gauge shows when asked, when its unit's may, and while the battle screen shows its game GUI.
+    bool IsGaugeVisible(bool show) const;
 
     // Comparisons by m_SortDist: nearest first, farthest first (-1, 0 or 1).
     static int SortAscending(const NPlayerStateInfo& a, const NPlayerStateInfo& b);

@@ -12,6 +12,8 @@
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
@@ -305,6 +307,17 @@ void NRealTurnGameManager::SendDefeat(NGameMode mode) {
                 kWait, static_cast<std::uint64_t>(std::max<std::int64_t>(damage, 0)), kFail));
             break;
         }
+        case NGameMode::Invade:
+            session->StartTask(
+                session->Process_InvadeClear(kWait, NInvadeInven::GetInvadeProgress(false), kFail));
+            break;
+        case NGameMode::DeathTemple: {
+            const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+            session->StartTask(session->Process_SurvivalClear(NSurvivalInven::GetTotalSurvivalPoint(), kWait,
+                                                              enemy ? enemy->m_WaveIndex : 0, GetPlayTime(),
+                                                              kFail));
+            break;
+        }
         case NGameMode::Story:
             session->StartTask(session->Process_StoryClear(kWait, kFail));
             break;
@@ -312,8 +325,8 @@ void NRealTurnGameManager::SendDefeat(NGameMode mode) {
             session->StartTask(session->Process_RoadTrialClearGame(kWait, kFail));
             break;
         default:
-            // Invasions, guild wars and survival report with figures of their own screens; the viewer,
-            // arena and friend matches report nothing.
+            // The guild war's result request is not in the client yet; the viewer, arena and friend matches
+            // report nothing.
             break;
     }
 }

@@ -1,6 +1,7 @@
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NBattleContent.h"
+#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -112,6 +113,7 @@ TEST_F(BattleFieldTest, TheFieldLaysTheSpotsOutForEachSideAndItsGround) {
     NDeckManager* deck = NDeckManager::sm_Instance.Get();
     NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
     ASSERT_TRUE(deck && enemies);
+    EXPECT_TRUE(NCardEmotionManager::sm_Instance) << "the heroes feel their partners joining";
     EXPECT_TRUE(eng::NavMesh::HasMesh());
     ASSERT_EQ(deck->m_SpawnSpotList.size(), static_cast<std::size_t>(NBattleContent::kFieldWaves + 1));
     ASSERT_EQ(enemies->m_SpawnSpotList.size(), static_cast<std::size_t>(NBattleContent::kFieldWaves));
@@ -140,6 +142,7 @@ TEST_F(BattleFieldTest, TheUnitTemplateLinksItsCompanionsAndItsAnimatorPlaysTheA
     ASSERT_TRUE(prefab);
     NPlayer* unit = prefab->Instantiate()->GetComponent<NPlayer>();
     ASSERT_TRUE(unit && unit->m_Ability && unit->m_SkillInven && unit->m_Ai && unit->m_Ai->m_Navi);
+    EXPECT_TRUE(unit->m_CineHandle) << "trap units and skills play their cinematics through it";
     EXPECT_EQ(unit->m_Ability->m_Player.Get(), unit);
     EXPECT_EQ(unit->Owner().Layer(), NBattleContent::kPlayerLayer);
     unit->SetTeamFlag(NTeamFlag::User);

@@ -3,7 +3,9 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "tests/client/battle/BattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,16 @@ TEST_F(GameClockTest, TheClockRunsOnlyWhileFightingAndNothingHoldsIt) {
              auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
              tactical->SetTacticalMode(true);
              return &tactical->Owner();
+         }},
+        {"tutorial playing",
+         [] {
+             auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
+             tutorial->m_TutorialIndex = 3;
+             return &tutorial->Owner();
+         }},
+        {"survival interval panel",
+         [] {
+             return &eng::SceneObject::Create("Interval")->AddComponent<NPanelSurvivalIntervalGui>()->Owner();
          }},
     };
     for (const Hold& hold : holds) {

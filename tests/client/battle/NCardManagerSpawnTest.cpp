@@ -343,7 +343,13 @@ TEST_F(GaugeTest, AGaugeIsMadeUnderTheBattleGuiCameraAndReplacedWhenMadeAgain) {
     eng::testing::RunFrames(1);
     EXPECT_FALSE(first);
     ASSERT_TRUE(Record(unit).m_VitalGauge);
-    EXPECT_EQ(m_UiCam->ChildCount(), 1);
+    // Only gauges count: the battle's loading overlay also opens under this camera once its template is
+    // known.
+    int gauges = 0;
+    for (int i = 0; i < m_UiCam->ChildCount(); ++i) {
+        gauges += m_UiCam->GetChild(i)->GetComponent<NVitalGauge>() ? 1 : 0;
+    }
+    EXPECT_EQ(gauges, 1);
 
     m_Side->CreateDeckGauge(true, &Record(enemy));
     EXPECT_EQ(Record(enemy).m_VitalGauge->Owner().Name(), "NEnemyVitalGaugePreFab");
@@ -368,6 +374,49 @@ TEST_F(GaugeTest, AGaugeShowsOnlyWhenAskedAllowedAndTheGameGuiIsShown) {
         m_Side->CreateDeckGauge(c.initActive, &Record(unit));
         ASSERT_TRUE(Record(unit).m_VitalGauge) << c.name;
         EXPECT_EQ(Record(unit).m_VitalGauge->Owner().ActiveSelf(), c.active) << c.name;
+    }
+}
+
+TEST_F(GaugeTest, AUnitsGaugeFollowsItsObjectAndModelByTheVisibilityRule) {
+    auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneGameRootGui>();
+    struct Case {
+        const char* name;
+        bool viaModel;  // ShowPlayerModel, else SetObjActivePlayer
+        bool show;
+        bool showVital, showGameGui;
+        bool enabled;
+        bool gaugeBefore, gaugeAfter;
+    };
+    const Case cases[] = {
+        {"object hidden", false, false, true, true, true, true, false},
+        {"object shown", false, true, true, true, true, false, true},
+        {"object shown while the game GUI is hidden", false, true, true, false, true, false, false},
+        {"object shown for a unit whose gauge may not show", false, true, false, true, true, false, false},
+        {"object of a fallen unit", false, false, true, true, false, true, true},
+        {"model hidden", true, false, true, true, true, true, false},
+        {"model shown", true, true, true, true, true, false, true},
+        {"model of a fallen unit shown", true, true, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        NPlayer* unit = Spawn(Hero(103, 1, 1));
+        NPlayerStateInfo& record = Record(unit);
+        record.m_ShowVitalGauge = true;
+        m_Side->CreateDeckGauge(true, &record);
+        ASSERT_TRUE(record.m_VitalGauge) << c.name;
+        eng::SceneObject& gauge = record.m_VitalGauge->Owner();
+        gauge.SetActive(c.gaugeBefore);
+        unit->Owner().SetActive(!c.show);
+        record.m_ShowVitalGauge = c.showVital;
+        root->m_ShowGameGui = c.showGameGui;
+        unit->m_PlayerState = c.enabled ? NPlayer::NPlayerState::Enable : NPlayer::NPlayerState::Disable;
+        if (c.viaModel) {
+            record.ShowPlayerModel(c.show);
+            EXPECT_EQ(unit->RenderModel(), c.show) << c.name;
+        } else {
+            record.SetObjActivePlayer(c.show);
+            EXPECT_EQ(unit->Owner().ActiveSelf(), c.show) << c.name;
+        }
+        EXPECT_EQ(gauge.ActiveSelf(), c.gaugeAfter) << c.name;
     }
 }
 

@@ -1,6 +1,8 @@
 // Drop carriers, traps and epic monsters.
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene3d/CameraPathAnimator.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
 
 #include <set>
@@ -123,6 +125,57 @@ TEST_F(EnemyDropTest, TrapPlacesItsEpicMonstersBehindTheSpot) {
     }
     EXPECT_TRUE(m_Stage->TryGameData().m_EpicDropInfo->m_DropGoldFlag);
     EXPECT_TRUE(m_Enemy->m_TrapList.empty());
+}
+
+TEST_F(EnemyDropTest, EpicMonsterGreetsOnceTheIntroCameraPathHasPlayed) {
+    struct Case {
+        const char* name;
+        bool realTime;
+        bool camPath;
+        float pathSeconds;
+        float greetedBy;  // seconds after the spawn
+    };
+    const Case cases[] = {
+        {"no real-time manager", false, false, 0.0f, 0.1f},
+        {"no intro path", true, false, 0.0f, 0.1f},
+        {"an intro path already played", true, true, 0.0f, 0.1f},
+        {"an intro path of 2 s playing", true, true, 2.0f, 2.1f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.realTime) {
+            NRealTurnGameManager* settings = RealTimeSettings();
+            if (c.camPath) {
+                eng::SceneObject* path = eng::SceneObject::Create("CamIntroPath");
+                auto* animator = path->AddComponent<eng::CameraPathAnimator>();
+                animator->SetDuration(c.pathSeconds);
+                if (c.pathSeconds > 0.0f) {
+                    animator->Play();
+                }
+                settings->m_CamIntroPath = path;
+            }
+        }
+        NTrapData trap;
+        trap.m_TrapIndex = 63;
+        trap.m_EpicDataList = {m_Data->FindCardData(201)};
+        trap.m_EpicSocialList = {4};
+        testsupport::SetTableRows(m_Data->m_TrapDataLoad, m_Data->m_TrapDataMap, {trap},
+                                  &NTrapData::m_TrapIndex);
+        AddStage(10, {{NWavePurpose::Eliminate, 0, 0}});
+        Try(10);
+        m_Stage->TryGameData().m_WaveTrapList = std::vector<int>{63};
+        m_Enemy->StartTask(m_Enemy->SpawnTrapCo());
+        eng::testing::RunFrames(1);
+        ASSERT_EQ(m_Enemy->m_PlayerList.size(), 1u) << c.name;
+        NAiBase* ai = m_Enemy->m_PlayerList[0]->m_Player->m_Ai.Get();
+        const double spawned = eng::Time::TimeSinceStart();
+        eng::testing::RunUntil([&] { return ai->AniSocial() == 4; }, 600);
+        EXPECT_EQ(ai->AniSocial(), 4) << c.name;
+        const double greetedAfter = eng::Time::TimeSinceStart() - spawned;
+        EXPECT_LE(greetedAfter, c.greetedBy) << c.name;
+        EXPECT_GE(greetedAfter, c.greetedBy - 0.2) << c.name;
+        TearDown();
+    }
 }
 
 TEST_F(EnemyDropTest, TrapUnitPlaysItsCinematicOnlyFromABundleKey) {

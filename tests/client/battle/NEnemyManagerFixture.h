@@ -8,6 +8,7 @@
 #include "client/battle/NSkillInven.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -100,6 +101,16 @@ public:
         SetMode(NGameMode::Quest);
         m_Enemy = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
         LaySpots({{0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}});
+    }
+
+    // The real-time battle manager's scene settings, on an object that never wakes, so that the plain
+    // battle manager keeps running the battle.
+    NRealTurnGameManager* RealTimeSettings() {
+        eng::SceneObject* holder = eng::SceneObject::Create("RealTimeSettings");
+        holder->SetActive(false);
+        auto* settings = holder->AddComponent<NRealTurnGameManager>();
+        NRealTurnGameManager::sm_RtInstance = eng::Ref<NRealTurnGameManager>(settings);
+        return settings;
     }
 
     void LaySpots(const std::vector<eng::Vector3>& positions) {

@@ -2,6 +2,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
 
@@ -132,6 +133,36 @@ TEST_F(EnemyGoalTest, SurvivalGoalsByTimeAndBySubWave) {
     }
 }
 
+TEST_F(EnemyGoalTest, NextGroupWaitsTheScenesSubWaveWait) {
+    struct Case {
+        const char* name;
+        bool realTime;
+        float waveWait;
+    };
+    const Case cases[] = {
+        {"a field without the real-time manager waits 1 s", false, 0.0f},
+        {"the real-time manager's setting of 3 s", true, 3.0f},
+        {"the real-time manager's setting of 0 s", true, 0.0f},
+    };
+    double fallToGroup[3] = {};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SetUp();
+        if (cases[i].realTime) {
+            RealTimeSettings()->m_WaveWaitTime = cases[i].waveWait;
+        }
+        SetUpGoal(NWavePurpose::SurvivalWave, 2, 2);
+        eng::testing::RunFrames(30);
+        KillAll();
+        const double fell = eng::Time::TimeSinceStart();
+        ASSERT_TRUE(eng::testing::RunUntil([&] { return Living() > 0; }, 600)) << cases[i].name;
+        fallToGroup[i] = eng::Time::TimeSinceStart() - fell;
+        TearDown();
+    }
+    // The spawn itself takes the same time in every case; only the wait differs.
+    EXPECT_NEAR(fallToGroup[1] - fallToGroup[0], 2.0, 0.05) << cases[1].name;
+    EXPECT_NEAR(fallToGroup[0] - fallToGroup[2], 1.0, 0.05) << cases[2].name;
+}
+
 TEST_F(EnemyGoalTest, TutorialHoldsTheTimers) {
     SetUpGoal(NWavePurpose::SurvivalTime, 3, 2);
     auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
@@ -212,6 +243,9 @@ TEST_F(EnemyGoalTest, DeathTempleOpensTheIntervalPanelBetweenWaves) {
 
 // Without the panel nothing would lead the run on: the wave ends instead of standing in the battle.
 TEST_F(EnemyGoalTest, MissingIntervalPanelEndsTheWave) {
+    // Another test may have registered the panel in this process.
+    eng::Templates::Unregister(NPanelSurvivalIntervalGui::kPath);
+    AssetLoader::ClearCaching(true);
     SetUpGoal(NWavePurpose::Eliminate, 0, 0);
     SetMode(NGameMode::DeathTemple);
     m_Enemy->m_WaveIndex = 3;

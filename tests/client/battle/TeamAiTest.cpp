@@ -1,7 +1,12 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/data/NSkillData.h"
 #include "client/net/NetRaidInfo.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/cinema/CutScene.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +41,7 @@ protected:
         other.m_CardIndex = 2000;
         other.m_CardGroup = 2000;
         SetCardRows({boss, other});
+        eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
         m_Side = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
     }
 
@@ -51,6 +57,27 @@ protected:
         record->m_Player = unit;
         m_Side->m_PlayerList.push_back(record);
         return unit;
+    }
+
+    // Gives the unit a cinema handle playing a cinematic (looping or not); returns the cinematic's object.
+    static eng::SceneObject* PlayCinematic(NPlayer* unit, bool looping) {
+        const char* path = looping ? "bundle/shape/cine/loop.prefab" : "bundle/shape/cine/once.prefab";
+        NObjectTemplate::Register(path, "", [looping](eng::SceneObject& root) {
+            auto* cine = root.AddComponent<eng::CutScene>();
+            cine->SetDuration(30.0f);
+            cine->SetIsLooping(looping);
+        });
+        unit->m_CineHandle = unit->Owner().AddComponent<NCinemaHandle>();
+        return unit->m_CineHandle->PlayCine(path, eng::Vector3{1.0f}, 1.0f, true, false);
+    }
+    // Puts the unit in the motion of that skill: the skill row's ultimate flag and animation number.
+    static void StartSkill(NPlayer* unit, bool ultimate, int mecanim, int aniSkill) {
+        auto skill = std::make_shared<NSkillData>();
+        skill->m_SkillIndex = 700;
+        skill->m_Mecanim0 = mecanim;
+        unit->m_Ai->m_UltimateSkillIndex = ultimate ? 700 : 701;
+        unit->m_Ai->m_ActiveSkillData = skill;
+        unit->m_Ai->AniState_Skill(aniSkill);
     }
 
     NDeckManager* m_Side = nullptr;
@@ -199,6 +226,88 @@ TEST_F(TeamAiTest, RevivalGivesEveryUnitTheBuffHalfASecondApartThenTheBattleBegi
         EXPECT_EQ(unit->m_ReviveCount, 0);
         EXPECT_NE(Stats(unit).FindCarried(31050), nullptr);
     }
+}
+
+TEST_F(TeamAiTest, LoopClearStopsLoopingCinematicsAndSkillsOutOfTheirMotion) {
+    struct Case {
+        const char* name;
+        int cinematic;  // 0 none, 1 once, 2 looping
+        bool skill;
+        int mecanim;  // the skill's motion; the units' animation reads 0
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"looping cinematic without a skill", 2, false, 0, true},
+        {"looping cinematic in its motion", 2, true, 0, true},
+        {"plain cinematic without a skill", 1, false, 0, false},
+        {"skill in its motion", 0, true, 0, false},
+        {"skill out of its motion", 0, true, 4, true},
+        {"nothing", 0, false, 0, false},
+    };
+    std::vector<NPlayer*> units;
+    for (const Case& c : cases) {
+        NPlayer* unit = Add(2000);
+        if (c.cinematic > 0) {
+            ASSERT_NE(PlayCinematic(unit, c.cinematic == 2), nullptr) << c.name;
+        }
+        if (c.skill) {
+            StartSkill(unit, false, c.mecanim, 3);
+        } else {
+            unit->m_Ai->AniState_Skill(3);
+        }
+        units.push_back(unit);
+    }
+    m_Side->ClearLoopSkill();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        EXPECT_EQ(units[i]->m_Ai->AniSkill() == 0, cases[i].stopped) << cases[i].name;
+    }
+}
+
+TEST_F(TeamAiTest, UltimateCinematicHidesTheOthersButAnotherPlayingUltimate) {
+    NPlayer* caster = Add(2000);
+    NPlayer* bystander = Add(2000);
+    NPlayer* otherUltimate = Add(2000);
+    NPlayer* activeSkill = Add(2000);
+    NPlayer* withoutHandle = Add(2000);
+    eng::SceneObject* casterCine = PlayCinematic(caster, false);
+    eng::SceneObject* bystanderCine = PlayCinematic(bystander, false);
+    eng::SceneObject* ultimateCine = PlayCinematic(otherUltimate, false);
+    eng::SceneObject* activeCine = PlayCinematic(activeSkill, false);
+    StartSkill(otherUltimate, true, 5, 5);
+    StartSkill(activeSkill, false, 5, 5);
+
+    m_Side->SetCineShow(false, caster);
+    EXPECT_TRUE(casterCine->ActiveSelf());
+    EXPECT_FALSE(bystanderCine->ActiveSelf());
+    EXPECT_TRUE(ultimateCine->ActiveSelf());
+    EXPECT_FALSE(activeCine->ActiveSelf());
+    EXPECT_EQ(withoutHandle->m_CineHandle.Get(), nullptr);
+
+    m_Side->SetCineShow(true, nullptr);
+    for (eng::SceneObject* cine : {casterCine, bystanderCine, ultimateCine, activeCine}) {
+        EXPECT_TRUE(cine->ActiveSelf()) << cine->Name();
+    }
+}
+
+TEST_F(TeamAiTest, RevivalShowsTheBattleScreensControlsAgain) {
+    team::SetBuffRows(*m_Data, {31050});
+    auto* screen = eng::SceneObject::Create("Root")->AddComponent<NSceneGameRootGui>();
+    screen->m_GameGuiGroup = eng::SceneObject::Create("GameGui");
+    screen->m_TacticalGroup = eng::SceneObject::Create("Tactical");
+    screen->m_DeckInfoGroup = eng::SceneObject::Create("DeckInfo");
+    screen->ShowGameGuiGroup(false);
+    screen->ShowTactical(false);
+    screen->ShowDeckInfo(false);
+    screen->ShowDeckGauge(false);
+    Add(2000);
+    m_Side->StartTask(m_Side->RebirthDeckCo());
+    eng::testing::RunFrames(60);
+    EXPECT_TRUE(screen->m_GameGuiGroup->ActiveSelf());
+    EXPECT_TRUE(screen->m_TacticalGroup->ActiveSelf());
+    EXPECT_TRUE(screen->m_DeckInfoGroup->ActiveSelf());
+    EXPECT_TRUE(screen->m_ShowTactical);
+    EXPECT_TRUE(screen->m_ShowDeckInfo);
+    EXPECT_TRUE(screen->m_ShowDeckGauge);
 }
 
 TEST_F(TeamAiTest, RevivalWithoutItsBuffRowChangesNothing) {

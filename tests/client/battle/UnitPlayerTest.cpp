@@ -7,8 +7,12 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
+#include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -223,6 +227,38 @@ TEST_F(UnitPlayerTest, TheAiWalksToAPoseAndStandsThereFacingItsWay) {
     }
 }
 
+TEST_F(UnitPlayerTest, TheSyncPlaysItsCinematicOnArrivalAndTheStopEndsIt) {
+    eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    NObjectTemplate::Register("bundle/shape/cine/sync.prefab", "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::CutScene>()->SetDuration(30.0f);
+    });
+    struct Case {
+        const char* path;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"bundle/shape/cine/sync.prefab", true}, {"../bundle/shape/cine/sync.prefab", false}, {"", false}};
+    for (const Case& c : cases) {
+        NPlayer* unit = MakeUnit({-2, 0, 0});
+        NAiBase& ai = *unit->m_Ai;
+        ASSERT_TRUE(unit->m_CineHandle) << c.path;
+        eng::testing::RunFrames(1);
+        ai.SetAiState_Sync({2.0f, 0.0f, 0.0f}, eng::Quaternion::Identity(), c.path);
+        EXPECT_FALSE(unit->m_CineHandle->IsPlayingCine()) << c.path << ": not before the pose is reached";
+        ASSERT_TRUE(eng::testing::RunUntil(
+            [&] {
+                ai.UpdateAi();
+                return ai.AiState() == NAiState::AiState_None;
+            },
+            1200))
+            << c.path;
+        EXPECT_EQ(unit->m_CineHandle->IsPlayingCine(), c.plays) << c.path;
+        ai.SyncStop();
+        EXPECT_FALSE(unit->m_CineHandle->IsPlayingCine()) << c.path;
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
+}
+
 TEST_F(UnitPlayerTest, AFallenUnitNoLongerWalks) {
     NPlayer* unit = MakeUnit({-4, 0, -5});
     eng::testing::RunFrames(1);
@@ -269,6 +305,56 @@ TEST_F(UnitPlayerTest, GravityBringsAPlacedUnitDownAndARestingUnitStaysPut) {
     navi.NavPosition({-2.0f, 2.0f, -2.0f});
     eng::testing::RunFrames(30);
     EXPECT_EQ(unit->Owner().Position().y, 2.0f);
+}
+
+TEST_F(UnitPlayerTest, TheFieldHoldsStillWhileAnUltimatePlays) {
+    struct Case {
+        const char* name;
+        bool ultimate;
+        bool scenery;
+        bool lifeRuns;
+        bool falls;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"a fight without an ultimate", false, true, true, true, true},
+        {"an ultimate playing", true, true, false, false, false},
+        {"the scenery hidden", false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NGameManager>();
+        NPlayer* caster = MakeUnit({6, 0, 6});
+        NPlayer* summon = MakeUnit({-6, 0, 6});
+        NPlayer* faller = MakeUnit({0, 0, 0});
+        NPlayer* pushed = MakeUnit({-6, 0, -6});
+        eng::testing::RunFrames(1);
+        battle->m_GameState = NGameState::NGameState_BattleBegin;
+        battle->ShowStageProb(c.scenery);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = caster;
+        m_Deck->m_PlayerList.push_back(record);
+        if (c.ultimate) {
+            auto skill = std::make_shared<NSkillData>();
+            skill->m_SkillIndex = 900;
+            caster->m_Ai->m_UltimateSkillIndex = 900;
+            caster->m_Ai->m_ActiveSkillData = skill;
+            caster->m_Ai->AniState_Skill(5);
+        }
+        ASSERT_EQ(battle->IsUltimatePlaying(nullptr), c.ultimate) << c.name;
+        eng::Ref<NPlayer> summonRef = summon;
+        summon->SetLifeTime(0.5f);
+        faller->m_Ai->m_Navi->NavPosition({2.0f, 3.0f, 2.0f});
+        pushed->m_Ability->DeltaX = 1.0;
+        pushed->m_Ability->UpdateMove();
+        eng::testing::RunFrames(60);
+
+        EXPECT_EQ(!summonRef, c.lifeRuns) << c.name;
+        EXPECT_EQ(faller->Owner().Position().y < 0.1f, c.falls) << c.name;
+        EXPECT_EQ(pushed->Owner().Position().x > -5.5f, c.pushed) << c.name;
+        EXPECT_EQ(pushed->m_Ability->DeltaX, 0.0) << c.name << ": a held push is dropped, not kept";
+        TearDown();
+    }
 }
 
 }  // namespace

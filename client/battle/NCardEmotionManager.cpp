@@ -1,0 +1,177 @@
+#include "client/battle/NCardEmotionManager.h"
+
+#include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInstance.h"
+#include "client/net/NSession.h"
+#include "engine/core/Random.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<const NCardEmotionData> EmotionSet(const NCardInstance& card) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const NCardData* row = card.CardData().get();
+    return data && row ? data->FindCardEmotionData(row->m_CardGroup) : nullptr;
+}
+
+// The side a unit of that team stands on in a battle.
+NCardManager* SideOf(const NPlayer& unit) {
+    if (unit.TeamFlag() == NTeamFlag::User) {
+        return NDeckManager::sm_Instance.Get();
+    }
+    return NEnemyManager::sm_Instance.Get();
+}
+
+}  // namespace
+
+void NCardEmotionManager::Awake() {
+    sm_Instance = eng::Ref<NCardEmotionManager>(this);
+}
+
+void NCardEmotionManager::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NCardEmotionManager::Update() {
+    ProcEmotion();
+    ProcEmotionCooling();
+}
+
+void NCardEmotionManager::CheckFeelEmotion(NPlayer* player, NEmotion emotion, bool force,
+                                           NPlayer* /*tarPlayer*/, bool withVoice) {
+    const NCardInstance* card = player ? player->CardInst() : nullptr;
+    if (!card) {
+        return;
+    }
+    // A forced check passes only the lines that always pass.
+    const float roll = force ? 1.0f : eng::Random::Range(0.0f, 1.0f);
+    if (emotion == NEmotion::Fear) {
+        if (const NAbilityBase* ability = player->m_Ability.Get()) {
+            const std::int64_t lifeMax = ability->GetTotalLifeMax(nullptr);
+            const double ratio =
+                lifeMax > 0 ? static_cast<double>(ability->Hp()) / static_cast<double>(lifeMax) : 0.0;
+            if (ratio > m_FearRatio) {
+                return;
+            }
+        }
+    }
+    const std::shared_ptr<const NCardEmotionData> set = EmotionSet(*card);
+    const NCardEmotionData::NCardEmotion* line = set ? set->GetEmotion(emotion) : nullptr;
+    if (!line || card->Level() < line->m_Level || IsCooling(player, emotion)) {
+        return;
+    }
+    if (line->m_Chance > 0.0f && roll <= line->m_Chance) {
+        // No block on success: the next check rolls again and may queue the emotion once more.
+        PushEmotion(player, line, withVoice);
+        return;
+    }
+    m_CardEmotionCoolingList.push_back({eng::Ref<NPlayer>(player), emotion, 0.0f});
+}
+
+void NCardEmotionManager::FeelEmotion(NPlayer* player, NEmotion emotion, bool force,
+                                      const std::vector<NPlayer*>* tarPlayer, bool withVoice) {
+    if (!tarPlayer || tarPlayer->empty()) {
+        CheckFeelEmotion(player, emotion, force, nullptr, withVoice);
+        return;
+    }
+    for (NPlayer* listener : *tarPlayer) {
+        if (listener != player) {
+            CheckFeelEmotion(player, emotion, force, listener, withVoice);
+        }
+    }
+}
+
+void NCardEmotionManager::PushEmotion(NPlayer* player, const NCardEmotionData::NCardEmotion* cardEmotion,
+                                      bool withVoice) {
+    if (!player || !cardEmotion) {
+        return;
+    }
+    m_CardEmotionList.push_back({eng::Ref<NPlayer>(player), *cardEmotion, withVoice});
+}
+
+void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
+    const NCardInstance* card = nPlayer ? nPlayer->CardInst() : nullptr;
+    const NSession* session = NSession::Existing();
+    if (!nPlayer || !session) {
+        return;
+    }
+    const NSceneStage stage = session->CurrentStage();
+    const bool inBattle = stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView;
+    const NCardManager* side = inBattle ? SideOf(*nPlayer) : nullptr;
+    if (card && EmotionSet(*card) && side) {
+        std::vector<NPlayer*> listeners;
+        for (const eng::Ref<NPlayer>& unit : side->GetPlayerList(nullptr)) {
+            const NCardInstance* other = unit ? unit->CardInst() : nullptr;
+            if (other && other->CardSeq() != card->CardSeq()) {
+                listeners.push_back(unit.Get());
+            }
+        }
+        if (!listeners.empty()) {
+            FeelEmotion(nPlayer, NEmotion::PartnerIn, true, &listeners, withVoice);
+        }
+    }
+    FlushEmotion();
+}
+
+bool NCardEmotionManager::FlushEmotion() {
+    bool any = false;
+    while (ProcEmotion()) {
+        any = true;
+    }
+    return any;
+}
+
+bool NCardEmotionManager::ProcEmotion() {
+    if (m_CardEmotionList.empty()) {
+        return false;
+    }
+    const NCardEmotion next = m_CardEmotionList.front();
+    m_CardEmotionList.erase(m_CardEmotionList.begin());
+    DoEmotion(next);
+    return true;
+}
+
+void NCardEmotionManager::ProcEmotionCooling() {
+    const float delta = NUtil::GameDeltaTime();
+    for (NCardEmotionCooling& block : m_CardEmotionCoolingList) {
+        block.m_ProcTime += delta;
+    }
+    // One block ends a frame.
+    const auto over = std::find_if(
+        m_CardEmotionCoolingList.begin(), m_CardEmotionCoolingList.end(),
+        [](const NCardEmotionCooling& block) { return !block.m_Player || block.m_ProcTime >= kCoolingTime; });
+    if (over != m_CardEmotionCoolingList.end()) {
+        m_CardEmotionCoolingList.erase(over);
+    }
+}
+
+void NCardEmotionManager::DoEmotion(const NCardEmotion& cardEmotion) {
+    NPlayer* unit = cardEmotion.m_Player.Get();
+    if (!unit || !unit->CardInst() || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+        return;
+    }
+    // The emotion's buff is a battle effect; elsewhere the hero only shows it.
+    NAbilityBase* ability = unit->m_Ability.Get();
+    if (cardEmotion.m_CardEmotion.m_Buff && NGameManager::sm_GameManager && ability) {
+        ability->AddBuffInstance(unit, nullptr, cardEmotion.m_CardEmotion.m_Buff, nullptr, nullptr,
+                                 eng::Vector3{0.0f, 0.0f, 0.0f}, false, true);
+    }
+}
+
+bool NCardEmotionManager::IsCooling(const NPlayer* player, NEmotion emotion) const {
+    return std::any_of(m_CardEmotionCoolingList.begin(), m_CardEmotionCoolingList.end(),
+                       [&](const NCardEmotionCooling& block) {
+                           return block.m_Player.Get() == player && block.m_Emotion == emotion;
+                       });
+}

@@ -1,0 +1,177 @@
+// The heroes' emotions: checks by chance, level and life, the blocks after a failed check, the partner-in
+// emotion of a side that has placed its units, and its buff in the battle power of a deck.
+#include "client/battle/NCardEmotionManager.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/net/NSession.h"
+#include "engine/core/World.h"
+#include "tests/client/battle/TeamFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using team::Hero;
+using Line = NCardEmotionData::NCardEmotion;
+
+constexpr int kHeroRow = 3000;
+constexpr int kEmotionBuff = 41001;
+
+// Heroes of row 3000 (card group 3000), the emotion buff row and an emotion manager.
+class CardEmotionTest : public team::TeamFixture {
+protected:
+    void SetUp() override {
+        TeamFixture::SetUp();
+        NCardData row;
+        row.m_CardIndex = kHeroRow;
+        row.m_CardGroup = kHeroRow;
+        SetCardRows({row});
+        team::SetBuffRows(*m_Data, {kEmotionBuff});
+        m_Emotions = eng::SceneObject::Create("Emotions")->AddComponent<NCardEmotionManager>();
+    }
+
+    void SetLines(std::vector<Line> lines) {
+        NCardEmotionData set;
+        set.m_CardGroup = kHeroRow;
+        set.m_EmotionList = std::move(lines);
+        testsupport::SetTableRows(m_Data->m_CardEmotionLoad, m_Data->m_CardEmotionDataMap, {set},
+                                  &NCardEmotionData::m_CardGroup);
+    }
+    Line MakeLine(NEmotion emotion, float chance, int level = 0) const {
+        Line line;
+        line.m_Emotion = emotion;
+        line.m_Chance = chance;
+        line.m_Level = level;
+        line.m_Buff = m_Data->FindBuffData(kEmotionBuff);
+        return line;
+    }
+    NPlayer* Unit(std::uint64_t seq, int level = 1) {
+        auto hero = Hero(seq, kHeroRow);
+        hero->SetLevel(level);
+        NPlayer* unit = MakeUnit(hero, NTeamFlag::User);
+        unit->m_Ability->SetForceHpMax(1000);
+        unit->m_Ability->SetHp(1000);
+        return unit;
+    }
+
+    NCardEmotionManager* m_Emotions = nullptr;
+};
+
+TEST_F(CardEmotionTest, ACheckQueuesByChanceLevelAndLifeAndBlocksOnlyWhenItRollsAndFails) {
+    struct Case {
+        const char* name;
+        NEmotion lineEmotion;
+        float chance;
+        int lineLevel;
+        NEmotion checked;
+        bool force;
+        std::int64_t hp;  // of 1000
+        bool queued;
+        bool blocked;
+    };
+    const NEmotion In = NEmotion::PartnerIn;
+    const Case cases[] = {
+        {"a forced check of a 0.5 line fails", In, 0.5f, 0, In, true, 1000, false, true},
+        {"a forced check of a 1.0 line passes", In, 1.0f, 0, In, true, 1000, true, false},
+        {"a line of chance 0 never passes", NEmotion::IdleTalk, 0.0f, 0, NEmotion::IdleTalk, false, 1000,
+         false, true},
+        {"a hero below the line's level feels nothing", In, 1.0f, 5, In, true, 1000, false, false},
+        {"no line for the emotion", In, 1.0f, 0, NEmotion::Go, false, 1000, false, false},
+        {"fear above a tenth of life", NEmotion::Fear, 1.0f, 0, NEmotion::Fear, false, 110, false, false},
+        {"fear at a tenth of life", NEmotion::Fear, 1.0f, 0, NEmotion::Fear, false, 100, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetLines({MakeLine(c.lineEmotion, c.chance, c.lineLevel)});
+        NPlayer* unit = Unit(1);
+        unit->m_Ability->SetHp(c.hp);
+        m_Emotions->CheckFeelEmotion(unit, c.checked, c.force, nullptr, true);
+        EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), c.queued ? 1u : 0u) << c.name;
+        EXPECT_EQ(m_Emotions->m_CardEmotionCoolingList.size(), c.blocked ? 1u : 0u) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(CardEmotionTest, ABlockStopsFurtherChecksForFiveSeconds) {
+    SetLines({MakeLine(NEmotion::IdleTalk, 0.0f)});
+    NPlayer* unit = Unit(1);
+    m_Emotions->CheckFeelEmotion(unit, NEmotion::IdleTalk, false, nullptr, true);
+    m_Emotions->CheckFeelEmotion(unit, NEmotion::IdleTalk, false, nullptr, true);
+    EXPECT_EQ(m_Emotions->m_CardEmotionCoolingList.size(), 1u) << "the second check stops at the block";
+    eng::testing::RunFrames(60 * 5 - 6);
+    EXPECT_EQ(m_Emotions->m_CardEmotionCoolingList.size(), 1u);
+    eng::testing::RunFrames(12);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionCoolingList.empty());
+    EXPECT_FALSE(m_Emotions->FlushEmotion()) << "nothing was queued";
+}
+
+TEST_F(CardEmotionTest, ASpeakerIsTriedOncePerListenerAndItsBuffComesOnlyInBattle) {
+    SetLines({MakeLine(NEmotion::PartnerIn, 1.0f)});
+    NPlayer* speaker = Unit(1);
+    std::vector<NPlayer*> listeners = {speaker, Unit(2), Unit(3)};
+    m_Emotions->FeelEmotion(speaker, NEmotion::PartnerIn, true, &listeners, false);
+    EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), 2u) << "not toward itself";
+    EXPECT_TRUE(m_Emotions->FlushEmotion());
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty());
+    EXPECT_EQ(Stats(speaker).FindCarried(kEmotionBuff), nullptr) << "no battle, no buff";
+
+    eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    m_Emotions->FeelEmotion(speaker, NEmotion::PartnerIn, true, nullptr, false);
+    EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), 1u) << "tried once without listeners";
+    m_Emotions->FlushEmotion();
+    EXPECT_NE(Stats(speaker).FindCarried(kEmotionBuff), nullptr);
+}
+
+TEST_F(CardEmotionTest, APlacedSideFeelsThePartnersJoiningInABattleScene) {
+    struct Case {
+        const char* name;
+        NSceneStage stage;
+        int units;
+        bool buffed;
+    };
+    const Case cases[] = {
+        {"three heroes in a battle", NSceneStage::SceneStage_Game, 3, true},
+        {"three heroes in the viewer", NSceneStage::SceneStage_GameView, 3, true},
+        {"a hero alone has no partner", NSceneStage::SceneStage_Game, 1, false},
+        {"outside a battle scene", NSceneStage::SceneStage_Lobby, 3, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetLines({MakeLine(NEmotion::PartnerIn, 1.0f)});
+        eng::SceneObject::Create("Session")->AddComponent<NSession>()->SetCurrentStage(c.stage);
+        eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+        auto* side = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        std::vector<NPlayer*> units;
+        for (int i = 0; i < c.units; ++i) {
+            units.push_back(Unit(static_cast<std::uint64_t>(i + 1)));
+            auto record = std::make_shared<NPlayerStateInfo>();
+            record->m_Player = units.back();
+            side->m_PlayerList.push_back(record);
+        }
+        side->SetDeckEmotion(false);
+        for (NPlayer* unit : units) {
+            EXPECT_EQ(Stats(unit).FindCarried(kEmotionBuff) != nullptr, c.buffed) << c.name;
+        }
+        EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty()) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(CardEmotionTest, BattlePowerWithPartnersCountsThePartnerEmotionsBuff) {
+    SetLines({MakeLine(NEmotion::PartnerIn, 1.0f)});
+    eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+    auto hero = Hero(1, kHeroRow);
+    std::vector<NPlayer*> deck = {Unit(2), Unit(3)};
+    const int alone = NCardManager::GetCardBattleAbility(hero.get(), nullptr, {}, NTeamFlag::User, false);
+    // Each partner's emotion gives one buff, and every buff the test stats count adds 1000 attack.
+    EXPECT_EQ(NCardManager::GetCardBattleAbility(hero.get(), nullptr, deck, NTeamFlag::User, false),
+              alone + 2000);
+    EXPECT_EQ(NCardManager::GetCardBattleAbility(hero.get(), nullptr, {}, NTeamFlag::User, false), alone)
+        << "a score with partners is not remembered as the hero's own";
+    m_Emotions->Owner().SetActive(false);
+    eng::World::Destroy(&m_Emotions->Owner());
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NCardManager::GetCardBattleAbility(hero.get(), nullptr, deck, NTeamFlag::User, false), alone);
+}
+
+}  // namespace
