@@ -40,6 +40,18 @@
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
+#include "client/modes/NChallengeInven.h"
+#include "client/modes/NCrystalInven.h"
+#include "client/modes/NInfiniteInven.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/modes/NMercenaryInven.h"
+#include "client/modes/NQuestInven.h"
+#include "client/modes/NRaidInven.h"
+#include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NStoryInven.h"
+#include "client/modes/NSurvivalInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -55,6 +67,7 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Layers.h"
@@ -205,6 +218,20 @@ void RegisterScenes() {
         login->AddComponent<NAchieveInven>();
         login->AddComponent<NCollectionInven>();
         login->AddComponent<NEventInven>();
+        // The game modes' stores live for the whole run too, so their answers reach them from any screen.
+        login->AddComponent<NAdventureInven>();
+        login->AddComponent<NCrystalInven>();
+        login->AddComponent<NChallengeInven>();
+        login->AddComponent<NQuestInven>();
+        login->AddComponent<NRoadTrialInven>();
+        login->AddComponent<NInvadeInven>();
+        login->AddComponent<NStoryInven>();
+        login->AddComponent<NSurvivalInven>();
+        login->AddComponent<NRaidInven>();
+        login->AddComponent<NInfiniteInven>();
+        login->AddComponent<NMercenaryInven>();
+        login->AddComponent<NVisitInven>();
+        login->AddComponent<NChatManager>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });

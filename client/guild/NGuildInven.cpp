@@ -4,9 +4,17 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 #include <algorithm>
+
+namespace {
+
+// The skill list is asked for again at most this often unless forced.
+constexpr double kSkillInfoWaitSeconds = 10.0;
+
+}  // namespace
 
 void NGuildInven::Awake() {
     sm_Instance = eng::Ref<NGuildInven>(this);
@@ -50,6 +58,46 @@ float NGuildInven::GetLabAbility_Training_ExpPerTime(std::uint16_t level) {
     using Lab = NConstantsCS::GuildLaboratory;
     return Lab::ABILITY_TRAINING_EXP_BASE +
            static_cast<float>(level) * (Lab::ABILITY_TRAINING_EXP_BASE * Lab::ABILITY_TRAINING_EXP_MUL);
+}
+
+void NGuildInven::Start_Request_GuildWarSimpleInfo(bool /*restart*/) {
+    m_Dirty_GuildWarSimpleInfo = false;
+    m_WarSimpleInfoLastTime = NSession::ServerNow();
+}
+
+bool NGuildInven::Request_GuildSkillInfo(bool force, std::uint32_t complete_key) {
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    const eng::DateTime now = session->GetServerTimeNow();
+    if (!force) {
+        if ((now - LastGuildSkillInfoTime).TotalSeconds() > kSkillInfoWaitSeconds) {
+            m_Dirty_GuildLabSkillInfo = true;
+        }
+        if (!m_Dirty_GuildLabSkillInfo) {
+            return false;
+        }
+    }
+    LastGuildSkillInfoTime = now;
+    m_Dirty_GuildLabSkillInfo = false;
+    session->StartTask(session->Process_GuildSkillInfo(complete_key), "Process_GuildSkillInfo");
+    return true;
+}
+
+void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) {
+    if (!m_GuildSkillInfo) {
+        m_GuildSkillInfo = list;
+        return;
+    }
+    for (const NetGuildSkillInfo& skill : list) {
+        auto held = std::ranges::find(*m_GuildSkillInfo, skill.skillSeq, &NetGuildSkillInfo::skillSeq);
+        if (held == m_GuildSkillInfo->end()) {
+            m_GuildSkillInfo->push_back(skill);
+        } else {
+            *held = skill;
+        }
+    }
 }
 
 // The session reset empties this store for the next account.

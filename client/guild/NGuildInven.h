@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,27 @@ public:
         m_MyGuildInst.reset();
         m_GuildLabInfo.clear();
         m_TrainingInfoList.clear();
+        m_GuildSkillInfo.reset();
+        m_Dirty_GuildLabSkillInfo = true;
+        m_Dirty_GuildWarSimpleInfo = true;
     }
+
+    // Starts the war-state poll. The compact war-state request sends nothing to the server, so the poll only
+    // records when it was started; the war state follows the war, castle and guild answers.
+    void Start_Request_GuildWarSimpleInfo(bool restart);
+    // Asks for the guild's skills when forced, when they are marked stale, or when more than 10 s passed
+    // since the last ask; complete_key names the skill whose research the caller believes finished (0 for
+    // none). True when the request went out.
+    bool Request_GuildSkillInfo(bool force, std::uint32_t complete_key);
+    // The guild's skills; none until the first answer.
+    const std::optional<std::vector<NetGuildSkillInfo>>& GuildSkillInfo() const { return m_GuildSkillInfo; }
+    // Takes an answer's skills: the first list becomes the store's, later ones update the records of the same
+    // skill and append the others; records absent from the answer stay.
+    void SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list);
+    eng::DateTime LastGuildSkillInfoTime;
+    eng::DateTime m_WarSimpleInfoLastTime;
+    bool m_Dirty_GuildLabSkillInfo = true;
+    bool m_Dirty_GuildWarSimpleInfo = true;
     // The player's guild, or none without a guild or without a player account.
     NGuildInstance* MyGuildInst() const;
     void SetMyGuildInst(std::shared_ptr<NGuildInstance> guild) { m_MyGuildInst = std::move(guild); }
@@ -84,6 +105,7 @@ public:
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;
+    std::optional<std::vector<NetGuildSkillInfo>> m_GuildSkillInfo;
 };
 
 ENG_OPERATIONS(NGuildInven)

@@ -4,6 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 #include <algorithm>
@@ -83,6 +84,17 @@ void NCollectionInven::UpdateNewCollection() {
         return entry.second && entry.second->m_CollectType != NCollect::Collect_Book &&
                IsPossibleTake(entry.first);
     });
+}
+
+bool NCollectionInven::RequestCollectInfo(bool bForce) {
+    if (!m_Dirty && !bForce) {
+        return false;
+    }
+    m_Dirty = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_CollectionInfo(), "Process_CollectionInfo");
+    }
+    return true;
 }
 
 // The session reset empties this store for the next account.

@@ -23,7 +23,13 @@ public:
     void Clear() {
         m_TakeList.reset();
         NewReward = false;
+        m_Dirty = true;
     }
+    // Asks the server for the taken sets when they are stale or when forced; true when it decided to ask
+    // (also without a session, when nothing goes out).
+    bool RequestCollectInfo(bool bForce);
+    // The taken sets are to be fetched again: from the start and after a clear.
+    bool m_Dirty = true;
 
     bool IsTake(int index) const;
     // Whether the set's reward can be taken now: its heroes are in the hero library (collect sets) or in the

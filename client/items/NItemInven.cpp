@@ -4,6 +4,8 @@
 #include "client/data/NItemCombineData.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSessionStores.h"
+#include "client/net/NetItemInfo.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -61,6 +63,36 @@ void NItemInven::UpdateItemCombinePossibleList() {
         } else if (!makeable && listed != ItemCombinePossibleList.end()) {
             ItemCombinePossibleList.erase(listed);
         }
+    }
+}
+
+void NItemInven::RecvItemListAll(const std::vector<NetItemInfo>& list) {
+    std::vector<std::string> marked;
+    for (const auto& [guid, item] : m_Items) {
+        if (item->newItem()) {
+            marked.push_back(guid);
+        }
+    }
+    Clear();
+    Dirty = false;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (const NetItemInfo& record : list) {
+        if (!data || !data->FindItemData(record.item_index)) {
+            eng::Log::Info("Process_ItemListAll:: item_index " + std::to_string(record.item_index) +
+                           " item data cnt find.");
+            continue;
+        }
+        AddItemInst(std::make_shared<NItemInstance>(
+            std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(record))));
+    }
+    for (const std::string& guid : marked) {
+        if (std::shared_ptr<NItemInstance> item = FindItemInst(guid)) {
+            item->SetNewItem(true);
+        }
+    }
+    UpdateItemCombinePossibleList();
+    for (NItemCombineNotify& entry : ItemCombinePossibleList) {
+        entry.m_Notify = true;
     }
 }
 

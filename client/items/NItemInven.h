@@ -9,6 +9,7 @@
 #include <vector>
 
 struct NItemCombineData;
+struct NetItemInfo;
 
 // The player's items by guid.
 class NItemInven {
@@ -22,18 +23,24 @@ public:
     void SetItemCount(std::string_view guid, int count);
     // Spends that many of the item; a stack that falls below 1 leaves the inventory.
     void RemoveItem(std::uint64_t itemSeq, int count);
+    // Forgets every item; the list must then be fetched again.
     void Clear() {
         m_Items.clear();
         ItemCombinePossibleList.clear();
+        Dirty = true;
     }
+    // Refills the inventory from the whole list the server sent: items without a table row are dropped and
+    // logged, the items that were marked new keep their mark, the makeable recipes are recomputed and each
+    // is to be announced again.
+    void RecvItemListAll(const std::vector<NetItemInfo>& list);
     // The number of item instances: the slots in use.
     std::size_t ItemCount() const { return m_Items.size(); }
     // How many items of that type the player holds, over all stacks.
     std::uint32_t GetNetUseMaterialsCount(NItemType type) const;
     // A stack of that item kind that is not full yet, or nothing.
     std::shared_ptr<NItemInstance> FindCountItemInstByIndexNoMax(int itemIndex) const;
-    // The list must be fetched again before its count is trusted.
-    bool Dirty = false;
+    // The list must be fetched again before its count is trusted: so from the start until the first list.
+    bool Dirty = true;
 
     // A recipe the owned items can make now, and whether the lobby and a toast have announced it.
     struct NItemCombineNotify {

@@ -11,6 +11,7 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -118,8 +119,8 @@ void NBattleSelectDlgGui::InitBattleMenu() {
             m_objNewRaid->SetActive(user->ShowRaid());
         }
         if (m_objNewRoadTrial) {
-            // The road trial's reward flag comes with its store, which is not in this client yet.
-            m_objNewRoadTrial->SetActive(false);
+            const NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get();
+            m_objNewRoadTrial->SetActive(roadTrial && roadTrial->NewRewardFlag);
         }
     }
     if (eng::GuiGrid* grid = m_Grid.Get()) {

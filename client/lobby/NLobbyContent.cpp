@@ -13,6 +13,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/resources/NLobbyLoading.h"
+#include "client/shop/NPanelCheckRubbyDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -71,6 +72,7 @@ void NLobbyContent::Register() {
     NPlayerDetailShortCutGui::RegisterTemplate();
     NPanelInvadeNotifyPopup::RegisterTemplate();
     NPanelEnterGameUseFreeTicketGui::RegisterTemplate();
+    NPanelCheckRubbyDlg::RegisterTemplate();
     // The loading scene on the way into the lobby, built in like the other loading scenes.
     eng::SceneManager::Register(kLobbyLoadingPath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();

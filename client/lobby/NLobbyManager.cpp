@@ -21,6 +21,7 @@
 #include "client/modes/NInvadeInfoInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
@@ -129,11 +130,18 @@ void NLobbyManager::SetTopMenuGui(NTopMenu topMenu) {
 }
 
 void NLobbyManager::StartLobby() {
-    // Without an account there is nothing to set up. The tutorial progress list request is not in this
-    // client yet: the lobby goes on as its reply would, with the progress the account holds.
-    if (NUserInstance::sm_Instance) {
-        InitLobby();
+    // Without an account there is nothing to set up. The lobby needs the tutorial progress first: once it is
+    // held the lobby starts at once, else the progress list's answer starts it.
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return;
     }
+    NSession* session = NSession::sm_Session();
+    if (user->m_Tutolist || !session) {
+        InitLobby();
+        return;
+    }
+    session->StartTask(session->Process_TutorialList(), "Process_TutorialList");
 }
 
 void NLobbyManager::GoTo(NSceneStage stage) {
@@ -294,9 +302,14 @@ void NLobbyManager::SpawnMainTroops() {
 void NLobbyManager::SpawnMainDeckForVisit(int deckNum) {
     DestroyMainTroops();
     deckNum = std::clamp(deckNum, 1, 3);
-    // The visited player's heroes come with the visit requests; until their store is in the client the
-    // visited lobby stands empty.
-    OnSpawnMainTroops(TroopType::Troop_Base, deckNum, {});
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    if (!visit) {
+        OnSpawnMainTroops(TroopType::Troop_Base, deckNum, {});
+        return;
+    }
+    const TroopType troopType = visit->GetTroopType();
+    OnSpawnMainTroops(troopType, deckNum,
+                      visit->TroopDic().GetDeckCardList(troopType, static_cast<NTroopsNo>(deckNum)));
 }
 
 void NLobbyManager::SpawnMainDeckForInvade(int deckNum) {

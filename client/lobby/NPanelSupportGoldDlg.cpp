@@ -2,7 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/guild/NGuildInven.h"
-#include "engine/core/Log.h"
+#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -34,7 +34,8 @@ void NPanelSupportGoldDlg::UpdateSupportGoldDlg() {
 }
 
 void NPanelSupportGoldDlg::OnClick_Ok() {
-    // The collection request comes with the guild requests, which are not in this client yet.
-    eng::Log::Info("NPanelSupportGoldDlg: the support gold request is not in this client");
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_GuildSupportGold(), "Process_GuildSupportGold");
+    }
     eng::World::Destroy(&Owner());
 }

@@ -386,9 +386,9 @@ void NPanelTopMenu::OnClick_QuickMenu() {
 }
 
 void NPanelTopMenu::OnPress_CheckRuby() {
-    // The paid and free ruby amounts come with the shop's requests; until they are in the client the
-    // press shows nothing.
-    eng::Log::Info("NPanelTopMenu::OnPress_CheckRuby: the ruby check request is not in this client");
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_CheckRuby(), "Process_CheckRuby");
+    }
 }
 
 void NPanelTopMenu::RegisterTemplate() {

@@ -7,6 +7,9 @@
 #include "client/battle/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NPopupManager.h"
+#include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/NItemInven.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -17,7 +20,9 @@
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/shop/NShopInven.h"
-#include "engine/core/Log.h"
+#include "client/social/NAchieveInven.h"
+#include "client/social/NChatManager.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -75,6 +80,15 @@ void NRtLobbyManager::Start() {
         m_TopMenu = NTopMenu::TopMenu_AS_G_R_D;
     }
     NLobbyManager::Start();
+    if (eng::CutScene* intro = m_StartUpCutScene.Get()) {
+        intro->Play();
+        ReturnMainCameraPosition(0.0f);
+    }
+}
+
+bool NRtLobbyManager::IsStartUpCutScenePlaying() const {
+    const eng::CutScene* intro = m_StartUpCutScene.Get();
+    return intro && intro->State() == eng::CutSceneState::Playing;
 }
 
 bool NRtLobbyManager::IsTutorialBlocking() const {
@@ -86,9 +100,14 @@ bool NRtLobbyManager::IsTutorialBlocking() const {
 void NRtLobbyManager::InitLobby() {
     NSession* session = NSession::sm_Session();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
-    // 1. The forced tutorial needs chapter 1's information first; its reply starts the lobby again.
-    if (user && user->IsForceTutorial() && user->Request_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy)) {
-        return;
+    // 1. The forced tutorial needs chapter 1's information and the achievements first; either reply starts
+    // the lobby again.
+    if (user && user->IsForceTutorial()) {
+        NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+        if (user->Request_AdventureCrystalInfo(1, NLevelOfDifficulty::Easy) ||
+            (achievements && achievements->Request_AchieveList(true))) {
+            return;
+        }
     }
     const NSessionAction action = session ? session->SessionAction() : NSessionAction::SessionAction_None;
     // 2. An invasion target's lobby.
@@ -115,22 +134,40 @@ void NRtLobbyManager::InitLobby() {
     }
     // 4. The player's own lobby.
     EnterStage(NSceneStage::SceneStage_Lobby);
-    // 5. The whole hero collection, while it has not been loaded since the login.
+    // 5. The whole hero collection and the item list, while they have not been loaded since the login.
     if (session && NCardTroopInven::DirtyFlag()) {
         session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+    }
+    if (session && NItemInven::Instance().Dirty) {
+        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
     }
     // 7. The day's display information.
     SendDisplay();
     // 8. Lists that each model fetches only when it lacks them.
+    if (NAchieveInven* achievements = NAchieveInven::sm_Instance.Get()) {
+        achievements->Request_AchieveList(false);
+    }
     if (user) {
         user->RequestExistedCardList(false);
     }
+    if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+        collection->RequestCollectInfo(false);
+    }
+    NShopInven::Instance().Request_ShopInfo();
     NCardTroopInven::Request_TroopsDetailInfo(TroopType::Troop_Base);
+    if (NGuildInven* guild = NGuildInven::sm_Instance.Get(); guild && guild->ExistGuild()) {
+        guild->Start_Request_GuildWarSimpleInfo(false);
+        guild->Request_GuildSkillInfo(false, 0);
+    }
     // 9 to 11.
     SpawnMainTroops();
     RegistPopup();
     if (user) {
         user->ProcessTutorial();
+    }
+    // 12. The skill macros, once per login.
+    if (session && user && user->DirtySkillMacro()) {
+        session->StartTask(session->Process_SkillMacroInfo(), "Process_SkillMacroInfo");
     }
     // 13 to 15.
     if (!IsTutorialBlocking()) {
@@ -163,6 +200,7 @@ void NRtLobbyManager::SendDisplay() {
     }
     session->DirtyDisplay = false;
     session->StartTask(session->Process_NotifyDisplay(), "Process_NotifyDisplay");
+    session->StartTask(session->Process_EventDisplay(), "Process_EventDisplay");
 }
 
 bool NRtLobbyManager::IsDisplayDayChanged(eng::DateTime lastDisplay, eng::DateTime serverNow) {
@@ -177,7 +215,8 @@ bool NRtLobbyManager::IsDisplayDayChanged(eng::DateTime lastDisplay, eng::DateTi
 void NRtLobbyManager::Update() {
     NLobbyManager::Update();
     const float delta = eng::Time::DeltaTime();
-    if (m_ReturnMainCam) {
+    // The camera holds while the intro plays and returns once it has ended.
+    if (m_ReturnMainCam && !IsStartUpCutScenePlaying()) {
         m_ReturnMainCamTime -= delta;
         if (m_ReturnMainCamTime <= 0.0f) {
             m_ReturnMainCam = false;
@@ -247,8 +286,10 @@ void NRtLobbyManager::TryChatTooltip() {
     const int level = user->UserLevel();
     const int extra = level <= 15 ? eng::Random::Range(1, 10) : 0;
     const std::string tip = NUtil::Localize(ChatTipKey(level, a, b, c, extra));
-    // The tip goes to the chat store with the chat client; until then it is only written to the log.
-    eng::Log::Info(eng::TextFormat::Format("[ffdf3e]{0} {1}", "Tip!", tip));
+    auto line = std::make_shared<tsChatData>();
+    line->chat = eng::TextFormat::Format("[ffdf3e]{0} {1}", "Tip!", tip);
+    line->chat_type = static_cast<std::uint8_t>(NChatType::Tip);
+    NChatManager::Add_Chat(std::move(line), false);
 }
 
 void NRtLobbyManager::RegistPopup() {
@@ -365,6 +406,9 @@ void NRtLobbyManager::OnTouch_Player(NPlayer* player) {
 }
 
 eng::Task NRtLobbyManager::OnTouch_PlayerCo(eng::Ref<NPlayer> player) {
+    while (IsStartUpCutScenePlaying()) {
+        co_await eng::NextFrame{};
+    }
     if (!player) {
         co_return;
     }

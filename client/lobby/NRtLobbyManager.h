@@ -14,6 +14,10 @@ class NPlayerDetailShortCutGui;
 // The manager of the lobby scenes: the start-up sequence of the player's own, an invasion target's and a
 // visited player's lobby, the popups queued on entry, the invasion notice, the periodic chat jobs, the
 // camera and the tap on a lobby hero.
+namespace eng {
+class CutScene;
+}
+
 class NRtLobbyManager : public NLobbyManager {
     ENG_CLASS(NRtLobbyManager, NLobbyManager)
 public:
@@ -33,6 +37,10 @@ public:
     std::string m_LobbyVisitRootGuiPath;
     eng::Ref<NMainCamera> m_MainCamera;
     std::vector<eng::Ref<eng::SceneObject>> m_DeckCamPosList;
+    // The intro played when the scene starts, when the scene has one; the camera waits for its end.
+    eng::Ref<eng::CutScene> m_StartUpCutScene;
+    // The intro is playing.
+    bool IsStartUpCutScenePlaying() const;
     eng::Ref<eng::SceneObject> m_InvadeBurnGroup;
     bool m_ReturnMainCam = false;
     float m_ReturnMainCamTime = 0.0f;

@@ -16,6 +16,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
 #include "client/shop/NShopInven.h"
@@ -67,12 +68,55 @@ bool IsDecimal(std::string_view text) {
 
 void NSceneLobbyRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneLobbyRootGui>(this);
+    const eng::Ref<NSceneLobbyRootGui> self(this);
+    using Handler = void (NSceneLobbyRootGui::*)(bool);
+    const std::pair<NSession::DisplayFlag*, Handler> flags[] = {
+        {&NSession::DidEventDisplay(), &NSceneLobbyRootGui::OnEventDisplay},
+        {&NSession::DidSurvayEventDisplay(), &NSceneLobbyRootGui::OnSurvayEventDisplay},
+        {&NSession::DidAdvSchoolDisplay(), &NSceneLobbyRootGui::OnAdvSchoolDisplay},
+        {&NSession::DidNoticeEventDisplay(), &NSceneLobbyRootGui::OnNoticeEventDisplay},
+    };
+    for (std::size_t i = 0; i < m_DisplayHandles.size(); ++i) {
+        const Handler handler = flags[i].second;
+        m_DisplayHandles[i] = flags[i].first->Subscribe([self, handler](bool show) {
+            if (NSceneLobbyRootGui* screen = self.Get()) {
+                (screen->*handler)(show);
+            }
+        });
+    }
 }
 
 void NSceneLobbyRootGui::OnDestroy() {
+    NSession::DisplayFlag* flags[] = {&NSession::DidEventDisplay(), &NSession::DidSurvayEventDisplay(),
+                                      &NSession::DidAdvSchoolDisplay(), &NSession::DidNoticeEventDisplay()};
+    for (std::size_t i = 0; i < m_DisplayHandles.size(); ++i) {
+        flags[i]->Unsubscribe(m_DisplayHandles[i]);
+    }
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+void NSceneLobbyRootGui::OnEventDisplay(bool show) {
+    Show(m_EventBtn, show);
+    Reposition(m_gridTopMenu);
+}
+
+void NSceneLobbyRootGui::OnSurvayEventDisplay(bool show) {
+    if (m_SurvayEventBtn.Get()) {
+        Show(m_SurvayEventBtn, show);
+        Reposition(m_gridTopMenu);
+    }
+}
+
+void NSceneLobbyRootGui::OnAdvSchoolDisplay(bool show) {
+    Show(m_BtnSchool, show);
+    Reposition(m_gridTopMenu);
+}
+
+void NSceneLobbyRootGui::OnNoticeEventDisplay(bool show) {
+    Show(m_NoticeEventBtn, show);
+    Reposition(m_gridTopMenu);
 }
 
 void NSceneLobbyRootGui::Start() {
@@ -166,7 +210,8 @@ void NSceneLobbyRootGui::UpdateNewMarks() {
 void NSceneLobbyRootGui::OnBattleNew() {
     if (eng::SceneObject* mark = m_objBattleNew.Get()) {
         const NUserInstance* user = NUserInstance::sm_Instance.Get();
-        mark->SetActive(user && user->ShowRaid());
+        const NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get();
+        mark->SetActive((user && user->ShowRaid()) || (roadTrial && roadTrial->NewRewardFlag));
     }
 }
 

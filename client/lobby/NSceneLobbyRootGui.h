@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ public:
     void UpdateNewMarks();
     // The battle button's mark follows the raid flag and the road trial's reward flag.
     void OnBattleNew();
+    // The session's four display flags, heard while the screen lives: each shows or hides its button of
+    // the top grid and lays the grid out again (the survey button's grid only when the button exists).
+    void OnEventDisplay(bool show);
+    void OnSurvayEventDisplay(bool show);
+    void OnAdvSchoolDisplay(bool show);
+    void OnNoticeEventDisplay(bool show);
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
     void CloseTgFolder();
@@ -146,6 +153,8 @@ public:
     static void RegisterTemplate();
 
 private:
+    // The handles of the four display subscriptions, in the order of the handlers above.
+    std::array<int, 4> m_DisplayHandles{};
     void SelectDeck(int troopsNo);
     void Folder(bool show, bool right);
     void PushOnCurrent(const char* path);

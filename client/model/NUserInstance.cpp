@@ -270,6 +270,18 @@ std::uint16_t NUserInstance::CampTypeLevel(NFormationType campType) const {
     return index >= 0 ? m_CampTypeLevel[index] : std::uint16_t{0};
 }
 
+int NUserInstance::LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& list) {
+    int last = 0;
+    for (const NetTutorialInfo& record : list) {
+        const bool cleared = (static_cast<std::int32_t>(record.TutorialState) &
+                              static_cast<std::int32_t>(NTutorialState::TutorialClear)) != 0;
+        if (cleared && record.TutorialIndex < 9000 && static_cast<int>(record.TutorialIndex) > last) {
+            last = static_cast<int>(record.TutorialIndex);
+        }
+    }
+    return last;
+}
+
 bool NUserInstance::IsForceTutorial() const {
     return m_LastTutorialIndex < NConfigManager::ForceTutorialIndex();
 }
@@ -306,7 +318,7 @@ void NUserInstance::Clear() {
     m_LastRaid = 0;
     ClearWealth();
     m_Invade_history.reset();
-    m_Tutolist.clear();
+    m_Tutolist.reset();
     LastStageIdx = 0;
     ClearProgress();
     m_AttendenceInstance.clear();

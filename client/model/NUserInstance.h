@@ -211,8 +211,12 @@ public:
     bool CollectMoveStage = false;
     std::shared_ptr<const NStageData> CollectMoveStageData;
 
-    // The tutorial progress; the tutorial code owns it, the account model only drops it in Clear.
-    std::vector<NetTutorialInfo> m_Tutolist;
+    // The tutorial progress; none until the tutorial list arrived. The tutorial code owns it, the account
+    // model only drops it in Clear, so that the next lobby asks again.
+    std::optional<std::vector<NetTutorialInfo>> m_Tutolist;
+    // The highest tutorial below 9000 whose record is cleared, 0 when none: the later indexes are
+    // side tutorials that do not count as progress.
+    static int LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& list);
     virtual void ProcessTutorial() {}
 
 private:

@@ -26,14 +26,8 @@
 
 namespace {
 
-// Unlocks the platform achievement that the build configuration names under that key, unless the platform
-// does not know it or has it unlocked already.
 void UnlockPlatformAchievement(std::string_view key) {
-    const std::string id = eng::Platform::Config().Get(key);
-    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
-    if (kit.HasAchievement(id) && !kit.IsAchievementUnlocked(id)) {
-        kit.UnlockAchievement(id);
-    }
+    NAchieveInven::UnlockPlatformAchievement(key);
 }
 
 // The collection achievements whose progress counts owned hero and item kinds.
@@ -55,27 +49,14 @@ std::optional<std::uint64_t> CollectionTotal(int id) {
     if (!row) {
         return std::nullopt;
     }
-    std::uint64_t total = instance->Count();
-    for (int step = 0; step < instance->Step(); ++step) {
-        if (const NAchieveData::DetailStep* detail = row->GetDetail(step)) {
-            total += detail->m_ConditionCount;
-        }
-    }
-    return total;
+    return NAchieveInven::ProgressTotal(*instance, row.get());
 }
 
 // Unlocks the platform achievements of a collection total in order (key + 50, 100, 500, 1000), each only once
 // the one before it was reached; a total reaches a threshold when it is at least threshold + margin.
 void UnlockCollectionAchievements(int id, std::uint64_t margin, const std::string& key) {
-    const std::optional<std::uint64_t> total = CollectionTotal(id);
-    if (!total) {
-        return;
-    }
-    for (std::uint64_t threshold : {50u, 100u, 500u, 1000u}) {
-        if (*total < threshold + margin) {
-            return;
-        }
-        UnlockPlatformAchievement(key + std::to_string(threshold));
+    if (const std::optional<std::uint64_t> total = CollectionTotal(id)) {
+        NAchieveInven::UnlockPlatformAchievements(*total, {50, 100, 500, 1000}, margin, key);
     }
 }
 

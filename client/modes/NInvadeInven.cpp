@@ -63,3 +63,31 @@ int NInvadeInven::GetInvadeProgress(bool enemyAllDown) {
         static_cast<long long>(enemy->m_WaveIndex) * 30 + static_cast<long long>(enemy->DeckTotalKill()) * 2;
     return static_cast<int>(std::clamp(progress, 0LL, 100LL));
 }
+
+void NInvadeInven::SetDefenceToolDeckSlot(int defenceToolIndex, std::uint8_t troopsNo, std::uint8_t slot) {
+    auto& placed = WeaponTroopList;
+    if (defenceToolIndex < 1) {
+        std::erase_if(placed, [&](const NetInvadeWeaponTroop& entry) {
+            return entry.troop_num == troopsNo && entry.troop_slot == slot;
+        });
+        return;
+    }
+    const auto tool = static_cast<std::uint32_t>(defenceToolIndex);
+    if (slot != 0) {
+        auto held = std::find_if(placed.begin(), placed.end(), [&](const NetInvadeWeaponTroop& entry) {
+            return entry.troop_num == troopsNo && entry.troop_slot == slot;
+        });
+        if (held == placed.end()) {
+            placed.push_back({tool, troopsNo, slot});
+        } else {
+            held->weapon_idx = tool;
+        }
+        return;
+    }
+    auto holding = std::find_if(placed.begin(), placed.end(), [&](const NetInvadeWeaponTroop& entry) {
+        return entry.troop_num == troopsNo && entry.weapon_idx == tool;
+    });
+    if (holding != placed.end()) {
+        placed.erase(holding);
+    }
+}

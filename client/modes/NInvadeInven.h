@@ -42,6 +42,11 @@ public:
     std::vector<NetInvadeWeaponTroop> WeaponTroopList;
     std::vector<NetInvadeHistory> InvadeHistoryList;
 
+    // Changes the defence tools' placement: a tool below 1 empties that troop's slot; a slot above 0 takes
+    // the tool (a new entry when the slot held none); slot 0 takes the tool out of the first slot of that
+    // troop that holds it.
+    void SetDefenceToolDeckSlot(int defenceToolIndex, std::uint8_t troopsNo, std::uint8_t slot);
+
     // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
     NInvadeInfoInstance& TargetOf(bool revenge);
     void Clear();

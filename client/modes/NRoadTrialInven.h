@@ -51,6 +51,9 @@ public:
     std::shared_ptr<NRoadTrialMatchInfo> RoadTrialMatchInfo;
     bool DirtyFlag_Info = true;
     bool RoadTrialInit = false;
+    // A road-trial reward waits: the lobby's battle mark and the mode dialog's road-trial mark, as the
+    // display answer last told.
+    bool NewRewardFlag = false;
     // The next gate: one after the gates cleared (1 without a run).
     std::uint16_t NextGate() const;
     // The difficulty chosen for the next gate; 0 without one.

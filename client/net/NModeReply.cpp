@@ -3,11 +3,15 @@
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NWorldData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NetGameResult.h"
+#include "client/social/NNotifyInven.h"
 
 #include <algorithm>
 #include <string>
@@ -156,4 +160,31 @@ std::uint16_t NModeReply::KillCount(bool bossesOnly) {
     }
     const int kills = bossesOnly ? battle->GetKillCount(kBossClass) : battle->GetKillCount();
     return static_cast<std::uint16_t>(std::clamp(kills, 0, 0xFFFF));
+}
+
+void NModeReply::NotifyWorldClear(const NStageData& row) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NNotifyInven* notices = NNotifyInven::sm_Instance.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!user || !notices || !data || !user->IsClearAdventure(row.m_World, row.m_LevelOfDifficulty)) {
+        return;
+    }
+    auto world = data->FindWorldDataMap(static_cast<int>(row.m_World));
+    if (!world) {
+        return;
+    }
+    using T = NNotifyInven::NNotifyType;
+    switch (row.m_LevelOfDifficulty) {
+        case NLevelOfDifficulty::Easy:
+            notices->AddNotify(T::ClearAdv_Easy, world->GetWorldName());
+            break;
+        case NLevelOfDifficulty::Normal:
+            notices->AddNotify(T::ClearAdv_Normal, world->GetWorldName());
+            break;
+        case NLevelOfDifficulty::Epic:
+            notices->AddNotify(T::ClearAdv_Epic, world->GetWorldName());
+            break;
+        default:
+            break;
+    }
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class NResultGameData;
+struct NStageData;
 struct NetGameResult;
 
 // The reply steps that every game-mode request family shares, written once: wealth write-back, reward
@@ -54,6 +55,9 @@ struct NModeReply {
     static void StoreCrystals(std::int32_t crystals);
     // The heroes still standing, as the result screens read them.
     static void RecordLives(const std::vector<std::uint64_t>& lives);
+    // A first clear that completes the world of its stage at its difficulty: the lobby's notice of that
+    // world (none on Hell).
+    static void NotifyWorldClear(const NStageData& row);
     // The reply's own result block, kept alive with the reply that holds it.
     template <class Packet>
     static std::shared_ptr<const NetGameResultInfo> Share(const std::shared_ptr<Packet>& packet,

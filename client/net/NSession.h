@@ -481,6 +481,22 @@ public:
     // The lobby's periodic marks; DirtyDisplay is cleared by the lobby when it sends and set again by the
     // answer, or restored when the request fails, so the display never stops for the rest of the run.
     eng::Task Process_NotifyDisplay();
+    // Whether the lobby shows its notice-event button; sent beside the display request, without the cover.
+    eng::Task Process_EventDisplay();
+
+    // The lobby's refreshes of the other stores (NSessionLobbyStores.cpp): the item list, the achievement
+    // state, the taken collection sets, the shop catalogue, the skill macros, the tutorial progress, the ruby
+    // split and the guild's support gold and skills. Each sends its packet once and applies the answer to
+    // its store and the open screens.
+    eng::Task Process_ItemListAll();
+    eng::Task Process_AchieveList(bool bForeTuto);
+    eng::Task Process_CollectionInfo();
+    eng::Task Process_ShopInfo();
+    eng::Task Process_SkillMacroInfo();
+    eng::Task Process_TutorialList();
+    eng::Task Process_CheckRuby();
+    eng::Task Process_GuildSupportGold();
+    eng::Task Process_GuildSkillInfo(std::uint32_t complete_key);
     // The guild chat server for the guild: an unsigned index into the list, so every member of one guild
     // meets on the same server; none for an empty list or without a guild.
     static std::optional<std::size_t> GuildChatServerIndex(std::uint64_t guildSeq, std::size_t listSize);

@@ -12,6 +12,7 @@
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
+#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NAdventureInven.h"
@@ -69,28 +70,7 @@ void NotifyFirstClear(const NStageData& row, NUserInstance& user) {
     if (opened != 0 && user.IsClearStage(NStageDepth::Adventure, row.m_StageIndex)) {
         notices->AddNotify(static_cast<NNotifyInven::NNotifyType>(opened), std::string());
     }
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data || !user.IsClearAdventure(row.m_World, row.m_LevelOfDifficulty)) {
-        return;
-    }
-    auto world = data->FindWorldDataMap(static_cast<int>(row.m_World));
-    if (!world) {
-        return;
-    }
-    using T = NNotifyInven::NNotifyType;
-    switch (row.m_LevelOfDifficulty) {
-        case NLevelOfDifficulty::Easy:
-            notices->AddNotify(T::ClearAdv_Easy, world->GetWorldName());
-            break;
-        case NLevelOfDifficulty::Normal:
-            notices->AddNotify(T::ClearAdv_Normal, world->GetWorldName());
-            break;
-        case NLevelOfDifficulty::Epic:
-            notices->AddNotify(T::ClearAdv_Epic, world->GetWorldName());
-            break;
-        default:
-            break;
-    }
+    NModeReply::NotifyWorldClear(row);
 }
 
 // A first clear that opens a later chapter or difficulty moves the map there, unless its world is locked.
@@ -457,6 +437,10 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
         if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
             crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
             crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
+        }
+        // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+            lobby->InitLobby();
         }
     });
     co_return;

@@ -3,8 +3,10 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NInvadeDefenceToolData.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardInfo.h"
@@ -315,6 +317,16 @@ eng::Task NSession::Process_InvadeWeaponEnhance(std::uint32_t weaponIndex, int e
             NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
         }
         NModeReply::WealthWriteBack();
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        const auto tool = data && sent.weapon_index <= 0x7fffffffu
+                              ? data->FindInvadeDefenceToolData(static_cast<int>(sent.weapon_index))
+                              : nullptr;
+        if (auto hero = tool ? tool->CardData() : nullptr) {
+            const char* key = sent.enhance_type == 0   ? "Format_Invade_Defence_LevelUp"
+                              : sent.enhance_type == 1 ? "Format_Invade_Defence_Enchant"
+                                                       : "Format_Invade_Defence_Evolution";
+            NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize(key), hero->GetCardNameNS()));
+        }
     });
     co_return;
 }
@@ -331,15 +343,7 @@ eng::Task NSession::Process_InvadeWeaponTroopChange(int weapon_index, NTroopsNo 
             return;
         }
         const auto& sent = packet->SendPacket();
-        auto& placed = invade->WeaponTroopList;
-        placed.erase(std::remove_if(placed.begin(), placed.end(),
-                                    [&](const NetInvadeWeaponTroop& entry) {
-                                        return entry.weapon_idx == sent.weapon_index;
-                                    }),
-                     placed.end());
-        if (sent.troop_slot != 0) {
-            placed.push_back({sent.weapon_index, sent.troop_num, sent.troop_slot});
-        }
+        invade->SetDefenceToolDeckSlot(static_cast<int>(sent.weapon_index), sent.troop_num, sent.troop_slot);
     });
     co_return;
 }

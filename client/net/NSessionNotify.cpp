@@ -1,10 +1,13 @@
 // The session-wide lists kept fresh after the login: chat servers, save data, push events and the lobby's
 // notification display.
 #include "client/guild/NGuildInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketChatGuildServerList.h"
 #include "client/net/WebPacketChatServerList.h"
+#include "client/net/WebPacketEventDisplay.h"
 #include "client/net/WebPacketGetSaveData.h"
 #include "client/net/WebPacketNotifyDisplay.h"
 #include "client/net/WebPacketPushEventCheck.h"
@@ -82,6 +85,12 @@ eng::Task NSession::Process_NotifyDisplay() {
             if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
                 guild->IsNew = reply.is_guild_new_mark;
             }
+            if (NRoadTrialInven* roadTrial = NRoadTrialInven::sm_Instance.Get()) {
+                roadTrial->NewRewardFlag = reply.is_road_trail_reward;
+            }
+            if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+                lobby->UpdateNewMarks();
+            }
         },
         [] {
             // Without this the lobby would never ask again for the rest of the run.
@@ -89,5 +98,17 @@ eng::Task NSession::Process_NotifyDisplay() {
                 session->DirtyDisplay = true;
             }
         });
+    co_return;
+}
+
+eng::Task NSession::Process_EventDisplay() {
+    auto packet = std::make_shared<WebPacket::EventDisplay>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        const auto& display = packet->RecvPacket().display;
+        if (sm_Session() && display) {
+            SetNoticeEventflag(display->IsEventDisplay);
+        }
+    });
     co_return;
 }

@@ -4,12 +4,14 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NAchieveData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketFriendlyMatch.h"
@@ -30,6 +32,7 @@
 #include "client/net/WebPacketPvpStartGame.h"
 #include "client/net/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/WebPacketPvpTierRank.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 
@@ -87,6 +90,23 @@ eng::Task SendRanking(NChallengeInven::RankingType type) {
     co_return;
 }
 
+// The platform's league achievements follow the league-battle achievement's progress, counted against the
+// steps of its table row.
+void UnlockLeagueAchievements() {
+    constexpr int kLeagueProgress = 20401;
+    constexpr int kLeagueRow = 40101;
+    NAchieveInven* achieves = NAchieveInven::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* progress =
+        achieves ? achieves->FindAchieveInstances(kLeagueProgress) : nullptr;
+    if (!progress) {
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NAchieveData> row = data ? data->FindAchieveDataMap(kLeagueRow) : nullptr;
+    NAchieveInven::UnlockPlatformAchievements(NAchieveInven::ProgressTotal(*progress, row.get()),
+                                              {5, 15, 50, 100}, 0, "achievement.league");
+}
+
 }  // namespace
 
 eng::Task NSession::Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq) {
@@ -132,6 +152,7 @@ eng::Task NSession::Process_PvpStartGame(bool bUseRuby, std::uint64_t rival_seq)
         if (stage) {
             stage->OnProcess_PvpStart();
         }
+        UnlockLeagueAchievements();
     });
     co_return;
 }
@@ -359,8 +380,19 @@ eng::Task NSession::Process_PvpHallOfFameRankUserInfo(std::shared_ptr<const NPvp
     auto packet = std::make_shared<WebPacket::PvpHallOfFameRankUserInfo>();
     packet->SendPacket().SeasonNumber = rank_info->SeasonNumber();
     packet->SendPacket().Rank = rank_info->rank();
-    packet->Send([packet] {
-        // The visit store that shows the player's troop comes with the visit screens; the visit starts.
+    packet->Send([packet, rank_info] {
+        const auto& reply = packet->RecvPacket();
+        if (NVisitInven* visit = NVisitInven::sm_Instance.Get()) {
+            NetFriendInfo player;
+            player.user_seq = std::to_string(rank_info->user_seq());
+            player.nick_name = rank_info->nick_name();
+            player.master_card_index = rank_info->master_card_index();
+            player.user_exp = reply.user_exp;
+            player.state = reply.state;
+            visit->FromMode = NVisitInven::From::PvpHOF;
+            visit->SetFriendInfo(player);
+            visit->SetTroop(TroopType::Troop_Pvp, reply.pvp_deck);
+        }
         NSession* session = NSession::Existing();
         if (!session) {
             return;

@@ -15,6 +15,27 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// A first clear whose next stage lies in a later chapter or at a higher difficulty moves the story map there;
+// within a chapter the map stays where the start left it.
+void MoveStoryPosition(int stageIndex, NUserInstance& user) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    auto row = data ? data->FindStageData(stageIndex) : nullptr;
+    auto next = data ? data->FindStageData(stageIndex + 1) : nullptr;
+    if (!row || !next) {
+        return;
+    }
+    if (row->m_Chapter < next->m_Chapter || row->m_LevelOfDifficulty < next->m_LevelOfDifficulty) {
+        user.SetLastStoryWorld(static_cast<int>(next->m_World));
+        user.SetLastStoryLevelOfDifficulty(static_cast<int>(next->m_LevelOfDifficulty));
+        user.SetLastStoryChapter(next->m_Chapter);
+        user.SetLastStoryStage(next->m_StageIndex);
+    }
+}
+
+}  // namespace
+
 eng::Task NSession::Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty difficulty) {
     auto packet = std::make_shared<WebPacket::AdventureStoryInfo>();
     packet->SendPacket().chapterIdx = static_cast<std::uint32_t>(std::max(nChapter, 0));
@@ -107,10 +128,15 @@ eng::Task NSession::Process_StoryClear(float waitTime, NGameResult gameResult) {
             if (result) {
                 result->m_IsFistClear = depth < stageIndex;
             }
-            if (user && depth < stageIndex) {
+            const bool firstClear = user && depth < stageIndex;
+            if (firstClear) {
                 user->SetStageDepth(NStageDepth::Story, stageIndex, true);
+                MoveStoryPosition(stageIndex, *user);
             }
             NModeReply::HandOverClear(waitTime);
+            if (firstClear && row) {
+                NModeReply::NotifyWorldClear(*row);
+            }
         },
         NModeReply::LeaveBattleOnFail());
     co_return;

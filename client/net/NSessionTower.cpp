@@ -1,6 +1,9 @@
 // The towers' requests: their cleared floors and pattern, a floor's start in either tower and its end.
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NTowerData.h"
+#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
@@ -46,19 +49,33 @@ eng::Task NSession::Process_InfinityTowerInfo() {
     auto packet = std::make_shared<WebPacket::InfinityTowerInfo>();
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
-        NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get();
-        if (!towers) {
-            return;
+        int infinity = reply.infinity_clear_stage;
+        int gold = reply.dragon_clear_stage;
+        if (NInfiniteInven* towers = NInfiniteInven::sm_Instance.Get()) {
+            // A new monster pattern starts both ladders again; before the first pattern is known the sent
+            // floors stand.
+            if (towers->TowerData() && towers->TowerData()->m_TowerIndex != reply.monster_pattern) {
+                infinity = 0;
+                gold = 0;
+            }
+            if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+                std::shared_ptr<const NTowerData> row = data->FindTowerData(reply.monster_pattern);
+                towers->SetTowerData(row ? std::optional<NTowerData>(*row) : std::nullopt);
+            }
+            towers->m_MonsterPattern = reply.monster_pattern;
+            towers->m_NextUpdateTime = reply.next_update_time;
+            towers->m_InfinityClearStage = infinity;
+            towers->m_DragonClearStage = gold;
         }
-        // A new monster pattern starts both ladders again.
-        if (towers->m_MonsterPattern != 0 && towers->m_MonsterPattern != reply.monster_pattern) {
-            towers->m_InfinityClearStage = 0;
-            towers->m_DragonClearStage = 0;
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            // The only answer that lowers the towers' depths.
+            user->SetStageDepth(NStageDepth::Infinity, infinity, false);
+            user->SetStageDepth(NStageDepth::Dragon, gold, false);
+            user->SetTowerKey(reply.remained_key);
         }
-        towers->m_InfinityClearStage = reply.infinity_clear_stage;
-        towers->m_DragonClearStage = reply.dragon_clear_stage;
-        towers->m_MonsterPattern = reply.monster_pattern;
-        towers->m_NextUpdateTime = reply.next_update_time;
+        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+            menu->UpdatePanelTopMenu();
+        }
     });
     co_return;
 }
@@ -98,6 +115,10 @@ eng::Task NSession::Process_InfinityClear(float waitTime, NGameResult gameResult
                     std::max(towers->m_InfinityClearStage, reply.infinity_last_clear_stage);
                 towers->m_DragonClearStage =
                     std::max(towers->m_DragonClearStage, reply.dragon_last_clear_stage);
+            }
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetStageDepth(NStageDepth::Infinity, reply.infinity_last_clear_stage, true);
+                user->SetStageDepth(NStageDepth::Dragon, reply.dragon_last_clear_stage, true);
             }
             NModeReply::HandOverClear(waitTime);
         },

@@ -1,5 +1,6 @@
 #include "client/shop/NShopInven.h"
 
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 NShopInven& NShopInven::Instance() {
@@ -9,6 +10,13 @@ NShopInven& NShopInven::Instance() {
 
 void NShopInven::Clear() {
     TryShopPage = NShopPage::ShopPage_None;
+}
+
+void NShopInven::Request_ShopInfo() {
+    NSession* session = NSession::sm_Session();
+    if (session && DirtyFlag) {
+        session->StartTask(session->Process_ShopInfo(), "Process_ShopInfo");
+    }
 }
 
 // The session reset empties this store for the next account.

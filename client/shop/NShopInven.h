@@ -1,7 +1,12 @@
 #pragma once
 
 #include "client/data/NShopPage.h"
+#include "client/net/NetCashProductInfo.h"
+#include "client/net/NetCashProductMarkInfo.h"
+#include "client/net/NetShopInfo.h"
 #include "client/shop/InLotteryForm.h"
+
+#include <vector>
 
 // The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
 // fetch its lists again.
@@ -14,7 +19,14 @@ public:
     NShopPage TryShopPage = NShopPage::ShopPage_None;
     // Where the last summon was started from; the lobby reopens that dialog and resets it.
     InLotteryForm LotteryFrom = InLotteryForm::None;
-    bool DirtyFlag = false;
+    // The catalogue must be fetched: from the start, after a new login and after a reset.
+    bool DirtyFlag = true;
+    // Asks the server for the catalogue while it is marked stale.
+    void Request_ShopInfo();
+    // The product records, the real-money products with their marks, as the catalogue answer gave them.
+    std::vector<NetShopInfo> m_ShopInfoList;
+    std::vector<NetCashProductInfo> m_CashProductList;
+    std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.
     bool DirtyDay = false;
 };

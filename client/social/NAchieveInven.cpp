@@ -5,6 +5,9 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
 
 #include <algorithm>
 
@@ -65,6 +68,19 @@ void NAchieveInven::Clear() {
     m_Achieves.clear();
     NewAchievementFromServer = false;
     NewAchievementSchoolFromServer = false;
+    m_Dirty = true;
+}
+
+bool NAchieveInven::Request_AchieveList(bool bForeTuto) {
+    NSession* session = NSession::sm_Session();
+    const eng::DateTime today = NSession::ServerNow().Date();
+    if (!session || (!m_Dirty && m_LastListDate == today)) {
+        return false;
+    }
+    m_Dirty = false;
+    m_LastListDate = today;
+    session->StartTask(session->Process_AchieveList(bForeTuto), "Process_AchieveList");
+    return true;
 }
 
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
@@ -104,6 +120,35 @@ void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
 void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition,
                                            std::uint32_t count) {
     UpdateAchieveCondition(type, std::vector<AchieveCondition>{{condition, count}});
+}
+
+std::uint64_t NAchieveInven::ProgressTotal(const AchieveInstance& instance, const NAchieveData* row) {
+    std::uint64_t total = instance.Count();
+    for (int step = 0; row && step < instance.Step(); ++step) {
+        if (const NAchieveData::DetailStep* detail = row->GetDetail(step)) {
+            total += detail->m_ConditionCount;
+        }
+    }
+    return total;
+}
+
+void NAchieveInven::UnlockPlatformAchievement(std::string_view key) {
+    const std::string id = eng::Platform::Config().Get(key);
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    if (kit.HasAchievement(id) && !kit.IsAchievementUnlocked(id)) {
+        kit.UnlockAchievement(id);
+    }
+}
+
+void NAchieveInven::UnlockPlatformAchievements(std::uint64_t total,
+                                               std::initializer_list<std::uint64_t> thresholds,
+                                               std::uint64_t margin, const std::string& key) {
+    for (std::uint64_t threshold : thresholds) {
+        if (total < threshold + margin) {
+            return;
+        }
+        UnlockPlatformAchievement(key + std::to_string(threshold));
+    }
 }
 
 // The session reset empties this store for the next account.

@@ -3,11 +3,15 @@
 #include "client/data/NAchieveDetailType.h"
 #include "client/social/AchievementParser.h"
 #include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct NAchieveData;
@@ -43,8 +47,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Forgets every achievement's progress and both reward marks, for the next account.
+    // Forgets every achievement's progress and both reward marks, for the next account, whose list must be
+    // fetched.
     void Clear();
+
+    // Asks the server for the whole achievement state when the list is marked stale or was last fetched on
+    // an earlier server day; true when the request went out. With bForeTuto the answer sets the lobby up
+    // again, which waited for it.
+    bool Request_AchieveList(bool bForeTuto);
+    // The list is to be fetched again.
+    bool m_Dirty = true;
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
@@ -57,8 +69,23 @@ public:
     void UpdateAchieveCondition(NAchieveDetailType type, const std::vector<AchieveCondition>& conditions);
     void UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition, std::uint32_t count);
 
+    // Where an achievement's progress stands over all its steps: the goals of the steps before the current
+    // one, read from the row (none summed without it; steps the row lacks are skipped), and the current
+    // count.
+    static std::uint64_t ProgressTotal(const AchieveInstance& instance, const NAchieveData* row);
+    // Unlocks the platform achievement that the build configuration names under that key, unless the
+    // platform does not know it or has it unlocked already.
+    static void UnlockPlatformAchievement(std::string_view key);
+    // Unlocks the platform achievements "key + threshold" in order while the total reaches threshold +
+    // margin.
+    static void UnlockPlatformAchievements(std::uint64_t total,
+                                           std::initializer_list<std::uint64_t> thresholds,
+                                           std::uint64_t margin, const std::string& key);
+
 private:
     std::map<int, AchieveInstance> m_Achieves;
+    // The server day of the last list asked for.
+    eng::DateTime m_LastListDate = eng::DateTime::MinValue();
 };
 
 ENG_OPERATIONS(NAchieveInven)

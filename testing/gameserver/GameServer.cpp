@@ -3,6 +3,7 @@
 #include "client/net/WebPacketServerInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 
 #include <httplib.h>
@@ -79,6 +80,8 @@ struct GameServer::Impl {
                 reply = *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
                 reply = *modeAnswer;
+            } else if (auto lobbyAnswer = LobbyHandlers::Answer(accounts, packet, entry.json)) {
+                reply = *lobbyAnswer;
             } else {
                 reply =
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
@@ -163,6 +166,11 @@ std::string GameServer::BaseUrl() const {
 void GameServer::SetReply(const std::string& packet, std::string json) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->replies[packet] = std::move(json);
+}
+
+void GameServer::ClearReply(const std::string& packet) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->replies.erase(packet);
 }
 
 void GameServer::SetFault(const std::string& packet, Fault fault, int delayMs) {

@@ -49,6 +49,8 @@ public:
 
     // The plain JSON answered to the packet (enciphered on the way out).
     void SetReply(const std::string& packet, std::string json);
+    // The packet is answered by the stand-in's own handlers again.
+    void ClearReply(const std::string& packet);
     void SetFault(const std::string& packet, Fault fault, int delayMs = 0);
     void SetServiceInfo(ServiceInfo info);
     // The wealth every new account starts with.

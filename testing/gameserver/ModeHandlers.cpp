@@ -911,6 +911,7 @@ std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string
     reply.infinity_clear_stage = account.modes.infinityClear;
     reply.dragon_clear_stage = account.modes.dragonClear;
     reply.monster_pattern = 1;
+    reply.remained_key = account.userInfo.light_key;
     return Write(reply);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
+#include "client/net/NetSkillMacroData.h"
+#include "client/net/NetTutorialInfo.h"
 
 #include <cstdint>
 #include <map>
@@ -52,6 +55,11 @@ struct ModeState {
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
     std::map<std::pair<std::int32_t, std::uint32_t>, std::int32_t> eventSteps;
+    // What the lobby's refreshes read: the items, tutorial records, taken collection sets and skill macros.
+    std::vector<NetItemInfo> items;
+    std::vector<NetTutorialInfo> tutorials;
+    std::vector<std::uint32_t> collectionTakes;
+    std::vector<NetSkillMacroData> skillMacros;
 };
 
 // What an adventure stage asks and grants, as the sample stage table gives it.

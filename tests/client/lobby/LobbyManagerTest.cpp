@@ -12,8 +12,11 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
+#include "client/social/NChatManager.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -43,6 +46,8 @@ protected:
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         // Past the forced tutorial, whose refreshes would come first.
         m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+        // The tutorial progress has arrived, so the scene start sets the lobby up at once.
+        m_User->m_Tutolist.emplace();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
         m_Lobby = MakeScreen<NRtLobbyManager>();
         m_Lobby->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
@@ -125,6 +130,65 @@ TEST_F(LobbyManagerTest, AVisitShowsTheVisitedLobbyWithoutPopupsOrDisplayRequest
     EXPECT_TRUE(Session().DirtyDisplay) << "no display request was sent";
     ASSERT_TRUE(NPanelTopMenu::sm_Instance);
     EXPECT_EQ(NPanelTopMenu::sm_Instance->MenuType(), NManagerBase::NTopMenu::TopMenu_None);
+}
+
+TEST_F(LobbyManagerTest, AVisitedLobbyShowsTheVisitedPlayersTroopFromTheVisitStore) {
+    auto* visit = eng::SceneObject::Create("Visit")->AddComponent<NVisitInven>();
+    std::vector<NetCardInfo> deck;
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        NetCardInfo& hero = deck.emplace_back(std::uint32_t{10001 + i});
+        hero.card_seq = 500 + i;
+        hero.card_troop_info = std::vector<NetCardTroopInfo>{
+            {TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, static_cast<std::uint8_t>(i + 1)}};
+    }
+    visit->SetTroop(TroopType::Troop_Pvp, deck);
+    Session().SetSessionAction(NSessionAction::SessionAction_Visit);
+    eng::testing::RunFrames(4);
+    EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_LobbyVisit);
+    EXPECT_EQ(Standing(), (std::vector<int>{10001, 10002, 0, 0, 0}));
+}
+
+TEST_F(LobbyManagerTest, AChatTipGoesToTheChatStoreAsATipLine) {
+    auto* chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+    eng::testing::RunFrames(1);
+    m_Lobby->TryChatTooltip();
+    const auto tips = chat->Tips();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->chat_type, static_cast<std::uint8_t>(NChatType::Tip));
+    EXPECT_EQ(tips[0]->chat.rfind("[ffdf3e]Tip! ", 0), 0u) << tips[0]->chat;
+}
+
+TEST_F(LobbyManagerTest, TheIntroPlaysAtTheStartAndTheCameraReturnsOnceItHasEnded) {
+    auto* intro = eng::SceneObject::Create("Intro")->AddComponent<eng::CutScene>();
+    ASSERT_TRUE(intro->SetDuration(0.5f));
+    m_Lobby->m_StartUpCutScene = eng::Ref<eng::CutScene>(intro);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(intro->State(), eng::CutSceneState::Playing);
+    EXPECT_TRUE(m_Lobby->m_ReturnMainCam) << "armed with no time left, held by the intro";
+    for (int frame = 0; frame < 600 && intro->State() == eng::CutSceneState::Playing; ++frame) {
+        eng::testing::RunFrames(1);
+        if (intro->State() == eng::CutSceneState::Playing) {
+            ASSERT_TRUE(m_Lobby->m_ReturnMainCam);
+        }
+    }
+    eng::testing::RunFrames(2);
+    EXPECT_NE(intro->State(), eng::CutSceneState::Playing);
+    EXPECT_FALSE(m_Lobby->m_ReturnMainCam);
+}
+
+TEST_F(LobbyManagerTest, TheVisitStoreKeepsOnlyARecordThatNamesAPlayer) {
+    auto* visit = eng::SceneObject::Create("Visit")->AddComponent<NVisitInven>();
+    struct Case {
+        const char* seq;
+        const char* kept;
+    };
+    const Case cases[] = {{"1001", "1001"}, {"", "1001"}, {"12a", "1001"}, {"77", "77"}};
+    for (const Case& c : cases) {
+        NetFriendInfo player;
+        player.user_seq = c.seq;
+        visit->SetFriendInfo(player);
+        EXPECT_EQ(visit->m_FriendInfo.user_seq, c.kept) << c.seq;
+    }
 }
 
 TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeftAndAsksForTheDisplay) {

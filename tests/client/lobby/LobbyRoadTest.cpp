@@ -23,11 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,41 @@ TEST_F(LobbyRoadTest, TheLobbysTopMenuShowsTheWealthOfTheLoginReply) {
     EXPECT_EQ(Text(again.m_Crystal), "34");
     // The lobby has no quick menu of its own.
     EXPECT_EQ(again.m_QuickMenu->Owner().Parent(), again.m_UnActiveRoot.Get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyRoadTest, TheLobbyWaitsForTheTutorialProgressThenRefreshesEachStoreOnce) {
+    ASSERT_EQ(RunToLobby(), Ending::Registered);
+    ASSERT_TRUE(InLobby());
+    EXPECT_EQ(NSession::sm_Session()->CurrentStage(), NSceneStage::SceneStage_Lobby);
+    const testing_gameserver::GameServer& server = m_Peers->Server();
+    // The set-up follows the progress list's answer and the forced tutorial's refreshes.
+    for (int frame = 0; frame < 4000 && (server.PostCount("EventDisplay") == 0 || NSession::IsWait2S());
+         ++frame) {
+        eng::testing::RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    std::vector<std::string> order;
+    for (const auto& request : server.Requests()) {
+        order.push_back(request.packet);
+    }
+    auto at = [&order](const char* packet) {
+        return std::find(order.begin(), order.end(), packet) - order.begin();
+    };
+    std::string all;
+    for (const std::string& p : order) {
+        all += p + " ";
+    }
+    ASSERT_LT(at("TutorialList"), static_cast<std::ptrdiff_t>(order.size())) << all;
+    for (const char* packet : {"ItemListAll", "AchievementList", "CollectionInfo", "ShopProductInfo",
+                               "SkillMacroInfo", "NotifyDisplay", "EventDisplay"}) {
+        SCOPED_TRACE(packet);
+        EXPECT_EQ(server.PostCount(packet), 1u) << all;
+        EXPECT_GT(at(packet), at("TutorialList")) << "the lobby is set up once the progress has come";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NRoadTrialInven.h"
+#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -134,6 +136,60 @@ TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {
     m_User->SetShowRaid(false);
     screen->OnBattleNew();
     EXPECT_FALSE(screen->m_objBattleNew->ActiveSelf());
+}
+
+TEST_F(LobbyTablesTest, AWaitingRoadTrialRewardLightsTheBattleMarkAndTheModeDialogsMark) {
+    auto* roadTrial = eng::SceneObject::Create("RoadTrial")->AddComponent<NRoadTrialInven>();
+    // The raid is open, so its own mark may light.
+    Campaign(40);
+    auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    screen->m_objBattleNew = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BattleNew"));
+    eng::SceneObject* object = NObjectTemplate::Find(NBattleSelectDlgGui::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NBattleSelectDlgGui>();
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(dialog->m_objNewRoadTrial);
+    struct Case {
+        bool raid;
+        bool reward;
+        bool battleMark;
+    };
+    const Case cases[] = {
+        {false, false, false}, {false, true, true}, {true, false, true}, {true, true, true}};
+    for (const Case& c : cases) {
+        m_User->SetShowRaid(c.raid);
+        roadTrial->NewRewardFlag = c.reward;
+        screen->OnBattleNew();
+        dialog->InitBattleMenu();
+        EXPECT_EQ(screen->m_objBattleNew->ActiveSelf(), c.battleMark) << c.raid << c.reward;
+        EXPECT_EQ(dialog->m_objNewRoadTrial->ActiveSelf(), c.reward) << c.raid << c.reward;
+    }
+}
+
+TEST_F(LobbyTablesTest, TheTopGridsButtonsFollowTheSessionsDisplayFlagsWhileTheScreenLives) {
+    auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    struct Case {
+        eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*button;
+        void (*set)(bool);
+    };
+    const Case cases[] = {
+        {&NSceneLobbyRootGui::m_EventBtn, &NSession::SetEventFlag},
+        {&NSceneLobbyRootGui::m_SurvayEventBtn, &NSession::SetSurvayEventflag},
+        {&NSceneLobbyRootGui::m_BtnSchool, &NSession::SetAdvSchoolflag},
+        {&NSceneLobbyRootGui::m_NoticeEventBtn, &NSession::SetNoticeEventflag},
+    };
+    for (const Case& c : cases) {
+        screen->*c.button = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Button"));
+        c.set(true);
+        EXPECT_TRUE((screen->*c.button)->ActiveSelf());
+        c.set(false);
+        EXPECT_FALSE((screen->*c.button)->ActiveSelf());
+    }
+    eng::SceneObject* kept = (screen->*cases[3].button).Get();
+    eng::World::DestroyImmediate(&screen->Owner());
+    // A closed screen hears nothing more.
+    NSession::SetNoticeEventflag(true);
+    EXPECT_FALSE(kept->ActiveSelf());
+    NSession::SetNoticeEventflag(false);
 }
 
 TEST_F(LobbyTablesTest, EventPagesOpenOnlyHttpsAddressesOfAllowedHosts) {

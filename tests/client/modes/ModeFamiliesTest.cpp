@@ -20,10 +20,6 @@ public:
     std::uint32_t m_Before = 0;
 };
 
-bool Has(const std::string& json, const std::string& key) {
-    return json.find("\"" + key + "\":") != std::string::npos;
-}
-
 struct Case {
     const char* name;
     std::function<eng::Task(ModeFamiliesTest&)> start;
@@ -650,15 +646,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
         const std::size_t before = m_Server->PostCount(c.packet);
         ASSERT_TRUE(Run(c.start(*this)));
         ASSERT_EQ(m_Server->PostCount(c.packet), before + 1);
-        const std::string body = LastPosted(c.packet);
-        for (const std::string& key : c.sent) {
-            EXPECT_NE(body.find(key.find('"') == std::string::npos ? "\"" + key + "\":" : "\"" + key),
-                      std::string::npos)
-                << key << " in " << body;
-        }
-        for (const std::string& key : c.absent) {
-            EXPECT_FALSE(Has(body, key)) << key << " in " << body;
-        }
+        ExpectBody(c.packet, c.sent, c.absent);
         if (c.applied) {
             c.applied(*this);
         }

@@ -3,6 +3,7 @@
 // clear that fails.
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -62,24 +63,33 @@ TEST_F(ModeRoadTest, ASpentKeyIsRefusedAndTheStrandedBattleLeavesForTheLobbyAfte
     TryStage(1);
     ASSERT_TRUE(Run(m_Session->Process_AdventureStart()));
     ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    // That answer led to the lobby: the battle below starts once the lobby has loaded and sent its own
+    // requests, as its scene load would otherwise take the battle away.
+    RunPaced([] { return NRtLobbyManager::sm_RtInstance.Get() != nullptr; }, 20000);
+    RunQueue();
     const std::int64_t gold = m_User->Gold();
     // That answer came without a battle and led to the lobby; the battle below is a new one.
     m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
     m_Session->SetToSubSceneStage(NSceneStage::SceneStage_None);
 
-    NGameManager* battle = StartBattle(NGameMode::Adventure);
+    const eng::Ref<NGameManager> battle(StartBattle(NGameMode::Adventure));
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Game);
     ASSERT_TRUE(Run(m_Session->Process_AdventureClear(3.0f, NGameResult::CLEAR)));
     EXPECT_EQ(m_User->Gold(), gold);
-    ASSERT_TRUE(NOkMessageBox::sm_OkMessageBox.Get());
+    ASSERT_TRUE(RunPaced([] { return NOkMessageBox::sm_OkMessageBox.Get() != nullptr; }, 20000));
     eng::testing::RunFrames(5);
     // The player reads the box first; only the way out of the battle passes the lobby loading scene on to the
     // lobby (the earlier start's change to the battle may still be under way).
     EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_None);
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
     NOkMessageBox::CloseMessageBox();
     eng::testing::RunFrames(5);
     EXPECT_EQ(m_Session->ToSubSceneStage(), NSceneStage::SceneStage_Lobby);
-    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
+    // The battle waits on until the way out takes it away with its scene.
+    if (const NGameManager* live = battle.Get()) {
+        EXPECT_EQ(live->GetGameState(), NGameState::NGameState_GameClearWait);
+    }
 }
 
 TEST_F(ModeRoadTest, ALostLeagueBattleEndsInTheClearStateWithTheHonourBeforeIt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NConfigManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace modestest {
 
@@ -92,6 +94,10 @@ public:
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         Login();
         ASSERT_FALSE(m_Session->SessoinKey().empty());
+        // Past the forced tutorial with its progress held: a reply that leaves for the lobby finds it set up
+        // at once, without the tutorial's refreshes answering later.
+        m_User->SetLastTutorialIndex(NConfigManager::ForceTutorialIndex());
+        m_User->m_Tutolist.emplace();
     }
     void TearDown() override {
         NCardTroopInven::Clear();
@@ -104,6 +110,20 @@ public:
     bool Run(eng::Task task) {
         m_Session->StartTask(std::move(task));
         return RunQueue();
+    }
+    // The last posted body of the packet holds each sent key ("key" alone names a member; a text with a
+    // quote is matched from the member's name on) and none of the absent members.
+    void ExpectBody(const std::string& packet, const std::vector<std::string>& sent,
+                    const std::vector<std::string>& absent) const {
+        const std::string body = LastPosted(packet);
+        for (const std::string& key : sent) {
+            EXPECT_NE(body.find(key.find('"') == std::string::npos ? "\"" + key + "\":" : "\"" + key),
+                      std::string::npos)
+                << key << " in " << body;
+        }
+        for (const std::string& key : absent) {
+            EXPECT_EQ(body.find("\"" + key + "\":"), std::string::npos) << key << " in " << body;
+        }
     }
     void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
     // The battle manager is its scene's manager: EndBattle gives the screen back to the one before it.

@@ -21,12 +21,14 @@
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSessionStores.h"
 #include "client/net/NSnapshotCodec.h"
 #include "client/net/NetSender.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/net/Http.h"
@@ -158,6 +160,25 @@ const StoreRow kStoreRows[] = {
     {"NAdventureInven",
      [] { Store<NAdventureInven>("Adventure").SetEpicSpawnCharge(1, NLevelOfDifficulty::Easy, 30); },
      [] { return Store<NAdventureInven>("Adventure").GetEpicSpawnCharge(1, NLevelOfDifficulty::Easy) == 0; }},
+    {"NVisitInven",
+     [] {
+         NetFriendInfo player;
+         player.user_seq = "42";
+         NVisitInven& visit = Store<NVisitInven>("Visit");
+         visit.SetFriendInfo(player);
+         visit.FromMode = NVisitInven::From::PvpHOF;
+     },
+     [] {
+         const NVisitInven& visit = Store<NVisitInven>("Visit");
+         return visit.m_FriendInfo.user_seq.empty() && visit.FromMode == NVisitInven::From::Visit;
+     }},
+    {"NChatManager",
+     [] {
+         auto line = std::make_shared<tsChatData>();
+         line->chat = "hello";
+         Store<NChatManager>("Chat").Add(line);
+     },
+     [] { return Store<NChatManager>("Chat").ChatDatas().empty(); }},
 };
 
 // Puts one account's state into every store of the reset's list.

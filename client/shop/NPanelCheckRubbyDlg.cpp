@@ -1,0 +1,47 @@
+#include "client/shop/NPanelCheckRubbyDlg.h"
+
+#include "client/gui/NMessageBoxSlots.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+void NPanelCheckRubbyDlg::Awake() {
+    sm_Instance = eng::Ref<NPanelCheckRubbyDlg>(this);
+}
+
+void NPanelCheckRubbyDlg::Start() {
+    NGuiBase::Start();
+    UpdateGui();
+}
+
+void NPanelCheckRubbyDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelCheckRubbyDlg::UpdateGui(std::uint32_t free, std::uint32_t pay) {
+    m_FreeRuby = free;
+    m_PayRuby = pay;
+    UpdateGui();
+}
+
+void NPanelCheckRubbyDlg::UpdateGui() {
+    if (eng::GuiLabel* label = m_TxFreeRuby.Get()) {
+        label->SetText(eng::TextFormat::Format("{0:#,0}", m_FreeRuby));
+    }
+    if (eng::GuiLabel* label = m_TxPayRuby.Get()) {
+        label->SetText(eng::TextFormat::Format("{0:#,0}", m_PayRuby));
+    }
+}
+
+void NPanelCheckRubbyDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelCheckRubbyDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 500, 300);
+        dialog->m_TxFreeRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxFreeRuby", 40.0f));
+        dialog->m_TxPayRuby = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxPayRuby", -20.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Confirm");
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/social/tsChatData.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// The chat store: the latest lines in four bounded lists by kind, shared with the screens that show them.
+class NChatManager : public eng::Component {
+    ENG_CLASS(NChatManager, eng::Component)
+public:
+    static constexpr std::size_t MAX_TIP_COUNT = 20;
+    static constexpr std::size_t MAX_TAKES_COUNT = 20;
+    static constexpr std::size_t MAX_CHAT_COUNT = 15;
+
+    static inline eng::Ref<NChatManager> sm_Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Takes a new line: the store files it when it exists. `simpleChatLimit` asks the short notice popup to
+    // shorten the text; the popup and the chat window come with the chat screens.
+    static void Add_Chat(std::shared_ptr<tsChatData> data, bool simpleChatLimit);
+    // Files the line in its kind's list, dropping the oldest when the list is full.
+    void Add(std::shared_ptr<tsChatData> data);
+    // Empties the channel chat and the guild chat, for the next account.
+    void Clear();
+
+    // Copies of the lists, oldest first.
+    std::vector<std::shared_ptr<tsChatData>> ChatDatas() const {
+        return {m_ChatDatas.begin(), m_ChatDatas.end()};
+    }
+    std::vector<std::shared_ptr<tsChatData>> GuildChatDatas() const {
+        return {m_GuildChatDatas.begin(), m_GuildChatDatas.end()};
+    }
+    std::vector<std::shared_ptr<tsChatData>> Takes() const { return {m_Takes.begin(), m_Takes.end()}; }
+    std::vector<std::shared_ptr<tsChatData>> Tips() const { return {m_Tips.begin(), m_Tips.end()}; }
+
+private:
+    std::deque<std::shared_ptr<tsChatData>> m_Tips;
+    std::deque<std::shared_ptr<tsChatData>> m_Takes;
+    std::deque<std::shared_ptr<tsChatData>> m_ChatDatas;
+    std::deque<std::shared_ptr<tsChatData>> m_GuildChatDatas;
+};
+
+ENG_OPERATIONS(NChatManager)

@@ -1,0 +1,119 @@
+#include "testing/gameserver/LobbyHandlers.h"
+
+#include "client/data/NConstantsCS.h"
+#include "client/net/WebPacketCheckRuby.h"
+#include "client/net/WebPacketCollectionInfo.h"
+#include "client/net/WebPacketEventDisplay.h"
+#include "client/net/WebPacketGuildSkillInfo.h"
+#include "client/net/WebPacketGuildSupportGold.h"
+#include "client/net/WebPacketItemListAll.h"
+#include "client/net/WebPacketShopProductInfo.h"
+#include "client/net/WebPacketSkillMacroInfo.h"
+#include "client/net/WebPacketTutorialList.h"
+#include "engine/codec/JsonCodec.h"
+
+namespace testing_gameserver {
+
+namespace {
+
+using Account = AccountStore::Account;
+
+std::string Code(WebResultCode code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+std::string ItemListAll(Account& account, const std::string&) {
+    WebPacket::ItemListAllRecords::Response reply;
+    reply.item_inven_list = account.modes.items;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string TutorialList(Account& account, const std::string&) {
+    WebPacket::TutorialListRecords::Response reply;
+    reply.tutolist = account.modes.tutorials;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string CollectionInfo(Account& account, const std::string&) {
+    WebPacket::CollectionInfoRecords::Response reply;
+    reply.collectionSeqList = account.modes.collectionTakes;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string SkillMacroInfo(Account& account, const std::string&) {
+    WebPacket::SkillMacroInfoRecords::Response reply;
+    reply.skillmacro_info_list = account.modes.skillMacros;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string ShopProductInfo(Account& account, const std::string&) {
+    WebPacket::ShopProductInfoRecords::Response reply;
+    reply.mileage = account.userInfo.mileage;
+    return eng::JsonCodec::Encode(reply);
+}
+
+// The event window has nothing to announce: the stand-in runs no events.
+std::string EventDisplay(Account&, const std::string&) {
+    WebPacket::EventDisplayRecords::Response reply;
+    reply.display.emplace();
+    return eng::JsonCodec::Encode(reply);
+}
+
+// Every ruby of the stand-in's accounts was given, none bought.
+std::string CheckRuby(Account& account, const std::string&) {
+    WebPacket::CheckRubyRecords::Response reply;
+    reply.free_ruby = account.userInfo.ruby;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string GuildSupportGold(Account& account, const std::string&) {
+    account.userInfo.gold += NConstantsCS::GuildSetting::SupportGoldPerTime;
+    WebPacket::GuildSupportGoldRecords::Response reply;
+    reply.after_gold = static_cast<std::uint32_t>(account.userInfo.gold);
+    reply.update_time = eng::DateTime::Now();
+    return eng::JsonCodec::Encode(reply);
+}
+
+// The stand-in's guilds have researched no skills.
+std::string GuildSkillInfo(Account&, const std::string&) {
+    return eng::JsonCodec::Encode(WebPacket::GuildSkillInfoRecords::Response{});
+}
+
+std::string Ok(Account&, const std::string&) {
+    return Code(WebResultCode::OK);
+}
+
+}  // namespace
+
+const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
+    static const std::map<std::string, Handler> table = {
+        {"ItemListAll", ItemListAll},           {"AchievementList", Ok},
+        {"CollectionInfo", CollectionInfo},     {"ShopProductInfo", ShopProductInfo},
+        {"SkillMacroInfo", SkillMacroInfo},     {"TutorialList", TutorialList},
+        {"EventDisplay", EventDisplay},         {"CheckRuby", CheckRuby},
+        {"GuildSupportGold", GuildSupportGold}, {"GuildSkillInfo", GuildSkillInfo},
+    };
+    return table;
+}
+
+std::optional<std::string> LobbyHandlers::Answer(AccountStore& store, const std::string& packet,
+                                                 const std::string& requestJson) {
+    const auto& table = Table();
+    auto handler = table.find(packet);
+    if (handler == table.end()) {
+        return std::nullopt;
+    }
+    struct SessionOnly {
+        std::string session_key;
+        ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
+    };
+    SessionOnly session;
+    eng::JsonCodec::Decode(requestJson, session);
+    Account* account = store.FindBySession(session.session_key);
+    if (!account) {
+        return Code(WebResultCode::ERROR_SESSION_KEY_FAIL);
+    }
+    return handler->second(*account, requestJson);
+}
+
+}  // namespace testing_gameserver
