@@ -3,6 +3,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
@@ -501,8 +502,11 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
             }
         }
         NModeReply::WealthWriteBack();
-        // The game-over panel and the troop's revival come with the battle screens; the battle resumes.
-        if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        // The troop rises one hero after another and the battle resumes; without the player's side (a
+        // battle already gone) the battle only resumes. The game-over panel comes with the battle screens.
+        if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+            deck->StartTask(deck->RebirthDeckCo(), "RebirthDeckCo");
+        } else if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
             battle->SetGameState(NGameState::NGameState_BattleBegin);
         }
         NNotice::OpenNotice(NUtil::Localize("Message_Continue"));
