@@ -7,6 +7,7 @@
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "engine/gui/GuiLabel.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
@@ -181,6 +182,22 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
     ASSERT_TRUE(RunQueue());
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
     EXPECT_TRUE(m_Repeat->Rewards().empty());
+}
+
+TEST_F(RepeatGameTest, AHerosExperienceGainCountsTowardsItsOwnLevelCapStop) {
+    auto hero = heroes::Card(77, 1001);
+    hero->SetCardExp(10);
+    NCardTroopInven::TroopDic().TroopJoin(hero);
+    m_Repeat->StartRepeatGame(NGameMode::Adventure,
+                              {Stop(Opt::HeroMaxLevel, 100, "77"), Stop(Opt::HeroMaxLevel, 100, "78")});
+    // A hero the player does not hold gains nothing.
+    m_Server->SetReply(
+        "AdventureWaveClear",
+        R"({"ret_code":0,"cardInfoList":[{"card_seq":77,"card_exp":50},{"card_seq":78,"card_exp":9}]})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureWaveClear(1)));
+    EXPECT_EQ(hero->m_CardExp(), 50);
+    EXPECT_EQ(m_Repeat->StopOptions()[0].m_Current, 40);
+    EXPECT_EQ(m_Repeat->StopOptions()[1].m_Current, 0);
 }
 
 TEST_F(RepeatGameTest, AnInvasionSeriesSendsItsPlaceAndAFailedSearchEndsIt) {
