@@ -86,14 +86,14 @@ bool NGuildInven::Request_GuildSkillInfo(bool force, std::uint32_t complete_key)
 }
 
 void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) {
-    if (!m_GuildSkillInfo) {
-        m_GuildSkillInfo = list;
+    if (GuildSkillInfo.empty()) {
+        GuildSkillInfo = list;
         return;
     }
     for (const NetGuildSkillInfo& skill : list) {
-        auto held = std::ranges::find(*m_GuildSkillInfo, skill.skillSeq, &NetGuildSkillInfo::skillSeq);
-        if (held == m_GuildSkillInfo->end()) {
-            m_GuildSkillInfo->push_back(skill);
+        auto held = std::ranges::find(GuildSkillInfo, skill.skillSeq, &NetGuildSkillInfo::skillSeq);
+        if (held == GuildSkillInfo.end()) {
+            GuildSkillInfo.push_back(skill);
         } else {
             *held = skill;
         }

@@ -38,7 +38,7 @@ public:
         m_MyGuildInst.reset();
         m_GuildLabInfo.clear();
         m_TrainingInfoList.clear();
-        m_GuildSkillInfo.reset();
+        GuildSkillInfo.clear();
         m_Dirty_GuildLabSkillInfo = true;
         m_Dirty_GuildWarSimpleInfo = true;
     }
@@ -50,10 +50,8 @@ public:
     // since the last ask; complete_key names the skill whose research the caller believes finished (0 for
     // none). True when the request went out.
     bool Request_GuildSkillInfo(bool force, std::uint32_t complete_key);
-    // The guild's skills; none until the first answer.
-    const std::optional<std::vector<NetGuildSkillInfo>>& GuildSkillInfo() const { return m_GuildSkillInfo; }
-    // Takes an answer's skills: the first list becomes the store's, later ones update the records of the same
-    // skill and append the others; records absent from the answer stay.
+    // Takes an answer's skills: into an empty store the list comes as sent; otherwise it updates the records
+    // of the same skill and appends the others; records absent from the answer stay.
     void SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list);
     eng::DateTime LastGuildSkillInfoTime;
     eng::DateTime m_WarSimpleInfoLastTime;
@@ -103,7 +101,6 @@ public:
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;
-    std::optional<std::vector<NetGuildSkillInfo>> m_GuildSkillInfo;
 };
 
 ENG_OPERATIONS(NGuildInven)

@@ -1,6 +1,7 @@
 #include "client/lobby/NLobbyContent.h"
 
 #include "client/app/NClientContent.h"
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
@@ -42,6 +43,7 @@ void BuildLobby(int level) {
         const float z = slot == 2 ? 0.0f : (slot == 1 || slot == 3 ? 0.5f : 1.0f);
         eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), scenery);
         place->SetLocalPosition({x, 0.0f, z});
+        place->AddComponent<NAbilityBase>();
         auto* unit = place->AddComponent<NPlayer>();
         place->AddComponent<NPlayerTouch>();
         manager->m_SpawnObjList->emplace_back(unit);

@@ -3,6 +3,7 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerHeadUpGui.h"
@@ -362,6 +363,11 @@ eng::Task NLobbyManager::OnSpawnMainTroopsCo(TroopType troopType, int troopsNo, 
         unit->BuildPlayer(card, false, nullptr, false);
         unit->SetUseLOD(false);
         unit->SetColliderSize(unit->GetRadius(), unit->GetHeight());
+        // A lobby hero stands at full strength.
+        if (NAbilityBase* ability = unit->m_Ability.Get()) {
+            ability->SetHp(ability->GetTotalLifeMax());
+            ability->SetMana(ability->GetTotalManaMax());
+        }
         if (auto prefab = AssetLoader::LoadAsset<NObjectTemplate>(
                 kHeadUpPath, true, GameLoad::CachingType::Mortality_LoadStep)) {
             if (eng::SceneObject* label = NGuiBase::AddChild(UI_Cam(), *prefab, false)) {

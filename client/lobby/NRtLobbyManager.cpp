@@ -15,6 +15,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NPlatformManager.h"
 #include "client/net/NSession.h"
@@ -83,6 +84,11 @@ void NRtLobbyManager::Start() {
     if (eng::CutScene* intro = m_StartUpCutScene.Get()) {
         intro->Play();
         ReturnMainCameraPosition(0.0f);
+    }
+    // Reaching the lobby ends an unattended series and forgets what it gathered.
+    if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
+        repeat->StopRepeatGame();
+        repeat->ClearRewards();
     }
 }
 

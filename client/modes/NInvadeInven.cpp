@@ -1,6 +1,10 @@
 #include "client/modes/NInvadeInven.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 #include <algorithm>
@@ -89,5 +93,28 @@ void NInvadeInven::SetDefenceToolDeckSlot(int defenceToolIndex, std::uint8_t tro
     });
     if (holding != placed.end()) {
         placed.erase(holding);
+    }
+}
+
+void NInvadeInven::AutoInvadeMatch() {
+    IsRevengeState = false;
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_InvadeFindMatch(true), "Process_InvadeFindMatch");
+    }
+}
+
+void NInvadeInven::AutoInvadeStart(bool auto_start) {
+    if (!auto_start) {
+        return;
+    }
+    const NInvadeInfoInstance* target = IsRevengeState ? InvadeRevengeInfo.get() : InvadeTargetInfo.get();
+    if (!target || !target->ExistMatchInfo()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Invade_NeedFindMatch"), nullptr, "");
+        return;
+    }
+    IsRevengeState = false;
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        stage->SendStartInvadeGame();
     }
 }

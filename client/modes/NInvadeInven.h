@@ -50,6 +50,11 @@ public:
     // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
     NInvadeInfoInstance& TargetOf(bool revenge);
     void Clear();
+    // The automatic series' next search: leaves revenge state and asks for a match that starts itself.
+    void AutoInvadeMatch();
+    // After a search: with auto_start and a found target the invasion starts; with auto_start and none the
+    // player is told to search first; without auto_start nothing.
+    void AutoInvadeStart(bool auto_start);
 
     // The target being fought: the revenge target in revenge state, else the invasion target; none when
     // that record is absent.

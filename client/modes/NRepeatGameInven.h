@@ -1,29 +1,121 @@
 #pragma once
 
 #include "client/data/NGameMode.h"
+#include "client/net/NGameResult.h"
+#include "client/net/NetRewardData.h"
 #include "engine/core/Component.h"
 
-// Endless repeat play: the mode being replayed unattended, and whether the gold-cap warning may still
-// interrupt it.
+#include <string>
+#include <vector>
+
+// Endless repeat play: the mode being replayed unattended, the conditions that end it, what it gathered and,
+// for the league, the matches it played.
 class NRepeatGameInven : public eng::Component {
     ENG_CLASS(NRepeatGameInven, eng::Component)
 public:
     static inline eng::Ref<NRepeatGameInven> sm_Instance;
 
+    // One condition that ends the repeat once its count reaches its target. m_Seq tells options of one kind
+    // apart (a hero's sequence number for the level cap) and is the text the end message shows.
+    struct RepeatStopOption {
+        enum class StopOption : int {
+            None = 0,
+            FullEpicGauge = 1,
+            Defeat = 2,
+            HeroMaxLevel = 3,
+            PromotionPvp = 4,
+            DemotionPvp = 5,
+            WealthMax = 6,
+            GoldOreMax = 7,
+            RepeatCount = 8,
+            RepeatCancle = 9,
+        };
+        StopOption m_StopOption = StopOption::None;
+        int m_Target = 0;
+        int m_Current = 0;
+        std::string m_Seq;
+    };
+    using StopOption = RepeatStopOption::StopOption;
+
+    // One league match of the repeat: the opponent's title hero, nickname and the outcome.
+    struct RepeatPvpResult {
+        int m_CardIndex = 0;
+        std::string m_NickName;
+        NGameResult m_Result = NGameResult::NONE;
+    };
+
     void Awake() override;
     void OnDestroy() override;
 
-    // True while endless repeat play of that mode runs.
-    bool IsRepeatGame(NGameMode mode) const {
-        return m_RepeatMode != NGameMode::None && m_RepeatMode == mode;
+    // True while endless repeat play of that mode runs with at least one stop condition.
+    bool IsRepeatGame(NGameMode mode) const;
+    // Starts endless repeat play of the mode with those stop conditions; without any the repeat runs until
+    // it is cancelled (one RepeatCancle condition, which no battle counts).
+    void StartRepeatGame(NGameMode mode, std::vector<RepeatStopOption> options = {});
+    // Ends endless repeat play: no mode, vibration and battery saving off, no stop conditions, no league
+    // results. The gathered rewards stay for the summary until ClearRewards.
+    void StopRepeatGame();
+    void ClearRewards() { m_Rewards.clear(); }
+    // The session reset: the repeat ends and forgets what it gathered.
+    void Clear();
+
+    // No stop condition's count differs from its target.
+    bool IsStopOptionSatisfaction() const;
+    // False when there are no stop conditions, or when one has reached its target (message = that
+    // condition's text, the lowest kind first); true while the repeat may go on.
+    bool IsRepeatDoneMessage(NGameMode mode, std::string& message) const;
+    // The count and the target of the first condition of that kind; 0 when there is none.
+    int GetStopOptionCurrent(StopOption option) const;
+    int GetStopOptionTarget(StopOption option) const;
+
+    // Adds to the count of the first condition of that kind whose text is seq (never below 0); nothing unless
+    // a repeat mode is selected with stop conditions.
+    void Update_RepeatGame(StopOption option, int add_value, const std::string& seq = {});
+    // Marks reached the wealth conditions whose wealth (the target, trophy or honour) is at its cap, and the
+    // gold-ore condition once the invasion store's ore fills its storage.
+    void Update_WealthRepeatGame();
+    // While a repeat runs, adds the rewards to the gathered totals: an equal reward (same place and index)
+    // already held grows by 1 for a hero, by the reward's count otherwise.
+    void AddRepeatRewards(const std::vector<NetRewardData>& rewards);
+    void Add_RepeatPvpResults(int card_index, const std::string& nick_name, NGameResult result);
+    // One battle of the series is over: one more round, the defeat count changed by defeatChange (a win
+    // passes minus the mode's defeat limit, which resets it), then the wealth caps checked.
+    void CountRound(int defeatChange);
+    // The store's instance counts the round when there is one.
+    static void CountRoundOf(int defeatChange) {
+        if (NRepeatGameInven* repeat = sm_Instance.Get()) {
+            repeat->CountRound(defeatChange);
+        }
     }
-    void StartRepeatGame(NGameMode mode) { m_RepeatMode = mode; }
-    // Ends endless repeat play.
-    void StopRepeatGame() { m_RepeatMode = NGameMode::None; }
+    // True when the store exists and repeats that mode.
+    static bool Repeating(NGameMode mode) {
+        const NRepeatGameInven* repeat = sm_Instance.Get();
+        return repeat && repeat->IsRepeatGame(mode);
+    }
+    // Ends the repeat of that mode, when it runs (a failed start or search ends the series).
+    static void StopRepeatOf(NGameMode mode) {
+        if (Repeating(mode)) {
+            sm_Instance.Get()->StopRepeatGame();
+        }
+    }
+
+    NGameMode SeleteGameMode() const { return m_SeleteGameMode; }
+    const std::vector<RepeatStopOption>& StopOptions() const { return m_StopOption; }
+    const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
+    const std::vector<RepeatPvpResult>& PvpResults() const { return m_PvpResults; }
+
+    // Vibrate when the repeat ends; dim the screen while it runs.
+    bool Vibration = false;
+    bool BatterySaving = false;
     bool EnableSkipWealthDlg = true;
 
 private:
-    NGameMode m_RepeatMode = NGameMode::None;
+    bool Running() const { return m_SeleteGameMode != NGameMode::None && !m_StopOption.empty(); }
+
+    NGameMode m_SeleteGameMode = NGameMode::None;
+    std::vector<RepeatStopOption> m_StopOption;
+    std::vector<NetRewardData> m_Rewards;
+    std::vector<RepeatPvpResult> m_PvpResults;
 };
 
 ENG_OPERATIONS(NRepeatGameInven, ENG_OP(StopRepeatGame))

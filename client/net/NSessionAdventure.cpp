@@ -3,8 +3,10 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWorldData.h"
@@ -17,6 +19,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NPartyTrackManager.h"
 #include "client/net/NSession.h"
@@ -50,14 +53,30 @@ void RecordAttempt(NStageInstance& stage, const Reply& reply) {
     stage.UpdateDropRewardInfo(NDropRewardType::Trap, reply.trap_drop_reward_info);
 }
 
-// A hero's new experience from a clear answer.
+// A hero's new experience from a clear answer; the gain counts towards the repeat's level-cap stop of
+// that hero.
 void TakeBackExperience(const NetCardInfo& record) {
     if (record.card_seq == 0) {
         return;
     }
+    std::int64_t gain = 0;
     if (auto hero = NCardTroopInven::TroopDic().FindCardInst(record.card_seq)) {
+        gain = static_cast<std::int64_t>(record.card_exp) - hero->m_CardExp();
         hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
     }
+    if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
+        repeat->Update_RepeatGame(NRepeatGameInven::StopOption::HeroMaxLevel,
+                                  static_cast<int>(std::clamp<std::int64_t>(gain, INT32_MIN, INT32_MAX)),
+                                  std::to_string(record.card_seq));
+    }
+}
+
+// A clear's rounds of the adventure's repeat: a loss adds a defeat, a clear resets the count.
+void CountAdventureRound(NGameResult gameResult) {
+    const int defeat = gameResult == NGameResult::FAIL    ? 1
+                       : gameResult == NGameResult::CLEAR ? -NConstants::ADVENTURE_REPEAT_FAILED_COUNT
+                                                          : 0;
+    NRepeatGameInven::CountRoundOf(defeat);
 }
 
 // The notices of a first clear: the content it opens and the world it completes.
@@ -101,6 +120,7 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
     NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
     if (gameResult == NGameResult::FAIL) {
         NModeReply::HandOverFail();
+        CountAdventureRound(gameResult);
         return;
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -125,8 +145,16 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
         result->m_IsBonusExcess = reply.is_card_level_max;
     }
     NModeReply::RecordLives(sent.lives_deck);
+    NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get();
     if (reply.game_result && !reply.game_result->reward_data_list.empty()) {
+        if (repeat) {
+            repeat->AddRepeatRewards(reply.game_result->reward_data_list);
+        }
         NModeReply::ApplyRewards(reply.game_result->reward_data_list);
+    }
+    // Event rewards are gathered for the repeat's summary but not applied to the account here.
+    if (reply.game_result && repeat) {
+        repeat->AddRepeatRewards(reply.game_result->event_reward_data_list);
     }
     if (reply.cardInfoList) {
         for (const NetCardInfo& record : *reply.cardInfoList) {
@@ -149,14 +177,23 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
             NConfigManager::SetReview_Possible(true);
         }
     }
-    if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && row) {
-        crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
+    if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
+        if (row) {
+            crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
+        }
+        // The full-gauge stop names its chapter as its target and is reached once that charge is full.
+        const int chapter =
+            repeat ? repeat->GetStopOptionTarget(NRepeatGameInven::StopOption::FullEpicGauge) : 0;
+        if (chapter >= 1 && crystals->GetCrystalChargePoint(chapter) >= 100) {
+            repeat->Update_RepeatGame(NRepeatGameInven::StopOption::FullEpicGauge, chapter);
+        }
     }
     NModeReply::HandOverClear(waitTime);
     if (firstClear && user) {
         NPartyTrackManager::SendCustomEvent(NPartyTrackManager::NPTE::stage_id, stageIndex);
         NotifyFirstClear(*row, *user);
     }
+    CountAdventureRound(gameResult);
     if (user && reply.attendence) {
         user->SetAttendenceInfo(&*reply.attendence);
     }
@@ -180,32 +217,34 @@ eng::Task NSession::Process_AdventureStart() {
     auto& request = packet->SendPacket();
     request.stage_index = NModeReply::TriedStageIndex();
     request.select_troops_no = NCardTroopInven::SelectedTroopsNo();
-    // The endless repeat battle comes with the repeat store; until then no start is a repeat round.
-    request.consecutivelyPlay = 0;
-    packet->Send([packet] {
-        const auto& reply = packet->RecvPacket();
-        NUserInstance* user = NUserInstance::sm_Instance.Get();
-        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
-            adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
-                                          reply.epic_monster_charge);
-        }
-        NStageInstance* stage = NStageInstance::sm_Instance.Get();
-        if (stage) {
-            stage->TryGameData().m_GameKey = reply.game_key;
-            stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
-        }
-        NModeReply::StoreCrystals(reply.CrystalCount);
-        if (user) {
-            user->SetGold(reply.total_gold);
-        }
-        NModeReply::WealthWriteBack();
-        if (!stage) {
-            return;
-        }
-        RecordAttempt(*stage, reply);
-        stage->TryGameData().m_WaveTrapList = reply.wave_trap_list;
-        stage->OnProcess_AdventureStart();
-    });
+    request.consecutivelyPlay = NRepeatGameInven::Repeating(NGameMode::Adventure) ? 1 : 0;
+    packet->Send(
+        [packet] {
+            const auto& reply = packet->RecvPacket();
+            NUserInstance* user = NUserInstance::sm_Instance.Get();
+            if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
+                adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
+                                              reply.epic_monster_charge);
+            }
+            NStageInstance* stage = NStageInstance::sm_Instance.Get();
+            if (stage) {
+                stage->TryGameData().m_GameKey = reply.game_key;
+                stage->TryGameData().m_RewardCardIndexList = reply.rewardCardIndexList;
+            }
+            NModeReply::StoreCrystals(reply.CrystalCount);
+            if (user) {
+                user->SetGold(reply.total_gold);
+            }
+            NModeReply::WealthWriteBack();
+            if (!stage) {
+                return;
+            }
+            RecordAttempt(*stage, reply);
+            stage->TryGameData().m_WaveTrapList = reply.wave_trap_list;
+            stage->OnProcess_AdventureStart();
+        },
+        // A refused start ends the unattended series.
+        [] { NRepeatGameInven::StopRepeatOf(NGameMode::Adventure); });
     co_return;
 }
 
@@ -463,8 +502,11 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
             }
         }
         NModeReply::WealthWriteBack();
-        // The game-over panel and the troop's revival come with the battle screens; the battle resumes.
-        if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        // The troop rises one hero after another and the battle resumes; without the player's side (a
+        // battle already gone) the battle only resumes. The game-over panel comes with the battle screens.
+        if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+            deck->StartTask(deck->RebirthDeckCo(), "RebirthDeckCo");
+        } else if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
             battle->SetGameState(NGameState::NGameState_BattleBegin);
         }
         NNotice::OpenNotice(NUtil::Localize("Message_Continue"));

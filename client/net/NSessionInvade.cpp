@@ -12,6 +12,7 @@
 #include "client/model/NCardInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketInvadeClear.h"
@@ -78,8 +79,6 @@ void OpenStartDialog() {
 
 eng::Task NSession::Process_InvadeFindMatch(bool auto_start) {
     auto packet = std::make_shared<WebPacket::InvadeFindMatch>();
-    // A failed search during an automatic series ends the series; the repeat store comes with the
-    // endless-repeat continuation.
     packet->Send(
         [packet, auto_start] {
             const auto& reply = packet->RecvPacket();
@@ -96,8 +95,12 @@ eng::Task NSession::Process_InvadeFindMatch(bool auto_start) {
                                                             reply.nick_name));
             }
             NModeReply::WealthWriteBack();
+            if (invade) {
+                invade->AutoInvadeStart(auto_start);
+            }
         },
-        [] {});
+        // A failed search during an automatic series ends the series.
+        [] { NRepeatGameInven::StopRepeatOf(NGameMode::Invade); });
     co_return;
 }
 
@@ -125,8 +128,13 @@ eng::Task NSession::Process_InvadeRevenge(std::uint64_t history_req) {
 eng::Task NSession::Process_InvadeStart(NInvadeType invadeType) {
     auto packet = std::make_shared<WebPacket::InvadeStart>();
     packet->SendPacket().invadeType = invadeType;
-    // Outside an automatic series the count stays 0.
-    packet->SendPacket().continuity_count = 0;
+    // The place of this battle in an automatic series; 0 outside one.
+    if (const NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get();
+        repeat && repeat->IsRepeatGame(NGameMode::Invade)) {
+        const int next = repeat->GetStopOptionCurrent(NRepeatGameInven::StopOption::RepeatCount) + 1;
+        packet->SendPacket().continuity_count = static_cast<std::uint16_t>(
+            std::clamp(next, 0, static_cast<int>(NConstantsCS::InvadeDefine::INVADE_CONTINUITY_MAX_COUNT)));
+    }
     packet->Send(
         [packet] {
             const auto& reply = packet->RecvPacket();
@@ -148,7 +156,7 @@ eng::Task NSession::Process_InvadeStart(NInvadeType invadeType) {
                 stage->OnProcess_InvadeStart();
             }
         },
-        [] {});
+        [] { NRepeatGameInven::StopRepeatOf(NGameMode::Invade); });
     co_return;
 }
 
@@ -181,6 +189,7 @@ eng::Task NSession::Process_InvadeClear(float waitTime, int invadeProgress, NGam
                 stage->Deck_Lives.clear();
             }
             NModeReply::HandOverClear(waitTime);
+            NRepeatGameInven::CountRoundOf(0);
         },
         NModeReply::LeaveBattleOnFail());
     co_return;

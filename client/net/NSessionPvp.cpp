@@ -5,12 +5,14 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NAchieveData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NVisitInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
@@ -105,6 +107,20 @@ void UnlockLeagueAchievements() {
     const std::shared_ptr<const NAchieveData> row = data ? data->FindAchieveDataMap(kLeagueRow) : nullptr;
     NAchieveInven::UnlockPlatformAchievements(NAchieveInven::ProgressTotal(*progress, row.get()),
                                               {5, 15, 50, 100}, 0, "achievement.league");
+}
+
+// A match that moved the league tier counts towards the repeat's promotion or demotion stop.
+void CountTierChange(NRepeatGameInven& repeat, const NResultGameData* result, const NPvpInfo& info) {
+    if (!result || !NStageInstance::sm_Instance.Get()) {
+        return;
+    }
+    const Tier before = NDataManager::FindPvpTierByLP(result->PvpLastPoint);
+    const Tier after = NDataManager::FindPvpTierByLP(info.PvpPoint());
+    if (before != after) {
+        repeat.Update_RepeatGame(after > before ? NRepeatGameInven::StopOption::PromotionPvp
+                                                : NRepeatGameInven::StopOption::DemotionPvp,
+                                 1);
+    }
 }
 
 }  // namespace
@@ -215,8 +231,20 @@ eng::Task NSession::Process_PvpClearGame(NGameResult gameResult, float waitTime)
                     ++info.m_SuccessiveLoseCount;
                     info.m_SuccessiveWinCount = 0;
                 }
+                if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
+                    CountTierChange(*repeat, result, info);
+                    const NPvpEnemyInfo* rival = league->m_PvpEnemyInfo.get();
+                    if (repeat->IsRepeatGame(NGameMode::Challenge) && rival && rival->m_MasterCardInst) {
+                        repeat->Add_RepeatPvpResults(static_cast<int>(rival->m_MasterCardInst->CardIndex()),
+                                                     rival->m_NickName, gameResult);
+                    }
+                }
             }
             NModeReply::HandOverClear(waitTime);
+            const int defeat = gameResult == NGameResult::WIN    ? -NConstants::CHALLENGE_REPEAT_FAILED_COUNT
+                               : gameResult == NGameResult::LOSE ? 1
+                                                                 : 0;
+            NRepeatGameInven::CountRoundOf(defeat);
         },
         NModeReply::LeaveBattleOnFail());
     co_return;

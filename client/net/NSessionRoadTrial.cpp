@@ -1,7 +1,11 @@
 // The road trial's requests: a gate's start and end with both sides' remaining hit points and mana, the
 // run's progress, gate opponents, paid skips, the run's reward and its paid reset.
 #include "client/app/NUtil.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
 #include "client/battle/NStageInstance.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInfo.h"
@@ -20,14 +24,17 @@
 #include "client/net/WebPacketRoadTrialStartGame.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The hero list of one side as the clear reports it; the rates come from the battle units, which a hero
-// without a unit on the field lacks (both 0).
+// The hero list of one side as the clear reports it, with each hero's remaining hit points and mana in
+// percent of its maxima from its own unit on that side (a summoned unit is not the hero's); a hero without a
+// unit on the field has both at 0.
 std::vector<NetCardStateInfo> CardStates(const std::vector<NTroopDic::CardPtr>& heroes,
-                                         NGameResult gameResult) {
+                                         const NCardManager* side, NGameResult gameResult) {
+    const NCardManager::PlayerList units = side ? side->GetPlayerList(nullptr) : NCardManager::PlayerList{};
     std::vector<NetCardStateInfo> states;
     for (const auto& hero : heroes) {
         if (!hero) {
@@ -37,6 +44,18 @@ std::vector<NetCardStateInfo> CardStates(const std::vector<NTroopDic::CardPtr>& 
         state.cardSeq = hero->Card_Seq();
         if (gameResult == NGameResult::EXIT) {
             continue;
+        }
+        auto unit = std::ranges::find_if(units, [&](const eng::Ref<NPlayer>& ref) {
+            const NPlayer* player = ref.Get();
+            return player && !player->m_OwnerPlayer.Get() && player->CardInst() &&
+                   player->CardInst()->Card_Seq() == hero->Card_Seq();
+        });
+        if (unit != units.end()) {
+            if (const NAbilityBase* ability = unit->Get()->m_Ability.Get()) {
+                state.cardHpRate = NRoadTrialInven::CardStateRate(ability->Hp(), ability->GetTotalLifeMax());
+                state.cardMpRate =
+                    NRoadTrialInven::CardStateRate(ability->Mana(), ability->GetTotalManaMax());
+            }
         }
         hero->BaseInfo().road_trial_hp_rate = state.cardHpRate;
         hero->BaseInfo().road_trial_mp_rate = state.cardMpRate;
@@ -94,16 +113,15 @@ eng::Task NSession::Process_RoadTrialClearGame(float waitTime, NGameResult gameR
     NModeReply::FillResult(request.gameResult, gameResult, false);
     NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
     request.gameResult.stageIndex = store ? store->NextGate() : 1;
-    // The battle units that carry the rates come with the battle; until then the lists name the heroes.
-    if (NGameManager::sm_GameManager.Get()) {
+    if (const NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
         request.cardStateList = CardStates(
             NCardTroopInven::TroopDic().GetDeckCardList(TroopType::Troop_RoadTrial, NTroopsNo::TroopsNo_1),
-            gameResult);
-        if (store && store->RoadTrialMatchInfo) {
-            request.matchCardStateList = CardStates(store->RoadTrialMatchInfo->m_TroopDic.GetDeckCardList(
-                                                        TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
-                                                    gameResult);
-        }
+            deck, gameResult);
+    }
+    if (store && store->RoadTrialMatchInfo) {
+        request.matchCardStateList = CardStates(store->RoadTrialMatchInfo->m_TroopDic.GetDeckCardList(
+                                                    TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
+                                                NEnemyManager::sm_Instance.Get(), gameResult);
     }
     packet->Send(
         [packet, gameResult, waitTime] {

@@ -198,12 +198,11 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"skillSeq\":7"},
          {},
          [](LobbyFamiliesTest& t) {
-             const auto& skills = t.m_Guild->GuildSkillInfo();
-             ASSERT_TRUE(skills);
-             ASSERT_EQ(skills->size(), 3u);
-             EXPECT_EQ((*skills)[0].skillLevel, 2) << "the held record takes the answer's level";
-             EXPECT_EQ((*skills)[1].skillSeq, 3u) << "a record absent from the answer stays";
-             EXPECT_EQ((*skills)[2].skillSeq, 9u);
+             const auto& skills = t.m_Guild->GuildSkillInfo;
+             ASSERT_EQ(skills.size(), 3u);
+             EXPECT_EQ(skills[0].skillLevel, 2) << "the held record takes the answer's level";
+             EXPECT_EQ(skills[1].skillSeq, 3u) << "a record absent from the answer stays";
+             EXPECT_EQ(skills[2].skillSeq, 9u);
          }},
         {"a hall-of-fame player's troop goes to the visit store before the visit",
          R"({"ret_code":0,"user_exp":900,"state":1,"pvp_deck":[{"card_seq":31,"card_index":10001,)"

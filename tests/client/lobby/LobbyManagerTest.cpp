@@ -1,4 +1,5 @@
 #include "client/app/NConfigManager.h"
+#include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/data/NAttendanceData.h"
@@ -21,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
 
@@ -262,6 +264,25 @@ TEST_F(LobbyManagerTest, FourHeroesStandByTheirSlotAndThreeByTheirOrder) {
     eng::testing::RunFrames(1);
     EXPECT_EQ((*m_Lobby->m_SpawnObjList)[0]->ModelObjList().at(0).Get(), model);
     EXPECT_EQ((*m_Lobby->m_SpawnObjList)[0]->m_Ai->PlayingState(), "idlestand");
+}
+
+TEST_F(LobbyManagerTest, ALobbyHeroStandsWithItsFullHitPointsAndMana) {
+    testsupport::SetUnitRows(*m_Data);
+    NAbilityData stats = *m_Data->FindAbilityData(11);
+    stats.m_InitMana = 50;
+    testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
+                              &NAbilityData::m_AbilityIndex);
+    NPlayer* place = (*m_Lobby->m_SpawnObjList)[0].Get();
+    NAbilityBase* ability = place->Owner().AddComponent<NAbilityBase>();
+    ability->SetHp(1);
+    ability->SetMana(0);
+    eng::testing::RunFrames(1);
+    m_Lobby->OnSpawnMainTroops(TroopType::Troop_Base, 1, {Hero(1001, 1)});
+    eng::testing::RunFrames(3);
+    ASSERT_EQ(place->m_Ability.Get(), ability);
+    // HP 1000 and ten per point of stamina 10.
+    EXPECT_EQ(ability->Hp(), 1100);
+    EXPECT_EQ(ability->Mana(), 50);
 }
 
 TEST_F(LobbyManagerTest, AnInvasionNoticeShowsOncePerInvaderWithTheNameEscaped) {

@@ -18,6 +18,7 @@
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
@@ -179,6 +180,19 @@ const StoreRow kStoreRows[] = {
          Store<NChatManager>("Chat").Add(line);
      },
      [] { return Store<NChatManager>("Chat").ChatDatas().empty(); }},
+    {"NRepeatGameInven",
+     [] {
+         NRepeatGameInven& repeat = Store<NRepeatGameInven>("Repeat");
+         repeat.StartRepeatGame(NGameMode::Adventure);
+         NetRewardData gold;
+         gold.RewardReposit = NRewardReposit::GoldInven;
+         gold.RewardCount = 5;
+         repeat.AddRepeatRewards({gold});
+     },
+     [] {
+         const NRepeatGameInven& repeat = Store<NRepeatGameInven>("Repeat");
+         return !repeat.IsRepeatGame(NGameMode::Adventure) && repeat.Rewards().empty();
+     }},
 };
 
 // Puts one account's state into every store of the reset's list.
