@@ -48,6 +48,7 @@
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
@@ -231,6 +232,7 @@ void RegisterScenes() {
         login->AddComponent<NInfiniteInven>();
         login->AddComponent<NMercenaryInven>();
         login->AddComponent<NVisitInven>();
+        login->AddComponent<NRepeatGameInven>();
         login->AddComponent<NChatManager>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();

@@ -5,6 +5,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
+#include "client/net/ResponsePacketHeader.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"
@@ -56,11 +57,19 @@ bool Advance(NAchieveInven::AchieveInstance& instance, NAchieveDetailType type,
 
 void NAchieveInven::Awake() {
     sm_Instance = eng::Ref<NAchieveInven>(this);
+    // Every reply's achievement changes reach the store while it exists.
+    ResponsePacketHeader::sm_AchievementSink = [](const std::vector<std::uint32_t>& deleteList,
+                                                  const std::string& updateRawData) {
+        if (NAchieveInven* store = sm_Instance.Get()) {
+            store->ApplyReplyAchievement(deleteList, updateRawData);
+        }
+    };
 }
 
 void NAchieveInven::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
+        ResponsePacketHeader::sm_AchievementSink = nullptr;
     }
 }
 
@@ -100,6 +109,18 @@ void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achiev
     }
     NSession::SetSurvayEventflag(false);
     NSession::SetAdvSchoolflag(true);
+}
+
+void NAchieveInven::Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids) {
+        m_Achieves.erase(static_cast<int>(id));
+    }
+}
+
+void NAchieveInven::ApplyReplyAchievement(const std::vector<std::uint32_t>& deleteList,
+                                          const std::string& updateRawData) {
+    Recv_RemoveAchievement(deleteList);
+    Recv_AchieveList(AchievementParser::Achievement::Parse(updateRawData));
 }
 
 void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,

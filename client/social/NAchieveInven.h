@@ -62,6 +62,11 @@ public:
     AchieveInstance* FindAchieveInstances(int id);
     // Files the server's progress records, each with its table row (a record without a row is kept rowless).
     void Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units);
+    // Forgets the progress of those achievements (the server removed them from the player's list).
+    void Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids);
+    // The achievement changes of a reply header: the removed ids first, then the progress text's records.
+    void ApplyReplyAchievement(const std::vector<std::uint32_t>& deleteList,
+                               const std::string& updateRawData);
 
     // Reports progress to every running achievement whose current step counts that detail type: a counting
     // step takes the count when it lists no conditions or lists this one; a condition step closes the

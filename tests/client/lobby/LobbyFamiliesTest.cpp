@@ -146,6 +146,28 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"session_key"},
          {},
          nullptr},
+        {"the reply header's achievement changes reach the store: removals, then the progress records",
+         R"({"ret_code":0,"achievement":{"deleteList":[5],"updateRawData":"7:2:1:30:4,6|bad|9:1"}})",
+         [](LobbyFamiliesTest& t) {
+             AchievementParser::Achievement::Unit old;
+             old.id = 5;
+             t.m_Achievements->Recv_AchieveList({old});
+             return t.m_Session->Process_AchieveList(false);
+         },
+         "AchievementList",
+         {},
+         {},
+         [](LobbyFamiliesTest& t) {
+             EXPECT_EQ(t.m_Achievements->FindAchieveInstances(5), nullptr);
+             const NAchieveInven::AchieveInstance* seven = t.m_Achievements->FindAchieveInstances(7);
+             ASSERT_NE(seven, nullptr);
+             EXPECT_EQ(seven->Step(), 2);
+             EXPECT_EQ(seven->Count(), 30u);
+             EXPECT_EQ(seven->ListCount(), 2);
+             EXPECT_EQ(seven->Unit->state, NAchieveState::Complete);
+             EXPECT_NE(t.m_Achievements->FindAchieveInstances(9), nullptr)
+                 << "an unreadable record loses no other";
+         }},
         {"the event display shows the notice-event button",
          R"({"ret_code":0,"display":{"IsEventDisplay":true}})",
          [](LobbyFamiliesTest& t) { return t.m_Session->Process_EventDisplay(); },

@@ -5,7 +5,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/data/NBuffData.h"
-#include "client/data/NCardFactorData.h"
+#include "tests/client/battle/UnitRows.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -21,23 +21,12 @@ class BattleUnitReportsTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        // Hero 1001: a mana maximum of 8; its hit points' maximum is forced per unit.
-        NAbilityData stats;
-        stats.m_AbilityIndex = 11;
-        stats.m_InitHP = 1000;
+        // Hero 1001 with a mana maximum of 8; its hit points' maximum is forced per unit.
+        testsupport::SetUnitRows(*m_Data);
+        NAbilityData stats = *m_Data->FindAbilityData(11);
         stats.m_InitMana = 8;
         testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
                                   &NAbilityData::m_AbilityIndex);
-        NCardFactorData factor;
-        factor.m_FactorIndex = 21;
-        testsupport::SetTableRows(m_Data->m_CardFactorDataLoad, m_Data->m_CardFactorDataMap, {factor},
-                                  &NCardFactorData::m_FactorIndex);
-        NCardData card;
-        card.m_CardIndex = 1001;
-        card.m_AbilityDataId = 11;
-        card.m_CardFactorId = 21;
-        card.m_AbilityAmp = 1.0f;
-        heroes::SetCardRows(*m_Data, {card});
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
         m_Enemy = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
     }
