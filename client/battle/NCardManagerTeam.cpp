@@ -869,8 +869,8 @@ void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
     std::vector<std::pair<std::shared_ptr<const NBuffData>, int>> pairs;
     NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     if (IsUserCard(*card)) {
-        if (guilds && guilds->GuildSkillInfo()) {
-            AddGuildSkillPairs(*guilds->GuildSkillInfo(), pairs);
+        if (guilds) {
+            AddGuildSkillPairs(guilds->GuildSkillInfo, pairs);
         }
     } else {
         switch (CurrentMode()) {

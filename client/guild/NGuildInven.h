@@ -93,6 +93,8 @@ public:
     // The guild news mark.
     bool IsNew = false;
     int m_GuildLevel = 1;
+    // The guild's researched skills, as the guild replies last told them.
+    std::vector<NetGuildSkillInfo> GuildSkillInfo;
 
     // The damage a guild-war battle did to the gate: a share of the factor by the enemy side's kills over
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
