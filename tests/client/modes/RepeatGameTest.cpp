@@ -1,6 +1,7 @@
 // Endless repeat play: the store's stop conditions and gathered rewards, and what the mode answers report
 // to it (rounds, defeats, hero experience, tiers, the invasion series' place) or end of it.
 #include "client/app/NUtil.h"
+#include "client/battle/NBattleContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NPvpRankPointData.h"
 #include "client/gui/NOkMessageBox.h"
@@ -173,6 +174,7 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
     // The series' start says it is a repeat round; the lobby, which the battle loading falls back to
     // without a battle scene here, ends the series and forgets its rewards.
     m_Server->ClearReply("AdventureStart");
+    NBattleContent::Register();  // the fixture takes the loading scene away; this step needs it
     const NRtLobbyManager* before = NRtLobbyManager::sm_RtInstance.Get();
     m_Repeat->StartRepeatGame(NGameMode::Adventure, {Stop(Opt::RepeatCount, 10)});
     ASSERT_TRUE(Run(m_Session->Process_AdventureStart()));
