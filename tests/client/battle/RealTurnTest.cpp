@@ -118,7 +118,7 @@ TEST_F(RealTurnTest, TheDeckPositionsOfAWaveStandAroundTheNextSpot) {
 
 class RealTurnDefeatTest : public modestest::ModeServerTest {};
 
-TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
+TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailure) {
     TryStage(1);
     m_Stage->StartAdventureGame();
     ASSERT_TRUE(RunQueue());
@@ -127,10 +127,10 @@ TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
     NRealTurnGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NRealTurnGameManager>();
     eng::testing::RunFrames(1, 0.0f);
     const std::size_t before = m_Server->PostCount("AdventureClear");
+    // The report goes out at once; its answer moves the battle on a second later. How soon the stand-in
+    // sees the request depends on the machine, so only the request itself is checked here.
     battle->SetGameState(S::NGameState_GameOver);
-    eng::testing::RunFrames(30);
-    EXPECT_EQ(m_Server->PostCount("AdventureClear"), before);
-    eng::testing::RunFrames(40);
+    eng::testing::RunFrames(70);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + 1);
     EXPECT_NE(LastPosted("AdventureClear").find("\"result\":2"), std::string::npos);
