@@ -6,7 +6,9 @@
 // and the enemy side each wave's five, every wait passing on the fixed step. The units deal no damage of
 // their own yet, so each wave's enemies are put down by HP and state once the wave's battle has begun; the
 // start ends when the last wave's five stand. The direct build makes the same 20 units from the template on
-// a standing field, with no frame in between.
+// a standing field, with no frame in between. No server stands behind the bench: each wave's report is
+// held open, as a slow server would, so that the battle goes on and no real time passes in the measured
+// frames (a transfer to an unknown host would wait on its name lookup).
 #include "bench/common/Ratio.h"
 #include "client/app/NClientContent.h"
 #include "client/battle/NAbilityBase.h"
@@ -30,7 +32,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
+#include "tests/support/RecordingHttpClient.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +58,7 @@ struct Unit {
 // The persistent loader and tables the battle reads, over a fresh engine.
 NDataManager* Prepare() {
     eng::testing::ResetEngine();
+    eng::Http::SetClient(std::make_unique<testsupport::RecordingHttpClient>());
     NClientContent::Register();
     eng::SceneObject* loader = eng::SceneObject::Create("AssetLoader");
     loader->AddComponent<AssetLoader>();
@@ -201,6 +206,7 @@ void BM_StartThreeWaveStage(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(units.size());
     state.counters["frames"] = static_cast<double>(frames);
     eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
 }
 BENCHMARK(BM_StartThreeWaveStage)->Unit(benchmark::kMillisecond);
 
@@ -222,6 +228,7 @@ void BM_BuildTwentyUnitsDirectly(benchmark::State& state) {
     }
     state.counters["units"] = static_cast<double>(units.size());
     eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
 }
 BENCHMARK(BM_BuildTwentyUnitsDirectly)->Unit(benchmark::kMillisecond);
 

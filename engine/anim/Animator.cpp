@@ -465,9 +465,13 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
                 if ((pass == 0) != anyState) {
                     continue;
                 }
-                const int to = layer.FindState(transition.to);
-                if (anyState ? (to == play.current && !transition.canTransitionToSelf)
-                             : layer.FindState(transition.from) != play.current) {
+                // Every frame walks every transition: a name that differs from the playing state's rules
+                // it out without a search of the states.
+                const std::string& playingName = layer.states[static_cast<std::size_t>(play.current)].name;
+                if (anyState ? (!transition.canTransitionToSelf && transition.to == playingName &&
+                                layer.FindState(transition.to) == play.current)
+                             : (transition.from != playingName ||
+                                layer.FindState(transition.from) != play.current)) {
                     continue;
                 }
                 if (ExitTimeReached(transition, layer.states[static_cast<std::size_t>(play.current)],

@@ -47,6 +47,12 @@ struct NavState {
     Owned<dtNavMesh> mesh;
     NavMeshBuildSettings settings;
     float extents[3] = {2.0f, 4.0f, 2.0f};
+    // The last ground that built and its Detour tile: loading the same scene again (every attempt of a stage)
+    // reuses the tile instead of running Recast over identical triangles.
+    std::vector<Vector3> tileVertices;
+    std::vector<int> tileIndices;
+    NavMeshBuildSettings tileSettings;
+    std::vector<unsigned char> tile;
 };
 
 NavState& N() {
@@ -78,61 +84,20 @@ dtPolyRef Nearest(const Vector3& point, const float* extents, float* nearest) {
     return ref;
 }
 
-}  // namespace
-
-dtNavMesh* NavMeshData::Mesh() {
-    return N().mesh.get();
-}
-dtNavMeshQuery* NavMeshData::Query() {
-    return N().query.get();
-}
-dtCrowd* NavMeshData::Crowd() {
-    return N().crowd.get();
-}
-const float* NavMeshData::SearchExtents() {
-    return N().extents;
+bool SameGround(const NavState& state, const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+                const NavMeshBuildSettings& s) {
+    const NavMeshBuildSettings& t = state.tileSettings;
+    return state.tileIndices == indices &&
+           std::equal(
+               vertices.begin(), vertices.end(), state.tileVertices.begin(), state.tileVertices.end(),
+               [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }) &&
+           t.agentRadius == s.agentRadius && t.agentHeight == s.agentHeight && t.agentClimb == s.agentClimb &&
+           t.agentSlope == s.agentSlope && t.cellSize == s.cellSize && t.cellHeight == s.cellHeight;
 }
 
-bool NavMesh::HasMesh() {
-    return N().mesh != nullptr;
-}
-const NavMeshBuildSettings& NavMesh::Settings() {
-    return N().settings;
-}
-
-void NavMesh::Clear() {
-    NavState& state = N();
-    state.crowd.reset();
-    state.query.reset();
-    state.mesh.reset();
-    NavMeshAgent::RejoinAll();
-}
-
-bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
-                    const NavMeshBuildSettings& settings) {
-    if (!SettingsSound(settings)) {
-        Log::Error(
-            "NavMesh: build settings must be numbers of 0 or more (cell sizes above 0, slope below 90)");
-        return false;
-    }
-    if (indices.empty() || indices.size() % 3 != 0 || indices.size() / 3 > kMaxTriangles ||
-        vertices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 3)) {
-        Log::Error("NavMesh: {} indices do not make 1 to {} triangles", indices.size(), kMaxTriangles);
-        return false;
-    }
-    for (int index : indices) {
-        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
-            Log::Error("NavMesh: triangle index {} is outside the {} vertices", index, vertices.size());
-            return false;
-        }
-    }
-    for (const Vector3& v : vertices) {
-        if (!Finite(v)) {
-            Log::Error("NavMesh: a vertex is not a number");
-            return false;
-        }
-    }
-
+// Runs Recast over checked ground and leaves the Detour tile's bytes.
+bool BuildTile(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+               const NavMeshBuildSettings& settings, std::vector<unsigned char>& tile) {
     rcConfig cfg{};
     cfg.cs = settings.cellSize;
     cfg.ch = settings.cellHeight;
@@ -222,6 +187,88 @@ bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<int>
         Log::Error("NavMesh: the mesh has too many vertices for one tile");
         return false;
     }
+    tile.assign(data, data + dataSize);
+    dtFree(data);
+    return true;
+}
+
+}  // namespace
+
+dtNavMesh* NavMeshData::Mesh() {
+    return N().mesh.get();
+}
+dtNavMeshQuery* NavMeshData::Query() {
+    return N().query.get();
+}
+dtCrowd* NavMeshData::Crowd() {
+    return N().crowd.get();
+}
+const float* NavMeshData::SearchExtents() {
+    return N().extents;
+}
+
+bool NavMesh::HasMesh() {
+    return N().mesh != nullptr;
+}
+const NavMeshBuildSettings& NavMesh::Settings() {
+    return N().settings;
+}
+
+void NavMesh::Clear() {
+    NavState& state = N();
+    state.crowd.reset();
+    state.query.reset();
+    state.mesh.reset();
+    // A fresh engine starts cold, so that a run after a reset does the same work as the first.
+    state.tile.clear();
+    state.tileVertices.clear();
+    state.tileIndices.clear();
+    NavMeshAgent::RejoinAll();
+}
+
+bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<int>& indices,
+                    const NavMeshBuildSettings& settings) {
+    if (!SettingsSound(settings)) {
+        Log::Error(
+            "NavMesh: build settings must be numbers of 0 or more (cell sizes above 0, slope below 90)");
+        return false;
+    }
+    if (indices.empty() || indices.size() % 3 != 0 || indices.size() / 3 > kMaxTriangles ||
+        vertices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 3)) {
+        Log::Error("NavMesh: {} indices do not make 1 to {} triangles", indices.size(), kMaxTriangles);
+        return false;
+    }
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            Log::Error("NavMesh: triangle index {} is outside the {} vertices", index, vertices.size());
+            return false;
+        }
+    }
+    for (const Vector3& v : vertices) {
+        if (!Finite(v)) {
+            Log::Error("NavMesh: a vertex is not a number");
+            return false;
+        }
+    }
+
+    NavState& cached = N();
+    if (cached.tile.empty() || !SameGround(cached, vertices, indices, settings)) {
+        std::vector<unsigned char> tile;
+        if (!BuildTile(vertices, indices, settings, tile)) {
+            return false;
+        }
+        cached.tileVertices = vertices;
+        cached.tileIndices = indices;
+        cached.tileSettings = settings;
+        cached.tile = std::move(tile);
+    }
+    const int dataSize = static_cast<int>(cached.tile.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(cached.tile.size(), DT_ALLOC_PERM));
+    if (!data) {
+        Log::Error("NavMesh: no memory for the mesh");
+        return false;
+    }
+    std::copy(cached.tile.begin(), cached.tile.end(), data);
     Owned<dtNavMesh> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);

@@ -170,4 +170,33 @@ TEST(NavMeshBuildTest, BadGroundIsRefusedWithAReason) {
     eng::testing::ResetEngine();
 }
 
+// Building the same ground again reuses its tile; other ground or other settings build afresh.
+TEST(NavMeshBuildTest, RebuildsReuseOnlyTheSameGround) {
+    eng::testing::ResetEngine();
+    const std::vector<Vector3> small = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+    const std::vector<Vector3> large = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+    const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+    eng::NavMeshHit hit;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(NavMesh::Build(small, quad)) << round;
+        EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.5f)) << round;
+        EXPECT_FALSE(NavMesh::SamplePosition({15, 0, 15}, hit, 0.5f)) << round;
+        NavMesh::Clear();
+        EXPECT_FALSE(NavMesh::HasMesh());
+    }
+    ASSERT_TRUE(NavMesh::Build(small, quad));
+    ASSERT_TRUE(NavMesh::Build(small, quad));
+    ASSERT_TRUE(NavMesh::Build(large, quad));
+    EXPECT_TRUE(NavMesh::SamplePosition({15, 0, 15}, hit, 0.5f)) << "the larger ground, not the last tile";
+
+    // A wider agent keeps further from the edge: the same triangles under other settings are other ground.
+    ASSERT_TRUE(NavMesh::Build(small, quad));
+    EXPECT_TRUE(NavMesh::SamplePosition({4.2f, 0, 0}, hit, 0.1f));
+    eng::NavMeshBuildSettings wide;
+    wide.agentRadius = 2.0f;
+    ASSERT_TRUE(NavMesh::Build(small, quad, wide));
+    EXPECT_FALSE(NavMesh::SamplePosition({4.2f, 0, 0}, hit, 0.1f));
+    eng::testing::ResetEngine();
+}
+
 }  // namespace
