@@ -99,6 +99,25 @@ protected:
         return texts;
     }
 
+    // The battle's own lines from the stage's start on: its states, units, put-downs, its requests and the
+    // outcome. The lobby's refreshes answer on the stand-ins' threads, so where their replies fall is left
+    // out.
+    std::vector<std::string> BattleTexts() const {
+        std::vector<std::string> texts;
+        bool started = false;
+        for (const Line& line : m_Lines) {
+            started = started || line.text.rfind("stage ", 0) == 0;
+            const bool request = line.text.rfind("request ", 0) == 0;
+            const bool battleRequest = line.text.rfind("request AdventureStart", 0) == 0 ||
+                                       line.text.rfind("request AdventureWaveClear", 0) == 0 ||
+                                       line.text.rfind("request AdventureClear", 0) == 0;
+            if (started && (!request || battleRequest)) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
+
     std::vector<Line> m_Lines;
 };
 
@@ -177,12 +196,13 @@ TEST_F(BattleFlowTest, ATimedWaveEndsOnItsLastTick) {
 
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {
     ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
-    const std::vector<std::string> first = Texts();
+    const std::vector<std::string> first = BattleTexts();
+    ASSERT_GT(first.size(), 30u);
     TearDown();
     SetUp();
     m_Lines.clear();
     ASSERT_EQ(Play(kThreeWaves, StageRun::Plan::Win), StageRun::Outcome::Won);
-    EXPECT_EQ(Texts(), first);
+    EXPECT_EQ(BattleTexts(), first);
 }
 
 }  // namespace
