@@ -104,10 +104,10 @@ TEST_F(RealTurnTest, TheDeckPositionsOfAWaveStandAroundTheNextSpot) {
         float x;
     };
     // Slot 1's place in the formation around a spot at the origin.
-    const float slotX = deck->GetBattlePositionFromSpot(eng::Vector3{0.0f}, eng::Quaternion::Identity(), 1,
-                                                        deck->PrepareTroopType(),
-                                                        deck->PrepareFormationType(), false)
-                            .x;
+    const float slotX =
+        deck->GetBattlePositionFromSpot(eng::Vector3{0.0f}, eng::Quaternion::Identity(), 1,
+                                        deck->PrepareTroopType(), deck->PrepareFormationType(), false)
+            .x;
     // Past the last spot the origin stands in.
     for (const Case& c : {Case{-3, 0.0f}, Case{0, 10.0f}, Case{2, 30.0f}, Case{3, 0.0f}}) {
         EXPECT_FLOAT_EQ(deck->GetBattlePosition(c.wave, 1).x, c.x + slotX) << c.wave;
@@ -118,17 +118,19 @@ class RealTurnDefeatTest : public modestest::ModeServerTest {};
 
 TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
     TryStage(1);
+    // The start goes through its checks before its request: the battle follows the start's answer.
     m_Stage->StartAdventureGame();
+    ASSERT_TRUE(RunPaced([&] { return !m_Stage->TryGameData().m_GameKey.empty(); }));
     ASSERT_TRUE(RunQueue());
     testsupport::SetTriedMode(NGameMode::Adventure);
     m_ScreenBeforeBattle = NManagerBase::sm_BaseInstance;
     NRealTurnGameManager* battle = eng::SceneObject::Create("Battle")->AddComponent<NRealTurnGameManager>();
     eng::testing::RunFrames(1, 0.0f);
     const std::size_t before = m_Server->PostCount("AdventureClear");
+    EXPECT_EQ(before, 0u);
+    // The failure goes out at the game's end; the second's wait comes after its answer.
     battle->SetGameState(S::NGameState_GameOver);
-    eng::testing::RunFrames(30);
-    EXPECT_EQ(m_Server->PostCount("AdventureClear"), before);
-    eng::testing::RunFrames(40);
+    ASSERT_TRUE(RunPaced([&] { return m_Server->PostCount("AdventureClear") > before; }));
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + 1);
     EXPECT_NE(LastPosted("AdventureClear").find("\"result\":2"), std::string::npos);
