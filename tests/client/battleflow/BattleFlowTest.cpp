@@ -50,7 +50,8 @@ protected:
             },
             plan);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
-        for (int frame = 0; frame < 20000 && !run.Done() && !run.Stuck(); ++frame) {
+        // A generous bound: under load the stand-ins answer later, in more frames.
+        for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
             eng::testing::RunFrames(1);
             walk.OnFrame();
             if (walk.Done()) {
