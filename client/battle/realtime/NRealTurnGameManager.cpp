@@ -274,7 +274,7 @@ void NRealTurnGameManager::SendDefeat(NGameMode mode) {
     if (!session) {
         return;
     }
-    // The lost battle is reported a second later, so the defeat can be seen.
+    // The lost battle is reported at once; its answer leads on a second later, so the defeat can be seen.
     constexpr float kWait = 1.0f;
     constexpr NGameResult kFail = NGameResult::FAIL;
     switch (mode) {

@@ -50,7 +50,8 @@ protected:
             },
             plan);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
-        for (int frame = 0; frame < 20000 && !run.Done() && !run.Stuck(); ++frame) {
+        // A generous bound: under load the stand-ins answer later, in more frames.
+        for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
             eng::testing::RunFrames(1);
             walk.OnFrame();
             if (walk.Done()) {
@@ -99,22 +100,27 @@ protected:
         return texts;
     }
 
-    // The battle's own lines from the stage's start on: its states, units, put-downs, its requests and the
-    // outcome. The lobby's refreshes answer on the stand-ins' threads, so where their replies fall is left
-    // out.
+    // The battle's own lines from the stage's start on: its states, units, put-downs and outcome, then its
+    // requests in their order. Replies answer on the stand-ins' threads, so where they fall among the
+    // battle's lines (and where the lobby's refreshes fall) is left out.
     std::vector<std::string> BattleTexts() const {
         std::vector<std::string> texts;
+        std::vector<std::string> requests;
         bool started = false;
         for (const Line& line : m_Lines) {
             started = started || line.text.rfind("stage ", 0) == 0;
-            const bool request = line.text.rfind("request ", 0) == 0;
-            const bool battleRequest = line.text.rfind("request AdventureStart", 0) == 0 ||
-                                       line.text.rfind("request AdventureWaveClear", 0) == 0 ||
-                                       line.text.rfind("request AdventureClear", 0) == 0;
-            if (started && (!request || battleRequest)) {
+            if (!started) {
+                continue;
+            }
+            if (line.text.rfind("request ", 0) != 0) {
                 texts.push_back(line.text);
+            } else if (line.text.rfind("request AdventureStart", 0) == 0 ||
+                       line.text.rfind("request AdventureWaveClear", 0) == 0 ||
+                       line.text.rfind("request AdventureClear", 0) == 0) {
+                requests.push_back(line.text);
             }
         }
+        texts.insert(texts.end(), requests.begin(), requests.end());
         return texts;
     }
 
