@@ -1,9 +1,11 @@
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/data/NSkillData.h"
 #include "client/net/NGameResult.h"
+#include "engine/core/World.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -134,6 +136,34 @@ TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + 1);
     EXPECT_NE(LastPosted("AdventureClear").find("\"result\":2"), std::string::npos);
+}
+
+TEST_F(RealTurnDefeatTest, LostInvasionsAndDeathTempleRunsReportTheirFigures) {
+    struct Case {
+        NGameMode mode;
+        const char* packet;
+        const char* sent;  // a part of the request
+    };
+    const Case cases[] = {
+        {NGameMode::Invade, "InvadeClear", "\"game_key\""},
+        {NGameMode::DeathTemple, "DeathTemplelClearGame", "\"wave\":4"},
+    };
+    for (const Case& c : cases) {
+        testsupport::SetTriedMode(c.mode);
+        auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
+        enemies->m_WaveIndex = 4;
+        NRealTurnGameManager* battle =
+            eng::SceneObject::Create("Battle")->AddComponent<NRealTurnGameManager>();
+        eng::testing::RunFrames(1, 0.0f);
+        const std::size_t before = m_Server->PostCount(c.packet);
+        battle->SetGameState(S::NGameState_GameOver);
+        eng::testing::RunFrames(70);
+        ASSERT_TRUE(RunQueue()) << c.packet;
+        EXPECT_EQ(m_Server->PostCount(c.packet), before + 1) << c.packet;
+        EXPECT_NE(LastPosted(c.packet).find(c.sent), std::string::npos) << LastPosted(c.packet);
+        eng::World::DestroyImmediate(&battle->Owner());
+        eng::World::DestroyImmediate(&enemies->Owner());
+    }
 }
 
 }  // namespace
