@@ -6,6 +6,7 @@
 #include "client/data/NWholeNumber.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "engine/math/Saturate.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
@@ -19,11 +20,6 @@ namespace {
 using Exp = NConstantsCS::ExpDefine;
 using Restriction = NConstantsCS::Restriction;
 using Transcendence = NConstantsCS::CardTranscendenceDefine;
-
-int Saturate(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 // The hero curve, the same below and above the level cap.
 int CardCurve(int level, int grade) {
@@ -214,7 +210,7 @@ int NDataManager::GetPriceItemEnhanceGold(const NItemInstance* owner,
     std::int64_t each =
         Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 +
         Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_01 * (grade - Enhance::JP_ITEM_ENHANCE_GOLD_FACTOR_02);
-    return Saturate(each * static_cast<std::int64_t>(materials.size()));
+    return eng::SaturateCast<int>(each * static_cast<std::int64_t>(materials.size()));
 }
 
 int NDataManager::GetPriceHeroPromoteGold(int grade) {
@@ -278,13 +274,13 @@ int NDataManager::GetPriceItemCombine(int grade) {
 }
 
 int NDataManager::GetPriceDevilContract(int grade) {
-    return Saturate(static_cast<std::int64_t>(grade) *
-                    NConstantsCS::ItemDevilCrystalDefine::DEVIL_CONTRACT_GOLD_FACTOR);
+    return eng::SaturateCast<int>(static_cast<std::int64_t>(grade) *
+                                  NConstantsCS::ItemDevilCrystalDefine::DEVIL_CONTRACT_GOLD_FACTOR);
 }
 
 int NDataManager::GetPriceDevilUnContract(int grade) {
-    return Saturate(static_cast<std::int64_t>(grade) *
-                    NConstantsCS::ItemDevilCrystalDefine::DEVIL_UNCONTRACT_RUBY_FACTOR);
+    return eng::SaturateCast<int>(static_cast<std::int64_t>(grade) *
+                                  NConstantsCS::ItemDevilCrystalDefine::DEVIL_UNCONTRACT_RUBY_FACTOR);
 }
 
 std::shared_ptr<const NPriceItemUnEquip> NDataManager::GetPriceItemUnEquip(int grade) {

@@ -5,6 +5,7 @@
 #include "client/resources/NBundlePathIndex.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturate.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/AsciiCase.h"
@@ -22,12 +23,6 @@ NBundlePathIndex& PathIndex() {
 
 // Lists of bundle names grow to the whole manifest (100,000 names): membership is a hash lookup.
 using NameSet = std::unordered_set<std::string_view>;
-
-// Sizes come from the resource host: a sum that would overflow stays at the largest value instead.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::int64_t>::max() : sum;
-}
 
 std::vector<std::string> LowerAll(std::vector<std::string> texts) {
     for (std::string& text : texts) {
@@ -454,7 +449,7 @@ std::int64_t AssetLoader::CheckPreloadSize(const std::vector<std::string>& tags)
     std::int64_t total = 0;
     for (const std::string& name : CheckVersionCached(CollectDependencies(GetBundleNames(LowerAll(tags))))) {
         if (const NBundleManifest::Entry* entry = m_Manifest->Find(name)) {
-            total = SaturatingAdd(total, entry->size);
+            total = eng::SaturatingAdd(total, entry->size);
         }
     }
     return total;
@@ -553,7 +548,7 @@ eng::Task AssetLoader::DownloadAndLoadBundles(std::vector<std::string> downloadT
     // Twice the download must fit; an unknown figure lets the download go on and fail by itself if it must.
     while (true) {
         std::int64_t needed = CheckPreloadSize(downloadTags);
-        std::int64_t twice = SaturatingAdd(needed, needed);
+        std::int64_t twice = eng::SaturatingAdd(needed, needed);
         std::int64_t free = DiskSpace::FreeSpece();
         if (needed == 0 || free < 0 || free >= twice) {
             break;

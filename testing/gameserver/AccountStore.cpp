@@ -325,6 +325,16 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     return found == m_Accounts.end() ? nullptr : &*found;
 }
 
+AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
+    struct SessionOnly {
+        std::string session_key;
+        ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
+    };
+    SessionOnly session;
+    eng::JsonCodec::Decode(requestJson, session);
+    return FindBySession(session.session_key);
+}
+
 AccountStore::Account* AccountStore::FindByCredential(const std::string& credential) {
     auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(), [&](const Account& a) {
         return std::find(a.credentials.begin(), a.credentials.end(), credential) != a.credentials.end();

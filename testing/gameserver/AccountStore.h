@@ -55,6 +55,8 @@ public:
     std::size_t Count() const { return m_Accounts.size(); }
     // The signed-in account of a session key, if any.
     Account* FindBySession(const std::string& sessionKey);
+    // The signed-in account of the session key a request body carries, if any.
+    Account* FindByRequest(const std::string& requestJson);
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
     void SetStartWealth(NetUserInfo wealth);

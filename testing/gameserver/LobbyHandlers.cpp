@@ -103,13 +103,7 @@ std::optional<std::string> LobbyHandlers::Answer(AccountStore& store, const std:
     if (handler == table.end()) {
         return std::nullopt;
     }
-    struct SessionOnly {
-        std::string session_key;
-        ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
-    };
-    SessionOnly session;
-    eng::JsonCodec::Decode(requestJson, session);
-    Account* account = store.FindBySession(session.session_key);
+    Account* account = store.FindByRequest(requestJson);
     if (!account) {
         return Code(WebResultCode::ERROR_SESSION_KEY_FAIL);
     }

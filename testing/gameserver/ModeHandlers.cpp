@@ -1108,12 +1108,7 @@ std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::
     if (handler == table.end()) {
         return std::nullopt;
     }
-    struct SessionOnly {
-        std::string session_key;
-        ENG_RECORD(SessionOnly, ENG_FIELD(session_key))
-    };
-    auto session = Read<SessionOnly>(requestJson);
-    Account* account = store.FindBySession(session.session_key);
+    Account* account = store.FindByRequest(requestJson);
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
