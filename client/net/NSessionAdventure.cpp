@@ -6,6 +6,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NPanelGameOver.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -502,8 +503,11 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
             }
         }
         NModeReply::WealthWriteBack();
+        if (NPanelGameOver* panel = NPanelGameOver::sm_Instance.Get()) {
+            panel->RecoverScreen();
+        }
         // The troop rises one hero after another and the battle resumes; without the player's side (a
-        // battle already gone) the battle only resumes. The game-over panel comes with the battle screens.
+        // battle already gone) the battle only resumes.
         if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
             deck->StartTask(deck->RebirthDeckCo(), "RebirthDeckCo");
         } else if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
