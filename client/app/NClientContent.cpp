@@ -53,6 +53,8 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -71,6 +73,7 @@
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
+#include "client/social/NPostInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -234,6 +237,7 @@ void RegisterScenes() {
         login->AddComponent<NVisitInven>();
         login->AddComponent<NRepeatGameInven>();
         login->AddComponent<NChatManager>();
+        login->AddComponent<NPostInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
@@ -267,4 +271,6 @@ void NClientContent::Register() {
     NBattleContent::Register();
     NGameDamageGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
+    NChallengeRewardNoticeGui::RegisterTemplate();
+    NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
 }
