@@ -119,12 +119,15 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
     NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (gameResult == NGameResult::FAIL) {
         NModeReply::HandOverFail();
         CountAdventureRound(gameResult);
+        if (user && reply.attendence) {
+            user->SetAttendenceInfo(&*reply.attendence);
+        }
         return;
     }
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user) {
         user->BaseInfo().highest_clear_advstage_index =
             static_cast<std::uint32_t>(std::max(reply.adv_progress, 0));
@@ -161,9 +164,9 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
         for (const NetCardInfo& record : *reply.cardInfoList) {
             TakeBackExperience(record);
         }
-    }
-    if (stage) {
-        stage->ProcWaveLevelUp();
+        if (stage) {
+            stage->ProcWaveLevelUp();
+        }
     }
     const int depth = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
     const int stageIndex = row ? row->m_StageIndex : 0;
@@ -176,6 +179,12 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
         MoveMapPosition(*row, *user);
         if (stageIndex == 10 || (stageIndex == 20 && NConfigManager::Review_Later())) {
             NConfigManager::SetReview_Possible(true);
+        }
+        // The third stage's first clear opens the tutorial that follows it.
+        constexpr int kTutorialStage = 3;
+        constexpr std::uint32_t kStageTutorial = 40;
+        if (stageIndex == kTutorialStage) {
+            user->GetTutorialInfo(kStageTutorial);
         }
     }
     if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
@@ -290,11 +299,16 @@ eng::Task NSession::Process_AdventureWaveClear(int waveIdx) {
     // The battle goes on while the wave is reported.
     packet->SetIsScreenCover(false);
     packet->Send([packet] {
-        for (const NetCardInfo& record : packet->RecvPacket().cardInfoList) {
-            TakeBackExperience(record);
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (const auto& records = packet->RecvPacket().cardInfoList) {
+            for (const NetCardInfo& record : *records) {
+                TakeBackExperience(record);
+            }
+            if (stage) {
+                stage->ProcWaveLevelUp();
+            }
         }
-        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
-            stage->ProcWaveLevelUp();
+        if (stage) {
             stage->UpdateWaveDeckExp();
         }
     });
@@ -338,7 +352,8 @@ eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult ga
         request.clear_wave = static_cast<std::uint16_t>(std::clamp(battle->m_ClearWaveCount, 0, 0xFFFF));
     }
     if (gameResult == NGameResult::CLEAR) {
-        NModeReply::TroopPartition(request.lives_deck, request.death_deck);
+        // The dungeon reports unit by unit, not by the troop's heroes.
+        NModeReply::UnitPartition(request.lives_deck, &request.death_deck);
     }
     packet->Send(
         [packet, gameResult, waitTime] {

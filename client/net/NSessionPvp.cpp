@@ -2,6 +2,8 @@
 // troop, rankings, match selection, opponents and history, and the friendly match.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NAchieveData.h"
@@ -252,8 +254,8 @@ eng::Task NSession::Process_PvpClearGame(NGameResult gameResult, float waitTime)
         mode = battle->GetGameMode();
     }
     if (gameResult == NGameResult::WIN) {
-        std::vector<std::uint64_t> fallen;
-        NModeReply::TroopPartition(request.deck_lives, fallen);
+        request.deck_lives = NModeReply::LivingHeroes(NDeckManager::sm_Instance.Get());
+        request.rival_deck_lives = NModeReply::LivingHeroes(NEnemyManager::sm_Instance.Get());
     }
     packet->Send(
         [packet, gameResult, waitTime, mode] {

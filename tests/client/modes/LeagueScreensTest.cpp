@@ -44,8 +44,10 @@ public:
 
 TEST_F(LeagueScreensTest, TheLeagueScreenRedrawsItsRecordAndRankingPagesFromTheAnswers) {
     auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
-    screen->m_TxPvpPoint = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Point")->AddComponent<eng::GuiLabel>());
-    screen->m_TxRecord = eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Record")->AddComponent<eng::GuiLabel>());
+    screen->m_TxPvpPoint =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Point")->AddComponent<eng::GuiLabel>());
+    screen->m_TxRecord =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Record")->AddComponent<eng::GuiLabel>());
     screen->m_RankList = List("Ranks");
     eng::testing::RunFrames(1);
 

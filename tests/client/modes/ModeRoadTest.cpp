@@ -151,3 +151,30 @@ TEST_F(ModeRoadTest, TheLeagueDeckAnswerMovesTheHeroThatWasSent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, TheAdventureClearsReportTheirTutorialAndAttendanceOnBothOutcomes) {
+    // The third stage's first clear opens the tutorial record that follows it; a repeated clear adds none.
+    TryStage(3);
+    StartBattle(NGameMode::Adventure);
+    m_Server->SetReply("AdventureClear", R"({"ret_code":0,"adv_progress":3,"game_result":{}})");
+    auto tutorials = [&] {
+        return std::count_if(m_User->m_Tutolist->begin(), m_User->m_Tutolist->end(),
+                             [](const NetTutorialInfo& info) { return info.TutorialIndex == 40; });
+    };
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EXPECT_EQ(tutorials(), 1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EXPECT_EQ(tutorials(), 1);
+
+    // A lost stage's answer still carries the attendance board it changed.
+    m_Server->SetReply("AdventureClear", R"({"ret_code":0,"attendence":{"AttendenceIndex":7,"Day":3}})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::FAIL)));
+    const NetAttendenceInfo* board = m_User->FindAttendenceInfo(7);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Day, 3);
+    EndBattle();
+}
+
+}  // namespace
