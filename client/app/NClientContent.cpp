@@ -46,6 +46,7 @@
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
@@ -273,4 +274,5 @@ void NClientContent::Register() {
     NGameLog::RegisterTemplate();
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
+    NPanelAdvForceClearResultDlg::RegisterTemplate();
 }

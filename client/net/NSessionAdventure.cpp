@@ -20,6 +20,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NPartyTrackManager.h"
@@ -412,12 +413,20 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
     request.boss_monster_kill = std::move(boss_kill_counts);
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user) {
+            NPanelAdvForceClearResultDlg::LAST_USER_EXP = user->UserExp();
+        }
         NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (stage) {
+            // The sweep's result screen draws each hero's gain from what the troop had before it.
+            stage->SaveDeckExp(NCardTroopInven::TroopDic().GetDeckCardArray(
+                TroopType::Troop_Base, std::max(1, NCardTroopInven::SelectedTroopsNo())));
+        }
         const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
         if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && row) {
             crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
         }
-        NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
             adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
                                           reply.epic_monster_charge);
@@ -427,18 +436,17 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                 NModeReply::ApplyRewards(sweep.reward_data_list);
             }
         }
-        if (stage) {
-            // The sweep's result screen draws each hero's gain from what the troop had before it.
-            stage->SaveDeckExp(NCardTroopInven::TroopDic().GetDeckCardArray(
-                TroopType::Troop_Base, std::max(1, NCardTroopInven::SelectedTroopsNo())));
-        }
         if (reply.cardInfoList) {
             for (const NetCardInfo& record : *reply.cardInfoList) {
-                TakeBackExperience(record);
+                auto hero = record.card_seq != 0 ? NCardTroopInven::TroopDic().FindCardInst(record.card_seq)
+                                                 : nullptr;
+                if (hero) {
+                    hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
+                }
             }
-        }
-        if (stage) {
-            stage->ProcWaveLevelUp();
+            if (stage) {
+                stage->ProcWaveLevelUp();
+            }
         }
         if (reply.after_use_item) {
             for (const NetUseMaterial& left : *reply.after_use_item) {
@@ -446,11 +454,22 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                                                     static_cast<int>(left.UseCount));
             }
         }
-        if (reply.ClearCount == 0 && reply.stop_reason_code != WebResultCode::OK) {
+        if (reply.ClearCount > 0) {
+            NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+            if (!dialog && manager) {
+                eng::SceneObject* object = manager->PushDialog(NPanelAdvForceClearResultDlg::kPath,
+                                                               GameLoad::CachingType::Mortality_LoadStep);
+                dialog = object ? object->GetComponent<NPanelAdvForceClearResultDlg>() : nullptr;
+            }
+            if (dialog) {
+                dialog->SetResult(reply.stop_reason_code, reply.game_result_list, reply.ClearCount);
+            }
+        } else if (reply.stop_reason_code != WebResultCode::OK) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                           NUtil::Localize(eng::EnumToString(reply.stop_reason_code)), nullptr,
                                           "");
-        } else if (reply.ClearCount == 0) {
+        } else {
             eng::Log::Error("AdventureClearTicket : Clear Count is Zero And Stop Reason Code Is Ok");
         }
         NModeReply::WealthWriteBack();

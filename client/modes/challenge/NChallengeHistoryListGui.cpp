@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 
+#include "client/gui/NLabelRows.h"
 #include "client/modes/NChallengeInven.h"
-#include "client/modes/challenge/NChallengeRows.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
@@ -28,7 +28,7 @@ void NChallengeHistoryListGui::OnDestroy() {
 void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
     const std::vector<std::optional<NetPvpHistoryInfo>>& rows) {
     eng::SceneObject* list = m_HistoryList.Get();
-    NChallengeRows::Clear(list);
+    NLabelRows::Clear(list);
     bool any = false;
     for (const auto& row : rows) {
         if (!row) {
@@ -36,7 +36,7 @@ void NChallengeHistoryListGui::UpdateGuiByPvpHistoryList(
         }
         any = true;
         // The side mark: attack (0) or defence (1); the points are signed.
-        NChallengeRows::Add(
+        NLabelRows::Add(
             list, eng::TextFormat::Format("{0} {1} {2} {3:+0;-0;0}", row->type == 0 ? "ATK" : "DEF",
                                           eng::EnumToString(row->gameresult),
                                           eng::GuiLabel::EscapeMarkup(row->t_nick_name), row->get_lp_point));

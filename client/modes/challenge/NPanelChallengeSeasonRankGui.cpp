@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 
-#include "client/modes/challenge/NChallengeRows.h"
+#include "client/gui/NLabelRows.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -51,10 +51,10 @@ void NPanelChallengeSeasonRankGui::Set(const std::vector<std::optional<NetHallOf
 
 void NPanelChallengeSeasonRankGui::Redraw() {
     eng::SceneObject* list = m_RankList.Get();
-    NChallengeRows::Clear(list);
+    NLabelRows::Clear(list);
     for (const NetHallOfFameInfo& info : m_RankInfos) {
-        NChallengeRows::Add(
-            list, eng::TextFormat::Format("{0}. {1} {2:#,0}", info.rank,
-                                          eng::GuiLabel::EscapeMarkup(info.nick_name), info.lp_point));
+        NLabelRows::Add(list,
+                        eng::TextFormat::Format("{0}. {1} {2:#,0}", info.rank,
+                                                eng::GuiLabel::EscapeMarkup(info.nick_name), info.lp_point));
     }
 }

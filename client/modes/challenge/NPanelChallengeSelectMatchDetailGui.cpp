@@ -1,9 +1,9 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/NChallengeInven.h"
-#include "client/modes/challenge/NChallengeRows.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -38,9 +38,9 @@ void NPanelChallengeSelectMatchDetailGui::UpdateGui() {
         if (eng::GuiLabel* label = m_TxNickName.Get()) {
             label->SetText(eng::GuiLabel::EscapeMarkup(rival.net->nick_name));
         }
-        NChallengeRows::Clear(m_HeroList.Get());
+        NLabelRows::Clear(m_HeroList.Get());
         for (const NetCardInfo& hero : rival.rival_card_list) {
-            NChallengeRows::Add(m_HeroList.Get(), std::to_string(hero.card_index));
+            NLabelRows::Add(m_HeroList.Get(), std::to_string(hero.card_index));
         }
         return;
     }

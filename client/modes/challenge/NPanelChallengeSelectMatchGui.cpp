@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 
+#include "client/gui/NLabelRows.h"
 #include "client/modes/NChallengeInven.h"
-#include "client/modes/challenge/NChallengeRows.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
@@ -32,12 +32,12 @@ void NPanelChallengeSelectMatchGui::UpdateMathObjs() {
     if (!league || !list) {
         return;
     }
-    NChallengeRows::Clear(list);
+    NLabelRows::Clear(list);
     if (!league->m_SelectMatchList) {
         return;
     }
     for (const NChallengeInven::RivalInstance& rival : *league->m_SelectMatchList) {
-        eng::SceneObject* row = NChallengeRows::Add(
+        eng::SceneObject* row = NLabelRows::Add(
             list, eng::TextFormat::Format("{0} {1:#,0}", eng::GuiLabel::EscapeMarkup(rival.net->nick_name),
                                           rival.net->battle_point));
         row->AddComponent<NChallengeSelectMatchObjGui>()->m_UserSeq = rival.net->user_seq;

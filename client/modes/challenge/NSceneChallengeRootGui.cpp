@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
 
+#include "client/gui/NLabelRows.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
-#include "client/modes/challenge/NChallengeRows.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
@@ -46,10 +46,10 @@ void NSceneChallengeRootGui::UpdateGuiByPvpRankingLists() {
     if (!league || !list) {
         return;
     }
-    NChallengeRows::Clear(list);
+    NLabelRows::Clear(list);
     for (const auto& rank : league->m_RankingLists[static_cast<std::size_t>(m_RankingType)]) {
         // Nicknames are other players' text: shown as written, never read as markup.
-        eng::SceneObject* row = NChallengeRows::Add(
+        eng::SceneObject* row = NLabelRows::Add(
             list, eng::TextFormat::Format("{0}. {1} {2:#,0}", rank->rank(),
                                           eng::GuiLabel::EscapeMarkup(rank->nick_name()), rank->lp_point()));
         row->AddComponent<NChallengeRankObjGui>()->m_RankInfo = rank;

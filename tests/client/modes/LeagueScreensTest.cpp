@@ -5,7 +5,7 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
-#include "client/modes/challenge/NChallengeRows.h"
+#include "client/gui/NLabelRows.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
@@ -30,7 +30,7 @@ public:
     static std::vector<std::string> Rows(const eng::Ref<eng::SceneObject>& list) {
         std::vector<std::string> texts;
         for (int i = 0; list.Get() && i < list.Get()->ChildCount(); ++i) {
-            texts.push_back(NChallengeRows::Label(*list.Get()->GetChild(i))->Text());
+            texts.push_back(NLabelRows::Label(*list.Get()->GetChild(i))->Text());
         }
         return texts;
     }

@@ -5,6 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -175,6 +176,33 @@ TEST_F(ModeRoadTest, TheAdventureClearsReportTheirTutorialAndAttendanceOnBothOut
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->Day, 3);
     EndBattle();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, ASweepShowsItsResultsOrOnlyItsStopReason) {
+    TryStage(1);
+    m_Server->SetReply("AdventureClearTicket", R"({"ret_code":0,"ClearCount":3,"stop_reason_code":1,
+        "game_result_list":[{"user_exp":5,"reward_clear_gold":10},{"user_exp":5},{"user_exp":5}]})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 5}}, {3, 3, 3}, {0, 0, 0})));
+    eng::testing::RunFrames(1);
+    NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->RESULT_COUNT, 3);
+    EXPECT_EQ(dialog->RESULT_LIST.size(), 3u);
+    EXPECT_NE(dialog->STOP_REASON_CODE, WebResultCode::OK);
+    EXPECT_EQ(dialog->m_ResultList.Get()->ChildCount(), 3);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::LAST_USER_EXP, m_User->UserExp());
+    eng::World::DestroyImmediate(&dialog->Owner());
+
+    // No sweep done: the stop reason alone, in a box.
+    m_Server->SetReply("AdventureClearTicket", R"({"ret_code":0,"ClearCount":0,"stop_reason_code":1})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 5}}, {3}, {0})));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::sm_Instance.Get(), nullptr);
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr);
 }
 
 }  // namespace

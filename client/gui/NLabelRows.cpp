@@ -1,4 +1,4 @@
-#include "client/modes/challenge/NChallengeRows.h"
+#include "client/gui/NLabelRows.h"
 
 #include "client/app/NUtil.h"
 #include "engine/core/SceneObject.h"
@@ -6,11 +6,11 @@
 
 #include <string>
 
-void NChallengeRows::Clear(eng::SceneObject* list) {
+void NLabelRows::Clear(eng::SceneObject* list) {
     NUtil::DestroyChildren(list);
 }
 
-eng::SceneObject* NChallengeRows::Add(eng::SceneObject* list, std::string_view text) {
+eng::SceneObject* NLabelRows::Add(eng::SceneObject* list, std::string_view text) {
     if (!list) {
         return nullptr;
     }
@@ -19,6 +19,6 @@ eng::SceneObject* NChallengeRows::Add(eng::SceneObject* list, std::string_view t
     return row;
 }
 
-eng::GuiLabel* NChallengeRows::Label(const eng::SceneObject& row) {
+eng::GuiLabel* NLabelRows::Label(const eng::SceneObject& row) {
     return row.GetComponent<eng::GuiLabel>();
 }

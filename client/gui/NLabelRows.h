@@ -7,8 +7,8 @@ class GuiLabel;
 class SceneObject;
 }  // namespace eng
 
-// The row lists of the league screens: a list object whose children are the rows, each with its text label.
-struct NChallengeRows {
+// Row lists of the screens: a list object whose children are the rows, each with its text label.
+struct NLabelRows {
     // Removes every row at once, so that a rebuilt list counts only its new rows.
     static void Clear(eng::SceneObject* list);
     // A new row at the end of the list with its text; none without a list.
