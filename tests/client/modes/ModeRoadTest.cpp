@@ -206,3 +206,34 @@ TEST_F(ModeRoadTest, ASweepShowsItsResultsOrOnlyItsStopReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr) << "a stage never cleared cannot be swept";
+    NOkMessageBox::CloseMessageBox();
+    eng::testing::RunFrames(1);
+
+    m_Stage->StartAdventureGame();
+    ASSERT_TRUE(RunQueue());
+    StartBattle(NGameMode::Adventure);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    ASSERT_NE(LastPosted("AdventureClear").find("\"star\":3"), std::string::npos)
+        << LastPosted("AdventureClear");
+    EndBattle();
+    const std::uint32_t gold = m_User->Gold();
+    const std::uint32_t crystals = m_User->Crystal();
+
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
+    eng::testing::RunFrames(1);
+    NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->RESULT_COUNT, 2);
+    EXPECT_EQ(m_User->Gold(), gold + 2 * 110);
+    Login();
+    EXPECT_EQ(m_User->Crystal(), crystals - 2 * 6) << "each sweep takes the stage's crystals";
+}
+
+}  // namespace
