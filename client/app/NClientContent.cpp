@@ -71,6 +71,7 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
@@ -275,4 +276,5 @@ void NClientContent::Register() {
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
+    NAchieveRewardResultDlg::RegisterTemplate();
 }

@@ -10,10 +10,12 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardTroopInven.h"
@@ -36,9 +38,12 @@
 #include "client/net/WebPacketAdventureStart.h"
 #include "client/net/WebPacketAdventureWaveClear.h"
 #include "client/net/WebPacketGameContinue.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -111,6 +116,46 @@ void MoveMapPosition(const NStageData& row, NUserInstance& user) {
         user.SetLastChapter(next->m_Chapter);
         user.SetLastAdvStage(next->m_StageIndex);
     }
+}
+
+// A lottery the summoning presentation opens; the eleven-draw ones are shown as plain rewards.
+bool IsPresentedLottery(NItemType type) {
+    return type >= NItemType::HighCardLottery && type <= NItemType::GoodsLottery &&
+           type != NItemType::CardLottery11 && type != NItemType::ItemLottery11;
+}
+
+// A star reward's hero, or its lottery item, is shown by the summoning presentation; true when it went
+// there (the scene changes), false when the plain rewards dialog shows the rewards.
+bool PresentStarReward(const std::vector<NetRewardData>& packages, const NItemData* rewardItem) {
+    NShopInven& shop = NShopInven::Instance();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    auto heroReward = std::ranges::find(packages, NRewardReposit::CardInven, &NetRewardData::RewardReposit);
+    if (heroReward != packages.end()) {
+        if (auto hero = NCardTroopInven::TroopDic().FindCardInst(heroReward->RewardGuid)) {
+            shop.m_TryShopCards.push_back(hero);
+            shop.LotteryFrom = InLotteryForm::Adventrue;
+            if (manager) {
+                manager->ChangeSceneNotify(NSceneStage::SceneStage_Lottery);
+            }
+            return true;
+        }
+    }
+    auto itemReward = std::ranges::find(packages, NRewardReposit::ItemInven, &NetRewardData::RewardReposit);
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    auto row = itemReward != packages.end() && data
+                   ? data->FindItemData(static_cast<int>(itemReward->RewardIndex))
+                   : nullptr;
+    if (!row || !rewardItem || !IsPresentedLottery(rewardItem->m_ItemType)) {
+        return false;
+    }
+    auto item = std::make_shared<NItemInstance>(row);
+    item->SetItemCount(static_cast<int>(itemReward->RewardCount));
+    shop.m_TryShopItems.push_back(item);
+    shop.LotteryFrom = InLotteryForm::Adventrue;
+    if (manager) {
+        manager->ChangeSceneNotify(NSceneStage::SceneStage_ItemLottery);
+    }
+    return true;
 }
 
 void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packet, NGameResult gameResult,
@@ -394,8 +439,20 @@ eng::Task NSession::Process_AdventureStarReward(int chapter, NLevelOfDifficulty 
             adventure->SetStarRewardState(static_cast<int>(sent.chapter_index), sent.difficulty,
                                           sent.star_reward_num, true);
         }
-        // The hero and item presentations come with the summoning scenes; the rewards are filed here.
-        NModeReply::ApplyRewards(packet->RecvPacket().packages);
+        const std::vector<NetRewardData>& packages = packet->RecvPacket().packages;
+        NModeReply::ApplyRewards(packages);
+        if (PresentStarReward(packages, reward_item.get())) {
+            return;
+        }
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        if (!packages.empty() && manager) {
+            eng::SceneObject* object = manager->PushDialog(NAchieveRewardResultDlg::kPath,
+                                                           GameLoad::CachingType::Mortality_LoadStep);
+            if (auto* dialog = object ? object->GetComponent<NAchieveRewardResultDlg>() : nullptr) {
+                dialog->UpdateMessage(false, false);
+                dialog->UpdateGui(packages);
+            }
+        }
         NModeReply::WealthWriteBack();
     });
     co_return;

@@ -2,10 +2,13 @@
 // clear through the request families alone, then the league battle's end and troop, and the ways out of a
 // clear that fails.
 #include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -234,6 +237,48 @@ TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
     EXPECT_EQ(m_User->Gold(), gold + 2 * 110);
     Login();
     EXPECT_EQ(m_User->Crystal(), crystals - 2 * 6) << "each sweep takes the stage's crystals";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, AStarRewardLotteryGoesToTheSummoningPresentationAndOtherRewardsToTheRewardsDialog) {
+    NItemData lottery;
+    lottery.m_ItemIndex = 901;
+    lottery.m_ItemType = NItemType::HighCardLottery;
+    NItemData elevenDraws = lottery;
+    elevenDraws.m_ItemIndex = 902;
+    elevenDraws.m_ItemType = NItemType::CardLottery11;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {lottery, elevenDraws},
+                              &NItemData::m_ItemIndex);
+    struct Case {
+        int item;
+        NSceneStage presentation;  // SceneStage_None: the rewards dialog instead
+    };
+    const Case cases[] = {{901, NSceneStage::SceneStage_ItemLottery}, {902, NSceneStage::SceneStage_None}};
+    for (const Case& c : cases) {
+        NShopInven::Instance().m_TryShopItems.clear();
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        m_Server->SetReply("AdventureStarReward",
+                           R"({"ret_code":0,"packages":[{"RewardReposit":)" +
+                               std::to_string(static_cast<int>(NRewardReposit::ItemInven)) +
+                               R"(,"RewardIndex":)" + std::to_string(c.item) + R"(,"RewardCount":1}]})");
+        ASSERT_TRUE(Run(m_Session->Process_AdventureStarReward(1, NLevelOfDifficulty::Easy, 1,
+                                                               m_Data->FindItemData(c.item))));
+        eng::testing::RunFrames(1);
+        auto* dialog = eng::World::Get().FindObjectOfType<NAchieveRewardResultDlg>();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.presentation) << c.item;
+        EXPECT_EQ(NShopInven::Instance().m_TryShopItems.size(),
+                  c.presentation == NSceneStage::SceneStage_None ? 0u : 1u);
+        ASSERT_EQ(dialog != nullptr, c.presentation == NSceneStage::SceneStage_None) << c.item;
+        if (dialog) {
+            EXPECT_EQ(dialog->m_RewardList.Get()->ChildCount(), 1);
+            eng::World::DestroyImmediate(&dialog->Owner());
+        }
+    }
+    NShopInven::Instance().m_TryShopItems.clear();
+    NShopInven::Instance().LotteryFrom = InLotteryForm::None;
 }
 
 }  // namespace
