@@ -153,22 +153,21 @@ bool NChallengeInven::Request_PvpHistoryInfo() {
     return true;
 }
 
-bool NChallengeInven::Request_PvpFriendRank() {
-    if (IsDirtyFlag(NChallengeFlag::PvpRankFriend)) {
+bool NChallengeInven::RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)()) {
+    if (IsDirtyFlag(flag)) {
         return false;
     }
-    SetDirtyFlag(NChallengeFlag::PvpRankFriend);
-    StartOnSession(&NSession::Process_PvpFriendRank);
+    SetDirtyFlag(flag);
+    StartOnSession(family);
     return true;
 }
 
+bool NChallengeInven::Request_PvpFriendRank() {
+    return RequestOnce(NChallengeFlag::PvpRankFriend, &NSession::Process_PvpFriendRank);
+}
+
 bool NChallengeInven::Request_PvpHallOfFameRank() {
-    if (IsDirtyFlag(NChallengeFlag::PvpRankHOF)) {
-        return false;
-    }
-    SetDirtyFlag(NChallengeFlag::PvpRankHOF);
-    StartOnSession(&NSession::Process_PvpHallOfFameRank);
-    return true;
+    return RequestOnce(NChallengeFlag::PvpRankHOF, &NSession::Process_PvpHallOfFameRank);
 }
 
 bool NChallengeInven::Request_PvpSelectMatch() {

@@ -21,6 +21,11 @@
 #include <string>
 #include <vector>
 
+class NSession;
+namespace eng {
+class Task;
+}
+
 // The opponent of a player-versus-player match: who it is, its title hero and its defending heroes.
 struct NPvpEnemyInfo {
     std::uint64_t m_Seq = 0;
@@ -139,6 +144,9 @@ public:
     bool Request_PvpSelectMatch();
 
 private:
+    // Sends the family while its bit is clear, setting the bit; false when nothing was sent.
+    bool RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)());
+
     std::int32_t m_DirtyFlags = 0;
     eng::DateTime m_LastReqInfoTime;
 };

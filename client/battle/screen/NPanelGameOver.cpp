@@ -144,18 +144,19 @@ void NPanelGameOver::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGameOver>();
         NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
-        eng::SceneObject* offer = eng::SceneObject::Create("ContinueObj", &root);
-        panel->m_ContinueObj = eng::Ref<eng::SceneObject>(offer);
-        panel->m_lbRetryRuby =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*offer, "lbRetryRuby", 60.0f));
-        NMessageBoxSlots::AddButton(*offer, "Btn_ContinueRuby", 0.0f, 0.0f, panel,
-                                    "OnClick_ContinueGameByRuby", "Label_InGame_Revival");
-        eng::SceneObject* diamond = eng::SceneObject::Create("ContinueDiamond", &root);
-        panel->m_ContinueDiamond = eng::Ref<eng::SceneObject>(diamond);
-        panel->m_lbRetryDia =
-            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*diamond, "lbRetryDia", 60.0f));
-        NMessageBoxSlots::AddButton(*diamond, "Btn_ContinueDia", 0.0f, 0.0f, panel,
-                                    "OnClick_ContinueGameByDia", "Label_InGame_Revival");
+        // One offer per wealth: its object, its price caption and its buy button.
+        auto offer = [&](const char* name, eng::Ref<eng::SceneObject>& object, eng::Ref<eng::GuiLabel>& price,
+                         const char* priceName, const char* buttonName, const char* operation) {
+            eng::SceneObject* made = eng::SceneObject::Create(name, &root);
+            object = eng::Ref<eng::SceneObject>(made);
+            price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*made, priceName, 60.0f));
+            NMessageBoxSlots::AddButton(*made, buttonName, 0.0f, 0.0f, panel, operation,
+                                        "Label_InGame_Revival");
+        };
+        offer("ContinueObj", panel->m_ContinueObj, panel->m_lbRetryRuby, "lbRetryRuby", "Btn_ContinueRuby",
+              "OnClick_ContinueGameByRuby");
+        offer("ContinueDiamond", panel->m_ContinueDiamond, panel->m_lbRetryDia, "lbRetryDia",
+              "Btn_ContinueDia", "OnClick_ContinueGameByDia");
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
