@@ -46,6 +46,7 @@
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
@@ -53,6 +54,8 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -68,9 +71,11 @@
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
+#include "client/social/NPostInven.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -234,6 +239,7 @@ void RegisterScenes() {
         login->AddComponent<NVisitInven>();
         login->AddComponent<NRepeatGameInven>();
         login->AddComponent<NChatManager>();
+        login->AddComponent<NPostInven>();
         login->AddComponent<NDontDestroy>();
         NSession::ConnectSignInRequests();
     });
@@ -267,4 +273,8 @@ void NClientContent::Register() {
     NBattleContent::Register();
     NGameDamageGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
+    NChallengeRewardNoticeGui::RegisterTemplate();
+    NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
+    NPanelAdvForceClearResultDlg::RegisterTemplate();
+    NAchieveRewardResultDlg::RegisterTemplate();
 }

@@ -15,6 +15,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
@@ -214,6 +215,7 @@ void NBattleContent::Register() {
     eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
     eng::Layers::Define(kGroundLayer, "Ground");
     NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
+    NPanelGameOver::RegisterTemplate();
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();

@@ -13,6 +13,8 @@ public:
     static inline eng::Ref<NHeroManager> sm_Instance;
     // The next camera reset of the hero detail view is skipped once.
     bool m_SkipCameraForDirectDetail = false;
+    // The troop whose heroes stand in the scene.
+    NTroopsNo m_SpawnTroopsNo = NTroopsNo::TroopsNo_None;
 
     void Awake() override;
     void OnDestroy() override;

@@ -282,6 +282,20 @@ int NUserInstance::LastClearedTutorialIndex(const std::vector<NetTutorialInfo>& 
     return last;
 }
 
+NetTutorialInfo& NUserInstance::GetTutorialInfo(std::uint32_t tutorialIndex) {
+    if (!m_Tutolist) {
+        m_Tutolist.emplace();
+    }
+    for (NetTutorialInfo& info : *m_Tutolist) {
+        if (info.TutorialIndex == tutorialIndex) {
+            return info;
+        }
+    }
+    NetTutorialInfo& made = m_Tutolist->emplace_back();
+    made.TutorialIndex = tutorialIndex;
+    return made;
+}
+
 bool NUserInstance::IsForceTutorial() const {
     return m_LastTutorialIndex < NConfigManager::ForceTutorialIndex();
 }

@@ -166,6 +166,8 @@ public:
     void SetLastTutorialIndex(int index) { m_LastTutorialIndex = index; }
     // True while the forced tutorial chain is unfinished.
     bool IsForceTutorial() const;
+    // The player's record of that tutorial; an empty one is made and kept when there is none.
+    NetTutorialInfo& GetTutorialInfo(std::uint32_t tutorialIndex);
     // The first-step screens of the opening tutorials to preload for the stage being tried (by its index);
     // none for any other stage or progress. A tutorial without its row or first step gives empty text.
     std::optional<std::vector<std::string>> GetTutorialPathList(int triedStageIndex) const;

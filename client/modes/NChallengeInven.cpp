@@ -1,7 +1,21 @@
 #include "client/modes/NChallengeInven.h"
 
-#include <algorithm>
+#include "client/data/NConstants.h"
+#include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
+
+#include <algorithm>
+
+namespace {
+
+// Starts the request on the session object; without one nothing is sent.
+void StartOnSession(eng::Task (NSession::*family)()) {
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask((session->*family)());
+    }
+}
+
+}  // namespace
 
 void NChallengeInven::Awake() {
     sm_Instance = eng::Ref<NChallengeInven>(this);
@@ -88,4 +102,80 @@ void NChallengeInven::Clear() {
         list.clear();
     }
     m_DirtyFlags = 0;
+    m_LastReqInfoTime = eng::DateTime();
+}
+
+bool NChallengeInven::Request_PvpInfo(bool isForce) {
+    const eng::DateTime now = NSession::ServerNow();
+    // A finished season is being settled: its record is not asked for, forced or not.
+    if (!m_PvpInfo.IsSeason() && now < m_PvpInfo.m_CalculateEndTime) {
+        return false;
+    }
+    const double elapsed = (now - m_LastReqInfoTime).TotalSeconds();
+    if (IsDirtyFlag(NChallengeFlag::PvpInfo) && elapsed <= NConstants::PVP_INFO_REFRESH_TIME && !isForce) {
+        return false;
+    }
+    m_LastReqInfoTime = now;
+    SetDirtyFlag(NChallengeFlag::PvpInfo);
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_PvpInfo(isForce));
+    }
+    return true;
+}
+
+void NChallengeInven::Request_PvpRegister() {
+    if (m_PvpInfo.m_SeasonJoin || IsDirtyFlag(NChallengeFlag::PvpRegist)) {
+        return;
+    }
+    SetDirtyFlag(NChallengeFlag::PvpRegist);
+    StartOnSession(&NSession::Process_PvpRegister);
+}
+
+bool NChallengeInven::Request_PvpThisWeeklyRank() {
+    StartOnSession(&NSession::Process_PvpThisWeeklyRank);
+    return true;
+}
+
+bool NChallengeInven::Request_PvpMyRank() {
+    StartOnSession(&NSession::Process_PvpMyRank);
+    return true;
+}
+
+bool NChallengeInven::Request_PvpTierRank(TierGroup group) {
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_PvpTierRank(group));
+    }
+    return true;
+}
+
+bool NChallengeInven::Request_PvpHistoryInfo() {
+    StartOnSession(&NSession::Process_PvpHistoryInfo);
+    return true;
+}
+
+bool NChallengeInven::RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)()) {
+    if (IsDirtyFlag(flag)) {
+        return false;
+    }
+    SetDirtyFlag(flag);
+    StartOnSession(family);
+    return true;
+}
+
+bool NChallengeInven::Request_PvpFriendRank() {
+    return RequestOnce(NChallengeFlag::PvpRankFriend, &NSession::Process_PvpFriendRank);
+}
+
+bool NChallengeInven::Request_PvpHallOfFameRank() {
+    return RequestOnce(NChallengeFlag::PvpRankHOF, &NSession::Process_PvpHallOfFameRank);
+}
+
+bool NChallengeInven::Request_PvpSelectMatch() {
+    if (m_SelectMatchList && !m_SelectMatchList->empty()) {
+        return false;
+    }
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_PvpSelectMatch(1));
+    }
+    return true;
 }

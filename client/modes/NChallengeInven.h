@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/TierGroup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
 #include "client/modes/NPvpInfo.h"
@@ -19,6 +20,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class NSession;
+namespace eng {
+class Task;
+}
 
 // The opponent of a player-versus-player match: who it is, its title hero and its defending heroes.
 struct NPvpEnemyInfo {
@@ -79,7 +85,8 @@ class NChallengeInven : public eng::Component {
 public:
     static inline eng::Ref<NChallengeInven> sm_Instance;
     ENG_ENUM_IN_CLASS(NChallengeFlag, std::int32_t,
-                      (None, 0)(PvpInfo, 1)(PvpRegist, 2)(PvpRankFriend, 16)(PvpRankHOF, 32))
+                      (None, 0)(PvpInfo, 1)(PvpRegist, 2)(PvpRankTire, 4)(PvpRankHigh, 8)(PvpRankFriend, 16)(
+                          PvpRankHOF, 32)(PvpMyRank, 64))
     ENG_ENUM_IN_CLASS(RankingType, std::int32_t, (High)(Friend)(MyRnak)(Tier)(HOF))
 
     void Awake() override;
@@ -120,8 +127,28 @@ public:
     // Back to an empty league state for the next account.
     void Clear();
 
+    // The league requests, each started on the session object. The league record is asked for when due:
+    // not while a finished season is being settled, and at most every refresh interval unless forced.
+    bool Request_PvpInfo(bool isForce);
+    // Joins the running season; at most one registration is outstanding.
+    void Request_PvpRegister();
+    bool Request_PvpThisWeeklyRank();
+    bool Request_PvpMyRank();
+    bool Request_PvpTierRank(TierGroup group);
+    bool Request_PvpHistoryInfo();
+    // The friends' ranking and the hall of fame are fetched once, until their bit is cleared; false when
+    // nothing was sent (the stored list is current).
+    bool Request_PvpFriendRank();
+    bool Request_PvpHallOfFameRank();
+    // Asks for opponents only while none are offered; false when the offered ones stand.
+    bool Request_PvpSelectMatch();
+
 private:
+    // Sends the family while its bit is clear, setting the bit; false when nothing was sent.
+    bool RequestOnce(NChallengeFlag flag, eng::Task (NSession::*family)());
+
     std::int32_t m_DirtyFlags = 0;
+    eng::DateTime m_LastReqInfoTime;
 };
 
 ENG_OPERATIONS(NChallengeInven)

@@ -1,13 +1,18 @@
 #include "client/net/NModeReply.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/battle/NAbilityBase.h"
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayer.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NetGameResult.h"
@@ -84,6 +89,66 @@ eng::Task NModeReply::LeaveBattleCo() {
 void NModeReply::TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths) {
     lives.clear();
     deaths.clear();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (!deck) {
+        return;
+    }
+    for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardArray(
+             TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo())) {
+        if (!hero) {
+            continue;
+        }
+        const NPlayerStateInfo* state = deck->FindPlayerStateInfo(hero->Card_Seq());
+        if (!state) {
+            lives.push_back(hero->Card_Seq());
+            continue;
+        }
+        const NPlayer* unit = state->m_Player.Get();
+        if (!unit || !unit->CardInst()) {
+            continue;
+        }
+        (unit->m_PlayerState == NPlayer::NPlayerState::Enable ? lives : deaths)
+            .push_back(unit->CardInst()->Card_Seq());
+    }
+}
+
+void NModeReply::UnitPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>* deaths) {
+    lives.clear();
+    if (deaths) {
+        deaths->clear();
+    }
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (!deck) {
+        return;
+    }
+    for (const auto& state : deck->m_PlayerList) {
+        const NPlayer* unit = state ? state->m_Player.Get() : nullptr;
+        const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
+        if (!hero || hero->Card_Seq() == 0) {
+            continue;
+        }
+        if (unit->m_PlayerState == NPlayer::NPlayerState::Enable) {
+            lives.push_back(hero->Card_Seq());
+        } else if (deaths) {
+            deaths->push_back(hero->Card_Seq());
+        }
+    }
+}
+
+std::vector<std::uint64_t> NModeReply::LivingHeroes(const NCardManager* side) {
+    std::vector<std::uint64_t> living;
+    if (!side) {
+        return living;
+    }
+    for (const auto& state : side->m_PlayerList) {
+        const NPlayer* unit = state ? state->m_Player.Get() : nullptr;
+        const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
+        const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+        if (hero && hero->Card_Seq() != 0 && ability && ability->Hp() > 0) {
+            living.push_back(hero->Card_Seq());
+        }
+    }
+    return living;
 }
 
 std::uint32_t NModeReply::TriedStageIndex() {

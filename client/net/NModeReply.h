@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class NCardManager;
 class NResultGameData;
 struct NStageData;
 struct NetGameResult;
@@ -33,9 +34,13 @@ struct NModeReply {
     // The fail handler of the clear families: a refused or lost clear would leave the battle waiting for
     // an answer that never comes, so once the result-code box is closed the player goes to the lobby.
     static std::function<void()> LeaveBattleOnFail();
-    // The player's troop split into the heroes still standing and the fallen, by card sequence number.
-    // Both stay empty while no battle units exist.
+    // The selected troop's heroes split into those still standing (a hero without a unit on the field
+    // counts as standing) and the fallen, by card sequence number. Both stay empty without the player's side.
     static void TroopPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>& deaths);
+    // The player side's units split the same way, unit by unit; deaths may be null.
+    static void UnitPartition(std::vector<std::uint64_t>& lives, std::vector<std::uint64_t>* deaths);
+    // The heroes of a side's units that still have hit points, in roster order; empty without the side.
+    static std::vector<std::uint64_t> LivingHeroes(const NCardManager* side);
 
     // The attempt's stage index and key, as the clear and wave requests send them back; 0 and empty
     // without an attempt.

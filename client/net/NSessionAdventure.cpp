@@ -6,19 +6,23 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NPanelGameOver.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NWorldData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NPartyTrackManager.h"
@@ -34,9 +38,12 @@
 #include "client/net/WebPacketAdventureStart.h"
 #include "client/net/WebPacketAdventureWaveClear.h"
 #include "client/net/WebPacketGameContinue.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -111,6 +118,46 @@ void MoveMapPosition(const NStageData& row, NUserInstance& user) {
     }
 }
 
+// A lottery the summoning presentation opens; the eleven-draw ones are shown as plain rewards.
+bool IsPresentedLottery(NItemType type) {
+    return type >= NItemType::HighCardLottery && type <= NItemType::GoodsLottery &&
+           type != NItemType::CardLottery11 && type != NItemType::ItemLottery11;
+}
+
+// A star reward's hero, or its lottery item, is shown by the summoning presentation; true when it went
+// there (the scene changes), false when the plain rewards dialog shows the rewards.
+bool PresentStarReward(const std::vector<NetRewardData>& packages, const NItemData* rewardItem) {
+    NShopInven& shop = NShopInven::Instance();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    auto heroReward = std::ranges::find(packages, NRewardReposit::CardInven, &NetRewardData::RewardReposit);
+    if (heroReward != packages.end()) {
+        if (auto hero = NCardTroopInven::TroopDic().FindCardInst(heroReward->RewardGuid)) {
+            shop.m_TryShopCards.push_back(hero);
+            shop.LotteryFrom = InLotteryForm::Adventrue;
+            if (manager) {
+                manager->ChangeSceneNotify(NSceneStage::SceneStage_Lottery);
+            }
+            return true;
+        }
+    }
+    auto itemReward = std::ranges::find(packages, NRewardReposit::ItemInven, &NetRewardData::RewardReposit);
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    auto row = itemReward != packages.end() && data
+                   ? data->FindItemData(static_cast<int>(itemReward->RewardIndex))
+                   : nullptr;
+    if (!row || !rewardItem || !IsPresentedLottery(rewardItem->m_ItemType)) {
+        return false;
+    }
+    auto item = std::make_shared<NItemInstance>(row);
+    item->SetItemCount(static_cast<int>(itemReward->RewardCount));
+    shop.m_TryShopItems.push_back(item);
+    shop.LotteryFrom = InLotteryForm::Adventrue;
+    if (manager) {
+        manager->ChangeSceneNotify(NSceneStage::SceneStage_ItemLottery);
+    }
+    return true;
+}
+
 void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packet, NGameResult gameResult,
                          float waitTime) {
     const auto& reply = packet->RecvPacket();
@@ -118,12 +165,15 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
     NResultGameData* result = NModeReply::ResetResult(gameResult == NGameResult::CLEAR);
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (gameResult == NGameResult::FAIL) {
         NModeReply::HandOverFail();
         CountAdventureRound(gameResult);
+        if (user && reply.attendence) {
+            user->SetAttendenceInfo(&*reply.attendence);
+        }
         return;
     }
-    NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user) {
         user->BaseInfo().highest_clear_advstage_index =
             static_cast<std::uint32_t>(std::max(reply.adv_progress, 0));
@@ -160,9 +210,9 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
         for (const NetCardInfo& record : *reply.cardInfoList) {
             TakeBackExperience(record);
         }
-    }
-    if (stage) {
-        stage->ProcWaveLevelUp();
+        if (stage) {
+            stage->ProcWaveLevelUp();
+        }
     }
     const int depth = user ? user->GetStageDepth(NStageDepth::Adventure) : 0;
     const int stageIndex = row ? row->m_StageIndex : 0;
@@ -175,6 +225,12 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
         MoveMapPosition(*row, *user);
         if (stageIndex == 10 || (stageIndex == 20 && NConfigManager::Review_Later())) {
             NConfigManager::SetReview_Possible(true);
+        }
+        // The third stage's first clear opens the tutorial that follows it.
+        constexpr int kTutorialStage = 3;
+        constexpr std::uint32_t kStageTutorial = 40;
+        if (stageIndex == kTutorialStage) {
+            user->GetTutorialInfo(kStageTutorial);
         }
     }
     if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
@@ -289,11 +345,16 @@ eng::Task NSession::Process_AdventureWaveClear(int waveIdx) {
     // The battle goes on while the wave is reported.
     packet->SetIsScreenCover(false);
     packet->Send([packet] {
-        for (const NetCardInfo& record : packet->RecvPacket().cardInfoList) {
-            TakeBackExperience(record);
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (const auto& records = packet->RecvPacket().cardInfoList) {
+            for (const NetCardInfo& record : *records) {
+                TakeBackExperience(record);
+            }
+            if (stage) {
+                stage->ProcWaveLevelUp();
+            }
         }
-        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
-            stage->ProcWaveLevelUp();
+        if (stage) {
             stage->UpdateWaveDeckExp();
         }
     });
@@ -337,7 +398,8 @@ eng::Task NSession::Process_AdventureDungeonClear(float waitTime, NGameResult ga
         request.clear_wave = static_cast<std::uint16_t>(std::clamp(battle->m_ClearWaveCount, 0, 0xFFFF));
     }
     if (gameResult == NGameResult::CLEAR) {
-        NModeReply::TroopPartition(request.lives_deck, request.death_deck);
+        // The dungeon reports unit by unit, not by the troop's heroes.
+        NModeReply::UnitPartition(request.lives_deck, &request.death_deck);
     }
     packet->Send(
         [packet, gameResult, waitTime] {
@@ -377,8 +439,20 @@ eng::Task NSession::Process_AdventureStarReward(int chapter, NLevelOfDifficulty 
             adventure->SetStarRewardState(static_cast<int>(sent.chapter_index), sent.difficulty,
                                           sent.star_reward_num, true);
         }
-        // The hero and item presentations come with the summoning scenes; the rewards are filed here.
-        NModeReply::ApplyRewards(packet->RecvPacket().packages);
+        const std::vector<NetRewardData>& packages = packet->RecvPacket().packages;
+        NModeReply::ApplyRewards(packages);
+        if (PresentStarReward(packages, reward_item.get())) {
+            return;
+        }
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        if (!packages.empty() && manager) {
+            eng::SceneObject* object = manager->PushDialog(NAchieveRewardResultDlg::kPath,
+                                                           GameLoad::CachingType::Mortality_LoadStep);
+            if (auto* dialog = object ? object->GetComponent<NAchieveRewardResultDlg>() : nullptr) {
+                dialog->UpdateMessage(false, false);
+                dialog->UpdateGui(packages);
+            }
+        }
         NModeReply::WealthWriteBack();
     });
     co_return;
@@ -396,12 +470,20 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
     request.boss_monster_kill = std::move(boss_kill_counts);
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user) {
+            NPanelAdvForceClearResultDlg::LAST_USER_EXP = user->UserExp();
+        }
         NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (stage) {
+            // The sweep's result screen draws each hero's gain from what the troop had before it.
+            stage->SaveDeckExp(NCardTroopInven::TroopDic().GetDeckCardArray(
+                TroopType::Troop_Base, std::max(1, NCardTroopInven::SelectedTroopsNo())));
+        }
         const auto& row = stage ? stage->TryGameData().TryStageData() : nullptr;
         if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get(); crystals && row) {
             crystals->SetCrystalChargePoint(row->m_Chapter, reply.charge_point);
         }
-        NUserInstance* user = NUserInstance::sm_Instance.Get();
         if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get(); adventure && user) {
             adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
                                           reply.epic_monster_charge);
@@ -411,18 +493,17 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                 NModeReply::ApplyRewards(sweep.reward_data_list);
             }
         }
-        if (stage) {
-            // The sweep's result screen draws each hero's gain from what the troop had before it.
-            stage->SaveDeckExp(NCardTroopInven::TroopDic().GetDeckCardArray(
-                TroopType::Troop_Base, std::max(1, NCardTroopInven::SelectedTroopsNo())));
-        }
         if (reply.cardInfoList) {
             for (const NetCardInfo& record : *reply.cardInfoList) {
-                TakeBackExperience(record);
+                auto hero = record.card_seq != 0 ? NCardTroopInven::TroopDic().FindCardInst(record.card_seq)
+                                                 : nullptr;
+                if (hero) {
+                    hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
+                }
             }
-        }
-        if (stage) {
-            stage->ProcWaveLevelUp();
+            if (stage) {
+                stage->ProcWaveLevelUp();
+            }
         }
         if (reply.after_use_item) {
             for (const NetUseMaterial& left : *reply.after_use_item) {
@@ -430,11 +511,22 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
                                                     static_cast<int>(left.UseCount));
             }
         }
-        if (reply.ClearCount == 0 && reply.stop_reason_code != WebResultCode::OK) {
+        if (reply.ClearCount > 0) {
+            NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+            if (!dialog && manager) {
+                eng::SceneObject* object = manager->PushDialog(NPanelAdvForceClearResultDlg::kPath,
+                                                               GameLoad::CachingType::Mortality_LoadStep);
+                dialog = object ? object->GetComponent<NPanelAdvForceClearResultDlg>() : nullptr;
+            }
+            if (dialog) {
+                dialog->SetResult(reply.stop_reason_code, reply.game_result_list, reply.ClearCount);
+            }
+        } else if (reply.stop_reason_code != WebResultCode::OK) {
             NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                           NUtil::Localize(eng::EnumToString(reply.stop_reason_code)), nullptr,
                                           "");
-        } else if (reply.ClearCount == 0) {
+        } else {
             eng::Log::Error("AdventureClearTicket : Clear Count is Zero And Stop Reason Code Is Ok");
         }
         NModeReply::WealthWriteBack();
@@ -502,8 +594,11 @@ eng::Task NSession::Process_AdventureContinue(NGameMode gameMode, WealthType wea
             }
         }
         NModeReply::WealthWriteBack();
+        if (NPanelGameOver* panel = NPanelGameOver::sm_Instance.Get()) {
+            panel->RecoverScreen();
+        }
         // The troop rises one hero after another and the battle resumes; without the player's side (a
-        // battle already gone) the battle only resumes. The game-over panel comes with the battle screens.
+        // battle already gone) the battle only resumes.
         if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
             deck->StartTask(deck->RebirthDeckCo(), "RebirthDeckCo");
         } else if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {

@@ -2,18 +2,30 @@
 // troop, rankings, match selection, opponents and history, and the friendly match.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NRewardPvpData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/challenge/NChallengeHistoryListGui.h"
+#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
+#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketFriendlyMatch.h"
@@ -35,6 +47,8 @@
 #include "client/net/WebPacketPvpThisWeeklyRank.h"
 #include "client/net/WebPacketPvpTierRank.h"
 #include "client/social/NAchieveInven.h"
+#include "client/social/NPostInven.h"
+#include "client/social/NSceneFriendRootGui.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 
@@ -81,6 +95,13 @@ std::uint64_t SelectedCardSeq() {
     return eng::NumberText::ParseUInt64(session->SelectCardGuid()).value_or(0);
 }
 
+// The league screen's ranking pages follow every ranking answer.
+void RedrawRankings() {
+    if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {
+        screen->UpdateGuiByPvpRankingLists();
+    }
+}
+
 template <class Packet>
 eng::Task SendRanking(NChallengeInven::RankingType type) {
     auto packet = std::make_shared<Packet>();
@@ -88,8 +109,55 @@ eng::Task SendRanking(NChallengeInven::RankingType type) {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
             league->OnRecv_PvpRankingLists(type, packet->RecvPacket().rank_list);
         }
+        RedrawRankings();
     });
     co_return;
+}
+
+void RedrawLeagueRecord() {
+    if (NSceneChallengeRootGui* screen = NSceneChallengeRootGui::sm_Instance.Get()) {
+        screen->UpdateGuiByPvpInfo();
+    }
+}
+
+// The hero screens show the league troop as the deck answers left it. The deck panel's list is emptied
+// first when a hero went in.
+void RedrawHeroScreens(bool clearDeckList) {
+    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+        if (clearDeckList) {
+            deck->ClearTroopInGuiList();
+        }
+        deck->SetDeckInfoGui(NTroopsNo::TroopsNo_1, 0);
+    }
+    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->UpdateHeroDeckInvenBySession(false);
+    }
+    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+        heroes->m_SpawnTroopsNo = NTroopsNo::TroopsNo_None;
+        heroes->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    }
+}
+
+// The finished season's reward rows in the notice that shows them one after another.
+void OpenSeasonRewardNotice(const NPvpInfo& info) {
+    std::vector<std::shared_ptr<const NRewardPvpData>> rows;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        for (std::uint32_t id : {info.m_SeasonRewardDataId, info.m_SeasonRewardDataId2}) {
+            if (auto row = data->FindRewardPvpData(static_cast<int>(id))) {
+                rows.push_back(row);
+            }
+        }
+    }
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (rows.empty() || !manager) {
+        return;
+    }
+    eng::SceneObject* object =
+        manager->PushDialog(NChallengeRewardNoticeGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (NChallengeRewardNoticeGui* notice =
+            object ? object->GetComponent<NChallengeRewardNoticeGui>() : nullptr) {
+        notice->UpdateGui(rows);
+    }
 }
 
 // The platform's league achievements follow the league-battle achievement's progress, counted against the
@@ -186,8 +254,8 @@ eng::Task NSession::Process_PvpClearGame(NGameResult gameResult, float waitTime)
         mode = battle->GetGameMode();
     }
     if (gameResult == NGameResult::WIN) {
-        std::vector<std::uint64_t> fallen;
-        NModeReply::TroopPartition(request.deck_lives, fallen);
+        request.deck_lives = NModeReply::LivingHeroes(NDeckManager::sm_Instance.Get());
+        request.rival_deck_lives = NModeReply::LivingHeroes(NEnemyManager::sm_Instance.Get());
     }
     packet->Send(
         [packet, gameResult, waitTime, mode] {
@@ -283,6 +351,7 @@ eng::Task NSession::Process_PvpInfo(bool isForce) {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetDagger(reply.pvp_remain_stamina);
         }
+        RedrawLeagueRecord();
     });
     co_return;
 }
@@ -307,13 +376,18 @@ eng::Task NSession::Process_PvpRegister() {
 eng::Task NSession::Process_PvpSeasonReward() {
     auto packet = std::make_shared<WebPacket::PvpSeasonReward>();
     packet->Send([packet] {
-        // The season's rewards arrive by post; the notice panel comes with the league screens.
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
             NPvpInfo& info = league->m_PvpInfo;
+            OpenSeasonRewardNotice(info);
             info.m_SeasonRewardDataId = 0;
             info.m_SeasonRewardId = 0;
             info.m_SeasonRewardDataId2 = 0;
             info.m_SeasonRewardId2 = 0;
+        }
+        RedrawLeagueRecord();
+        // The rewards themselves arrive by post.
+        if (NPostInven* post = NPostInven::sm_Instance.Get()) {
+            post->PostDirty = true;
         }
     });
     co_return;
@@ -339,6 +413,7 @@ eng::Task NSession::Process_PvpDeckIn(int posInTroops) {
             heroes.TroopJoin(displaced);
         }
         heroes.TroopJoin(hero);
+        RedrawHeroScreens(true);
     });
     co_return;
 }
@@ -355,6 +430,7 @@ eng::Task NSession::Process_PvpDeckOut() {
         heroes.Withdraw(hero.get());
         hero->BaseInfo().RemoveCardTroopInfo(TroopType::Troop_Pvp);
         heroes.TroopJoin(hero);
+        RedrawHeroScreens(false);
     });
     co_return;
 }
@@ -379,6 +455,7 @@ eng::Task NSession::Process_PvpTierRank(TierGroup tierGroup) {
             league->OnRecv_PvpRankingLists(NChallengeInven::RankingType::Tier,
                                            packet->RecvPacket().rank_list);
         }
+        RedrawRankings();
     });
     co_return;
 }
@@ -389,6 +466,7 @@ eng::Task NSession::Process_PvpHallOfFameRank() {
         if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
             league->OnRecv_Hof(packet->RecvPacket().rank_list);
         }
+        RedrawRankings();
     });
     co_return;
 }
@@ -396,8 +474,18 @@ eng::Task NSession::Process_PvpHallOfFameRank() {
 eng::Task NSession::Process_PvpHallOfFameRankSeasonInfo(std::uint32_t season) {
     auto packet = std::make_shared<WebPacket::PvpHallOfFameRankSeasonInfo>();
     packet->SendPacket().SeasonNumber = season;
-    // The season panel that lists the answer, and that a failure closes, comes with the league screens.
-    packet->Send([packet] {}, [] {});
+    packet->Send(
+        [packet] {
+            if (NPanelChallengeSeasonRankGui* panel = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
+                panel->Set(packet->RecvPacket().rank_list);
+            }
+        },
+        [] {
+            // An empty season panel would be left behind: it closes.
+            if (NPanelChallengeSeasonRankGui* panel = NPanelChallengeSeasonRankGui::sm_Instance.Get()) {
+                panel->OnClick_Close();
+            }
+        });
     co_return;
 }
 
@@ -448,11 +536,17 @@ eng::Task NSession::Process_PvpSelectMatch(std::uint8_t isRuby) {
                 league->IsBot = reply.isBot;
                 league->RecvSelectMatchList(reply.rival_Info ? &*reply.rival_Info : nullptr);
             }
+            if (NPanelChallengeSelectMatchGui* panel = NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
+                panel->UpdateMathObjs();
+            }
             NModeReply::WealthWriteBack();
         },
         [] {
-            // The match selection panel closes, which empties the offered opponents.
-            if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
+            // The match selection panel closes, which empties the offered opponents; they are forgotten
+            // without a panel too.
+            if (NPanelChallengeSelectMatchGui* panel = NPanelChallengeSelectMatchGui::sm_Instance.Get()) {
+                panel->CloseMatchGui();
+            } else if (NChallengeInven* league = NChallengeInven::sm_Instance.Get()) {
                 league->ClearSelectMatchList();
             }
         });
@@ -466,27 +560,30 @@ eng::Task NSession::Process_PvpRivalInfo(std::uint64_t seq) {
     packet->SendPacket().rival_seq = seq;
     packet->Send([packet, seq] {
         NChallengeInven* league = NChallengeInven::sm_Instance.Get();
-        if (!league || !league->m_SelectMatchList) {
-            return;
-        }
-        for (NChallengeInven::RivalInstance& rival : *league->m_SelectMatchList) {
-            if (rival.net && rival.net->user_seq == seq) {
-                const auto& reply = packet->RecvPacket();
-                rival.dirty = true;
-                rival.rival_card_list = reply.rival_card_list;
-                rival.fmt = reply.fmt;
-                rival.fmt_lv = reply.fmt_lv;
-                break;
+        if (league && league->m_SelectMatchList) {
+            for (NChallengeInven::RivalInstance& rival : *league->m_SelectMatchList) {
+                if (rival.net && rival.net->user_seq == seq) {
+                    const auto& reply = packet->RecvPacket();
+                    rival.dirty = true;
+                    rival.rival_card_list = reply.rival_card_list;
+                    rival.fmt = reply.fmt;
+                    rival.fmt_lv = reply.fmt_lv;
+                    break;
+                }
             }
         }
+        NPanelChallengeSelectMatchDetailGui::Open();
     });
     co_return;
 }
 
 eng::Task NSession::Process_PvpHistoryInfo() {
     auto packet = std::make_shared<WebPacket::PvpHistoryInfo>();
-    // The history list that shows the answer comes with the league screens.
-    packet->Send([packet] {});
+    packet->Send([packet] {
+        if (NChallengeHistoryListGui* list = NChallengeHistoryListGui::sm_Instance.Get()) {
+            list->UpdateGuiByPvpHistoryList(packet->RecvPacket().pvphistory_list);
+        }
+    });
     co_return;
 }
 
@@ -530,6 +627,11 @@ eng::Task NSession::Process_FriendlyMatch(NetFriendInfo friendInfo) {
                     hero->EquipItem(*item);
                 }
             }
+        }
+        if (NSceneFriendRootGui::sm_Instance.Get()) {
+            // The friend list shows the opponent selected on return.
+            NSceneFriendRootGui::m_SelectUserSeq =
+                eng::NumberText::ParseUInt64(packet->SendPacket().user_seq).value_or(0);
         }
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
             stage->OnProcess_FriendlyMatch();

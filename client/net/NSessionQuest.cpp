@@ -39,8 +39,7 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
     request.success = gameResult == NGameResult::CLEAR ? 1 : 0;
     request.sel_reward_index = static_cast<std::int16_t>(static_cast<std::int8_t>(selectReward & 0xFF));
     if (gameResult == NGameResult::CLEAR) {
-        std::vector<std::uint64_t> fallen;
-        NModeReply::TroopPartition(request.lives_deck, fallen);
+        NModeReply::UnitPartition(request.lives_deck, nullptr);
     }
     // The quest is the one whose battle was started, not the board's first.
     NQuestInven* quests = NQuestInven::sm_Instance.Get();
@@ -63,6 +62,9 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
                         quest->selecte_reward_index = packet->SendPacket().sel_reward_index;
                     }
                 }
+            }
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                stage->ProcWaveLevelUp();
             }
         },
         NModeReply::LeaveBattleOnFail());

@@ -133,6 +133,9 @@ eng::Task NSession::Process_RoadTrialClearGame(float waitTime, NGameResult gameR
             if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && result) {
                 result->m_LastUserExp = user->UserExp();
             }
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                stage->ProcWaveLevelUp();
+            }
             if (NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get()) {
                 store->RoadTrialInfo = reply.roadTrialInfo;
             }

@@ -4,6 +4,7 @@
 #include "client/net/NetProxy.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct AdventureWaveClearRecords {
                            ENG_FIELD(lives_deck), ENG_FIELD(death_deck), ENG_FIELD(wave_num))
     };
     struct Response : ResponsePacketHeader {
-        std::vector<NetCardInfo> cardInfoList;
+        // Absent when the server sends no heroes: the wave's experience base is still taken.
+        std::optional<std::vector<NetCardInfo>> cardInfoList;
         ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(cardInfoList))
     };
 };

@@ -6,7 +6,11 @@
 #include "client/net/NetShopInfo.h"
 #include "client/shop/InLotteryForm.h"
 
+#include <memory>
 #include <vector>
+
+class NCardInstance;
+class NItemInstance;
 
 // The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
 // fetch its lists again.
@@ -29,4 +33,7 @@ public:
     std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.
     bool DirtyDay = false;
+    // The heroes and items the summoning presentation shows next, gained outside the shop.
+    std::vector<std::shared_ptr<NCardInstance>> m_TryShopCards;
+    std::vector<std::shared_ptr<NItemInstance>> m_TryShopItems;
 };

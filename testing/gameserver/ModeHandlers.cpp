@@ -283,6 +283,37 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
     return Write(reply);
 }
 
+// A sweep clears a stage already cleared with three stars once per kill list entry, each taking the stage's
+// crystals while they last and granting its clear; the sweeps stop early when the crystals run out.
+std::string AdventureClearTicket(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureClearTicketRecords::Request>(json);
+    const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
+    if (!rule) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    constexpr std::uint8_t kSweepStars = 3;
+    const auto stars = account.modes.adventureStars.find(request.stage_index);
+    if (stars == account.modes.adventureStars.end() || stars->second < kSweepStars) {
+        return Code(C::ERROR_STAGE_STAR_NOT_CONDITION);
+    }
+    WebPacket::AdventureClearTicketRecords::Response reply;
+    NetUserInfo& user = account.userInfo;
+    std::uint32_t exp = 0;
+    for (std::size_t sweep = 0; sweep < request.monster_kill.size() && reply.ClearCount < 0xFF; ++sweep) {
+        if (user.crystal < rule->needCrystal) {
+            reply.stop_reason_code = C::ERROR_NOT_ENOUGH_CRYSTAL;
+            break;
+        }
+        user.crystal -= rule->needCrystal;
+        reply.game_result_list.push_back(GrantClear(account, rule->clearGold, rule->clearUserExp, false));
+        exp += rule->clearExp;
+        ++reply.ClearCount;
+    }
+    reply.cardInfoList =
+        GrantHeroExp(account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp);
+    return Write(reply);
+}
+
 std::string AdventureCrystalInfo(AccountStore&, Account& account, const std::string&) {
     WebPacket::AdventureCrystalInfoRecords::Response reply;
     reply.last_stage_index = static_cast<std::int32_t>(account.modes.adventureDepth);
@@ -1024,7 +1055,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"AdventureDungeonClear", AdventureDungeonClear},
         {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
         {"AdventureStarReward", Empty<WebPacket::AdventureStarRewardRecords::Response>},
-        {"AdventureClearTicket", Empty<WebPacket::AdventureClearTicketRecords::Response>},
+        {"AdventureClearTicket", AdventureClearTicket},
         {"AdventureCrystalInfo", AdventureCrystalInfo},
         {"GameContinue", GameContinue},
         {"PvpStartGame", PvpStartGame},

@@ -8,6 +8,7 @@
 #include "client/battle/NPlayer.h"
 #include "client/battle/realtime/NCineConfig.h"
 #include "client/battle/screen/NGamePauseDlg.h"
+#include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
@@ -267,6 +268,21 @@ void NRealTurnGameManager::OnGameState_GameOverWait() {
 void NRealTurnGameManager::OnGameState_GameOver() {
     NGameManager::OnGameState_GameOver();
     SendDefeat(GetGameMode());
+}
+
+void NRealTurnGameManager::OnGameState_GameFail() {
+    NGameManager::OnGameState_GameFail();
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->ShowDeckInfo(false);
+        screen->ShowGameGuiGroup(false);
+        screen->ShowTactical(false);
+    }
+    // The defeat shows for a second before the game-over panel covers it.
+    StartTask(SetGameGuiCo(1.0f, std::string(NPanelGameOver::kPath)));
+    NSession* session = NSession::sm_Session();
+    if (GetGameMode() == NGameMode::Adventure && session) {
+        session->StartTask(session->Process_TroopDeathAchievement());
+    }
 }
 
 void NRealTurnGameManager::SendDefeat(NGameMode mode) {

@@ -48,6 +48,7 @@ public:
     void OnGameState_SpawnTroop() override;
     void OnGameState_GameOverWait() override;
     void OnGameState_GameOver() override;
+    void OnGameState_GameFail() override;
 
     void OnNotify_OnSpawnDeck(bool force) override;
 

@@ -2,12 +2,15 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NDeckManager.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/gui/NGuiBase.h"
+#include "client/modes/NRepeatGameInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiLabel.h"
 
 #include <fmt/format.h>
 #include <cmath>
@@ -126,4 +129,22 @@ void NSceneGameRootGui::ShowTactical(bool show) {
     if (m_TacticalGroup) {
         m_TacticalGroup->SetActive(show);
     }
+}
+
+void NSceneGameRootGui::UpdateAutoRepeat() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    const NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get();
+    const bool repeating = battle && repeat && repeat->IsRepeatGame(battle->GetGameMode());
+    if (eng::SceneObject* display = m_AutoRepeatObj.Get()) {
+        display->SetActive(repeating);
+    }
+    eng::GuiLabel* label = m_TxAutoRepeat.Get();
+    if (!label) {
+        return;
+    }
+    using Option = NRepeatGameInven::StopOption;
+    const int target = repeating ? repeat->GetStopOptionTarget(Option::RepeatCount) : 0;
+    label->SetText(target > 0
+                       ? fmt::format("{}/{}", repeat->GetStopOptionCurrent(Option::RepeatCount), target)
+                       : std::string());
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace eng {
+class GuiLabel;
 class GuiToggle;
 class SceneObject;
 }  // namespace eng
@@ -72,6 +73,12 @@ public:
     void ShowDeckInfo(bool show);
     void ShowTactical(bool show);
     void ShowDeckGauge(bool show) { m_ShowDeckGauge = show; }
+
+    // The repeat-play display: shown while the battle's mode repeats, with the rounds played of the round
+    // limit when the series has one.
+    eng::Ref<eng::SceneObject> m_AutoRepeatObj;
+    eng::Ref<eng::GuiLabel> m_TxAutoRepeat;
+    void UpdateAutoRepeat();
 
 private:
     std::string m_TimeText;

@@ -5,10 +5,12 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/data/NBuffData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "tests/client/battle/UnitRows.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,52 @@ TEST_F(BattleUnitReportsTest, TheRoadTrialClearSendsEachHerosShareOfItsOwnUnitsH
     EXPECT_NE(LastPosted("RoadTrialClearGame").find(R"("cardStateList":[{"cardSeq":11},)"), std::string::npos)
         << LastPosted("RoadTrialClearGame");
     EXPECT_EQ(heroes[0]->BaseInfo().road_trial_hp_rate, 77);
+}
+
+TEST_F(BattleUnitReportsTest, TheClearsNameTheHeroesStillStandingAndTheFallenOfBothSides) {
+    // Troop heroes 11 (standing), 12 (fallen) and 13 (no unit on the field); a guest unit 31 outside the
+    // troop stands too; the opponent's 21 stands at 1 hit point and 22 lies at 0.
+    std::vector<std::shared_ptr<NCardInstance>> troop;
+    for (std::uint8_t slot = 1; slot <= 3; ++slot) {
+        troop.push_back(heroes::Card(10u + slot, 1001, {Entry{Base, T1, slot}}));
+        NCardTroopInven::TroopDic().TroopJoin(troop.back());
+    }
+    Unit(*m_Deck, troop[0], 8, 0);
+    Unit(*m_Deck, troop[1], 0, 0)->SetPlayerState(NPlayer::NPlayerState::Disable);
+    Unit(*m_Deck, heroes::Card(31, 1001), 5, 0);
+    Unit(*m_Enemy, heroes::Card(21, 1001), 1, 0);
+    Unit(*m_Enemy, heroes::Card(22, 1001), 0, 0);
+    TryStage(1);
+
+    struct Case {
+        const char* packet;
+        std::function<eng::Task()> send;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"AdventureClear",
+         [&] { return m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR); },
+         {R"(lives_deck":[11,13])", R"(death_deck":[12])"}},
+        {"AdventureWaveClear",
+         [&] { return m_Session->Process_AdventureWaveClear(0); },
+         {R"(lives_deck":[11,13])", R"(death_deck":[12])"}},
+        {"AdventureDungeonClear",
+         [&] { return m_Session->Process_AdventureDungeonClear(0.0f, NGameResult::CLEAR); },
+         {R"(lives_deck":[11,31])", R"(death_deck":[12])"}},
+        {"QuestStageClear",
+         [&] { return m_Session->Process_QuestStageClear(0.0f, NGameResult::CLEAR, -1); },
+         {R"(lives_deck":[11,31])"}},
+        {"PvpClearGame",
+         [&] { return m_Session->Process_PvpClearGame(NGameResult::WIN, 0.0f); },
+         {R"(deck_lives":[11,31])", R"(rival_deck_lives":[21])"}},
+    };
+    for (const Case& c : cases) {
+        m_Server->SetReply(c.packet, R"({"ret_code":210002})");
+        ASSERT_TRUE(Run(c.send())) << c.packet;
+        ExpectBody(c.packet, c.sent, {});
+        NOkMessageBox::CloseMessageBox();
+        eng::testing::RunFrames(1);
+    }
 }
 
 TEST_F(BattleUnitReportsTest, APaidContinueRevivesTheTroopAndResumesTheBattle) {

@@ -2,9 +2,13 @@
 // clear through the request families alone, then the league battle's end and troop, and the ways out of a
 // clear that fails.
 #include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -148,6 +152,133 @@ TEST_F(ModeRoadTest, TheLeagueDeckAnswerMovesTheHeroThatWasSent) {
     EXPECT_EQ(
         heroes.FindCardInst(std::uint64_t{502})->GetDeckSlotPos(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1),
         0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, TheAdventureClearsReportTheirTutorialAndAttendanceOnBothOutcomes) {
+    // The third stage's first clear opens the tutorial record that follows it; a repeated clear adds none.
+    TryStage(3);
+    StartBattle(NGameMode::Adventure);
+    m_Server->SetReply("AdventureClear", R"({"ret_code":0,"adv_progress":3,"game_result":{}})");
+    auto tutorials = [&] {
+        return std::count_if(m_User->m_Tutolist->begin(), m_User->m_Tutolist->end(),
+                             [](const NetTutorialInfo& info) { return info.TutorialIndex == 40; });
+    };
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EXPECT_EQ(tutorials(), 1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EXPECT_EQ(tutorials(), 1);
+
+    // A lost stage's answer still carries the attendance board it changed.
+    m_Server->SetReply("AdventureClear", R"({"ret_code":0,"attendence":{"AttendenceIndex":7,"Day":3}})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::FAIL)));
+    const NetAttendenceInfo* board = m_User->FindAttendenceInfo(7);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Day, 3);
+    EndBattle();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, ASweepShowsItsResultsOrOnlyItsStopReason) {
+    TryStage(1);
+    m_Server->SetReply("AdventureClearTicket", R"({"ret_code":0,"ClearCount":3,"stop_reason_code":1,
+        "game_result_list":[{"user_exp":5,"reward_clear_gold":10},{"user_exp":5},{"user_exp":5}]})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 5}}, {3, 3, 3}, {0, 0, 0})));
+    eng::testing::RunFrames(1);
+    NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->RESULT_COUNT, 3);
+    EXPECT_EQ(dialog->RESULT_LIST.size(), 3u);
+    EXPECT_NE(dialog->STOP_REASON_CODE, WebResultCode::OK);
+    EXPECT_EQ(dialog->m_ResultList.Get()->ChildCount(), 3);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::LAST_USER_EXP, m_User->UserExp());
+    eng::World::DestroyImmediate(&dialog->Owner());
+
+    // No sweep done: the stop reason alone, in a box.
+    m_Server->SetReply("AdventureClearTicket", R"({"ret_code":0,"ClearCount":0,"stop_reason_code":1})");
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 5}}, {3}, {0})));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::sm_Instance.Get(), nullptr);
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr) << "a stage never cleared cannot be swept";
+    NOkMessageBox::CloseMessageBox();
+    eng::testing::RunFrames(1);
+
+    m_Stage->StartAdventureGame();
+    ASSERT_TRUE(RunQueue());
+    StartBattle(NGameMode::Adventure);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    ASSERT_NE(LastPosted("AdventureClear").find("\"star\":3"), std::string::npos)
+        << LastPosted("AdventureClear");
+    EndBattle();
+    const std::uint32_t gold = m_User->Gold();
+    const std::uint32_t crystals = m_User->Crystal();
+
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
+    eng::testing::RunFrames(1);
+    NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->RESULT_COUNT, 2);
+    EXPECT_EQ(m_User->Gold(), gold + 2 * 110);
+    Login();
+    EXPECT_EQ(m_User->Crystal(), crystals - 2 * 6) << "each sweep takes the stage's crystals";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModeRoadTest, AStarRewardLotteryGoesToTheSummoningPresentationAndOtherRewardsToTheRewardsDialog) {
+    NItemData lottery;
+    lottery.m_ItemIndex = 901;
+    lottery.m_ItemType = NItemType::HighCardLottery;
+    NItemData elevenDraws = lottery;
+    elevenDraws.m_ItemIndex = 902;
+    elevenDraws.m_ItemType = NItemType::CardLottery11;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {lottery, elevenDraws},
+                              &NItemData::m_ItemIndex);
+    struct Case {
+        int item;
+        NSceneStage presentation;  // SceneStage_None: the rewards dialog instead
+    };
+    const Case cases[] = {{901, NSceneStage::SceneStage_ItemLottery}, {902, NSceneStage::SceneStage_None}};
+    for (const Case& c : cases) {
+        NShopInven::Instance().m_TryShopItems.clear();
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        m_Server->SetReply("AdventureStarReward",
+                           R"({"ret_code":0,"packages":[{"RewardReposit":)" +
+                               std::to_string(static_cast<int>(NRewardReposit::ItemInven)) +
+                               R"(,"RewardIndex":)" + std::to_string(c.item) + R"(,"RewardCount":1}]})");
+        ASSERT_TRUE(Run(m_Session->Process_AdventureStarReward(1, NLevelOfDifficulty::Easy, 1,
+                                                               m_Data->FindItemData(c.item))));
+        eng::testing::RunFrames(1);
+        auto* dialog = eng::World::Get().FindObjectOfType<NAchieveRewardResultDlg>();
+        EXPECT_EQ(m_Session->ToSceneStage(), c.presentation) << c.item;
+        EXPECT_EQ(NShopInven::Instance().m_TryShopItems.size(),
+                  c.presentation == NSceneStage::SceneStage_None ? 0u : 1u);
+        ASSERT_EQ(dialog != nullptr, c.presentation == NSceneStage::SceneStage_None) << c.item;
+        if (dialog) {
+            EXPECT_EQ(dialog->m_RewardList.Get()->ChildCount(), 1);
+            eng::World::DestroyImmediate(&dialog->Owner());
+        }
+    }
+    NShopInven::Instance().m_TryShopItems.clear();
+    NShopInven::Instance().LotteryFrom = InLotteryForm::None;
 }
 
 }  // namespace

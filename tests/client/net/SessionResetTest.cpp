@@ -32,6 +32,7 @@
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
 #include "client/social/NNotifyInven.h"
+#include "client/social/NPostInven.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
 #include "testing/gameserver/GameServer.h"
@@ -59,6 +60,13 @@ struct StoreRow {
 const StoreRow kStoreRows[] = {
     {"NItemInven", [] { NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>()); },
      [] { return NItemInven::Instance().ItemCount() == 0; }},
+    {"NPostInven",
+     [] {
+         NPostInven& post = Store<NPostInven>("Post");
+         post.PostDirty = false;
+         post.NewPostFromServer = true;
+     },
+     [] { return Store<NPostInven>("Post").PostDirty && !Store<NPostInven>("Post").IsUnreadPost(); }},
     {"NGuildInven", [] { Store<NGuildInven>("Guild").m_GuildSeq = 44; },
      [] { return !Store<NGuildInven>("Guild").ExistGuild(); }},
     {"NUserInstance", [] { Store<NUserInstance>("User").BaseInfo().gold = 5; },

@@ -85,8 +85,9 @@ TEST_F(AdventureRulesTest, AWonBattlePaysTheStagesCostAndGrantsItsRewards) {
     wave.stage_index = kStage;
     const auto waveReply = Read<WebPacket::AdventureWaveClearRecords::Response>(
         Answer("AdventureWaveClear", eng::JsonCodec::Encode(wave)));
-    ASSERT_EQ(waveReply.cardInfoList.size(), 1u) << "the troop the start named";
-    EXPECT_EQ(waveReply.cardInfoList[0].card_exp, 40u);
+    ASSERT_TRUE(waveReply.cardInfoList);
+    ASSERT_EQ(waveReply.cardInfoList->size(), 1u) << "the troop the start named";
+    EXPECT_EQ((*waveReply.cardInfoList)[0].card_exp, 40u);
 
     const auto clear = Read<WebPacket::AdventureClearRecords::Response>(Clear(start.game_key, kStage));
     ASSERT_TRUE(clear.game_result);

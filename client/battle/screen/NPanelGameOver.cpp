@@ -1,0 +1,164 @@
+#include "client/battle/screen/NPanelGameOver.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NRepeatGameInven.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/shop/NYSPriceDlg.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+void NPanelGameOver::Awake() {
+    sm_Instance = eng::Ref<NPanelGameOver>(this);
+}
+
+void NPanelGameOver::Start() {
+    NGuiBase::Start();
+    NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        return;
+    }
+    m_useRetryRuby = 0;
+    m_useRetryDia = 0;
+    for (auto* object : {m_NoMoreObj.Get(), m_ContinueObj.Get(), m_ContinueDiamond.Get()}) {
+        if (object) {
+            object->SetActive(false);
+        }
+    }
+    const bool allowed = AllowsContinue(battle->GetGameMode());
+    if (allowed) {
+        m_useRetryRuby = static_cast<std::int32_t>(NConstantsCS::AdventureDefine::COMMON_CONTINUE_RUBY);
+    }
+    // Opening the panel uses the battle's one continue up, whether or not the player buys it.
+    const bool remains = battle->m_GameContinue >= 1;
+    if (remains) {
+        --battle->m_GameContinue;
+    }
+    if (eng::SceneObject* offer = m_ContinueObj.Get()) {
+        offer->SetActive(allowed && remains);
+    }
+    if (eng::SceneObject* note = m_NoMoreObj.Get()) {
+        note->SetActive(allowed && !remains);
+    }
+    if (remains) {
+        const std::string format = NUtil::Localize("Label_GameRetry");
+        if (eng::GuiLabel* label = m_lbRetryRuby.Get()) {
+            label->SetText(eng::TextFormat::Format(format, m_useRetryRuby));
+        }
+        if (eng::GuiLabel* label = m_lbRetryDia.Get()) {
+            label->SetText(eng::TextFormat::Format(format, m_useRetryDia));
+        }
+    }
+}
+
+void NPanelGameOver::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+bool NPanelGameOver::AllowsContinue(NGameMode gameMode) {
+    switch (gameMode) {
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon:
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+        case NGameMode::DailyDungeon:
+        case NGameMode::Story:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void NPanelGameOver::OnClick_ContinueGameByRuby() {
+    AskContinue(WealthType::Ruby, m_useRetryRuby, "Message_Common_NotEnoughtJewelCount",
+                "OnNotify_ContinueGameByRuby");
+}
+
+void NPanelGameOver::OnClick_ContinueGameByDia() {
+    AskContinue(WealthType::Diamond, m_useRetryDia, "Message_Common_NotEnoughtDiamondCount",
+                "OnNotify_ContinueGameByDia");
+}
+
+void NPanelGameOver::AskContinue(WealthType wealth, std::int32_t price, const char* shortTerm,
+                                 const char* yesOperation) {
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const std::int64_t owned = !user ? 0 : wealth == WealthType::Diamond ? user->Diamond() : user->Ruby();
+    if (price > owned) {
+        NOkMessageBox::OpenMessageBox(
+            NUtil::Localize("Label_Common_Notify"),
+            eng::TextFormat::Format(NUtil::Localize(shortTerm), static_cast<std::int64_t>(price) - owned),
+            nullptr, "");
+        return;
+    }
+    std::string text = NUtil::Localize("Message_InGame_Revival");
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (battle && NRepeatGameInven::Repeating(battle->GetGameMode())) {
+        // Buying the continue ends the series of repeat battles, and the player is told so first.
+        text = eng::TextFormat::Format("{0}\n{1}", text, NUtil::Localize("Message_InGame_CancleAutoRepeat"));
+    }
+    NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Label_Common_Notify"), text,
+                                 NUtil::Localize("Label_InGame_Revival"), wealth, price, this, yesOperation,
+                                 nullptr, "");
+}
+
+void NPanelGameOver::OnNotify_ContinueGameByRuby() {
+    SendContinue(WealthType::Ruby);
+}
+
+void NPanelGameOver::OnNotify_ContinueGameByDia() {
+    SendContinue(WealthType::Diamond);
+}
+
+void NPanelGameOver::SendContinue(WealthType wealth) {
+    if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
+        repeat->StopRepeatGame();
+    }
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->UpdateAutoRepeat();
+    }
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    NSession* session = NSession::sm_Session();
+    if (!battle || !session) {
+        return;
+    }
+    session->StartTask(session->Process_AdventureContinue(battle->GetGameMode(), wealth));
+}
+
+void NPanelGameOver::RecoverScreen() {
+    // The defeat look has no camera effect to blend back here, so the panel closes at once and the revived
+    // troop fights on in plain view.
+    OnNotify_Close();
+}
+
+void NPanelGameOver::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelGameOver>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
+        // One offer per wealth: its object, its price caption and its buy button.
+        auto offer = [&](const char* name, eng::Ref<eng::SceneObject>& object, eng::Ref<eng::GuiLabel>& price,
+                         const char* priceName, const char* buttonName, const char* operation) {
+            eng::SceneObject* made = eng::SceneObject::Create(name, &root);
+            object = eng::Ref<eng::SceneObject>(made);
+            price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*made, priceName, 60.0f));
+            NMessageBoxSlots::AddButton(*made, buttonName, 0.0f, 0.0f, panel, operation,
+                                        "Label_InGame_Revival");
+        };
+        offer("ContinueObj", panel->m_ContinueObj, panel->m_lbRetryRuby, "lbRetryRuby", "Btn_ContinueRuby",
+              "OnClick_ContinueGameByRuby");
+        offer("ContinueDiamond", panel->m_ContinueDiamond, panel->m_lbRetryDia, "lbRetryDia",
+              "Btn_ContinueDia", "OnClick_ContinueGameByDia");
+        eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
+        panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
+        NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+    });
+}

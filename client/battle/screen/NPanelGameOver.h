@@ -1,0 +1,56 @@
+#pragma once
+
+#include "client/battle/NGameMode.h"
+#include "client/gui/NGuiBase.h"
+#include "client/shop/WealthType.h"
+
+#include <cstdint>
+
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+
+// The game-over panel the battle opens in its fail state: the one paid continue of a battle in the modes
+// that allow it, with its price and the balance check, and its way out once the continue is bought.
+class NPanelGameOver : public NGuiBase {
+    ENG_CLASS(NPanelGameOver, NGuiBase)
+public:
+    static constexpr const char* kPath = "bundle/gui/ingame/NPanelGameOverPreFab.prefab";
+    static inline eng::Ref<NPanelGameOver> sm_Instance;
+
+    // The continue offer, the note that none is left, and the price captions.
+    eng::Ref<eng::SceneObject> m_ContinueObj;
+    eng::Ref<eng::SceneObject> m_ContinueDiamond;
+    eng::Ref<eng::SceneObject> m_NoMoreObj;
+    eng::Ref<eng::GuiLabel> m_lbRetryRuby;
+    eng::Ref<eng::GuiLabel> m_lbRetryDia;
+    // The continue's prices; 0 when none is offered (diamonds are never asked).
+    std::int32_t m_useRetryRuby = 0;
+    std::int32_t m_useRetryDia = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Ask to buy the continue: the shortfall box when the balance is short, else the price dialog.
+    void OnClick_ContinueGameByRuby();
+    void OnClick_ContinueGameByDia();
+    // The price dialog's yes: the series of repeat battles ends and the continue is sent.
+    void OnNotify_ContinueGameByRuby();
+    void OnNotify_ContinueGameByDia();
+    // After a bought continue: the panel leaves the battle it no longer belongs to.
+    void RecoverScreen();
+
+    // True when a continue may be bought in that mode.
+    static bool AllowsContinue(NGameMode gameMode);
+
+    static void RegisterTemplate();
+
+private:
+    void AskContinue(WealthType wealth, std::int32_t price, const char* shortTerm, const char* yesOperation);
+    void SendContinue(WealthType wealth);
+};
+
+ENG_OPERATIONS(NPanelGameOver, ENG_OP(OnClick_ContinueGameByRuby), ENG_OP(OnClick_ContinueGameByDia),
+               ENG_OP(OnNotify_ContinueGameByRuby), ENG_OP(OnNotify_ContinueGameByDia), ENG_OP(RecoverScreen))

@@ -1,0 +1,37 @@
+#include "client/social/NAchieveRewardResultDlg.h"
+
+#include "client/app/NUtil.h"
+#include "client/gui/NLabelRows.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
+void NAchieveRewardResultDlg::UpdateMessage(bool isExceeding, bool isRewardPost) {
+    eng::GuiLabel* label = m_TxMessage.Get();
+    if (!label || isExceeding || isRewardPost) {
+        return;
+    }
+    label->SetText(NUtil::Localize("Touch_Screen"));
+}
+
+void NAchieveRewardResultDlg::UpdateGui(const std::vector<NetRewardData>& rewards) {
+    NLabelRows::Clear(m_RewardList.Get());
+    for (const NetRewardData& reward : rewards) {
+        NLabelRows::Add(m_RewardList.Get(),
+                        eng::TextFormat::Format("{0} {1} x{2}", eng::EnumToString(reward.RewardReposit),
+                                                reward.RewardIndex, reward.RewardCount));
+    }
+}
+
+void NAchieveRewardResultDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NAchieveRewardResultDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
+        dialog->m_TxMessage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMessage", -150.0f));
+        dialog->m_RewardList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RewardList", &root));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -190.0f, dialog, "OnClick_Close", "Tag_Confirm");
+    });
+}

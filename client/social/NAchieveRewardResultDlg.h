@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+#include "client/net/NetRewardData.h"
+
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
+
+// The rewards-received dialog: the rewards a claim granted, one row each, with a message on how they were
+// delivered.
+class NAchieveRewardResultDlg : public NGuiBase {
+    ENG_CLASS(NAchieveRewardResultDlg, NGuiBase)
+public:
+    static constexpr const char* kPath = "bundle/gui/achievement/NAchieveRewardResultDlgPrefab.prefab";
+
+    eng::Ref<eng::GuiLabel> m_TxMessage;
+    // One row per reward.
+    eng::Ref<eng::SceneObject> m_RewardList;
+
+    // A plain claim (false, false) only asks for a touch to close; the other kinds' messages come with the
+    // post box and achievement screens.
+    void UpdateMessage(bool isExceeding, bool isRewardPost);
+    void UpdateGui(const std::vector<NetRewardData>& rewards);
+
+    static void RegisterTemplate();
+};
+
+ENG_OPERATIONS(NAchieveRewardResultDlg)

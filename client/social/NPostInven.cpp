@@ -1,0 +1,21 @@
+#include "client/social/NPostInven.h"
+
+#include "client/net/NSessionStores.h"
+
+void NPostInven::Awake() {
+    sm_Instance = eng::Ref<NPostInven>(this);
+}
+
+void NPostInven::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPostInven::Clear() {
+    PostDirty = true;
+    NewPostFromServer = false;
+}
+
+// The session reset empties this store for the next account, after the items.
+static const NSessionStores::Join kSessionStore{3, "NPostInven", &NSessionStores::ClearInstance<NPostInven>};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The post box store: whether the post list must be fetched again and whether unread post waits. The post
+// list itself comes with the post box screens.
+class NPostInven : public eng::Component {
+    ENG_CLASS(NPostInven, eng::Component)
+public:
+    static inline eng::Ref<NPostInven> sm_Instance;
+
+    // The post list is fetched again when the post box is next shown.
+    bool PostDirty = true;
+    // A new post arrived from the server.
+    bool NewPostFromServer = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsUnreadPost() const { return NewPostFromServer; }
+    // Back to an account with nothing fetched.
+    void Clear();
+};
+
+ENG_OPERATIONS(NPostInven)

@@ -1,0 +1,192 @@
+// The league screens that the league's requests redraw: the league record and ranking pages, the season
+// reward notice, the match selection with its opponent detail, the history list and the season's hall of
+// fame.
+#include "client/data/NRewardPvpData.h"
+#include "client/modes/challenge/NChallengeHistoryListGui.h"
+#include "client/modes/challenge/NChallengeRankObjGui.h"
+#include "client/modes/challenge/NChallengeRewardNoticeGui.h"
+#include "client/gui/NLabelRows.h"
+#include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
+#include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
+#include "client/modes/challenge/NSceneChallengeRootGui.h"
+#include "client/social/NPostInven.h"
+#include "client/social/NSceneFriendRootGui.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LeagueScreensTest : public modestest::ModeServerTest {
+public:
+    // A list object held by the screen, and the texts of its rows in order.
+    static eng::Ref<eng::SceneObject> List(const char* name) {
+        return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name));
+    }
+    static std::vector<std::string> Rows(const eng::Ref<eng::SceneObject>& list) {
+        std::vector<std::string> texts;
+        for (int i = 0; list.Get() && i < list.Get()->ChildCount(); ++i) {
+            texts.push_back(NLabelRows::Label(*list.Get()->GetChild(i))->Text());
+        }
+        return texts;
+    }
+    template <class Screen>
+    Screen* Open() {
+        auto* screen = eng::SceneObject::Create("Screen")->template AddComponent<Screen>();
+        eng::testing::RunFrames(1);
+        return screen;
+    }
+};
+
+TEST_F(LeagueScreensTest, TheLeagueScreenRedrawsItsRecordAndRankingPagesFromTheAnswers) {
+    auto* screen = eng::SceneObject::Create("League")->AddComponent<NSceneChallengeRootGui>();
+    screen->m_TxPvpPoint =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Point")->AddComponent<eng::GuiLabel>());
+    screen->m_TxRecord =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Record")->AddComponent<eng::GuiLabel>());
+    screen->m_RankList = List("Ranks");
+    eng::testing::RunFrames(1);
+
+    m_Server->SetReply("PvpInfo", R"({"ret_code":0,"pvp_point":1234,"win_count":7,"lose_count":3})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpInfo(false)));
+    EXPECT_EQ(screen->m_TxPvpPoint.Get()->Text(), "1,234");
+    EXPECT_EQ(screen->m_TxRecord.Get()->Text(), "7/3");
+
+    // The weekly page, lowest rank first; a nickname is shown as written, never as markup.
+    m_Server->SetReply("PvpThisWeeklyRank", R"({"ret_code":0,"rank_list":[
+        {"rank":3,"nick_name":"c","lp_point":30},{"rank":1,"nick_name":"[ff0000]a","lp_point":1000},
+        {"rank":2,"nick_name":"b","lp_point":20}]})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpThisWeeklyRank()));
+    const std::vector<std::string> weekly = {"1. " + eng::GuiLabel::EscapeMarkup("[ff0000]a") + " 1,000",
+                                             "2. b 20", "3. c 30"};
+    EXPECT_EQ(Rows(screen->m_RankList), weekly);
+
+    // A weekly row names no season: pressing it asks for no player.
+    const std::size_t asked = m_Server->PostCount("PvpHallOfFameRankUserInfo");
+    screen->m_RankList.Get()->GetChild(0)->GetComponent<NChallengeRankObjGui>()->OnClick_SeasonUserDetail();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpHallOfFameRankUserInfo"), asked);
+
+    // An empty answer empties the page.
+    m_Server->SetReply("PvpThisWeeklyRank", R"({"ret_code":0,"rank_list":[]})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpThisWeeklyRank()));
+    EXPECT_TRUE(Rows(screen->m_RankList).empty());
+}
+
+TEST_F(LeagueScreensTest, TheSeasonRewardShowsTheRowsFoundAndMarksThePostForReloading) {
+    NRewardPvpData band;
+    band.m_Index = 71;
+    band.m_RewardType = 1;
+    band.m_RankMin = 1;
+    band.m_RankMax = 10;
+    testsupport::SetTableRows(m_Data->m_RewardPvpDataLoad, m_Data->m_RewardPvpDataMap, {band},
+                              &NRewardPvpData::m_Index);
+    auto* post = eng::SceneObject::Create("Post")->AddComponent<NPostInven>();
+    struct Case {
+        std::uint32_t first, second;
+        bool notice;
+    };
+    const Case cases[] = {{0, 71, true}, {0, 0, false}, {72, 0, false}};
+    for (const Case& c : cases) {
+        post->PostDirty = false;
+        m_League->m_PvpInfo.m_SeasonRewardDataId = c.first;
+        m_League->m_PvpInfo.m_SeasonRewardDataId2 = c.second;
+        ASSERT_TRUE(Run(m_Session->Process_PvpSeasonReward()));
+        eng::testing::RunFrames(1);
+        auto* notice = eng::World::Get().FindObjectOfType<NChallengeRewardNoticeGui>();
+        ASSERT_EQ(notice != nullptr, c.notice) << c.first << "," << c.second;
+        if (notice) {
+            ASSERT_EQ(notice->m_RewardQueue.size(), 1u);
+            EXPECT_EQ(notice->m_TxReward.Get()->Text(), "1~10");
+            eng::World::DestroyImmediate(&notice->Owner());
+        }
+        EXPECT_TRUE(post->PostDirty);
+        EXPECT_EQ(m_League->m_PvpInfo.m_SeasonRewardDataId2, 0u);
+    }
+}
+
+TEST_F(LeagueScreensTest, TheMatchSelectionAsksOnceForEachOpponentsTroopAndClosesOnAFailure) {
+    m_Server->SetReply("PvpSelectMatch", R"({"ret_code":0,"isBot":0,"po_ruby":400,"rival_Info":[
+        {"user_seq":41,"nick_name":"x","battle_point":900},null,{"user_seq":42,"nick_name":"y"}]})");
+    m_Server->SetReply("PvpRivalInfo", R"({"ret_code":0,"rival_card_list":[{"card_index":1001},
+        {"card_index":1002}],"fmt":2})");
+    auto* panel = eng::SceneObject::Create("Match")->AddComponent<NPanelChallengeSelectMatchGui>();
+    panel->m_MatchList = List("Matches");
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("PvpSelectMatch"), 1u) << "opening the panel asks for opponents";
+    EXPECT_EQ(Rows(panel->m_MatchList), (std::vector<std::string>{"x 900", "y 0"}));
+
+    // The detail of the first opponent: its troop is asked for once, then shown from the store.
+    auto* row = panel->m_MatchList.Get()->GetChild(0)->GetComponent<NChallengeSelectMatchObjGui>();
+    for (int press = 0; press < 2; ++press) {
+        row->OnClick_Detail();
+        ASSERT_TRUE(RunQueue());
+        eng::testing::RunFrames(1);
+        NPanelChallengeSelectMatchDetailGui* detail = NPanelChallengeSelectMatchDetailGui::sm_Instance.Get();
+        ASSERT_NE(detail, nullptr) << press;
+        EXPECT_EQ(detail->m_TxNickName.Get()->Text(), "x");
+        EXPECT_EQ(Rows(detail->m_HeroList), (std::vector<std::string>{"1001", "1002"}));
+        eng::World::DestroyImmediate(&detail->Owner());
+    }
+    EXPECT_EQ(m_Server->PostCount("PvpRivalInfo"), 1u);
+
+    // A refused new search closes the panel and forgets the opponents.
+    m_Server->SetReply("PvpSelectMatch", R"({"ret_code":210002})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpSelectMatch(1)));
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(NPanelChallengeSelectMatchGui::sm_Instance.Get(), nullptr);
+    EXPECT_TRUE(m_League->m_SelectMatchList->empty());
+}
+
+TEST_F(LeagueScreensTest, TheHistoryListAndTheSeasonPanelDrawTheirAnswers) {
+    auto* history = eng::SceneObject::Create("History")->AddComponent<NChallengeHistoryListGui>();
+    history->m_HistoryList = List("Battles");
+    history->m_EmptyMark = List("Empty");
+    m_Server->SetReply("PvpHistoryInfo", R"({"ret_code":0,"pvphistory_list":[
+        {"type":1,"gameresult":5,"get_lp_point":-12,"t_nick_name":"z"},null]})");
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(Rows(history->m_HistoryList), (std::vector<std::string>{"DEF LOSE z -12"}));
+    EXPECT_FALSE(history->m_EmptyMark.Get()->ActiveSelf());
+    m_Server->SetReply("PvpHistoryInfo", R"({"ret_code":0,"pvphistory_list":[]})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpHistoryInfo()));
+    EXPECT_TRUE(Rows(history->m_HistoryList).empty());
+    EXPECT_TRUE(history->m_EmptyMark.Get()->ActiveSelf());
+
+    auto* season = eng::SceneObject::Create("Season")->AddComponent<NPanelChallengeSeasonRankGui>();
+    season->m_RankList = List("SeasonRanks");
+    m_Server->SetReply("PvpHallOfFameRankSeasonInfo", R"({"ret_code":0,"rank_list":[
+        {"season_number":3,"rank":2,"nick_name":"q","lp_point":5},{"season_number":3,"rank":1,"nick_name":"p"}]})");
+    season->Reload(3);
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+    ExpectBody("PvpHallOfFameRankSeasonInfo", {"SeasonNumber\":3"}, {});
+    EXPECT_EQ(Rows(season->m_RankList), (std::vector<std::string>{"1. p 0", "2. q 5"}));
+
+    // A failed season request closes the panel instead of leaving it empty.
+    m_Server->SetReply("PvpHallOfFameRankSeasonInfo", R"({"ret_code":210002})");
+    ASSERT_TRUE(Run(m_Session->Process_PvpHallOfFameRankSeasonInfo(4)));
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(NPanelChallengeSeasonRankGui::sm_Instance.Get(), nullptr);
+}
+
+TEST_F(LeagueScreensTest, AFriendlyMatchLeavesItsOpponentSelectedOnTheFriendList) {
+    auto* friends = eng::SceneObject::Create("Friends")->AddComponent<NSceneFriendRootGui>();
+    NSceneFriendRootGui::m_SelectUserSeq = 0;
+    NetFriendInfo rival;
+    rival.user_seq = "9007199254740993";
+    rival.nick_name = "f";
+    m_Server->SetReply("FriendlyMatch", R"({"ret_code":0,"CardList":[]})");
+    ASSERT_TRUE(Run(m_Session->Process_FriendlyMatch(rival)));
+    EXPECT_EQ(NSceneFriendRootGui::m_SelectUserSeq, 9007199254740993ull);
+    eng::World::DestroyImmediate(&friends->Owner());
+    NSceneFriendRootGui::m_SelectUserSeq = 0;
+}
+
+}  // namespace
