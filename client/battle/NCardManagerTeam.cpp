@@ -74,9 +74,12 @@ std::vector<eng::Ref<NAiBase>> AiByTicket(const RecordList& roster) {
             ais.emplace_back(ai);
         }
     }
-    std::stable_sort(ais.begin(), ais.end(), [](const eng::Ref<NAiBase>& a, const eng::Ref<NAiBase>& b) {
-        return a->m_AiTacticalTicket < b->m_AiTacticalTicket;
-    });
+    // Stable insertion: a side holds a handful of units, and this runs twice a frame, so no sort buffer.
+    for (std::size_t i = 1; i < ais.size(); ++i) {
+        for (std::size_t j = i; j > 0 && ais[j]->m_AiTacticalTicket < ais[j - 1]->m_AiTacticalTicket; --j) {
+            std::swap(ais[j], ais[j - 1]);
+        }
+    }
     return ais;
 }
 

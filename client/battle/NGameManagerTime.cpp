@@ -273,7 +273,12 @@ void NGameManager::ClearMonopolyTime() {
 }
 
 bool NGameManager::IsUltimatePlaying(const NPlayer* exceptPlayer) const {
-    for (NCardManager* side : Sides()) {
+    // Every unit asks this every frame: the two sides are read in place rather than gathered.
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
         for (const auto& info : side->m_PlayerList) {
             NPlayer* player = info ? info->m_Player.Get() : nullptr;
             if (player && player != exceptPlayer && player->m_Ai && player->m_Ai->IsUltimateSkillSync()) {

@@ -77,10 +77,12 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Controller = std::move(controller);
     m_Values.clear();
     m_Layers.clear();
+    m_Tables.clear();
     m_Behaviours.clear();
     if (!m_Controller) {
         return true;
     }
+    ResolveNames();
     for (const AnimatorParameter& parameter : m_Controller->parameters) {
         m_Values.push_back(parameter.defaultValue);
     }
@@ -98,6 +100,27 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         }
     }
     return true;
+}
+
+void Animator::ResolveNames() {
+    for (const AnimatorLayer& layer : m_Controller->layers) {
+        LayerTable& table = m_Tables.emplace_back();
+        table.fromState.resize(layer.states.size());
+        for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+            const AnimatorTransition& transition = layer.transitions[i];
+            if (transition.from.empty()) {
+                table.anyState.push_back(static_cast<int>(i));
+            } else {
+                table.fromState[static_cast<std::size_t>(layer.FindState(transition.from))].push_back(
+                    static_cast<int>(i));
+            }
+            table.target.push_back(layer.FindState(transition.to));
+            auto& slots = table.slots.emplace_back();
+            for (const AnimatorCondition& condition : transition.conditions) {
+                slots.push_back(m_Controller->FindParameter(condition.parameter));
+            }
+        }
+    }
 }
 
 void Animator::SetSpeed(float speed) {
@@ -282,7 +305,8 @@ void Animator::Update(float deltaSeconds) {
 }
 
 bool Animator::Hook(int layerIndex, int state, HookKind which) {
-    if (state < 0) {
+    if (state < 0 ||
+        m_Behaviours[static_cast<std::size_t>(layerIndex)][static_cast<std::size_t>(state)].empty()) {
         return true;
     }
     Ref<Animator> self(this);
@@ -310,10 +334,10 @@ bool Animator::Hook(int layerIndex, int state, HookKind which) {
     return true;
 }
 
-bool Animator::Conditions(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const float value =
-            m_Values[static_cast<std::size_t>(m_Controller->FindParameter(condition.parameter))];
+bool Animator::Conditions(const AnimatorTransition& transition, const std::vector<int>& slots) {
+    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
+        const AnimatorCondition& condition = transition.conditions[i];
+        const float value = m_Values[static_cast<std::size_t>(slots[i])];
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::Equals:
@@ -340,8 +364,7 @@ bool Animator::Conditions(const AnimatorTransition& transition) {
         }
     }
     // Taken: the triggers it tested are used up.
-    for (const AnimatorCondition& condition : transition.conditions) {
-        const int slot = m_Controller->FindParameter(condition.parameter);
+    for (const int slot : slots) {
         if (m_Controller->parameters[static_cast<std::size_t>(slot)].type == AnimatorParameterType::Trigger) {
             m_Values[static_cast<std::size_t>(slot)] = 0.0f;
         }
@@ -399,6 +422,9 @@ bool Animator::Advance(int layerIndex, int stateIndex, float& time, bool& fresh,
     const bool includeStart = fresh;
     fresh = false;
     time = to;
+    if (state.events.empty()) {
+        return true;
+    }
     // Each event fires once, at its first crossing inside (from, to]; the start itself counts on a fresh
     // state, so that an event at 0 fires when the state begins.
     struct Crossing {
@@ -458,31 +484,29 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
             return false;
         }
     } else if (play.next < 0) {
-        for (int pass = 0; pass < 2; ++pass) {
-            const AnimatorTransition* taken = nullptr;
-            for (const AnimatorTransition& transition : layer.transitions) {
-                const bool anyState = transition.from.empty();
-                if ((pass == 0) != anyState) {
-                    continue;
-                }
-                // Every frame walks every transition: a name that differs from the playing state's rules
-                // it out without a search of the states.
-                const std::string& playingName = layer.states[static_cast<std::size_t>(play.current)].name;
-                if (anyState ? (!transition.canTransitionToSelf && transition.to == playingName &&
-                                layer.FindState(transition.to) == play.current)
-                             : (transition.from != playingName ||
-                                layer.FindState(transition.from) != play.current)) {
+        // Any-state transitions first, then those leaving the playing state, each in the layer's order.
+        const LayerTable& table = m_Tables[static_cast<std::size_t>(layerIndex)];
+        const std::vector<int>* passes[2] = {&table.anyState,
+                                             &table.fromState[static_cast<std::size_t>(play.current)]};
+        for (const std::vector<int>* pass : passes) {
+            int taken = -1;
+            for (const int index : *pass) {
+                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(index)];
+                const int target = table.target[static_cast<std::size_t>(index)];
+                if (pass == passes[0] && !transition.canTransitionToSelf && target == play.current) {
                     continue;
                 }
                 if (ExitTimeReached(transition, layer.states[static_cast<std::size_t>(play.current)],
                                     play.time) &&
-                    Conditions(transition)) {
-                    taken = &transition;
+                    Conditions(transition, table.slots[static_cast<std::size_t>(index)])) {
+                    taken = index;
                     break;
                 }
             }
-            if (taken) {
-                if (!Begin(layerIndex, layer.FindState(taken->to), 0.0f, taken->duration)) {
+            if (taken >= 0) {
+                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(taken)];
+                if (!Begin(layerIndex, table.target[static_cast<std::size_t>(taken)], 0.0f,
+                           transition.duration)) {
                     return false;
                 }
                 break;

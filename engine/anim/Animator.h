@@ -84,13 +84,22 @@ private:
         float requestedFade = 0.0f;
     };
 
+    // The controller's names resolved once when it is set: the step walks indices, not strings.
+    struct LayerTable {
+        std::vector<int> anyState;                // transitions from any state, in the layer's order
+        std::vector<std::vector<int>> fromState;  // per state: the transitions that leave it, in order
+        std::vector<int> target;                  // per transition: the state it leads to
+        std::vector<std::vector<int>> slots;      // per transition: each condition's parameter
+    };
+
     static void StepEnabled();
+    void ResolveNames();
     int Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const;
     int LayerOf(std::string_view state, int layer) const;
     void Request(std::string_view state, int layer, float normalizedTime, float fade);
     // False when the step must end (the animator went away or its controller changed).
     bool StepLayer(int layerIndex, float delta, Vector3& rootMotion);
-    bool Conditions(const AnimatorTransition& transition);
+    bool Conditions(const AnimatorTransition& transition, const std::vector<int>& slots);
     static bool ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time);
     bool Begin(int layerIndex, int target, float normalizedTime, float duration);
     bool Advance(int layerIndex, int state, float& time, bool& fresh, float delta);
@@ -103,6 +112,7 @@ private:
     std::uint64_t m_Generation = 0;
     std::vector<float> m_Values;
     std::vector<LayerPlay> m_Layers;
+    std::vector<LayerTable> m_Tables;
     // Per layer, per state, the behaviours made for this animator.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
     float m_Speed = 1.0f;

@@ -43,8 +43,11 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
-    ForEachInHierarchy([layer](SceneObject& node) { node.m_Layer = layer; });
-    ++sm_TransformGeneration;
+    const std::uint64_t stamp = ++sm_TransformGeneration;
+    ForEachInHierarchy([layer, stamp](SceneObject& node) {
+        node.m_Layer = layer;
+        node.m_PoseStamp = stamp;
+    });
 }
 
 void SceneObject::SetActive(bool active) {
@@ -219,7 +222,7 @@ void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& vi
 // ---- transform ----
 
 void SceneObject::MarkWorldDirty() {
-    ++sm_TransformGeneration;
+    m_PoseStamp = ++sm_TransformGeneration;
     if (m_WorldDirty) {
         return;  // a dirty node's descendants are all dirty already
     }
@@ -230,16 +233,26 @@ void SceneObject::MarkWorldDirty() {
 }
 
 void SceneObject::SetLocalPosition(const Vector3& position) {
+    if (position == m_LocalPosition) {
+        return;  // followers of the pose (colliders, agents) stay in step without a resync
+    }
     m_LocalPosition = position;
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalRotation(const Quaternion& rotation) {
+    const Quaternion& q = m_LocalRotation;
+    if (rotation.x == q.x && rotation.y == q.y && rotation.z == q.z && rotation.w == q.w) {
+        return;
+    }
     m_LocalRotation = rotation;
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalScale(const Vector3& scale) {
+    if (scale == m_LocalScale) {
+        return;
+    }
     m_LocalScale = scale;
     MarkWorldDirty();
 }

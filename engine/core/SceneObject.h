@@ -33,7 +33,7 @@ public:
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) {
         m_Layer = layer;
-        ++sm_TransformGeneration;
+        m_PoseStamp = ++sm_TransformGeneration;
     }
     void SetLayerRecursively(int layer);
 
@@ -96,6 +96,10 @@ public:
     // Grows whenever any object's pose, parent or layer changes: what follows transforms (colliders) resyncs
     // only when it moved.
     static std::uint64_t TransformGeneration() { return sm_TransformGeneration; }
+    // This object's own mark of the same: it differs from the value seen when the world matrix was last read
+    // whenever the object's world pose, scale or layer changed since, so a follower that reads the matrix
+    // each time the mark moves can skip the objects that stood still.
+    std::uint64_t PoseStamp() const { return m_PoseStamp; }
 
     // Components.
     template <class T, class... Args>
@@ -155,6 +159,7 @@ private:
     Vector3 m_LocalScale{1.0f};
     mutable Matrix4x4 m_LocalToWorld{1.0f};
     mutable bool m_WorldDirty = true;
+    std::uint64_t m_PoseStamp = 0;
     static inline std::uint64_t sm_TransformGeneration = 0;
 };
 

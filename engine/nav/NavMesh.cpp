@@ -23,7 +23,9 @@
 namespace eng {
 namespace {
 
-constexpr int kMaxAgents = 512;
+// The crowd walks every slot of its agent table several times a step, used or not: room for every unit
+// of a battle (both sides, their summons) without hundreds of empty slots to pass over.
+constexpr int kMaxAgents = 128;
 constexpr int kMaxSearchNodes = 4096;
 constexpr int kMaxPathPolys = 512;
 

@@ -26,6 +26,7 @@ namespace {
 
 // Rays longer than this are cut: a float ray end further out loses all precision.
 constexpr float kMaxRayLength = 100000.0f;
+constexpr std::uint64_t kUnread = ~0ull;
 
 bool sm_Ignore[Layers::Count][Layers::Count] = {};
 
@@ -44,6 +45,8 @@ struct Body {
     bool inWorld = false;
     Vector3 scale{std::nanf("")};
     Matrix4x4 pose{0.0f};
+    // The owner's pose mark when it was last read: an owner that did not move is skipped.
+    std::uint64_t stamp = kUnread;
     int layer = 0;
     bool trigger = false;
 
@@ -75,20 +78,25 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// The collision configuration holds only the algorithm table and memory pools, no state of a world: every
+// scene's world shares one, so that loading a scene does not build and clear the pools anew.
+btDefaultCollisionConfiguration& SharedConfig();
+
 struct SceneWorld {
     explicit SceneWorld(const Scene* owner) : scene(owner) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
     }
     const Scene* scene;
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    btCollisionDispatcher dispatcher{&SharedConfig()};
     btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    btCollisionWorld world{&dispatcher, &broadphase, &SharedConfig()};
     PairFilter filter;
     std::size_t bodies = 0;
 };
 
 struct State {
+    // Declared before the worlds, which return their pairs' memory to it when they go.
+    btDefaultCollisionConfiguration config;
     std::map<std::uint64_t, std::unique_ptr<Body>> bodies;  // by collider id: creation order
     std::map<const Collider*, std::uint64_t> ids;
     std::vector<std::unique_ptr<SceneWorld>> worlds;
@@ -100,6 +108,10 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+btDefaultCollisionConfiguration& SharedConfig() {
+    return S().config;
 }
 
 btVector3 ToBt(const Vector3& v) {
@@ -209,10 +221,15 @@ void SyncBody(Body& body) {
         body.world = &WorldFor(owner.GetScene());
         ++body.world->bodies;
         body.scale = Vector3(std::nanf(""));
+        body.stamp = kUnread;
         DropEmptyWorlds();
     }
-    body.layer = owner.Layer();
     body.trigger = body.collider->IsTrigger();
+    if (owner.PoseStamp() == body.stamp) {
+        return;
+    }
+    body.stamp = owner.PoseStamp();
+    body.layer = owner.Layer();
     const Vector3 scale = owner.LossyScale();
     if (scale != body.scale) {
         body.scale = scale;
@@ -280,7 +297,11 @@ void StepTriggers() {
     Sync(true);
     std::set<std::pair<std::uint64_t, std::uint64_t>> current;
     for (auto& world : state.worlds) {
-        world->world.performDiscreteCollisionDetection();
+        // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds that
+        // Bullet's full detection step starts with is left out: the pairs and their contacts only.
+        world->world.computeOverlappingPairs();
+        world->dispatcher.dispatchAllCollisionPairs(world->broadphase.getOverlappingPairCache(),
+                                                    world->world.getDispatchInfo(), &world->dispatcher);
         const int count = world->dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
@@ -460,6 +481,7 @@ void PhysicsBackend::Rebuild(Collider& collider) {
     body.trigger = collider.IsTrigger();
     BuildShape(body);
     body.pose = Matrix4x4(0.0f);
+    body.stamp = kUnread;
     SyncBody(body);
 }
 

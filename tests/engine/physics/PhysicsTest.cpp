@@ -135,6 +135,57 @@ TEST_F(PhysicsTest, TriggersReportEnterAndExitToBothSidesInCreationOrder) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8) == false);
 }
 
+TEST_F(PhysicsTest, CollidersFollowMovesOfTheirParentsAndLayerChangesBetweenSteps) {
+    SceneObject* mount = SceneObject::Create("mount");
+    mount->SetPosition({10, 0, 0});
+    SceneObject* rider = Unit("rider", {10, 0, 0});
+    rider->SetParent(mount);
+    Area("area", {0, 0, 0}, 1.0f);
+    Step();
+    g_Reports.clear();
+    Physics::IgnoreLayerCollision(9, 0);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"carried in by its parent",
+         [&] {
+             mount->SetPosition({0, 0, 0});
+         },
+         {"rider enter area", "area enter rider"}},
+        {"carried out in two moves, the rider read in between",
+         [&] {
+             mount->SetPosition({3, 0, 0});
+             EXPECT_EQ(rider->Position().x, 3.0f);
+             mount->SetPosition({6, 0, 0});
+         },
+         {"rider exit area", "area exit rider"}},
+        {"carried back in two moves, nothing read in between",
+         [&] {
+             mount->SetPosition({3, 0, 0});
+             mount->SetPosition({0, 0, 0});
+         },
+         {"rider enter area", "area enter rider"}},
+        {"a move to where it stands changes nothing",
+         [&] {
+             mount->SetPosition({0, 0, 0});
+         },
+         {}},
+        {"a layer the area ignores leaves",
+         [&] { rider->SetLayer(9); },
+         {"rider exit area", "area exit rider"}},
+        {"and its layer back enters", [&] { rider->SetLayer(8); }, {"rider enter area", "area enter rider"}},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        c.act();
+        Step();
+        EXPECT_EQ(g_Reports, c.reports) << c.name;
+    }
+}
+
 TEST_F(PhysicsTest, ReportsWaitForTheFixedStepAndHoldAtTimeScaleZero) {
     Unit("u", {0, 0, 0});
     eng::Time::SetTimeScale(0.0f);
