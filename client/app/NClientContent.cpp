@@ -53,6 +53,7 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -164,6 +165,8 @@ void RegisterTemplates() {
 
     NOkMessageBoxV3::RegisterTemplate();
     NOkCelebrationBox::RegisterTemplate();
+    // The death temple's season-end notice, which its season-reward answer pushes on any screen.
+    NSurvivalRewardNoticeGui::RegisterTemplate();
 
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();
