@@ -4,9 +4,12 @@
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
+#include "client/net/NetUseMaterial.h"
+#include "testing/gameserver/AchievementRules.h"
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +52,13 @@ struct ModeState {
     // The death temple.
     std::uint32_t deathTempleLp = 0;
     std::uint32_t deathTempleBest = 0;
-    // The raid damage dealt, by boss.
+    // The raid damage dealt and the attacks made, by boss, and the free ticket each attack's start took.
     std::map<std::uint64_t, std::uint64_t> raidDamage;
+    std::map<std::uint64_t, std::uint8_t> raidAttacks;
+    std::map<std::string, NetUseMaterial> raidTickets;
+    // The death temple's run kept after leaving it, waiting to be collected.
+    std::uint32_t deathTempleKeptScore = 0;
+    std::uint32_t deathTempleKeptWave = 0;
     // The daily dungeon's starts today.
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
@@ -60,6 +68,9 @@ struct ModeState {
     std::vector<NetTutorialInfo> tutorials;
     std::vector<std::uint32_t> collectionTakes;
     std::vector<NetSkillMacroData> skillMacros;
+    // The achievements' progress, and the ones changed since the last answer, which carries them.
+    std::map<std::uint32_t, AchievementProgress> achievements;
+    std::set<std::uint32_t> achievementChanges;
 };
 
 // What an adventure stage asks and grants, as the sample stage table gives it.

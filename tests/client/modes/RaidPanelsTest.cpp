@@ -130,6 +130,8 @@ TEST_F(RaidPanelsTest, TheRewardAnswerSaysWhetherTheSelectedBossFell) {
         std::int64_t hitPoints;
         const char* text;
     };
+    // The stand-in refuses a reward of a boss never attacked; the answer here is the server's yes.
+    m_Server->SetReply("RaidReward", R"({"ret_code":0})");
     for (const Case& c : {Case{0, "Message_Raid_RaidReward"}, Case{10, "Message_Raid_FailReward"}}) {
         SCOPED_TRACE(c.text);
         NetRaidInfo boss;
