@@ -59,6 +59,8 @@ public:
     Account* FindBySession(const std::string& sessionKey);
     // The signed-in account of the session key a request body carries, if any.
     Account* FindByRequest(const std::string& requestJson);
+    // The account of that account number, if any.
+    Account* FindByUserNo(std::uint64_t userNo);
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
     void SetStartWealth(NetUserInfo wealth);

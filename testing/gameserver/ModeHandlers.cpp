@@ -1,6 +1,7 @@
 #include "testing/gameserver/ModeHandlers.h"
 
 #include "client/data/NConstantsCS.h"
+#include "client/modes/NInvadeInven.h"
 #include "client/net/NetAchievement.h"
 #include "client/net/WebPacketAchievementUpdate.h"
 #include "client/net/WebPacketAdventureClear.h"
@@ -82,6 +83,7 @@
 #include "engine/crypto/SecureRandom.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace testing_gameserver {
 
@@ -646,14 +648,32 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     return Write(reply);
 }
 
+// A search finds the closest opponent; a revenge the attacker of the history entry it names.
 template <class Records>
-std::string InvadeTarget(AccountStore& store, Account& account, const std::string&) {
+std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
     typename Records::Response reply;
-    if (const Account* rival = Opponent(store, account)) {
+    const Account* rival = nullptr;
+    if constexpr (std::is_same_v<Records, WebPacket::InvadeRevengeRecords>) {
+        const auto request = Read<typename Records::Request>(json);
+        for (const NetInvadeHistory& entry : account.modes.invadeHistory) {
+            if (entry.history_seq == request.history_seq && entry.invade_type == 1) {
+                rival = store.FindByUserNo(entry.target_user_seq);
+            }
+        }
+    }
+    // Without such an entry the stand-in offers its closest opponent, as for a search.
+    if (!rival) {
+        rival = Opponent(store, account);
+    }
+    account.modes.invadeTarget = 0;
+    if (rival) {
         reply.nick_name = rival->nickName;
         reply.userExp = rival->userInfo.user_exp;
         reply.gold_ore = rival->modes.goldOre;
         reply.invade_deck = PvpTroop(*rival);
+        reply.weaponList = rival->modes.invadeWeapons;
+        reply.weaponTroopList = rival->modes.invadeWeaponTroops;
+        account.modes.invadeTarget = rival->userNo;
     }
     return Write(reply);
 }
@@ -679,6 +699,30 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     ++account.modes.invadeCount;
     store.ReportAchievement(account, "Invade_Complete", 0);
     store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
+    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
+    // defender's offers the revenge.
+    Account* defender = account.modes.invadeTarget != account.userNo
+                            ? store.FindByUserNo(account.modes.invadeTarget)
+                            : nullptr;
+    const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
+        static std::uint64_t nextSeq = 1;
+        NetInvadeHistory history;
+        history.history_seq = nextSeq++;
+        history.user_seq = owner.userNo;
+        history.invade_type = type;
+        history.clear_step = request.clear_step;
+        history.invade_gold_ore = gained;
+        if (other) {
+            history.target_user_seq = other->userNo;
+            history.target_nick_name = other->nickName;
+        }
+        history.reg_dt = eng::DateTime::Now();
+        return history;
+    };
+    account.modes.invadeHistory.push_back(entry(account, defender, 0));
+    if (defender) {
+        defender->modes.invadeHistory.push_back(entry(*defender, &account, 1));
+    }
     WebPacket::InvadeClearRecords::Response reply;
     reply.get_gold_ore = gained;
     reply.po_gold_ore = account.modes.goldOre;
@@ -693,6 +737,16 @@ std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
     reply.consume_gold_ore = modes.gatheredGoldOre;
     reply.mining_cnt = modes.miningCount;
     reply.mine_enhance = modes.mineEnhance;
+    reply.weapon_list = modes.invadeWeapons;
+    reply.weapon_troop_list = modes.invadeWeaponTroops;
+    return Write(reply);
+}
+
+std::string InvadeHistoryList(AccountStore&, Account& account, const std::string&) {
+    WebPacket::InvadeHistoryListRecords::Response reply;
+    for (const NetInvadeHistory& history : account.modes.invadeHistory) {
+        reply.invade_history_list.emplace_back(history);
+    }
     return Write(reply);
 }
 
@@ -711,6 +765,15 @@ std::string InvadeResourceExtraction(AccountStore&, Account& account, const std:
     WebPacket::InvadeResourceExtractionRecords::Response reply;
     reply.po_gold_ore = modes.goldOre;
     reply.po_mining_cnt = modes.miningCount;
+    // The ore spent on gold comes back as gold; the other products stay with their own stores.
+    if (request.consume_to_gold > 0) {
+        const auto gold =
+            static_cast<std::uint32_t>(request.consume_to_gold / NConstantsCS::InvadeDefine::GOLD_EXCHANGE);
+        account.userInfo.gold += gold;
+        reply.po_gold = account.userInfo.gold;
+        reply.packages.push_back(
+            Reward(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));
+    }
     return Write(reply);
 }
 
@@ -723,12 +786,47 @@ std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string
     return Write(reply);
 }
 
-std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string&) {
+// A tool the account has not improved yet stands at level 1 until its first enhancement.
+std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
+    std::vector<NetInvadeWeapon>& weapons = account.modes.invadeWeapons;
+    auto weapon = std::find_if(weapons.begin(), weapons.end(), [&](const NetInvadeWeapon& held) {
+        return held.weapon_idx == request.weapon_index;
+    });
+    if (weapon == weapons.end()) {
+        weapon = weapons.insert(weapons.end(), NetInvadeWeapon{request.weapon_index, 1, 0, 0});
+    }
+    const auto raise = [](std::uint8_t value, int steps) {
+        return static_cast<std::uint8_t>(std::min(value + std::max(steps, 0), 255));
+    };
+    switch (request.enhance_type) {
+        case 0:
+            weapon->lv = raise(weapon->lv, request.enhance_num);
+            break;
+        case 1:
+            weapon->enhance = raise(weapon->enhance, request.enhance_num);
+            break;
+        default:
+            weapon->evolve = raise(weapon->evolve, 1);
+            break;
+    }
     WebPacket::InvadeWeaponEnhanceRecords::Response reply;
     reply.po_ruby = account.userInfo.ruby;
     reply.po_gold = account.userInfo.gold;
-    reply.po_lv = 1;
+    reply.po_lv = weapon->lv;
+    reply.po_weapon_enhance = weapon->enhance;
+    reply.po_evolve = weapon->evolve;
     return Write(reply);
+}
+
+// The placement follows the rule the client's base applies to its own copy.
+std::string InvadeWeaponTroopChange(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeWeaponTroopChangeRecords::Request>(json);
+    NInvadeInven::SetDefenceToolDeckSlot(
+        account.modes.invadeWeaponTroops,
+        static_cast<int>(std::min<std::uint32_t>(request.weapon_index, INT32_MAX)), request.troop_num,
+        request.troop_slot);
+    return Code(C::OK);
 }
 
 std::string AdventureStoryStart(AccountStore&, Account& account, const std::string& json) {
@@ -1202,11 +1300,11 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"InvadeStart", InvadeStart},
         {"InvadeClear", InvadeClear},
         {"InvadeInfo", InvadeInfo},
-        {"InvadeHistoryList", Empty<WebPacket::InvadeHistoryListRecords::Response>},
+        {"InvadeHistoryList", InvadeHistoryList},
         {"InvadeResourceExtraction", InvadeResourceExtraction},
         {"InvadeMineEnhance", InvadeMineEnhance},
         {"InvadeWeaponEnhance", InvadeWeaponEnhance},
-        {"InvadeWeaponTroopChange", Ok},
+        {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
         {"AdventureStoryInfo", Empty<WebPacket::AdventureStoryInfoRecords::Response>},
         {"AdventureStoryStart", AdventureStoryStart},
         {"AdventureStoryClear", AdventureStoryClear},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/net/NetInvadeHistory.h"
+#include "client/net/NetInvadeWeapon.h"
+#include "client/net/NetInvadeWeaponTroop.h"
 #include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
@@ -45,6 +48,12 @@ struct ModeState {
     std::uint8_t mineEnhance = 1;
     std::uint8_t miningCount = 3;
     std::uint32_t invadeCount = 0;
+    // The base's defence tools and where they stand, the history of invasions made and suffered, and the
+    // account the last search found.
+    std::vector<NetInvadeWeapon> invadeWeapons;
+    std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
+    std::vector<NetInvadeHistory> invadeHistory;
+    std::uint64_t invadeTarget = 0;
     // The story and tower progress.
     std::uint32_t storyDepth = 0;
     std::int32_t infinityClear = 0;
