@@ -981,7 +981,8 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
         raid.CurHP = boss.curHp;
         raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
         raid.AttackCount = account.modes.raidAttacks[boss.raidSeq];
-        raid.CanRecvReward = boss.curHp <= 0 && account.modes.raidAttacks[boss.raidSeq] > 0;
+        raid.CanRecvReward = boss.curHp <= 0 && account.modes.raidAttacks[boss.raidSeq] > 0 &&
+                             account.modes.raidRewarded.count(boss.raidSeq) == 0;
         reply.raidList.push_back(raid);
     }
     return Write(reply);
@@ -1014,6 +1015,7 @@ std::string RaidDetailInfo(AccountStore& store, Account& account, const std::str
         place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
     reply.info.Damage = account.modes.raidDamage[request.RaidSeq];
     reply.info.TotalAttackCount = account.modes.raidAttacks[request.RaidSeq];
+    reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
     return Write(reply);
 }
 
@@ -1039,6 +1041,9 @@ std::string RaidReward(AccountStore& store, Account& account, const std::string&
     }
     if (account.modes.raidAttacks[request.RaidSeq] == 0) {
         return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
+    }
+    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
+        return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
     }
     return Code(C::OK);
 }

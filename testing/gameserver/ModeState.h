@@ -65,6 +65,7 @@ struct ModeState {
     std::map<std::uint64_t, std::uint64_t> raidDamage;
     std::map<std::uint64_t, std::uint8_t> raidAttacks;
     std::map<std::string, NetUseMaterial> raidTickets;
+    std::set<std::uint64_t> raidRewarded;
     // The death temple's run kept after leaving it, waiting to be collected.
     std::uint32_t deathTempleKeptScore = 0;
     std::uint32_t deathTempleKeptWave = 0;
