@@ -56,6 +56,7 @@
 #include "client/modes/NVisitInven.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -169,6 +170,8 @@ void RegisterTemplates() {
 
     NOkMessageBoxV3::RegisterTemplate();
     NOkCelebrationBox::RegisterTemplate();
+    // The death temple's season-end notice, which its season-reward answer pushes on any screen.
+    NSurvivalRewardNoticeGui::RegisterTemplate();
 
     // The account road's screens: terms, page screen, review prompt.
     NUserTermsDlg::RegisterTemplate();

@@ -698,7 +698,7 @@ void NCardManager::UpdateRaidBossHpMana() {
         return;
     }
     const NGameManager* game = NGameManager::sm_GameManager.Get();
-    const NetRaidInfo* raid = raids->FindRaid(raids->m_TryRaidSeq);
+    const NetRaidInfo* raid = raids->FindRaid(raids->m_SelectRaidSeq);
     if (!game || !raid) {
         return;
     }

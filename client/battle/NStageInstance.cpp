@@ -529,7 +529,7 @@ void NStageInstance::StartRoadTrialGame() {
 
 void NStageInstance::RaidExceptionCheck() {
     NRaidInven* raids = NRaidInven::sm_Instance.Get();
-    NetRaidInfo* raid = raids ? raids->FindRaid(raids->m_TryRaidSeq) : nullptr;
+    NetRaidInfo* raid = raids ? raids->FindRaid(raids->m_SelectRaidSeq) : nullptr;
     if (!raid) {
         ShowOk("ERROR_RAID_GAME_START_RAID_INFO", nullptr, "");
         return;
@@ -585,7 +585,8 @@ void NStageInstance::SendRaidStart(std::uint8_t isRuby, std::optional<NetUseMate
     NRaidInven* raids = NRaidInven::sm_Instance.Get();
     NSession* session = NSession::sm_Session();
     if (raids && session) {
-        session->StartTask(session->Process_RaidStartGame(raids->m_TryRaidSeq, isRuby, std::move(material)));
+        session->StartTask(
+            session->Process_RaidStartGame(raids->m_SelectRaidSeq, isRuby, std::move(material)));
     }
 }
 

@@ -69,7 +69,11 @@ int NInvadeInven::GetInvadeProgress(bool enemyAllDown) {
 }
 
 void NInvadeInven::SetDefenceToolDeckSlot(int defenceToolIndex, std::uint8_t troopsNo, std::uint8_t slot) {
-    auto& placed = WeaponTroopList;
+    SetDefenceToolDeckSlot(WeaponTroopList, defenceToolIndex, troopsNo, slot);
+}
+
+void NInvadeInven::SetDefenceToolDeckSlot(std::vector<NetInvadeWeaponTroop>& placed, int defenceToolIndex,
+                                          std::uint8_t troopsNo, std::uint8_t slot) {
     if (defenceToolIndex < 1) {
         std::erase_if(placed, [&](const NetInvadeWeaponTroop& entry) {
             return entry.troop_num == troopsNo && entry.troop_slot == slot;

@@ -46,6 +46,9 @@ public:
     // the tool (a new entry when the slot held none); slot 0 takes the tool out of the first slot of that
     // troop that holds it.
     void SetDefenceToolDeckSlot(int defenceToolIndex, std::uint8_t troopsNo, std::uint8_t slot);
+    // The same change to any placement list (the server's copy follows the same rule).
+    static void SetDefenceToolDeckSlot(std::vector<NetInvadeWeaponTroop>& placed, int defenceToolIndex,
+                                       std::uint8_t troopsNo, std::uint8_t slot);
 
     // The base a start fights: the revenge target in revenge state, else the found one (made when asked).
     NInvadeInfoInstance& TargetOf(bool revenge);

@@ -25,7 +25,8 @@ void NRaidInven::Clear() {
     m_RaidList.clear();
     m_Details.clear();
     m_Rankings.clear();
-    m_TryRaidSeq = 0;
+    m_SelectRaidSeq = 0;
+    m_RewardList.clear();
 }
 
 // The session reset empties this store for the next account.

@@ -2,6 +2,7 @@
 
 #include "client/net/NetRaidDetailInfo.h"
 #include "client/net/NetRaidInfo.h"
+#include "client/net/NetRewardData.h"
 #include "client/net/RaidRankingInfo.h"
 #include "engine/core/Component.h"
 
@@ -22,8 +23,10 @@ public:
     std::vector<NetRaidInfo> m_RaidList;
     std::map<std::uint64_t, NetRaidDetailInfo> m_Details;
     std::map<std::uint64_t, std::vector<RaidRankingInfo>> m_Rankings;
-    // The boss of the attack under way; 0 for none.
-    std::uint64_t m_TryRaidSeq = 0;
+    // The boss the raid list selected, which an attack goes against; 0 for none.
+    std::uint64_t m_SelectRaidSeq = 0;
+    // The last attack's rewards.
+    std::vector<NetRewardData> m_RewardList;
     // The listed boss of that number, or none.
     NetRaidInfo* FindRaid(std::uint64_t raidSeq);
     void Clear();

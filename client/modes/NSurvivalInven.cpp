@@ -43,6 +43,7 @@ void NSurvivalInven::Clear() {
     m_RewardList.clear();
     LAST_POINT = 0;
     LAST_WAVE = 0;
+    LAST_GET_LP = 0;
     for (auto& list : m_RankingLists) {
         list.clear();
     }

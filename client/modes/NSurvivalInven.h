@@ -55,6 +55,8 @@ public:
     // The points and wave of the run just ended, for the result panel.
     std::uint32_t LAST_POINT = 0;
     std::uint32_t LAST_WAVE = 0;
+    // The league points the last run gained (below 0: lost).
+    std::int64_t LAST_GET_LP = 0;
     std::array<std::vector<NetDeathTempleRankingInfo>, 4> m_RankingLists;
     // Empties that ranking and fills it lowest rank first; absent rows are skipped.
     void OnRecv_PvpRankingLists(RankingsType type,

@@ -12,6 +12,7 @@
 #include "client/data/NWorldData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -214,6 +215,19 @@ bool NModeReply::ApplyClear(std::shared_ptr<const NetGameResultInfo> info, NGame
         ApplyRewards(info->reward_data_list);
     }
     return true;
+}
+
+std::int64_t NModeReply::TakeHeroExperience(const NetCardInfo& record) {
+    if (record.card_seq == 0) {
+        return 0;
+    }
+    std::shared_ptr<NCardInstance> hero = NCardTroopInven::TroopDic().FindCardInst(record.card_seq);
+    if (!hero) {
+        return 0;
+    }
+    const std::int64_t gain = static_cast<std::int64_t>(record.card_exp) - hero->m_CardExp();
+    hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
+    return gain;
 }
 
 std::uint16_t NModeReply::KillCount(bool bossesOnly) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/NGameResult.h"
+#include "client/net/NetCardInfo.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/net/NetRewardData.h"
 #include "engine/core/Task.h"
@@ -60,6 +61,9 @@ struct NModeReply {
     static void StoreCrystals(std::int32_t crystals);
     // The heroes still standing, as the result screens read them.
     static void RecordLives(const std::vector<std::uint64_t>& lives);
+    // A clear answer's hero record gives the collection's hero its new experience (which sets its level);
+    // the experience gained, 0 for a record without a hero of the collection.
+    static std::int64_t TakeHeroExperience(const NetCardInfo& record);
     // A first clear that completes the world of its stage at its difficulty: the lobby's notice of that
     // world (none on Hell).
     static void NotifyWorldClear(const NStageData& row);

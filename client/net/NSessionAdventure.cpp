@@ -66,11 +66,7 @@ void TakeBackExperience(const NetCardInfo& record) {
     if (record.card_seq == 0) {
         return;
     }
-    std::int64_t gain = 0;
-    if (auto hero = NCardTroopInven::TroopDic().FindCardInst(record.card_seq)) {
-        gain = static_cast<std::int64_t>(record.card_exp) - hero->m_CardExp();
-        hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
-    }
+    const std::int64_t gain = NModeReply::TakeHeroExperience(record);
     if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
         repeat->Update_RepeatGame(NRepeatGameInven::StopOption::HeroMaxLevel,
                                   static_cast<int>(std::clamp<std::int64_t>(gain, INT32_MIN, INT32_MAX)),

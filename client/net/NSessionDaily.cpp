@@ -2,6 +2,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NDailyDungeonManager.h"
@@ -20,6 +21,10 @@ eng::Task NSession::Process_DailyDungeonInfo() {
         if (NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get()) {
             daily->RemainTimer(reply.CanFreeStart);
             daily->m_DailyStartCount = reply.DailyStartCount;
+        }
+        // The free start is a timed resource of the top menu.
+        if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+            menu->UpdateWealtInfo();
         }
     });
     co_return;

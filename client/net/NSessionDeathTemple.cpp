@@ -1,9 +1,14 @@
 // The death temple's requests: the league record, a run's start, its intervals and end, the rankings, the
 // season's reward and the kept run's reward.
+#include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NRewardDeathTempleData.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NSurvivalInven.h"
+#include "client/modes/survival/NSurvivalInfoGui.h"
+#include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketDeathTempleInfo.h"
@@ -61,6 +66,10 @@ eng::Task NSession::Process_SurvivalStart(int stageIndex) {
                 static_cast<std::uint16_t>(std::min<std::uint32_t>(reply.po_skull, 0xFFFF));
             survival->m_DeathTempleInfo.m_SkullLastUpdateTime = reply.skull_update_time;
         }
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetSkulStamina(reply.po_skull);
+            user->BaseInfo().skull_update_time = reply.skull_update_time;
+        }
         if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
             stage->TryGameData().m_GameKey = reply.game_key;
             stage->OnProcess_SurvivalStart();
@@ -111,6 +120,7 @@ eng::Task NSession::Process_SurvivalClear(int survivalPoint, float, int waveInde
             if (survival && reply.deathTempleInfo) {
                 NDeathTempleInfo& info = survival->m_DeathTempleInfo;
                 const NetDeathTempleInfo& league = *reply.deathTempleInfo;
+                const std::int64_t oldLp = info.SurvivalLeaguePoint();
                 info.SetSurvivalLeaguePoint(league.lp);
                 info.m_playTime = league.dt_play_time;
                 info.m_lastWave = league.dt_wave;
@@ -120,9 +130,14 @@ eng::Task NSession::Process_SurvivalClear(int survivalPoint, float, int waveInde
                 survival->m_RewardList = reply.reward_data_list.value_or(std::vector<NetRewardData>{});
                 survival->LAST_POINT = static_cast<std::uint32_t>(std::max(survivalPoint, 0));
                 survival->LAST_WAVE = static_cast<std::uint32_t>(std::max(waveIndex, 0));
+                survival->LAST_GET_LP = static_cast<std::int64_t>(league.lp) - oldLp;
             }
             if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && result) {
                 result->m_LastUserExp = user->UserExp();
+            }
+            // The deck's heroes take the experience of the waves played.
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                stage->ProcWaveLevelUp();
             }
             if (reply.reward_data_list) {
                 NModeReply::ApplyRewards(*reply.reward_data_list);
@@ -154,8 +169,29 @@ eng::Task NSession::Process_SurvivalRank(int type, TierGroup tier) {
 
 eng::Task NSession::Process_SurvivalSeasonReward() {
     auto packet = std::make_shared<WebPacket::DeathTempleSeasonReward>();
-    // The season's reward arrives by post; its notice comes with the death temple screens.
-    packet->Send([packet] {});
+    // The season's reward arrives by post; the answer shows its band and empties the uncollected reward.
+    packet->Send([packet] {
+        if (NSurvivalInven* survival = NSurvivalInven::sm_Instance.Get()) {
+            NDeathTempleInfo& info = survival->m_DeathTempleInfo;
+            NDataManager* data = NDataManager::sm_Instance.Get();
+            const std::shared_ptr<const NRewardDeathTempleData> row =
+                data ? data->FindRewardDeathTempleData(static_cast<int>(info.m_seasonRewardID)) : nullptr;
+            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+            if (row && manager) {
+                eng::SceneObject* object = manager->PushDialog(NSurvivalRewardNoticeGui::kPath,
+                                                               GameLoad::CachingType::Mortality_LoadStep);
+                if (NSurvivalRewardNoticeGui* notice =
+                        object ? object->GetComponent<NSurvivalRewardNoticeGui>() : nullptr) {
+                    notice->UpdateGui(*row);
+                }
+            }
+            info.m_seasonReward = 0;
+            info.m_seasonRewardID = 0;
+        }
+        if (NSurvivalInfoGui* widget = NSurvivalInfoGui::sm_Instance.Get()) {
+            widget->UpdateGui();
+        }
+    });
     co_return;
 }
 
@@ -167,8 +203,13 @@ eng::Task NSession::Process_DeathTempleReward() {
             NModeReply::ApplyRewards(*reply.reward_data_list);
         }
         if (NSurvivalInven* survival = NSurvivalInven::sm_Instance.Get()) {
-            survival->m_DeathTempleInfo.m_CurrentScore = 0;
-            survival->m_DeathTempleInfo.m_CurrentWave = 0;
+            // The kept run is collected: its figures become the last run's, for the reward panel.
+            survival->m_RewardList = reply.reward_data_list.value_or(std::vector<NetRewardData>{});
+            NDeathTempleInfo& info = survival->m_DeathTempleInfo;
+            survival->LAST_POINT = info.m_CurrentScore;
+            survival->LAST_WAVE = info.m_CurrentWave;
+            info.m_CurrentScore = 0;
+            info.m_CurrentWave = 0;
         }
     });
     co_return;

@@ -30,6 +30,15 @@ void NEventInven::OnChangeLoginTime() {
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{24, "NEventInven",
                                                 &NSessionStores::ClearInstance<NEventInven>};
+const NetEventInfo* NEventInven::FindEventInfo(NEventType type) const {
+    for (const NetEventInfo& held : m_EventInfos) {
+        if (held.eventType == type) {
+            return &held;
+        }
+    }
+    return nullptr;
+}
+
 void NEventInven::SetEventInfo(const NetEventInfo& info) {
     for (NetEventInfo& held : m_EventInfos) {
         if (held.eventType == info.eventType && held.eventNum == info.eventNum) {

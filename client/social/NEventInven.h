@@ -30,6 +30,8 @@ public:
     // The server's event records held; a record of an event already held replaces it (by type and number).
     std::vector<NetEventInfo> m_EventInfos;
     void SetEventInfo(const NetEventInfo& info);
+    // The first held record of that event type, or none.
+    const NetEventInfo* FindEventInfo(NEventType type) const;
     // Forgets the held event records for the next account.
 };
 

@@ -325,6 +325,12 @@ AccountStore::Account* AccountStore::FindBySession(const std::string& sessionKey
     return found == m_Accounts.end() ? nullptr : &*found;
 }
 
+AccountStore::Account* AccountStore::FindByUserNo(std::uint64_t userNo) {
+    auto found = std::find_if(m_Accounts.begin(), m_Accounts.end(),
+                              [&](const Account& a) { return userNo != 0 && a.userNo == userNo; });
+    return found == m_Accounts.end() ? nullptr : &*found;
+}
+
 AccountStore::Account* AccountStore::FindByRequest(const std::string& requestJson) {
     struct SessionOnly {
         std::string session_key;

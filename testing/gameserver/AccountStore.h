@@ -2,12 +2,14 @@
 
 #include "client/net/NetCardInfo.h"
 #include "client/net/NetUserInfo.h"
+#include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_gameserver {
@@ -57,6 +59,8 @@ public:
     Account* FindBySession(const std::string& sessionKey);
     // The signed-in account of the session key a request body carries, if any.
     Account* FindByRequest(const std::string& requestJson);
+    // The account of that account number, if any.
+    Account* FindByUserNo(std::uint64_t userNo);
     const std::vector<Account>& Accounts() const { return m_Accounts; }
     // The wealth every new account starts with (gold, ruby, diamond, crystal and the other counters).
     void SetStartWealth(NetUserInfo wealth);
@@ -71,6 +75,14 @@ public:
     }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
+    // The achievements the server judges.
+    void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
+    // Moves the account's achievements on by one event of the detail type.
+    void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
+                           std::uint32_t count = 1) const {
+        m_AchievementRules.Report(account.modes.achievements, account.modes.achievementChanges, detailType,
+                                  condition, count);
+    }
 
 private:
     Account& NewAccount(const std::string& socialId);
@@ -87,6 +99,7 @@ private:
     std::vector<NetCardInfo> m_StartHeroes;
     std::map<std::uint32_t, StageRule> m_StageRules;
     SharedModeState m_Shared;
+    AchievementRules m_AchievementRules;
 };
 
 }  // namespace testing_gameserver

@@ -193,6 +193,11 @@ void GameServer::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     m_Impl->accounts.SetStartHeroes(std::move(heroes));
 }
 
+void GameServer::SetAchievementRules(AchievementRules rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetAchievementRules(std::move(rules));
+}
+
 void GameServer::SetServiceInfo(ServiceInfo info) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->serviceInfo = std::move(info);

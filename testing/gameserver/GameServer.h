@@ -59,6 +59,8 @@ public:
     void SetStageRules(std::map<std::uint32_t, StageRule> rules);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
+    // The achievements the server judges; their changes ride in the header of the answer that made them.
+    void SetAchievementRules(AchievementRules rules);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

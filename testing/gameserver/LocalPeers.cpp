@@ -97,6 +97,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetStageRules(std::move(*rules));
+    // The server judges the sample pack's achievements, so that the client's achievement store follows them.
+    std::optional<AchievementRules> achievements =
+        AchievementRules::ReadTable((fs::path(samples) / "bundle/xml/Achievement.xml").string(), tableError);
+    if (!achievements) {
+        m_Error = "the sample achievement table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetAchievementRules(std::move(*achievements));
     if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
         m_Error = "the stand-in servers did not start";
         return false;

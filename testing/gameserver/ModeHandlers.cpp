@@ -1,5 +1,8 @@
 #include "testing/gameserver/ModeHandlers.h"
 
+#include "client/data/NConstantsCS.h"
+#include "client/modes/NInvadeInven.h"
+#include "client/net/NetAchievement.h"
 #include "client/net/WebPacketAchievementUpdate.h"
 #include "client/net/WebPacketAdventureClear.h"
 #include "client/net/WebPacketAdventureClearTicket.h"
@@ -80,6 +83,7 @@
 #include "engine/crypto/SecureRandom.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace testing_gameserver {
 
@@ -263,6 +267,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         std::uint8_t& stars = modes.adventureStars[stage];
         stars = std::max(stars, request.star);
         account.userInfo.highest_clear_advstage_index = modes.adventureDepth;
+        store.ReportAchievement(account, "Adven_StageClear", stage);
     }
     reply.adv_progress = static_cast<std::int32_t>(modes.adventureDepth);
     return Write(reply);
@@ -674,14 +679,32 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     return Write(reply);
 }
 
+// A search finds the closest opponent; a revenge the attacker of the history entry it names.
 template <class Records>
-std::string InvadeTarget(AccountStore& store, Account& account, const std::string&) {
+std::string InvadeTarget(AccountStore& store, Account& account, const std::string& json) {
     typename Records::Response reply;
-    if (const Account* rival = Opponent(store, account)) {
+    const Account* rival = nullptr;
+    if constexpr (std::is_same_v<Records, WebPacket::InvadeRevengeRecords>) {
+        const auto request = Read<typename Records::Request>(json);
+        for (const NetInvadeHistory& entry : account.modes.invadeHistory) {
+            if (entry.history_seq == request.history_seq && entry.invade_type == 1) {
+                rival = store.FindByUserNo(entry.target_user_seq);
+            }
+        }
+    }
+    // Without such an entry the stand-in offers its closest opponent, as for a search.
+    if (!rival) {
+        rival = Opponent(store, account);
+    }
+    account.modes.invadeTarget = 0;
+    if (rival) {
         reply.nick_name = rival->nickName;
         reply.userExp = rival->userInfo.user_exp;
         reply.gold_ore = rival->modes.goldOre;
         reply.invade_deck = PvpTroop(*rival);
+        reply.weaponList = rival->modes.invadeWeapons;
+        reply.weaponTroopList = rival->modes.invadeWeaponTroops;
+        account.modes.invadeTarget = rival->userNo;
     }
     return Write(reply);
 }
@@ -695,7 +718,7 @@ std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
     return KeyStart<WebPacket::InvadeStartRecords>(account, "InvadeStart", 0);
 }
 
-std::string InvadeClear(AccountStore&, Account& account, const std::string& json) {
+std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"InvadeStart"});
     if (!attempt) {
@@ -705,6 +728,32 @@ std::string InvadeClear(AccountStore&, Account& account, const std::string& json
     const std::uint32_t gained = kInvadeGoldOre * request.clear_step / 100;
     account.modes.goldOre += gained;
     ++account.modes.invadeCount;
+    store.ReportAchievement(account, "Invade_Complete", 0);
+    store.ReportAchievement(account, "Invade_GoldSteal", 0, gained);
+    // Both sides keep the invasion in their history: the attacker's entry shows its result, the
+    // defender's offers the revenge.
+    Account* defender = account.modes.invadeTarget != account.userNo
+                            ? store.FindByUserNo(account.modes.invadeTarget)
+                            : nullptr;
+    const auto entry = [&](const Account& owner, const Account* other, std::uint8_t type) {
+        static std::uint64_t nextSeq = 1;
+        NetInvadeHistory history;
+        history.history_seq = nextSeq++;
+        history.user_seq = owner.userNo;
+        history.invade_type = type;
+        history.clear_step = request.clear_step;
+        history.invade_gold_ore = gained;
+        if (other) {
+            history.target_user_seq = other->userNo;
+            history.target_nick_name = other->nickName;
+        }
+        history.reg_dt = eng::DateTime::Now();
+        return history;
+    };
+    account.modes.invadeHistory.push_back(entry(account, defender, 0));
+    if (defender) {
+        defender->modes.invadeHistory.push_back(entry(*defender, &account, 1));
+    }
     WebPacket::InvadeClearRecords::Response reply;
     reply.get_gold_ore = gained;
     reply.po_gold_ore = account.modes.goldOre;
@@ -719,6 +768,16 @@ std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
     reply.consume_gold_ore = modes.gatheredGoldOre;
     reply.mining_cnt = modes.miningCount;
     reply.mine_enhance = modes.mineEnhance;
+    reply.weapon_list = modes.invadeWeapons;
+    reply.weapon_troop_list = modes.invadeWeaponTroops;
+    return Write(reply);
+}
+
+std::string InvadeHistoryList(AccountStore&, Account& account, const std::string&) {
+    WebPacket::InvadeHistoryListRecords::Response reply;
+    for (const NetInvadeHistory& history : account.modes.invadeHistory) {
+        reply.invade_history_list.emplace_back(history);
+    }
     return Write(reply);
 }
 
@@ -737,6 +796,15 @@ std::string InvadeResourceExtraction(AccountStore&, Account& account, const std:
     WebPacket::InvadeResourceExtractionRecords::Response reply;
     reply.po_gold_ore = modes.goldOre;
     reply.po_mining_cnt = modes.miningCount;
+    // The ore spent on gold comes back as gold; the other products stay with their own stores.
+    if (request.consume_to_gold > 0) {
+        const auto gold =
+            static_cast<std::uint32_t>(request.consume_to_gold / NConstantsCS::InvadeDefine::GOLD_EXCHANGE);
+        account.userInfo.gold += gold;
+        reply.po_gold = account.userInfo.gold;
+        reply.packages.push_back(
+            Reward(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));
+    }
     return Write(reply);
 }
 
@@ -749,12 +817,47 @@ std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string
     return Write(reply);
 }
 
-std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string&) {
+// A tool the account has not improved yet stands at level 1 until its first enhancement.
+std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeWeaponEnhanceRecords::Request>(json);
+    std::vector<NetInvadeWeapon>& weapons = account.modes.invadeWeapons;
+    auto weapon = std::find_if(weapons.begin(), weapons.end(), [&](const NetInvadeWeapon& held) {
+        return held.weapon_idx == request.weapon_index;
+    });
+    if (weapon == weapons.end()) {
+        weapon = weapons.insert(weapons.end(), NetInvadeWeapon{request.weapon_index, 1, 0, 0});
+    }
+    const auto raise = [](std::uint8_t value, int steps) {
+        return static_cast<std::uint8_t>(std::min(value + std::max(steps, 0), 255));
+    };
+    switch (request.enhance_type) {
+        case 0:
+            weapon->lv = raise(weapon->lv, request.enhance_num);
+            break;
+        case 1:
+            weapon->enhance = raise(weapon->enhance, request.enhance_num);
+            break;
+        default:
+            weapon->evolve = raise(weapon->evolve, 1);
+            break;
+    }
     WebPacket::InvadeWeaponEnhanceRecords::Response reply;
     reply.po_ruby = account.userInfo.ruby;
     reply.po_gold = account.userInfo.gold;
-    reply.po_lv = 1;
+    reply.po_lv = weapon->lv;
+    reply.po_weapon_enhance = weapon->enhance;
+    reply.po_evolve = weapon->evolve;
     return Write(reply);
+}
+
+// The placement follows the rule the client's base applies to its own copy.
+std::string InvadeWeaponTroopChange(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::InvadeWeaponTroopChangeRecords::Request>(json);
+    NInvadeInven::SetDefenceToolDeckSlot(
+        account.modes.invadeWeaponTroops,
+        static_cast<int>(std::min<std::uint32_t>(request.weapon_index, INT32_MAX)), request.troop_num,
+        request.troop_slot);
+    return Code(C::OK);
 }
 
 std::string AdventureStoryStart(AccountStore&, Account& account, const std::string& json) {
@@ -800,6 +903,8 @@ std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&)
     reply.skull = static_cast<std::uint16_t>(std::min<std::uint32_t>(account.userInfo.skull, 0xFFFF));
     reply.deathTempleInfo = DeathTempleRecord(account);
     reply.seasonInfo.seasonId = 1;
+    reply.current_score = account.modes.deathTempleKeptScore;
+    reply.current_wave = account.modes.deathTempleKeptWave;
     return Write(reply);
 }
 
@@ -825,7 +930,7 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
     return Code(C::OK);
 }
 
-std::string DeathTemplelClearGame(AccountStore&, Account& account, const std::string& json) {
+std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
@@ -833,9 +938,20 @@ std::string DeathTemplelClearGame(AccountStore&, Account& account, const std::st
     }
     attempt->spent = true;
     ModeState& modes = account.modes;
+    WebPacket::DeathTemplelClearGameRecords::Response reply;
+    // A run left after a wave is kept, to be collected later; it counts for nothing yet.
+    if (request.result.result == NGameResult::EXIT) {
+        if (request.wave >= 1) {
+            modes.deathTempleKeptScore = request.point;
+            modes.deathTempleKeptWave = request.wave;
+        }
+        return Write(reply);
+    }
     modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
     modes.deathTempleLp += request.wave;
-    WebPacket::DeathTemplelClearGameRecords::Response reply;
+    if (request.result.result == NGameResult::CLEAR) {
+        store.ReportAchievement(account, "DeathTemple_Clear", 0);
+    }
     reply.deathTempleInfo = DeathTempleRecord(account);
     reply.reward_data_list.emplace();
     return Write(reply);
@@ -863,6 +979,21 @@ std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
     return Write(reply);
 }
 
+// The kept run's reward: its points in gold, reported as final counters; the run is collected.
+std::string DeathTempleReward(AccountStore&, Account& account, const std::string&) {
+    ModeState& modes = account.modes;
+    WebPacket::DeathTempleRewardRecords::Response reply;
+    reply.reward_data_list.emplace();
+    if (modes.deathTempleKeptScore > 0) {
+        account.userInfo.gold += modes.deathTempleKeptScore;
+        reply.reward_data_list->push_back(Reward(NRewardReposit::GoldInven, NRewardWay::Clear,
+                                                 modes.deathTempleKeptScore, account.userInfo.gold));
+    }
+    modes.deathTempleKeptScore = 0;
+    modes.deathTempleKeptWave = 0;
+    return Write(reply);
+}
+
 SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) {
     for (auto& boss : store.Shared().raids) {
         if (boss.raidSeq == raidSeq) {
@@ -872,7 +1003,7 @@ SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) 
     return nullptr;
 }
 
-std::string RaidInfo(AccountStore& store, Account&, const std::string&) {
+std::string RaidInfo(AccountStore& store, Account& account, const std::string&) {
     WebPacket::RaidInfoRecords::Response reply;
     for (const auto& boss : store.Shared().raids) {
         NetRaidInfo raid;
@@ -880,16 +1011,72 @@ std::string RaidInfo(AccountStore& store, Account&, const std::string&) {
         raid.MaxHP = boss.maxHp;
         raid.CurHP = boss.curHp;
         raid.IsProgress = boss.curHp > 0 ? RaidProgress::Progress : RaidProgress::End;
+        raid.AttackCount = account.modes.raidAttacks[boss.raidSeq];
+        raid.CanRecvReward = boss.curHp <= 0 && account.modes.raidAttacks[boss.raidSeq] > 0 &&
+                             account.modes.raidRewarded.count(boss.raidSeq) == 0;
         reply.raidList.push_back(raid);
     }
     return Write(reply);
 }
 
-std::string RaidDetailInfo(AccountStore&, Account& account, const std::string& json) {
+// The accounts that attacked the boss, most damage first (equal damage in account order).
+std::vector<const Account*> RaidAttackers(const AccountStore& store, std::uint64_t raidSeq) {
+    std::vector<const Account*> attackers;
+    for (const Account& other : store.Accounts()) {
+        if (auto found = other.modes.raidAttacks.find(raidSeq); found != other.modes.raidAttacks.end()) {
+            attackers.push_back(&other);
+        }
+    }
+    const auto damage = [raidSeq](const Account* a) {
+        auto found = a->modes.raidDamage.find(raidSeq);
+        return found == a->modes.raidDamage.end() ? 0 : found->second;
+    };
+    std::stable_sort(attackers.begin(), attackers.end(),
+                     [&](const Account* a, const Account* b) { return damage(a) > damage(b); });
+    return attackers;
+}
+
+std::string RaidDetailInfo(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidDetailInfoRecords::Request>(json);
     WebPacket::RaidDetailInfoRecords::Response reply;
+    const std::vector<const Account*> attackers = RaidAttackers(store, request.RaidSeq);
+    reply.info.TotalUser = static_cast<std::uint32_t>(attackers.size());
+    auto place = std::find(attackers.begin(), attackers.end(), &account);
+    reply.info.Rank =
+        place == attackers.end() ? 0 : static_cast<std::uint32_t>(place - attackers.begin() + 1);
     reply.info.Damage = account.modes.raidDamage[request.RaidSeq];
+    reply.info.TotalAttackCount = account.modes.raidAttacks[request.RaidSeq];
+    reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
     return Write(reply);
+}
+
+std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
+    auto request = Read<WebPacket::RaidRankRecords::Request>(json);
+    WebPacket::RaidRankRecords::Response reply;
+    std::uint64_t rank = 0;
+    for (const Account* other : RaidAttackers(store, request.RaidSeq)) {
+        RaidRankingInfo row;
+        row.rank = ++rank;
+        row.user_seq = other->userNo;
+        row.nick_name = other->nickName;
+        row.damage = other->modes.raidDamage.at(request.RaidSeq);
+        reply.raidRankList.push_back(std::move(row));
+    }
+    return Write(reply);
+}
+
+std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::RaidRewardRecords::Request>(json);
+    if (!FindBoss(store, request.RaidSeq)) {
+        return Code(C::ERROR_RAID_REWARD_RAID_INFO);
+    }
+    if (account.modes.raidAttacks[request.RaidSeq] == 0) {
+        return Code(C::ERROR_RAID_REWARD_NO_ATTACK);
+    }
+    if (!account.modes.raidRewarded.insert(request.RaidSeq).second) {
+        return Code(C::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
+    }
+    return Code(C::OK);
 }
 
 std::string RaidGameStart(AccountStore& store, Account& account, const std::string& json) {
@@ -898,8 +1085,35 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
     if (!boss || boss->curHp <= 0) {
         return Code(C::ERROR_RAID_GAME_CLEAR_PROGRESS_RAID_INFO);
     }
-    return KeyStart<WebPacket::RaidGameStartRecords>(account, "RaidGameStart",
-                                                     static_cast<std::uint32_t>(request.RaidSeq));
+    // The free attacks used, an attack costs rubies or a free ticket, which the attack's end reports.
+    std::optional<NetUseMaterial> ticket;
+    if (account.modes.raidAttacks[request.RaidSeq] >= NConstantsCS::Raid::MAX_ATTACK_COUNT) {
+        if (request.isRuby != 0) {
+            if (account.userInfo.ruby < NConstantsCS::Raid::NEED_RUBY) {
+                return Code(C::ERROR_NOT_ENOUGH_RUBY);
+            }
+            account.userInfo.ruby -= NConstantsCS::Raid::NEED_RUBY;
+        } else {
+            auto held = request.freeTicket
+                            ? std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                                           [&](const NetItemInfo& item) {
+                                               return item.item_seq == request.freeTicket->ItemSeq;
+                                           })
+                            : account.modes.items.end();
+            if (held == account.modes.items.end() || held->item_count < NConstantsCS::Raid::NEED_TICKET) {
+                return Code(C::ERROR_RAID_GAME_START_FREE_TICKET_COUNT);
+            }
+            held->item_count -= NConstantsCS::Raid::NEED_TICKET;
+            ticket = NetUseMaterial{held->item_seq, NConstantsCS::Raid::NEED_TICKET};
+        }
+    }
+    std::string reply = KeyStart<WebPacket::RaidGameStartRecords>(
+        account, "RaidGameStart", static_cast<std::uint32_t>(request.RaidSeq));
+    if (ticket) {
+        auto key = Read<WebPacket::RaidGameStartRecords::Response>(reply).game_key;
+        account.modes.raidTickets[key] = *ticket;
+    }
+    return reply;
 }
 
 std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
@@ -918,6 +1132,17 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
         total += request.damage;
         reply.remaind_hp = static_cast<std::uint64_t>(boss->curHp);
         reply.totalDamage = total;
+        std::uint8_t& attacks = account.modes.raidAttacks[boss->raidSeq];
+        attacks = static_cast<std::uint8_t>(std::min(attacks + 1, 255));
+        reply.attackCount = attacks;
+        if (request.result.result == NGameResult::CLEAR) {
+            store.ReportAchievement(account, "Raid_StageClear", 0);
+        }
+    }
+    if (auto ticket = account.modes.raidTickets.find(request.result.gameKey);
+        ticket != account.modes.raidTickets.end()) {
+        reply.freeTicket = ticket->second;
+        account.modes.raidTickets.erase(ticket);
     }
     reply.po_ruby = account.userInfo.ruby;
     return Write(reply);
@@ -946,7 +1171,7 @@ std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string
     return Write(reply);
 }
 
-std::string InfinityTowerClearGame(AccountStore&, Account& account, const std::string& json) {
+std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
     ModeState::Attempt* attempt =
         LiveAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
@@ -960,6 +1185,10 @@ std::string InfinityTowerClearGame(AccountStore&, Account& account, const std::s
                                                                                 : account.modes.infinityClear;
         cleared = std::max(cleared, static_cast<std::int32_t>(attempt->stageIndex));
         reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        store.ReportAchievement(
+            account,
+            attempt->startPacket == "InfinityGoldStartGame" ? "Dragon_StageClear" : "Infi_StageClear",
+            attempt->stageIndex);
     }
     reply.infinity_last_clear_stage = account.modes.infinityClear;
     reply.dragon_last_clear_stage = account.modes.dragonClear;
@@ -1018,7 +1247,7 @@ std::string DailyDungeonStart(AccountStore&, Account& account, const std::string
     return Write(reply);
 }
 
-std::string DailyDungeonClear(AccountStore&, Account& account, const std::string& json) {
+std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
     if (!attempt) {
@@ -1028,9 +1257,25 @@ std::string DailyDungeonClear(AccountStore&, Account& account, const std::string
     WebPacket::DailyDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         reply.game_result = GrantClear(account, attempt->stageIndex, false);
+        store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
     }
     reply.AfterRuby = account.userInfo.ruby;
     return Write(reply);
+}
+
+// The answer with the account's changed achievements in its header, once: the next answer carries only
+// what changes after it.
+std::string WithAchievements(Account& account, std::string reply) {
+    ModeState& modes = account.modes;
+    if (modes.achievementChanges.empty() || reply.empty() || reply.front() != '{') {
+        return reply;
+    }
+    NetAchievement changes;
+    changes.updateRawData = AchievementRules::RawText(modes.achievements, modes.achievementChanges);
+    modes.achievementChanges.clear();
+    const bool alone = reply.size() > 1 && reply[1] == '}';
+    reply.insert(1, "\"achievement\":" + eng::JsonCodec::Encode(changes) + (alone ? "" : ","));
+    return reply;
 }
 
 std::string Ok(AccountStore&, Account&, const std::string&) {
@@ -1091,11 +1336,11 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"InvadeStart", InvadeStart},
         {"InvadeClear", InvadeClear},
         {"InvadeInfo", InvadeInfo},
-        {"InvadeHistoryList", Empty<WebPacket::InvadeHistoryListRecords::Response>},
+        {"InvadeHistoryList", InvadeHistoryList},
         {"InvadeResourceExtraction", InvadeResourceExtraction},
         {"InvadeMineEnhance", InvadeMineEnhance},
         {"InvadeWeaponEnhance", InvadeWeaponEnhance},
-        {"InvadeWeaponTroopChange", Ok},
+        {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
         {"AdventureStoryInfo", Empty<WebPacket::AdventureStoryInfoRecords::Response>},
         {"AdventureStoryStart", AdventureStoryStart},
         {"AdventureStoryClear", AdventureStoryClear},
@@ -1105,11 +1350,11 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"DeathTemplelClearGame", DeathTemplelClearGame},
         {"DeathTempleRank", DeathTempleRank},
         {"DeathTempleSeasonReward", Ok},
-        {"DeathTempleReward", Empty<WebPacket::DeathTempleRewardRecords::Response>},
+        {"DeathTempleReward", DeathTempleReward},
         {"RaidInfo", RaidInfo},
         {"RaidDetailInfo", RaidDetailInfo},
-        {"RaidRank", Empty<WebPacket::RaidRankRecords::Response>},
-        {"RaidReward", Ok},
+        {"RaidRank", RaidRank},
+        {"RaidReward", RaidReward},
         {"RaidGameStart", RaidGameStart},
         {"RaidGameClear", RaidGameClear},
         {"InfinityTowerInfo", InfinityTowerInfo},
@@ -1143,7 +1388,7 @@ std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::
     if (!account) {
         return Code(C::ERROR_SESSION_KEY_FAIL);
     }
-    return handler->second(store, *account, requestJson);
+    return WithAchievements(*account, handler->second(store, *account, requestJson));
 }
 
 }  // namespace testing_gameserver

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "client/net/NetInvadeHistory.h"
+#include "client/net/NetInvadeWeapon.h"
+#include "client/net/NetInvadeWeaponTroop.h"
 #include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
+#include "client/net/NetUseMaterial.h"
+#include "testing/gameserver/AchievementRules.h"
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,12 @@ struct ModeState {
     std::uint8_t mineEnhance = 1;
     std::uint8_t miningCount = 3;
     std::uint32_t invadeCount = 0;
+    // The base's defence tools and where they stand, the history of invasions made and suffered, and the
+    // account the last search found.
+    std::vector<NetInvadeWeapon> invadeWeapons;
+    std::vector<NetInvadeWeaponTroop> invadeWeaponTroops;
+    std::vector<NetInvadeHistory> invadeHistory;
+    std::uint64_t invadeTarget = 0;
     // The story and tower progress.
     std::uint32_t storyDepth = 0;
     std::int32_t infinityClear = 0;
@@ -49,8 +61,14 @@ struct ModeState {
     // The death temple.
     std::uint32_t deathTempleLp = 0;
     std::uint32_t deathTempleBest = 0;
-    // The raid damage dealt, by boss.
+    // The raid damage dealt and the attacks made, by boss, and the free ticket each attack's start took.
     std::map<std::uint64_t, std::uint64_t> raidDamage;
+    std::map<std::uint64_t, std::uint8_t> raidAttacks;
+    std::map<std::string, NetUseMaterial> raidTickets;
+    std::set<std::uint64_t> raidRewarded;
+    // The death temple's run kept after leaving it, waiting to be collected.
+    std::uint32_t deathTempleKeptScore = 0;
+    std::uint32_t deathTempleKeptWave = 0;
     // The daily dungeon's starts today.
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
@@ -60,6 +78,9 @@ struct ModeState {
     std::vector<NetTutorialInfo> tutorials;
     std::vector<std::uint32_t> collectionTakes;
     std::vector<NetSkillMacroData> skillMacros;
+    // The achievements' progress, and the ones changed since the last answer, which carries them.
+    std::map<std::uint32_t, AchievementProgress> achievements;
+    std::set<std::uint32_t> achievementChanges;
 };
 
 // What an adventure stage asks and grants, as the sample stage table gives it.

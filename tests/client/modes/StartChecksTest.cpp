@@ -286,7 +286,7 @@ TEST_F(StartChecksTest, PaidRaidEntriesSendTheSmallestPassStackOrRubies) {
     raid.RaidSeq = 77;
     raid.AttackCount = 2;
     m_Raids->m_RaidList.push_back(raid);
-    m_Raids->m_TryRaidSeq = 77;
+    m_Raids->m_SelectRaidSeq = 77;
     NItemData passRow;
     passRow.m_ItemIndex = 7801;
     passRow.m_ItemType = NItemType::FreeTicketRaid;

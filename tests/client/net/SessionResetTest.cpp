@@ -107,8 +107,8 @@ const StoreRow kStoreRows[] = {
          return !achieve.FindAchieveInstances(7) && !achieve.NewAchievementFromServer &&
                 !achieve.NewAchievementSchoolFromServer;
      }},
-    {"NRaidInven", [] { Store<NRaidInven>("Raids").m_TryRaidSeq = 9; },
-     [] { return Store<NRaidInven>("Raids").m_TryRaidSeq == 0; }},
+    {"NRaidInven", [] { Store<NRaidInven>("Raids").m_SelectRaidSeq = 9; },
+     [] { return Store<NRaidInven>("Raids").m_SelectRaidSeq == 0; }},
     {"NStoryInven",
      [] {
          NetStoryInfo info;

@@ -1,0 +1,46 @@
+#include "client/modes/raid/NRaidInfoGui.h"
+
+#include "client/modes/raid/NRaidDetailInfo.h"
+#include "client/modes/raid/NRaidRankGui.h"
+#include "client/net/NSession.h"
+
+void NRaidInfoGui::Awake() {
+    sm_Instance = eng::Ref<NRaidInfoGui>(this);
+}
+
+void NRaidInfoGui::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NRaidInfoGui::OpenRaidDetailInfo(const std::shared_ptr<NUpdateRaidBossInfo>& raidInfo) {
+    m_RaidInfo = raidInfo;
+    ChangeMenu(MenuType::Detail);
+}
+
+void NRaidInfoGui::ChangeMenu(MenuType menu) {
+    m_Menu = menu;
+    if (!m_RaidInfo || !m_RaidInfo->RaidInfo) {
+        return;
+    }
+    const std::uint64_t raidSeq = m_RaidInfo->RaidInfo->RaidSeq;
+    NSession* session = NSession::sm_Session();
+    if (menu == MenuType::Detail) {
+        if (m_RaidInfo->RaidDetailInfo) {
+            if (NRaidDetailInfo* detail = NRaidDetailInfo::sm_Instance.Get()) {
+                detail->InitRaidDetailInfo(m_RaidInfo, *m_RaidInfo->RaidDetailInfo);
+            }
+        } else if (session) {
+            session->StartTask(session->Process_RaidDetailinfo(raidSeq));
+        }
+        return;
+    }
+    if (m_RaidInfo->RankList) {
+        if (NRaidRankGui* rank = NRaidRankGui::sm_Instance.Get()) {
+            rank->InitRaidRankList(*m_RaidInfo->RankList);
+        }
+    } else if (session) {
+        session->StartTask(session->Process_RaidRank(raidSeq));
+    }
+}

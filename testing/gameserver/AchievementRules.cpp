@@ -1,0 +1,127 @@
+#include "testing/gameserver/AchievementRules.h"
+
+#include "engine/codec/XmlTable.h"
+#include "engine/platform/Files.h"
+#include "engine/text/NumberText.h"
+
+#include <algorithm>
+
+namespace testing_gameserver {
+
+namespace {
+
+std::uint32_t Number(eng::XmlTable::Node row, std::string_view name) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    const std::optional<std::uint32_t> value =
+        cell ? eng::NumberText::ParseUInt32(std::string(cell.Text())) : std::nullopt;
+    return value.value_or(0);
+}
+
+std::string Text(eng::XmlTable::Node row, std::string_view name) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    return cell ? std::string(cell.Text()) : std::string();
+}
+
+std::vector<std::uint32_t> Conditions(std::string_view text) {
+    std::vector<std::uint32_t> values;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (auto value = eng::NumberText::ParseUInt32(text.substr(start, end - start))) {
+            values.push_back(*value);
+        }
+        start = end + 1;
+    }
+    return values;
+}
+
+}  // namespace
+
+std::optional<AchievementRules> AchievementRules::ReadTable(const std::string& path, std::string& error) {
+    std::optional<std::string> text = eng::Files::ReadAll(path);
+    if (!text) {
+        return AchievementRules{};
+    }
+    std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+    if (!table) {
+        return std::nullopt;
+    }
+    AchievementRules rules;
+    for (eng::XmlTable::Node row : table->Root()) {
+        Rule rule;
+        rule.id = Number(row, "id");
+        if (rule.id == 0 || Number(row, "active") == 0) {
+            continue;
+        }
+        for (eng::XmlTable::Node cell : row) {
+            if (cell.Name() == "detailStep") {
+                rule.steps.push_back({Text(cell, "detailType"), Text(cell, "method"),
+                                      Conditions(Text(cell, "condition")), Number(cell, "conditionCount")});
+            }
+        }
+        rules.Add(std::move(rule));
+    }
+    if (!table->Finish()) {
+        error = table->Error();
+        return std::nullopt;
+    }
+    return rules;
+}
+
+void AchievementRules::Report(Progress& progress, std::set<std::uint32_t>& changed,
+                              std::string_view detailType, std::uint32_t condition,
+                              std::uint32_t count) const {
+    for (const Rule& rule : m_Rules) {
+        auto found = progress.find(rule.id);
+        const std::uint16_t stepIndex = found == progress.end() ? 0 : found->second.step;
+        if (stepIndex >= rule.steps.size()) {
+            continue;
+        }
+        const Step& step = rule.steps[stepIndex];
+        if (step.detailType != detailType || (found != progress.end() && found->second.state != 0)) {
+            continue;
+        }
+        const bool listed =
+            std::find(step.conditions.begin(), step.conditions.end(), condition) != step.conditions.end();
+        AchievementProgress next =
+            found == progress.end()
+                ? AchievementProgress{stepIndex, 0, 0, {step.conditions.begin(), step.conditions.end()}}
+                : found->second;
+        if (step.method == "Condition") {
+            if (next.open.erase(condition) == 0) {
+                continue;
+            }
+            next.state = next.open.empty() ? 1 : 0;
+        } else if (step.method == "Count" || step.method == "ConditionCount") {
+            if (count == 0 || ((step.method == "ConditionCount" || !step.conditions.empty()) && !listed)) {
+                continue;
+            }
+            next.count += count;
+            next.state = next.count >= step.goal ? 1 : 0;
+        } else {
+            continue;
+        }
+        progress[rule.id] = std::move(next);
+        changed.insert(rule.id);
+    }
+}
+
+std::string AchievementRules::RawText(const Progress& progress, const std::set<std::uint32_t>& ids) {
+    std::string text;
+    for (std::uint32_t id : ids) {
+        auto found = progress.find(id);
+        if (found == progress.end()) {
+            continue;
+        }
+        const AchievementProgress& record = found->second;
+        std::string open;
+        for (std::uint32_t condition : record.open) {
+            open += (open.empty() ? "" : ",") + std::to_string(condition);
+        }
+        text += (text.empty() ? "" : "|") + std::to_string(id) + ":" + std::to_string(record.step) + ":" +
+                std::to_string(record.state) + ":" + std::to_string(record.count) + ":" + open;
+    }
+    return text;
+}
+
+}  // namespace testing_gameserver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_gameserver {
+
+// One account's progress on one achievement, as the server keeps it: the current step, its state (0 running,
+// 1 complete with the reward waiting, 2 rewarded), the count so far and the listed conditions still open.
+struct AchievementProgress {
+    std::uint16_t step = 0;
+    std::int32_t state = 0;
+    std::uint32_t count = 0;
+    std::set<std::uint32_t> open;
+};
+
+// The achievements the stand-in judges, as the achievement table lists them: each step counts one detail
+// type by its method (Count adds the reported count, ConditionCount adds it for a listed condition,
+// Condition closes a listed condition) up to its goal. An account's records change only by reports of the
+// game modes' answers; the answer that changed them carries them in its header.
+class AchievementRules {
+public:
+    struct Step {
+        std::string detailType;
+        std::string method;
+        std::vector<std::uint32_t> conditions;
+        std::uint32_t goal = 0;
+    };
+    struct Rule {
+        std::uint32_t id = 0;
+        std::vector<Step> steps;
+    };
+    using Progress = std::map<std::uint32_t, AchievementProgress>;
+
+    // The active rows of an achievement table file; none when the file does not read. A missing file gives
+    // no rules.
+    static std::optional<AchievementRules> ReadTable(const std::string& path, std::string& error);
+
+    void Add(Rule rule) { m_Rules.push_back(std::move(rule)); }
+    bool Empty() const { return m_Rules.empty(); }
+
+    // One event of the detail type (a stage cleared, a battle won): every running achievement whose current
+    // step counts it moves on. The ids that changed join `changed`.
+    void Report(Progress& progress, std::set<std::uint32_t>& changed, std::string_view detailType,
+                std::uint32_t condition, std::uint32_t count) const;
+
+    // The progress text of those achievements: "id:step:state:count:conditions" records separated by "|",
+    // the open conditions separated by ",".
+    static std::string RawText(const Progress& progress, const std::set<std::uint32_t>& ids);
+
+private:
+    std::vector<Rule> m_Rules;
+};
+
+}  // namespace testing_gameserver

@@ -1,0 +1,122 @@
+// The stand-in's raid: every account wears the shared boss down, keeps its own attacks and damage, pays for
+// attacks beyond the free ones and takes a boss's reward once.
+#include "client/data/NConstantsCS.h"
+#include "client/net/ResponsePacketHeader.h"
+#include "client/net/WebPacketRaidDetailInfo.h"
+#include "client/net/WebPacketRaidGameClear.h"
+#include "client/net/WebPacketRaidGameStart.h"
+#include "client/net/WebPacketRaidInfo.h"
+#include "client/net/WebPacketRaidRank.h"
+#include "client/net/WebPacketRaidReward.h"
+#include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_gameserver::AccountStore;
+using testing_gameserver::ModeHandlers;
+using Account = AccountStore::Account;
+
+constexpr std::uint64_t kBoss = 1;
+
+class RaidRulesTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        m_Store.SetHeroes("first", {});
+        m_Store.SetHeroes("second", {});
+        m_Store.SetHeroes("third", {});
+        m_First = m_Store.FindByUserNo(m_Store.FindBySocialId("first")->userNo);
+        m_Second = m_Store.FindByUserNo(m_Store.FindBySocialId("second")->userNo);
+        m_Third = m_Store.FindByUserNo(m_Store.FindBySocialId("third")->userNo);
+        m_First->userInfo.ruby = 150;
+    }
+    template <class Reply, class Request>
+    Reply Ask(Account& account, const std::string& packet, const Request& request, WebResultCode code = {}) {
+        Reply reply;
+        const std::string json =
+            ModeHandlers::Table().at(packet)(m_Store, account, eng::JsonCodec::Encode(request));
+        EXPECT_TRUE(eng::JsonCodec::Decode(json, reply)) << json;
+        EXPECT_EQ(reply.ret_code, code) << packet << " " << json;
+        return reply;
+    }
+    // One attack of that damage; the start's code, and the end's answer when it started.
+    WebResultCode Attack(Account& account, std::uint64_t damage, std::uint8_t isRuby = 0) {
+        WebPacket::RaidGameStartRecords::Request start;
+        start.RaidSeq = kBoss;
+        start.isRuby = isRuby;
+        const std::string json =
+            ModeHandlers::Table().at("RaidGameStart")(m_Store, account, eng::JsonCodec::Encode(start));
+        WebPacket::RaidGameStartRecords::Response started;
+        eng::JsonCodec::Decode(json, started);
+        if (started.ret_code != WebResultCode::OK) {
+            return started.ret_code;
+        }
+        WebPacket::RaidGameClearRecords::Request clear;
+        clear.damage = damage;
+        clear.result.gameKey = started.game_key;
+        clear.result.result = NGameResult::FAIL;
+        m_LastClear = Ask<WebPacket::RaidGameClearRecords::Response>(account, "RaidGameClear", clear);
+        return WebResultCode::OK;
+    }
+    WebPacket::RaidDetailInfoRecords::Response Detail(Account& account) {
+        WebPacket::RaidDetailInfoRecords::Request request;
+        request.RaidSeq = kBoss;
+        return Ask<WebPacket::RaidDetailInfoRecords::Response>(account, "RaidDetailInfo", request);
+    }
+
+    AccountStore m_Store;
+    Account* m_First = nullptr;
+    Account* m_Second = nullptr;
+    Account* m_Third = nullptr;
+    WebPacket::RaidGameClearRecords::Response m_LastClear;
+};
+
+TEST_F(RaidRulesTest, AttacksBeyondTheFreeOnesCostRubiesAndEveryAttackCounts) {
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_EQ(Attack(*m_First, 1'000'000'000), WebResultCode::OK);
+        EXPECT_EQ(m_LastClear.attackCount, i);
+    }
+    EXPECT_EQ(m_LastClear.totalDamage, 3'000'000'000u);
+    EXPECT_EQ(m_LastClear.po_ruby, 150u);
+    // The fourth: neither a ticket nor rubies asked for is refused; rubies are taken and reported.
+    EXPECT_EQ(Attack(*m_First, 5), WebResultCode::ERROR_RAID_GAME_START_FREE_TICKET_COUNT);
+    ASSERT_EQ(Attack(*m_First, 5, 1), WebResultCode::OK);
+    EXPECT_EQ(m_LastClear.po_ruby, 150u - NConstantsCS::Raid::NEED_RUBY);
+    EXPECT_EQ(Attack(*m_First, 5, 1), WebResultCode::ERROR_NOT_ENOUGH_RUBY);
+    // The list shows the account's own attacks on the shared boss.
+    const auto list = Ask<WebPacket::RaidInfoRecords::Response>(*m_First, "RaidInfo",
+                                                                WebPacket::RaidInfoRecords::Request{});
+    ASSERT_EQ(list.raidList.size(), 1u);
+    EXPECT_EQ(list.raidList[0].AttackCount, 4);
+}
+
+TEST_F(RaidRulesTest, AttackersAreRankedByDamageAndEachTakesItsRewardOnce) {
+    ASSERT_EQ(Attack(*m_First, 300), WebResultCode::OK);
+    ASSERT_EQ(Attack(*m_Second, 700), WebResultCode::OK);
+    EXPECT_EQ(m_LastClear.remaind_hp, 6'000'000'000u - 1000u);
+    const auto first = Detail(*m_First);
+    EXPECT_EQ(first.info.Rank, 2u);
+    EXPECT_EQ(first.info.TotalUser, 2u);
+    EXPECT_EQ(first.info.Damage, 300u);
+    WebPacket::RaidRankRecords::Request rank;
+    rank.RaidSeq = kBoss;
+    const auto ranking = Ask<WebPacket::RaidRankRecords::Response>(*m_First, "RaidRank", rank);
+    ASSERT_EQ(ranking.raidRankList.size(), 2u);
+    EXPECT_EQ(ranking.raidRankList[0].user_seq, m_Second->userNo);
+
+    WebPacket::RaidRewardRecords::Request reward;
+    reward.RaidSeq = kBoss;
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward);
+    EXPECT_TRUE(Detail(*m_First).info.IsRecvReward);
+    Ask<ResponsePacketHeader>(*m_First, "RaidReward", reward,
+                              WebResultCode::ERROR_RAID_REWARD_ALREADY_RECV_REWARD);
+    // An account that never attacked has no reward to take.
+    Ask<ResponsePacketHeader>(*m_Third, "RaidReward", reward, WebResultCode::ERROR_RAID_REWARD_NO_ATTACK);
+}
+
+}  // namespace
