@@ -491,11 +491,7 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
         }
         if (reply.cardInfoList) {
             for (const NetCardInfo& record : *reply.cardInfoList) {
-                auto hero = record.card_seq != 0 ? NCardTroopInven::TroopDic().FindCardInst(record.card_seq)
-                                                 : nullptr;
-                if (hero) {
-                    hero->SetCardExp(static_cast<std::int32_t>(record.card_exp));
-                }
+                NModeReply::TakeHeroExperience(record);
             }
             if (stage) {
                 stage->ProcWaveLevelUp();

@@ -17,7 +17,8 @@ class NItemInstance;
 class NShopInven {
 public:
     static NShopInven& Instance();
-    // Forgets the page handed over between screens; the catalogue's own mark is the caller's to set.
+    // Forgets the page and the presentation lists handed over between screens; the catalogue's own mark is
+    // the caller's to set.
     void Clear();
 
     NShopPage TryShopPage = NShopPage::ShopPage_None;

@@ -133,11 +133,14 @@ const StoreRow kStoreRows[] = {
      [] {
          NShopInven::Instance().DirtyFlag = false;
          NShopInven::Instance().TryShopPage = NShopPage::ShopPage_Gold;
+         NShopInven::Instance().m_TryShopCards.push_back(nullptr);
+         NShopInven::Instance().m_TryShopItems.push_back(nullptr);
      },
      // Emptied here means marked for fetching again.
      [] {
          return NShopInven::Instance().DirtyFlag &&
-                NShopInven::Instance().TryShopPage == NShopPage::ShopPage_None;
+                NShopInven::Instance().TryShopPage == NShopPage::ShopPage_None &&
+                NShopInven::Instance().m_TryShopCards.empty() && NShopInven::Instance().m_TryShopItems.empty();
      }},
     {"NShopPackageInven", [] { NShopPackageInven::Instance().Show_CRM_ShortOfWealth(WealthType::Gold); },
      [] { return NShopPackageInven::Instance().ShortOfWealth() == WealthType::None; }},
