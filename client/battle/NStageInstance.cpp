@@ -825,7 +825,10 @@ bool NStageInstance::Request_InGameCardInfos(TroopType troop_type) {
             return NCardTroopInven::Request_TroopsDetailInfo(troop_type);
         }
     }
-    // The master hero's own details are refreshed with the hero-detail request of the growth screens.
+    // The master hero fights outside the troop (account skills, battle power): its own details first.
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_CardDetailInfo(master->CardSeq()));
+    }
     NCardTroopInven::Request_TroopsDetailInfo(troop_type);
     return true;
 }

@@ -309,6 +309,9 @@ public:
     // The worn items and skills of one troop's heroes: each hero still lacking its details takes its own
     // items and skills and loses its DirtyFlag; the others are left alone.
     eng::Task Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troopsNo);
+    // One hero's worn items and skills (NSessionTroop.cpp): the collection's hero with that sequence number
+    // takes them, rebuilt, and loses its DirtyFlag; a master hero of that number becomes that hero.
+    eng::Task Process_CardDetailInfo(std::uint64_t seq);
     // The formation of the troop in use of that type (NSessionTroop.cpp); the reply stores it in the troop
     // inventory, redraws the deck and tells the player.
     // The troop number in use for a request about a troop of that type: the selected one, 1 when none.
