@@ -29,6 +29,7 @@
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
@@ -297,6 +298,12 @@ void NStageInstance::SendStartPvpGameWithFriend() {
     Request_InGameCardInfos(TroopType::Troop_Pvp);
     if (NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1).empty()) {
         ShowOk("NeedToSetPvpDeck", nullptr, "");
+        return;
+    }
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    NSession* session = NSession::sm_Session();
+    if (visit && session) {
+        session->StartTask(session->Process_FriendlyMatch(visit->m_FriendInfo));
     }
 }
 

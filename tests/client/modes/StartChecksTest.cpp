@@ -8,6 +8,7 @@
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NetCardTroopInfo.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
@@ -277,6 +278,53 @@ TEST_F(StartChecksTest, OutsideTheLeagueSeasonThePvpStartEndsWithTheSeasonNotice
     EXPECT_NE(BoxText().find("TagChallengeCalculateSeason"), std::string::npos) << BoxText();
     EXPECT_EQ(m_Server->PostCount("PvpStartGame"), 0u);
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Challenge));
+}
+
+// The friendly match starts straight from the visited player's record, without the start checks.
+TEST_F(StartChecksTest, TheFriendlyMatchAsksForTheVisitedPlayerWhenThePvpDeckIsSet) {
+    struct Case {
+        const char* name;
+        bool deck;
+        bool visit;
+        bool asked;
+        Box box;
+    };
+    const Case cases[] = {
+        {"deck and visited player", true, true, true, Box::None},
+        {"no deck", false, true, false, Box::Ok},
+        {"no visit store", true, false, false, Box::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        if (c.deck) {
+            NCardTroopInven::TroopDic().TroopJoin(heroes::Card(4, 1002, {Entry{Pvp, T1, 1}}));
+        }
+        NVisitInven* visit = c.visit ? m_Stage->Owner().AddComponent<NVisitInven>() : nullptr;
+        if (visit) {
+            visit->m_FriendInfo.user_seq = "9001";
+            visit->m_FriendInfo.nick_name = "Rival";
+        }
+        m_Stage->TryGameData().m_TryGameState = NTryGameData::NTryGameState::TryGameState_None;
+        const std::size_t before = m_Server->PostCount("FriendlyMatch");
+        m_Stage->SendStartPvpGameWithFriend();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(m_Server->PostCount("FriendlyMatch"), before + (c.asked ? 1u : 0u));
+        EXPECT_EQ(OpenBox(), c.box);
+        if (c.box == Box::Ok) {
+            EXPECT_NE(BoxText().find("NeedToSetPvpDeck"), std::string::npos) << BoxText();
+            Answer(true);
+        }
+        if (c.asked) {
+            EXPECT_NE(LastPosted("FriendlyMatch").find(R"("user_seq":"9001")"), std::string::npos);
+            // The answer starts the stage as a friendly match.
+            EXPECT_EQ(m_Stage->StartedMode(), NGameMode::PvPFriend);
+            EXPECT_EQ(m_Stage->TryGameData().m_TryGameState, NTryGameData::NTryGameState::TryGameState_Game);
+        }
+        if (visit) {
+            eng::World::DestroyImmediate(visit);
+        }
+    }
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
