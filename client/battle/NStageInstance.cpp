@@ -28,6 +28,7 @@
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
@@ -883,7 +884,10 @@ void NStageInstance::OnNotifyNoDeckRoadTrialGame() {
 }
 
 void NStageInstance::OnNotifyNoDeckInvadeGame() {
-    // The invasion screen's mode reservation comes with that screen; the box only closes until then.
+    // No scene change: the invasion screen opens its troop mode.
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->Check_ModeReservation(static_cast<int>(NSceneInvadeRootGui::eMode::Troop));
+    }
 }
 
 void NStageInstance::OnNotifyNoDeckStoryGame() {

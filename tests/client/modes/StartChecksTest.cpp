@@ -7,6 +7,7 @@
 #include "client/items/NItemInven.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/NVisitInven.h"
 #include "client/net/NetCardTroopInfo.h"
@@ -325,6 +326,39 @@ TEST_F(StartChecksTest, TheFriendlyMatchAsksForTheVisitedPlayerWhenThePvpDeckIsS
             eng::World::DestroyImmediate(visit);
         }
     }
+}
+
+// Without an invasion troop the invasion screen stays and turns to its troop mode; its next start shows the
+// information again.
+TEST_F(StartChecksTest, TheInvasionNoDeckBoxOpensTheInvasionScreensTroopMode) {
+    using Mode = NSceneInvadeRootGui::eMode;
+    NSceneInvadeRootGui* screen = eng::SceneObject::Create("InvadeRoot")->AddComponent<NSceneInvadeRootGui>();
+    for (std::size_t i = 0; i < screen->m_ModeGuis.size(); ++i) {
+        screen->m_ModeGuis[i] =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mode" + std::to_string(i)));
+    }
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(screen->Current_Mode(), Mode::Info);
+    const NSceneStage before = m_Session->ToSceneStage();
+
+    m_Stage->SendStartInvadeGame();
+    ASSERT_EQ(OpenBox(), Box::Ok);
+    EXPECT_NE(BoxText().find("NeedToSetInvadeDeck"), std::string::npos) << BoxText();
+    Answer(true);
+    EXPECT_EQ(screen->Current_Mode(), Mode::Troop);
+    EXPECT_FALSE(screen->m_ModeGuis[0]->ActiveSelf());
+    EXPECT_TRUE(screen->m_ModeGuis[1]->ActiveSelf());
+    EXPECT_EQ(m_Session->ToSceneStage(), before) << "no scene change";
+    EXPECT_EQ(NSceneInvadeRootGui::ModeReservation(), Mode::Info) << "the reservation is taken";
+    EXPECT_EQ(m_Server->PostCount("InvadeStart"), 0u);
+
+    // A reservation made before the screen starts (the hero-detail road) is what the screen opens with.
+    NSceneInvadeRootGui::SetModeReservation(Mode::Troop);
+    eng::World::DestroyImmediate(&screen->Owner());
+    NSceneInvadeRootGui* next = eng::SceneObject::Create("InvadeRoot")->AddComponent<NSceneInvadeRootGui>();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(next->Current_Mode(), Mode::Troop);
+    EXPECT_EQ(NSceneInvadeRootGui::ModeReservation(), Mode::Info);
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
