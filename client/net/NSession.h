@@ -417,6 +417,10 @@ public:
     eng::Task Process_PvpHistoryInfo();
     // A visited player's league troop for a friendly battle, which reports nothing back.
     eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+    // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
+    // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
+    // the store stale again.
+    eng::Task Process_MercenaryInfo();
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);

@@ -6,11 +6,14 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/NVisitInven.h"
 #include "client/net/NetCardTroopInfo.h"
+#include "client/net/WebPacketMercenaryInfo.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -359,6 +362,43 @@ TEST_F(StartChecksTest, TheInvasionNoDeckBoxOpensTheInvasionScreensTroopMode) {
     eng::testing::RunFrames(1);
     EXPECT_EQ(next->Current_Mode(), Mode::Troop);
     EXPECT_EQ(NSceneInvadeRootGui::ModeReservation(), Mode::Info);
+}
+
+// The start operations ask for the mercenary information only while it is stale: once, and again after a
+// failed answer.
+TEST_F(StartChecksTest, ABattleStartRefreshesTheHiredMercenaryOnlyWhileStale) {
+    NMercenaryInven* mercenaries = m_Stage->Owner().AddComponent<NMercenaryInven>();
+    WebPacket::MercenaryInfoRecords::Response answer;
+    NetCardInfo hero(1002);
+    hero.card_seq = 55;
+    answer.hire_card_info = hero;
+    answer.hire_expire_dt = NSession::ServerNow().AddHours(5.0);
+    answer.mercenary_spawn_enhance = 12;
+    m_Server->SetReply("MercenaryInfo", eng::JsonCodec::Encode(answer));
+    TryStage(1);
+    Deck(2, 1002, 1);
+    const auto start = [&] {
+        m_Stage->StartAdventureGame();
+        return Settle();
+    };
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u);
+    ASSERT_TRUE(mercenaries->IsEffectiveHire());
+    EXPECT_EQ(mercenaries->HireInfo->card->CardSeq(), 55u);
+    EXPECT_EQ(mercenaries->Enhance(), NConstantsCS::Mercenary::ENHANCE_MAX) << "the level is capped";
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u) << "not asked again while fresh";
+
+    // A refused answer leaves the hire as it was and marks the information stale for the next start.
+    m_Server->SetReply("MercenaryInfo", R"({"ret_code":100003})");
+    EXPECT_TRUE(mercenaries->Request_MercenaryInfo(true));
+    ASSERT_TRUE(RunQueue());
+    Answer(true);
+    EXPECT_TRUE(mercenaries->DirtyInfo());
+    EXPECT_TRUE(mercenaries->IsEffectiveHire());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 3u);
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
