@@ -23,6 +23,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -674,9 +675,10 @@ void NAbilityBase::ClearBuffInst(bool exceptClearable) {
 }
 
 void NAbilityBase::UpdateMove() {
-    // Nobody is pushed aside while an ultimate holds the field still: the push is dropped, not saved.
+    // Nobody is pushed aside while an ultimate or a cut-scene holds the field still: the push is dropped, not
+    // saved.
     if (const NGameManager* manager = NGameManager::sm_GameManager.Get();
-        manager && manager->IsUltimatePlaying(nullptr)) {
+        (manager && manager->IsUltimatePlaying(nullptr)) || NCutSceneDirector::IsAnyPlaying()) {
         DeltaX = DeltaY = DeltaZ = 0.0;
         return;
     }

@@ -229,10 +229,19 @@ void NAiBase::SyncStop() {
 void NAiBase::StopSkillSync() {
     if (NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
         cine && cine->IsPlayingCine()) {
+        NotifyPostSkill();
         cine->StopCine();
     }
     AniState_Skill(0);
     PlayAniState("idle", 0, 0.0f);
+    NotifyPostSkill();
+}
+
+void NAiBase::NotifyPostSkill() {
+    // A copy: the notice may replace the active skill while it runs.
+    if (const std::shared_ptr<const NSkillData> skill = m_ActiveSkillData) {
+        OnPostSkill(*skill);
+    }
 }
 
 bool NAiBase::IsSkillSync() const {

@@ -84,7 +84,11 @@ public:
     // Plays the cinematic at the path on the unit (through its cinema handle), on game time.
     void SyncPlay(std::string_view syncPath);
     void SyncStop();
+    // Stops the skill's cinematic and animation; the active skill is told it has ended (twice when it was cut
+    // short inside its cinematic: once for the cinematic, once for the animation).
     void StopSkillSync();
+    // A skill has ended; nothing here (a fighting unit's AI hands it to the unit's buffs).
+    virtual void OnPostSkill(const NSkillData& /*skill*/) {}
     // A skill or social animation is playing.
     bool IsSkillSync() const;
     bool IsSocialSync() const;
@@ -128,6 +132,8 @@ public:
     float PlayingTime() const { return m_PlayingTime; }
 
 protected:
+    // The post-skill notice for the active skill, when there is one.
+    void NotifyPostSkill();
     // The per-state steps of UpdateAi.
     virtual void UpdateAi_None() {}
     virtual void UpdateAi_Move();

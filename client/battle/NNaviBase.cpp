@@ -4,6 +4,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -18,9 +19,11 @@ constexpr float kArrival = 0.1f;
 }  // namespace
 
 void NNaviBase::Update() {
-    // Units neither fall nor are put back while an ultimate holds the field or the scenery is hidden.
+    // Units neither fall nor are put back while an ultimate or a cut-scene holds the field or the scenery is
+    // hidden.
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    if (IsNavActive() || !manager || manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb()) {
+    if (IsNavActive() || !manager || manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb() ||
+        NCutSceneDirector::IsAnyPlaying()) {
         return;
     }
     eng::CharacterController* controller = m_CharacterController.Get();

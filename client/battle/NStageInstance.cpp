@@ -24,11 +24,14 @@
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NMercenaryInven.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
@@ -297,6 +300,12 @@ void NStageInstance::SendStartPvpGameWithFriend() {
     Request_InGameCardInfos(TroopType::Troop_Pvp);
     if (NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1).empty()) {
         ShowOk("NeedToSetPvpDeck", nullptr, "");
+        return;
+    }
+    NVisitInven* visit = NVisitInven::sm_Instance.Get();
+    NSession* session = NSession::sm_Session();
+    if (visit && session) {
+        session->StartTask(session->Process_FriendlyMatch(visit->m_FriendInfo));
     }
 }
 
@@ -826,7 +835,10 @@ bool NStageInstance::Request_InGameCardInfos(TroopType troop_type) {
             return NCardTroopInven::Request_TroopsDetailInfo(troop_type);
         }
     }
-    // The master hero's own details are refreshed with the hero-detail request of the growth screens.
+    // The master hero fights outside the troop (account skills, battle power): its own details first.
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_CardDetailInfo(master->CardSeq()));
+    }
     NCardTroopInven::Request_TroopsDetailInfo(troop_type);
     return true;
 }
@@ -847,8 +859,10 @@ void NStageInstance::LoadSceneStage(NSceneStage target) {
 }
 
 void NStageInstance::RefreshMercenaries() {
-    // The hire is refreshed with the mercenary request, which comes with the mercenary screens; the start
-    // goes on with the hire the store holds.
+    // Asked only while stale: the start goes on at once with the hire the store holds.
+    if (NMercenaryInven* mercenaries = NMercenaryInven::sm_Instance.Get()) {
+        mercenaries->Request_MercenaryInfo(false);
+    }
 }
 
 // ---- no-deck answers ----
@@ -874,7 +888,10 @@ void NStageInstance::OnNotifyNoDeckRoadTrialGame() {
 }
 
 void NStageInstance::OnNotifyNoDeckInvadeGame() {
-    // The invasion screen's mode reservation comes with that screen; the box only closes until then.
+    // No scene change: the invasion screen opens its troop mode.
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->Check_ModeReservation(static_cast<int>(NSceneInvadeRootGui::eMode::Troop));
+    }
 }
 
 void NStageInstance::OnNotifyNoDeckStoryGame() {

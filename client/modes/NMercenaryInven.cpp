@@ -2,8 +2,11 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
+
+#include <algorithm>
 
 void NMercenaryInven::Awake() {
     sm_Instance = eng::Ref<NMercenaryInven>(this);
@@ -38,6 +41,26 @@ std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfo
         default:
             return std::nullopt;
     }
+}
+
+void NMercenaryInven::SetEnhance(std::uint8_t level) {
+    m_Enhance = std::min<std::uint8_t>(level, NConstantsCS::Mercenary::ENHANCE_MAX);
+}
+
+bool NMercenaryInven::Request_MercenaryInfo(bool bImmediately) {
+    if (bImmediately) {
+        m_DirtyInfo = true;
+    } else if (!m_DirtyInfo) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    // Asked once until a failed answer or a clear marks it stale again.
+    m_DirtyInfo = false;
+    session->StartTask(session->Process_MercenaryInfo());
+    return true;
 }
 
 float NMercenaryInven::GetSpawnTime(int enhance_level) {

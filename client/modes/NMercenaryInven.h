@@ -23,13 +23,30 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Forgets the hire, for the next account.
-    void Clear() { HireInfo.reset(); }
+    // Forgets the hire and the lent hero, for the next account; the information is asked again.
+    void Clear() {
+        HireInfo.reset();
+        RegistInfo.reset();
+        m_DirtyInfo = true;
+    }
 
     // A hire is held and its time has not passed by the server's clock (the device's without a session).
     bool IsEffectiveHire() const;
 
     std::optional<NMercenaryHireInfo> HireInfo;
+    // The hero the player lends, with its price (the hire info's expiry is not used for it).
+    std::optional<NMercenaryHireInfo> RegistInfo;
+    std::uint32_t RegistPrice = 0;
+    std::uint32_t HirePrice = 0;
+    std::uint32_t ProfitsGold = 0;
+    std::uint32_t TotalHireCount = 0;
+    std::uint32_t HireCount = 0;
+
+    // Asks the server for the mercenary information when forced or when it is stale (from the start, after a
+    // failed answer or a clear); true when a request went out.
+    bool Request_MercenaryInfo(bool bImmediately);
+    bool DirtyInfo() const { return m_DirtyInfo; }
+    void SetDirtyInfo(bool dirty) { m_DirtyInfo = dirty; }
 
     // The hired mercenary as a battle takes it.
     struct NMercenaryInfo {
@@ -40,14 +57,15 @@ public:
     };
     // The hire in force, in the battle modes that take a mercenary; none otherwise.
     std::optional<NMercenaryInfo> GetMercenaryInfoForGame() const;
-    // The enhance level of the mercenary slot.
+    // The enhance level of the mercenary slot, at most ENHANCE_MAX.
     std::uint8_t Enhance() const { return m_Enhance; }
-    void SetEnhance(std::uint8_t level) { m_Enhance = level; }
+    void SetEnhance(std::uint8_t level);
     // Seconds a mercenary of that enhance level stays in a battle.
     static float GetSpawnTime(int enhance_level);
 
 private:
     std::uint8_t m_Enhance = 0;
+    bool m_DirtyInfo = true;
 };
 
 ENG_OPERATIONS(NMercenaryInven)

@@ -2,18 +2,47 @@
 
 #include "engine/core/Component.h"
 
-// The invasion screen. For now what the account model tells it: the server day changed, so its
-// information must be asked again on the next frame.
+#include <array>
+#include <cstdint>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+// The invasion screen: its information and troop modes, and what the account model tells it (the server
+// day changed, so its information must be asked again on the next frame).
 class NSceneInvadeRootGui : public eng::Component {
     ENG_CLASS(NSceneInvadeRootGui, eng::Component)
 public:
+    enum class eMode : std::int32_t { Info = 0, Troop = 1, Max = 2 };
+
     static inline eng::Ref<NSceneInvadeRootGui> sm_Instance;
+    // The mode the next start opens; kept across scenes, so coming back from another scene can land in the
+    // troop mode.
+    static inline eMode m_ModeReservation = eMode::Info;
+
+    // The root object of each mode's widgets (scene settings), by mode.
+    std::array<eng::Ref<eng::SceneObject>, static_cast<std::size_t>(eMode::Max)> m_ModeGuis;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    static eMode ModeReservation() { return m_ModeReservation; }
+    static void SetModeReservation(eMode mode) { m_ModeReservation = mode; }
+    eMode Current_Mode() const { return m_CurrentMode; }
+    // Info or Troop becomes the reservation (any other value keeps it); the reserved mode is then shown and
+    // the reservation goes back to Info.
+    void Check_ModeReservation(int force_index);
+    void SetModeGui(eMode mode);
+    // The mode widgets' own redraws come with those widgets.
+    void UpdateModeGui() {}
 
     void SetRefreshInfo(bool value) { m_RefreshInfo = value; }
     bool m_RefreshInfo = false;
+
+private:
+    eMode m_CurrentMode = eMode::Info;
 };
 
 ENG_OPERATIONS(NSceneInvadeRootGui)

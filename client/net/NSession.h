@@ -309,6 +309,9 @@ public:
     // The worn items and skills of one troop's heroes: each hero still lacking its details takes its own
     // items and skills and loses its DirtyFlag; the others are left alone.
     eng::Task Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troopsNo);
+    // One hero's worn items and skills (NSessionTroop.cpp): the collection's hero with that sequence number
+    // takes them, rebuilt, and loses its DirtyFlag; a master hero of that number becomes that hero.
+    eng::Task Process_CardDetailInfo(std::uint64_t seq);
     // The formation of the troop in use of that type (NSessionTroop.cpp); the reply stores it in the troop
     // inventory, redraws the deck and tells the player.
     // The troop number in use for a request about a troop of that type: the selected one, 1 when none.
@@ -414,6 +417,10 @@ public:
     eng::Task Process_PvpHistoryInfo();
     // A visited player's league troop for a friendly battle, which reports nothing back.
     eng::Task Process_FriendlyMatch(NetFriendInfo friendInfo);
+    // The mercenary information (NSessionMercenary.cpp): the lent and hired heroes with their prices, the
+    // profits, hire counts, enhance level and hire expiry go into the mercenary store; a failed answer marks
+    // the store stale again.
+    eng::Task Process_MercenaryInfo();
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);

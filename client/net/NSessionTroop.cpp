@@ -5,9 +5,11 @@
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/items/NItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/WebPacketCardDetailInfo.h"
 #include "client/net/WebPacketTroopsCardChange.h"
 #include "client/net/WebPacketTroopsDetailInfo.h"
 #include "client/net/WebPacketTroopsFormationChange.h"
@@ -74,6 +76,24 @@ void ApplyTroopDetails(TroopType troopType, NTroopsNo troopsNo,
         // Takes the skill entries and rebuilds the skill slots from them.
         hero->SetSkillInfo(NCardInfo::ConvertToList(std::move(skills)));
         hero->DirtyFlag = false;
+    }
+}
+
+// One hero's details replace what it wore and knew; the master hero shown outside the collection becomes
+// the collection's hero, which now has them.
+void ApplyCardDetails(std::uint64_t seq, const WebPacket::CardDetailInfoRecords::Response& reply) {
+    const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(seq);
+    if (!hero) {
+        return;
+    }
+    hero->DirtyFlag = false;
+    hero->BaseInfo().equip_items = NItemInfo::ConverToNItemInfoList(reply.items);
+    hero->BaseInfo().card_skill_info = NCardInfo::ConvertToList(reply.skills);
+    hero->BuildEquipItem();
+    hero->BuildSkillInstance();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->MasterCardInst && user->MasterCardInst->CardSeq() == seq) {
+        user->MasterCardInst = hero;
     }
 }
 
@@ -155,6 +175,14 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_no = troopsNo;
     packet->Send(
         [packet, troopType, troopsNo] { ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket()); });
+    co_return;
+}
+
+eng::Task NSession::Process_CardDetailInfo(std::uint64_t seq) {
+    auto packet = std::make_shared<WebPacket::CardDetailInfo>();
+    packet->SendPacket().card_seq = seq;
+    // The detail and hero screens that redraw from the reply come with those screens.
+    packet->Send([packet, seq] { ApplyCardDetails(seq, packet->RecvPacket()); });
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #include "testing/gameserver/AccountStore.h"
 
 #include "client/net/NetPlatformAuthInfo.h"
+#include "client/net/WebPacketCardDetailInfo.h"
 #include "client/net/WebPacketCardInvenInfo.h"
 #include "client/net/WebPacketTroopsDetailInfo.h"
 #include "client/net/WebPacketTroopsInfo.h"
@@ -36,9 +37,10 @@ struct AccountRequest {
     TroopType troops_type = TroopType::None;
     NTroopsNo troops_no = NTroopsNo::TroopsNo_None;
     std::uint8_t last_troop_num = 0;
+    std::uint64_t card_seq = 0;
     ENG_RECORD(AccountRequest, ENG_FIELD(session_key), ENG_FIELD(social_id), ENG_FIELD(nick_name),
                ENG_FIELD(platformAuth), ENG_FIELD(platform_type), ENG_FIELD(push), ENG_FIELD(troops_type),
-               ENG_FIELD(troops_no), ENG_FIELD(last_troop_num))
+               ENG_FIELD(troops_no), ENG_FIELD(last_troop_num), ENG_FIELD(card_seq))
 };
 
 struct StoredAccount {
@@ -153,6 +155,23 @@ std::string TroopAnswer(const std::string& packet, const AccountStore::Account& 
         }
     }
     return eng::JsonCodec::Encode(reply);
+}
+
+// One hero's worn items and skills; a hero the account does not hold is refused.
+std::string CardDetailAnswer(const AccountStore::Account& account, std::uint64_t seq) {
+    for (const NetCardInfo& hero : account.heroes) {
+        if (hero.card_seq != seq) {
+            continue;
+        }
+        WebPacket::CardDetailInfoRecords::Response reply;
+        reply.items = hero.equip_items.value_or(std::vector<NetItemInfo>{});
+        for (NetCardSkillInfo skill : hero.card_skill_info.value_or(std::vector<NetCardSkillInfo>{})) {
+            skill.card_seq = hero.card_seq;
+            reply.skills.push_back(skill);
+        }
+        return eng::JsonCodec::Encode(reply);
+    }
+    return std::string();
 }
 
 // Writes the text through a temporary file beside the target, flushed to the disk and renamed over it: a
@@ -411,10 +430,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
         return Code(C::OK);
     }
     static const std::vector<std::string> kSessionPackets = {
-        "UserNickRegist", "AccountLink",          "Account1st",  "GetLinkedPlatform", "LeaveGame",
-        "ChatServerList", "ChatGuildServerList",  "GetSaveData", "SetSaveData",       "PushEventCheck",
-        "PushOption",     "NotifyDisplay",        "TroopsInfo",  "TroopsDetailInfo",  "CardInvenInfo",
-        "CardAllList",    "TroopsFormationChange"};
+        "UserNickRegist", "AccountLink",           "Account1st",    "GetLinkedPlatform", "LeaveGame",
+        "ChatServerList", "ChatGuildServerList",   "GetSaveData",   "SetSaveData",       "PushEventCheck",
+        "PushOption",     "NotifyDisplay",         "TroopsInfo",    "TroopsDetailInfo",  "CardInvenInfo",
+        "CardAllList",    "TroopsFormationChange", "CardDetailInfo"};
     if (std::find(kSessionPackets.begin(), kSessionPackets.end(), packet) == kSessionPackets.end()) {
         return std::nullopt;
     }
@@ -424,6 +443,10 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
     }
     if (packet == "TroopsInfo" || packet == "TroopsDetailInfo") {
         return TroopAnswer(packet, *account, request.troops_type, request.troops_no);
+    }
+    if (packet == "CardDetailInfo") {
+        std::string answer = CardDetailAnswer(*account, request.card_seq);
+        return answer.empty() ? Code(C::ERROR_DB_RS_NULL) : answer;
     }
     if (packet == "CardInvenInfo" || packet == "CardAllList") {
         // Every hero of the account as the troop lists send them, without worn items and skills.

@@ -45,6 +45,7 @@
 #include "client/net/WebPacketInvadeStart.h"
 #include "client/net/WebPacketInvadeWeaponEnhance.h"
 #include "client/net/WebPacketInvadeWeaponTroopChange.h"
+#include "client/net/WebPacketMercenaryInfo.h"
 #include "client/net/WebPacketPvpClearGame.h"
 #include "client/net/WebPacketPvpDeckIn.h"
 #include "client/net/WebPacketPvpDeckOut.h"
@@ -1321,6 +1322,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"PvpRivalInfo", PvpRivalInfo},
         {"PvpHistoryInfo", Empty<WebPacket::PvpHistoryInfoRecords::Response>},
         {"FriendlyMatch", FriendlyMatch},
+        // The stand-in's players lend and hire no mercenaries.
+        {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
         {"QuestStageStart", QuestStageStart},
         {"QuestStageClear", QuestStageClear},
         {"RoadTrialStartGame", RoadTrialStartGame},

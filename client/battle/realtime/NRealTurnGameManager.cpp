@@ -6,17 +6,22 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/NStageInstance.h"
 #include "client/battle/realtime/NCineConfig.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NCutSceneData.h"
 #include "client/data/NSkillData.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
@@ -136,17 +141,100 @@ void NRealTurnGameManager::OnGameState_IntroStage() {
     StartGameStateCo(NGameState::NGameState_IntroWave, 0.0f);
 }
 
-// Without a cut-scene director in the scene no cut-scene plays: the battle goes straight on.
 void NRealTurnGameManager::OnGameState_WaveCutScene() {
-    SetGameState(NGameState::NGameState_BattleBegin);
+    if (!NCutSceneDirector::sm_Instance || !NStageInstance::sm_Instance) {
+        SetGameState(NGameState::NGameState_BattleBegin);
+        return;
+    }
+    const NStageData* row = TryStageData();
+    const int wave = CurrentWaveIndex();
+    const std::vector<NSpawnTroopData> waves =
+        row ? row->SpawnWaveTroopList() : std::vector<NSpawnTroopData>();
+    if (wave < 0 || wave >= static_cast<int>(waves.size())) {
+        return;
+    }
+    std::shared_ptr<const NCutSceneData> cutScene = waves[static_cast<std::size_t>(wave)].WaveCutSceneData();
+    if (!cutScene) {
+        return;
+    }
+    // The wave stands in its cut-scene: it is spawned now, and not again by the intro.
+    m_SkipWaveSpawn = true;
+    SpawnWave();
+    HideSidesFor(*cutScene);
+    ClearTurnQueue();
+    ClearPlayerSkillReserve();
+    ClearSkill();
+    if (cutScene->m_GoGame) {
+        // The intro runs while the cut-scene plays.
+        m_SkipCutScene = NSkipCutScene::SkipCutScene;
+        SetGameState(NGameState::NGameState_IntroWave);
+    }
+    const float wait = NEnemyManager::sm_Instance && wave >= 1 ? 3.0f : 0.0f;
+    StartTask(OnGameState_WaveCutSceneCo(wait, std::move(cutScene)));
+}
+
+eng::Task NRealTurnGameManager::OnGameState_WaveCutSceneCo(float waitTime,
+                                                           std::shared_ptr<const NCutSceneData> cutScene) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    if (NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get()) {
+        director->PlayCutScene(std::move(cutScene), 0);
+    }
 }
 
 void NRealTurnGameManager::OnGameState_WaveClearCutScene() {
-    SetGameState(NGameState::NGameState_BattleBegin);
+    NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get();
+    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
+    if (!director || !attempt) {
+        SetGameState(NGameState::NGameState_BattleBegin);
+        return;
+    }
+    const NStageData* row = TryStageData();
+    std::shared_ptr<const NCutSceneData> cutScene = row ? row->WaveClearCutScene() : nullptr;
+    if (!cutScene) {
+        return;
+    }
+    const std::vector<int> scenes = row->StageScenePathList();
+    if (!scenes.empty() && scenes.front() != cutScene->m_ScenePathId) {
+        // Staged in a scene of its own.
+        attempt->TryGameData().m_TryGameState = NTryGameData::NTryGameState::TryGameState_ClearCutScene;
+        if (NSession* session = NSession::sm_Session()) {
+            session->SetToSceneStage(NSceneStage::SceneStage_CutSceneLoading);
+        }
+        LoadToSceneStage();
+        return;
+    }
+    HideSidesFor(*cutScene);
+    director->PlayCutScene(std::move(cutScene), 0);
 }
 
 void NRealTurnGameManager::OnGameState_CutScene() {
-    SetGameState(NGameState::NGameState_BattleBegin);
+    NCutSceneDirector* director = NCutSceneDirector::sm_Instance.Get();
+    NStageInstance* attempt = NStageInstance::sm_Instance.Get();
+    if (!director || !attempt) {
+        SetGameState(NGameState::NGameState_BattleBegin);
+        return;
+    }
+    if (attempt->TryGameData().m_TryGameState != NTryGameData::NTryGameState::TryGameState_ClearCutScene) {
+        return;
+    }
+    const NStageData* row = TryStageData();
+    std::shared_ptr<const NCutSceneData> cutScene = row ? row->WaveClearCutScene() : nullptr;
+    if (!cutScene) {
+        return;
+    }
+    HideSidesFor(*cutScene);
+    director->PlayCutScene(std::move(cutScene), 0);
+}
+
+void NRealTurnGameManager::HideSidesFor(const NCutSceneData& cutScene) {
+    if (!cutScene.m_HideDeck) {
+        return;
+    }
+    for (NCardManager* side : Sides()) {
+        side->ShowDeck(false);
+    }
 }
 
 void NRealTurnGameManager::OnGameState_IntroWave() {
@@ -182,7 +270,8 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
         enemy->DeckPlayerMoveToBattleSpot(NTeamFlag::Enemy, enemy->m_WaveIndex - 1, false);
     }
     // Later waves (and every raid wave) come in faster; the battle begin puts the speed back.
-    if (NGameOption::sm_Instance && (wave >= 1 || GetGameMode() == NGameMode::Raid)) {
+    if (NGameOption::sm_Instance &&
+        ((!NCutSceneDirector::IsAnyPlaying() && wave >= 1) || GetGameMode() == NGameMode::Raid)) {
         NSession::SetTimeScale(NSession::TimeScale() + NConstantsCS::GameSetting::AddWaveAcceleration);
     }
     if (m_SkipWaveSpawn) {
@@ -194,7 +283,8 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
 
 bool NRealTurnGameManager::IsReadyToBattle() const {
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    return (!deck || deck->IsReadyToBattle()) && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
+    return (!deck || deck->IsReadyToBattle()) && !NCutSceneDirector::IsAnyPlaying() &&
+           !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
 }
 
 eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+struct NCutSceneData;
 struct NSkillData;
 
 // The battle manager of the real-time battle scene: its frame (the base step, then AI thinking, the turn
@@ -64,10 +65,14 @@ public:
 
     // The wave intro after its wait: the units walk to their spots and the wave spawns.
     eng::Task OnGameState_IntroWaveCo(float waitTime);
+    // Plays the wave's cut-scene from its first step after the wait.
+    eng::Task OnGameState_WaveCutSceneCo(float waitTime, std::shared_ptr<const NCutSceneData> cutScene);
     // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
     eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
 
 private:
+    // Both sides' units go out of sight when the cut-scene asks for it.
+    static void HideSidesFor(const NCutSceneData& cutScene);
     // The player side's spawner of the mode, or none for a mode without one.
     std::optional<eng::Task> DeckSpawner(NGameMode mode);
     // Reports the lost battle by the mode's clear request.

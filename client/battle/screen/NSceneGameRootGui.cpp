@@ -61,6 +61,10 @@ void NSceneGameRootGui::AddGameGui(const std::optional<NObjectTemplate>& guiRes)
     NGuiBase::AddChild(m_GameStepGroup.Get(), *guiRes, false);
 }
 
+void NSceneGameRootGui::ClearGameGui() {
+    NUtil::DestroyChildren(m_GameStepGroup.Get());
+}
+
 void NSceneGameRootGui::SetTime(float fTime) {
     const int seconds = static_cast<int>(std::floor(std::max(fTime, 0.0f)));
     m_TimeText = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);

@@ -41,6 +41,8 @@ public:
     void SetGameGui(const std::optional<NObjectTemplate>& guiRes);
     // Adds the template beside the current step GUI.
     void AddGameGui(const std::optional<NObjectTemplate>& guiRes);
+    // Removes every step GUI (a cut-scene takes the screen).
+    void ClearGameGui();
     virtual void OnNotify_GameState(NGameState /*gameState*/) {}
     // Shows the clock as minutes and seconds, two digits each.
     virtual void SetTime(float fTime);

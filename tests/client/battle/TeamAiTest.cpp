@@ -29,6 +29,16 @@ public:
 
 ENG_OPERATIONS(TranscriptAi)
 
+// An AI that counts the post-skill notices it gets.
+class PostSkillAi : public NAiBase {
+    ENG_CLASS(PostSkillAi, NAiBase)
+public:
+    void OnPostSkill(const NSkillData& skill) override { m_Notices.push_back(skill.m_SkillIndex); }
+    std::vector<int> m_Notices;
+};
+
+ENG_OPERATIONS(PostSkillAi)
+
 // One side (the player's) with units made on the fly; heroes 1141 and 2000 are of those card groups.
 class TeamAiTest : public team::TeamFixture {
 protected:
@@ -111,6 +121,37 @@ TEST_F(TeamAiTest, UnitsThinkAndUpdateInAscendingTicketOrder) {
     EXPECT_EQ(transcript, (std::vector<std::string>{"think b", "think d", "think a", "think c", "update b",
                                                     "update d", "update a", "update c"}));
     EXPECT_EQ(m_Side->m_PlayerList.size(), 5u) << "the roster itself is not reordered";
+}
+
+TEST_F(TeamAiTest, AStoppedSkillIsToldItEndedOnceMoreWhenCutShortInItsCinematic) {
+    struct Case {
+        const char* name;
+        bool cinematic;
+        bool activeSkill;
+        std::size_t notices;
+    };
+    const Case cases[] = {
+        {"inside its cinematic", true, true, 2},
+        {"animation only", false, true, 1},
+        {"no active skill", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto* object = eng::SceneObject::Create(c.name);
+        auto* unit = object->AddComponent<NPlayer>();
+        auto* ai = object->AddComponent<PostSkillAi>();
+        unit->m_Ai = ai;
+        ai->m_Player = eng::Ref<NPlayer>(unit);
+        if (c.cinematic) {
+            PlayCinematic(unit, false);
+        }
+        StartSkill(unit, true, 1, 1);
+        if (!c.activeSkill) {
+            ai->m_ActiveSkillData = nullptr;
+        }
+        ai->StopSkillSync();
+        EXPECT_EQ(ai->m_Notices, std::vector<int>(c.notices, 700)) << c.name;
+        EXPECT_FALSE(unit->m_CineHandle && unit->m_CineHandle->IsPlayingCine()) << c.name;
+    }
 }
 
 TEST_F(TeamAiTest, TotalHpSumsEnabledUnitsWithoutLimitedLifeIn64Bits) {

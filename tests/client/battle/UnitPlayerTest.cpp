@@ -8,10 +8,12 @@
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/data/NCutSceneData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
@@ -315,11 +317,13 @@ TEST_F(UnitPlayerTest, TheFieldHoldsStillWhileAnUltimatePlays) {
         bool lifeRuns;
         bool falls;
         bool pushed;
+        bool cutScene = false;
     };
     const Case cases[] = {
         {"a fight without an ultimate", false, true, true, true, true},
         {"an ultimate playing", true, true, false, false, false},
         {"the scenery hidden", false, false, true, false, true},
+        {"a cut-scene playing", false, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -342,6 +346,14 @@ TEST_F(UnitPlayerTest, TheFieldHoldsStillWhileAnUltimatePlays) {
             caster->m_Ai->AniState_Skill(5);
         }
         ASSERT_EQ(battle->IsUltimatePlaying(nullptr), c.ultimate) << c.name;
+        if (c.cutScene) {
+            auto row = std::make_shared<NCutSceneData>();
+            NCutSceneData::NCutStep step;
+            step.m_Duration = 100.0f;
+            row->m_CutStepList.push_back(step);
+            eng::SceneObject::Create("Director")->AddComponent<NCutSceneDirector>()->PlayCutScene(row, 0);
+            ASSERT_TRUE(NCutSceneDirector::IsAnyPlaying()) << c.name;
+        }
         eng::Ref<NPlayer> summonRef = summon;
         summon->SetLifeTime(0.5f);
         faller->m_Ai->m_Navi->NavPosition({2.0f, 3.0f, 2.0f});

@@ -1,4 +1,5 @@
 #include "client/app/NConfigManager.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
@@ -330,6 +331,55 @@ TEST_F(TroopRequestTest, FormationLevelsReadFromTheirReplyRecord) {
     EXPECT_EQ(levels.Formation_23, 1);
     EXPECT_EQ(levels.Formation_41, 255);
     EXPECT_EQ(levels.Formation_14, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TroopRequestTest, ABattleStartAsksTheMasterHerosOwnDetailsWhenItFightsOutsideTheTroop) {
+    struct Case {
+        const char* name;
+        std::uint64_t master;
+        bool dirty;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"outside the troop, without details", 103, true, true},
+        {"in the troop", 101, true, false},
+        {"outside the troop, with details", 103, false, false},
+    };
+    NStageInstance* stage = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        for (const NetCardInfo& record : AccountHeroes()) {
+            NetCardInfo bare = record;
+            bare.equip_items.reset();
+            bare.card_skill_info.reset();
+            NCardTroopInven::TroopDic().TroopJoin(
+                std::make_shared<NCardInstance>(NCardInfo::ConverToNCardInfo(bare)));
+        }
+        // The login's own copy of the master hero, apart from the collection's.
+        auto master = std::make_shared<NCardInstance>(*Filed(c.master));
+        master->DirtyFlag = c.dirty;
+        m_User->MasterCardInst = master;
+        const std::size_t before = m_Server->PostCount("CardDetailInfo");
+
+        EXPECT_TRUE(stage->Request_InGameCardInfos(Base));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("CardDetailInfo"), before + (c.asked ? 1u : 0u));
+        EXPECT_GE(m_Server->PostCount("TroopsDetailInfo"), 1u)
+            << "the troop's details are asked in every case";
+        if (c.asked) {
+            EXPECT_NE(LastPosted("CardDetailInfo").find(R"("card_seq":103)"), std::string::npos);
+            EXPECT_EQ(WornSeqs(*Filed(103)), (Seq{903}));
+            EXPECT_FALSE(Filed(103)->DirtyFlag);
+            EXPECT_EQ(m_User->MasterCardInst, Filed(103)) << "the master hero is the collection's now";
+        } else {
+            EXPECT_EQ(m_User->MasterCardInst, master);
+        }
+    }
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/modes/NSceneInvadeRootGui.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NVisitInven.h"
 #include "client/net/NetCardTroopInfo.h"
+#include "client/net/WebPacketMercenaryInfo.h"
+#include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -277,6 +282,123 @@ TEST_F(StartChecksTest, OutsideTheLeagueSeasonThePvpStartEndsWithTheSeasonNotice
     EXPECT_NE(BoxText().find("TagChallengeCalculateSeason"), std::string::npos) << BoxText();
     EXPECT_EQ(m_Server->PostCount("PvpStartGame"), 0u);
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Challenge));
+}
+
+// The friendly match starts straight from the visited player's record, without the start checks.
+TEST_F(StartChecksTest, TheFriendlyMatchAsksForTheVisitedPlayerWhenThePvpDeckIsSet) {
+    struct Case {
+        const char* name;
+        bool deck;
+        bool visit;
+        bool asked;
+        Box box;
+    };
+    const Case cases[] = {
+        {"deck and visited player", true, true, true, Box::None},
+        {"no deck", false, true, false, Box::Ok},
+        {"no visit store", true, false, false, Box::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        if (c.deck) {
+            NCardTroopInven::TroopDic().TroopJoin(heroes::Card(4, 1002, {Entry{Pvp, T1, 1}}));
+        }
+        NVisitInven* visit = c.visit ? m_Stage->Owner().AddComponent<NVisitInven>() : nullptr;
+        if (visit) {
+            visit->m_FriendInfo.user_seq = "9001";
+            visit->m_FriendInfo.nick_name = "Rival";
+        }
+        m_Stage->TryGameData().m_TryGameState = NTryGameData::NTryGameState::TryGameState_None;
+        const std::size_t before = m_Server->PostCount("FriendlyMatch");
+        m_Stage->SendStartPvpGameWithFriend();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(m_Server->PostCount("FriendlyMatch"), before + (c.asked ? 1u : 0u));
+        EXPECT_EQ(OpenBox(), c.box);
+        if (c.box == Box::Ok) {
+            EXPECT_NE(BoxText().find("NeedToSetPvpDeck"), std::string::npos) << BoxText();
+            Answer(true);
+        }
+        if (c.asked) {
+            EXPECT_NE(LastPosted("FriendlyMatch").find(R"("user_seq":"9001")"), std::string::npos);
+            // The answer starts the stage as a friendly match.
+            EXPECT_EQ(m_Stage->StartedMode(), NGameMode::PvPFriend);
+            EXPECT_EQ(m_Stage->TryGameData().m_TryGameState, NTryGameData::NTryGameState::TryGameState_Game);
+        }
+        if (visit) {
+            eng::World::DestroyImmediate(visit);
+        }
+    }
+}
+
+// Without an invasion troop the invasion screen stays and turns to its troop mode; its next start shows the
+// information again.
+TEST_F(StartChecksTest, TheInvasionNoDeckBoxOpensTheInvasionScreensTroopMode) {
+    using Mode = NSceneInvadeRootGui::eMode;
+    NSceneInvadeRootGui* screen = eng::SceneObject::Create("InvadeRoot")->AddComponent<NSceneInvadeRootGui>();
+    for (std::size_t i = 0; i < screen->m_ModeGuis.size(); ++i) {
+        screen->m_ModeGuis[i] =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mode" + std::to_string(i)));
+    }
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(screen->Current_Mode(), Mode::Info);
+    const NSceneStage before = m_Session->ToSceneStage();
+
+    m_Stage->SendStartInvadeGame();
+    ASSERT_EQ(OpenBox(), Box::Ok);
+    EXPECT_NE(BoxText().find("NeedToSetInvadeDeck"), std::string::npos) << BoxText();
+    Answer(true);
+    EXPECT_EQ(screen->Current_Mode(), Mode::Troop);
+    EXPECT_FALSE(screen->m_ModeGuis[0]->ActiveSelf());
+    EXPECT_TRUE(screen->m_ModeGuis[1]->ActiveSelf());
+    EXPECT_EQ(m_Session->ToSceneStage(), before) << "no scene change";
+    EXPECT_EQ(NSceneInvadeRootGui::ModeReservation(), Mode::Info) << "the reservation is taken";
+    EXPECT_EQ(m_Server->PostCount("InvadeStart"), 0u);
+
+    // A reservation made before the screen starts (the hero-detail road) is what the screen opens with.
+    NSceneInvadeRootGui::SetModeReservation(Mode::Troop);
+    eng::World::DestroyImmediate(&screen->Owner());
+    NSceneInvadeRootGui* next = eng::SceneObject::Create("InvadeRoot")->AddComponent<NSceneInvadeRootGui>();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(next->Current_Mode(), Mode::Troop);
+    EXPECT_EQ(NSceneInvadeRootGui::ModeReservation(), Mode::Info);
+}
+
+// The start operations ask for the mercenary information only while it is stale: once, and again after a
+// failed answer.
+TEST_F(StartChecksTest, ABattleStartRefreshesTheHiredMercenaryOnlyWhileStale) {
+    NMercenaryInven* mercenaries = m_Stage->Owner().AddComponent<NMercenaryInven>();
+    WebPacket::MercenaryInfoRecords::Response answer;
+    NetCardInfo hero(1002);
+    hero.card_seq = 55;
+    answer.hire_card_info = hero;
+    answer.hire_expire_dt = NSession::ServerNow().AddHours(5.0);
+    answer.mercenary_spawn_enhance = 12;
+    m_Server->SetReply("MercenaryInfo", eng::JsonCodec::Encode(answer));
+    TryStage(1);
+    Deck(2, 1002, 1);
+    const auto start = [&] {
+        m_Stage->StartAdventureGame();
+        return Settle();
+    };
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u);
+    ASSERT_TRUE(mercenaries->IsEffectiveHire());
+    EXPECT_EQ(mercenaries->HireInfo->card->CardSeq(), 55u);
+    EXPECT_EQ(mercenaries->Enhance(), NConstantsCS::Mercenary::ENHANCE_MAX) << "the level is capped";
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 1u) << "not asked again while fresh";
+
+    // A refused answer leaves the hire as it was and marks the information stale for the next start.
+    m_Server->SetReply("MercenaryInfo", R"({"ret_code":100003})");
+    EXPECT_TRUE(mercenaries->Request_MercenaryInfo(true));
+    ASSERT_TRUE(RunQueue());
+    Answer(true);
+    EXPECT_TRUE(mercenaries->DirtyInfo());
+    EXPECT_TRUE(mercenaries->IsEffectiveHire());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 3u);
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
