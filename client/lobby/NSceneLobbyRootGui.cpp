@@ -4,8 +4,13 @@
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
@@ -19,7 +24,8 @@
 #include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
-#include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -62,6 +68,51 @@ void Notify(const char* textKey) {
 bool IsDecimal(std::string_view text) {
     return !text.empty() && text.size() <= 20 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One daily package: how the package store finds it, the name on its detail bubble, and its type.
+struct DailyPackage {
+    NSceneLobbyRootGui::PackageType type;
+    int attendanceIndex;  // 0: found by the attendance kind instead
+    const char* nameKey;
+};
+
+constexpr DailyPackage kDailyPackages[] = {
+    {NSceneLobbyRootGui::PackageType::RubySmall, NShopPackageInven::DRUBY_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Small"},
+    {NSceneLobbyRootGui::PackageType::RubyBig, NShopPackageInven::DRUBY_BIG_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Big"},
+    {NSceneLobbyRootGui::PackageType::RubySpecial, NShopPackageInven::DRUBY_SPECIAL_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Special"},
+    {NSceneLobbyRootGui::PackageType::Gold, 0, "Product_NS_Shop_Daily_Gold"},
+};
+
+const DailyPackage* FindDailyPackage(NSceneLobbyRootGui::PackageType type) {
+    for (const DailyPackage& package : kDailyPackages) {
+        if (package.type == type) {
+            return &package;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NProductData> LookUp(const DailyPackage& package) {
+    return package.attendanceIndex > 0
+               ? NShopPackageInven::GetProductDataFromAttenceIndex(package.attendanceIndex)
+               : NShopPackageInven::GetProductDataFromAttenceType(
+                     NAttendanceData::NAttendanceType::DailyGold);
+}
+
+const NetAttendenceInfo* AttendanceOf(const NProductData& product) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && product.m_Attendence > 0
+               ? user->FindAttendenceInfo(static_cast<std::uint32_t>(product.m_Attendence))
+               : nullptr;
+}
+
+void PlaceUnder(eng::SceneObject& object, eng::SceneObject& parent) {
+    object.SetParent(&parent);
+    object.SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace
@@ -132,6 +183,9 @@ void NSceneLobbyRootGui::Start() {
     Show(m_BtnStoryObj, !NUserInstance::IsLockContent(NPolicyLockContent::StoryMode, false));
     UpdateSceneLobbyRootGui();
     UpdateNewMarks();
+    UpdateEvent7Day();
+    UpdateEvent7DayRuby();
+    UpdateDailyEvent();
     UpdateBuff();
     OnBattleNew();
     Show(m_PackageShopBtn, true);
@@ -139,8 +193,152 @@ void NSceneLobbyRootGui::Start() {
 }
 
 void NSceneLobbyRootGui::Update() {
-    // The event, package and emphasis states come from the event and package stores, which are not in
-    // this client yet; until they are, nothing here changes from frame to frame.
+    // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
+    // does not answer them yet; the package buttons and both emphasis effects follow their stores here.
+    UpdateEvent7Day();
+    UpdateEvent7DayRuby();
+    UpdateDailyEvent();
+    UpdateEmphasis();
+}
+
+void NSceneLobbyRootGui::UpdateEvent7Day() {
+    const NShopPackageInven& packages = NShopPackageInven::Instance();
+    Show(m_BtnPackage7Day, !packages.Dirty7DayEvent && NShopPackageInven::IsEnable7Day());
+    Reposition(m_gridPackage);
+}
+
+void NSceneLobbyRootGui::UpdateEvent7DayRuby() {
+    const NShopPackageInven& packages = NShopPackageInven::Instance();
+    Show(m_BtnPackage7DayRuby, !packages.Dirty7DayRuby && NShopPackageInven::IsEnable7DayRuby());
+    Reposition(m_gridPackage);
+}
+
+void NSceneLobbyRootGui::UpdateDailyEvent() {
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    const eng::Ref<eng::SceneObject>* buttons[] = {&m_BtnPackageRubySmall, &m_BtnPackageRubyBig,
+                                                   &m_BtnPackageRubySpecial, &m_BtnPackageGold};
+    for (std::size_t i = 0; i < std::size(kDailyPackages); ++i) {
+        const auto product = LookUp(kDailyPackages[i]);
+        if (!product || !NShopPackageInven::IsBought(product->m_ProductIndex)) {
+            continue;
+        }
+        const NetAttendenceInfo* attendance = AttendanceOf(*product);
+        // Once shown, a button stays for the lobby's life, even after its period has passed.
+        if (attendance && constants && attendance->Day <= constants->GetAttendenceDayMax(false)) {
+            Show(*buttons[i], true);
+        }
+    }
+    Reposition(m_gridPackage);
+}
+
+std::string NSceneLobbyRootGui::PackageDetailText(PackageType type, const std::string& nameKey) {
+    const DailyPackage* package = FindDailyPackage(type);
+    const auto product = package ? LookUp(*package) : nullptr;
+    const NetAttendenceInfo* attendance = product ? AttendanceOf(*product) : nullptr;
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    if (!attendance || !constants) {
+        return {};
+    }
+    const int dayMax = constants->GetAttendenceDayMax(false);
+    int dayTotal = dayMax;
+    if (type != PackageType::Gold) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        const auto row =
+            data ? data->FindAttendanceDataMap(static_cast<std::uint32_t>(product->m_Attendence)) : nullptr;
+        if (row && !row->m_Step.empty()) {
+            dayTotal = static_cast<int>(row->m_Step.size());
+        }
+    }
+    const int day = attendance->Day;
+    const int remaining = dayTotal - day + (attendance->TodayRewarded ? 0 : 1);
+    std::string period;
+    if (day > dayMax) {
+        period = NUtil::Localize("FormatShopDaily_PeriodEnd");
+    } else if (day == dayMax && attendance->TodayRewarded) {
+        period = NUtil::Localize("FormatShopDaily_PeriodComplete");
+    } else {
+        period = eng::TextFormat::Format(NUtil::Localize("FormatShopDaily_PeriodTime"), remaining);
+    }
+    return NUtil::Localize(nameKey) + "\n" + period;
+}
+
+void NSceneLobbyRootGui::OpenPackageDetail(PackageType type) {
+    const DailyPackage* package = FindDailyPackage(type);
+    const eng::Ref<eng::SceneObject>* positions[] = {&m_PosRubyDetail, &m_PosRubyBigDetail,
+                                                     &m_PosRubySpecialDetail, &m_PosGoldDetail};
+    const eng::Ref<eng::SceneObject>* buttons[] = {&m_BtnPackageRubySmall, &m_BtnPackageRubyBig,
+                                                   &m_BtnPackageRubySpecial, &m_BtnPackageGold};
+    const std::size_t slot =
+        static_cast<std::size_t>(type) - static_cast<std::size_t>(PackageType::RubySmall);
+    eng::SceneObject* bubble = m_WgtPackageDetail.Get();
+    eng::SceneObject* position = package ? positions[slot]->Get() : nullptr;
+    eng::GuiLabel* label = m_TxPackageRemainTime.Get();
+    if (bubble && position && package && buttons[slot]->Get() && label) {
+        const std::string text = PackageDetailText(type, package->nameKey);
+        if (!text.empty()) {
+            label->SetText(text);
+            bubble->SetActive(true);
+            PlaceUnder(*bubble, *position);
+        }
+    }
+    m_CurPackageType = type;
+    if (NNetBuffInfoGui* detail = m_BuffDetail.Get()) {
+        detail->Owner().SetActive(false);
+    }
+}
+
+void NSceneLobbyRootGui::OnClick_PackageDetail() {
+    NSession* session = NSession::sm_Session();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!session || !manager) {
+        return;
+    }
+    if (const DailyPackage* package = FindDailyPackage(m_CurPackageType)) {
+        if (const auto product = LookUp(*package)) {
+            NShopPackageInven::Instance().LastTabIndex = product->m_ProductIndex;
+        }
+    }
+    session->SetToSceneStage(NSceneStage::SceneStage_ShopPackage);
+    manager->LoadToSceneStage();
+}
+
+void NSceneLobbyRootGui::OpenSevenDayDialog(PackageType type, const char* path) {
+    OnClick_CamDragGui();
+    m_CurPackageType = type;
+    PushOnCurrent(path);
+}
+
+void NSceneLobbyRootGui::OnClick_Package7Day() {
+    OpenSevenDayDialog(PackageType::SevenDay, kPackage7DayPath);
+}
+
+void NSceneLobbyRootGui::OnClick_Package7DayRuby() {
+    OpenSevenDayDialog(PackageType::SevenDayRuby, kPackage7DayRubyPath);
+}
+
+void NSceneLobbyRootGui::UpdateEmphasis() {
+    const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+    if (eng::SceneObject* schoolFx = m_objSchoolFx.Get(); schoolFx && achievements) {
+        // The first school mission still running; the effect stays off while it is the one last seen.
+        const NAchieveInven::AchieveInstance* open = nullptr;
+        int openId = 0;
+        for (const auto& [id, instance] : achievements->AchieveInstances()) {
+            const NAchieveState state = instance.Unit ? instance.Unit->state : NAchieveState::None;
+            if (state == NAchieveState::None && instance.m_Data &&
+                instance.m_Data->m_AchieveType == NAchieveType::School) {
+                open = &instance;
+                openId = id;
+                break;
+            }
+        }
+        const bool seen = open && NConfigManager::LastSchoolIndex() >= 0 &&
+                          NConfigManager::LastSchoolIndex() == openId &&
+                          NConfigManager::LastSchoolStep() == open->Step();
+        schoolFx->SetActive(open && !seen);
+    }
+    if (eng::SceneObject* packageFx = m_ObjPackageFx.Get()) {
+        packageFx->SetActive(!NShopPackageInven::IsBuyArchivePackage());
+    }
 }
 
 std::string NSceneLobbyRootGui::HeaderName(std::string_view nickname, std::string_view accountNumber) {
@@ -183,13 +381,23 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
             return CollectionHasReward();
         case NewMarkType::Card:
             return NCardTroopInven::TroopDic().IsNewCardInTroopInven();
+        case NewMarkType::Guild: {
+            const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+            return guild && guild->IsNew;
+        }
+        case NewMarkType::PackageShop:
+            return NShopPackageInven::IsNotifyArchivePackage();
+        case NewMarkType::Package7Day:
+            return NShopPackageInven::IsNotify7Day();
+        case NewMarkType::Package7DayRuby:
+            return NShopPackageInven::IsNotify7DayRuby();
         case NewMarkType::AccountSkill: {
             const NUserInstance* user = NUserInstance::sm_Instance.Get();
             return user && user->IsActivePossibleASkill(static_cast<int>(user->SkillIndex()) + 1);
         }
         default:
-            // The package marks of the daily packages never light; the stores behind the others are not in
-            // the client yet, so their marks stay dark.
+            // The marks of the daily packages never light; the questions behind the others are not
+            // answered by their stores yet, so their marks stay dark.
             return false;
     }
 }
@@ -528,6 +736,55 @@ void NSceneLobbyRootGui::RegisterTemplate() {
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
             screen->m_TroopToggles.emplace_back(toggle);
         }
+        // The package grid: four daily packages and two seven-day packages, the detail bubble, and the
+        // emphasis effects of the package-shop and school buttons.
+        eng::SceneObject* packages = eng::SceneObject::Create("PackageGrid", &root);
+        packages->SetLocalPosition({500.0f, 100.0f, 0.0f});
+        screen->m_gridPackage = eng::Ref<eng::GuiGrid>(packages->AddComponent<eng::GuiGrid>());
+        struct PackageButton {
+            const char* name;
+            const char* operation;
+            eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*button;
+            eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*position;
+        };
+        const PackageButton packageButtons[] = {
+            {"Btn_PackageRubySmall", "OnClick_PackageRuby", &NSceneLobbyRootGui::m_BtnPackageRubySmall,
+             &NSceneLobbyRootGui::m_PosRubyDetail},
+            {"Btn_PackageRubyBig", "OnClick_PackageRubyBig", &NSceneLobbyRootGui::m_BtnPackageRubyBig,
+             &NSceneLobbyRootGui::m_PosRubyBigDetail},
+            {"Btn_PackageRubySpecial", "OnClick_PackageRubySpecial",
+             &NSceneLobbyRootGui::m_BtnPackageRubySpecial, &NSceneLobbyRootGui::m_PosRubySpecialDetail},
+            {"Btn_PackageGold", "OnClick_PackageGold", &NSceneLobbyRootGui::m_BtnPackageGold,
+             &NSceneLobbyRootGui::m_PosGoldDetail},
+            {"Btn_Package7Day", "OnClick_Package7Day", &NSceneLobbyRootGui::m_BtnPackage7Day, nullptr},
+            {"Btn_Package7DayRuby", "OnClick_Package7DayRuby", &NSceneLobbyRootGui::m_BtnPackage7DayRuby,
+             nullptr},
+        };
+        for (const PackageButton& b : packageButtons) {
+            eng::GuiButton* button =
+                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+            eng::SceneObject& object = button->Owner();
+            screen->*b.button = eng::Ref<eng::SceneObject>(&object);
+            if (b.position) {
+                screen->*b.position =
+                    eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", &object));
+            }
+        }
+        eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
+        bubble->AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "OnClick_PackageDetail");
+        screen->m_WgtPackageDetail = eng::Ref<eng::SceneObject>(bubble);
+        screen->m_TxPackageRemainTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bubble, "txRemainTime", 0.0f));
+        eng::GuiButton* packageShop = NMessageBoxSlots::AddButton(
+            root, "Btn_PackageShop", 500.0f, 250.0f, screen, "OnClick_PackageShop", "Btn_PackageShop");
+        screen->m_PackageShopBtn = eng::Ref<eng::SceneObject>(&packageShop->Owner());
+        screen->m_ObjPackageFx =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PackageFx", &packageShop->Owner()));
+        eng::GuiButton* school = NMessageBoxSlots::AddButton(root, "Btn_School", -500.0f, 250.0f, screen,
+                                                             "OnClick_AdvSchoolDlg", "Btn_School");
+        screen->m_BtnSchool = eng::Ref<eng::SceneObject>(&school->Owner());
+        screen->m_objSchoolFx =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolFx", &school->Owner()));
         eng::SceneObject* warn = eng::SceneObject::Create("DeckWarn", &root);
         warn->AddComponent<eng::GuiLabel>()->SetText("NeedToSetDeck");
         screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(warn);

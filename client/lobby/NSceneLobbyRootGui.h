@@ -13,6 +13,7 @@
 namespace eng {
 class AudioClip;
 class GuiGrid;
+class GuiLabel;
 class GuiToggle;
 class GuiTweenAlpha;
 class SceneObject;
@@ -28,6 +29,8 @@ class NSceneLobbyRootGui : public eng::Component {
 public:
     static constexpr const char* kPath = "bundle/gui/lobby/NSceneLobbyRootGuiPreFab.prefab";
     static constexpr const char* kBattleMenuPath = "bundle/gui/lobby/NBattleSelectDlgPrefab.prefab";
+    static constexpr const char* kPackage7DayPath = "bundle/gui/shopPackage/NPackage7DayDlg.prefab";
+    static constexpr const char* kPackage7DayRubyPath = "bundle/gui/shopPackage/NPackage7DayRubyDlg.prefab";
 
     ENG_ENUM_IN_CLASS(
         NewMarkType, std::int32_t,
@@ -65,7 +68,10 @@ public:
     eng::Ref<eng::GuiGrid> m_gridPackage;
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
+    // Where the package detail bubble stands for each daily package.
+    eng::Ref<eng::SceneObject> m_PosRubyDetail, m_PosRubyBigDetail, m_PosRubySpecialDetail, m_PosGoldDetail;
     eng::Ref<eng::SceneObject> m_WgtPackageDetail;
+    eng::Ref<eng::GuiLabel> m_TxPackageRemainTime;
     eng::Ref<eng::SceneObject> m_BtnPackage7Day, m_BtnPackage7DayRuby;
     bool m_OpenFolder = false;
     bool m_RtOpenFolder = false;
@@ -94,6 +100,15 @@ public:
     void OnSurvayEventDisplay(bool show);
     void OnAdvSchoolDisplay(bool show);
     void OnNoticeEventDisplay(bool show);
+    // The seven-day package buttons: shown while the package is offered and its claimed days have arrived.
+    void UpdateEvent7Day();
+    void UpdateEvent7DayRuby();
+    // Shows each daily package the shop sells whose attendance period still runs; never hides one.
+    void UpdateDailyEvent();
+    // The emphasis effects of the adventure-school button and of the package-shop button.
+    void UpdateEmphasis();
+    // The detail bubble's text of a daily package: its name and the days left of its period.
+    static std::string PackageDetailText(PackageType type, const std::string& nameKey);
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
     void CloseTgFolder();
@@ -143,6 +158,13 @@ public:
     void OnClick_Battle();
     void OnClick_PackageShop();
     void OnClick_CamDragGui();
+    void OnClick_PackageRuby() { OpenPackageDetail(PackageType::RubySmall); }
+    void OnClick_PackageRubyBig() { OpenPackageDetail(PackageType::RubyBig); }
+    void OnClick_PackageRubySpecial() { OpenPackageDetail(PackageType::RubySpecial); }
+    void OnClick_PackageGold() { OpenPackageDetail(PackageType::Gold); }
+    void OnClick_PackageDetail();
+    void OnClick_Package7Day();
+    void OnClick_Package7DayRuby();
     void OnClick_SelectDeck1() { SelectDeck(1); }
     void OnClick_SelectDeck2() { SelectDeck(2); }
     void OnClick_SelectDeck3() { SelectDeck(3); }
@@ -158,6 +180,8 @@ private:
     void SelectDeck(int troopsNo);
     void Folder(bool show, bool right);
     void PushOnCurrent(const char* path);
+    void OpenPackageDetail(PackageType type);
+    void OpenSevenDayDialog(PackageType type, const char* path);
     void PushOnLobby(const char* path);
 };
 
@@ -174,5 +198,8 @@ ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(Updat
                ENG_OP(OnClick_OpenCollection), ENG_OP(OnClick_AchieveDlg), ENG_OP(OnClick_AdvSchoolDlg),
                ENG_OP(OnClick_OpenAttendence), ENG_OP(OnClick_OpenOption), ENG_OP(OnClick_OpenHelp),
                ENG_OP(OnClick_Battle), ENG_OP(OnClick_PackageShop), ENG_OP(OnClick_CamDragGui),
-               ENG_OP(OnClick_SelectDeck1), ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3),
-               ENG_OP(OnClick_InvadeNotifyOk), ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder))
+               ENG_OP(OnClick_PackageRuby), ENG_OP(OnClick_PackageRubyBig),
+               ENG_OP(OnClick_PackageRubySpecial), ENG_OP(OnClick_PackageGold), ENG_OP(OnClick_PackageDetail),
+               ENG_OP(OnClick_Package7Day), ENG_OP(OnClick_Package7DayRuby), ENG_OP(OnClick_SelectDeck1),
+               ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3), ENG_OP(OnClick_InvadeNotifyOk),
+               ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder))

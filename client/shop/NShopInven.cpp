@@ -3,6 +3,8 @@
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
+#include <algorithm>
+
 NShopInven& NShopInven::Instance() {
     static NShopInven instance;
     return instance;
@@ -10,6 +12,14 @@ NShopInven& NShopInven::Instance() {
 
 void NShopInven::Clear() {
     TryShopPage = NShopPage::ShopPage_None;
+}
+
+const NetShopInfo* NShopInven::FindProductInst(int index) const {
+    const auto found =
+        std::find_if(m_ShopInfoList.begin(), m_ShopInfoList.end(), [index](const NetShopInfo& info) {
+            return index >= 0 && info.ProductId == static_cast<std::uint32_t>(index);
+        });
+    return found == m_ShopInfoList.end() ? nullptr : &*found;
 }
 
 void NShopInven::Request_ShopInfo() {

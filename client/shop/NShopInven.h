@@ -25,6 +25,9 @@ public:
     void Request_ShopInfo();
     // The product records, the real-money products with their marks, as the catalogue answer gave them.
     std::vector<NetShopInfo> m_ShopInfoList;
+    // The player's state of that product, as the catalogue answer gave it; null while it holds none (the
+    // product was never bought).
+    const NetShopInfo* FindProductInst(int index) const;
     std::vector<NetCashProductInfo> m_CashProductList;
     std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.

@@ -60,6 +60,8 @@ public:
 
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
+    // Every achievement held, by id.
+    const std::map<int, AchieveInstance>& AchieveInstances() const { return m_Achieves; }
     // Files the server's progress records, each with its table row (a record without a row is kept rowless).
     void Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units);
     // Forgets the progress of those achievements (the server removed them from the player's list).
