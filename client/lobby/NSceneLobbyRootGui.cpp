@@ -1,5 +1,6 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 
+#include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
@@ -8,6 +9,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NProductData.h"
+#include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
@@ -22,8 +24,10 @@
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
+#include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +37,12 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -190,6 +200,9 @@ void NSceneLobbyRootGui::Start() {
     OnBattleNew();
     Show(m_PackageShopBtn, true);
     Reposition(m_gridTopMenu);
+    if (m_objTimeViewParent && m_objTimeViewList) {
+        NGuiBase::AddChild(m_objTimeViewParent.Get(), *m_objTimeViewList, false);
+    }
 }
 
 void NSceneLobbyRootGui::Update() {
@@ -381,6 +394,23 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
             return CollectionHasReward();
         case NewMarkType::Card:
             return NCardTroopInven::TroopDic().IsNewCardInTroopInven();
+        case NewMarkType::Achieve: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements && achievements->IsRemainAchieveComplete();
+        }
+        case NewMarkType::AchieveQuick: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements &&
+                   (achievements->IsRemainAchieveComplete() || achievements->IsRemainAdvSchoolComplete());
+        }
+        case NewMarkType::AdvSchool: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements && achievements->IsRemainAdvSchoolComplete();
+        }
+        case NewMarkType::Item:
+            return NItemInven::Instance().IsNewItemInItemInven();
+        case NewMarkType::SummonShop:
+            return NShopInven::Instance().IsFreeSummonProduct();
         case NewMarkType::Guild: {
             const NGuildInven* guild = NGuildInven::sm_Instance.Get();
             return guild && guild->IsNew;
@@ -457,14 +487,41 @@ void NSceneLobbyRootGui::Folder(bool show, bool right) {
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         Show(arrows[i], (i % 2 == 0) != show);
     }
+    eng::GuiToggle* toggle = (right ? m_TgRtFolder : m_TgFolder).Get();
+    if (const eng::SceneObject* rest = (right ? m_TgRtDefault : m_TgDefault).Get(); toggle && rest) {
+        toggle->Owner().SetLocalPosition(rest->LocalPosition());
+    }
+    bool& open = right ? m_RtOpenFolder : m_OpenFolder;
     const eng::SceneObject* target =
         (show ? (right ? m_objRtFolderShow : m_objFolderShow) : (right ? m_objRtFolderHide : m_objFolderHide))
             .Get();
     if (target) {
+        const eng::Vector3 from = group->LocalPosition();
         const eng::Vector3 to = target->LocalPosition();
-        group->SetLocalPosition({to.x, group->LocalPosition().y, to.z});
+        eng::GuiTweenPosition* slide = group->GetComponent<eng::GuiTweenPosition>();
+        // A folder asked for the state it already has jumps there; a change slides along x.
+        if (show == open || !slide) {
+            group->SetLocalPosition({to.x, from.y, to.z});
+        } else {
+            slide->SetFrom(from);
+            slide->SetTo({to.x, from.y, from.z});
+            slide->ResetToBeginning();
+            slide->PlayForward();
+        }
     }
-    (right ? m_RtOpenFolder : m_OpenFolder) = show;
+    if (eng::GuiTweenAlpha* fade = (right ? m_TwAlphaRight : m_TwAlphaLeft).Get()) {
+        const eng::GuiWidget* widget = fade->Owner().GetComponent<eng::GuiWidget>();
+        fade->SetFrom(widget ? widget->Alpha() : (show ? 0.0f : 1.0f));
+        fade->SetTo(show ? 1.0f : 0.0f);
+        fade->SetDelay(show ? 0.0f : 0.3f);
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+    open = show;
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (const std::shared_ptr<eng::AudioClip>& clip = show ? m_OpenSound : m_CloseSound; audio && clip) {
+        audio->Play(clip, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
 }
 
 void NSceneLobbyRootGui::FolderIcon(bool show) {
@@ -668,6 +725,42 @@ void NSceneLobbyRootGui::SelectDeck(int troopsNo) {
     if (NLobbyManager* lobby = Lobby()) {
         lobby->SpawnMainTroops();
     }
+}
+
+void NSceneLobbyRootGui::OnClick_OpenAccountSkillDlg() {
+    PushOnCurrent(kAccountSkillPath);
+}
+
+void NSceneLobbyRootGui::OnClick_OpenBingGo() {
+    PushOnCurrent(kBingGoPath);
+}
+
+void NSceneLobbyRootGui::OnClick_Mecenary() {
+    if (NUserInstance::IsLockContent(NPolicyLockContent::Mercenary, true)) {
+        return;
+    }
+    PushOnCurrent(kMercenaryPath);
+    CloseTgFolder();
+}
+
+void NSceneLobbyRootGui::OnClick_SurvayEvent() {
+    if (NAchieveInven* achievements = NAchieveInven::sm_Instance.Get()) {
+        achievements->UpdateAchieveCondition(NAchieveDetailType::Survey, 0, 1);
+    }
+    if (sm_SurveyUrl.starts_with("https://")) {
+        eng::Platform::GetDevice().OpenUrl(sm_SurveyUrl);
+    }
+}
+
+void NSceneLobbyRootGui::OnClick_GooglePlay() {
+    if (!NPlatformLoginManager::IsLoginAtPlatformCode(PlatformCode::AOS) &&
+        !NPlatformLoginManager::IsLinkedAtPlatformCode(PlatformCode::AOS)) {
+        if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+            login->SignIn(PlatformCode::AOS, true, 0.0f);
+        }
+        return;
+    }
+    eng::Platform::GetGameServices().ShowAchievements();
 }
 
 void NSceneLobbyRootGui::OnClick_InvadeNotifyOk() {

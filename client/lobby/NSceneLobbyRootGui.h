@@ -6,6 +6,7 @@
 #include "engine/text/EnumTable.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ class NSceneLobbyRootGui : public eng::Component {
 public:
     static constexpr const char* kPath = "bundle/gui/lobby/NSceneLobbyRootGuiPreFab.prefab";
     static constexpr const char* kBattleMenuPath = "bundle/gui/lobby/NBattleSelectDlgPrefab.prefab";
+    static constexpr const char* kAccountSkillPath = "bundle/gui/skill/NAccountSkillDlgPrefab.prefab";
+    static constexpr const char* kBingGoPath = "bundle/gui/event/NEventBingGoDlg.prefab";
+    static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    // The survey page, opened in the device's browser; a setting, opened only over https.
+    static inline std::string sm_SurveyUrl = "https://survey.example.invalid";
     static constexpr const char* kPackage7DayPath = "bundle/gui/shopPackage/NPackage7DayDlg.prefab";
     static constexpr const char* kPackage7DayRubyPath = "bundle/gui/shopPackage/NPackage7DayRubyDlg.prefab";
 
@@ -48,6 +54,12 @@ public:
     eng::Ref<eng::SceneObject> m_TgDefault, m_FolderObj, m_objFolderHide, m_objFolderShow;
     eng::Ref<eng::GuiToggle> m_TgRtFolder;
     eng::Ref<eng::SceneObject> m_TgRtDefault, m_RtFolderObj, m_objRtFolderHide, m_objRtFolderShow;
+    std::shared_ptr<eng::AudioClip> m_OpenSound, m_CloseSound;
+    // The fades of the left and right folders' contents.
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaLeft, m_TwAlphaRight;
+    // A time-view list made under its parent when the screen starts.
+    eng::Ref<eng::SceneObject> m_objTimeViewParent;
+    std::optional<NObjectTemplate> m_objTimeViewList;
     std::optional<NObjectTemplate> m_BattleMenuDlgPrefab;
     eng::Ref<NUpdateUserInfoGui> m_UserInfoGui;
     eng::Ref<eng::SceneObject> m_BtnSchool, m_EventBtn, m_SurvayEventBtn, m_NoticeEventBtn, m_PackageShopBtn;
@@ -169,6 +181,14 @@ public:
     void OnClick_SelectDeck2() { SelectDeck(2); }
     void OnClick_SelectDeck3() { SelectDeck(3); }
     void OnClick_InvadeNotifyOk();
+    void OnClick_OpenAccountSkillDlg();
+    void OnClick_OpenBingGo();
+    void OnClick_Mecenary();
+    void OnClick_SurvayEvent();
+    void OnClick_GooglePlay();
+    void OnClick_GameCenter() {}
+    void OnClick_GameCenterLeaderboards() {}
+    void OnClick_GameCenterAchievements() {}
     void OnToggle_Folder();
     void OnToggle_RtFolder();
 

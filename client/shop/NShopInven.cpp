@@ -1,5 +1,7 @@
 #include "client/shop/NShopInven.h"
 
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
@@ -20,6 +22,23 @@ const NetShopInfo* NShopInven::FindProductInst(int index) const {
             return index >= 0 && info.ProductId == static_cast<std::uint32_t>(index);
         });
     return found == m_ShopInfoList.end() ? nullptr : &*found;
+}
+
+bool NShopInven::IsFreeSummonProduct() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (int index : kFreeSummonProducts) {
+        const NetShopInfo* held = FindProductInst(index);
+        if (!held) {
+            return true;
+        }
+        const auto row = data ? data->FindProductData(index) : nullptr;
+        const bool coolDown =
+            held->Type == NProductType::CoolTimeFirstBuy || held->Type == NProductType::CoolTimeMaxBuy;
+        if (coolDown && row && held->StartCooltime.AddMinutes(row->m_waitMin) <= NSession::ServerNow()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NShopInven::Request_ShopInfo() {

@@ -21,6 +21,10 @@ public:
     InLotteryForm LotteryFrom = InLotteryForm::None;
     // The catalogue must be fetched: from the start, after a new login and after a reset.
     bool DirtyFlag = true;
+    // The two free summons, tested in order: a product the catalogue does not hold counts as free, a
+    // cool-down product once its wait has passed on the server clock.
+    static constexpr int kFreeSummonProducts[] = {10101, 10104};
+    bool IsFreeSummonProduct() const;
     // Asks the server for the catalogue while it is marked stale.
     void Request_ShopInfo();
     // The product records, the real-money products with their marks, as the catalogue answer gave them.

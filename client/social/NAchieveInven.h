@@ -58,6 +58,11 @@ public:
     // The list is to be fetched again.
     bool m_Dirty = true;
 
+    // An achievement of the ordinary kinds, or an adventure-school mission, is complete and waits for its
+    // reward: the held records tell once a list has arrived, the login reply's marks before.
+    bool IsRemainAchieveComplete() const;
+    bool IsRemainAdvSchoolComplete() const;
+
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
     // Every achievement held, by id.
