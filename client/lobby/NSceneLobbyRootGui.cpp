@@ -80,21 +80,29 @@ bool IsDecimal(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// One daily package: how the package store finds it, the name on its detail bubble, and its type.
+// One daily package: how the package store finds it, the name on its detail bubble, its type, its button and
+// where its detail bubble stands.
+using ObjectField = eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*;
 struct DailyPackage {
     NSceneLobbyRootGui::PackageType type;
     int attendanceIndex;  // 0: found by the attendance kind instead
     const char* nameKey;
+    ObjectField button;
+    ObjectField detailPos;
 };
 
-constexpr DailyPackage kDailyPackages[] = {
+const DailyPackage kDailyPackages[] = {
     {NSceneLobbyRootGui::PackageType::RubySmall, NShopPackageInven::DRUBY_ATTEN_INDEX,
-     "Product_NS_Shop_Daily_Ruby_Small"},
+     "Product_NS_Shop_Daily_Ruby_Small", &NSceneLobbyRootGui::m_BtnPackageRubySmall,
+     &NSceneLobbyRootGui::m_PosRubyDetail},
     {NSceneLobbyRootGui::PackageType::RubyBig, NShopPackageInven::DRUBY_BIG_ATTEN_INDEX,
-     "Product_NS_Shop_Daily_Ruby_Big"},
+     "Product_NS_Shop_Daily_Ruby_Big", &NSceneLobbyRootGui::m_BtnPackageRubyBig,
+     &NSceneLobbyRootGui::m_PosRubyBigDetail},
     {NSceneLobbyRootGui::PackageType::RubySpecial, NShopPackageInven::DRUBY_SPECIAL_ATTEN_INDEX,
-     "Product_NS_Shop_Daily_Ruby_Special"},
-    {NSceneLobbyRootGui::PackageType::Gold, 0, "Product_NS_Shop_Daily_Gold"},
+     "Product_NS_Shop_Daily_Ruby_Special", &NSceneLobbyRootGui::m_BtnPackageRubySpecial,
+     &NSceneLobbyRootGui::m_PosRubySpecialDetail},
+    {NSceneLobbyRootGui::PackageType::Gold, 0, "Product_NS_Shop_Daily_Gold",
+     &NSceneLobbyRootGui::m_BtnPackageGold, &NSceneLobbyRootGui::m_PosGoldDetail},
 };
 
 const DailyPackage* FindDailyPackage(NSceneLobbyRootGui::PackageType type) {
@@ -228,17 +236,15 @@ void NSceneLobbyRootGui::UpdateEvent7DayRuby() {
 
 void NSceneLobbyRootGui::UpdateDailyEvent() {
     const NConstants* constants = NConstants::sm_Instance.Get();
-    const eng::Ref<eng::SceneObject>* buttons[] = {&m_BtnPackageRubySmall, &m_BtnPackageRubyBig,
-                                                   &m_BtnPackageRubySpecial, &m_BtnPackageGold};
-    for (std::size_t i = 0; i < std::size(kDailyPackages); ++i) {
-        const auto product = LookUp(kDailyPackages[i]);
+    for (const DailyPackage& package : kDailyPackages) {
+        const auto product = LookUp(package);
         if (!product || !NShopPackageInven::IsBought(product->m_ProductIndex)) {
             continue;
         }
         const NetAttendenceInfo* attendance = AttendanceOf(*product);
         // Once shown, a button stays for the lobby's life, even after its period has passed.
         if (attendance && constants && attendance->Day <= constants->GetAttendenceDayMax(false)) {
-            Show(*buttons[i], true);
+            Show(this->*package.button, true);
         }
     }
     Reposition(m_gridPackage);
@@ -277,16 +283,10 @@ std::string NSceneLobbyRootGui::PackageDetailText(PackageType type, const std::s
 
 void NSceneLobbyRootGui::OpenPackageDetail(PackageType type) {
     const DailyPackage* package = FindDailyPackage(type);
-    const eng::Ref<eng::SceneObject>* positions[] = {&m_PosRubyDetail, &m_PosRubyBigDetail,
-                                                     &m_PosRubySpecialDetail, &m_PosGoldDetail};
-    const eng::Ref<eng::SceneObject>* buttons[] = {&m_BtnPackageRubySmall, &m_BtnPackageRubyBig,
-                                                   &m_BtnPackageRubySpecial, &m_BtnPackageGold};
-    const std::size_t slot =
-        static_cast<std::size_t>(type) - static_cast<std::size_t>(PackageType::RubySmall);
     eng::SceneObject* bubble = m_WgtPackageDetail.Get();
-    eng::SceneObject* position = package ? positions[slot]->Get() : nullptr;
+    eng::SceneObject* position = package ? (this->*package->detailPos).Get() : nullptr;
     eng::GuiLabel* label = m_TxPackageRemainTime.Get();
-    if (bubble && position && package && buttons[slot]->Get() && label) {
+    if (bubble && position && package && (this->*package->button).Get() && label) {
         const std::string text = PackageDetailText(type, package->nameKey);
         if (!text.empty()) {
             label->SetText(text);

@@ -76,6 +76,15 @@ const NetAttendenceCheckInfo* FinalRubyCheck(const NUserInstance& user, const NA
     return nullptr;
 }
 
+// The player has claimed that day of the seven-day ruby board.
+bool RubyDayClaimed(const NUserInstance& user, std::uint16_t day) {
+    return std::any_of(user.m_AttendenceCheckList.begin(), user.m_AttendenceCheckList.end(),
+                       [day](const NetAttendenceCheckInfo& check) {
+                           return check.AttendenceIndex == NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX &&
+                                  check.Day == day;
+                       });
+}
+
 // Today is at least the calendar day after the given moment.
 bool DayAfter(eng::DateTime moment) {
     return NSession::ServerNow().Date() >= moment.AddDays(1).Date();
@@ -186,12 +195,9 @@ bool NShopPackageInven::IsAllCheck7DayRuby() {
     if (!row || !user) {
         return false;
     }
-    std::size_t claimed = 0;
-    for (const auto& [day, step] : row->m_Step) {
-        for (const NetAttendenceCheckInfo& check : user->m_AttendenceCheckList) {
-            claimed += check.AttendenceIndex == SEVEN_DAY_RUBY_ATTEN_INDEX && check.Day == step.m_Day;
-        }
-    }
+    const auto claimed = static_cast<std::size_t>(
+        std::count_if(row->m_Step.begin(), row->m_Step.end(),
+                      [&](const auto& entry) { return RubyDayClaimed(*user, entry.second.m_Day); }));
     // A cycle ends only on the calendar day after its last day was claimed.
     const NetAttendenceCheckInfo* last = FinalRubyCheck(*user, *row);
     return last && DayAfter(last->reg_dt) && claimed >= row->m_Step.size();
@@ -265,11 +271,7 @@ bool NShopPackageInven::IsNotifyArchivePackage(const NProductData& productData) 
             if (step.m_Day > board->Day) {
                 continue;
             }
-            const bool claimed = std::any_of(
-                user->m_AttendenceCheckList.begin(), user->m_AttendenceCheckList.end(),
-                [&](const NetAttendenceCheckInfo& check) {
-                    return check.AttendenceIndex == SEVEN_DAY_RUBY_ATTEN_INDEX && check.Day == step.m_Day;
-                });
+            const bool claimed = RubyDayClaimed(*user, step.m_Day);
             if (!claimed && step.m_Day == board->Attendence && !board->TodayRewarded) {
                 return true;
             }
