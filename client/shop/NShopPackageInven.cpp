@@ -146,6 +146,23 @@ std::shared_ptr<const NProductData> NShopPackageInven::GetProductDataFromAttence
     return nullptr;
 }
 
+bool NShopPackageInven::IsNeedCheck7Day() {
+    const NetAttendenceInfo* board = Board(SEVEN_DAY_EVENT_ATTEN_INDEX);
+    const auto row = AttendanceRow(SEVEN_DAY_EVENT_ATTEN_INDEX);
+    return board && row && (board->Day < row->m_Step.size() || !board->TodayRewarded);
+}
+
+std::vector<std::uint32_t> NShopPackageInven::AttendenceCheckListToAsk() const {
+    std::vector<std::uint32_t> boards;
+    if (Dirty7DayEvent && IsNeedCheck7Day()) {
+        boards.push_back(SEVEN_DAY_EVENT_ATTEN_INDEX);
+    }
+    if (Dirty7DayRuby) {
+        boards.push_back(SEVEN_DAY_RUBY_ATTEN_INDEX);
+    }
+    return boards;
+}
+
 bool NShopPackageInven::IsAllCheck7Day() {
     const NetAttendenceInfo* board = Board(SEVEN_DAY_EVENT_ATTEN_INDEX);
     if (!board) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct NProductData;
 
@@ -56,6 +57,11 @@ public:
     // The first product on sale of the daily page with that attendance index and a board row, or null.
     static std::shared_ptr<const NProductData> GetProductDataFromAttenceIndex(int att_index);
 
+    // The seven-day event board still has days to claim, or today's reward to take.
+    static bool IsNeedCheck7Day();
+    // The seven-day boards whose claimed days the lobby must ask for (the event board while it has days
+    // to claim, the ruby board), each only while its list has not arrived.
+    std::vector<std::uint32_t> AttendenceCheckListToAsk() const;
     // The seven-day event package: its cycle is complete, it is offered, it may be bought, it deserves a
     // mark.
     static bool IsAllCheck7Day();
