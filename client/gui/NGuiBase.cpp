@@ -3,6 +3,8 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/social/NChatWindowGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -95,6 +97,16 @@ void NGuiBase::PlayCloseSound() {
     NAudioManager* audio = NAudioManager::sm_Instance.Get();
     if (audio && m_CloseSound) {
         audio->Play(m_CloseSound, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
+}
+
+void NGuiBase::OpenChatDlg() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!NChatWindowGui::sm_Instance && manager) {
+        manager->PushDialog(NChatWindowGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
+    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+        lobby->CloseTgFolder();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     virtual void OnClick_Close();
     virtual void PlayOpenSound();
     virtual void PlayCloseSound();
+    // The chat shortcut: opens the chat window unless it is open, then folds the lobby's side menus away.
+    virtual void OpenChatDlg();
     // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
     void UpdateBottomIPhoneX();
     // The lift itself, for any list of bottom widgets (the scene root screens keep their own).
@@ -90,7 +92,7 @@ private:
 };
 
 ENG_OPERATIONS(NGuiBase, ENG_OP(OnNotify_Close), ENG_OP(OnNotify_UnActive), ENG_OP(OnClick_Close),
-               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound))
+               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound), ENG_OP(OpenChatDlg))
 
 template <class T>
 eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* group) {

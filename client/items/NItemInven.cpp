@@ -137,3 +137,8 @@ void NItemInven::RemoveItem(std::uint64_t itemSeq, int count) {
         SetItemCount(guid, item->ItemCount() - count);
     }
 }
+
+bool NItemInven::IsNewItemInItemInven() const {
+    return std::any_of(m_Items.begin(), m_Items.end(),
+                       [](const auto& entry) { return entry.second && entry.second->newItem(); });
+}

@@ -51,6 +51,8 @@ public:
     // The makeable recipes, in the order they became makeable.
     std::vector<NItemCombineNotify> ItemCombinePossibleList;
     bool IsItemCombinePossible() const { return !ItemCombinePossibleList.empty(); }
+    // Whether any held item still carries its "new" mark.
+    bool IsNewItemInItemInven() const;
     // Brings the makeable list up to date with the recipe table and the owned items (sub-recipes count, gold
     // does not); recipes of a content the server switched off are left as they are.
     void UpdateItemCombinePossibleList();

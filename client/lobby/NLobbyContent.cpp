@@ -15,6 +15,8 @@
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/resources/NLobbyLoading.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
+#include "client/social/NChatWindowGui.h"
+#include "client/social/NLobbyNotifyManagerGui.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -75,6 +77,8 @@ void NLobbyContent::Register() {
     NPanelInvadeNotifyPopup::RegisterTemplate();
     NPanelEnterGameUseFreeTicketGui::RegisterTemplate();
     NPanelCheckRubbyDlg::RegisterTemplate();
+    NLobbyNotifyManagerGui::RegisterTemplate();
+    NChatWindowGui::RegisterTemplate();
     // The loading scene on the way into the lobby, built in like the other loading scenes.
     eng::SceneManager::Register(kLobbyLoadingPath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();

@@ -23,6 +23,14 @@ void NPanelGrowStrongGui::GoFromBattle(NSceneStage target, bool backToLobby) {
     session->PushSceneStage(back);
 }
 
+void NPanelGrowStrongGui::GoSummonShop(NSceneSummonShopRootGui::NSalePage page) {
+    if (!NGameManager::sm_GameManager || !NSession::sm_Session()) {
+        return;
+    }
+    NSceneSummonShopRootGui::sm_SelectSalePage = page;
+    GoFromBattle(NSceneStage::SceneStage_SummonShop, false);
+}
+
 void NPanelGrowStrongGui::OnClick_Adventure() {
     if (!NGameManager::sm_GameManager || !NSession::sm_Session()) {
         return;

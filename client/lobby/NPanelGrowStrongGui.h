@@ -2,6 +2,7 @@
 
 #include "client/app/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
+#include "client/shop/NSceneSummonShopRootGui.h"
 
 // The grow-stronger advice the result buttons open after a battle: shortcuts from the battle to the growth
 // screens, returning to the mode's own screen afterwards, and the picture pages.
@@ -14,9 +15,11 @@ public:
     void OnClick_ItemInven() { GoFromBattle(NSceneStage::SceneStage_Item, false); }
     void OnClick_ItemCombine() { GoFromBattle(NSceneStage::SceneStage_ItemMake, false); }
     // The summon shop's page to open is the summon screen's, which is not in this client yet.
-    void OnClick_GoSummonShop() { GoFromBattle(NSceneStage::SceneStage_SummonShop, false); }
-    void OnClick_GoSummonShop_Potential() { GoFromBattle(NSceneStage::SceneStage_SummonShop, false); }
-    void OnClick_GoSummonShop_Charm() { GoFromBattle(NSceneStage::SceneStage_SummonShop, false); }
+    void OnClick_GoSummonShop() { GoSummonShop(NSceneSummonShopRootGui::NSalePage::HighHero); }
+    void OnClick_GoSummonShop_Potential() { GoSummonShop(NSceneSummonShopRootGui::NSalePage::Potential); }
+    void OnClick_GoSummonShop_Charm() { GoSummonShop(NSceneSummonShopRootGui::NSalePage::Charm); }
+    // The summon shop, opened on that sale page.
+    void GoSummonShop(NSceneSummonShopRootGui::NSalePage page);
     void OnClick_Adventure();
     void OnClick_OpenImgPanel(int index);
 

@@ -427,7 +427,7 @@ void NPanelTopMenu::RegisterTemplate() {
             {&NPanelTopMenu::m_DragonScale2, "DragonScale2", WealthType::DragonScales2, false, nullptr},
             {&NPanelTopMenu::m_DragonScale3, "DragonScale3", WealthType::DragonScales3, false, nullptr},
             {&NPanelTopMenu::m_GuildSeal, "Seal", WealthType::Seal, false, nullptr},
-            {&NPanelTopMenu::m_Chat, "Chat", WealthType::None, false, nullptr},
+            {&NPanelTopMenu::m_Chat, "Chat", WealthType::None, false, "OpenChatDlg"},
             {&NPanelTopMenu::m_QuickMenu, "QuickMenu", WealthType::None, false, "OnClick_QuickMenu"},
         };
         for (const Part& part : parts) {

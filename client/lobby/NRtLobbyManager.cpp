@@ -23,6 +23,8 @@
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveInven.h"
 #include "client/social/NChatManager.h"
+#include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -97,10 +99,20 @@ bool NRtLobbyManager::IsStartUpCutScenePlaying() const {
     return intro && intro->State() == eng::CutSceneState::Playing;
 }
 
-bool NRtLobbyManager::IsTutorialBlocking() const {
-    // A running tutorial would be told by the tutorial screen, which is not in this client yet.
+bool NRtLobbyManager::IsTutorialBlocking() {
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    return user && user->IsForceTutorial();
+    return (user && user->IsForceTutorial()) || NTutorialManagerGui::IsPlaying();
+}
+
+eng::Task NRtLobbyManager::CleanUpDialogForTutorial() {
+    // The attendance boards have no dialog class in this client yet, so only the notification board can
+    // stand in the tutorial's way.
+    while (NTutorialManagerGui::IsPlaying()) {
+        if (NLobbyNotifyManagerGui* board = NLobbyNotifyManagerGui::sm_Instance.Get()) {
+            eng::World::Destroy(&board->Owner());
+        }
+        co_await eng::NextFrame{};
+    }
 }
 
 void NRtLobbyManager::InitLobby() {
@@ -176,7 +188,9 @@ void NRtLobbyManager::InitLobby() {
         session->StartTask(session->Process_SkillMacroInfo(), "Process_SkillMacroInfo");
     }
     // 13 to 15.
-    if (!IsTutorialBlocking()) {
+    if (NTutorialManagerGui::IsPlaying()) {
+        StartTask(CleanUpDialogForTutorial(), "CleanUpDialogForTutorial");
+    } else {
         SetInvadeNotifyPopup();
     }
     TryConnectChatServer();
@@ -249,8 +263,14 @@ void NRtLobbyManager::Update() {
 
 void NRtLobbyManager::OnProcess_ItemListAll() {
     NLobbyManager::OnProcess_ItemListAll();
+    if (NTutorialManagerGui::IsPlaying()) {
+        return;
+    }
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->ProcessTutorial();
+    }
+    if (NTutorialManagerGui::IsPlaying()) {
+        StartTask(CleanUpDialogForTutorial(), "CleanUpDialogForTutorial");
     }
 }
 
@@ -312,6 +332,7 @@ void NRtLobbyManager::RegistPopup() {
             popups->Add_Popup(dialog, NSceneStage::SceneStage_Lobby, 0.2f);
         }
     }
+    NLobbyNotifyManagerGui::PushPopup(false);
     popups->PushPopup();
 }
 

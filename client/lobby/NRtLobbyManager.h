@@ -81,7 +81,10 @@ public:
 
 private:
     eng::Task OnTouch_PlayerCo(eng::Ref<NPlayer> player);
-    bool IsTutorialBlocking() const;
+    // Every frame while a tutorial plays, the dialogs it would be hidden behind are closed.
+    eng::Task CleanUpDialogForTutorial();
+    // The forced tutorial is unfinished or a tutorial plays: entry popups wait.
+    static bool IsTutorialBlocking();
 
     std::optional<std::vector<eng::Ref<eng::SceneObject>>> m_InvadeBurnList;
 };

@@ -1,11 +1,18 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 
+#include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
@@ -17,9 +24,12 @@
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "client/net/NWebPage.h"
 #include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
@@ -27,6 +37,12 @@
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -62,6 +78,59 @@ void Notify(const char* textKey) {
 bool IsDecimal(std::string_view text) {
     return !text.empty() && text.size() <= 20 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One daily package: how the package store finds it, the name on its detail bubble, its type, its button and
+// where its detail bubble stands.
+using ObjectField = eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*;
+struct DailyPackage {
+    NSceneLobbyRootGui::PackageType type;
+    int attendanceIndex;  // 0: found by the attendance kind instead
+    const char* nameKey;
+    ObjectField button;
+    ObjectField detailPos;
+};
+
+const DailyPackage kDailyPackages[] = {
+    {NSceneLobbyRootGui::PackageType::RubySmall, NShopPackageInven::DRUBY_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Small", &NSceneLobbyRootGui::m_BtnPackageRubySmall,
+     &NSceneLobbyRootGui::m_PosRubyDetail},
+    {NSceneLobbyRootGui::PackageType::RubyBig, NShopPackageInven::DRUBY_BIG_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Big", &NSceneLobbyRootGui::m_BtnPackageRubyBig,
+     &NSceneLobbyRootGui::m_PosRubyBigDetail},
+    {NSceneLobbyRootGui::PackageType::RubySpecial, NShopPackageInven::DRUBY_SPECIAL_ATTEN_INDEX,
+     "Product_NS_Shop_Daily_Ruby_Special", &NSceneLobbyRootGui::m_BtnPackageRubySpecial,
+     &NSceneLobbyRootGui::m_PosRubySpecialDetail},
+    {NSceneLobbyRootGui::PackageType::Gold, 0, "Product_NS_Shop_Daily_Gold",
+     &NSceneLobbyRootGui::m_BtnPackageGold, &NSceneLobbyRootGui::m_PosGoldDetail},
+};
+
+const DailyPackage* FindDailyPackage(NSceneLobbyRootGui::PackageType type) {
+    for (const DailyPackage& package : kDailyPackages) {
+        if (package.type == type) {
+            return &package;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NProductData> LookUp(const DailyPackage& package) {
+    return package.attendanceIndex > 0
+               ? NShopPackageInven::GetProductDataFromAttenceIndex(package.attendanceIndex)
+               : NShopPackageInven::GetProductDataFromAttenceType(
+                     NAttendanceData::NAttendanceType::DailyGold);
+}
+
+const NetAttendenceInfo* AttendanceOf(const NProductData& product) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    return user && product.m_Attendence > 0
+               ? user->FindAttendenceInfo(static_cast<std::uint32_t>(product.m_Attendence))
+               : nullptr;
+}
+
+void PlaceUnder(eng::SceneObject& object, eng::SceneObject& parent) {
+    object.SetParent(&parent);
+    object.SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 }  // namespace
@@ -132,15 +201,157 @@ void NSceneLobbyRootGui::Start() {
     Show(m_BtnStoryObj, !NUserInstance::IsLockContent(NPolicyLockContent::StoryMode, false));
     UpdateSceneLobbyRootGui();
     UpdateNewMarks();
+    UpdateEvent7Day();
+    UpdateEvent7DayRuby();
+    UpdateDailyEvent();
     UpdateBuff();
     OnBattleNew();
     Show(m_PackageShopBtn, true);
     Reposition(m_gridTopMenu);
+    if (m_objTimeViewParent && m_objTimeViewList) {
+        NGuiBase::AddChild(m_objTimeViewParent.Get(), *m_objTimeViewList, false);
+    }
 }
 
 void NSceneLobbyRootGui::Update() {
-    // The event, package and emphasis states come from the event and package stores, which are not in
-    // this client yet; until they are, nothing here changes from frame to frame.
+    // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
+    // does not answer them yet; the package buttons and both emphasis effects follow their stores here.
+    UpdateEvent7Day();
+    UpdateEvent7DayRuby();
+    UpdateDailyEvent();
+    UpdateEmphasis();
+}
+
+void NSceneLobbyRootGui::UpdateEvent7Day() {
+    const NShopPackageInven& packages = NShopPackageInven::Instance();
+    Show(m_BtnPackage7Day, !packages.Dirty7DayEvent && NShopPackageInven::IsEnable7Day());
+    Reposition(m_gridPackage);
+}
+
+void NSceneLobbyRootGui::UpdateEvent7DayRuby() {
+    const NShopPackageInven& packages = NShopPackageInven::Instance();
+    Show(m_BtnPackage7DayRuby, !packages.Dirty7DayRuby && NShopPackageInven::IsEnable7DayRuby());
+    Reposition(m_gridPackage);
+}
+
+void NSceneLobbyRootGui::UpdateDailyEvent() {
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    for (const DailyPackage& package : kDailyPackages) {
+        const auto product = LookUp(package);
+        if (!product || !NShopPackageInven::IsBought(product->m_ProductIndex)) {
+            continue;
+        }
+        const NetAttendenceInfo* attendance = AttendanceOf(*product);
+        // Once shown, a button stays for the lobby's life, even after its period has passed.
+        if (attendance && constants && attendance->Day <= constants->GetAttendenceDayMax(false)) {
+            Show(this->*package.button, true);
+        }
+    }
+    Reposition(m_gridPackage);
+}
+
+std::string NSceneLobbyRootGui::PackageDetailText(PackageType type, const std::string& nameKey) {
+    const DailyPackage* package = FindDailyPackage(type);
+    const auto product = package ? LookUp(*package) : nullptr;
+    const NetAttendenceInfo* attendance = product ? AttendanceOf(*product) : nullptr;
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    if (!attendance || !constants) {
+        return {};
+    }
+    const int dayMax = constants->GetAttendenceDayMax(false);
+    int dayTotal = dayMax;
+    if (type != PackageType::Gold) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        const auto row =
+            data ? data->FindAttendanceDataMap(static_cast<std::uint32_t>(product->m_Attendence)) : nullptr;
+        if (row && !row->m_Step.empty()) {
+            dayTotal = static_cast<int>(row->m_Step.size());
+        }
+    }
+    const int day = attendance->Day;
+    const int remaining = dayTotal - day + (attendance->TodayRewarded ? 0 : 1);
+    std::string period;
+    if (day > dayMax) {
+        period = NUtil::Localize("FormatShopDaily_PeriodEnd");
+    } else if (day == dayMax && attendance->TodayRewarded) {
+        period = NUtil::Localize("FormatShopDaily_PeriodComplete");
+    } else {
+        period = eng::TextFormat::Format(NUtil::Localize("FormatShopDaily_PeriodTime"), remaining);
+    }
+    return NUtil::Localize(nameKey) + "\n" + period;
+}
+
+void NSceneLobbyRootGui::OpenPackageDetail(PackageType type) {
+    const DailyPackage* package = FindDailyPackage(type);
+    eng::SceneObject* bubble = m_WgtPackageDetail.Get();
+    eng::SceneObject* position = package ? (this->*package->detailPos).Get() : nullptr;
+    eng::GuiLabel* label = m_TxPackageRemainTime.Get();
+    if (bubble && position && package && (this->*package->button).Get() && label) {
+        const std::string text = PackageDetailText(type, package->nameKey);
+        if (!text.empty()) {
+            label->SetText(text);
+            bubble->SetActive(true);
+            PlaceUnder(*bubble, *position);
+        }
+    }
+    m_CurPackageType = type;
+    if (NNetBuffInfoGui* detail = m_BuffDetail.Get()) {
+        detail->Owner().SetActive(false);
+    }
+}
+
+void NSceneLobbyRootGui::OnClick_PackageDetail() {
+    NSession* session = NSession::sm_Session();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!session || !manager) {
+        return;
+    }
+    if (const DailyPackage* package = FindDailyPackage(m_CurPackageType)) {
+        if (const auto product = LookUp(*package)) {
+            NShopPackageInven::Instance().LastTabIndex = product->m_ProductIndex;
+        }
+    }
+    session->SetToSceneStage(NSceneStage::SceneStage_ShopPackage);
+    manager->LoadToSceneStage();
+}
+
+void NSceneLobbyRootGui::OpenSevenDayDialog(PackageType type, const char* path) {
+    OnClick_CamDragGui();
+    m_CurPackageType = type;
+    PushOnCurrent(path);
+}
+
+void NSceneLobbyRootGui::OnClick_Package7Day() {
+    OpenSevenDayDialog(PackageType::SevenDay, kPackage7DayPath);
+}
+
+void NSceneLobbyRootGui::OnClick_Package7DayRuby() {
+    OpenSevenDayDialog(PackageType::SevenDayRuby, kPackage7DayRubyPath);
+}
+
+void NSceneLobbyRootGui::UpdateEmphasis() {
+    const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+    if (eng::SceneObject* schoolFx = m_objSchoolFx.Get(); schoolFx && achievements) {
+        // The first school mission still running; the effect stays off while it is the one last seen.
+        const NAchieveInven::AchieveInstance* open = nullptr;
+        int openId = 0;
+        for (const auto& [id, instance] : achievements->AchieveInstances()) {
+            const NAchieveState state = instance.Unit ? instance.Unit->state : NAchieveState::None;
+            if (state == NAchieveState::None && instance.m_Data &&
+                instance.m_Data->m_AchieveType == NAchieveType::School) {
+                open = &instance;
+                openId = id;
+                break;
+            }
+        }
+        const bool seen = open && NConfigManager::LastSchoolIndex() >= 0 &&
+                          NConfigManager::LastSchoolIndex() == openId &&
+                          NConfigManager::LastSchoolStep() == open->Step();
+        schoolFx->SetActive(open && !seen);
+    }
+    if (eng::SceneObject* packageFx = m_ObjPackageFx.Get()) {
+        packageFx->SetActive(!NShopPackageInven::IsBuyArchivePackage());
+    }
 }
 
 std::string NSceneLobbyRootGui::HeaderName(std::string_view nickname, std::string_view accountNumber) {
@@ -183,13 +394,40 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
             return CollectionHasReward();
         case NewMarkType::Card:
             return NCardTroopInven::TroopDic().IsNewCardInTroopInven();
+        case NewMarkType::Achieve: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements && achievements->IsRemainAchieveComplete();
+        }
+        case NewMarkType::AchieveQuick: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements &&
+                   (achievements->IsRemainAchieveComplete() || achievements->IsRemainAdvSchoolComplete());
+        }
+        case NewMarkType::AdvSchool: {
+            const NAchieveInven* achievements = NAchieveInven::sm_Instance.Get();
+            return achievements && achievements->IsRemainAdvSchoolComplete();
+        }
+        case NewMarkType::Item:
+            return NItemInven::Instance().IsNewItemInItemInven();
+        case NewMarkType::SummonShop:
+            return NShopInven::Instance().IsFreeSummonProduct();
+        case NewMarkType::Guild: {
+            const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+            return guild && guild->IsNew;
+        }
+        case NewMarkType::PackageShop:
+            return NShopPackageInven::IsNotifyArchivePackage();
+        case NewMarkType::Package7Day:
+            return NShopPackageInven::IsNotify7Day();
+        case NewMarkType::Package7DayRuby:
+            return NShopPackageInven::IsNotify7DayRuby();
         case NewMarkType::AccountSkill: {
             const NUserInstance* user = NUserInstance::sm_Instance.Get();
             return user && user->IsActivePossibleASkill(static_cast<int>(user->SkillIndex()) + 1);
         }
         default:
-            // The package marks of the daily packages never light; the stores behind the others are not in
-            // the client yet, so their marks stay dark.
+            // The marks of the daily packages never light; the questions behind the others are not
+            // answered by their stores yet, so their marks stay dark.
             return false;
     }
 }
@@ -249,14 +487,41 @@ void NSceneLobbyRootGui::Folder(bool show, bool right) {
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         Show(arrows[i], (i % 2 == 0) != show);
     }
+    eng::GuiToggle* toggle = (right ? m_TgRtFolder : m_TgFolder).Get();
+    if (const eng::SceneObject* rest = (right ? m_TgRtDefault : m_TgDefault).Get(); toggle && rest) {
+        toggle->Owner().SetLocalPosition(rest->LocalPosition());
+    }
+    bool& open = right ? m_RtOpenFolder : m_OpenFolder;
     const eng::SceneObject* target =
         (show ? (right ? m_objRtFolderShow : m_objFolderShow) : (right ? m_objRtFolderHide : m_objFolderHide))
             .Get();
     if (target) {
+        const eng::Vector3 from = group->LocalPosition();
         const eng::Vector3 to = target->LocalPosition();
-        group->SetLocalPosition({to.x, group->LocalPosition().y, to.z});
+        eng::GuiTweenPosition* slide = group->GetComponent<eng::GuiTweenPosition>();
+        // A folder asked for the state it already has jumps there; a change slides along x.
+        if (show == open || !slide) {
+            group->SetLocalPosition({to.x, from.y, to.z});
+        } else {
+            slide->SetFrom(from);
+            slide->SetTo({to.x, from.y, from.z});
+            slide->ResetToBeginning();
+            slide->PlayForward();
+        }
     }
-    (right ? m_RtOpenFolder : m_OpenFolder) = show;
+    if (eng::GuiTweenAlpha* fade = (right ? m_TwAlphaRight : m_TwAlphaLeft).Get()) {
+        const eng::GuiWidget* widget = fade->Owner().GetComponent<eng::GuiWidget>();
+        fade->SetFrom(widget ? widget->Alpha() : (show ? 0.0f : 1.0f));
+        fade->SetTo(show ? 1.0f : 0.0f);
+        fade->SetDelay(show ? 0.0f : 0.3f);
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+    open = show;
+    NAudioManager* audio = NAudioManager::sm_Instance.Get();
+    if (const std::shared_ptr<eng::AudioClip>& clip = show ? m_OpenSound : m_CloseSound; audio && clip) {
+        audio->Play(clip, eng::Vector3(0.0f), Owner().Name(), NAudioManager::AudioKind::oneshot);
+    }
 }
 
 void NSceneLobbyRootGui::FolderIcon(bool show) {
@@ -462,6 +727,42 @@ void NSceneLobbyRootGui::SelectDeck(int troopsNo) {
     }
 }
 
+void NSceneLobbyRootGui::OnClick_OpenAccountSkillDlg() {
+    PushOnCurrent(kAccountSkillPath);
+}
+
+void NSceneLobbyRootGui::OnClick_OpenBingGo() {
+    PushOnCurrent(kBingGoPath);
+}
+
+void NSceneLobbyRootGui::OnClick_Mecenary() {
+    if (NUserInstance::IsLockContent(NPolicyLockContent::Mercenary, true)) {
+        return;
+    }
+    PushOnCurrent(kMercenaryPath);
+    CloseTgFolder();
+}
+
+void NSceneLobbyRootGui::OnClick_SurvayEvent() {
+    if (NAchieveInven* achievements = NAchieveInven::sm_Instance.Get()) {
+        achievements->UpdateAchieveCondition(NAchieveDetailType::Survey, 0, 1);
+    }
+    if (sm_SurveyUrl.starts_with("https://")) {
+        eng::Platform::GetDevice().OpenUrl(sm_SurveyUrl);
+    }
+}
+
+void NSceneLobbyRootGui::OnClick_GooglePlay() {
+    if (!NPlatformLoginManager::IsLoginAtPlatformCode(PlatformCode::AOS) &&
+        !NPlatformLoginManager::IsLinkedAtPlatformCode(PlatformCode::AOS)) {
+        if (NPlatformLoginManager* login = NPlatformLoginManager::sm_Instance.Get()) {
+            login->SignIn(PlatformCode::AOS, true, 0.0f);
+        }
+        return;
+    }
+    eng::Platform::GetGameServices().ShowAchievements();
+}
+
 void NSceneLobbyRootGui::OnClick_InvadeNotifyOk() {
     if (NSession* session = NSession::sm_Session()) {
         session->SetSessionAction(NSessionAction::SessionAction_InvadeLog);
@@ -528,6 +829,55 @@ void NSceneLobbyRootGui::RegisterTemplate() {
                 screen, "OnClick_SelectDeck" + std::to_string(troop));
             screen->m_TroopToggles.emplace_back(toggle);
         }
+        // The package grid: four daily packages and two seven-day packages, the detail bubble, and the
+        // emphasis effects of the package-shop and school buttons.
+        eng::SceneObject* packages = eng::SceneObject::Create("PackageGrid", &root);
+        packages->SetLocalPosition({500.0f, 100.0f, 0.0f});
+        screen->m_gridPackage = eng::Ref<eng::GuiGrid>(packages->AddComponent<eng::GuiGrid>());
+        struct PackageButton {
+            const char* name;
+            const char* operation;
+            eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*button;
+            eng::Ref<eng::SceneObject> NSceneLobbyRootGui::*position;
+        };
+        const PackageButton packageButtons[] = {
+            {"Btn_PackageRubySmall", "OnClick_PackageRuby", &NSceneLobbyRootGui::m_BtnPackageRubySmall,
+             &NSceneLobbyRootGui::m_PosRubyDetail},
+            {"Btn_PackageRubyBig", "OnClick_PackageRubyBig", &NSceneLobbyRootGui::m_BtnPackageRubyBig,
+             &NSceneLobbyRootGui::m_PosRubyBigDetail},
+            {"Btn_PackageRubySpecial", "OnClick_PackageRubySpecial",
+             &NSceneLobbyRootGui::m_BtnPackageRubySpecial, &NSceneLobbyRootGui::m_PosRubySpecialDetail},
+            {"Btn_PackageGold", "OnClick_PackageGold", &NSceneLobbyRootGui::m_BtnPackageGold,
+             &NSceneLobbyRootGui::m_PosGoldDetail},
+            {"Btn_Package7Day", "OnClick_Package7Day", &NSceneLobbyRootGui::m_BtnPackage7Day, nullptr},
+            {"Btn_Package7DayRuby", "OnClick_Package7DayRuby", &NSceneLobbyRootGui::m_BtnPackage7DayRuby,
+             nullptr},
+        };
+        for (const PackageButton& b : packageButtons) {
+            eng::GuiButton* button =
+                NMessageBoxSlots::AddButton(*packages, b.name, 0.0f, 0.0f, screen, b.operation, b.name);
+            eng::SceneObject& object = button->Owner();
+            screen->*b.button = eng::Ref<eng::SceneObject>(&object);
+            if (b.position) {
+                screen->*b.position =
+                    eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PosDetail", &object));
+            }
+        }
+        eng::SceneObject* bubble = eng::SceneObject::Create("PackageDetail", &root);
+        bubble->AddComponent<eng::GuiButton>()->onClick.emplace_back(screen, "OnClick_PackageDetail");
+        screen->m_WgtPackageDetail = eng::Ref<eng::SceneObject>(bubble);
+        screen->m_TxPackageRemainTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bubble, "txRemainTime", 0.0f));
+        eng::GuiButton* packageShop = NMessageBoxSlots::AddButton(
+            root, "Btn_PackageShop", 500.0f, 250.0f, screen, "OnClick_PackageShop", "Btn_PackageShop");
+        screen->m_PackageShopBtn = eng::Ref<eng::SceneObject>(&packageShop->Owner());
+        screen->m_ObjPackageFx =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("PackageFx", &packageShop->Owner()));
+        eng::GuiButton* school = NMessageBoxSlots::AddButton(root, "Btn_School", -500.0f, 250.0f, screen,
+                                                             "OnClick_AdvSchoolDlg", "Btn_School");
+        screen->m_BtnSchool = eng::Ref<eng::SceneObject>(&school->Owner());
+        screen->m_objSchoolFx =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SchoolFx", &school->Owner()));
         eng::SceneObject* warn = eng::SceneObject::Create("DeckWarn", &root);
         warn->AddComponent<eng::GuiLabel>()->SetText("NeedToSetDeck");
         screen->m_DeckWarnObj = eng::Ref<eng::SceneObject>(warn);

@@ -6,6 +6,7 @@
 #include "engine/text/EnumTable.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace eng {
 class AudioClip;
 class GuiGrid;
+class GuiLabel;
 class GuiToggle;
 class GuiTweenAlpha;
 class SceneObject;
@@ -28,6 +30,13 @@ class NSceneLobbyRootGui : public eng::Component {
 public:
     static constexpr const char* kPath = "bundle/gui/lobby/NSceneLobbyRootGuiPreFab.prefab";
     static constexpr const char* kBattleMenuPath = "bundle/gui/lobby/NBattleSelectDlgPrefab.prefab";
+    static constexpr const char* kAccountSkillPath = "bundle/gui/skill/NAccountSkillDlgPrefab.prefab";
+    static constexpr const char* kBingGoPath = "bundle/gui/event/NEventBingGoDlg.prefab";
+    static constexpr const char* kMercenaryPath = "bundle/gui/mercenary/NPanelMercenaryDlg.prefab";
+    // The survey page, opened in the device's browser; a setting, opened only over https.
+    static inline std::string sm_SurveyUrl = "https://survey.example.invalid";
+    static constexpr const char* kPackage7DayPath = "bundle/gui/shopPackage/NPackage7DayDlg.prefab";
+    static constexpr const char* kPackage7DayRubyPath = "bundle/gui/shopPackage/NPackage7DayRubyDlg.prefab";
 
     ENG_ENUM_IN_CLASS(
         NewMarkType, std::int32_t,
@@ -45,6 +54,12 @@ public:
     eng::Ref<eng::SceneObject> m_TgDefault, m_FolderObj, m_objFolderHide, m_objFolderShow;
     eng::Ref<eng::GuiToggle> m_TgRtFolder;
     eng::Ref<eng::SceneObject> m_TgRtDefault, m_RtFolderObj, m_objRtFolderHide, m_objRtFolderShow;
+    std::shared_ptr<eng::AudioClip> m_OpenSound, m_CloseSound;
+    // The fades of the left and right folders' contents.
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaLeft, m_TwAlphaRight;
+    // A time-view list made under its parent when the screen starts.
+    eng::Ref<eng::SceneObject> m_objTimeViewParent;
+    std::optional<NObjectTemplate> m_objTimeViewList;
     std::optional<NObjectTemplate> m_BattleMenuDlgPrefab;
     eng::Ref<NUpdateUserInfoGui> m_UserInfoGui;
     eng::Ref<eng::SceneObject> m_BtnSchool, m_EventBtn, m_SurvayEventBtn, m_NoticeEventBtn, m_PackageShopBtn;
@@ -65,7 +80,10 @@ public:
     eng::Ref<eng::GuiGrid> m_gridPackage;
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
+    // Where the package detail bubble stands for each daily package.
+    eng::Ref<eng::SceneObject> m_PosRubyDetail, m_PosRubyBigDetail, m_PosRubySpecialDetail, m_PosGoldDetail;
     eng::Ref<eng::SceneObject> m_WgtPackageDetail;
+    eng::Ref<eng::GuiLabel> m_TxPackageRemainTime;
     eng::Ref<eng::SceneObject> m_BtnPackage7Day, m_BtnPackage7DayRuby;
     bool m_OpenFolder = false;
     bool m_RtOpenFolder = false;
@@ -94,6 +112,15 @@ public:
     void OnSurvayEventDisplay(bool show);
     void OnAdvSchoolDisplay(bool show);
     void OnNoticeEventDisplay(bool show);
+    // The seven-day package buttons: shown while the package is offered and its claimed days have arrived.
+    void UpdateEvent7Day();
+    void UpdateEvent7DayRuby();
+    // Shows each daily package the shop sells whose attendance period still runs; never hides one.
+    void UpdateDailyEvent();
+    // The emphasis effects of the adventure-school button and of the package-shop button.
+    void UpdateEmphasis();
+    // The detail bubble's text of a daily package: its name and the days left of its period.
+    static std::string PackageDetailText(PackageType type, const std::string& nameKey);
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.
     void UpdateBuff();
     void CloseTgFolder();
@@ -143,10 +170,25 @@ public:
     void OnClick_Battle();
     void OnClick_PackageShop();
     void OnClick_CamDragGui();
+    void OnClick_PackageRuby() { OpenPackageDetail(PackageType::RubySmall); }
+    void OnClick_PackageRubyBig() { OpenPackageDetail(PackageType::RubyBig); }
+    void OnClick_PackageRubySpecial() { OpenPackageDetail(PackageType::RubySpecial); }
+    void OnClick_PackageGold() { OpenPackageDetail(PackageType::Gold); }
+    void OnClick_PackageDetail();
+    void OnClick_Package7Day();
+    void OnClick_Package7DayRuby();
     void OnClick_SelectDeck1() { SelectDeck(1); }
     void OnClick_SelectDeck2() { SelectDeck(2); }
     void OnClick_SelectDeck3() { SelectDeck(3); }
     void OnClick_InvadeNotifyOk();
+    void OnClick_OpenAccountSkillDlg();
+    void OnClick_OpenBingGo();
+    void OnClick_Mecenary();
+    void OnClick_SurvayEvent();
+    void OnClick_GooglePlay();
+    void OnClick_GameCenter() {}
+    void OnClick_GameCenterLeaderboards() {}
+    void OnClick_GameCenterAchievements() {}
     void OnToggle_Folder();
     void OnToggle_RtFolder();
 
@@ -158,6 +200,8 @@ private:
     void SelectDeck(int troopsNo);
     void Folder(bool show, bool right);
     void PushOnCurrent(const char* path);
+    void OpenPackageDetail(PackageType type);
+    void OpenSevenDayDialog(PackageType type, const char* path);
     void PushOnLobby(const char* path);
 };
 
@@ -174,5 +218,8 @@ ENG_OPERATIONS(NSceneLobbyRootGui, ENG_OP(UpdateSceneLobbyRootGui), ENG_OP(Updat
                ENG_OP(OnClick_OpenCollection), ENG_OP(OnClick_AchieveDlg), ENG_OP(OnClick_AdvSchoolDlg),
                ENG_OP(OnClick_OpenAttendence), ENG_OP(OnClick_OpenOption), ENG_OP(OnClick_OpenHelp),
                ENG_OP(OnClick_Battle), ENG_OP(OnClick_PackageShop), ENG_OP(OnClick_CamDragGui),
-               ENG_OP(OnClick_SelectDeck1), ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3),
-               ENG_OP(OnClick_InvadeNotifyOk), ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder))
+               ENG_OP(OnClick_PackageRuby), ENG_OP(OnClick_PackageRubyBig),
+               ENG_OP(OnClick_PackageRubySpecial), ENG_OP(OnClick_PackageGold), ENG_OP(OnClick_PackageDetail),
+               ENG_OP(OnClick_Package7Day), ENG_OP(OnClick_Package7DayRuby), ENG_OP(OnClick_SelectDeck1),
+               ENG_OP(OnClick_SelectDeck2), ENG_OP(OnClick_SelectDeck3), ENG_OP(OnClick_InvadeNotifyOk),
+               ENG_OP(OnToggle_Folder), ENG_OP(OnToggle_RtFolder))

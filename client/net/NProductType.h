@@ -1,10 +1,4 @@
 #pragma once
 
-#include "engine/text/EnumTable.h"
-
-#include <cstdint>
-
-// How a shop product's purchases are limited.
-ENG_ENUM(
-    NProductType, std::int32_t,
-    (Normal)(Series)(LimitCountMonth)(LimitCountWeek)(LimitCountDay)(LimitCountAccount)(CoolTimeFirstBuy)(CoolTimeMaxBuy)(Cash)(CashNormal))
+// The server's records name a product's purchase rule with the product table's own enumeration.
+#include "client/data/NProductType.h"

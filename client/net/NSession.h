@@ -347,6 +347,9 @@ public:
     eng::Task Process_Account1st(NAccount1st action);
     // Fresh attendance boards; the reply rebuilds the account's boards.
     eng::Task Process_AttendenceUpdate();
+    // The claimed days of those seven-day attendance boards; the reply adds the days not held yet and
+    // lets the lobby show the seven-day package buttons.
+    eng::Task Process_AttendenceCheckList(std::vector<std::uint32_t> attendenceIndexList);
     // The reply stores the nickname and enters the lobby (the title when the nickname is empty).
     eng::Task Process_UserNickRegist(std::string nickname);
     // The signed-in and linked codes after a link of `linked`, in the sign-in manager and the saved

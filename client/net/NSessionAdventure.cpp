@@ -40,6 +40,7 @@
 #include "client/net/WebPacketGameContinue.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveRewardResultDlg.h"
+#include "client/social/NChatManager.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
 
@@ -197,6 +198,7 @@ void ApplyAdventureClear(const std::shared_ptr<WebPacket::AdventureClear>& packe
             repeat->AddRepeatRewards(reply.game_result->reward_data_list);
         }
         NModeReply::ApplyRewards(reply.game_result->reward_data_list);
+        NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &reply.game_result->reward_data_list);
     }
     // Event rewards are gathered for the repeat's summary but not applied to the account here.
     if (reply.game_result && repeat) {

@@ -12,6 +12,7 @@
 #include "client/net/WebPacketNotifyDisplay.h"
 #include "client/net/WebPacketPushEventCheck.h"
 #include "client/net/WebPacketSetSaveData.h"
+#include "client/shop/NShopPackageInven.h"
 
 #include <memory>
 
@@ -90,6 +91,12 @@ eng::Task NSession::Process_NotifyDisplay() {
             }
             if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
                 lobby->UpdateNewMarks();
+            }
+            // The seven-day package buttons wait for the days claimed on their boards.
+            if (std::vector<std::uint32_t> boards = NShopPackageInven::Instance().AttendenceCheckListToAsk();
+                !boards.empty()) {
+                session->StartTask(session->Process_AttendenceCheckList(std::move(boards)),
+                                   "Process_AttendenceCheckList");
             }
         },
         [] {

@@ -11,6 +11,7 @@
 #include "client/net/WebPacketAdventureStoryClear.h"
 #include "client/net/WebPacketAdventureStoryInfo.h"
 #include "client/net/WebPacketAdventureStoryStart.h"
+#include "client/social/NChatManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -122,6 +123,8 @@ eng::Task NSession::Process_StoryClear(float waitTime, NGameResult gameResult) {
             NModeReply::RecordLives(sent.lives_deck);
             if (reply.game_result && !reply.game_result->reward_data_list.empty()) {
                 NModeReply::ApplyRewards(reply.game_result->reward_data_list);
+                NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue,
+                                             &reply.game_result->reward_data_list);
             }
             const int depth = user ? user->GetStageDepth(NStageDepth::Story) : 0;
             const int stageIndex = row ? row->m_StageIndex : 0;

@@ -26,10 +26,17 @@ public:
     InLotteryForm LotteryFrom = InLotteryForm::None;
     // The catalogue must be fetched: from the start, after a new login and after a reset.
     bool DirtyFlag = true;
+    // The two free summons, tested in order: a product the catalogue does not hold counts as free, a
+    // cool-down product once its wait has passed on the server clock.
+    static constexpr int kFreeSummonProducts[] = {10101, 10104};
+    bool IsFreeSummonProduct() const;
     // Asks the server for the catalogue while it is marked stale.
     void Request_ShopInfo();
     // The product records, the real-money products with their marks, as the catalogue answer gave them.
     std::vector<NetShopInfo> m_ShopInfoList;
+    // The player's state of that product, as the catalogue answer gave it; null while it holds none (the
+    // product was never bought).
+    const NetShopInfo* FindProductInst(int index) const;
     std::vector<NetCashProductInfo> m_CashProductList;
     std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
     // A new day began: the day-bound products must be fetched again.

@@ -92,6 +92,38 @@ bool NAchieveInven::Request_AchieveList(bool bForeTuto) {
     return true;
 }
 
+namespace {
+
+// The kind of a held achievement that waits for its reward; nullopt for one still running or rewarded.
+std::optional<NAchieveType> CompleteKind(const NAchieveInven::AchieveInstance& instance) {
+    if (!instance.Unit || instance.Unit->state != NAchieveState::Complete || !instance.m_Data) {
+        return std::nullopt;
+    }
+    return instance.m_Data->m_AchieveType;
+}
+
+}  // namespace
+
+bool NAchieveInven::IsRemainAchieveComplete() const {
+    if (m_Achieves.empty()) {
+        return NewAchievementFromServer;
+    }
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(), [](const auto& entry) {
+        const std::optional<NAchieveType> kind = CompleteKind(entry.second);
+        // The package achievements are taken in the package shop, the school's in its own dialog.
+        return kind && *kind != NAchieveType::School && *kind != NAchieveType::AdventurePackage &&
+               *kind != NAchieveType::LevelPackage;
+    });
+}
+
+bool NAchieveInven::IsRemainAdvSchoolComplete() const {
+    if (m_Achieves.empty()) {
+        return NewAchievementSchoolFromServer;
+    }
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(),
+                       [](const auto& entry) { return CompleteKind(entry.second) == NAchieveType::School; });
+}
+
 NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
     auto found = m_Achieves.find(id);
     return found == m_Achieves.end() ? nullptr : &found->second;

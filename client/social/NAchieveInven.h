@@ -58,8 +58,15 @@ public:
     // The list is to be fetched again.
     bool m_Dirty = true;
 
+    // An achievement of the ordinary kinds, or an adventure-school mission, is complete and waits for its
+    // reward: the held records tell once a list has arrived, the login reply's marks before.
+    bool IsRemainAchieveComplete() const;
+    bool IsRemainAdvSchoolComplete() const;
+
     // The achievement of that id, or null.
     AchieveInstance* FindAchieveInstances(int id);
+    // Every achievement held, by id.
+    const std::map<int, AchieveInstance>& AchieveInstances() const { return m_Achieves; }
     // Files the server's progress records, each with its table row (a record without a row is kept rowless).
     void Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units);
     // Forgets the progress of those achievements (the server removed them from the player's list).

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "client/social/NBroadcastChatWay.h"
 #include "client/social/tsChatData.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
+
+struct NetRewardData;
 
 // The chat store: the latest lines in four bounded lists by kind, shared with the screens that show them.
 class NChatManager : public eng::Component {
@@ -21,9 +25,18 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Takes a new line: the store files it when it exists. `simpleChatLimit` asks the short notice popup to
-    // shorten the text; the popup and the chat window come with the chat screens.
+    // Takes a new line: the store files it when it exists and the open chat window shows it.
+    // `simpleChatLimit` asks the short notice popup to shorten the text; that popup comes with the chat
+    // screens.
     static void Add_Chat(std::shared_ptr<tsChatData> data, bool simpleChatLimit);
+    // Announces the valuable gains among rewards: each item of grade 5 or more and each hero of initial
+    // grade 5 or more, one line each; nothing for the way None, no rewards or no tables.
+    static void Broadcast_Chat(NBroadcastChatWay way, const std::vector<NetRewardData>* reward_array);
+    // Announces one gained hero (GainCard) or item (GainItem) by its table id; other kinds announce nothing.
+    static void Broadcast_Chat(NBroadcastChatWay way, NChatType chat_type, std::uint32_t get_id);
+    // The gain line the chat servers relay: the player's nickname, the kind, the way's name and the id.
+    static std::optional<tsChatData> MakeGainChat(NBroadcastChatWay way, NChatType chat_type,
+                                                  std::uint32_t get_id);
     // Files the line in its kind's list, dropping the oldest when the list is full.
     void Add(std::shared_ptr<tsChatData> data);
     // Empties the channel chat and the guild chat, for the next account.

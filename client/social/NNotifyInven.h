@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The notice store: the event and notice pages the title screen opens, and whether the notices answer has
@@ -54,6 +55,8 @@ public:
     // The toasts queued and not shown yet.
     const std::vector<NNotifyInfo>& NotifyInfoList() const { return m_NotifyInfoList; }
     int GetNotifyObjGuiListCount() const { return static_cast<int>(m_NotifyInfoList.size()); }
+    // Hands over the queued toasts and forgets them: the board that shows them takes them.
+    std::vector<NNotifyInfo> TakeNotifies() { return std::exchange(m_NotifyInfoList, {}); }
     // The service-info answer's pages: type 1 are notice pages, every other type event pages.
     void OnRecvNoticeInfo(const std::vector<NetUrlInfo>& pages);
 

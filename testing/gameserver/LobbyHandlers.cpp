@@ -85,13 +85,20 @@ std::string Ok(Account&, const std::string&) {
 
 }  // namespace
 
+// The stand-in's accounts claim no seven-day attendance days, so the check list answers empty.
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
-        {"ItemListAll", ItemListAll},           {"AchievementList", Ok},
-        {"CollectionInfo", CollectionInfo},     {"ShopProductInfo", ShopProductInfo},
-        {"SkillMacroInfo", SkillMacroInfo},     {"TutorialList", TutorialList},
-        {"EventDisplay", EventDisplay},         {"CheckRuby", CheckRuby},
-        {"GuildSupportGold", GuildSupportGold}, {"GuildSkillInfo", GuildSkillInfo},
+        {"ItemListAll", ItemListAll},
+        {"AchievementList", Ok},
+        {"CollectionInfo", CollectionInfo},
+        {"ShopProductInfo", ShopProductInfo},
+        {"SkillMacroInfo", SkillMacroInfo},
+        {"TutorialList", TutorialList},
+        {"EventDisplay", EventDisplay},
+        {"CheckRuby", CheckRuby},
+        {"GuildSupportGold", GuildSupportGold},
+        {"GuildSkillInfo", GuildSkillInfo},
+        {"AttendenceCheckList", Ok},
     };
     return table;
 }

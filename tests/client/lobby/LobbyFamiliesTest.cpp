@@ -9,6 +9,7 @@
 #include "client/modes/NVisitInven.h"
 #include "client/shop/NPanelCheckRubbyDlg.h"
 #include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -37,6 +38,7 @@ public:
     }
     void TearDown() override {
         NItemInven::Instance().Clear();
+        NShopPackageInven::Instance() = NShopPackageInven();
         NSession::SetNoticeEventflag(false);
         ModeServerTest::TearDown();
     }
@@ -182,6 +184,25 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {},
          {},
          [](LobbyFamiliesTest&) { EXPECT_TRUE(NSession::NoticeEventflag()); }},
+        {"the seven-day check list ends the buttons' wait and adds only the days not held",
+         R"({"ret_code":0,"check_list":[{"AttendenceIndex":6,"Day":1},{"AttendenceIndex":6,"Day":2}]})",
+         [](LobbyFamiliesTest& t) {
+             NShopPackageInven::Instance() = NShopPackageInven();
+             NetAttendenceCheckInfo held;
+             held.AttendenceIndex = 6;
+             held.Day = 1;
+             t.m_User->m_AttendenceCheckList = {held};
+             return t.m_Session->Process_AttendenceCheckList({6});
+         },
+         "AttendenceCheckList",
+         {"session_key", R"(attendence_index_list":[6])"},
+         {},
+         [](LobbyFamiliesTest& t) {
+             EXPECT_FALSE(NShopPackageInven::Instance().Dirty7DayEvent);
+             EXPECT_FALSE(NShopPackageInven::Instance().Dirty7DayRuby);
+             ASSERT_EQ(t.m_User->m_AttendenceCheckList.size(), 2u);
+             EXPECT_EQ(t.m_User->m_AttendenceCheckList[1].Day, 2);
+         }},
         {"the ruby check opens the balance dialog with the stand-in's free ruby",
          "",
          [](LobbyFamiliesTest& t) { return t.m_Session->Process_CheckRuby(); },
@@ -277,6 +298,21 @@ TEST_F(LobbyFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
         }
         m_Server->ClearReply(c.packet);
     }
+}
+
+TEST_F(LobbyFamiliesTest, TheDisplayAnswerAsksOnceForTheSevenDayBoardsClaimedDays) {
+    NShopPackageInven::Instance() = NShopPackageInven();
+    // No seven-day event board to claim on: only the ruby board is asked for.
+    ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(Posts("AttendenceCheckList"), 1u);
+    ExpectBody("AttendenceCheckList", {R"(attendence_index_list":[6])"}, {});
+    EXPECT_FALSE(NShopPackageInven::Instance().Dirty7DayRuby);
+    // Once the days have arrived, the next display asks no more.
+    ASSERT_TRUE(Run(m_Session->Process_NotifyDisplay()));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(Posts("AttendenceCheckList"), 1u);
+    NShopPackageInven::Instance() = NShopPackageInven();
 }
 
 TEST_F(LobbyFamiliesTest, TheStoresAskOnlyWhenStaleForcedOrOnANewDay) {

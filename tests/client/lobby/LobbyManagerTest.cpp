@@ -17,6 +17,9 @@
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NChatManager.h"
+#include "client/social/NLobbyNotifyManagerGui.h"
+#include "client/social/NNotifyInven.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -217,6 +220,44 @@ TEST_F(LobbyManagerTest, TheOwnLobbyQueuesTheBoardsFirstThenTheDialogASummonLeft
         EXPECT_FALSE(Session().DirtyDisplay) << "the display request was sent";
         EXPECT_EQ(Session().CurrentStage(), NSceneStage::SceneStage_Lobby);
     }
+}
+
+TEST_F(LobbyManagerTest, APlayingTutorialClosesTheNotificationBoardAndHoldsTheInvasionNotice) {
+    Boards();
+    auto* notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
+    notices->AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "Level 12!");
+    auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
+    tutorial->m_TutorialIndex = 50;
+    NetInvadeHistory history;
+    history.history_seq = 5;
+    history.target_nick_name = "Raider";
+    m_User->m_Invade_history = history;
+    const auto boards = [] {
+        return eng::World::Get().FindObjectsOfType<NLobbyNotifyManagerGui>(true).size();
+    };
+    const auto invasionNotices = [] {
+        return eng::World::Get().FindObjectsOfType<NPanelInvadeNotifyPopup>(true).size();
+    };
+    eng::testing::RunFrames(1);
+    // The board is queued after the attendance boards, as on every entry.
+    ASSERT_FALSE(Queued().empty());
+    EXPECT_EQ(Queued().back(), NLobbyNotifyManagerGui::kPath);
+    // While the tutorial plays, a board that opens is closed at once and the invasion waits in the model.
+    NObjectTemplate::Find(NLobbyNotifyManagerGui::kPath)->Instantiate();
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(boards(), 0u);
+    EXPECT_EQ(invasionNotices(), 0u);
+    EXPECT_TRUE(m_User->m_Invade_history.has_value());
+    // Once it has ended, a board stays, shows the toasts it took from the store, and the notice shows.
+    tutorial->m_TutorialIndex = 0;
+    eng::testing::RunFrames(1);
+    notices->AddNotify(NNotifyInven::NNotifyType::UserLevelUp, "Level 13!");
+    NObjectTemplate::Find(NLobbyNotifyManagerGui::kPath)->Instantiate();
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(boards(), 1u);
+    EXPECT_EQ(notices->GetNotifyObjGuiListCount(), 0);
+    m_Lobby->InitLobby();
+    EXPECT_EQ(invasionNotices(), 1u);
 }
 
 TEST_F(LobbyManagerTest, TheOwnLobbyAsksForTheHeroInventoryOnlyWhileItIsNotLoaded) {

@@ -1,23 +1,36 @@
+#include "client/battle/NGameManager.h"
+#include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupManager.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/NItemInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NEventPageGate.h"
 #include "client/lobby/NNetBuffInfoGui.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
+#include "client/lobby/NPanelGrowStrongGui.h"
 #include "client/lobby/NPanelRandScreenGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRoadTrialInven.h"
 #include "client/net/NSession.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
+#include "engine/platform/LocalDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
@@ -43,6 +56,7 @@ protected:
     }
     void TearDown() override {
         NBattleSelectDlgGui::sm_BattleMode = Mode::None;
+        NShopInven::Instance() = NShopInven();
         ClientTest::TearDown();
     }
     // The unlock stages as adventure stages of world 1, and the account's depth.
@@ -107,6 +121,10 @@ TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {
     collection->NewReward = true;
     Campaign(40);
     m_User->SetShowRaid(true);
+    // Both free summons were used and have no cool-down: no free summon waits.
+    for (std::uint32_t product : {10101u, 10104u}) {
+        NShopInven::Instance().m_ShopInfoList.emplace_back().ProductId = product;
+    }
     auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
     screen->m_objBattleNew = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BattleNew"));
     screen->m_NewMarks.emplace();
@@ -136,6 +154,152 @@ TEST_F(LobbyTablesTest, MarksLightFromTheirStoresAndShortMarkListsAreSkipped) {
     m_User->SetShowRaid(false);
     screen->OnBattleNew();
     EXPECT_FALSE(screen->m_objBattleNew->ActiveSelf());
+}
+
+TEST_F(LobbyTablesTest, AchievementItemAndFreeSummonMarksAskTheirStores) {
+    using M = NSceneLobbyRootGui::NewMarkType;
+    auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+    std::vector<NAchieveData> rows(3);
+    const std::pair<int, NAchieveType> kinds[] = {
+        {1, NAchieveType::Daily}, {2, NAchieveType::School}, {3, NAchieveType::LevelPackage}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].m_AchieveDataIndex = kinds[i].first;
+        rows[i].m_AchieveType = kinds[i].second;
+    }
+    testsupport::SetTableRows(data->m_AchieveDataLoad, data->m_AchieveDataMap, rows,
+                              &NAchieveData::m_AchieveDataIndex);
+    NProductData summon;
+    summon.m_ProductIndex = 10104;
+    summon.m_waitMin = 60;
+    testsupport::SetTableRows(data->m_ProductDataLoad, data->m_ProductDataMap, {summon},
+                              &NProductData::m_ProductIndex);
+    auto* achievements = eng::SceneObject::Create("Achievements")->AddComponent<NAchieveInven>();
+    const auto record = [](std::uint32_t id, NAchieveState state) {
+        AchievementParser::Achievement::Unit unit;
+        unit.id = id;
+        unit.state = state;
+        return unit;
+    };
+    // Before any list the login reply's marks answer.
+    achievements->NewAchievementSchoolFromServer = true;
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::Achieve));
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::AdvSchool));
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::AchieveQuick));
+    struct Case {
+        std::vector<AchievementParser::Achievement::Unit> held;
+        bool achieve;
+        bool school;
+    };
+    const Case cases[] = {
+        // A complete package achievement is taken in the package shop: no achievement mark.
+        {{record(1, NAchieveState::Rewarded), record(3, NAchieveState::Complete)}, false, false},
+        {{record(1, NAchieveState::Complete)}, true, false},
+        {{record(1, NAchieveState::Rewarded), record(2, NAchieveState::Complete)}, false, true},
+    };
+    for (const Case& c : cases) {
+        achievements->Recv_AchieveList(c.held);
+        EXPECT_EQ(NSceneLobbyRootGui::IsNewMark(M::Achieve), c.achieve);
+        EXPECT_EQ(NSceneLobbyRootGui::IsNewMark(M::AdvSchool), c.school);
+        EXPECT_EQ(NSceneLobbyRootGui::IsNewMark(M::AchieveQuick), c.achieve || c.school);
+    }
+
+    // An item still marked new lights the item mark.
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::Item));
+    auto info = std::make_shared<NItemInfo>();
+    info->item_seq = 77;
+    auto item = std::make_shared<NItemInstance>(info);
+    NItemInven::Instance().AddItemInst(item);
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::Item));
+    item->SetNewItem(true);
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::Item));
+    NItemInven::Instance().Clear();
+
+    // Free summons: a product never used is free; a cool-down product once its wait has passed.
+    eng::DateTime::SetClock([] { return eng::DateTime(2031, 5, 6, 12, 0, 0).Ticks(); });
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::SummonShop));
+    NShopInven& shop = NShopInven::Instance();
+    shop.m_ShopInfoList.emplace_back().ProductId = 10101;
+    NetShopInfo& coolDown = shop.m_ShopInfoList.emplace_back();
+    coolDown.ProductId = 10104;
+    coolDown.Type = NProductType::CoolTimeMaxBuy;
+    const std::pair<int, bool> waits[] = {{30, false}, {60, true}, {90, true}};
+    for (const auto& [minutesAgo, free] : waits) {
+        coolDown.StartCooltime = eng::DateTime(2031, 5, 6, 12, 0, 0).AddMinutes(-minutesAgo);
+        EXPECT_EQ(NSceneLobbyRootGui::IsNewMark(M::SummonShop), free) << minutesAgo;
+    }
+    eng::DateTime::SetClock({});
+}
+
+TEST_F(LobbyTablesTest, AFolderSlidesWhenItChangesAndJumpsWhenAskedForTheStateItHas) {
+    auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    eng::SceneObject* group = eng::SceneObject::Create("Folder");
+    auto* slide = group->AddComponent<eng::GuiTweenPosition>();
+    eng::SceneObject* hidden = eng::SceneObject::Create("Hide");
+    hidden->SetLocalPosition({-300.0f, 0.0f, 0.0f});
+    eng::SceneObject* shown = eng::SceneObject::Create("Show");
+    shown->SetLocalPosition({100.0f, 50.0f, 0.0f});
+    group->SetLocalPosition({-300.0f, 20.0f, 0.0f});
+    screen->m_FolderObj = eng::Ref<eng::SceneObject>(group);
+    screen->m_objFolderHide = eng::Ref<eng::SceneObject>(hidden);
+    screen->m_objFolderShow = eng::Ref<eng::SceneObject>(shown);
+    for (int i = 0; i < 3; ++i) {
+        screen->m_sideArrow.emplace_back(eng::SceneObject::Create("Arrow" + std::to_string(i)));
+    }
+    // Opening a closed folder slides it along x; the arrows alternate.
+    screen->FolderIcon(true);
+    EXPECT_TRUE(screen->m_OpenFolder);
+    EXPECT_EQ(group->LocalPosition().x, -300.0f);
+    EXPECT_EQ(slide->TweenFactor(), 0.0f);
+    EXPECT_EQ(slide->From().x, -300.0f);
+    EXPECT_EQ(slide->To().x, 100.0f);
+    EXPECT_EQ(slide->To().y, 20.0f);
+    EXPECT_FALSE(screen->m_sideArrow[0]->ActiveSelf());
+    EXPECT_TRUE(screen->m_sideArrow[1]->ActiveSelf());
+    EXPECT_FALSE(screen->m_sideArrow[2]->ActiveSelf());
+    // Asked for the state it has, it jumps there at once, keeping its height.
+    screen->FolderIcon(true);
+    EXPECT_EQ(group->LocalPosition().x, 100.0f);
+    EXPECT_EQ(group->LocalPosition().y, 20.0f);
+}
+
+TEST_F(LobbyTablesTest, TheSurveyButtonOpensOnlyAnHttpsSurveyPage) {
+    auto device = std::make_unique<eng::LocalDevice>(&eng::Platform::Config());
+    eng::LocalDevice* raw = device.get();
+    eng::Platform::SetDevice(std::move(device));
+    auto* screen = eng::SceneObject::Create("Lobby")->AddComponent<NSceneLobbyRootGui>();
+    const std::string shipped = NSceneLobbyRootGui::sm_SurveyUrl;
+    NSceneLobbyRootGui::sm_SurveyUrl = "http://survey.example.invalid/form";
+    screen->OnClick_SurvayEvent();
+    EXPECT_TRUE(raw->OpenedUrls().empty());
+    NSceneLobbyRootGui::sm_SurveyUrl = "https://survey.example.invalid/form";
+    screen->OnClick_SurvayEvent();
+    EXPECT_EQ(raw->OpenedUrls(), std::vector<std::string>{"https://survey.example.invalid/form"});
+    NSceneLobbyRootGui::sm_SurveyUrl = shipped;
+}
+
+TEST_F(LobbyTablesTest, TheGrowStrongSummonShortcutsOpenTheSummonShopOnTheirPage) {
+    using Page = NSceneSummonShopRootGui::NSalePage;
+    auto* panel = eng::SceneObject::Create("GrowStrong")->AddComponent<NPanelGrowStrongGui>();
+    // Outside a battle the shortcuts do nothing.
+    eng::testing::RunFrames(1);
+    panel->OnClick_GoSummonShop_Charm();
+    EXPECT_EQ(NSceneSummonShopRootGui::sm_SelectSalePage, Page::EventLimit);
+    eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(NGameManager::sm_GameManager && NSession::sm_Session());
+    struct Case {
+        void (NPanelGrowStrongGui::*click)();
+        Page page;
+    };
+    const Case cases[] = {{&NPanelGrowStrongGui::OnClick_GoSummonShop, Page::HighHero},
+                          {&NPanelGrowStrongGui::OnClick_GoSummonShop_Potential, Page::Potential},
+                          {&NPanelGrowStrongGui::OnClick_GoSummonShop_Charm, Page::Charm}};
+    for (const Case& c : cases) {
+        (panel->*c.click)();
+        EXPECT_EQ(NSceneSummonShopRootGui::sm_SelectSalePage, c.page);
+    }
+    EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_SummonShop);
+    NSceneSummonShopRootGui::sm_SelectSalePage = Page::EventLimit;
 }
 
 TEST_F(LobbyTablesTest, AWaitingRoadTrialRewardLightsTheBattleMarkAndTheModeDialogsMark) {

@@ -1,7 +1,21 @@
 // The chat store files each line by its kind in a bounded list, oldest first.
+#include "client/app/NManagerBase.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NetRewardData.h"
+#include "client/shop/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
+#include "client/social/NChatWindowGui.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +61,97 @@ TEST_F(ChatStoreTest, EachKindFillsItsOwnListAndTheOldestLineLeavesAFullOne) {
     EXPECT_TRUE(store->ChatDatas().empty());
     EXPECT_TRUE(store->GuildChatDatas().empty());
     EXPECT_EQ(store->Tips().size(), NChatManager::MAX_TIP_COUNT);
+}
+
+// Item 800 of grade 5, item 801 of grade 4, hero 900 of initial grade 5, hero 901 of initial grade 4.
+void GainRows(NDataManager& data) {
+    std::vector<NItemData> items(2);
+    items[0].m_ItemIndex = 800;
+    items[0].m_ItemGrade = 5;
+    items[1].m_ItemIndex = 801;
+    items[1].m_ItemGrade = 4;
+    testsupport::SetTableRows(data.m_ItemDataLoad, data.m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    std::vector<NCardData> cards(2);
+    cards[0].m_CardIndex = 900;
+    cards[0].m_InitGrade = 5;
+    cards[1].m_CardIndex = 901;
+    cards[1].m_InitGrade = 4;
+    testsupport::SetTableRows(data.m_CardDataLoad, data.m_CardDataMap, cards, &NCardData::m_CardIndex);
+}
+
+NetRewardData Reward(NRewardReposit reposit, std::uint32_t index) {
+    NetRewardData reward;
+    reward.RewardReposit = reposit;
+    reward.RewardIndex = index;
+    return reward;
+}
+
+TEST_F(ChatStoreTest, OnlyHighGradeHeroesAndItemsAreAnnouncedAsGains) {
+    auto* store = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    user->Setm_NickName("Hana");
+    const std::vector<NetRewardData> rewards = {
+        Reward(NRewardReposit::ItemInven, 800), Reward(NRewardReposit::ItemInven, 801),
+        Reward(NRewardReposit::CardInven, 900), Reward(NRewardReposit::CardInven, 901),
+        Reward(NRewardReposit::GoldInven, 800), Reward(NRewardReposit::ItemInven, 999),  // no such row
+    };
+    // Without the tables, for the way None or without rewards nothing is announced.
+    NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &rewards);
+    GainRows(*eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>());
+    NChatManager::Broadcast_Chat(NBroadcastChatWay::None, &rewards);
+    NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, nullptr);
+    EXPECT_TRUE(store->Takes().empty());
+
+    NChatManager::Broadcast_Chat(NBroadcastChatWay::Adventrue, &rewards);
+    const auto gains = store->Takes();
+    ASSERT_EQ(gains.size(), 2u);
+    struct Case {
+        NChatType kind;
+        std::int32_t index;
+    };
+    const Case expected[] = {{NChatType::GainItem, 800}, {NChatType::GainCard, 900}};
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        EXPECT_EQ(gains[i]->chat_type, static_cast<std::uint8_t>(expected[i].kind));
+        EXPECT_EQ(gains[i]->index, expected[i].index);
+        // The way travels by its name, as spelt.
+        EXPECT_EQ(gains[i]->chat, "Adventrue");
+        EXPECT_EQ(gains[i]->nick_name, "Hana");
+    }
+    // Only gains are announced one by one.
+    EXPECT_FALSE(NChatManager::MakeGainChat(NBroadcastChatWay::Shop, NChatType::Normal, 800));
+}
+
+TEST_F(ChatStoreTest, TheTopMenusChatButtonOpensTheWindowWhichShowsNewLinesWithoutTheirMarkup) {
+    MakeScreen();
+    eng::testing::RunFrames(1);
+    auto* store = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+    auto tip = std::make_shared<tsChatData>();
+    tip->chat_type = static_cast<std::uint8_t>(NChatType::Tip);
+    tip->chat = "[ffdf3e]Tip! Rest";
+    NChatManager::Add_Chat(tip, false);
+    NPanelTopMenu::OpenTopMenu(NManagerBase::NTopMenu::TopMenu_AS_G_R_D);
+    eng::testing::RunFrames(1);
+    NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get();
+    ASSERT_TRUE(menu && menu->m_Chat);
+    // Pressed twice: one window.
+    auto* button = menu->m_Chat->Owner().GetComponent<eng::GuiButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    eng::testing::RunFrames(1);
+    button->OnClick();
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(eng::World::Get().FindObjectsOfType<NChatWindowGui>(true).size(), 1u);
+    NChatWindowGui* window = NChatWindowGui::sm_Instance.Get();
+    ASSERT_TRUE(window);
+    auto said = std::make_shared<tsChatData>();
+    said->nick_name = "Mallory[ff0000]";
+    said->chat = "hi [b]all";
+    NChatManager::Add_Chat(said, false);
+    const auto rows = window->m_Grid->GetComponentsInChildren<eng::GuiLabel>(true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Text(), "[ffdf3e]Tip! Rest");  // the client's own colour kept
+    EXPECT_EQ(rows[1]->ProcessedText(), "Mallory[ff0000]: hi [b]all");
+    EXPECT_EQ(store->ChatDatas().size(), 1u);
 }
 
 }  // namespace

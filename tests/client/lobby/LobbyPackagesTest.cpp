@@ -1,0 +1,255 @@
+#include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
+#include "client/data/NAchieveData.h"
+#include "client/data/NAttendanceData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NProductData.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/shop/NShopInven.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NAchieveInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using NAttendanceType = NAttendanceData::NAttendanceType;
+using PackageType = NSceneLobbyRootGui::PackageType;
+
+// The lobby root screen over a small package catalogue: the small ruby package (product 501, board 100),
+// the gold package (product 504, board 200) and the seven-day ruby package (product 506, board 6), all on
+// the daily page; periods of 30 days.
+class LobbyPackagesTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::Settings::Main().DeleteAll();
+        NShopInven::Instance() = NShopInven();
+        NShopPackageInven::Instance() = NShopPackageInven();
+        m_Manager = MakeScreen();
+        m_Constants = eng::SceneObject::Create("NConstants")->AddComponent<NConstants>();
+        m_Constants->attendenceDayMax = 30;
+        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+        std::vector<NProductData> products(3);
+        const int ids[] = {501, 504, 506};
+        const int boards[] = {NShopPackageInven::DRUBY_ATTEN_INDEX, 200,
+                              static_cast<int>(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX)};
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            products[i].m_ProductIndex = ids[i];
+            products[i].m_ShopPage = NShopPage::ShopPage_Daily;
+            products[i].m_SellingState = NSellingState::Selling;
+            products[i].m_Attendence = boards[i];
+        }
+        testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, products,
+                                  &NProductData::m_ProductIndex);
+        std::vector<NAttendanceData> rows(3);
+        const NAttendanceType types[] = {NAttendanceType::DailyRuby, NAttendanceType::DailyGold,
+                                         NAttendanceType::PackageDay7};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i].m_DataIndex = static_cast<std::uint32_t>(boards[i]);
+            rows[i].m_AttendanceType = types[i];
+        }
+        for (std::uint16_t day = 1; day <= 7; ++day) {
+            rows[2].m_Step[day].m_Day = day;
+        }
+        testsupport::SetTableRows(m_Data->m_AttendanceDataLoad, m_Data->m_AttendanceDataMap, rows,
+                                  &NAttendanceData::m_DataIndex);
+        m_Screen = NObjectTemplate::Find(NSceneLobbyRootGui::kPath)
+                       ->Instantiate()
+                       ->GetComponent<NSceneLobbyRootGui>();
+        eng::testing::RunFrames(1);
+    }
+    void TearDown() override {
+        NShopInven::Instance() = NShopInven();
+        NShopPackageInven::Instance() = NShopPackageInven();
+        eng::Settings::Main().DeleteAll();
+        NSession::ClearPacket();
+        ClientTest::TearDown();
+    }
+    // The catalogue holds the player's state of these products: they are bought.
+    static void Bought(std::initializer_list<std::uint32_t> ids) {
+        for (std::uint32_t id : ids) {
+            NetShopInfo& held = NShopInven::Instance().m_ShopInfoList.emplace_back();
+            held.ProductId = id;
+            held.BuyCount = 1;
+        }
+    }
+    void Board(std::uint32_t index, std::uint8_t day, bool rewarded) {
+        NetAttendenceInfo info;
+        info.AttendenceIndex = index;
+        info.Day = day;
+        info.TodayRewarded = rewarded;
+        m_User->SetAttendenceInfo(&info);
+    }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object->ActiveSelf(); }
+
+    NManagerBase* m_Manager = nullptr;
+    NConstants* m_Constants = nullptr;
+    NUserInstance* m_User = nullptr;
+    NDataManager* m_Data = nullptr;
+    NSceneLobbyRootGui* m_Screen = nullptr;
+};
+
+TEST_F(LobbyPackagesTest, ADailyPackageShowsWhenSoldBoughtAndInItsPeriodAndThenStays) {
+    struct Case {
+        const char* what;
+        bool bought;
+        std::uint8_t day;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"not bought", false, 3, false},
+        {"period over", true, 31, false},
+        {"last day", true, 30, true},
+    };
+    for (const Case& c : cases) {
+        NShopInven::Instance().m_ShopInfoList.clear();
+        if (c.bought) {
+            Bought({501});
+        }
+        Board(NShopPackageInven::DRUBY_ATTEN_INDEX, c.day, false);
+        m_Screen->Start();
+        EXPECT_EQ(Shown(m_Screen->m_BtnPackageRubySmall), c.shown) << c.what;
+        EXPECT_FALSE(Shown(m_Screen->m_BtnPackageGold)) << c.what;  // no board for the gold package
+    }
+    // Once shown, the button stays while the lobby lives, even past its period.
+    Board(NShopPackageInven::DRUBY_ATTEN_INDEX, 40, false);
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(Shown(m_Screen->m_BtnPackageRubySmall));
+}
+
+TEST_F(LobbyPackagesTest, ThePackageDetailTellsTheDaysLeftOfThePeriod) {
+    testsupport::TestTerms terms{{"Product_NS_Shop_Daily_Gold", "Gold pack"},
+                                 {"FormatShopDaily_PeriodTime", "{0} days left"},
+                                 {"FormatShopDaily_PeriodComplete", "Complete"},
+                                 {"FormatShopDaily_PeriodEnd", "Ended"}};
+    Bought({504});
+    struct Case {
+        std::uint8_t day;
+        bool rewarded;
+        const char* text;
+    };
+    const Case cases[] = {
+        {28, false, "Gold pack\n3 days left"}, {28, true, "Gold pack\n2 days left"},
+        {30, false, "Gold pack\n1 days left"}, {30, true, "Gold pack\nComplete"},
+        {31, false, "Gold pack\nEnded"},
+    };
+    for (const Case& c : cases) {
+        Board(200, c.day, c.rewarded);
+        m_Screen->UpdateDailyEvent();
+        m_Screen->OnClick_PackageGold();
+        EXPECT_EQ(m_Screen->m_TxPackageRemainTime->Text(), c.text) << int(c.day) << c.rewarded;
+        EXPECT_TRUE(Shown(m_Screen->m_WgtPackageDetail));
+        EXPECT_EQ(m_Screen->m_WgtPackageDetail->Parent(), m_Screen->m_PosGoldDetail.Get());
+    }
+    EXPECT_EQ(m_Screen->m_CurPackageType, PackageType::Gold);
+    // The bubble leads to the package shop on the package's tab.
+    m_Screen->OnClick_PackageDetail();
+    EXPECT_EQ(NShopPackageInven::Instance().LastTabIndex, 504);
+    EXPECT_EQ(NSession::sm_Session()->ToSceneStage(), NSceneStage::SceneStage_ShopPackage);
+}
+
+TEST_F(LobbyPackagesTest, SevenDayRubyButtonWaitsForItsClaimedDaysAndMarksItsOffer) {
+    // Not bought: offered, but hidden until the claimed days have arrived.
+    EXPECT_TRUE(NShopPackageInven::IsEnable7DayRuby());
+    EXPECT_FALSE(Shown(m_Screen->m_BtnPackage7DayRuby));
+    NShopPackageInven::Instance().Dirty7DayRuby = false;
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(Shown(m_Screen->m_BtnPackage7DayRuby));
+    // The seven-day event package needs its running event: no event store, no button.
+    NShopPackageInven::Instance().Dirty7DayEvent = false;
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(Shown(m_Screen->m_BtnPackage7Day));
+
+    // Its mark: not bought, offered once the player has cleared the adventure far enough (13 by default).
+    using M = NSceneLobbyRootGui::NewMarkType;
+    m_User->BaseInfo().highest_clear_advstage_index = 12;
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::Package7DayRuby));
+    m_User->BaseInfo().highest_clear_advstage_index = 13;
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::Package7DayRuby));
+    // Bought: the mark asks whether today's day is still to be taken.
+    Bought({506});
+    Board(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX, 2, false);
+    m_User->FindAttendenceInfo(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX)->Attendence = 2;
+    EXPECT_TRUE(NSceneLobbyRootGui::IsNewMark(M::Package7DayRuby));
+    m_User->FindAttendenceInfo(NShopPackageInven::SEVEN_DAY_RUBY_ATTEN_INDEX)->TodayRewarded = true;
+    EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(M::Package7DayRuby));
+    // Whatever the store says, the daily packages' own marks stay dark.
+    for (M never : {M::PackageRuby, M::PackageGold, M::PackageRubyBig}) {
+        EXPECT_FALSE(NSceneLobbyRootGui::IsNewMark(never));
+    }
+}
+
+TEST_F(LobbyPackagesTest, ThePackageShopGlowsUntilEveryPackageIsBought) {
+    EXPECT_TRUE(Shown(m_Screen->m_ObjPackageFx));
+    // The seven-day ruby row is no daily ruby or gold package: bought or not, the shop keeps glowing.
+    Bought({501, 504, 506});
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(Shown(m_Screen->m_ObjPackageFx));
+    m_Data->m_ProductDataMap.Clear();
+    std::vector<NProductData> rows(2);
+    rows[0].m_ProductIndex = 501;
+    rows[0].m_Attendence = NShopPackageInven::DRUBY_ATTEN_INDEX;
+    rows[1].m_ProductIndex = 504;
+    rows[1].m_Attendence = 200;
+    for (NProductData& row : rows) {
+        row.m_ShopPage = NShopPage::ShopPage_Daily;
+        row.m_SellingState = NSellingState::Selling;
+    }
+    testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, rows,
+                              &NProductData::m_ProductIndex);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(Shown(m_Screen->m_ObjPackageFx));
+}
+
+TEST_F(LobbyPackagesTest, TheSchoolGlowsForAMissionStepNotSeenYet) {
+    auto* achievements = eng::SceneObject::Create("Achievements")->AddComponent<NAchieveInven>();
+    NAchieveData row;
+    row.m_AchieveDataIndex = 7001;
+    row.m_AchieveType = NAchieveType::School;
+    testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, {row},
+                              &NAchieveData::m_AchieveDataIndex);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(Shown(m_Screen->m_objSchoolFx));  // no mission held
+    AchievementParser::Achievement::Unit unit;
+    unit.id = 7001;
+    unit.step = 2;
+    achievements->Recv_AchieveList({unit});
+    struct Case {
+        int savedIndex;
+        int savedStep;
+        NAchieveState state;
+        bool glows;
+    };
+    const Case cases[] = {
+        {0, 0, NAchieveState::None, true},          // nothing saved yet
+        {7001, 2, NAchieveState::None, false},      // the step last seen
+        {7001, 1, NAchieveState::None, true},       // a new step of the same mission
+        {7001, 1, NAchieveState::Complete, false},  // complete: no running mission left
+    };
+    for (const Case& c : cases) {
+        NConfigManager::SetLastSchoolIndex(c.savedIndex);
+        NConfigManager::SetLastSchoolStep(c.savedStep);
+        unit.state = c.state;
+        achievements->Recv_AchieveList({unit});
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(Shown(m_Screen->m_objSchoolFx), c.glows) << c.savedIndex << "/" << c.savedStep;
+    }
+}
+
+}  // namespace
