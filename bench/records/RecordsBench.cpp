@@ -125,21 +125,18 @@ void CompositeFormat(benchmark::State& state) {
     }
 }
 
-BENCHMARK(RecordsLookup)->MinTime(1.0);
-BENCHMARK(UnorderedMapProbe)->MinTime(1.0);
-BENCHMARK(UnorderedMapPointer)->MinTime(1.0);
-BENCHMARK(BuffText)->MinTime(1.0);
-BENCHMARK(CompositeFormat)->MinTime(1.0);
+BENCHMARK(RecordsLookup);
+BENCHMARK(UnorderedMapProbe);
+BENCHMARK(UnorderedMapPointer);
+BENCHMARK(BuffText);
+BENCHMARK(CompositeFormat);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
-        {{"records_lookup_vs_unordered_map", "RecordsLookup/min_time:1.000",
-          "UnorderedMapProbe/min_time:1.000", 2.0},
-         {"records_lookup_vs_bare_unordered_map_probe", "RecordsLookup/min_time:1.000",
-          "UnorderedMapPointer/min_time:1.000", 2.0},
-         {"buff_text_vs_composite_format", "BuffText/min_time:1.000", "CompositeFormat/min_time:1.000",
-          3.0}});
+        {{"records_lookup_vs_unordered_map", "RecordsLookup", "UnorderedMapProbe", 2.0},
+         {"records_lookup_vs_bare_unordered_map_probe", "RecordsLookup", "UnorderedMapPointer", 2.0},
+         {"buff_text_vs_composite_format", "BuffText", "CompositeFormat", 3.0}});
 }
