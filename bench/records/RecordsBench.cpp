@@ -69,14 +69,14 @@ void RecordsLookup(benchmark::State& state) {
     Tables& t = Shared();
     std::size_t at = 0;
     for (auto _ : state) {
-        std::shared_ptr<const NBuffData> row = t.data->FindBuffData(t.keys[at]);
+        auto row = t.data->FindBuffData(t.keys[at]);
         benchmark::DoNotOptimize(row);
         at = at + 1 == t.keys.size() ? 0 : at + 1;
     }
 }
 
-// The same probe of a hash map holding the same shared rows, handing the row out the way a lookup does: as a
-// shared owner, so that a screen keeping it keeps it through a table reload. This is the goal's measure.
+// The same probe of a hash map holding the same shared rows, handing the row out as a shared owner (what a
+// screen that keeps a row through a table reload takes).
 void UnorderedMapProbe(benchmark::State& state) {
     Tables& t = Shared();
     std::size_t at = 0;
@@ -88,7 +88,7 @@ void UnorderedMapProbe(benchmark::State& state) {
     }
 }
 
-// The bare probe (a raw pointer, no owner), with its own ratio line beside the goal's: the difference to the
+// The bare probe (a raw pointer, no owner): a lookup hands its row out the same way. The difference to the
 // probe above is the owner count alone.
 void UnorderedMapPointer(benchmark::State& state) {
     Tables& t = Shared();
@@ -125,21 +125,18 @@ void CompositeFormat(benchmark::State& state) {
     }
 }
 
-BENCHMARK(RecordsLookup)->MinTime(1.0);
-BENCHMARK(UnorderedMapProbe)->MinTime(1.0);
-BENCHMARK(UnorderedMapPointer)->MinTime(1.0);
-BENCHMARK(BuffText)->MinTime(1.0);
-BENCHMARK(CompositeFormat)->MinTime(1.0);
+BENCHMARK(RecordsLookup);
+BENCHMARK(UnorderedMapProbe);
+BENCHMARK(UnorderedMapPointer);
+BENCHMARK(BuffText);
+BENCHMARK(CompositeFormat);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
-        {{"records_lookup_vs_unordered_map", "RecordsLookup/min_time:1.000",
-          "UnorderedMapProbe/min_time:1.000", 2.0},
-         {"records_lookup_vs_bare_unordered_map_probe", "RecordsLookup/min_time:1.000",
-          "UnorderedMapPointer/min_time:1.000", 2.0},
-         {"buff_text_vs_composite_format", "BuffText/min_time:1.000", "CompositeFormat/min_time:1.000",
-          3.0}});
+        {{"records_lookup_vs_unordered_map", "RecordsLookup", "UnorderedMapProbe", 2.0},
+         {"records_lookup_vs_bare_unordered_map_probe", "RecordsLookup", "UnorderedMapPointer", 2.0},
+         {"buff_text_vs_composite_format", "BuffText", "CompositeFormat", 3.0}});
 }

@@ -24,7 +24,11 @@ std::string NUtil::Localize(std::string_view term) {
     } else if (!term.empty()) {
         text = store.Find(term).value_or(std::string());
     }
-    return text.empty() ? std::string(term) : text;
+    // Two returns, so the found text moves out instead of being copied.
+    if (text.empty()) {
+        return std::string(term);
+    }
+    return text;
 }
 
 std::string NUtil::GetMoneyString(double number, int p) {

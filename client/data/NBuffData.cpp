@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -88,9 +89,25 @@ int HighestPlaceholder(std::string_view format) {
     return highest;
 }
 
+// A description type names at most seven numbers.
+constexpr std::size_t kInlineArgs = 8;
+
 // The format filled with the texts; a placeholder beyond them shows nothing, so that a format written for a
 // longer layout still reads.
 std::string FillFormat(std::string_view format, const std::vector<std::string>& texts) {
+    // Most formats name no placeholder beyond their texts: one pass of the formatter, without scanning the
+    // format for its highest placeholder first. Only a format that fails that pass takes the padded one.
+    if (texts.size() <= kInlineArgs) {
+        std::array<eng::FormatArg, kInlineArgs> inlineArgs{
+            std::string_view(), std::string_view(), std::string_view(), std::string_view(),
+            std::string_view(), std::string_view(), std::string_view(), std::string_view()};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            inlineArgs[i] = eng::FormatArg(std::string_view(texts[i]));
+        }
+        if (auto text = eng::TextFormat::TryFormat(format, std::span(inlineArgs.data(), texts.size()))) {
+            return std::move(*text);
+        }
+    }
     const int highest = HighestPlaceholder(format);
     const std::size_t count = std::max(texts.size(), static_cast<std::size_t>(highest + 1));
     std::vector<eng::FormatArg> args;
@@ -127,7 +144,7 @@ MarkerFunction MarkerOf(NBuffDescType type) {
 
 }  // namespace
 
-std::shared_ptr<const NBuffTypeData> NBuffData::BuffTypeData() const {
+NRowRef<NBuffTypeData> NBuffData::BuffTypeData() const {
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindBuffTypeData(m_BuffTypeDataId) : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/data/NBuffType.h"
+#include "client/data/NRowRef.h"
 #include "engine/codec/Record.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ struct NBuffData {
     float m_BuffCondition = 0.0f;
 
     // The property m_BuffTypeData: the buff-type row, looked up on every call; null when missing.
-    std::shared_ptr<const NBuffTypeData> BuffTypeData() const;
+    NRowRef<NBuffTypeData> BuffTypeData() const;
     // The type row's kind, id and stack count; None or 0 when the type row is missing.
     NBuffType GetBuffType() const;
     int GetBuffTypeIndex() const;

@@ -179,10 +179,10 @@ public:
     }
     // A keyed table's row by key, the table read first when needed; null when absent, no log.
     template <class Key, class Row, class Probe>
-    std::shared_ptr<const Row> LoadedRow(bool& loaded, void (NDataManager::*load)(),
-                                         const NTableMap<Key, Row>& rows, const Probe& key) {
+    NRowRef<Row> LoadedRow(bool& loaded, void (NDataManager::*load)(), const NTableMap<Key, Row>& rows,
+                           const Probe& key) {
         EnsureLoaded(loaded, load);
-        return rows.Share(key);
+        return rows.FindRef(key);
     }
 
     // The common reading scheme for a keyed table: the load-once flag, one progress step per listed file, the
@@ -277,11 +277,11 @@ public:
     // ---- lookups of tables whose family declares none, curves, prices and time texts ----
     // The string table itself, without a load; empty without a table manager.
     static const NTableMap<int, std::string>& GetStringDataMap();
-    std::shared_ptr<const NItemSetData> FindItemSetData(int index);
-    std::shared_ptr<const NItemRecommandData> FindItemRecommandData(int index);
-    std::shared_ptr<const NChanceTableData> FindChanceTableData(int index);
-    std::shared_ptr<const NSummonChanceInfoData> FindSummonChanceInfoData(int index);
-    std::shared_ptr<const NInAppData> FindInAppData(std::string_view productId);
+    NRowRef<NItemSetData> FindItemSetData(int index);
+    NRowRef<NItemRecommandData> FindItemRecommandData(int index);
+    NRowRef<NChanceTableData> FindChanceTableData(int index);
+    NRowRef<NSummonChanceInfoData> FindSummonChanceInfoData(int index);
+    NRowRef<NInAppData> FindInAppData(std::string_view productId);
     const NTableMap<int, NItemData>& DATA_ITEM_MAP();
     const NTableMap<int, NItemCombineData>& DATA_ITEMCOMBINE_MAP();
     const NTableMap<int, NProductData>& DATA_PRODUCT_MAP();
@@ -359,8 +359,8 @@ public:
     NTableMap<int, NCardData> m_CardDataMap;
     std::map<int, std::vector<int>> m_CardKindMap;
     void LoadCardData();
-    std::shared_ptr<const NCardData> FindCardData(int index);
-    std::shared_ptr<const NCardData> FindCardData(std::uint32_t index);
+    NRowRef<NCardData> FindCardData(int index);
+    NRowRef<NCardData> FindCardData(std::uint32_t index);
     const NTableMap<int, NCardData>& DATA_CARD_MAP();
     // The row of the first card listed for the kind, or null; the kind lists as they stand (no load).
     std::shared_ptr<const NCardData> FindCardDataByKind(int kind) const;
@@ -378,26 +378,26 @@ public:
     std::vector<std::string> m_CardEmotionPaths;
     NTableMap<int, NCardEmotionData> m_CardEmotionDataMap;
     void LoadCardEmotionData();
-    std::shared_ptr<const NCardEmotionData> FindCardEmotionData(int cardGroup);
+    NRowRef<NCardEmotionData> FindCardEmotionData(int cardGroup);
 
     bool m_CardFactorDataLoad = false;
     std::vector<std::string> m_CardFactorDataPaths;
     NTableMap<int, NCardFactorData> m_CardFactorDataMap;
     void LoadCardFactorData();
-    std::shared_ptr<const NCardFactorData> FindCardFactorData(int index);
+    NRowRef<NCardFactorData> FindCardFactorData(int index);
 
     bool m_SuccessorDataLoad = false;
     std::vector<std::string> m_SuccessorDataPaths;
     NTableMap<int, NSuccessorData> m_SuccessorDataMap;
     void LoadSuccessorData();
-    std::shared_ptr<const NSuccessorData> FindSuccessorData(int index);
+    NRowRef<NSuccessorData> FindSuccessorData(int index);
     const NTableMap<int, NSuccessorData>& DATA_SUCCESSOR_MAP();
 
     bool m_CostumeDataLoad = false;
     std::vector<std::string> m_CostumeDataPaths;
     NTableMap<int, NCostumeData> m_CostumeDataMap;
     void LoadCostumeData();
-    std::shared_ptr<const NCostumeData> FindCostumeData(int index);
+    NRowRef<NCostumeData> FindCostumeData(int index);
     const NTableMap<int, NCostumeData>& DATA_COSTUME_MAP();
 
     bool m_xmlCardSpecialRebirthDataLoad = false;
@@ -415,13 +415,13 @@ public:
     std::vector<std::string> m_AbilityDataPaths;
     NTableMap<int, NAbilityData> m_AbilityDataMap;
     void LoadAbilityData();
-    std::shared_ptr<const NAbilityData> FindAbilityData(int index);
+    NRowRef<NAbilityData> FindAbilityData(int index);
 
     bool m_xmlAccountSkillDataLoad = false;
     std::vector<std::string> m_xmlAccountSkillDataPath;
     NTableMap<int, NAccountSkillData> m_AccountSkillDataMap;
     void LoadAccountSkillData();
-    std::shared_ptr<const NAccountSkillData> FindAccountSkillData(int index);
+    NRowRef<NAccountSkillData> FindAccountSkillData(int index);
     const NTableMap<int, NAccountSkillData>& AccountSkillDataMap();
     // The account skills whose id is at most learn_index, in file order.
     std::vector<std::shared_ptr<const NAccountSkillData>> GetAccountSkillDatas(int learn_index);
@@ -430,7 +430,7 @@ public:
     std::vector<std::string> m_xmlBookInfoPaths;
     NTableMap<int, NBookInfoData> m_BookInfoDataMap;
     void LoadBookInfoData();
-    std::shared_ptr<const NBookInfoData> FindBookInfoData(int index);
+    NRowRef<NBookInfoData> FindBookInfoData(int index);
     // Whether any book page lists the hero group under its epic heading.
     bool IsEpicCard(int cardGroup);
 
@@ -447,7 +447,7 @@ public:
     std::vector<std::string> m_CollectDataPaths;
     NTableMap<int, NCollectData> m_CollectDataMap;
     void LoadCollectData();
-    std::shared_ptr<const NCollectData> FindCollectData(int index);
+    NRowRef<NCollectData> FindCollectData(int index);
     const NTableMap<int, NCollectData>& DATA_COLLECT_MAP();
 
     // Hero queries. The group, kind and job lists walk the card rows as they stand (no load).
@@ -469,7 +469,7 @@ public:
     std::vector<std::string> m_SkillDataPaths;
     NTableMap<int, NSkillData> m_SkillDataMap;
     void LoadSkillData();
-    std::shared_ptr<const NSkillData> FindSkillData(int index);
+    NRowRef<NSkillData> FindSkillData(int index);
     // Every skill row, the table read first when needed.
     const NTableMap<int, NSkillData>& DATA_SKILL_MAP();
 
@@ -478,7 +478,7 @@ public:
     NTableMap<int, NBuffData> m_BuffDataMap;
     void LoadBuffData();
     // Inline: buff texts and the battle look buffs up many times a frame.
-    std::shared_ptr<const NBuffData> FindBuffData(int index) {
+    NRowRef<NBuffData> FindBuffData(int index) {
         return LoadedRow(m_BuffDataLoad, &NDataManager::LoadBuffData, m_BuffDataMap, index);
     }
 
@@ -486,50 +486,50 @@ public:
     std::vector<std::string> m_BuffTypeDataPaths;
     NTableMap<int, NBuffTypeData> m_BuffTypeDataMap;
     void LoadBuffTypeData();
-    std::shared_ptr<const NBuffTypeData> FindBuffTypeData(int index);
+    NRowRef<NBuffTypeData> FindBuffTypeData(int index);
 
     bool m_ProjectileDataLoad = false;
     std::vector<std::string> m_ProjectileDataPaths;
     NTableMap<int, NProjectileData> m_ProjectileDataMap;
     void LoadProjectileData();
-    std::shared_ptr<const NProjectileData> FindProjectileData(int index);
+    NRowRef<NProjectileData> FindProjectileData(int index);
 
     bool m_ExplosionDataLoad = false;
     std::vector<std::string> m_ExplosionDataPaths;
     NTableMap<int, NExplosionData> m_ExplosionDataMap;
     void LoadExplosionData();
-    std::shared_ptr<const NExplosionData> FindExplosionData(int index);
+    NRowRef<NExplosionData> FindExplosionData(int index);
 
     bool m_OnHitDataLoad = false;
     std::vector<std::string> m_OnHitDataPaths;
     NTableMap<int, NOnHitData> m_OnHitDataMap;
     void LoadOnHitData();
-    std::shared_ptr<const NOnHitData> FindOnHitData(int index);
+    NRowRef<NOnHitData> FindOnHitData(int index);
 
     bool m_TrapDataLoad = false;
     std::vector<std::string> m_TrapDataPaths;
     NTableMap<int, NTrapData> m_TrapDataMap;
     void LoadTrapData();
     // Reading the traps reads the hero table first when needed: a trap holds its hero rows.
-    std::shared_ptr<const NTrapData> FindTrapData(int index);
+    NRowRef<NTrapData> FindTrapData(int index);
 
     bool m_TroopDataLoad = false;
     std::vector<std::string> m_TroopDataPaths;
     NTableMap<int, NTroopData> m_TroopDataMap;
     void LoadTroopData();
-    std::shared_ptr<const NTroopData> FindTroopData(int index);
+    NRowRef<NTroopData> FindTroopData(int index);
 
     bool m_TroopEquipSetLoad = false;
     std::vector<std::string> m_TroopEquipSetPaths;
     NTableMap<int, NTroopEquipSet> m_TroopEquipSetMap;
     void LoadTroopEquipSet();
-    std::shared_ptr<const NTroopEquipSet> FindTroopEquipSet(int index);
+    NRowRef<NTroopEquipSet> FindTroopEquipSet(int index);
 
     bool m_TroopDevilSetLoad = false;
     std::vector<std::string> m_TroopDevilSetPaths;
     NTableMap<int, NTroopDevilSet> m_TroopDevilSetMap;
     void LoadTroopDevilSet();
-    std::shared_ptr<const NTroopDevilSet> FindTroopDevilSet(int index);
+    NRowRef<NTroopDevilSet> FindTroopDevilSet(int index);
 
     // ---- campaign, dungeons, cut-scenes and tutorials ----
     bool m_StageDataLoad = false;
@@ -537,7 +537,7 @@ public:
     NTableMap<int, NStageData> m_StageDataMap;
     void LoadStageData();
     void BuildStageInfo();
-    std::shared_ptr<const NStageData> FindStageData(int keyValue);
+    NRowRef<NStageData> FindStageData(int keyValue);
     // The row of that chapter, slot and difficulty, or nothing.
     std::shared_ptr<const NStageData> FindStageData(int chater, int slot,
                                                     NLevelOfDifficulty levelOfDifficulty);
@@ -559,13 +559,13 @@ public:
     std::vector<std::string> m_WorldDataPaths;
     NTableMap<int, NWorldData> m_WorldDataMap;
     void LoadWorldData();
-    std::shared_ptr<const NWorldData> FindWorldDataMap(int index);
+    NRowRef<NWorldData> FindWorldDataMap(int index);
 
     bool m_QuestDataLoad = false;
     std::vector<std::string> m_QuestDataPaths;
     NTableMap<int, NQuestData> m_QuestDataMap;
     void LoadQuestData();
-    std::shared_ptr<const NQuestData> FindQuestDataMap(int index);
+    NRowRef<NQuestData> FindQuestDataMap(int index);
     // The quests listed on that page, in table order.
     std::vector<std::shared_ptr<const NQuestData>> GetQuestDataList(int questPage);
 
@@ -573,13 +573,13 @@ public:
     std::vector<std::string> m_StoryDataPaths;
     NTableMap<int, NStoryData> m_StoryDataMap;
     void LoadStoryData();
-    std::shared_ptr<const NStoryData> FindStoryDataMap(int index);
+    NRowRef<NStoryData> FindStoryDataMap(int index);
 
     bool m_TowerDataLoad = false;
     std::vector<std::string> m_TowerDataPaths;
     NTableMap<int, NTowerData> m_TowerDataMap;
     void LoadTowerData();
-    std::shared_ptr<const NTowerData> FindTowerData(int index);
+    NRowRef<NTowerData> FindTowerData(int index);
 
     bool m_DailyDungeonDataLoad = false;
     std::vector<std::string> m_xmlDailyDungeonDataPath;
@@ -591,13 +591,13 @@ public:
     std::vector<std::string> m_xmlEpicDungeonDataPath;
     NTableMap<int, NEpicDungeonData> m_EpicDungeonDataMap;
     void LoadEpicDungeonData();
-    std::shared_ptr<const NEpicDungeonData> FindEpicDungeonData(int index);
+    NRowRef<NEpicDungeonData> FindEpicDungeonData(int index);
 
     bool m_RaidInfoDataLoad = false;
     std::vector<std::string> m_xmlRaidDataPath;
     NTableMap<int, NRaidInfoData> m_RaidInfoData;
     void LoadRaidData();
-    std::shared_ptr<const NRaidInfoData> FindRaidInfoData(int index);
+    NRowRef<NRaidInfoData> FindRaidInfoData(int index);
     const NTableMap<int, NRaidInfoData>& DATA_RAIDINFO_MAP();
 
     bool m_RaidRewardDataLoad = false;
@@ -610,19 +610,19 @@ public:
     std::vector<std::string> m_GuildDungeonPaths;
     NTableMap<int, NGuildDungeonData> m_GuildDungeonMap;
     void LoadGuildDungeonData();
-    std::shared_ptr<const NGuildDungeonData> FindGuildDungeonData(int index);
+    NRowRef<NGuildDungeonData> FindGuildDungeonData(int index);
 
     bool m_CutSceneDataLoad = false;
     std::vector<std::string> m_CutSceneDataPaths;
     NTableMap<int, NCutSceneData> m_CutSceneDataMap;
     void LoadCutSceneData();
-    std::shared_ptr<const NCutSceneData> FindCutSceneData(int index);
+    NRowRef<NCutSceneData> FindCutSceneData(int index);
 
     bool m_TutoDataLoad = false;
     std::vector<std::string> m_TutoDataPaths;
     NTableMap<int, NTutoData> m_TutoDataMap;
     void LoadTutoData();
-    std::shared_ptr<const NTutoData> FindTutoData(int index);
+    NRowRef<NTutoData> FindTutoData(int index);
     const NTableMap<int, NTutoData>& DATA_TUTODATA_MAP();
 
     bool m_xmlInvadeDefenceToolDataLoad = false;
@@ -630,7 +630,7 @@ public:
     NTableMap<int, NInvadeDefenceToolData> m_InvadeDefenceToolDataMap;
     void LoadInvadeDefenceToolData();
     const NTableMap<int, NInvadeDefenceToolData>& InvadeDefenceToolDataMap();
-    std::shared_ptr<const NInvadeDefenceToolData> FindInvadeDefenceToolData(int index);
+    NRowRef<NInvadeDefenceToolData> FindInvadeDefenceToolData(int index);
     // The first tool, in table order, made of that hero.
     std::shared_ptr<const NInvadeDefenceToolData> FindInvadeDefenceToolDataByCardIndex(int cardIndex);
 
@@ -666,8 +666,8 @@ public:
     std::vector<std::string> m_ItemDataPaths;
     NTableMap<int, NItemData> m_ItemDataMap;
     void LoadItemData();
-    std::shared_ptr<const NItemData> FindItemData(int index);
-    std::shared_ptr<const NItemData> FindItemData(std::uint32_t index);
+    NRowRef<NItemData> FindItemData(int index);
+    NRowRef<NItemData> FindItemData(std::uint32_t index);
     // The first row, in file order, whose material key is the key; none for 0.
     std::shared_ptr<const NItemData> FindItemDataByMaterial(int materialKey);
 
@@ -680,7 +680,7 @@ public:
     std::vector<std::string> m_ItemCombineDataPaths;
     NTableMap<int, NItemCombineData> m_ItemCombineDataMap;
     void LoadItemCombineData();
-    std::shared_ptr<const NItemCombineData> FindItemCombineDataMap(int index);
+    NRowRef<NItemCombineData> FindItemCombineDataMap(int index);
 
     bool m_ItemRecommandDataLoad = false;
     std::vector<std::string> m_ItemRecommandDataPaths;
@@ -732,13 +732,13 @@ public:
     std::vector<std::string> m_RewardDataPaths;
     NTableMap<int, NRewardData> m_RewardDataMap;
     void LoadRewardData();
-    std::shared_ptr<const NRewardData> FindRewardData(int index);
+    NRowRef<NRewardData> FindRewardData(int index);
 
     bool m_ChanceTableLoad = false;
     std::vector<std::string> m_ChanceTablePaths;
     NTableMap<int, NChanceTable> m_ChanceTableMap;
     void LoadChanceTable();
-    std::shared_ptr<const NChanceTable> FindChanceTable(int index);
+    NRowRef<NChanceTable> FindChanceTable(int index);
 
     bool m_ChanceTableDataLoad = false;
     std::vector<std::string> m_ChanceTableDataPaths;
@@ -754,7 +754,7 @@ public:
     std::vector<std::string> m_ProductDataPaths;
     NTableMap<int, NProductData> m_ProductDataMap;
     void LoadShopData();
-    std::shared_ptr<const NProductData> FindProductData(int index);
+    NRowRef<NProductData> FindProductData(int index);
 
     bool m_CRMProductDataLoad = false;
     std::vector<std::string> m_CRMProductDataPaths;
@@ -777,7 +777,7 @@ public:
     std::vector<std::string> m_xmlDiceEventDataPath;
     NTableMap<int, NDiceEventData> m_DiceEventDataMap;
     void LoadDiceEventData();
-    std::shared_ptr<const NDiceEventData> FindDiceEventData(int index);
+    NRowRef<NDiceEventData> FindDiceEventData(int index);
 
     // Reward representatives.
     // The one hero or item (with its count) that stands for the reward in a single slot; no rows and count 1
@@ -798,7 +798,7 @@ public:
     std::vector<std::string> m_AchievementDataPaths;
     NTableMap<int, NAchieveData> m_AchieveDataMap;
     void LoadAchievementData();
-    std::shared_ptr<const NAchieveData> FindAchieveDataMap(int index);
+    NRowRef<NAchieveData> FindAchieveDataMap(int index);
     // Every row of that kind, in file order.
     std::vector<std::shared_ptr<const NAchieveData>> FindAchieveDataMap(NAchieveType type);
     // The row at that position (from 0) in file order, or nothing.
@@ -812,7 +812,7 @@ public:
     std::vector<std::string> m_AchievementDetailDataPaths;
     NTableMap<int, NAchieveDetailData> m_AchieveDetailDataMap;
     void LoadAchievementDetailData();
-    std::shared_ptr<const NAchieveDetailData> FindAchieveDetailDataMap(int detailType);
+    NRowRef<NAchieveDetailData> FindAchieveDetailDataMap(int detailType);
 
     bool m_PluginAchievementDataLoad = false;
     std::vector<std::string> m_PluginAchievementDataPaths;
@@ -824,14 +824,14 @@ public:
     std::vector<std::string> m_AttendanceDataPaths;
     NTableMap<std::uint32_t, NAttendanceData> m_AttendanceDataMap;
     void LoadAttendanceData();
-    std::shared_ptr<const NAttendanceData> FindAttendanceDataMap(std::uint32_t index);
+    NRowRef<NAttendanceData> FindAttendanceDataMap(std::uint32_t index);
     const NTableMap<std::uint32_t, NAttendanceData>& DATA_ATTENDANCE_MAP();
 
     bool m_RewardPvpDataLoad = false;
     std::vector<std::string> m_RewardPvpDataPaths;
     NTableMap<int, NRewardPvpData> m_RewardPvpDataMap;
     void LoadRewardPvpData();
-    std::shared_ptr<const NRewardPvpData> FindRewardPvpData(int index);
+    NRowRef<NRewardPvpData> FindRewardPvpData(int index);
     const NTableMap<int, NRewardPvpData>& DATA_REWARD_PVP_MAP();
 
     bool m_PvpMMRPointDataLoad = false;
@@ -844,7 +844,7 @@ public:
     std::vector<std::string> m_RewardDeathTempleDataPaths;
     NTableMap<int, NRewardDeathTempleData> m_RewardDeathTempleDataMap;
     void LoadRewardDeathTempleData();
-    std::shared_ptr<const NRewardDeathTempleData> FindRewardDeathTempleData(int index);
+    NRowRef<NRewardDeathTempleData> FindRewardDeathTempleData(int index);
     const NTableMap<int, NRewardDeathTempleData>& DATA_REWARD_DEATHTEMPLE_MAP();
     NTableMap<int, NDeathTempleRankPointData> m_DeathTempleRankPointDataMap;
 
@@ -852,7 +852,7 @@ public:
     std::vector<std::string> m_GuildSkillPaths;
     NTableMap<int, NGuildSkillData> m_GuildSkillMap;
     void LoadGuildSkillData();
-    std::shared_ptr<const NGuildSkillData> FindGuildSkillData(int index);
+    NRowRef<NGuildSkillData> FindGuildSkillData(int index);
     // The first row of that kind in the rows read so far; reads no table.
     std::shared_ptr<const NGuildSkillData> FindGuildSkillData(NGuildSkillType type) const;
     const NTableMap<int, NGuildSkillData>& GuildSkillMap();

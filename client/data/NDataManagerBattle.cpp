@@ -340,7 +340,7 @@ void NDataManager::LoadTroopDevilSet() {
                    &R::m_TroopDevilSetIndex, Snapshotted(""));
 }
 
-std::shared_ptr<const NSkillData> NDataManager::FindSkillData(int index) {
+NRowRef<NSkillData> NDataManager::FindSkillData(int index) {
     return LoadedRow(m_SkillDataLoad, &NDataManager::LoadSkillData, m_SkillDataMap, index);
 }
 
@@ -349,34 +349,34 @@ const NTableMap<int, NSkillData>& NDataManager::DATA_SKILL_MAP() {
     return m_SkillDataMap;
 }
 
-std::shared_ptr<const NBuffTypeData> NDataManager::FindBuffTypeData(int index) {
+NRowRef<NBuffTypeData> NDataManager::FindBuffTypeData(int index) {
     return LoadedRow(m_BuffTypeDataLoad, &NDataManager::LoadBuffTypeData, m_BuffTypeDataMap, index);
 }
 
-std::shared_ptr<const NProjectileData> NDataManager::FindProjectileData(int index) {
+NRowRef<NProjectileData> NDataManager::FindProjectileData(int index) {
     return LoadedRow(m_ProjectileDataLoad, &NDataManager::LoadProjectileData, m_ProjectileDataMap, index);
 }
 
-std::shared_ptr<const NExplosionData> NDataManager::FindExplosionData(int index) {
+NRowRef<NExplosionData> NDataManager::FindExplosionData(int index) {
     return LoadedRow(m_ExplosionDataLoad, &NDataManager::LoadExplosionData, m_ExplosionDataMap, index);
 }
 
-std::shared_ptr<const NOnHitData> NDataManager::FindOnHitData(int index) {
+NRowRef<NOnHitData> NDataManager::FindOnHitData(int index) {
     return LoadedRow(m_OnHitDataLoad, &NDataManager::LoadOnHitData, m_OnHitDataMap, index);
 }
 
-std::shared_ptr<const NTrapData> NDataManager::FindTrapData(int index) {
+NRowRef<NTrapData> NDataManager::FindTrapData(int index) {
     return LoadedRow(m_TrapDataLoad, &NDataManager::LoadTrapData, m_TrapDataMap, index);
 }
 
-std::shared_ptr<const NTroopData> NDataManager::FindTroopData(int index) {
+NRowRef<NTroopData> NDataManager::FindTroopData(int index) {
     return LoadedRow(m_TroopDataLoad, &NDataManager::LoadTroopData, m_TroopDataMap, index);
 }
 
-std::shared_ptr<const NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
+NRowRef<NTroopEquipSet> NDataManager::FindTroopEquipSet(int index) {
     return LoadedRow(m_TroopEquipSetLoad, &NDataManager::LoadTroopEquipSet, m_TroopEquipSetMap, index);
 }
 
-std::shared_ptr<const NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
+NRowRef<NTroopDevilSet> NDataManager::FindTroopDevilSet(int index) {
     return LoadedRow(m_TroopDevilSetLoad, &NDataManager::LoadTroopDevilSet, m_TroopDevilSetMap, index);
 }

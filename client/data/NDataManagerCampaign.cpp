@@ -369,7 +369,7 @@ void NDataManager::LoadCutSceneData() {
                                  m_CutSceneDataMap, &NCutSceneData::m_Index, ReadCutScene);
 }
 
-std::shared_ptr<const NCutSceneData> NDataManager::FindCutSceneData(int index) {
+NRowRef<NCutSceneData> NDataManager::FindCutSceneData(int index) {
     return LoadedRow(m_CutSceneDataLoad, &NDataManager::LoadCutSceneData, m_CutSceneDataMap, index);
 }
 
@@ -415,7 +415,7 @@ void NDataManager::LoadTutoData() {
                              &NTutoData::m_TutoIndex, ByFields(fields), options);
 }
 
-std::shared_ptr<const NTutoData> NDataManager::FindTutoData(int index) {
+NRowRef<NTutoData> NDataManager::FindTutoData(int index) {
     return LoadedRow(m_TutoDataLoad, &NDataManager::LoadTutoData, m_TutoDataMap, index);
 }
 
@@ -444,7 +444,7 @@ const NTableMap<int, NInvadeDefenceToolData>& NDataManager::InvadeDefenceToolDat
     return m_InvadeDefenceToolDataMap;
 }
 
-std::shared_ptr<const NInvadeDefenceToolData> NDataManager::FindInvadeDefenceToolData(int index) {
+NRowRef<NInvadeDefenceToolData> NDataManager::FindInvadeDefenceToolData(int index) {
     return LoadedRow(m_xmlInvadeDefenceToolDataLoad, &NDataManager::LoadInvadeDefenceToolData,
                      m_InvadeDefenceToolDataMap, index);
 }
@@ -494,7 +494,7 @@ void NDataManager::LoadStageData() {
     }
 }
 
-std::shared_ptr<const NStageData> NDataManager::FindStageData(int keyValue) {
+NRowRef<NStageData> NDataManager::FindStageData(int keyValue) {
     return LoadedRow(m_StageDataLoad, &NDataManager::LoadStageData, m_StageDataMap, keyValue);
 }
 
@@ -725,7 +725,7 @@ void NDataManager::LoadWorldData() {
                               &NWorldData::m_WorldIndex, ByFields(fields));
 }
 
-std::shared_ptr<const NWorldData> NDataManager::FindWorldDataMap(int index) {
+NRowRef<NWorldData> NDataManager::FindWorldDataMap(int index) {
     return LoadedRow(m_WorldDataLoad, &NDataManager::LoadWorldData, m_WorldDataMap, index);
 }
 
@@ -807,7 +807,7 @@ void NDataManager::LoadQuestData() {
                               &NQuestData::m_QuestIndex, readQuest, options);
 }
 
-std::shared_ptr<const NQuestData> NDataManager::FindQuestDataMap(int index) {
+NRowRef<NQuestData> NDataManager::FindQuestDataMap(int index) {
     return LoadedRow(m_QuestDataLoad, &NDataManager::LoadQuestData, m_QuestDataMap, index);
 }
 
@@ -850,7 +850,7 @@ void NDataManager::LoadStoryData() {
                    &NStoryData::m_StoryIndex, options);
 }
 
-std::shared_ptr<const NStoryData> NDataManager::FindStoryDataMap(int index) {
+NRowRef<NStoryData> NDataManager::FindStoryDataMap(int index) {
     return LoadedRow(m_StoryDataLoad, &NDataManager::LoadStoryData, m_StoryDataMap, index);
 }
 
@@ -873,7 +873,7 @@ void NDataManager::LoadTowerData() {
                               NDataManager::TableOptions::Quiet(true));
 }
 
-std::shared_ptr<const NTowerData> NDataManager::FindTowerData(int index) {
+NRowRef<NTowerData> NDataManager::FindTowerData(int index) {
     return LoadedRow(m_TowerDataLoad, &NDataManager::LoadTowerData, m_TowerDataMap, index);
 }
 
@@ -915,7 +915,7 @@ void NDataManager::LoadEpicDungeonData() {
                                     &NEpicDungeonData::m_Index, ByFields(fields));
 }
 
-std::shared_ptr<const NEpicDungeonData> NDataManager::FindEpicDungeonData(int index) {
+NRowRef<NEpicDungeonData> NDataManager::FindEpicDungeonData(int index) {
     return LoadedRow(m_EpicDungeonDataLoad, &NDataManager::LoadEpicDungeonData, m_EpicDungeonDataMap, index);
 }
 
@@ -934,7 +934,7 @@ void NDataManager::LoadRaidData() {
                    &NRaidInfoData::m_Id, options);
 }
 
-std::shared_ptr<const NRaidInfoData> NDataManager::FindRaidInfoData(int index) {
+NRowRef<NRaidInfoData> NDataManager::FindRaidInfoData(int index) {
     return LoadedRow(m_RaidInfoDataLoad, &NDataManager::LoadRaidData, m_RaidInfoData, index);
 }
 
@@ -1030,6 +1030,6 @@ void NDataManager::LoadGuildDungeonData() {
                                      ByFields(fields), NDataManager::TableOptions::Quiet(true));
 }
 
-std::shared_ptr<const NGuildDungeonData> NDataManager::FindGuildDungeonData(int index) {
+NRowRef<NGuildDungeonData> NDataManager::FindGuildDungeonData(int index) {
     return LoadedRow(m_GuildDungeonLoad, &NDataManager::LoadGuildDungeonData, m_GuildDungeonMap, index);
 }

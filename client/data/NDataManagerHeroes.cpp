@@ -215,11 +215,11 @@ void NDataManager::LoadCardData() {
     }
 }
 
-std::shared_ptr<const NCardData> NDataManager::FindCardData(int index) {
+NRowRef<NCardData> NDataManager::FindCardData(int index) {
     return LoadedRow(m_CardDataLoad, &NDataManager::LoadCardData, m_CardDataMap, index);
 }
 
-std::shared_ptr<const NCardData> NDataManager::FindCardData(std::uint32_t index) {
+NRowRef<NCardData> NDataManager::FindCardData(std::uint32_t index) {
     return FindCardData(static_cast<int>(index));
 }
 
@@ -356,7 +356,7 @@ void NDataManager::LoadCardFactorData() {
                    fields, &NCardFactorData::m_FactorIndex, options);
 }
 
-std::shared_ptr<const NCardFactorData> NDataManager::FindCardFactorData(int index) {
+NRowRef<NCardFactorData> NDataManager::FindCardFactorData(int index) {
     return LoadedRow(m_CardFactorDataLoad, &NDataManager::LoadCardFactorData, m_CardFactorDataMap, index);
 }
 
@@ -462,7 +462,7 @@ void NDataManager::LoadCardEmotionData() {
     }
 }
 
-std::shared_ptr<const NCardEmotionData> NDataManager::FindCardEmotionData(int cardGroup) {
+NRowRef<NCardEmotionData> NDataManager::FindCardEmotionData(int cardGroup) {
     return LoadedRow(m_CardEmotionLoad, &NDataManager::LoadCardEmotionData, m_CardEmotionDataMap, cardGroup);
 }
 
@@ -554,7 +554,7 @@ void NDataManager::LoadSuccessorData() {
                    &NSuccessorData::m_SuccessorIndex, options);
 }
 
-std::shared_ptr<const NSuccessorData> NDataManager::FindSuccessorData(int index) {
+NRowRef<NSuccessorData> NDataManager::FindSuccessorData(int index) {
     return LoadedRow(m_SuccessorDataLoad, &NDataManager::LoadSuccessorData, m_SuccessorDataMap, index);
 }
 
@@ -601,7 +601,7 @@ void NDataManager::LoadCostumeData() {
                    &NCostumeData::m_CostumeIndex, options);
 }
 
-std::shared_ptr<const NCostumeData> NDataManager::FindCostumeData(int index) {
+NRowRef<NCostumeData> NDataManager::FindCostumeData(int index) {
     return LoadedRow(m_CostumeDataLoad, &NDataManager::LoadCostumeData, m_CostumeDataMap, index);
 }
 
@@ -637,7 +637,7 @@ void NDataManager::LoadAbilityData() {
                    &NAbilityData::m_AbilityIndex, options);
 }
 
-std::shared_ptr<const NAbilityData> NDataManager::FindAbilityData(int index) {
+NRowRef<NAbilityData> NDataManager::FindAbilityData(int index) {
     return LoadedRow(m_AbilityDataLoad, &NDataManager::LoadAbilityData, m_AbilityDataMap, index);
 }
 
@@ -667,7 +667,7 @@ void NDataManager::LoadAccountSkillData() {
                    m_AccountSkillDataMap, fields, &NAccountSkillData::m_Index, options);
 }
 
-std::shared_ptr<const NAccountSkillData> NDataManager::FindAccountSkillData(int index) {
+NRowRef<NAccountSkillData> NDataManager::FindAccountSkillData(int index) {
     return LoadedRow(m_xmlAccountSkillDataLoad, &NDataManager::LoadAccountSkillData, m_AccountSkillDataMap,
                      index);
 }
@@ -709,7 +709,7 @@ void NDataManager::LoadBookInfoData() {
                    &NBookInfoData::m_Index, options);
 }
 
-std::shared_ptr<const NBookInfoData> NDataManager::FindBookInfoData(int index) {
+NRowRef<NBookInfoData> NDataManager::FindBookInfoData(int index) {
     return LoadedRow(m_BookInfoDataLoad, &NDataManager::LoadBookInfoData, m_BookInfoDataMap, index);
 }
 
@@ -795,7 +795,7 @@ void NDataManager::LoadCollectData() {
                    &NCollectData::m_Index, options);
 }
 
-std::shared_ptr<const NCollectData> NDataManager::FindCollectData(int index) {
+NRowRef<NCollectData> NDataManager::FindCollectData(int index) {
     return LoadedRow(m_CollectDataLoad, &NDataManager::LoadCollectData, m_CollectDataMap, index);
 }
 

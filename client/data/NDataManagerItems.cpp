@@ -298,11 +298,11 @@ void NDataManager::LoadItemData() {
                    &NItemData::m_ItemIndex, options);
 }
 
-std::shared_ptr<const NItemData> NDataManager::FindItemData(int index) {
+NRowRef<NItemData> NDataManager::FindItemData(int index) {
     return LoadedRow(m_ItemDataLoad, &NDataManager::LoadItemData, m_ItemDataMap, index);
 }
 
-std::shared_ptr<const NItemData> NDataManager::FindItemData(std::uint32_t index) {
+NRowRef<NItemData> NDataManager::FindItemData(std::uint32_t index) {
     // An id beyond the signed range names no row; a plain cast would find the negative id it aliases.
     if (!std::in_range<int>(index)) {
         eng::Log::Error("FindItemData: item id {} is out of range", index);
@@ -411,7 +411,7 @@ void NDataManager::LoadItemCombineData() {
     }
 }
 
-std::shared_ptr<const NItemCombineData> NDataManager::FindItemCombineDataMap(int index) {
+NRowRef<NItemCombineData> NDataManager::FindItemCombineDataMap(int index) {
     return LoadedRow(m_ItemCombineDataLoad, &NDataManager::LoadItemCombineData, m_ItemCombineDataMap, index);
 }
 
@@ -768,7 +768,7 @@ void NDataManager::LoadRewardData() {
                    &NRewardData::m_RewardIndex, false, finish);
 }
 
-std::shared_ptr<const NRewardData> NDataManager::FindRewardData(int index) {
+NRowRef<NRewardData> NDataManager::FindRewardData(int index) {
     return LoadedRow(m_RewardDataLoad, &NDataManager::LoadRewardData, m_RewardDataMap, index);
 }
 
@@ -815,7 +815,7 @@ void NDataManager::LoadChanceTable() {
                    &NChanceTable::m_Index, false);
 }
 
-std::shared_ptr<const NChanceTable> NDataManager::FindChanceTable(int index) {
+NRowRef<NChanceTable> NDataManager::FindChanceTable(int index) {
     return LoadedRow(m_ChanceTableLoad, &NDataManager::LoadChanceTable, m_ChanceTableMap, index);
 }
 
@@ -963,7 +963,7 @@ void NDataManager::LoadShopData() {
                    &NProductData::m_ProductIndex, false);
 }
 
-std::shared_ptr<const NProductData> NDataManager::FindProductData(int index) {
+NRowRef<NProductData> NDataManager::FindProductData(int index) {
     return LoadedRow(m_ProductDataLoad, &NDataManager::LoadShopData, m_ProductDataMap, index);
 }
 
@@ -1102,31 +1102,31 @@ void NDataManager::LoadDiceEventData() {
                    &NDiceEventData::m_Id, false);
 }
 
-std::shared_ptr<const NDiceEventData> NDataManager::FindDiceEventData(int index) {
+NRowRef<NDiceEventData> NDataManager::FindDiceEventData(int index) {
     return LoadedRow(m_DiceEventDataLoad, &NDataManager::LoadDiceEventData, m_DiceEventDataMap, index);
 }
 
 // ---- table walks and whole tables ----
 
-std::shared_ptr<const NItemSetData> NDataManager::FindItemSetData(int index) {
+NRowRef<NItemSetData> NDataManager::FindItemSetData(int index) {
     return LoadedRow(m_ItemSetDataLoad, &NDataManager::LoadItemSetData, m_ItemSetDataMap, index);
 }
 
-std::shared_ptr<const NItemRecommandData> NDataManager::FindItemRecommandData(int index) {
+NRowRef<NItemRecommandData> NDataManager::FindItemRecommandData(int index) {
     return LoadedRow(m_ItemRecommandDataLoad, &NDataManager::LoadItemRecommandData, m_ItemRecommandDataMap,
                      index);
 }
 
-std::shared_ptr<const NChanceTableData> NDataManager::FindChanceTableData(int index) {
+NRowRef<NChanceTableData> NDataManager::FindChanceTableData(int index) {
     return LoadedRow(m_ChanceTableDataLoad, &NDataManager::LoadChanceTableData, m_ChanceTableDataMap, index);
 }
 
-std::shared_ptr<const NSummonChanceInfoData> NDataManager::FindSummonChanceInfoData(int index) {
+NRowRef<NSummonChanceInfoData> NDataManager::FindSummonChanceInfoData(int index) {
     return LoadedRow(m_SummonChanceInfoDataLoad, &NDataManager::LoadSummonChanceInfoData,
                      m_SummonChanceInfoDataMap, index);
 }
 
-std::shared_ptr<const NInAppData> NDataManager::FindInAppData(std::string_view productId) {
+NRowRef<NInAppData> NDataManager::FindInAppData(std::string_view productId) {
     return LoadedRow(m_InAppDataLoad, &NDataManager::LoadInAppData, m_InAppDataMap, std::string(productId));
 }
 

@@ -254,7 +254,7 @@ void NDataManager::LoadPluginAchievementData() {
         NDataManager::TableOptions::Quiet(true));
 }
 
-std::shared_ptr<const NAchieveData> NDataManager::FindAchieveDataMap(int index) {
+NRowRef<NAchieveData> NDataManager::FindAchieveDataMap(int index) {
     return LoadedRow(m_AchieveDataLoad, &NDataManager::LoadAchievementData, m_AchieveDataMap, index);
 }
 
@@ -292,7 +292,7 @@ std::vector<std::shared_ptr<const NAchieveData>> NDataManager::DATA_ACHIEVE_ARRA
     return Rows(m_AchieveDataMap);
 }
 
-std::shared_ptr<const NAchieveDetailData> NDataManager::FindAchieveDetailDataMap(int detailType) {
+NRowRef<NAchieveDetailData> NDataManager::FindAchieveDetailDataMap(int detailType) {
     return LoadedRow(m_AchieveDetailDataLoad, &NDataManager::LoadAchievementDetailData,
                      m_AchieveDetailDataMap, detailType);
 }
@@ -342,7 +342,7 @@ void NDataManager::LoadAttendanceData() {
         });
 }
 
-std::shared_ptr<const NAttendanceData> NDataManager::FindAttendanceDataMap(std::uint32_t index) {
+NRowRef<NAttendanceData> NDataManager::FindAttendanceDataMap(std::uint32_t index) {
     return LoadedRow(m_AttendanceDataLoad, &NDataManager::LoadAttendanceData, m_AttendanceDataMap, index);
 }
 
@@ -390,7 +390,7 @@ const NTableMap<int, NDeathTempleRankPointData>& NDataManager::DATA_DEATHTEMPLE_
     return m_DeathTempleRankPointDataMap;
 }
 
-std::shared_ptr<const NRewardPvpData> NDataManager::FindRewardPvpData(int index) {
+NRowRef<NRewardPvpData> NDataManager::FindRewardPvpData(int index) {
     return LoadedRow(m_RewardPvpDataLoad, &NDataManager::LoadRewardPvpData, m_RewardPvpDataMap, index);
 }
 
@@ -404,7 +404,7 @@ const NTableMap<int, NPvpRankPointData>& NDataManager::DATA_PVP_RANK_POINT_MAP()
     return m_PvpRankPointDataMap;
 }
 
-std::shared_ptr<const NRewardDeathTempleData> NDataManager::FindRewardDeathTempleData(int index) {
+NRowRef<NRewardDeathTempleData> NDataManager::FindRewardDeathTempleData(int index) {
     return LoadedRow(m_RewardDeathTempleDataLoad, &NDataManager::LoadRewardDeathTempleData,
                      m_RewardDeathTempleDataMap, index);
 }
@@ -464,7 +464,7 @@ const NTableMap<int, NGuildRewardData>& NDataManager::GuildRewardDataMap() {
     return m_GuildRewardDataMap;
 }
 
-std::shared_ptr<const NGuildSkillData> NDataManager::FindGuildSkillData(int index) {
+NRowRef<NGuildSkillData> NDataManager::FindGuildSkillData(int index) {
     return LoadedRow(m_GuildSkillLoad, &NDataManager::LoadGuildSkillData, m_GuildSkillMap, index);
 }
 

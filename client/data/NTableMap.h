@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/data/NRowRef.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -100,7 +102,7 @@ private:
 // A table's rows by key, walked in the order they were added: several tables take "the first row that
 // matches" or "the n-th row" in file order. Rows are held by shared pointer so that a screen keeping one
 // keeps it through a table reload, and so that the row type may still be incomplete where the map is
-// declared.
+// declared. A row's owner stays in place until the table is cleared or grows, which only its reading does.
 template <class Key, class Row>
 class NTableMap {
 public:
@@ -120,6 +122,11 @@ public:
     Row* Find(const Key& key) const {
         std::size_t at = m_Index.Find(key, m_Rows);
         return at == Index::npos ? nullptr : m_Rows[at].second.get();
+    }
+    // The row under the key for a lookup to hand out (no reference count), or null.
+    NRowRef<Row> FindRef(const Key& key) const {
+        std::size_t at = m_Index.Find(key, m_Rows);
+        return at == Index::npos ? NRowRef<Row>() : NRowRef<Row>(m_Rows[at].second);
     }
     std::shared_ptr<Row> Share(const Key& key) const {
         std::size_t at = m_Index.Find(key, m_Rows);

@@ -173,11 +173,14 @@ std::string NumberText::ToGeneral(double value, int digits) {
 }
 
 double NumberText::RoundHalfEven(double value, int digits) {
-    // Scale, round to the even neighbour, scale back: the platform's Math.Round(value, digits).
+    // Scale, round to the even neighbour, scale back: the platform's Math.Round(value, digits). The powers
+    // are exact doubles, the values pow gives, without its cost on every rounded number of a text.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (digits < 0 || digits > 15 || !std::isfinite(value) || std::fabs(value) >= 1e16) {
         return value;
     }
-    double power = std::pow(10.0, digits);
+    const double power = kPowers[digits];
     return std::nearbyint(value * power) / power;
 }
 

@@ -306,6 +306,30 @@ TEST_F(BattleTablesTest, BuffRowsKeepTheirTypeIdUnresolved) {
     EXPECT_EQ(m_Data->FindBuffTypeData(buff->m_BuffTypeDataId), nullptr);
 }
 
+// A lookup hands out the table's row without an owner count; a holder that stores it as a shared row keeps
+// it whole through a reload, while the next lookup reads the table as read again.
+TEST_F(BattleTablesTest, AStoredRowOutlivesAReloadAndTheNextLookupReadsTheNewRows) {
+    const std::string key = Fixture("Buff.xml", "<B><Buff><id>1</id><buffValue>10</buffValue></Buff></B>");
+    m_Data->m_BuffDataPaths = {key};
+    auto looked = m_Data->FindBuffData(1);
+    ASSERT_NE(looked, nullptr);
+    std::shared_ptr<const NBuffData> kept = looked;
+    EXPECT_EQ(kept, looked);
+    EXPECT_EQ(kept.use_count(), 2);  // the table's own owner, shared
+    const std::shared_ptr<const NBuffData> absent = m_Data->FindBuffData(2);
+    EXPECT_EQ(absent, nullptr);
+
+    m_Data->ClearData();
+    Fixture("Buff.xml", "<B><Buff><id>1</id><buffValue>20</buffValue></Buff></B>");
+    m_Data->m_BuffDataPaths = {key};
+    auto fresh = m_Data->FindBuffData(1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FLOAT_EQ(fresh->m_BuffValue, 20.0f);
+    EXPECT_EQ(kept.use_count(), 1);
+    EXPECT_EQ(kept->m_BuffIndex, 1);
+    EXPECT_FLOAT_EQ(kept->m_BuffValue, 10.0f);
+}
+
 // ---- projectiles, explosions, on-hits and traps ----
 
 TEST_F(BattleTablesTest, DeliveryRowsKeepTheFirstOfAnId) {

@@ -213,6 +213,17 @@ TEST_F(BuffSkillRecordsTest, TheDescriptionFillsTheNumbersTheTypeNames) {
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(BuffSkillRecordsTest, AMalformedDescriptionShowsAsWrittenWithOneLine) {
+    for (const char* format : {"{0} for {1", "{0}} more", "{x}"}) {
+        NBuffTypeData type = TypeOf(NBuffDescType::Val_Time, "BUFF_BROKEN");
+        Term(type.m_BuffTypeDesc, format);
+        const NBuffData& row = OneBuff(type, Numbers(3, 0, 4, 0, 0));
+        const std::size_t before = Errors().size();
+        EXPECT_EQ(row.GetBuffTypeDesc(0, 0, 0, 1), format);
+        EXPECT_EQ(Errors().size(), before + 1) << format;
+    }
+}
+
 TEST_F(BuffSkillRecordsTest, AMarkerDescriptionShowsTheStageStrengths) {
     eng::SceneObject* battle = eng::SceneObject::Create("Battle");
     battle->AddComponent<NGameManager>();
