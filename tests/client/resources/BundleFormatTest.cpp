@@ -27,10 +27,18 @@ TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
                  {"./a", false},
                  {"C:/a", false},
                  {"", false},
-                 {"a b", false}};
+                 {"a b", false},
+                 {"a/.", false},
+                 {"a/..", false},
+                 {"...", true},
+                 {"..a/b.", true},
+                 {"a/\xc3\xa9", false},
+                 {"a\n", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(NBundlePath::IsSafe(c.path), c.safe) << c.path;
     }
+    EXPECT_TRUE(NBundlePath::IsSafe(std::string(512, 'a')));
+    EXPECT_FALSE(NBundlePath::IsSafe(std::string(513, 'a')));
 }
 
 TEST(NBundleManifest, DependenciesComeInManifestOrderEachOnce) {
