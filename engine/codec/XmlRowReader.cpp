@@ -38,12 +38,25 @@ bool SameName(std::string_view name, std::string_view field) {
     return true;
 }
 
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == ':';
+}
+
+// A name that the fast road's tag reading takes whole.
+bool IsPlainTagName(std::string_view name) {
+    return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && name[0] != '-' && name[0] != '.' &&
+           std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
 // The fields of one record with an index by name, built once per record type.
 struct FieldTable {
     const std::vector<FlatField>* fields;
     std::unordered_map<std::string_view, int> byName;
     // Per field: whether it is the first with its name, the one the index above gives.
     std::vector<char> firstOfName;
+    // Per field: whether its name is a plain tag name.
+    std::vector<char> plainTag;
 };
 
 const FieldTable& TableOf(const RecordInfo& record) {
@@ -55,8 +68,9 @@ const FieldTable& TableOf(const RecordInfo& record) {
     }
     auto found = cache.find(&record);
     if (found == cache.end()) {
-        FieldTable table{&RecordAccess::Fields(record), {}, {}};
+        FieldTable table{&RecordAccess::Fields(record), {}, {}, {}};
         for (std::size_t i = 0; i < table.fields->size(); ++i) {
+            table.plainTag.push_back(IsPlainTagName((*table.fields)[i].name));
             // The first of two fields with one name wins, as in RecordAccess::Find.
             table.firstOfName.push_back(
                 table.byName.emplace((*table.fields)[i].name, static_cast<int>(i)).second);
@@ -351,11 +365,14 @@ private:
             }
             std::string_view name;
             bool empty = false;
-            if (!OpenTag(name, &empty)) {
-                return false;
-            }
             int& learned = m_Next[static_cast<std::size_t>(previous + 1)];
-            int index = FindField(table, name, previous + 1, learned);
+            int index = OpenExpectedTag(table, previous + 1, learned, name);
+            if (index < 0) {
+                if (!OpenTag(name, &empty)) {
+                    return false;
+                }
+                index = FindField(table, name, previous + 1, learned);
+            }
             const FlatField* field = index < 0 ? nullptr : &(*table.fields)[static_cast<std::size_t>(index)];
             if (index >= 0) {
                 learned = index;
@@ -390,6 +407,32 @@ private:
                 return false;
             }
         }
+    }
+
+    // Most cells are the field the name look-up would try first (the next one, or the one that came next in
+    // the row before): "<name>" is matched against it at once instead of being walked and then compared.
+    // The field's index, or -1 with the position as it was.
+    int OpenExpectedTag(const FieldTable& table, int hint, int learned, std::string_view& name) {
+        const std::vector<FlatField>& fields = *table.fields;
+        if (hint >= 0 && static_cast<std::size_t>(hint) < fields.size() && OpenNamed(table, hint, name)) {
+            return hint;
+        }
+        if (learned >= 0 && learned != hint && table.firstOfName[static_cast<std::size_t>(learned)] &&
+            OpenNamed(table, learned, name)) {
+            return learned;
+        }
+        return -1;
+    }
+    bool OpenNamed(const FieldTable& table, int index, std::string_view& name) {
+        std::string_view field = (*table.fields)[static_cast<std::size_t>(index)].name;
+        if (!table.plainTag[static_cast<std::size_t>(index)] ||
+            static_cast<std::size_t>(m_End - m_At) < field.size() + 2 || *m_At != '<' ||
+            m_At[field.size() + 1] != '>' || !SameName(std::string_view(m_At + 1, field.size()), field)) {
+            return false;
+        }
+        name = std::string_view(m_At + 1, field.size());
+        m_At += field.size() + 2;
+        return true;
     }
 
     // The commonest cell, "[-]digits" up to its closing tag, read in the same pass that finds its end;
@@ -452,10 +495,6 @@ private:
             }
         }
         return false;
-    }
-    static bool IsNameChar(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.' || c == ':';
     }
     // "<name>" or, when asked, "<name/>"; nothing else (attributes, comments, declarations).
     bool OpenTag(std::string_view& name, bool* empty = nullptr) {
