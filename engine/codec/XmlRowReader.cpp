@@ -130,24 +130,25 @@ bool WholeNumber(std::string_view text, double& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "[-]digits" filling the whole cell; false for anything else (blanks, a plus, overflow), which the full
-// reading below takes.
-bool PlainInteger(const TypeInfo& type, void* target, const char* text, const char* end) {
-    bool negative = type.kind == ValueKind::Int && text < end && *text == '-';
+// "[-]digits" from the text on, up to the first other character: where the digits stop, or null when there
+// are none or they overflow 64 bits. The value is their magnitude.
+const char* ScanInteger(const TypeInfo& type, const char* text, const char* end, std::uint64_t& value,
+                        bool& negative) {
+    negative = type.kind == ValueKind::Int && text < end && *text == '-';
     text += negative ? 1 : 0;
-    if (text == end || *text < '0' || *text > '9') {
-        return false;
-    }
-    std::uint64_t value = 0;
+    const char* digits = text;
+    value = 0;
     for (; text < end && *text >= '0' && *text <= '9'; ++text) {
         if (value > (UINT64_MAX - 9) / 10) {
-            return false;
+            return nullptr;
         }
         value = value * 10 + static_cast<std::uint64_t>(*text - '0');
     }
-    if (text != end) {
-        return false;
-    }
+    return text == digits ? nullptr : text;
+}
+
+// False when the scanned integer does not fit the field.
+bool StoreInteger(const TypeInfo& type, void* target, std::uint64_t value, bool negative) {
     if (type.kind == ValueKind::UInt) {
         return RecordAccess::SetUnsigned(type, target, value);
     }
@@ -155,6 +156,15 @@ bool PlainInteger(const TypeInfo& type, void* target, const char* text, const ch
         return false;
     }
     return RecordAccess::SetSigned(type, target, static_cast<std::int64_t>(negative ? 0 - value : value));
+}
+
+// "[-]digits" filling the whole cell; false for anything else (blanks, a plus, overflow), which the full
+// reading below takes.
+bool PlainInteger(const TypeInfo& type, void* target, const char* text, const char* end) {
+    std::uint64_t value = 0;
+    bool negative = false;
+    return ScanInteger(type, text, end, value, negative) == end &&
+           StoreInteger(type, target, value, negative);
 }
 
 // Plain numbers straight from the text; everything else (blanks, signs, faults and their messages) goes
@@ -442,29 +452,15 @@ private:
         if (type.kind != ValueKind::Int && type.kind != ValueKind::UInt) {
             return false;
         }
-        const char* at = m_At;
-        bool negative = type.kind == ValueKind::Int && at < m_End && *at == '-';
-        at += negative ? 1 : 0;
-        const char* digits = at;
         std::uint64_t value = 0;
-        for (; at < m_End && *at >= '0' && *at <= '9' && value <= (UINT64_MAX - 9) / 10; ++at) {
-            value = value * 10 + static_cast<std::uint64_t>(*at - '0');
-        }
-        if (at == digits || at == m_End || *at != '<') {
+        bool negative = false;
+        const char* stop = ScanInteger(type, m_At, m_End, value, negative);
+        if (!stop || stop == m_End || *stop != '<' ||
+            !StoreInteger(type, field.Address(target), value, negative)) {
             return false;
         }
-        bool stored;
-        if (type.kind == ValueKind::UInt) {
-            stored = RecordAccess::SetUnsigned(type, field.Address(target), value);
-        } else {
-            stored = value <= (negative ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(INT64_MAX)) &&
-                     RecordAccess::SetSigned(type, field.Address(target),
-                                             static_cast<std::int64_t>(negative ? 0 - value : value));
-        }
-        if (stored) {
-            m_At = at;
-        }
-        return stored;
+        m_At = stop;
+        return true;
     }
 
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
