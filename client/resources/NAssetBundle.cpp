@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -133,21 +134,17 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         stored = m_IndexCopy;
     }
     std::string_view text = *stored;
-    // One allocation for each list: count the lines of each kind first.
-    std::size_t files = text.starts_with("f ") ? 1 : 0;
-    std::size_t templates = text.starts_with("t ") ? 1 : 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
-        files += text.substr(at + 1, 2) == "f " ? 1 : 0;
-        templates += text.substr(at + 1, 2) == "t " ? 1 : 0;
-    }
-    m_Files.reserve(files);
-    m_Templates.reserve(templates);
+    // One scan of the lines into lists kept for the next bundle, then one allocation of the right size for
+    // each of the bundle's own: a collect opens hundreds of bundles.
+    thread_local std::vector<std::string_view> files;
+    thread_local std::vector<std::string_view> templates;
+    files.clear();
+    templates.clear();
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
+        const char* newline =
+            static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+        std::size_t end = newline ? static_cast<std::size_t>(newline - text.data()) : text.size();
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty()) {
@@ -158,8 +155,10 @@ bool NAssetBundle::ReadIndex(std::string* error) {
             !path.starts_with("bundle/") || !NBundlePath::IsSafe(path)) {
             return Fail(error, "bad bundle index line: " + std::string(line));
         }
-        (line[0] == 'f' ? m_Files : m_Templates).emplace_back(path);
+        (line[0] == 'f' ? files : templates).push_back(path);
     }
+    m_Files.assign(files.begin(), files.end());
+    m_Templates.assign(templates.begin(), templates.end());
     return true;
 }
 

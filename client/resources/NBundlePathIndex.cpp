@@ -1,6 +1,7 @@
 #include "client/resources/NBundlePathIndex.h"
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -20,9 +21,19 @@ std::size_t NBundlePathIndex::PathTable::Locate(std::string_view path, std::uint
     return at;
 }
 
-void NBundlePathIndex::PathTable::Grow() {
+void NBundlePathIndex::PathTable::Reserve(std::size_t count) {
+    std::size_t slots = m_Slots.empty() ? 64 : m_Slots.size();
+    while (count * 4 > slots * 3) {
+        slots *= 2;
+    }
+    if (slots != m_Slots.size()) {
+        Rehash(slots);
+    }
+}
+
+void NBundlePathIndex::PathTable::Rehash(std::size_t slots) {
     std::vector<Slot> old = std::move(m_Slots);
-    m_Slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    m_Slots.assign(slots, Slot{});
     std::size_t mask = m_Slots.size() - 1;
     for (const Slot& slot : old) {
         if (slot.m_Holder) {
@@ -36,9 +47,7 @@ void NBundlePathIndex::PathTable::Grow() {
 }
 
 bool NBundlePathIndex::PathTable::Insert(std::string_view path, Holder* holder) {
-    if ((m_Count + 1) * 4 > m_Slots.size() * 3) {
-        Grow();
-    }
+    Reserve(m_Count + 1);
     std::uint32_t hash = HashOf(path);
     Slot& slot = m_Slots[Locate(path, hash)];
     if (slot.m_Holder) {
@@ -96,15 +105,34 @@ void NBundlePathIndex::Add(const std::string& bundleName, std::shared_ptr<const 
     if (!bundle) {
         return;
     }
-    Holder& holder = m_Holders.emplace_back(Holder{bundleName, std::move(bundle), 0});
-    AddPaths(m_Files, holder.m_Bundle->Files(), holder);
-    AddPaths(m_Templates, holder.m_Bundle->Templates(), holder);
-    if (holder.m_Entries == 0) {
-        m_Holders.pop_back();
+    m_Holders.emplace_back(Holder{bundleName, std::move(bundle), 0});
+    ++m_Pending;
+}
+
+void NBundlePathIndex::IndexPending() {
+    if (m_Pending == 0) {
+        return;
+    }
+    auto first = std::prev(m_Holders.end(), static_cast<std::ptrdiff_t>(m_Pending));
+    m_Pending = 0;
+    std::size_t files = 0;
+    std::size_t templates = 0;
+    for (auto it = first; it != m_Holders.end(); ++it) {
+        files += it->m_Bundle->Files().size();
+        templates += it->m_Bundle->Templates().size();
+    }
+    m_Files.Reserve(m_Files.Count() + files);
+    m_Templates.Reserve(m_Templates.Count() + templates);
+    for (auto it = first; it != m_Holders.end();) {
+        AddPaths(m_Files, it->m_Bundle->Files(), *it);
+        AddPaths(m_Templates, it->m_Bundle->Templates(), *it);
+        // A bundle whose every path an earlier one holds is not kept.
+        it = it->m_Entries == 0 ? m_Holders.erase(it) : std::next(it);
     }
 }
 
 void NBundlePathIndex::Remove(const std::string& bundleName, const NAssetBundle& bundle) {
+    IndexPending();
     for (std::string_view path : bundle.Files()) {
         m_Files.EraseOwned(path, bundleName);
     }
@@ -118,14 +146,17 @@ void NBundlePathIndex::Clear() {
     m_Files.Clear();
     m_Templates.Clear();
     m_Holders.clear();
+    m_Pending = 0;
 }
 
-const std::string* NBundlePathIndex::FindFile(std::string_view path) const {
+const std::string* NBundlePathIndex::FindFile(std::string_view path) {
+    IndexPending();
     Holder* holder = m_Files.Find(path);
     return holder ? &holder->m_Name : nullptr;
 }
 
-const std::string* NBundlePathIndex::FindTemplate(std::string_view path) const {
+const std::string* NBundlePathIndex::FindTemplate(std::string_view path) {
+    IndexPending();
     Holder* holder = m_Templates.Find(path);
     return holder ? &holder->m_Name : nullptr;
 }

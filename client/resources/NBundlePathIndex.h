@@ -12,14 +12,17 @@
 
 // Which registered bundle holds a "bundle/" path, for data files and for templates. A path held by two
 // bundles belongs to the first registered; it passes to no other when that one goes.
+//
+// A collect registers hundreds of bundles before anything is looked up, so their paths are indexed at the
+// next look-up (or removal), all at once, in tables sized once for all of them.
 class NBundlePathIndex {
 public:
     void Add(const std::string& bundleName, std::shared_ptr<const NAssetBundle> bundle);
     void Remove(const std::string& bundleName, const NAssetBundle& bundle);
     void Clear();
-    // The bundle's name, or null.
-    const std::string* FindFile(std::string_view path) const;
-    const std::string* FindTemplate(std::string_view path) const;
+    // The bundle's name, or null. Not const: a look-up first indexes the bundles added since the last.
+    const std::string* FindFile(std::string_view path);
+    const std::string* FindTemplate(std::string_view path);
 
 private:
     // One added bundle. The index's keys are the bundle's own path texts, so it holds the bundle while any
@@ -35,9 +38,12 @@ private:
     // each.
     class PathTable {
     public:
+        // Room for this many paths in all without growing on the way.
+        void Reserve(std::size_t count);
         // False when the path is there already (it keeps its holder).
         bool Insert(std::string_view path, Holder* holder);
         Holder* Find(std::string_view path) const;
+        std::size_t Count() const { return m_Count; }
         // Takes the path out when that holder's bundle name holds it.
         void EraseOwned(std::string_view path, const std::string& name);
         void Clear();
@@ -53,15 +59,19 @@ private:
             }
         };
         std::size_t Locate(std::string_view path, std::uint32_t hash) const;
-        void Grow();
+        void Rehash(std::size_t slots);
 
         std::vector<Slot> m_Slots;
         std::size_t m_Count = 0;
     };
 
     static void AddPaths(PathTable& table, const std::vector<std::string_view>& paths, Holder& holder);
+    // Indexes the paths of the holders added since, in the order they were added.
+    void IndexPending();
 
     PathTable m_Files;
     PathTable m_Templates;
     std::list<Holder> m_Holders;
+    // How many holders at the end of the list are not indexed yet.
+    std::size_t m_Pending = 0;
 };

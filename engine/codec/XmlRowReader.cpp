@@ -25,10 +25,38 @@ bool SameName(const char* name, std::string_view field) {
     return *name == '\0';
 }
 
+// The same for a measured name: names are a few characters, too short for a library compare to pay.
+bool SameName(std::string_view name, std::string_view field) {
+    if (name.size() != field.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != field[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == ':';
+}
+
+// A name that the fast road's tag reading takes whole.
+bool IsPlainTagName(std::string_view name) {
+    return !name.empty() && !(name[0] >= '0' && name[0] <= '9') && name[0] != '-' && name[0] != '.' &&
+           std::all_of(name.begin(), name.end(), IsNameChar);
+}
+
 // The fields of one record with an index by name, built once per record type.
 struct FieldTable {
     const std::vector<FlatField>* fields;
     std::unordered_map<std::string_view, int> byName;
+    // Per field: whether it is the first with its name, the one the index above gives.
+    std::vector<char> firstOfName;
+    // Per field: whether its name is a plain tag name.
+    std::vector<char> plainTag;
 };
 
 const FieldTable& TableOf(const RecordInfo& record) {
@@ -40,10 +68,12 @@ const FieldTable& TableOf(const RecordInfo& record) {
     }
     auto found = cache.find(&record);
     if (found == cache.end()) {
-        FieldTable table{&RecordAccess::Fields(record), {}};
+        FieldTable table{&RecordAccess::Fields(record), {}, {}, {}};
         for (std::size_t i = 0; i < table.fields->size(); ++i) {
+            table.plainTag.push_back(IsPlainTagName((*table.fields)[i].name));
             // The first of two fields with one name wins, as in RecordAccess::Find.
-            table.byName.emplace((*table.fields)[i].name, static_cast<int>(i));
+            table.firstOfName.push_back(
+                table.byName.emplace((*table.fields)[i].name, static_cast<int>(i)).second);
         }
         found = cache.emplace(&record, std::move(table)).first;
     }
@@ -52,11 +82,17 @@ const FieldTable& TableOf(const RecordInfo& record) {
     return *lastTable;
 }
 
-int FindField(const FieldTable& table, std::string_view name, int hint) {
+// `learned` is where the same name sat in the row before: the files keep one order of cells, which need not
+// be the record's. Taken only where the index would give the same field.
+int FindField(const FieldTable& table, std::string_view name, int hint, int learned = -1) {
     const std::vector<FlatField>& fields = *table.fields;
     if (hint >= 0 && static_cast<std::size_t>(hint) < fields.size() &&
-        fields[static_cast<std::size_t>(hint)].name == name) {
+        SameName(name, fields[static_cast<std::size_t>(hint)].name)) {
         return hint;
+    }
+    if (learned >= 0 && table.firstOfName[static_cast<std::size_t>(learned)] &&
+        SameName(name, fields[static_cast<std::size_t>(learned)].name)) {
+        return learned;
     }
     auto found = table.byName.find(name);
     return found == table.byName.end() ? -1 : found->second;
@@ -94,24 +130,25 @@ bool WholeNumber(std::string_view text, double& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "[-]digits" up to the cell's terminating NUL, without measuring it first; false for anything else (blanks,
-// a plus, overflow), which the full reading below takes.
-bool PlainInteger(const TypeInfo& type, void* target, const char* text) {
-    bool negative = type.kind == ValueKind::Int && *text == '-';
+// "[-]digits" from the text on, up to the first other character: where the digits stop, or null when there
+// are none or they overflow 64 bits. The value is their magnitude.
+const char* ScanInteger(const TypeInfo& type, const char* text, const char* end, std::uint64_t& value,
+                        bool& negative) {
+    negative = type.kind == ValueKind::Int && text < end && *text == '-';
     text += negative ? 1 : 0;
-    if (*text < '0' || *text > '9') {
-        return false;
-    }
-    std::uint64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
+    const char* digits = text;
+    value = 0;
+    for (; text < end && *text >= '0' && *text <= '9'; ++text) {
         if (value > (UINT64_MAX - 9) / 10) {
-            return false;
+            return nullptr;
         }
         value = value * 10 + static_cast<std::uint64_t>(*text - '0');
     }
-    if (*text != '\0') {
-        return false;
-    }
+    return text == digits ? nullptr : text;
+}
+
+// False when the scanned integer does not fit the field.
+bool StoreInteger(const TypeInfo& type, void* target, std::uint64_t value, bool negative) {
     if (type.kind == ValueKind::UInt) {
         return RecordAccess::SetUnsigned(type, target, value);
     }
@@ -121,15 +158,25 @@ bool PlainInteger(const TypeInfo& type, void* target, const char* text) {
     return RecordAccess::SetSigned(type, target, static_cast<std::int64_t>(negative ? 0 - value : value));
 }
 
-// Plain numbers straight from the parser's buffer; everything else (blanks, signs, faults and their messages)
-// goes through RecordAccess::SetFromText, which reads them the same way.
+// "[-]digits" filling the whole cell; false for anything else (blanks, a plus, overflow), which the full
+// reading below takes.
+bool PlainInteger(const TypeInfo& type, void* target, const char* text, const char* end) {
+    std::uint64_t value = 0;
+    bool negative = false;
+    return ScanInteger(type, text, end, value, negative) == end &&
+           StoreInteger(type, target, value, negative);
+}
+
+// Plain numbers straight from the text; everything else (blanks, signs, faults and their messages) goes
+// through RecordAccess::SetFromText, which reads them the same way.
 bool ReadScalar(const TypeInfo& type, std::uint32_t flags, void* target, const char* cell, std::size_t length,
                 std::string& error) {
-    if (*cell == '\0' && type.kind != ValueKind::String) {
+    if (length == 0 && type.kind != ValueKind::String) {
         // An empty cell keeps the field's default; only texts take it as it stands.
         return true;
     }
-    if ((type.kind == ValueKind::Int || type.kind == ValueKind::UInt) && PlainInteger(type, target, cell)) {
+    if ((type.kind == ValueKind::Int || type.kind == ValueKind::UInt) &&
+        PlainInteger(type, target, cell, cell + length)) {
         return true;
     }
     std::string_view text(cell, length);
@@ -247,13 +294,14 @@ CodecResult ReadDocument(pugi::xml_document& document, const pugi::xml_parse_res
     return CodecResult::Success();
 }
 
-// The fast road for the common table file: one scan of the text, no document tree. It takes only what it can
-// read exactly as the tree road would (rows of plain scalar cells, no attributes, entities, comments,
-// sections or carriage returns) and gives up on anything else, or on any bad cell, leaving the rows as they
-// were; the tree road then reads the file and reports whatever is wrong in its own words.
+// The fast road for the common table file: one scan of the text as it stands (no copy, no document tree).
+// It takes only what it can read exactly as the tree road would (rows of plain scalar cells, no attributes,
+// entities, comments, sections, carriage returns or NULs) and gives up on anything else, or on any bad
+// cell, leaving the rows as they were; the tree road then reads the file and reports whatever is wrong in
+// its own words.
 class FastRows {
 public:
-    FastRows(char* begin, char* end) : m_At(begin), m_End(end) {}
+    FastRows(const char* begin, const char* end) : m_At(begin), m_End(end) {}
 
     static bool Eligible(const TypeInfo& vectorType) {
         const TypeInfo& element = *vectorType.element;
@@ -279,6 +327,7 @@ public:
         std::string error;
         SkipSpace();
         if (Starts("<?")) {
+            m_At += 2;
             if (!SkipPast("?>")) {
                 return false;
             }
@@ -295,7 +344,7 @@ public:
                 return CloseTag(root) && (SkipSpace(), m_At == m_End);
             }
             std::string_view rowName;
-            char* rowStart = m_At;
+            const char* rowStart = m_At;
             if (!OpenTag(rowName)) {
                 return false;
             }
@@ -315,7 +364,10 @@ public:
 
 private:
     bool ReadCells(const FieldTable& table, void* target, std::string_view rowName, std::string& error) {
-        int hint = 0;
+        if (m_Next.empty()) {
+            m_Next.assign(table.fields->size() + 1, -1);
+        }
+        int previous = -1;
         for (;;) {
             SkipSpace();
             if (Starts("</")) {
@@ -323,46 +375,97 @@ private:
             }
             std::string_view name;
             bool empty = false;
-            if (!OpenTag(name, &empty)) {
-                return false;
+            int& learned = m_Next[static_cast<std::size_t>(previous + 1)];
+            int index = OpenExpectedTag(table, previous + 1, learned, name);
+            if (index < 0) {
+                if (!OpenTag(name, &empty)) {
+                    return false;
+                }
+                index = FindField(table, name, previous + 1, learned);
             }
-            char* text = m_At;
+            const FlatField* field = index < 0 ? nullptr : &(*table.fields)[static_cast<std::size_t>(index)];
+            if (index >= 0) {
+                learned = index;
+                previous = index;
+            }
+            if (field && !empty && ReadPlainInteger(*field, target)) {
+                if (!CloseTag(name)) {
+                    return false;
+                }
+                continue;
+            }
+            const char* text = m_At;
             if (!empty) {
-                while (m_At < m_End && *m_At != '<') {
+                while (m_At < m_End && !IsTextStop(*m_At)) {
                     ++m_At;
                 }
-                if (m_End - m_At < 2 || m_At[1] != '/') {
-                    return false;  // nested elements, or the text runs off the end
+                if (m_End - m_At < 2 || m_At[0] != '<' || m_At[1] != '/') {
+                    return false;  // an entity, a carriage return, nested elements, or the end of the text
                 }
             }
-            char* textEnd = empty ? text : m_At;
+            const char* textEnd = empty ? text : m_At;
             if (!empty && !CloseTag(name)) {
                 return false;
             }
-            int index = FindField(table, name, hint);
-            if (index < 0) {
+            if (!field) {
                 continue;
             }
-            hint = index + 1;
-            const FlatField& field = (*table.fields)[static_cast<std::size_t>(index)];
             // A cell of spaces only has no text, as the tree road drops such text.
             bool blank = std::all_of(text, textEnd, [](char c) { return IsSpace(c); });
-            bool ok;
-            if (blank) {
-                ok = ReadScalar(*field.type, field.flags, field.Address(target), "", 0, error);
-            } else {
-                *textEnd = '\0';  // the cell's '<', put back at once
-                ok = ReadScalar(*field.type, field.flags, field.Address(target), text,
-                                static_cast<std::size_t>(textEnd - text), error);
-                *textEnd = '<';
-            }
-            if (!ok) {
+            std::size_t length = blank ? 0 : static_cast<std::size_t>(textEnd - text);
+            if (!ReadScalar(*field->type, field->flags, field->Address(target), text, length, error)) {
                 return false;
             }
         }
     }
 
+    // Most cells are the field the name look-up would try first (the next one, or the one that came next in
+    // the row before): "<name>" is matched against it at once instead of being walked and then compared.
+    // The field's index, or -1 with the position as it was.
+    int OpenExpectedTag(const FieldTable& table, int hint, int learned, std::string_view& name) {
+        const std::vector<FlatField>& fields = *table.fields;
+        if (hint >= 0 && static_cast<std::size_t>(hint) < fields.size() && OpenNamed(table, hint, name)) {
+            return hint;
+        }
+        if (learned >= 0 && learned != hint && table.firstOfName[static_cast<std::size_t>(learned)] &&
+            OpenNamed(table, learned, name)) {
+            return learned;
+        }
+        return -1;
+    }
+    bool OpenNamed(const FieldTable& table, int index, std::string_view& name) {
+        std::string_view field = (*table.fields)[static_cast<std::size_t>(index)].name;
+        if (!table.plainTag[static_cast<std::size_t>(index)] ||
+            static_cast<std::size_t>(m_End - m_At) < field.size() + 2 || *m_At != '<' ||
+            m_At[field.size() + 1] != '>' || !SameName(std::string_view(m_At + 1, field.size()), field)) {
+            return false;
+        }
+        name = std::string_view(m_At + 1, field.size());
+        m_At += field.size() + 2;
+        return true;
+    }
+
+    // The commonest cell, "[-]digits" up to its closing tag, read in the same pass that finds its end;
+    // anything else leaves the position as it was for the general reading.
+    bool ReadPlainInteger(const FlatField& field, void* target) {
+        const TypeInfo& type = *field.type;
+        if (type.kind != ValueKind::Int && type.kind != ValueKind::UInt) {
+            return false;
+        }
+        std::uint64_t value = 0;
+        bool negative = false;
+        const char* stop = ScanInteger(type, m_At, m_End, value, negative);
+        if (!stop || stop == m_End || *stop != '<' ||
+            !StoreInteger(type, field.Address(target), value, negative)) {
+            return false;
+        }
+        m_At = stop;
+        return true;
+    }
+
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    // Where a cell's text ends for this road: its closing tag, or what only the tree road reads.
+    static bool IsTextStop(char c) { return c == '<' || c == '&' || c == '\r' || c == '\0'; }
     void SkipSpace() {
         while (m_At < m_End && IsSpace(*m_At)) {
             ++m_At;
@@ -381,7 +484,7 @@ private:
         return true;
     }
     bool SkipPast(std::string_view marker) {
-        for (; m_At + marker.size() <= m_End; ++m_At) {
+        for (; m_At + marker.size() <= m_End && !IsTextStop(*m_At); ++m_At) {
             if (std::memcmp(m_At, marker.data(), marker.size()) == 0) {
                 m_At += marker.size();
                 return true;
@@ -389,16 +492,12 @@ private:
         }
         return false;
     }
-    static bool IsNameChar(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-' || c == '.' || c == ':';
-    }
     // "<name>" or, when asked, "<name/>"; nothing else (attributes, comments, declarations).
     bool OpenTag(std::string_view& name, bool* empty = nullptr) {
         if (m_At >= m_End || *m_At != '<') {
             return false;
         }
-        char* start = ++m_At;
+        const char* start = ++m_At;
         while (m_At < m_End && IsNameChar(*m_At)) {
             ++m_At;
         }
@@ -434,8 +533,10 @@ private:
         return true;
     }
 
-    char* m_At;
-    char* m_End;
+    const char* m_At;
+    const char* m_End;
+    // Per field read (and one for the row's start): the field that came next in the row before.
+    std::vector<int> m_Next;
 };
 
 // A cell's text is kept in its element rather than in a child node of its own: half the nodes to build and
@@ -443,21 +544,23 @@ private:
 constexpr unsigned kParseOptions =
     (pugi::parse_default | pugi::parse_embed_pcdata) & ~pugi::parse_wconv_attribute;
 
-}  // namespace
-
-CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorType, void* rows,
-                                     std::vector<std::string>* rowErrors) {
-    if (FastRows::Eligible(vectorType) && !std::memchr(text.data(), '&', text.size()) &&
-        !std::memchr(text.data(), '\r', text.size()) && !std::memchr(text.data(), '\0', text.size())) {
-        std::size_t before = vectorType.count(rows);
-        FastRows scanner(text.data(), text.data() + text.size());
-        if (scanner.Read(vectorType, rows)) {
-            return CodecResult::Success();
-        }
-        while (vectorType.count(rows) > before) {
-            vectorType.removeLast(rows);
-        }
+bool ReadFast(std::string_view text, const TypeInfo& vectorType, void* rows) {
+    if (!FastRows::Eligible(vectorType)) {
+        return false;
     }
+    std::size_t before = vectorType.count(rows);
+    FastRows scanner(text.data(), text.data() + text.size());
+    if (scanner.Read(vectorType, rows)) {
+        return true;
+    }
+    while (vectorType.count(rows) > before) {
+        vectorType.removeLast(rows);
+    }
+    return false;
+}
+
+CodecResult ReadTree(std::string& text, const TypeInfo& vectorType, void* rows,
+                     std::vector<std::string>* rowErrors) {
     unsigned options = kParseOptions;
     // A text without entities or carriage returns needs neither conversion, and the parser scans faster
     // without.
@@ -467,6 +570,26 @@ CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorTyp
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer_inplace(text.data(), text.size(), options);
     return ReadDocument(document, parsed, vectorType, rows, rowErrors);
+}
+
+}  // namespace
+
+CodecResult XmlRowReader::ReadView(std::string_view text, const TypeInfo& vectorType, void* rows,
+                                   std::vector<std::string>* rowErrors) {
+    if (ReadFast(text, vectorType, rows)) {
+        return CodecResult::Success();
+    }
+    // The tree is parsed in place, in a copy of its own.
+    std::string copy(text);
+    return ReadTree(copy, vectorType, rows, rowErrors);
+}
+
+CodecResult XmlRowReader::ReadErased(std::string text, const TypeInfo& vectorType, void* rows,
+                                     std::vector<std::string>* rowErrors) {
+    if (ReadFast(text, vectorType, rows)) {
+        return CodecResult::Success();
+    }
+    return ReadTree(text, vectorType, rows, rowErrors);
 }
 
 CodecResult XmlRowReader::ReadFileErased(const std::string& path, const TypeInfo& vectorType, void* rows,

@@ -17,7 +17,7 @@ public:
     template <class T>
     static CodecResult ReadText(std::string_view text, std::vector<T>& rows,
                                 std::vector<std::string>* rowErrors) {
-        return ReadErased(std::string(text), kTypeInfo<std::vector<T>>, &rows, rowErrors);
+        return ReadView(text, kTypeInfo<std::vector<T>>, &rows, rowErrors);
     }
     template <class T>
     static CodecResult ReadFile(const std::string& path, std::vector<T>& rows,
@@ -25,6 +25,9 @@ public:
         return ReadFileErased(path, kTypeInfo<std::vector<T>>, &rows, rowErrors);
     }
 
+    // A text read as it stands, copied only when it needs the document tree.
+    static CodecResult ReadView(std::string_view text, const TypeInfo& vectorType, void* rows,
+                                std::vector<std::string>* rowErrors);
     static CodecResult ReadErased(std::string text, const TypeInfo& vectorType, void* rows,
                                   std::vector<std::string>* rowErrors);
     static CodecResult ReadFileErased(const std::string& path, const TypeInfo& vectorType, void* rows,

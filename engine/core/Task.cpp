@@ -163,7 +163,9 @@ void TaskScheduler::Suspend(Task::Handle handle, TaskWait wait, std::int64_t sta
     promise.waitUntil = until;
 }
 
-void TaskScheduler::Resume(Task::Handle handle) {
+// Inlined into the frame passes: a resume is a few stores around the coroutine's own step, and a call more
+// would cost as much as they do.
+[[gnu::always_inline]] inline void TaskScheduler::Resume(Task::Handle handle) {
     Task::promise_type& promise = handle.promise();
     if (promise.wait == TaskWait::Condition) {
         promise.state->condition = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TaskFramePool.h"
 #include "engine/core/Time.h"
 
 #include <coroutine>
@@ -40,6 +41,12 @@ public:
         TaskWait wait = TaskWait::Ready;
         bool running = false;
         bool stopRequested = false;
+
+        // Frames come from the task pool, so that the passes read them side by side.
+        static void* operator new(std::size_t size) { return TaskFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            TaskFramePool::Free(frame, size);
+        }
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

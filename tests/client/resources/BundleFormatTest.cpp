@@ -27,10 +27,18 @@ TEST(NBundlePath, RejectsEverythingThatCouldLeaveTheCacheFolder) {
                  {"./a", false},
                  {"C:/a", false},
                  {"", false},
-                 {"a b", false}};
+                 {"a b", false},
+                 {"a/.", false},
+                 {"a/..", false},
+                 {"...", true},
+                 {"..a/b.", true},
+                 {"a/\xc3\xa9", false},
+                 {"a\n", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(NBundlePath::IsSafe(c.path), c.safe) << c.path;
     }
+    EXPECT_TRUE(NBundlePath::IsSafe(std::string(512, 'a')));
+    EXPECT_FALSE(NBundlePath::IsSafe(std::string(513, 'a')));
 }
 
 TEST(NBundleManifest, DependenciesComeInManifestOrderEachOnce) {
@@ -223,4 +231,44 @@ TEST(NBundlePathIndex, FirstRegisteredKeepsAPathAndTheIndexOutlivesItsCallersCop
     EXPECT_EQ(aHeld.use_count(), 1);
     index.Clear();
     EXPECT_FALSE(index.FindTemplate("bundle/gui/b.prefab"));
+}
+
+TEST(NBundlePathIndex, BundlesAddedBetweenLookUpsAndRemovedBeforeOneAreIndexedInOrder) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nclient_bundle_batches_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto write = [&folder](const std::string& name, NBundleWriter::Files files) {
+        std::string path = (folder / name).string();
+        std::string error;
+        EXPECT_TRUE(NBundleWriter::WriteBundle(path, files, {}, &error)) << error;
+        return NAssetBundle::Open(path, &error);
+    };
+    auto a = write("a", {{"bundle/xml/shared.xml", "a"}, {"bundle/xml/a.xml", "a"}});
+    auto b = write("b", {{"bundle/xml/shared.xml", "b"}});
+    auto c = write("c", {{"bundle/xml/shared.xml", "c"}, {"bundle/xml/c.xml", "c"}});
+    auto d = write("d", {{"bundle/xml/d.xml", "d"}});
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(a && b && c && d);
+    NBundlePathIndex index;
+    index.Add("a", a);
+    ASSERT_TRUE(index.FindFile("bundle/xml/a.xml"));
+    // A later batch: its shared path stays with the first bundle, and a bundle with nothing of its own
+    // is not held.
+    index.Add("b", b);
+    index.Add("c", c);
+    EXPECT_EQ(*index.FindFile("bundle/xml/shared.xml"), "a");
+    EXPECT_EQ(*index.FindFile("bundle/xml/c.xml"), "c");
+    EXPECT_EQ(b.use_count(), 1);
+    // Removed before any look-up: its paths go, and the next look-up indexes what came after.
+    index.Add("d", d);
+    index.Remove("d", *d);
+    index.Remove("a", *a);
+    EXPECT_FALSE(index.FindFile("bundle/xml/d.xml"));
+    EXPECT_FALSE(index.FindFile("bundle/xml/shared.xml"));
+    EXPECT_EQ(*index.FindFile("bundle/xml/c.xml"), "c");
+    EXPECT_EQ(d.use_count(), 1);
+    index.Add("d", d);
+    index.Clear();
+    EXPECT_FALSE(index.FindFile("bundle/xml/d.xml"));
+    EXPECT_EQ(d.use_count(), 1);
 }

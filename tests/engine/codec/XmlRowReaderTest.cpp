@@ -193,6 +193,14 @@ TEST(XmlRowReaderTest, PlainTextIsReadAsTheDocumentTreeReadsIt) {
         "<Row><id>1</id></Row>trailing",
         "<Row><id>1</id>",
         "<Row><id>1</id></Wrong>",
+        "<Row><hp>1</hp><rate>2</rate><id>3</id></Row><Row><hp>4</hp><id>5</id><rate>6</rate></Row>"
+        "<Row><rate>7</rate><hp>8</hp><id>9</id><hp>10</hp></Row>",
+        "<Row><idx>1</idx><id>2</id><nam>3</nam><name>4</name><name >5</name></Row>",
+        "<Row><id>1</id><name>2</name></Row><Row><id>3</id><i>4</i><name/></Row>",
+        "<Row><id>10</id><name>Kim &amp; Lee</name></Row>",
+        "<Row><id>11</id><name>Kim</name></Row>\r\n<Row><id>12</id></Row>",
+        "<Row><id>-13</id><name>line\r\nbreak</name><hp>-</hp></Row>",
+        "<Row><id>14<!--x--></id></Row>",
         "",
     };
     for (const char* body : bodies) {
