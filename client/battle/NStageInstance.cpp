@@ -16,6 +16,7 @@
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/NCardInstance.h"
@@ -635,8 +636,11 @@ void NStageInstance::SendDailyStart(std::uint8_t isRuby, std::optional<NetUseMat
 
 void NStageInstance::StartGuildGame() {
     Request_InGameCardInfos(TroopType::Troop_GuildWar);
-    // The guild-war start request comes with the guild war's own requests.
-    eng::Log::Info("NStageInstance::StartGuildGame: the guild-war start request is not in this client");
+    NSession* session = NSession::sm_Session();
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (session && guilds) {
+        session->StartTask(session->Process_GuildWarStartGame(guilds->EnemyGuildSeq, guilds->EnemyGuildGate));
+    }
 }
 
 void NStageInstance::StartSurvival() {

@@ -28,6 +28,8 @@
 #include "client/net/WebPacketEventStageStart.h"
 #include "client/net/WebPacketFriendlyMatch.h"
 #include "client/net/WebPacketGameContinue.h"
+#include "client/net/WebPacketGuildWarClearGame.h"
+#include "client/net/WebPacketGuildWarStartGame.h"
 #include "client/net/WebPacketInfinityGoldStartGame.h"
 #include "client/net/WebPacketInfinityTowerClearGame.h"
 #include "client/net/WebPacketInfinityTowerInfo.h"
@@ -78,6 +80,7 @@
 #include "client/net/WebPacketSyncData.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 
@@ -892,6 +895,56 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
     return Write(reply);
 }
 
+// An attack on a standing gate of the guild at war; the key remembers the gate.
+std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
+    const SharedModeState::WarCastle& castle = store.Shared().warCastle;
+    const int gate = static_cast<int>(request.gate);
+    if (request.enemy_guild_seq != castle.guildSeq) {
+        return Code(C::ERROR_GUILD_WAR_GAME_STATE);
+    }
+    if (gate < 1 || gate > 4 || castle.gateHp[static_cast<std::size_t>(gate - 1)] <= 0) {
+        return Code(C::ERROR_GUILD_WAR_GAME_GATE_HP);
+    }
+    WebPacket::GuildWarStartGameRecords::Response reply;
+    reply.game_key = IssueKey(account, "GuildWarStartGame", static_cast<std::uint32_t>(gate));
+    reply.po_seal = account.userInfo.seal;
+    return Write(reply);
+}
+
+// An attack's end: won or lost, its damage wears the gate down and pays one gold per point; given up, it
+// only spends the key.
+std::string GuildWarClearGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::GuildWarClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"GuildWarStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    SharedModeState::WarCastle& castle = store.Shared().warCastle;
+    WebPacket::GuildWarClearGameRecords::Response reply;
+    reply.state = NGuildWarState::War;
+    if (request.result.result != NGameResult::EXIT) {
+        const auto damage =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(request.damage, 0, UINT32_MAX));
+        std::int64_t& gate = castle.gateHp[std::clamp<std::size_t>(attempt->stageIndex, 1, 4) - 1];
+        gate = std::max<std::int64_t>(gate - damage, 0);
+        account.modes.guildWarContribution =
+            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.modes.guildWarContribution, damage));
+        account.userInfo.gold =
+            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.userInfo.gold, damage));
+        reply.get_guild_war_contributiveness = damage;
+        reply.get_gold = damage;
+    }
+    reply.total_guild_war_contributiveness = account.modes.guildWarContribution;
+    reply.po_gold = account.userInfo.gold;
+    reply.gate1hp = castle.gateHp[0];
+    reply.gate2hp = castle.gateHp[1];
+    reply.gate3hp = castle.gateHp[2];
+    reply.gate4hp = castle.gateHp[3];
+    return Write(reply);
+}
+
 template <class Records>
 std::string TowerStart(AccountStore&, Account& account, const std::string& json, const char* packet) {
     auto request = Read<typename Records::Request>(json);
@@ -1081,6 +1134,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"RaidReward", Ok},
         {"RaidGameStart", RaidGameStart},
         {"RaidGameClear", RaidGameClear},
+        {"GuildWarStartGame", GuildWarStartGame},
+        {"GuildWarClearGame", GuildWarClearGame},
         {"InfinityTowerInfo", InfinityTowerInfo},
         {"InfinityTowerStartGame",
          [](AccountStore& st, Account& a, const std::string& j) {

@@ -5,6 +5,7 @@
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -51,6 +52,8 @@ struct ModeState {
     std::uint32_t deathTempleBest = 0;
     // The raid damage dealt, by boss.
     std::map<std::uint64_t, std::uint64_t> raidDamage;
+    // The damage this account's gate attacks did in the guild war.
+    std::uint32_t guildWarContribution = 0;
     // The daily dungeon's starts today.
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
@@ -78,6 +81,13 @@ struct SharedModeState {
         std::int64_t curHp = 0;
     };
     std::vector<RaidBoss> raids{{1, 6'000'000'000LL, 6'000'000'000LL}};
+    // The guild every account is at war with: its castle's four gates, worn down by every attack.
+    struct WarCastle {
+        std::uint64_t guildSeq = 900;
+        std::array<std::int64_t, 4> gateMaxHp{1000, 1000, 1000, 1000};
+        std::array<std::int64_t, 4> gateHp{1000, 1000, 1000, 1000};
+    };
+    WarCastle warCastle;
 };
 
 }  // namespace testing_gameserver

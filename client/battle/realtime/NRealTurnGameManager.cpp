@@ -12,6 +12,7 @@
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
+#include "client/guild/NGuildInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
@@ -324,11 +325,23 @@ void NRealTurnGameManager::SendDefeat(NGameMode mode) {
         case NGameMode::RoadTrial:
             session->StartTask(session->Process_RoadTrialClearGame(kWait, kFail));
             break;
+        case NGameMode::GuildWar:
+            session->StartTask(
+                session->Process_GuildWarClearGame(kWait, NGuildInven::GetTotalGateDamage(), kFail));
+            break;
         default:
-            // The guild war's result request is not in the client yet; the viewer, arena and friend matches
-            // report nothing.
+            // The viewer, arena and friend matches report nothing.
             break;
     }
+}
+
+void NRealTurnGameManager::OnGameExitGame() {
+    NGameManager::OnGameExitGame();
+    NSession* session = NSession::sm_Session();
+    if (session && GetGameMode() == NGameMode::GuildWar && m_GameState <= NGameState::NGameState_GameFail) {
+        session->StartTask(session->Process_GuildWarClearGame(0.0f, 0, NGameResult::EXIT));
+    }
+    SetGameState(NGameState::NGameState_GameClear);
 }
 
 // ---- Spawn notifications ----

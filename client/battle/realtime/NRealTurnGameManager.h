@@ -50,6 +50,9 @@ public:
     void OnGameState_GameOver() override;
 
     void OnNotify_OnSpawnDeck(bool force) override;
+    // Leaving the battle: its buffs end, a guild-war attack still running tells the server it was given up,
+    // and the battle goes to its clear state.
+    void OnGameExitGame() override;
 
     void ProcQueue() override;
     void AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) override;

@@ -147,6 +147,7 @@ TEST_F(RealTurnDefeatTest, LostInvasionsAndDeathTempleRunsReportTheirFigures) {
     const Case cases[] = {
         {NGameMode::Invade, "InvadeClear", "\"game_key\""},
         {NGameMode::DeathTemple, "DeathTemplelClearGame", "\"wave\":4"},
+        {NGameMode::GuildWar, "GuildWarClearGame", "\"result\":{\"result\":2"},
     };
     for (const Case& c : cases) {
         testsupport::SetTriedMode(c.mode);
