@@ -102,6 +102,8 @@ std::uint32_t ClearGold(std::uint32_t stage) {
     return 100 + 10 * stage;
 }
 constexpr std::uint32_t kClearExp = 20;
+// Items a clear grants are numbered from here, clear of the heroes' and the sample items' numbers.
+constexpr std::uint64_t kFirstRewardItemSeq = 800000;
 
 std::string Code(C code) {
     return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
@@ -129,7 +131,7 @@ std::string IssueKey(Account& account, const std::string& startPacket, std::uint
 // The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
 std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
     if (!store.HasStageRules()) {
-        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp};
+        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp, {}};
     }
     const StageRule* rule = store.FindStageRule(stage);
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
@@ -186,6 +188,56 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t
     result.reward_data_list.push_back(
         Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
     return result;
+}
+
+// The entries of the stage's reward row that this clear earns: every clear's, and on the first clear the
+// first clear's. The stand-in is not a lottery: it grants the certain entries (chance 100) at their lowest
+// count, and leaves the chance entries to the drops the start promised.
+void GrantStageRewards(Account& account, const StageRule& rule, bool firstClear,
+                       std::vector<NetRewardData>& granted) {
+    NetUserInfo& user = account.userInfo;
+    for (const StageReward& entry : rule.rewards) {
+        auto has = [&entry](NRewardWay bit) {
+            return (static_cast<int>(entry.way) & static_cast<int>(bit)) != 0;
+        };
+        const bool first = firstClear && has(NRewardWay::First);
+        if (!(first || has(NRewardWay::Clear)) || entry.chance < 100.0f || entry.count == 0) {
+            continue;
+        }
+        const NRewardWay way = first ? NRewardWay::First : NRewardWay::Clear;
+        auto add = [&](std::uint32_t& counter) {
+            counter = eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(counter, entry.count));
+            granted.push_back(Reward(entry.reposit, way, entry.count, counter));
+        };
+        switch (entry.reposit) {
+            case NRewardReposit::GoldInven:
+                add(user.gold);
+                break;
+            case NRewardReposit::RubyInven:
+                add(user.ruby);
+                break;
+            case NRewardReposit::CrystalInven:
+                add(user.crystal);
+                break;
+            case NRewardReposit::ItemInven: {
+                std::uint64_t seq = kFirstRewardItemSeq;
+                for (const NetItemInfo& held : account.modes.items) {
+                    seq = std::max(seq, held.item_seq + 1);
+                }
+                NetItemInfo& item = account.modes.items.emplace_back();
+                item.item_seq = seq;
+                item.item_index = entry.index;
+                item.item_count = entry.count;
+                NetRewardData reward = Reward(entry.reposit, way, entry.count, entry.count);
+                reward.RewardGuid = seq;
+                reward.RewardIndex = entry.index;
+                granted.push_back(reward);
+                break;
+            }
+            default:
+                break;
+        }
+    }
 }
 
 // The fixed rule of the modes without a stage table here.
@@ -261,6 +313,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         const bool firstClear = modes.adventureDepth < stage;
         const StageRule rule = AdventureRule(store, stage).value_or(StageRule{});
         reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+        GrantStageRewards(account, rule, firstClear, reply.game_result->reward_data_list);
         reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, rule.clearExp);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];

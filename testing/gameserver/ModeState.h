@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/net/NRewardReposit.h"
+#include "client/net/NRewardWay.h"
 #include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
@@ -65,12 +67,23 @@ struct ModeState {
     std::vector<NetSkillMacroData> skillMacros;
 };
 
-// What an adventure stage asks and grants, as the sample stage table gives it.
+// One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it
+// lands, which item (for items), how many, and its chance in percent.
+struct StageReward {
+    NRewardWay way = NRewardWay::None;
+    NRewardReposit reposit = NRewardReposit::None;
+    std::uint32_t index = 0;
+    std::uint32_t count = 0;
+    float chance = 0.0f;
+};
+
+// What an adventure stage asks and grants, as the sample stage table and its reward row give it.
 struct StageRule {
     std::uint32_t needCrystal = 0;
     std::uint32_t clearGold = 0;
     std::uint32_t clearExp = 0;
     std::uint32_t clearUserExp = 0;
+    std::vector<StageReward> rewards{};
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

@@ -1,8 +1,10 @@
 #include "client/battle/screen/NVitalGauge.h"
 
 #include "client/battle/NPlayer.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiTweener.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweenAlpha.h"
 
 void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     if (!nPlayer) {
@@ -21,4 +23,25 @@ void NVitalGauge::ShowVitalGauge(bool show) {
         tween->ResetToBeginning();
         tween->Play(show);
     }
+}
+
+void NVitalGauge::RegisterTemplates() {
+    NObjectTemplate::Register(kEnemyPath, "UI", [](eng::SceneObject& root) {
+        auto* gauge = root.AddComponent<NVitalGauge>();
+        eng::SceneObject* frame = eng::SceneObject::Create("Frame", &root);
+        auto* back = frame->AddComponent<eng::GuiSprite>();
+        back->SetAtlasName("Ingame");
+        back->SetSpriteName("Gauge_Enemy_Bg");
+        auto* fade = frame->AddComponent<eng::GuiTweenAlpha>();
+        fade->SetFrom(0.0f);
+        fade->SetTo(1.0f);
+        fade->SetDuration(0.2f);
+        auto* bar = eng::SceneObject::Create("HpBar", frame)->AddComponent<eng::GuiSprite>();
+        bar->SetAtlasName("Ingame");
+        bar->SetSpriteName("Gauge_Enemy_Hp");
+        bar->SetSpriteType(eng::GuiSprite::Type::Filled);
+        bar->SetFillAmount(1.0f);
+        gauge->m_Frame = eng::Ref<eng::SceneObject>(frame);
+        gauge->m_FrameTween = eng::Ref<eng::GuiTweener>(fade);
+    });
 }

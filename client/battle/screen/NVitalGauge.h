@@ -12,6 +12,10 @@ class NPlayer;
 class NVitalGauge : public NGuiAttachment {
     ENG_CLASS(NVitalGauge, NGuiAttachment)
 public:
+    static constexpr const char* kEnemyPath = "bundle/gui/ingame/NEnemyVitalGaugePreFab.prefab";
+    // The enemy units' gauge: a frame with the HP bar that fades in and out.
+    static void RegisterTemplates();
+
     // The gauge's frame object and the alpha tween that fades it, set in the gauge template; either may be
     // missing.
     eng::Ref<eng::SceneObject> m_Frame;
