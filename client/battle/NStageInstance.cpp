@@ -25,6 +25,7 @@
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NInvadeInven.h"
+#include "client/modes/NMercenaryInven.h"
 #include "client/modes/NQuestInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
@@ -850,8 +851,10 @@ void NStageInstance::LoadSceneStage(NSceneStage target) {
 }
 
 void NStageInstance::RefreshMercenaries() {
-    // The hire is refreshed with the mercenary request, which comes with the mercenary screens; the start
-    // goes on with the hire the store holds.
+    // The start does not wait for the answer: it goes on with the hire the store holds.
+    if (NMercenaryInven* mercenaries = NMercenaryInven::sm_Instance.Get()) {
+        mercenaries->Request_MercenaryInfo(false);
+    }
 }
 
 // ---- no-deck answers ----

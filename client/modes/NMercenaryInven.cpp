@@ -34,10 +34,35 @@ std::optional<NMercenaryInven::NMercenaryInfo> NMercenaryInven::GetMercenaryInfo
         case NGameMode::Dragon:
         case NGameMode::DeathTemple:
         case NGameMode::Raid:
-            return NMercenaryInfo{"", 0, HireInfo->card, 0};
+            return NMercenaryInfo{"", 0, HireInfo->card, HireInfo->downPayment};
         default:
             return std::nullopt;
     }
+}
+
+bool NMercenaryInven::Request_MercenaryInfo(bool bImmediately) {
+    if (bImmediately) {
+        m_DirtyInfo = true;
+    } else if (!m_DirtyInfo) {
+        return false;
+    }
+    NSession* session = NSession::sm_Session();
+    if (!session) {
+        return false;
+    }
+    m_DirtyInfo = false;
+    session->StartTask(session->Process_MercenaryInfo());
+    return true;
+}
+
+void NMercenaryInven::SetHire(std::shared_ptr<NCardInstance> card, std::uint32_t price,
+                              eng::DateTime expire) {
+    NMercenaryHireInfo& hire = HireInfo ? *HireInfo : HireInfo.emplace();
+    if (card) {
+        hire.card = std::move(card);
+        hire.downPayment = price;
+    }
+    hire.expire_date = expire;
 }
 
 float NMercenaryInven::GetSpawnTime(int enhance_level) {

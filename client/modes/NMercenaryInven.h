@@ -13,6 +13,8 @@
 struct NMercenaryHireInfo {
     std::shared_ptr<NCardInstance> card;
     eng::DateTime expire_date;
+    // The price the hire was made for.
+    std::uint32_t downPayment = 0;
 };
 
 // The mercenary state: the hero hired for the player's battles.
@@ -23,8 +25,19 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Forgets the hire, for the next account.
-    void Clear() { HireInfo.reset(); }
+    // Forgets the hire, for the next account; its information is asked for again.
+    void Clear() {
+        HireInfo.reset();
+        m_DirtyInfo = true;
+    }
+
+    // Asks the server for the mercenary information when forced or when it is stale; true when the request
+    // went out. Only a failed answer or a clear makes it stale again.
+    bool Request_MercenaryInfo(bool bImmediately);
+    bool DirtyInfo() const { return m_DirtyInfo; }
+    void SetDirtyInfo(bool dirty) { m_DirtyInfo = dirty; }
+    // The information answer's hire: a hero when one came (else the hire stays), and the end, always.
+    void SetHire(std::shared_ptr<NCardInstance> card, std::uint32_t price, eng::DateTime expire);
 
     // A hire is held and its time has not passed by the server's clock (the device's without a session).
     bool IsEffectiveHire() const;
@@ -48,6 +61,7 @@ public:
 
 private:
     std::uint8_t m_Enhance = 0;
+    bool m_DirtyInfo = true;
 };
 
 ENG_OPERATIONS(NMercenaryInven)

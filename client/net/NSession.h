@@ -463,6 +463,8 @@ public:
     eng::Task Process_RaidStartGame(std::uint64_t raidSeq, std::uint8_t isRuby,
                                     std::optional<NetUseMaterial> freeTicket);
     eng::Task Process_RaidGameClear(float waitTime, std::uint64_t raidDamage, NGameResult gameResult);
+    // The mercenary information (NSessionMercenary.cpp).
+    eng::Task Process_MercenaryInfo();
     // The guild war's gate attacks (NSessionGuildWar.cpp); the damage is the battle's gate damage.
     eng::Task Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate);
     eng::Task Process_GuildWarClearGame(float waitTime, int totalDamage, NGameResult gameResult);
