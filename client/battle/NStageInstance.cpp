@@ -7,6 +7,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -1035,6 +1036,9 @@ void NStageInstance::PresentLevelUp(NCardInstance& hero) {
     if (NAbilityBase* ability = unit->m_Ability.Get()) {
         ability->SetHp(ability->GetTotalLifeMax());
         ability->SetMana(ability->GetTotalManaMax());
+    }
+    if (NVitalGauge* gauge = record->m_VitalGauge.Get()) {
+        gauge->UpdateLevel(0);
     }
 }
 
