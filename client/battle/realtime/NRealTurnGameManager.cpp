@@ -19,6 +19,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
@@ -223,11 +224,39 @@ void NRealTurnGameManager::OnGameState_BattleBegin() {
         NSession::SetTimeScale(option->GameAcceleration());
     }
     BackUpRecoverTransform();
+    PlaceBattleCage();
     SetIgnoreLayerCollision();
+}
+
+void NRealTurnGameManager::PlaceBattleCage() {
+    if (!m_BattleCagePrefab) {
+        return;
+    }
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+    }
+    m_BattleCageObj = eng::Ref<eng::SceneObject>(m_BattleCagePrefab->Instantiate());
+    eng::SceneObject* cage = m_BattleCageObj.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!cage || !deck || !enemy) {
+        return;
+    }
+    // Midway between the two sides' spots of the wave, facing from the player's towards the enemy's.
+    const eng::Vector3 user = deck->GetSpotPos(enemy->m_WaveIndex + 1);
+    const eng::Vector3 foe = enemy->GetSpotPos(enemy->m_WaveIndex);
+    cage->SetPosition((user + foe) * 0.5f);
+    if (const eng::Vector3 along = foe - user; along.x != 0.0f || along.y != 0.0f || along.z != 0.0f) {
+        cage->SetRotation(eng::Quaternion::LookRotation(along));
+    }
 }
 
 void NRealTurnGameManager::OnGameState_BattleEnd() {
     NGameManager::OnGameState_BattleEnd();
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+        m_BattleCageObj.Reset();
+    }
     for (NCardManager* side : Sides()) {
         side->ClearUnMoveEnableState();
     }
