@@ -13,6 +13,7 @@
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -280,4 +281,5 @@ void NClientContent::Register() {
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NVitalGauge::RegisterTemplates();
 }

@@ -623,6 +623,15 @@ void NAbilityBase::FlushBuffInst() {
 
 void NAbilityBase::ClearAblilityEff() {}
 
+void NAbilityBase::ShowBuff(bool show) {
+    m_ShowItemEffObj = show;
+    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+        if (buff) {
+            buff->ShowBuff(show);
+        }
+    }
+}
+
 void NAbilityBase::ClearBuffInstALL() {
     for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
         AddRemoveList(buff);

@@ -145,6 +145,9 @@ public:
 
     // The carried buffs, newest first.
     const BuffList& BuffInstList() const { return m_BuffInstList; }
+    // Whether the unit's buff effects show; the unit's model hides and shows them with itself.
+    bool ShowItemEffObj() const { return m_ShowItemEffObj; }
+    void ShowBuff(bool show);
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
 
 protected:
@@ -164,6 +167,7 @@ protected:
     BuffList m_BuffInstList;
     // Buffs taken off the list and still to be ended by FlushBuffInst.
     BuffList m_RemoveBuffInstList;
+    bool m_ShowItemEffObj = true;
     std::shared_ptr<NBuffInstance> m_BuffTempInst;
     std::int64_t m_Hp = 1;
     int m_Mana = 1;

@@ -3,6 +3,7 @@
 #include "client/app/NClientContent.h"
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
+#include "client/battle/NCardEmotionIconGui.h"
 #include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -11,6 +12,7 @@
 #include "client/battle/NNaviBase.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NSkillInven.h"
+#include "client/battle/NcAutoDestruct.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -203,7 +206,9 @@ void NBattleContent::BuildField() {
     battle->m_SessionPath = NClientContent::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
-    eng::SceneObject::Create("NCardEmotionManager")->AddComponent<NCardEmotionManager>();
+    eng::SceneObject::Create("NCardEmotionManager")
+        ->AddComponent<NCardEmotionManager>()
+        ->m_EmotionIconPrefab = NObjectTemplate::Find(NBattleContent::kEmotionIconPath);
     eng::SceneObject* deckObject = eng::SceneObject::Create("NDeckManager");
     MakeSpots(*deckObject->AddComponent<NRealTurnDeckManager>(), *deckObject, kFieldWaves + 1, false);
     eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");
@@ -216,6 +221,14 @@ void NBattleContent::Register() {
     eng::Layers::Define(kGroundLayer, "Ground");
     NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
     NPanelGameOver::RegisterTemplate();
+    // The emotion icon: a sprite over the hero that goes after a moment.
+    NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
+        auto* icon = root.AddComponent<NCardEmotionIconGui>();
+        icon->m_spEmotion = eng::Ref<eng::GuiSprite>(root.AddComponent<eng::GuiSprite>());
+        icon->m_spEmotion->SetAtlasName("Ingame");
+        icon->m_Offset = eng::Vector3{0.0f, 2.4f, 0.0f};
+        root.AddComponent<NcAutoDestruct>()->m_fLifeTime = kEmotionIconSeconds;
+    });
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();

@@ -16,6 +16,9 @@ class SceneObject;
 // after an engine reset.
 struct NBattleContent {
     static constexpr const char* kPlayerPrefabPath = "Resources/Prefabs/Battle/NPlayerPrefab.prefab";
+    static constexpr const char* kEmotionIconPath = "Resources/Prefabs/Battle/NCardEmotionIconGui.prefab";
+    // Seconds an emotion icon stays over its hero.
+    static constexpr float kEmotionIconSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.
     static constexpr const char* kLoadingScenePath = "Resources/Scenes/sceneLoading";
     // The layers of units of either side and of the walkable ground.

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+namespace eng {
+class SceneObject;
+}
 class NAbilityBase;
 class NItemInstance;
 class NPlayer;
@@ -57,8 +62,22 @@ public:
     // False while this buff turns the unit against its own side.
     virtual bool GetTeamEnableState() const;
 
-    virtual void BuffBegin() {}
-    virtual void BuffEnd() {}
+    // The base begin shows the type row's begin effect for as long as the buff lasts; the base end removes
+    // it and plays the end effect once. A buff kind that overrides them calls these.
+    virtual void BuffBegin();
+    virtual void BuffEnd();
+    // Whether the base spawns the begin and end effects at all.
+    virtual bool IsSpawnBegin() const { return true; }
+    virtual bool IsSpawnEnd() const { return true; }
+    // Shows or hides the buff's long-lived effects with its unit.
+    void ShowBuff(bool show);
+    // An effect of the string-table path key (0: none), or of the path, placed on the holder and following
+    // the attach object or the unit the buff concerns; none when nothing loads or the path is unsafe.
+    eng::SceneObject* SpawnBuffEffect(int pathKey, eng::SceneObject* attachObj, bool autoDestroy);
+    eng::SceneObject* SpawnBuffEffect(std::string_view path, eng::SceneObject* attachObj, bool autoDestroy);
+    // The begin effect and further long-lived effects.
+    eng::Ref<eng::SceneObject> m_InitEffect;
+    std::vector<eng::Ref<eng::SceneObject>> m_InitEffectList;
     // Ends the buff unless it has ended since it was last applied.
     void EndBuff();
     bool Ended() const { return m_Ended; }

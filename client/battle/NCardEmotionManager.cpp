@@ -1,19 +1,29 @@
 #include "client/battle/NCardEmotionManager.h"
 
+#include "client/app/NAudioManager.h"
+#include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NAbilityBase.h"
+#include "client/battle/NCardEmotionIconGui.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NModelEmotion.h"
 #include "client/battle/NPlayer.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiSprite.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -125,14 +135,27 @@ void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
 }
 
 bool NCardEmotionManager::FlushEmotion() {
+    // All at once, without waiting for the voice lines; the last one's wait holds the queue afterwards.
     bool any = false;
-    while (ProcEmotion()) {
+    while (!m_CardEmotionList.empty()) {
+        const NCardEmotion next = m_CardEmotionList.front();
+        m_CardEmotionList.erase(m_CardEmotionList.begin());
+        DoEmotion(next);
         any = true;
     }
     return any;
 }
 
 bool NCardEmotionManager::ProcEmotion() {
+    if (m_ProcTime > 0.0f) {
+        m_ProcTime -= eng::Time::UnscaledDeltaTime();
+        if (m_ProcTime > 0.0f) {
+            return false;
+        }
+        m_ProcTime = 0.0f;
+    } else {
+        m_CurCardEmotion.reset();
+    }
     if (m_CardEmotionList.empty()) {
         return false;
     }
@@ -140,6 +163,11 @@ bool NCardEmotionManager::ProcEmotion() {
     m_CardEmotionList.erase(m_CardEmotionList.begin());
     DoEmotion(next);
     return true;
+}
+
+bool NCardEmotionManager::IsPlayingVoice(const NPlayer* nPlayer, NEmotion emotion) const {
+    return m_CurCardEmotion && m_CurCardEmotion->m_Player.Get() == nPlayer && m_CurCardEmotion->m_WithVoice &&
+           m_CurCardEmotion->m_CardEmotion.m_Emotion == emotion;
 }
 
 void NCardEmotionManager::ProcEmotionCooling() {
@@ -161,11 +189,74 @@ void NCardEmotionManager::DoEmotion(const NCardEmotion& cardEmotion) {
     if (!unit || !unit->CardInst() || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
         return;
     }
+    PlayVoice(cardEmotion, *unit);
+    m_CurCardEmotion = cardEmotion;
+    ShowIcon(cardEmotion, *unit);
     // The emotion's buff is a battle effect; elsewhere the hero only shows it.
     NAbilityBase* ability = unit->m_Ability.Get();
     if (cardEmotion.m_CardEmotion.m_Buff && NGameManager::sm_GameManager && ability) {
         ability->AddBuffInstance(unit, nullptr, cardEmotion.m_CardEmotion.m_Buff, nullptr, nullptr,
                                  eng::Vector3{0.0f, 0.0f, 0.0f}, false, true);
+    }
+}
+
+void NCardEmotionManager::PlayVoice(const NCardEmotion& cardEmotion, NPlayer& unit) {
+    const NEmotion emotion = cardEmotion.m_CardEmotion.m_Emotion;
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    // A league battle speaks only while it is fought.
+    const bool league = battle && (battle->GetGameMode() == NGameMode::Challenge ||
+                                   battle->GetGameMode() == NGameMode::PvPFriend);
+    const bool held = NTutorialManagerGui::IsPlaying() ||
+                      (league && battle->GetGameState() != NGameState::NGameState_BattleBegin) ||
+                      IsPlayingVoice(&unit, emotion) || !cardEmotion.m_WithVoice ||
+                      unit.ModelObjList().empty();
+    if (held) {
+        m_ProcTime = 0.0f;
+        return;
+    }
+    eng::SceneObject* model = unit.ModelObjList().front().Get();
+    const NModelEmotion* voices = model ? model->GetComponent<NModelEmotion>() : nullptr;
+    std::shared_ptr<eng::AudioClip> clip = voices ? voices->GetEmotionVoiceClip(emotion) : nullptr;
+    if (!clip) {
+        return;
+    }
+    if (NAudioManager* audio = NAudioManager::sm_Instance.Get()) {
+        audio->Play(clip, &unit.Owner(), Owner().Name(), NAudioManager::AudioKind::voice);
+    }
+    m_ProcTime = clip->Length();
+}
+
+void NCardEmotionManager::ShowIcon(const NCardEmotion& cardEmotion, NPlayer& unit) const {
+    if (!m_EmotionIconPrefab) {
+        return;
+    }
+    if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        using S = NGameState;
+        const S state = battle->GetGameState();
+        const bool shownState = state == S::NGameState_WaveCutScene ||
+                                state == S::NGameState_WaveClearCutScene || state == S::NGameState_CutScene ||
+                                state == S::NGameState_BattleBegin || state == S::NGameState_BattleEnd ||
+                                state == S::NGameState_SpawnTroop;
+        const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+        if (!shownState || (screen && !screen->ShowGameGui())) {
+            return;
+        }
+    }
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* object = manager ? manager->PushDialog(m_EmotionIconPrefab) : nullptr;
+    NCardEmotionIconGui* icon = object ? object->GetComponent<NCardEmotionIconGui>() : nullptr;
+    if (!icon) {
+        return;
+    }
+    icon->m_Player = eng::Ref<NPlayer>(&unit);
+    icon->m_AttachObj = eng::Ref<eng::SceneObject>(&unit.Owner());
+    if (eng::GuiSprite* sprite = icon->m_spEmotion.Get()) {
+        const NEmotion emotion = cardEmotion.m_CardEmotion.m_Emotion;
+        if (emotion == NEmotion::None) {
+            sprite->SetEnabled(false);
+        } else {
+            sprite->SetSpriteName("emo_" + std::string(eng::EnumName(emotion)));
+        }
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "client/data/NCardEmotionData.h"
 #include "client/data/NEmotion.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
 
+#include <optional>
 #include <vector>
 
 class NPlayer;
@@ -33,6 +35,12 @@ public:
 
     // HP fraction at or below which fear can be felt.
     float m_FearRatio = 0.1f;
+    // The icon shown over a hero that performs an emotion (scene setting); none shows no icon.
+    std::optional<NObjectTemplate> m_EmotionIconPrefab;
+    // Seconds of real time the queue still waits for the last voice line.
+    float m_ProcTime = 0.0f;
+    // The emotion performed last, while its voice line may still play.
+    std::optional<NCardEmotion> m_CurCardEmotion;
     std::vector<NCardEmotion> m_CardEmotionList;
     std::vector<NCardEmotionCooling> m_CardEmotionCoolingList;
 
@@ -51,13 +59,19 @@ public:
     void SetFeelEmotion(NPlayer* nPlayer, bool withVoice);
     // Performs every queued emotion in queue order; true when there was one.
     bool FlushEmotion();
-    // Performs the oldest queued emotion; true when there was one.
+    // Performs the oldest queued emotion once the last voice line has played; true when there was one.
     bool ProcEmotion();
+    // The emotion performed last is this hero's, spoke, and is this emotion.
+    bool IsPlayingVoice(const NPlayer* nPlayer, NEmotion emotion) const;
     // Ages the blocks and ends the first one that is over or whose hero is gone.
     void ProcEmotionCooling();
+    // Performs one emotion: its voice line, its icon and its buff.
     void DoEmotion(const NCardEmotion& cardEmotion);
 
 private:
+    // The voice line, unless something holds the voice; sets the wait for the next emotion.
+    void PlayVoice(const NCardEmotion& cardEmotion, NPlayer& unit);
+    void ShowIcon(const NCardEmotion& cardEmotion, NPlayer& unit) const;
     bool IsCooling(const NPlayer* player, NEmotion emotion) const;
 };
 

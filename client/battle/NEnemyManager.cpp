@@ -947,7 +947,12 @@ void NEnemyManager::PrepairNextWave() {
             HideBattleGui();
             return;
         case NGameMode::GuildWar:
+            // A war battle has one wave: beating it ends the attack.
             setState(NGameState::NGameState_GameClearWait);
+            if (session) {
+                request(
+                    session->Process_GuildWarClearGame(kClearWait, NGuildInven::GetTotalGateDamage(), clear));
+            }
             WinSteps();
             HideBattleGui();
             return;

@@ -1,5 +1,7 @@
 #include "client/battle/NPlayer.h"
 
+#include "client/battle/NCardEmotionManager.h"
+
 #include "client/battle/NAbilityBase.h"
 #include "client/battle/NAiBase.h"
 #include "client/battle/NDeckManager.h"
@@ -249,7 +251,23 @@ eng::Task NPlayer::DestroyPlayer(float waitTime) {
     co_await eng::NextFrame{};
 }
 
-void NPlayer::OnEmotion_GameState(NGameState /*gameState*/) {}
+void NPlayer::OnEmotion_GameState(NGameState gameState) {
+    NEmotion emotion = NEmotion::None;
+    switch (gameState) {
+        case NGameState::NGameState_BattleEnd:
+        case NGameState::NGameState_GameReward:
+            emotion = NEmotion::ClearWave;
+            break;
+        case NGameState::NGameState_IntroWave:
+            emotion = NEmotion::Go;
+            break;
+        default:
+            return;
+    }
+    if (NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get()) {
+        emotions->CheckFeelEmotion(this, emotion, false, nullptr, true);
+    }
+}
 
 void NPlayer::SetShader(std::string_view shaderName, std::string_view /*exceptShaderName*/) {
     m_ShaderName = std::string(shaderName);

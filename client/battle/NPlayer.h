@@ -111,6 +111,8 @@ public:
     // Destroys the model objects.
     void ClearModel();
     void SetUseLOD(bool useLOD) { m_UseLOD = useLOD; }
+    // The unit faces the other way (its model mirrored).
+    bool XNeg() const { return m_XNeg; }
     bool UseLOD() const { return m_UseLOD; }
     float GetRadius() const;
     float GetHeight() const;

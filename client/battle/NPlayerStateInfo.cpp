@@ -34,6 +34,9 @@ void NPlayerStateInfo::SetObjActivePlayer(bool active) {
 void NPlayerStateInfo::ShowPlayerModel(bool show) {
     if (NPlayer* unit = m_Player.Get()) {
         unit->SetRenderModel(show, false);
+        if (NAbilityBase* ability = unit->m_Ability.Get()) {
+            ability->ShowBuff(show);
+        }
         FollowGauge(*this, *unit, show);
     }
 }

@@ -7,6 +7,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -16,6 +17,7 @@
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/model/NCardInstance.h"
@@ -645,8 +647,11 @@ void NStageInstance::SendDailyStart(std::uint8_t isRuby, std::optional<NetUseMat
 
 void NStageInstance::StartGuildGame() {
     Request_InGameCardInfos(TroopType::Troop_GuildWar);
-    // The guild-war start request comes with the guild war's own requests.
-    eng::Log::Info("NStageInstance::StartGuildGame: the guild-war start request is not in this client");
+    NSession* session = NSession::sm_Session();
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (session && guilds) {
+        session->StartTask(session->Process_GuildWarStartGame(guilds->EnemyGuildSeq, guilds->EnemyGuildGate));
+    }
 }
 
 void NStageInstance::StartSurvival() {
@@ -1046,6 +1051,9 @@ void NStageInstance::PresentLevelUp(NCardInstance& hero) {
     if (NAbilityBase* ability = unit->m_Ability.Get()) {
         ability->SetHp(ability->GetTotalLifeMax());
         ability->SetMana(ability->GetTotalManaMax());
+    }
+    if (NVitalGauge* gauge = record->m_VitalGauge.Get()) {
+        gauge->UpdateLevel(0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "client/net/NFormationType.h"
 #include "client/net/NetGuildCastleInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,23 @@ public:
                 return 1;
         }
     }
+    // The hit points of gate 1 to 4; 0 without a record or for another gate.
+    std::int64_t GetGateHPMax(NGuildGate gate) const {
+        const std::int64_t* hp = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, true) : nullptr;
+        return hp ? *hp : 0;
+    }
+    std::int64_t GetGateHP(NGuildGate gate) const {
+        const std::int64_t* hp = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, false) : nullptr;
+        return hp ? *hp : 0;
+    }
+    // Writes a gate's current hit points, clamped to 0 and the gate's maximum; nothing without a record or
+    // for another gate.
+    void SetGateHp(NGuildGate gate, std::int64_t hp) {
+        std::int64_t* current = m_CastleInfo ? GateHpField(*m_CastleInfo, gate, false) : nullptr;
+        if (current) {
+            *current = std::min(std::max<std::int64_t>(hp, 0), GetGateHPMax(gate));
+        }
+    }
     // The castle's level of a formation (entry type - 1); 1 for a type outside the table.
     std::vector<std::uint8_t> m_DeckCampLevel = std::vector<std::uint8_t>(9, 0);
     int GetDeckCampLevel(NFormationType type) const {
@@ -59,6 +77,23 @@ public:
     }
 
 private:
+    // The record's maximum or current hit points of gate 1 to 4, or none.
+    template <class Info>
+    static auto GateHpField(Info& info, NGuildGate gate, bool max) -> decltype(&info.castle_gate_1_max_hp) {
+        switch (gate) {
+            case NGuildGate::GateDoor:
+                return max ? &info.castle_gate_1_max_hp : &info.castle_gate_1_current_hp;
+            case NGuildGate::GateWall:
+                return max ? &info.castle_gate_2_max_hp : &info.castle_gate_2_current_hp;
+            case NGuildGate::GateTower:
+                return max ? &info.castle_gate_3_max_hp : &info.castle_gate_3_current_hp;
+            case NGuildGate::GateRoom:
+                return max ? &info.castle_gate_4_max_hp : &info.castle_gate_4_current_hp;
+            default:
+                return nullptr;
+        }
+    }
+
     std::array<NFormationType, 4> m_GateCampType{
         NFormationType::FormationType_32, NFormationType::FormationType_32, NFormationType::FormationType_32,
         NFormationType::FormationType_32};

@@ -2,6 +2,7 @@
 
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildWarInstance.h"
+#include "client/net/NGuildWarState.h"
 #include "client/net/NetGuildLabInfo.h"
 #include "client/net/NetGuildSkillInfo.h"
 #include "client/net/NetGuildTrainingInfo.h"
@@ -83,8 +84,15 @@ public:
 
     // The current guild war, or none.
     std::shared_ptr<NGuildWarInstance> GuildWarInst;
-    // The enemy guild of the current war; 0 when none.
+    // The enemy guild of the current war; 0 when none. The gate of its castle the player attacks.
     std::uint64_t EnemyGuildSeq = 0;
+    NGuildGate EnemyGuildGate = NGuildGate::None;
+    // What the last gate attack's answer told: the damage it counted for the player, the player's war
+    // total, and the gold it paid; and the war state the last attack ended in.
+    std::uint32_t m_GetWar_Contributiveness = 0;
+    std::uint32_t m_TotalWar_contributiveness = 0;
+    std::uint32_t m_LastGetGold = 0;
+    NGuildWarState LastWarState = NGuildWarState::None;
     std::uint64_t m_GuildSeq = 0;
     std::string m_GuildName;
     std::uint8_t m_GuildGrade = 0;

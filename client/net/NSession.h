@@ -10,6 +10,7 @@
 
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
+#include "client/guild/NGuildGate.h"
 #include "client/modes/NInvadeType.h"
 #include "client/net/Coupon_platformCode.h"
 #include "client/net/NAccount1st.h"
@@ -472,6 +473,9 @@ public:
     eng::Task Process_RaidStartGame(std::uint64_t raidSeq, std::uint8_t isRuby,
                                     std::optional<NetUseMaterial> freeTicket);
     eng::Task Process_RaidGameClear(float waitTime, std::uint64_t raidDamage, NGameResult gameResult);
+    // The guild war's gate attacks (NSessionGuildWar.cpp); the damage is the battle's gate damage.
+    eng::Task Process_GuildWarStartGame(std::uint64_t guildSeq, NGuildGate gate);
+    eng::Task Process_GuildWarClearGame(float waitTime, int totalDamage, NGameResult gameResult);
     // The towers (NSessionTower.cpp).
     eng::Task Process_InfinityTowerInfo();
     eng::Task Process_InfinityTowerStartGame();

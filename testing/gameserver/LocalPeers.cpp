@@ -1,5 +1,6 @@
 #include "testing/gameserver/LocalPeers.h"
 
+#include "client/data/NRewardData.h"
 #include "client/data/NSecurityData.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/text/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,30 +20,89 @@ namespace testing_gameserver {
 
 namespace {
 
-// The adventure's costs and grants per stage, from the sample pack's stage table, so that the server asks
-// and grants what the client's tables show. Cells that do not read count as 0.
-std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::string& path,
-                                                                 std::string& error) {
+// A cell as a count; cells that do not read count as 0.
+std::uint32_t Number(eng::XmlTable::Node row, std::string_view name) {
+    const eng::XmlTable::Node cell = row.Child(name);
+    const std::optional<std::int64_t> value =
+        cell ? eng::NumberText::ParseInt64(std::string(cell.Text())) : std::nullopt;
+    return value && *value > 0 ? static_cast<std::uint32_t>(std::min<std::int64_t>(*value, UINT32_MAX)) : 0u;
+}
+
+// The entries of each reward row that a clear can grant: currencies and fixed items. Chance tables, lottery
+// and selectable items are left to the screens that show them. A missing file means no rows.
+std::optional<std::map<std::uint32_t, std::vector<StageReward>>> ReadRewardRows(const std::string& path,
+                                                                                std::string& error) {
+    std::map<std::uint32_t, std::vector<StageReward>> rows;
     std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
-        return std::map<std::uint32_t, StageRule>{};
+        return rows;
     }
     std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
     if (!table) {
         return std::nullopt;
     }
-    auto number = [](eng::XmlTable::Node row, std::string_view name) {
-        const eng::XmlTable::Node cell = row.Child(name);
-        const std::optional<std::int64_t> value =
-            cell ? eng::NumberText::ParseInt64(std::string(cell.Text())) : std::nullopt;
-        return value && *value > 0 ? static_cast<std::uint32_t>(*value) : 0u;
+    struct List {
+        const char* list;
+        NRewardReposit reposit;
     };
+    constexpr List kLists[] = {{"rewardGoldList", NRewardReposit::GoldInven},
+                               {"rewardRubyList", NRewardReposit::RubyInven},
+                               {"rewardCrystalList", NRewardReposit::CrystalInven},
+                               {"rewardBaseItemList", NRewardReposit::ItemInven}};
+    for (eng::XmlTable::Node row : table->Root()) {
+        std::vector<StageReward>& entries = rows[Number(row, "id")];
+        for (const List& list : kLists) {
+            const eng::XmlTable::Node items = row.Child(list.list);
+            if (!items) {
+                continue;
+            }
+            for (eng::XmlTable::Node entry : items) {
+                const eng::XmlTable::Node chance = entry.Child("obtainChance");
+                entries.push_back(
+                    {NRewardData::ToRewardObtain(entry.Child("obtainPath").Text()), list.reposit,
+                     Number(entry, "itemIndex"), Number(entry, "countMin"),
+                     chance ? eng::NumberText::ParseFloat(chance.Text()).value_or(0.0f) : 0.0f});
+            }
+        }
+    }
+    if (!table->Finish()) {
+        error = table->Error();
+        return std::nullopt;
+    }
+    return rows;
+}
+
+// The adventure's costs and grants per stage, from the sample pack's stage table and the reward rows it
+// names, so that the server asks and grants what the client's tables show.
+std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::string& path,
+                                                                 const std::string& rewardPath,
+                                                                 std::string& error) {
+    std::optional<std::string> text = eng::Files::ReadAll(path);
+    if (!text) {
+        return std::map<std::uint32_t, StageRule>{};
+    }
+    std::optional<std::map<std::uint32_t, std::vector<StageReward>>> rewards =
+        ReadRewardRows(rewardPath, error);
+    if (!rewards) {
+        return std::nullopt;
+    }
+    std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+    if (!table) {
+        return std::nullopt;
+    }
     std::map<std::uint32_t, StageRule> rules;
     for (eng::XmlTable::Node row : table->Root()) {
-        const std::uint32_t stage = number(row, "id");
+        const std::uint32_t stage = Number(row, "id");
         if (stage != 0) {
-            rules[stage] = {number(row, "needCrystal"), number(row, "clearGold"), number(row, "clearEXP"),
-                            number(row, "clearUserEXP")};
+            StageRule& rule = rules[stage];
+            rule = {Number(row, "needCrystal"),
+                    Number(row, "clearGold"),
+                    Number(row, "clearEXP"),
+                    Number(row, "clearUserEXP"),
+                    {}};
+            if (auto found = rewards->find(Number(row, "rewardId")); found != rewards->end()) {
+                rule.rewards = found->second;
+            }
         }
     }
     if (!table->Finish()) {
@@ -91,7 +152,8 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     }
     std::string tableError;
     std::optional<std::map<std::uint32_t, StageRule>> rules =
-        ReadStageRules((fs::path(samples) / "bundle/xml/Stage.xml").string(), tableError);
+        ReadStageRules((fs::path(samples) / "bundle/xml/Stage.xml").string(),
+                       (fs::path(samples) / "bundle/xml/Reward.xml").string(), tableError);
     if (!rules) {
         m_Error = "the sample stage table does not read: " + tableError;
         return false;

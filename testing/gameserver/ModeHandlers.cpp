@@ -31,6 +31,8 @@
 #include "client/net/WebPacketEventStageStart.h"
 #include "client/net/WebPacketFriendlyMatch.h"
 #include "client/net/WebPacketGameContinue.h"
+#include "client/net/WebPacketGuildWarClearGame.h"
+#include "client/net/WebPacketGuildWarStartGame.h"
 #include "client/net/WebPacketInfinityGoldStartGame.h"
 #include "client/net/WebPacketInfinityTowerClearGame.h"
 #include "client/net/WebPacketInfinityTowerInfo.h"
@@ -82,6 +84,7 @@
 #include "client/net/WebPacketSyncData.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -104,6 +107,8 @@ std::uint32_t ClearGold(std::uint32_t stage) {
     return 100 + 10 * stage;
 }
 constexpr std::uint32_t kClearExp = 20;
+// Items a clear grants are numbered from here, clear of the heroes' and the sample items' numbers.
+constexpr std::uint64_t kFirstRewardItemSeq = 800000;
 
 std::string Code(C code) {
     return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
@@ -131,7 +136,7 @@ std::string IssueKey(Account& account, const std::string& startPacket, std::uint
 // The stage's rule from the table the server was given; without a table, the fixed rule of the stand-in.
 std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t stage) {
     if (!store.HasStageRules()) {
-        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp};
+        return StageRule{kAdventureCrystalCost, ClearGold(stage), kClearExp, kClearExp, {}};
     }
     const StageRule* rule = store.FindStageRule(stage);
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
@@ -188,6 +193,56 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t
     result.reward_data_list.push_back(
         Reward(NRewardReposit::AccountExpInven, NRewardWay::Clear, userExp, user.user_exp));
     return result;
+}
+
+// The entries of the stage's reward row that this clear earns: every clear's, and on the first clear the
+// first clear's. The stand-in is not a lottery: it grants the certain entries (chance 100) at their lowest
+// count, and leaves the chance entries to the drops the start promised.
+void GrantStageRewards(Account& account, const StageRule& rule, bool firstClear,
+                       std::vector<NetRewardData>& granted) {
+    NetUserInfo& user = account.userInfo;
+    for (const StageReward& entry : rule.rewards) {
+        auto has = [&entry](NRewardWay bit) {
+            return (static_cast<int>(entry.way) & static_cast<int>(bit)) != 0;
+        };
+        const bool first = firstClear && has(NRewardWay::First);
+        if (!(first || has(NRewardWay::Clear)) || entry.chance < 100.0f || entry.count == 0) {
+            continue;
+        }
+        const NRewardWay way = first ? NRewardWay::First : NRewardWay::Clear;
+        auto add = [&](std::uint32_t& counter) {
+            counter = eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(counter, entry.count));
+            granted.push_back(Reward(entry.reposit, way, entry.count, counter));
+        };
+        switch (entry.reposit) {
+            case NRewardReposit::GoldInven:
+                add(user.gold);
+                break;
+            case NRewardReposit::RubyInven:
+                add(user.ruby);
+                break;
+            case NRewardReposit::CrystalInven:
+                add(user.crystal);
+                break;
+            case NRewardReposit::ItemInven: {
+                std::uint64_t seq = kFirstRewardItemSeq;
+                for (const NetItemInfo& held : account.modes.items) {
+                    seq = std::max(seq, held.item_seq + 1);
+                }
+                NetItemInfo& item = account.modes.items.emplace_back();
+                item.item_seq = seq;
+                item.item_index = entry.index;
+                item.item_count = entry.count;
+                NetRewardData reward = Reward(entry.reposit, way, entry.count, entry.count);
+                reward.RewardGuid = seq;
+                reward.RewardIndex = entry.index;
+                granted.push_back(reward);
+                break;
+            }
+            default:
+                break;
+        }
+    }
 }
 
 // The fixed rule of the modes without a stage table here.
@@ -263,6 +318,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         const bool firstClear = modes.adventureDepth < stage;
         const StageRule rule = AdventureRule(store, stage).value_or(StageRule{});
         reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
+        GrantStageRewards(account, rule, firstClear, reply.game_result->reward_data_list);
         reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, rule.clearExp);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
@@ -1149,6 +1205,56 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
     return Write(reply);
 }
 
+// An attack on a standing gate of the guild at war; the key remembers the gate.
+std::string GuildWarStartGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::GuildWarStartGameRecords::Request>(json);
+    const SharedModeState::WarCastle& castle = store.Shared().warCastle;
+    const int gate = static_cast<int>(request.gate);
+    if (request.enemy_guild_seq != castle.guildSeq) {
+        return Code(C::ERROR_GUILD_WAR_GAME_STATE);
+    }
+    if (gate < 1 || gate > 4 || castle.gateHp[static_cast<std::size_t>(gate - 1)] <= 0) {
+        return Code(C::ERROR_GUILD_WAR_GAME_GATE_HP);
+    }
+    WebPacket::GuildWarStartGameRecords::Response reply;
+    reply.game_key = IssueKey(account, "GuildWarStartGame", static_cast<std::uint32_t>(gate));
+    reply.po_seal = account.userInfo.seal;
+    return Write(reply);
+}
+
+// An attack's end: won or lost, its damage wears the gate down and pays one gold per point; given up, it
+// only spends the key.
+std::string GuildWarClearGame(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::GuildWarClearGameRecords::Request>(json);
+    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"GuildWarStartGame"});
+    if (!attempt) {
+        return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
+    }
+    attempt->spent = true;
+    SharedModeState::WarCastle& castle = store.Shared().warCastle;
+    WebPacket::GuildWarClearGameRecords::Response reply;
+    reply.state = NGuildWarState::War;
+    if (request.result.result != NGameResult::EXIT) {
+        const auto damage =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(request.damage, 0, UINT32_MAX));
+        std::int64_t& gate = castle.gateHp[std::clamp<std::size_t>(attempt->stageIndex, 1, 4) - 1];
+        gate = std::max<std::int64_t>(gate - damage, 0);
+        account.modes.guildWarContribution =
+            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.modes.guildWarContribution, damage));
+        account.userInfo.gold =
+            eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(account.userInfo.gold, damage));
+        reply.get_guild_war_contributiveness = damage;
+        reply.get_gold = damage;
+    }
+    reply.total_guild_war_contributiveness = account.modes.guildWarContribution;
+    reply.po_gold = account.userInfo.gold;
+    reply.gate1hp = castle.gateHp[0];
+    reply.gate2hp = castle.gateHp[1];
+    reply.gate3hp = castle.gateHp[2];
+    reply.gate4hp = castle.gateHp[3];
+    return Write(reply);
+}
+
 template <class Records>
 std::string TowerStart(AccountStore&, Account& account, const std::string& json, const char* packet) {
     auto request = Read<typename Records::Request>(json);
@@ -1360,6 +1466,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"RaidReward", RaidReward},
         {"RaidGameStart", RaidGameStart},
         {"RaidGameClear", RaidGameClear},
+        {"GuildWarStartGame", GuildWarStartGame},
+        {"GuildWarClearGame", GuildWarClearGame},
         {"InfinityTowerInfo", InfinityTowerInfo},
         {"InfinityTowerStartGame",
          [](AccountStore& st, Account& a, const std::string& j) {

@@ -3,6 +3,8 @@
 #include "client/net/NetInvadeHistory.h"
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
+#include "client/net/NRewardReposit.h"
+#include "client/net/NRewardWay.h"
 #include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
@@ -10,6 +12,7 @@
 #include "client/net/NetUseMaterial.h"
 #include "testing/gameserver/AchievementRules.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -69,6 +72,8 @@ struct ModeState {
     // The death temple's run kept after leaving it, waiting to be collected.
     std::uint32_t deathTempleKeptScore = 0;
     std::uint32_t deathTempleKeptWave = 0;
+    // The damage this account's gate attacks did in the guild war.
+    std::uint32_t guildWarContribution = 0;
     // The daily dungeon's starts today.
     std::uint8_t dailyStarts = 0;
     // The event reward steps claimed, by event type and number.
@@ -83,12 +88,23 @@ struct ModeState {
     std::set<std::uint32_t> achievementChanges;
 };
 
-// What an adventure stage asks and grants, as the sample stage table gives it.
+// One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it
+// lands, which item (for items), how many, and its chance in percent.
+struct StageReward {
+    NRewardWay way = NRewardWay::None;
+    NRewardReposit reposit = NRewardReposit::None;
+    std::uint32_t index = 0;
+    std::uint32_t count = 0;
+    float chance = 0.0f;
+};
+
+// What an adventure stage asks and grants, as the sample stage table and its reward row give it.
 struct StageRule {
     std::uint32_t needCrystal = 0;
     std::uint32_t clearGold = 0;
     std::uint32_t clearExp = 0;
     std::uint32_t clearUserExp = 0;
+    std::vector<StageReward> rewards{};
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.
@@ -99,6 +115,13 @@ struct SharedModeState {
         std::int64_t curHp = 0;
     };
     std::vector<RaidBoss> raids{{1, 6'000'000'000LL, 6'000'000'000LL}};
+    // The guild every account is at war with: its castle's four gates, worn down by every attack.
+    struct WarCastle {
+        std::uint64_t guildSeq = 900;
+        std::array<std::int64_t, 4> gateMaxHp{1000, 1000, 1000, 1000};
+        std::array<std::int64_t, 4> gateHp{1000, 1000, 1000, 1000};
+    };
+    WarCastle warCastle;
 };
 
 }  // namespace testing_gameserver

@@ -17,6 +17,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
+#include "client/guild/NGuildInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
@@ -24,6 +25,7 @@
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
@@ -313,11 +315,39 @@ void NRealTurnGameManager::OnGameState_BattleBegin() {
         NSession::SetTimeScale(option->GameAcceleration());
     }
     BackUpRecoverTransform();
+    PlaceBattleCage();
     SetIgnoreLayerCollision();
+}
+
+void NRealTurnGameManager::PlaceBattleCage() {
+    if (!m_BattleCagePrefab) {
+        return;
+    }
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+    }
+    m_BattleCageObj = eng::Ref<eng::SceneObject>(m_BattleCagePrefab->Instantiate());
+    eng::SceneObject* cage = m_BattleCageObj.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!cage || !deck || !enemy) {
+        return;
+    }
+    // Midway between the two sides' spots of the wave, facing from the player's towards the enemy's.
+    const eng::Vector3 user = deck->GetSpotPos(enemy->m_WaveIndex + 1);
+    const eng::Vector3 foe = enemy->GetSpotPos(enemy->m_WaveIndex);
+    cage->SetPosition((user + foe) * 0.5f);
+    if (const eng::Vector3 along = foe - user; along.x != 0.0f || along.y != 0.0f || along.z != 0.0f) {
+        cage->SetRotation(eng::Quaternion::LookRotation(along));
+    }
 }
 
 void NRealTurnGameManager::OnGameState_BattleEnd() {
     NGameManager::OnGameState_BattleEnd();
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+        m_BattleCageObj.Reset();
+    }
     for (NCardManager* side : Sides()) {
         side->ClearUnMoveEnableState();
     }
@@ -430,11 +460,23 @@ void NRealTurnGameManager::SendDefeat(NGameMode mode) {
         case NGameMode::RoadTrial:
             session->StartTask(session->Process_RoadTrialClearGame(kWait, kFail));
             break;
+        case NGameMode::GuildWar:
+            session->StartTask(
+                session->Process_GuildWarClearGame(kWait, NGuildInven::GetTotalGateDamage(), kFail));
+            break;
         default:
-            // The guild war's result request is not in the client yet; the viewer, arena and friend matches
-            // report nothing.
+            // The viewer, arena and friend matches report nothing.
             break;
     }
+}
+
+void NRealTurnGameManager::OnGameExitGame() {
+    NGameManager::OnGameExitGame();
+    NSession* session = NSession::sm_Session();
+    if (session && GetGameMode() == NGameMode::GuildWar && m_GameState <= NGameState::NGameState_GameFail) {
+        session->StartTask(session->Process_GuildWarClearGame(0.0f, 0, NGameResult::EXIT));
+    }
+    SetGameState(NGameState::NGameState_GameClear);
 }
 
 // ---- Spawn notifications ----

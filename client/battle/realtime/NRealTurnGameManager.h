@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/battle/NGameManager.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct NCutSceneData;
@@ -28,6 +30,10 @@ public:
     // The stage intro's camera path (scene setting), or none.
     eng::Ref<eng::SceneObject> m_CamIntroPath;
     std::vector<NQueueInfo> m_QueuePlayerList;
+    // The arena object placed between the two sides at each battle begin (scene setting; none places none),
+    // and its current instance.
+    std::optional<NObjectTemplate> m_BattleCagePrefab;
+    eng::Ref<eng::SceneObject> m_BattleCageObj;
 
     void Awake() override;
     void Start() override;
@@ -52,6 +58,9 @@ public:
     void OnGameState_GameFail() override;
 
     void OnNotify_OnSpawnDeck(bool force) override;
+    // Leaving the battle: its buffs end, a guild-war attack still running tells the server it was given up,
+    // and the battle goes to its clear state.
+    void OnGameExitGame() override;
 
     void ProcQueue() override;
     void AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) override;
@@ -75,6 +84,8 @@ private:
     static void HideSidesFor(const NCutSceneData& cutScene);
     // The player side's spawner of the mode, or none for a mode without one.
     std::optional<eng::Task> DeckSpawner(NGameMode mode);
+    // A new arena object between the sides' spots of the wave, replacing the last one.
+    void PlaceBattleCage();
     // Reports the lost battle by the mode's clear request.
     void SendDefeat(NGameMode mode);
     bool IsReadyToBattle() const;

@@ -1,11 +1,17 @@
 // The heroes' emotions: checks by chance, level and life, the blocks after a failed check, the partner-in
 // emotion of a side that has placed its units, and its buff in the battle power of a deck.
+#include "client/battle/NBattleContent.h"
+#include "client/battle/NCardEmotionIconGui.h"
 #include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NModelEmotion.h"
 #include "client/net/NSession.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
 #include "tests/client/battle/TeamFixture.h"
+#include "tests/support/BattleAttempt.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +178,118 @@ TEST_F(CardEmotionTest, BattlePowerWithPartnersCountsThePartnerEmotionsBuff) {
     eng::World::Destroy(&m_Emotions->Owner());
     eng::testing::RunFrames(1);
     EXPECT_EQ(NCardManager::GetCardBattleAbility(hero.get(), nullptr, deck, NTeamFlag::User, false), alone);
+}
+
+}  // namespace
+
+namespace {
+
+// Heroes whose model speaks a 0.5 s line for Go, and the emotion icon of the battle's content.
+class EmotionVoiceTest : public CardEmotionTest {
+protected:
+    void SetUp() override {
+        CardEmotionTest::SetUp();
+        SetLines({MakeLine(NEmotion::Go, 1.0f)});
+        NBattleContent::Register();
+        m_Emotions->m_EmotionIconPrefab = NObjectTemplate::Find(NBattleContent::kEmotionIconPath);
+    }
+    NPlayer* Speaker(std::uint64_t seq) {
+        NPlayer* unit = Unit(seq);
+        eng::SceneObject* model = eng::SceneObject::Create("Model");
+        model->AddComponent<NModelEmotion>()->m_Go = eng::AudioClip::Create("Voice_Go", 0.5f);
+        unit->BuildPlayer(unit->CardInstPtr(), false, model, true);
+        return unit;
+    }
+    NGameManager* Battle(NGameMode mode, NGameState state) {
+        testsupport::SetTriedMode(mode);
+        NGameManager* battle = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
+        battle->m_GameState = state;
+        return battle;
+    }
+    static std::vector<NCardEmotionIconGui*> Icons() {
+        return eng::World::Get().FindObjectsOfType<NCardEmotionIconGui>();
+    }
+};
+
+TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIsHeld) {
+    struct Case {
+        const char* name;
+        NGameMode mode;
+        NGameState state;
+        bool withVoice;
+        bool waits;
+    };
+    using S = NGameState;
+    const Case cases[] = {
+        {"a spoken line in a fight", NGameMode::Adventure, S::NGameState_BattleBegin, true, true},
+        {"a silent emotion", NGameMode::Adventure, S::NGameState_BattleBegin, false, false},
+        {"a league battle between its fights", NGameMode::Challenge, S::NGameState_IntroWave, true, false},
+        {"a league battle's fight", NGameMode::Challenge, S::NGameState_BattleBegin, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NGameManager* battle = Battle(c.mode, c.state);
+        NPlayer* speaker = Speaker(1);
+        const Line* line = m_Data->FindCardEmotionData(kHeroRow)->GetEmotion(NEmotion::Go);
+        m_Emotions->PushEmotion(speaker, line, c.withVoice);
+        m_Emotions->PushEmotion(speaker, line, c.withVoice);
+        eng::testing::RunFrames(1, 0.1f);
+        ASSERT_EQ(m_Emotions->m_CardEmotionList.size(), 1u);
+        EXPECT_EQ(m_Emotions->IsPlayingVoice(speaker, NEmotion::Go), c.withVoice);
+        eng::testing::RunFrames(3, 0.1f);
+        EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), c.waits ? 1u : 0u) << "0.4 s after the first line";
+        eng::testing::RunFrames(3, 0.1f);
+        EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty()) << "the line has played";
+        m_Emotions->m_CardEmotionList.clear();
+        eng::World::DestroyImmediate(&speaker->Owner());
+        eng::World::DestroyImmediate(&battle->Owner());
+        m_Emotions->m_ProcTime = 0.0f;
+        m_Emotions->m_CurCardEmotion.reset();
+    }
+}
+
+TEST_F(EmotionVoiceTest, AnIconShowsOverItsHeroInTheFightingStatesAndGoesWithTheHero) {
+    NGameManager* battle = Battle(NGameMode::Adventure, NGameState::NGameState_IntroWave);
+    NPlayer* speaker = Speaker(1);
+    const Line* line = m_Data->FindCardEmotionData(kHeroRow)->GetEmotion(NEmotion::Go);
+    m_Emotions->PushEmotion(speaker, line, false);
+    m_Emotions->FlushEmotion();
+    EXPECT_TRUE(Icons().empty()) << "no icon during a wave's intro";
+
+    battle->m_GameState = NGameState::NGameState_BattleBegin;
+    m_Emotions->PushEmotion(speaker, line, false);
+    m_Emotions->FlushEmotion();
+    const std::vector<NCardEmotionIconGui*> icons = Icons();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->m_Player.Get(), speaker);
+    EXPECT_EQ(icons[0]->m_AttachObj.Get(), &speaker->Owner());
+    EXPECT_EQ(icons[0]->m_spEmotion->SpriteName(), "emo_Go");
+
+    speaker->m_PlayerState = NPlayer::NPlayerState::Disable;
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(Icons().empty()) << "the icon goes once its hero has fallen";
+}
+
+// The battle's states the heroes react to: a wave's intro says Go, a won wave and the reward say ClearWave,
+// the fight itself says nothing.
+TEST_F(EmotionVoiceTest, HeroesReactToTheIntroAndTheEndOfAWave) {
+    SetLines({MakeLine(NEmotion::Go, 1.0f), MakeLine(NEmotion::ClearWave, 1.0f)});
+    using S = NGameState;
+    const std::pair<S, NEmotion> cases[] = {{S::NGameState_IntroWave, NEmotion::Go},
+                                            {S::NGameState_BattleEnd, NEmotion::ClearWave},
+                                            {S::NGameState_GameReward, NEmotion::ClearWave},
+                                            {S::NGameState_BattleBegin, NEmotion::None}};
+    NPlayer* unit = Unit(1);
+    for (const auto& [state, emotion] : cases) {
+        m_Emotions->m_CardEmotionList.clear();
+        unit->OnEmotion_GameState(state);
+        ASSERT_EQ(m_Emotions->m_CardEmotionList.size(), emotion == NEmotion::None ? 0u : 1u)
+            << eng::EnumName(state);
+        if (emotion != NEmotion::None) {
+            EXPECT_EQ(m_Emotions->m_CardEmotionList[0].m_CardEmotion.m_Emotion, emotion);
+            EXPECT_TRUE(m_Emotions->m_CardEmotionList[0].m_WithVoice);
+        }
+    }
 }
 
 }  // namespace

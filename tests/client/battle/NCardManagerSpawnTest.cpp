@@ -325,6 +325,23 @@ protected:
     eng::SceneObject* m_UiCam = nullptr;
 };
 
+// The gauge shows its hero's level from the binding on, and a level-up redraws it from the hero.
+TEST_F(GaugeTest, AGaugeShowsItsHerosLevelAndRedrawsItOnALevelUp) {
+    const std::shared_ptr<NCardInstance> hero = Hero(103, 1, 1);
+    hero->SetLevel(29);
+    NPlayer* unit = Spawn(hero);
+    Record(unit).m_ShowVitalGauge = true;
+    m_Side->CreateDeckGauge(true, &Record(unit));
+    NVitalGauge* gauge = Record(unit).m_VitalGauge.Get();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->Level(), 29);
+    hero->SetLevel(30);
+    gauge->UpdateLevel(0);
+    EXPECT_EQ(gauge->Level(), 30);
+    gauge->UpdateLevel(2);
+    EXPECT_EQ(gauge->Level(), 32) << "a bonus adds to the hero's level";
+}
+
 TEST_F(GaugeTest, AGaugeIsMadeUnderTheBattleGuiCameraAndReplacedWhenMadeAgain) {
     NPlayer* unit = Spawn(Hero(103, 1, 1));
     NPlayer* enemy = Spawn(Hero(103, 2, 2), NTeamFlag::Enemy);

@@ -5,6 +5,7 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/data/NSkillData.h"
 #include "client/net/NGameResult.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -94,6 +95,32 @@ TEST_F(RealTurnTest, TheTurnQueueKeepsOneEntryPerUnitAndSkill) {
     EXPECT_FALSE(battle->ExistTurnQueue());
 }
 
+// The arena object stands midway between the sides' spots of the wave being fought, facing the enemy, from
+// each battle begin to its end.
+TEST_F(RealTurnTest, TheBattleCageStandsBetweenTheSidesWhileAWaveIsFought) {
+    NObjectTemplate::Register("Resources/Test/Cage", "", [](eng::SceneObject&) {});
+    NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
+    battle->m_BattleCagePrefab = NObjectTemplate::Find("Resources/Test/Cage");
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject* own = eng::SceneObject::Create("Spot");
+        own->SetPosition({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
+        m_Deck->m_SpawnSpotList.emplace_back(own);
+        eng::SceneObject* foe = eng::SceneObject::Create("Spot");
+        foe->SetPosition({0.0f, 0.0f, 10.0f * static_cast<float>(i) + 4.0f});
+        m_Enemy->m_SpawnSpotList.emplace_back(foe);
+    }
+    m_Enemy->m_WaveIndex = 1;
+    battle->SetGameState(S::NGameState_BattleBegin);
+    const eng::Ref<eng::SceneObject> cage = battle->m_BattleCageObj;
+    ASSERT_TRUE(cage);
+    // Player spot 2 at z 20, enemy spot 1 at z 14.
+    EXPECT_FLOAT_EQ(cage->Position().z, 17.0f);
+    EXPECT_NEAR((cage->Rotation() * eng::Vector3{0.0f, 0.0f, 1.0f}).z, -1.0f, 1e-5f);
+    battle->SetGameState(S::NGameState_BattleEnd);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(cage);
+}
+
 TEST_F(RealTurnTest, TheDeckPositionsOfAWaveStandAroundTheNextSpot) {
     NRealTurnDeckManager* deck = eng::SceneObject::Create("Deck")->AddComponent<NRealTurnDeckManager>();
     for (int i = 0; i < 4; ++i) {
@@ -147,6 +174,7 @@ TEST_F(RealTurnDefeatTest, LostInvasionsAndDeathTempleRunsReportTheirFigures) {
     const Case cases[] = {
         {NGameMode::Invade, "InvadeClear", "\"game_key\""},
         {NGameMode::DeathTemple, "DeathTemplelClearGame", "\"wave\":4"},
+        {NGameMode::GuildWar, "GuildWarClearGame", "\"result\":{\"result\":2"},
     };
     for (const Case& c : cases) {
         testsupport::SetTriedMode(c.mode);

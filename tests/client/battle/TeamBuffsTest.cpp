@@ -164,6 +164,23 @@ TEST_F(TeamBuffsTest, BattleUnitsTakeTheirTeamBuffsWhenTheirStatsAreBuilt) {
     NCardData::ReturnDummyPlayer(dummy);
 }
 
+// The pooled dummy sleeps between callers and never flushes by itself: the buffs its hero took end when it
+// is handed back, not during the next caller's build.
+TEST_F(TeamBuffsTest, AReturnedDummyEndsItsHerosBuffsAtOnce) {
+    NBattleContent::Register();
+    m_Constants->NPlayerPrefab = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
+    NPlayer* dummy = NCardData::GetDummyPlayer();
+    ASSERT_NE(dummy, nullptr);
+    dummy->SetCardInst(m_OwnHero);
+    dummy->m_Ability->BuildAbility(m_OwnHero.get());
+    const NAbilityBase::BuffList taken = dummy->m_Ability->BuffInstList();
+    ASSERT_FALSE(taken.empty());
+    NCardData::ReturnDummyPlayer(dummy);
+    for (const auto& buff : taken) {
+        EXPECT_TRUE(buff->Ended()) << buff->BuffData()->m_BuffIndex;
+    }
+}
+
 TEST_F(TeamBuffsTest, AnAccountSkillCountBeyondTheTableStopsAtItsLastRow) {
     m_Enemy->m_UserSkill = 4'000'000'000u;
     auto [own, enemy] = BuildBothSides();

@@ -4,7 +4,10 @@
 #include "client/app/NClientContent.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/data/NDataManager.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -30,6 +33,8 @@ using S = NGameState;
 
 constexpr int kThreeWaves = 201001;
 constexpr int kTimedGoals = 201002;
+// The sample start wealth's rubies.
+constexpr std::uint32_t kStartRuby = 300;
 
 class BattleFlowTest : public testsupport::LocalRunTest {
 protected:
@@ -151,6 +156,15 @@ TEST_F(BattleFlowTest, AWonBattleReportsWavesZeroAndOneThenAClearWithStarsAndFif
     EXPECT_EQ(account->UserLevel(), NDataManager::GetUserLevel(static_cast<int>(kept->userInfo.user_exp)));
     EXPECT_NE(Texts().back().find("gold " + std::to_string(kept->userInfo.gold)), std::string::npos)
         << Texts().back();
+
+    // The stage's reward row: every clear's rubies, and the first clear's item in the store and the client.
+    EXPECT_EQ(kept->userInfo.ruby, kStartRuby + 5);
+    EXPECT_EQ(account->Ruby(), kept->userInfo.ruby);
+    ASSERT_EQ(kept->modes.items.size(), 1u);
+    EXPECT_EQ(kept->modes.items[0].item_index, 5001u);
+    const auto item = NItemInven::Instance().FindItemInst(std::to_string(kept->modes.items[0].item_seq));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->ItemIndex(), 5001);
 }
 
 TEST_F(BattleFlowTest, ALostBattleReachesGameOverThreeSecondsAfterItsWaitAndReportsTheFailure) {
@@ -198,6 +212,18 @@ TEST_F(BattleFlowTest, ATimedWaveEndsOnItsLastTick) {
     // Each tick drops what its second ran over, so the end comes within the twenty-first second.
     EXPECT_GE(*ended, 20.0f);
     EXPECT_LT(*ended, 21.0f);
+}
+
+TEST_F(BattleFlowTest, EnemiesOfTheSampleStageWearTheSamplePacksGauge) {
+    bool gauged = false;
+    Play(kThreeWaves, StageRun::Plan::Hold, [&] {
+        const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+        for (const auto& record : enemy ? enemy->m_PlayerList : NEnemyManager::RecordList{}) {
+            gauged = gauged || (record && record->m_VitalGauge);
+        }
+        return gauged;
+    });
+    EXPECT_TRUE(gauged);
 }
 
 TEST_F(BattleFlowTest, TheSameSeedReplaysTheSameTranscript) {

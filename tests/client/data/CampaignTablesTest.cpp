@@ -102,8 +102,12 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(chapter->m_StarReward03[0].reward_id, 6006);
     std::shared_ptr<const NWorldData> world = m_Data->FindWorldDataMap(1);
     ASSERT_TRUE(world);
-    ASSERT_EQ(world->m_ChapterList.size(), 1u);
+    // Chapter 2 holds the battle stages 201001 and 201002.
+    ASSERT_EQ(world->m_ChapterList.size(), 2u);
     EXPECT_EQ(world->m_ChapterList[0], chapter);
+    EXPECT_EQ(world->m_ChapterList[1], m_Data->FindChapterData(NAdvStageDepth::World1, 2));
+    ASSERT_TRUE(world->m_ChapterList[1]->m_StageList[0]);
+    EXPECT_EQ((*world->m_ChapterList[1]->m_StageList[0])[0]->m_StageIndex, 201001);
     EXPECT_TRUE(m_Data->FindWorldDataMap(2)->m_ChapterList.empty());
     EXPECT_EQ(m_Data->FindChapterData(NAdvStageDepth::World1, 1), chapter);
 

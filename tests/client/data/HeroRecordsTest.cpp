@@ -359,7 +359,7 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
     for (int i = 0; i < 200; ++i) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
-    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1011}));
+    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1004, 1005, 1011}));
 }
 
 // ---- broken data ----

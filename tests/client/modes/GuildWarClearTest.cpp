@@ -1,0 +1,142 @@
+// A guild-war gate attack against the stand-in: its start keys the attempt, its end reports the damage and
+// writes back the enemy castle's gates, the player's share and gold, and leads the battle to its clear.
+#include "client/battle/NEnemyManager.h"
+#include "client/guild/NGuildInven.h"
+#include "engine/core/World.h"
+#include "tests/client/modes/ModeServerFixture.h"
+
+#include <cstdint>
+
+namespace {
+
+using G = NGuildGate;
+
+constexpr std::uint64_t kEnemyGuild = 900;  // the stand-in's guild at war
+constexpr std::int64_t kGateHp = 1000;
+
+class GuildWarClearTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        m_Guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
+        m_Guilds->EnemyGuildSeq = kEnemyGuild;
+        m_Guilds->EnemyGuildGate = G::GateWall;
+        m_Guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
+        auto enemy = std::make_shared<NGuildInstance>();
+        enemy->GuildCastleInst = std::make_shared<NGuildCastleInstance>();
+        NetGuildCastleInfo castle;
+        castle.castle_gate_1_max_hp = castle.castle_gate_2_max_hp = kGateHp;
+        castle.castle_gate_3_max_hp = castle.castle_gate_4_max_hp = kGateHp;
+        castle.castle_gate_1_current_hp = castle.castle_gate_2_current_hp = kGateHp;
+        castle.castle_gate_3_current_hp = castle.castle_gate_4_current_hp = kGateHp;
+        enemy->GuildCastleInst->m_CastleInfo = castle;
+        m_Guilds->AddGuildInst(kEnemyGuild, enemy);
+        m_Castle = enemy->GuildCastleInst.get();
+    }
+    // An attack on the gate, through the stage's start road.
+    void Attack(G gate) {
+        m_Guilds->EnemyGuildGate = gate;
+        ASSERT_TRUE(Run(m_Session->Process_GuildWarStartGame(kEnemyGuild, gate)));
+        ASSERT_FALSE(m_Stage->TryGameData().m_GameKey.empty());
+        ASSERT_EQ(m_Stage->StartedMode(), NGameMode::GuildWar);
+    }
+
+    NGuildInven* m_Guilds = nullptr;
+    NGuildCastleInstance* m_Castle = nullptr;
+};
+
+TEST_F(GuildWarClearTest, AnAttacksEndWritesBackTheGatesTheShareAndTheGoldAndLeadsToTheClear) {
+    struct Case {
+        NGameResult result;
+        int damage;
+        bool success;
+    };
+    const Case cases[] = {{NGameResult::CLEAR, 300, true}, {NGameResult::FAIL, 250, false}};
+    std::int64_t gateHp = kGateHp;
+    std::int64_t gold = m_User->Gold();
+    std::uint32_t total = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumName(c.result));
+        Attack(G::GateWall);
+        const std::string key = m_Stage->TryGameData().m_GameKey;
+        NGameManager* battle = StartBattle(NGameMode::GuildWar);
+        m_Stage->ResultGameData().SetSuccess(!c.success);
+        ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, c.damage, c.result)));
+        ExpectBody("GuildWarClearGame", {"game_key\":\"" + key, "damage\":" + std::to_string(c.damage)},
+                   {"stageIndex"});
+
+        gateHp -= c.damage;
+        gold += c.damage;
+        total += static_cast<std::uint32_t>(c.damage);
+        EXPECT_EQ(m_Castle->GetGateHP(G::GateWall), gateHp);
+        EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp) << "only the attacked gate is worn down";
+        EXPECT_EQ(m_User->Gold(), gold);
+        EXPECT_EQ(m_Guilds->m_GetWar_Contributiveness, static_cast<std::uint32_t>(c.damage));
+        EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, total);
+        EXPECT_EQ(m_Guilds->m_LastGetGold, static_cast<std::uint32_t>(c.damage));
+        EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::War);
+        EXPECT_EQ(m_Stage->ResultGameData().Success(), c.success);
+        EXPECT_TRUE(eng::testing::RunUntil(
+            [&] { return battle->GetGameState() == NGameState::NGameState_GameClear; }, 30))
+            << "won or lost, the attack's end leads to the clear state";
+        EndBattle();
+        m_Guilds->LastWarState = NGuildWarState::None;
+    }
+}
+
+TEST_F(GuildWarClearTest, AGivenUpAttackSpendsItsKeyAndChangesNothing) {
+    Attack(G::GateDoor);
+    const std::int64_t gold = m_User->Gold();
+    ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 0, NGameResult::EXIT)));
+    ExpectBody("GuildWarClearGame", {"result\":{\"result\":3"}, {"damage"});
+    EXPECT_EQ(m_User->Gold(), gold);
+    EXPECT_EQ(m_Guilds->LastWarState, NGuildWarState::None);
+    EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
+
+    // The spent key is refused: the store keeps what it had.
+    m_Server->ClearReply("GuildWarClearGame");
+    ASSERT_TRUE(Run(m_Session->Process_GuildWarClearGame(0.0f, 500, NGameResult::CLEAR)));
+    EXPECT_EQ(m_Castle->GetGateHP(G::GateDoor), kGateHp);
+    EXPECT_EQ(m_Guilds->m_TotalWar_contributiveness, 0u);
+}
+
+// A war battle has one wave: once the gate's troop is beaten the enemy side reports the attack won.
+TEST_F(GuildWarClearTest, TheBeatenGateTroopReportsTheAttackWon) {
+    Attack(G::GateTower);
+    NGameManager* battle = StartBattle(NGameMode::GuildWar);
+    battle->m_GameState = NGameState::NGameState_BattleBegin;
+    auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
+    m_Stage->ResultGameData().SetSuccess(false);
+    enemies->PrepairNextWave();
+    EXPECT_EQ(battle->GetGameState(), NGameState::NGameState_GameClearWait);
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("GuildWarClearGame", {"result\":{\"result\":1"}, {});
+    EXPECT_TRUE(m_Stage->ResultGameData().Success());
+    eng::World::DestroyImmediate(&enemies->Owner());
+    EndBattle();
+}
+
+TEST(GuildCastleGateTest, GateHitPointsAreClampedToTheGatesRangeAndOtherGatesIgnored) {
+    NGuildCastleInstance castle;
+    castle.SetGateHp(G::GateWall, 5);
+    EXPECT_EQ(castle.GetGateHP(G::GateWall), 0) << "without a record nothing is kept";
+    NetGuildCastleInfo info;
+    info.castle_gate_2_max_hp = 5'000'000'000LL;
+    castle.m_CastleInfo = info;
+    struct Case {
+        G gate;
+        std::int64_t written;
+        std::int64_t read;
+    };
+    const Case cases[] = {{G::GateWall, -5, 0},
+                          {G::GateWall, 5'000'000'001LL, 5'000'000'000LL},
+                          {G::GateWall, 4'000'000'000LL, 4'000'000'000LL},
+                          {G::None, 7, 0}};
+    for (const Case& c : cases) {
+        castle.SetGateHp(c.gate, c.written);
+        EXPECT_EQ(castle.GetGateHP(c.gate), c.read) << c.written;
+    }
+    EXPECT_EQ(castle.GetGateHP(G::GateWall), 4'000'000'000LL) << "a write to no gate leaves the others";
+}
+
+}  // namespace
