@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -56,6 +57,9 @@ private:
 // The console table as usual, noting which benchmarks ran.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the escape that ends a coloured table would stand before the first goal line, which tools
+    // read from the start of the line.
+    TableReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         m_Times.Record(runs);
         ConsoleReporter::ReportRuns(runs);
@@ -142,6 +146,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     // lands there, outside the rounds.
     TableReporter table;
     benchmark::RunSpecifiedBenchmarks(&table);
+    std::cout.flush();
     std::fflush(stdout);
 
     int met = 0;

@@ -296,8 +296,9 @@ public:
     // An item row drawn uniformly from every row read so far (no load), the last one included; none when
     // there are no rows.
     std::shared_ptr<const NItemData> GetRandomItem() const;
-    // The products listed on that page, in table order.
-    std::vector<std::shared_ptr<const NProductData>> FindProductDataList(NShopPage page);
+    // The products listed on that page, in table order. The list is kept until the product table changes
+    // (the lobby asks for its package rows every frame), so hold it no longer than the next lookup.
+    const std::vector<std::shared_ptr<const NProductData>>& FindProductDataList(NShopPage page);
 
     // Totals of experience a level needs and the level a total reaches: account, hero, guild and guild gate.
     static int GetUserLevelExp(int level);
@@ -753,6 +754,12 @@ public:
     bool m_ProductDataLoad = false;
     std::vector<std::string> m_ProductDataPaths;
     NTableMap<int, NProductData> m_ProductDataMap;
+    // Each page's products as last listed, with the product table's revision then.
+    struct ProductPageList {
+        std::uint64_t revision = 0;
+        std::vector<std::shared_ptr<const NProductData>> rows;
+    };
+    std::map<NShopPage, ProductPageList> m_ProductPageLists;
     void LoadShopData();
     NRowRef<NProductData> FindProductData(int index);
 

@@ -1186,13 +1186,17 @@ std::shared_ptr<const NItemData> NDataManager::GetRandomItem() const {
     return std::next(m_ItemDataMap.begin(), eng::Random::Range(0, count))->second;
 }
 
-std::vector<std::shared_ptr<const NProductData>> NDataManager::FindProductDataList(NShopPage page) {
+const std::vector<std::shared_ptr<const NProductData>>& NDataManager::FindProductDataList(NShopPage page) {
     EnsureLoaded(m_ProductDataLoad, &NDataManager::LoadShopData);
-    std::vector<std::shared_ptr<const NProductData>> products;
-    for (const auto& [index, row] : m_ProductDataMap) {
-        if (row->m_ShopPage == page) {
-            products.push_back(row);
+    ProductPageList& list = m_ProductPageLists[page];
+    if (list.revision != m_ProductDataMap.Revision()) {
+        list.rows.clear();
+        for (const auto& [index, row] : m_ProductDataMap) {
+            if (row->m_ShopPage == page) {
+                list.rows.push_back(row);
+            }
         }
+        list.revision = m_ProductDataMap.Revision();
     }
-    return products;
+    return list.rows;
 }

@@ -97,6 +97,12 @@ private:
     std::unordered_map<Key, std::size_t> m_Map;
 };
 
+// The next value of the tables' shared change count.
+inline std::uint64_t NextRevision() {
+    static std::uint64_t revision = 0;
+    return ++revision;
+}
+
 }  // namespace ntable_detail
 
 // A table's rows by key, walked in the order they were added: several tables take "the first row that
@@ -115,6 +121,7 @@ public:
         }
         m_Rows.emplace_back(key, std::move(row));
         m_Index.Add(key, m_Rows.size() - 1, m_Rows);
+        m_Revision = ntable_detail::NextRevision();
         return true;
     }
 
@@ -144,7 +151,12 @@ public:
     void Clear() {
         m_Rows.clear();
         m_Index.Clear();
+        m_Revision = ntable_detail::NextRevision();
     }
+    // Changes whenever a row is added or the table is cleared, and never comes back to an earlier value (the
+    // count is shared by every table): a list derived from the rows is current while this still reads as it
+    // did when the list was made.
+    std::uint64_t Revision() const { return m_Revision; }
     void Reserve(std::size_t count) {
         m_Rows.reserve(count);
         m_Index.Reserve(count, m_Rows);
@@ -157,4 +169,5 @@ private:
     using Index = ntable_detail::Index<Key, std::vector<Entry>>;
     std::vector<Entry> m_Rows;
     Index m_Index;
+    std::uint64_t m_Revision = ntable_detail::NextRevision();
 };

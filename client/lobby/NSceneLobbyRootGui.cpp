@@ -224,30 +224,51 @@ void NSceneLobbyRootGui::Update() {
 
 void NSceneLobbyRootGui::UpdateEvent7Day() {
     const NShopPackageInven& packages = NShopPackageInven::Instance();
-    Show(m_BtnPackage7Day, !packages.Dirty7DayEvent && NShopPackageInven::IsEnable7Day());
-    Reposition(m_gridPackage);
+    ShowInPackageGrid(m_BtnPackage7Day, !packages.Dirty7DayEvent && NShopPackageInven::IsEnable7Day());
+    RepositionPackageGrid();
 }
 
 void NSceneLobbyRootGui::UpdateEvent7DayRuby() {
     const NShopPackageInven& packages = NShopPackageInven::Instance();
-    Show(m_BtnPackage7DayRuby, !packages.Dirty7DayRuby && NShopPackageInven::IsEnable7DayRuby());
-    Reposition(m_gridPackage);
+    ShowInPackageGrid(m_BtnPackage7DayRuby, !packages.Dirty7DayRuby && NShopPackageInven::IsEnable7DayRuby());
+    RepositionPackageGrid();
 }
 
 void NSceneLobbyRootGui::UpdateDailyEvent() {
     const NConstants* constants = NConstants::sm_Instance.Get();
     for (const DailyPackage& package : kDailyPackages) {
+        const eng::SceneObject* button = (this->*package.button).Get();
+        // Once shown, a button stays for the lobby's life, even after its period has passed: a shown one
+        // needs no look-up.
+        if (button && button->ActiveSelf()) {
+            continue;
+        }
         const auto product = LookUp(package);
         if (!product || !NShopPackageInven::IsBought(product->m_ProductIndex)) {
             continue;
         }
         const NetAttendenceInfo* attendance = AttendanceOf(*product);
-        // Once shown, a button stays for the lobby's life, even after its period has passed.
         if (attendance && constants && attendance->Day <= constants->GetAttendenceDayMax(false)) {
-            Show(this->*package.button, true);
+            ShowInPackageGrid(this->*package.button, true);
         }
     }
-    Reposition(m_gridPackage);
+    RepositionPackageGrid();
+}
+
+void NSceneLobbyRootGui::ShowInPackageGrid(const eng::Ref<eng::SceneObject>& button, bool show) {
+    eng::SceneObject* live = button.Get();
+    if (live && live->ActiveSelf() != show) {
+        live->SetActive(show);
+        m_PackageGridStale = true;
+    }
+}
+
+void NSceneLobbyRootGui::RepositionPackageGrid() {
+    // The package buttons are checked every frame; the grid is laid out again only when one came or went.
+    if (m_PackageGridStale) {
+        Reposition(m_gridPackage);
+        m_PackageGridStale = false;
+    }
 }
 
 std::string NSceneLobbyRootGui::PackageDetailText(PackageType type, const std::string& nameKey) {

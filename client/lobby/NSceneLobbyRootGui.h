@@ -78,6 +78,8 @@ public:
     eng::Ref<NNetBuffInfoGui> m_BuffDetail;
     PackageType m_CurPackageType = PackageType::None;
     eng::Ref<eng::GuiGrid> m_gridPackage;
+    // Set when a package button came or went (and at the start) until the package grid is laid out again.
+    bool m_PackageGridStale = true;
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
     // Where the package detail bubble stands for each daily package.
@@ -119,6 +121,9 @@ public:
     void UpdateDailyEvent();
     // The emphasis effects of the adventure-school button and of the package-shop button.
     void UpdateEmphasis();
+    // A package button shown or hidden; the package grid is then laid out again by RepositionPackageGrid.
+    void ShowInPackageGrid(const eng::Ref<eng::SceneObject>& button, bool show);
+    void RepositionPackageGrid();
     // The detail bubble's text of a daily package: its name and the days left of its period.
     static std::string PackageDetailText(PackageType type, const std::string& nameKey);
     // Binds each buff widget to the running buff of its type and shows the widgets that have one.

@@ -20,9 +20,10 @@ namespace {
 
 using NAttendanceType = NAttendanceData::NAttendanceType;
 
-std::vector<std::shared_ptr<const NProductData>> PageRows(NShopPage page) {
+const std::vector<std::shared_ptr<const NProductData>>& PageRows(NShopPage page) {
+    static const std::vector<std::shared_ptr<const NProductData>> kNone;
     NDataManager* data = NDataManager::sm_Instance.Get();
-    return data ? data->FindProductDataList(page) : std::vector<std::shared_ptr<const NProductData>>{};
+    return data ? data->FindProductDataList(page) : kNone;
 }
 
 std::shared_ptr<const NAttendanceData> AttendanceRow(std::uint32_t index) {

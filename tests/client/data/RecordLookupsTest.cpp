@@ -78,6 +78,18 @@ TEST_F(SampleLookupsTest, WholeTablesAndPageListsKeepFileOrder) {
     }
     EXPECT_EQ(packages, (std::vector<int>{8004, 8005}));
     EXPECT_TRUE(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).empty());
+
+    // A page's list is kept between look-ups but follows every change of the product table.
+    auto trophy = std::make_shared<NProductData>();
+    trophy->m_ProductIndex = 8100;
+    trophy->m_ShopPage = NShopPage::ShopPage_Trophy;
+    m_Data->m_ProductDataMap.Insert(8100, trophy);
+    ASSERT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).size(), 1u);
+    EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Trophy).front()->m_ProductIndex, 8100);
+    m_Data->m_ProductDataMap.Clear();
+    m_Data->m_ProductDataMap.Insert(8004, trophy);
+    EXPECT_EQ(m_Data->FindProductDataList(NShopPage::ShopPage_Package).size(), 0u)
+        << "a cleared and refilled table lists anew";
 }
 
 TEST_F(SampleLookupsTest, ItemScansReadOnlyTheRowsThere) {

@@ -140,7 +140,8 @@ const StoreRow kStoreRows[] = {
      [] {
          return NShopInven::Instance().DirtyFlag &&
                 NShopInven::Instance().TryShopPage == NShopPage::ShopPage_None &&
-                NShopInven::Instance().m_TryShopCards.empty() && NShopInven::Instance().m_TryShopItems.empty();
+                NShopInven::Instance().m_TryShopCards.empty() &&
+                NShopInven::Instance().m_TryShopItems.empty();
      }},
     {"NShopPackageInven", [] { NShopPackageInven::Instance().Show_CRM_ShortOfWealth(WealthType::Gold); },
      [] { return NShopPackageInven::Instance().ShortOfWealth() == WealthType::None; }},
