@@ -33,14 +33,6 @@ std::shared_ptr<const NCardEmotionData> EmotionSet(const NCardInstance& card) {
     return data && row ? data->FindCardEmotionData(row->m_CardGroup) : nullptr;
 }
 
-// The side a unit of that team stands on in a battle.
-NCardManager* SideOf(const NPlayer& unit) {
-    if (unit.TeamFlag() == NTeamFlag::User) {
-        return NDeckManager::sm_Instance.Get();
-    }
-    return NEnemyManager::sm_Instance.Get();
-}
-
 }  // namespace
 
 void NCardEmotionManager::Awake() {
@@ -118,7 +110,7 @@ void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
     }
     const NSceneStage stage = session->CurrentStage();
     const bool inBattle = stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView;
-    const NCardManager* side = inBattle ? SideOf(*nPlayer) : nullptr;
+    const NCardManager* side = inBattle ? nPlayer->GetCardManager() : nullptr;
     if (card && EmotionSet(*card) && side) {
         std::vector<NPlayer*> listeners;
         for (const eng::Ref<NPlayer>& unit : side->GetPlayerList(nullptr)) {
