@@ -4,7 +4,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 

@@ -2,12 +2,12 @@
 // smaller giving way to the bigger. The push feeds the units' pending displacement, which their movement
 // step applies.
 #include "client/app/NUtil.h"
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NAiBase.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 
 #include <glm/geometric.hpp>

@@ -1,6 +1,6 @@
 #include "client/battle/NPlayerHeadUpGui.h"
 
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,9 +1,9 @@
 #include "client/battle/NPlayerStateInfo.h"
 
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "client/battle/NPlayerTouch.h"
 
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "client/data/NBuffData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NBuffInstance.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "engine/text/EnumTable.h"

@@ -1,9 +1,9 @@
 #include "client/data/NCardData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NAbilityBase.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardFactorData.h"
 #include "client/data/NConstants.h"

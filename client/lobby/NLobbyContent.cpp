@@ -1,10 +1,10 @@
 #include "client/lobby/NLobbyContent.h"
 
 #include "client/app/NClientContent.h"
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/lobby/NBattleSelectDlgGui.h"
 #include "client/lobby/NPanelEnterGameUseFreeTicketGui.h"
 #include "client/lobby/NPanelTopMenu.h"

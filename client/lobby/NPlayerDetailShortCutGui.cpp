@@ -1,7 +1,7 @@
 #include "client/lobby/NPlayerDetailShortCutGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"

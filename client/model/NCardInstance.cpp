@@ -1,6 +1,6 @@
 #include "client/model/NCardInstance.h"
 
-#include "client/battle/NSkillInven.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/NSkillInstance.h"
+#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NItemType.h"
 #include "client/data/NJobType.h"
 #include "client/data/NSKillInstType.h"

@@ -1,8 +1,8 @@
 #include "client/model/NNetBuffInven.h"
 
-#include "client/battle/NAbilityBase.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,12 +1,12 @@
 // The road trial's requests: a gate's start and end with both sides' remaining hit points and mana, the
 // run's progress, gate opponents, paid skips, the run's reward and its paid reset.
 #include "client/app/NUtil.h"
-#include "client/battle/NAbilityBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,7 +1,7 @@
 // A buff's effects: its type row's begin effect lives with the buff and hides and shows with its unit's
 // model, its end effect plays once, and a table path that leaves the bundles is refused.
-#include "client/battle/NBuffInstance.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/TeamFixture.h"

@@ -1,5 +1,5 @@
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NBuffInstance.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"

@@ -1,11 +1,11 @@
 // The heroes' emotions: checks by chance, level and life, the blocks after a failed check, the partner-in
 // emotion of a side that has placed its units, and its buff in the battle power of a deck.
 #include "client/battle/NBattleContent.h"
-#include "client/battle/NCardEmotionIconGui.h"
-#include "client/battle/NCardEmotionManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NModelEmotion.h"
+#include "client/battle/units/NCardEmotionIconGui.h"
+#include "client/battle/units/NCardEmotionManager.h"
+#include "client/battle/units/NModelEmotion.h"
 #include "client/net/NSession.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NAiBase.h"
 #include "client/battle/NCardManager.h"
-#include "client/battle/NPlayer.h"
-#include "client/battle/NSkillInven.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/app/NConfigManager.h"
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NAiBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCardFactorData.h"

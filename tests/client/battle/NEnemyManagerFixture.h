@@ -1,14 +1,14 @@
 #pragma once
 
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NAiBase.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
-#include "client/battle/NSkillInven.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"

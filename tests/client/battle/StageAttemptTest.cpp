@@ -1,9 +1,9 @@
 // The attempt's drops and scene, the clear grade and the heroes' experience snapshots.
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NetCardTroopInfo.h"

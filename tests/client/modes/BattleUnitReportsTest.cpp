@@ -1,9 +1,9 @@
 // What the mode requests read from the battle's units: the road trial's remaining hit points and mana of
 // both sides, and the paid continue's revival of the player's troop.
-#include "client/battle/NAbilityBase.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "tests/client/battle/UnitRows.h"

@@ -1,4 +1,4 @@
-#include "client/battle/NModelEmotion.h"
+#include "client/battle/units/NModelEmotion.h"
 
 #include "engine/audio/AudioClip.h"
 

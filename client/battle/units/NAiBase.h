@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/battle/NAiState.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NAiState.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"

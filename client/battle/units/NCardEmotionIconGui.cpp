@@ -1,6 +1,6 @@
-#include "client/battle/NCardEmotionIconGui.h"
+#include "client/battle/units/NCardEmotionIconGui.h"
 
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 

@@ -1,9 +1,9 @@
-#include "client/battle/NAiBase.h"
+#include "client/battle/units/NAiBase.h"
 
-#include "client/battle/NAbilityBase.h"
-#include "client/battle/NNaviBase.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/units/NNaviBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"

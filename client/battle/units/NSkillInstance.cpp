@@ -1,4 +1,4 @@
-#include "client/battle/NSkillInstance.h"
+#include "client/battle/units/NSkillInstance.h"
 
 #include "client/data/NConstantsCS.h"
 

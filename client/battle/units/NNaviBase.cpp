@@ -1,9 +1,9 @@
-#include "client/battle/NNaviBase.h"
+#include "client/battle/units/NNaviBase.h"
 
-#include "client/battle/NAiBase.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NPlayer.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/NItemBuffType.h"
+#include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NBuffType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"

@@ -1,6 +1,6 @@
-#include "client/battle/NSkillInven.h"
+#include "client/battle/units/NSkillInven.h"
 
-#include "client/battle/NSkillInstance.h"
+#include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Time.h"
