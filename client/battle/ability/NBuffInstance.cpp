@@ -1,4 +1,5 @@
 #include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/ability/NBuffTypeSet.h"
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/NcAutoDestruct.h"
@@ -44,15 +45,6 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     }
 }
 
-namespace {
-
-// The holder's objects: the unit whose ability owns the buff.
-NPlayer* Holder(const NAbilityBase* ability) {
-    return ability ? ability->m_Player.Get() : nullptr;
-}
-
-}  // namespace
-
 void NBuffInstance::BuffBegin() {
     const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
     if (type && IsSpawnBegin() && !m_InitEffect) {
@@ -75,85 +67,6 @@ void NBuffInstance::BuffEnd() {
     if (type && IsSpawnEnd() && type->m_EndBuffPath >= 1) {
         SpawnBuffEffect(type->m_EndBuffPath, nullptr, true);
     }
-}
-
-void NBuffInstance::ShowBuff(bool show) {
-    auto apply = [show](const eng::Ref<eng::SceneObject>& effect) {
-        if (eng::SceneObject* object = effect.Get()) {
-            object->SetActive(show);
-        }
-    };
-    apply(m_InitEffect);
-    std::for_each(m_InitEffectList.begin(), m_InitEffectList.end(), apply);
-}
-
-eng::SceneObject* NBuffInstance::SpawnBuffEffect(int pathKey, eng::SceneObject* attachObj, bool autoDestroy) {
-    NDataManager* data = NDataManager::sm_Instance.Get();
-    if (pathKey == 0 || !data) {
-        return nullptr;
-    }
-    const std::string path = data->FindStringDataMap(pathKey);
-    return path.empty() ? nullptr : SpawnBuffEffect(std::string_view(path), attachObj, autoDestroy);
-}
-
-eng::SceneObject* NBuffInstance::SpawnBuffEffect(std::string_view path, eng::SceneObject* attachObj,
-                                                 bool autoDestroy) {
-    if (!m_BuffData || path.empty()) {
-        return nullptr;
-    }
-    if (!NBundlePath::IsSafe(path)) {
-        eng::Log::Warning("NBuffInstance::SpawnBuffEffect:: unsafe path {}", path);
-        return nullptr;
-    }
-    const std::shared_ptr<const NObjectTemplate> effectTemplate =
-        AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
-    eng::SceneObject* effect = effectTemplate ? effectTemplate->Instantiate() : nullptr;
-    if (!effect) {
-        return nullptr;
-    }
-    NAbilityBase* ability = m_Ability.Get();
-    if (NPlayer* holder = Holder(ability)) {
-        const eng::SceneObject& body = holder->Owner();
-        eng::Vector3 scale = body.LocalScale();
-        if (holder->XNeg()) {
-            scale.x = -scale.x;
-        }
-        effect->SetLocalScale(scale);
-        effect->SetPosition(body.Position());
-        effect->SetRotation(body.Rotation());
-    }
-    std::vector<NAttachParent*> attaches;
-    if (auto* own = effect->GetComponent<NAttachParent>()) {
-        attaches.push_back(own);
-    }
-    for (int i = 0; i < effect->ChildCount(); ++i) {
-        if (auto* child = effect->GetChild(i)->GetComponent<NAttachParent>()) {
-            attaches.push_back(child);
-        }
-    }
-    if (attaches.empty() && attachObj) {
-        effect->SetPosition(attachObj->Position());
-    }
-    // A buff a skill put on its own caster follows the caster; every other follows its target first.
-    const bool onCaster = m_BySkillInst && m_BySkillInst->m_SkillData &&
-                          m_BySkillInst->m_SkillData->m_SelfBuffDataId == m_BuffData->m_BuffIndex;
-    NPlayer* first = onCaster ? m_CastPlayer.Get() : m_TargetPlayer.Get();
-    NPlayer* second = onCaster ? m_TargetPlayer.Get() : m_CastPlayer.Get();
-    NPlayer* unit = first ? first : second;
-    for (NAttachParent* attach : attaches) {
-        if (attachObj) {
-            attach->SetAttachObj(attachObj);
-        } else if (unit) {
-            attach->SetAttachObj(&unit->Owner());
-        }
-    }
-    if (autoDestroy) {
-        if (auto* destruct = effect->GetComponent<NcAutoDestruct>()) {
-            destruct->SetEnabled(true);
-        }
-    }
-    effect->SetActive(!ability || ability->ShowItemEffObj());
-    return effect;
 }
 
 void NBuffInstance::EndBuff() {
@@ -222,158 +135,6 @@ float NBuffInstance::GetBuffOverlapCount() const {
     return Scaled(&NBuffData::GetBuffOverlapCount);
 }
 
-namespace {
-
-// The stage inputs of the formulas: W the world step (world - 1, within 0 to 10), F the chapter factor and
-// D the difficulty; all 0 outside a battle.
-struct Stage {
-    float W = 0.0f;
-    float F = 0.0f;
-    float D = 0.0f;
-};
-
-Stage CurrentStage() {
-    Stage stage;
-    if (const NGameManager* manager = NGameManager::sm_GameManager.Get()) {
-        stage.W = std::clamp(manager->GetStageWorldByGameMode() - 1.0f, 0.0f, 10.0f);
-        stage.F = manager->GetStageFactorByGameMode();
-        stage.D = manager->GetStageDifficultByGameMode();
-    }
-    return stage;
-}
-
-}  // namespace
-
-float NBuffInstance::GetMobRaidMarker(NBuffType buffType) {
-    const Stage s = CurrentStage();
-    switch (buffType) {
-        case NBuffType::AD:
-        case NBuffType::AP:
-            return s.F * (s.D + 1.0f);
-        case NBuffType::Armor:
-        case NBuffType::Resist:
-            return 2.5f * s.F + 2.5f;
-        case NBuffType::ArmorPass:
-            return 5.0f * s.D + 30.0f;
-        case NBuffType::ResistPass:
-            return 5.0f * s.D + 7.5f;
-        case NBuffType::Life:
-            return 2.5f * s.F * s.D;
-        case NBuffType::Strong:
-            return 50.0f;
-        case NBuffType::DecCooling:
-            return 5.0f * s.D;
-        default:
-            return 0.0f;
-    }
-}
-
-float NBuffInstance::GetMobWarriorMarker(NBuffType buffType) {
-    const Stage s = CurrentStage();
-    switch (buffType) {
-        case NBuffType::Armor:
-        case NBuffType::Resist:
-            return 50.0f * s.W + s.F + s.D;
-        case NBuffType::ArmorPass:
-            return 20.0f * s.W;
-        case NBuffType::ResistPass:
-            return 25.0f * s.W;
-        case NBuffType::Life:
-            return 1000.0f * s.W + s.F + 2.5f * s.D;
-        case NBuffType::Strong:
-            return 4.0f * s.W * s.D;
-        case NBuffType::DecCooling:
-            return 5.0f * s.D;
-        default:
-            return 0.0f;
-    }
-}
-
-namespace {
-
-// Hunters and mages differ only in which of AD and AP grows.
-float RangedMarker(NBuffType buffType, NBuffType grown) {
-    const Stage s = CurrentStage();
-    if (buffType == grown) {
-        return 100.0f * s.W + s.F + 1.25f * s.D;
-    }
-    switch (buffType) {
-        case NBuffType::Armor:
-            return 50.0f * s.W;
-        case NBuffType::ArmorPass:
-            return 25.0f * s.W;
-        case NBuffType::Resist:
-            return 150.0f * s.W;
-        case NBuffType::ResistPass:
-            return 30.0f * s.W;
-        case NBuffType::Life:
-            return 500.0f * s.W;
-        case NBuffType::Strong:
-            return 4.0f * s.W * s.D;
-        case NBuffType::DecCooling:
-            return 5.0f * s.D;
-        default:
-            return 0.0f;
-    }
-}
-
-}  // namespace
-
-float NBuffInstance::GetMobHunterMarker(NBuffType buffType) {
-    return RangedMarker(buffType, NBuffType::AD);
-}
-
-float NBuffInstance::GetMobMageMarker(NBuffType buffType) {
-    return RangedMarker(buffType, NBuffType::AP);
-}
-
-namespace {
-
-// Bosses and mid-bosses share one shape with their own weights.
-struct BossWeights {
-    float ad;
-    float pass;
-    float lifeWorld;
-    float lifeFactor;
-    float lifeBase;
-    float strong;
-};
-
-float BossMarker(NBuffType buffType, const BossWeights& w) {
-    const Stage s = CurrentStage();
-    switch (buffType) {
-        case NBuffType::AD:
-            return w.ad * s.W + s.F * (s.D + 1.0f);
-        case NBuffType::AP:
-            return 75.0f * s.W + s.F * (s.D + 1.0f);
-        case NBuffType::Armor:
-            return 50.0f * s.W + 2.5f * s.F;
-        case NBuffType::ArmorPass:
-        case NBuffType::ResistPass:
-            return w.pass * s.W;
-        case NBuffType::Resist:
-            return 200.0f * s.W + 2.5f * s.F;
-        case NBuffType::Life:
-            return w.lifeWorld * s.W + w.lifeFactor * s.F * s.D + w.lifeBase;
-        case NBuffType::Strong:
-            return 4.0f * s.W * s.D + w.strong;
-        case NBuffType::DecCooling:
-            return 5.0f * s.D;
-        default:
-            return 0.0f;
-    }
-}
-
-}  // namespace
-
-float NBuffInstance::GetMobBossMarker(NBuffType buffType) {
-    return BossMarker(buffType, {75.0f, 40.0f, 5000.0f, 10.0f, 200.0f, 25.0f});
-}
-
-float NBuffInstance::GetMobMidBossMarker(NBuffType buffType) {
-    return BossMarker(buffType, {50.0f, 35.0f, 2000.0f, 7.0f, 50.0f, 15.0f});
-}
-
 float NBuffInstance::GetBuffValue() const {
     return Scaled(&NBuffData::GetBuffValue);
 }
@@ -383,10 +144,6 @@ float NBuffInstance::GetBuffPersent() const {
 }
 
 namespace {
-
-bool OneOf(NBuffType type, std::initializer_list<NBuffType> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // The plain stat buffs: each raises its own stat by its value and its percent.
 bool IsPlainStat(NBuffType own) {
@@ -456,50 +213,4 @@ float NBuffInstance::GetBuffValue(NBuffType buffType) const {
             break;
     }
     return type->m_BuffType == buffType && IsPlainStat(buffType) ? GetBuffValue() : 0.0f;
-}
-
-bool NBuffInstance::GetEnableState() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (!type) {
-        return true;
-    }
-    using T = NBuffType;
-    return !OneOf(type->m_BuffType,
-                  {T::Stun, T::Airbone, T::AbsTimeStun, T::KnockBack, T::Polymorph, T::SkullFear,
-                   T::GlideAttker, T::Anchor, T::WaterJail, T::Taken, T::Sleep, T::IceJail, T::StoneMaker,
-                   T::KissOfSnake, T::KnockBackVerticality, T::ForceJail, T::StunPunch, T::Coma});
-}
-
-bool NBuffInstance::GetMoveEnableState() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (!type || m_BuffActivate) {
-        return true;
-    }
-    using T = NBuffType;
-    return !OneOf(type->m_BuffType, {T::LightJail,    T::RuneJail,  T::PlantJail,
-                                     T::DarkJail,     T::TrapJail,  T::TreeJail,
-                                     T::MagicJail,    T::Stun,      T::Airbone,
-                                     T::AbsTimeStun,  T::KnockBack, T::GlideAttker,
-                                     T::Anchor,       T::WaterJail, T::Taken,
-                                     T::Sleep,        T::IceJail,   T::StoneMaker,
-                                     T::KissOfSnake,  T::Magnetic,  T::KnockBackVerticality,
-                                     T::ForceJail,    T::StunPunch, T::HuntingSpot,
-                                     T::EnergyCharge, T::Coma});
-}
-
-bool NBuffInstance::GetTargetEnableState() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    return !type || !OneOf(type->m_BuffType, {NBuffType::HideCritical, NBuffType::Unbeatable});
-}
-
-bool NBuffInstance::GetTeamEnableState() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (!type) {
-        return true;
-    }
-    using T = NBuffType;
-    if (OneOf(type->m_BuffType, {T::Captivation, T::Drunken, T::Neurotoxin, T::Betrayal})) {
-        return false;
-    }
-    return !(m_BuffActivate && OneOf(type->m_BuffType, {T::Deacon, T::IW_MindControl}));
 }
