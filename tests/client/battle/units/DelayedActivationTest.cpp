@@ -29,12 +29,20 @@ NcDelayActive* AddDelayed(eng::SceneObject* object, float delay, bool recursive 
     return delayed;
 }
 
-TEST_F(DelayedActivationTest, AnEffectTurnsOnWithItsSubTreeAfterItsDelay) {
+// An effect with a plain part below it, woken with its delay.
+NcDelayActive* SpawnDelayed(float delay, bool recursive = true) {
     eng::SceneObject* effect = eng::SceneObject::Create("Effect");
-    eng::SceneObject* part = eng::SceneObject::Create("Part", effect);
+    eng::SceneObject::Create("Part", effect);
     effect->SetActive(false);
-    NcDelayActive* delayed = AddDelayed(effect, 0.5f);
+    NcDelayActive* delayed = AddDelayed(effect, delay, recursive);
     effect->SetActive(true);
+    return delayed;
+}
+
+TEST_F(DelayedActivationTest, AnEffectTurnsOnWithItsSubTreeAfterItsDelay) {
+    NcDelayActive* delayed = SpawnDelayed(0.5f);
+    eng::SceneObject* effect = &delayed->Owner();
+    eng::SceneObject* part = effect->GetChild(0);
 
     EXPECT_FALSE(effect->ActiveSelf());
     EXPECT_FALSE(part->ActiveSelf());
@@ -83,11 +91,8 @@ TEST_F(DelayedActivationTest, DelayedChildrenWaitForEveryDelayAboveThemAddedUp) 
 }
 
 TEST_F(DelayedActivationTest, ANonRecursiveDelaySwitchesOnlyItsObject) {
-    eng::SceneObject* effect = eng::SceneObject::Create("Effect");
-    eng::SceneObject* part = eng::SceneObject::Create("Part", effect);
-    effect->SetActive(false);
-    AddDelayed(effect, 0.125f, false);
-    effect->SetActive(true);
+    eng::SceneObject* effect = &SpawnDelayed(0.125f, false)->Owner();
+    eng::SceneObject* part = effect->GetChild(0);
     EXPECT_FALSE(effect->ActiveSelf());
     EXPECT_TRUE(part->ActiveSelf());
     RunTo(0.125f);
@@ -96,10 +101,7 @@ TEST_F(DelayedActivationTest, ANonRecursiveDelaySwitchesOnlyItsObject) {
 }
 
 TEST_F(DelayedActivationTest, TheStartWaitsWhileTheGameClockStands) {
-    eng::SceneObject* effect = eng::SceneObject::Create("Effect");
-    effect->SetActive(false);
-    AddDelayed(effect, 0.125f);
-    effect->SetActive(true);
+    eng::SceneObject* effect = &SpawnDelayed(0.125f)->Owner();
     eng::Time::SetTimeScale(0.0f);
     eng::testing::RunFrames(60, kStep);
     EXPECT_FALSE(effect->ActiveSelf());
@@ -111,10 +113,8 @@ TEST_F(DelayedActivationTest, TheStartWaitsWhileTheGameClockStands) {
 }
 
 TEST_F(DelayedActivationTest, AnAliveTimeSwitchesTheEffectOffAgain) {
-    eng::SceneObject* effect = eng::SceneObject::Create("Effect");
-    effect->SetActive(false);
-    NcDelayActive* delayed = AddDelayed(effect, 0.125f);
-    effect->SetActive(true);
+    NcDelayActive* delayed = SpawnDelayed(0.125f);
+    eng::SceneObject* effect = &delayed->Owner();
     // Waking clears the alive time; the effect's owner sets it afterwards.
     EXPECT_EQ(delayed->m_fAliveTime, 0.0f);
     delayed->m_fAliveTime = 0.25f;
@@ -130,10 +130,8 @@ TEST_F(DelayedActivationTest, AnAliveTimeSwitchesTheEffectOffAgain) {
 }
 
 TEST_F(DelayedActivationTest, ACancelledStartNeverComes) {
-    eng::SceneObject* effect = eng::SceneObject::Create("Effect");
-    effect->SetActive(false);
-    NcDelayActive* delayed = AddDelayed(effect, 0.1f);
-    effect->SetActive(true);
+    NcDelayActive* delayed = SpawnDelayed(0.125f);
+    eng::SceneObject* effect = &delayed->Owner();
     delayed->CancelDelayActive();
     EXPECT_FALSE(delayed->IsAddedInvoke());
     RunTo(1.0f);

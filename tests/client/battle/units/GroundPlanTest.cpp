@@ -11,6 +11,7 @@
 #include "engine/scene3d/Renderer.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,7 @@ protected:
     NGroundPlanRenderer* m_Plans = nullptr;
 };
 
-void ExpectNear(const eng::Vector3& actual, const eng::Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 TEST_F(GroundPlanTest, EveryUnitsQuadsShareOneMeshWithASubMeshPerMaterial) {
     EXPECT_EQ(NGroundPlanRenderer::sm_Instance.Get(), m_Plans);

@@ -5,6 +5,7 @@
 #include "engine/scene3d/MeshFilter.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/FrameTest.h"
+#include "tests/support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ protected:
     NWeaponTrail* m_Trail = nullptr;
 };
 
-void ExpectNear(const eng::Vector3& actual, const eng::Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using testsupport::ExpectNear;
 
 TEST_F(WeaponTrailTest, TheStripHasTwoVerticesPerSectionFadingWithAge) {
     SampleAt({0, 0, 0}, 0.0f);
