@@ -185,6 +185,34 @@ TEST_F(SkillMacroWidgetTest, AHeroCardShowsItsSkillsTheLockAndItsSuccessorSkill)
     EXPECT_EQ(water.card->m_spPic->SpriteName(), "hero3001");
 }
 
+TEST_F(SkillMacroWidgetTest, SkillIconsTakeTheirAtlasOnlyFromABundleKey) {
+    MakeScreen();
+    constexpr const char* kAtlas = "bundle/gui/atlas/SkillIcon.prefab";
+    // A template registered under a path out of the bundles: a table naming it is refused all the same.
+    constexpr const char* kOutside = "/tmp/SkillIcon.prefab";
+    NObjectTemplate::Register(kAtlas, "UI", [](eng::SceneObject&) {});
+    NObjectTemplate::Register(kOutside, "UI", [](eng::SceneObject&) {});
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    data->m_StringDataMap.Insert(70, std::make_shared<std::string>(kAtlas));
+    data->m_StringDataMap.Insert(71, std::make_shared<std::string>(kOutside));
+    data->m_StringDataLoad = true;
+    struct Case {
+        int key;
+        bool loaded;
+    };
+    const Case cases[] = {{70, true}, {71, false}, {72, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        NSkillData skill;
+        skill.m_IconAtlasPath = c.key;
+        const auto atlas = skill.GetSkillAtlas();
+        EXPECT_EQ(atlas != nullptr, c.loaded);
+        if (atlas) {
+            EXPECT_EQ(atlas->path, kAtlas);
+        }
+    }
+}
+
 TEST_F(SkillMacroWidgetTest, ClickingASkillPicksItAndASecondClickDropsIt) {
     CardParts full = MakeCard("full");
     CardParts young = MakeCard("young");
