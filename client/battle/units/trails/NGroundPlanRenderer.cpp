@@ -155,7 +155,7 @@ void NGroundPlanRenderer::UpdateGroundPlanMesh() {
             const int first = static_cast<int>(m_VB.size());
             m_VB.insert(m_VB.end(), m_BaseVertices.begin(), m_BaseVertices.end());
             m_UV.insert(m_UV.end(), m_BaseUV.begin(), m_BaseUV.end());
-            m_VCB.insert(m_VCB.end(), 4, eng::Color::White());
+            m_VCB.insert(m_VCB.end(), m_BaseColor.begin(), m_BaseColor.end());
             ++info->m_VB_LayerCount;
             const int material = info->m_UselayerList[static_cast<std::size_t>(j)];
             if (material < 0 || material >= materials) {

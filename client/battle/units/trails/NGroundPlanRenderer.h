@@ -42,6 +42,8 @@ public:
         eng::Vector3{-1.0f, 0.0f, -1.0f}};
     static constexpr std::array<eng::Vector2, 4> m_BaseUV{eng::Vector2{0.0f, 1.0f}, eng::Vector2{1.0f, 1.0f},
                                                           eng::Vector2{1.0f, 0.0f}, eng::Vector2{0.0f, 0.0f}};
+    static constexpr std::array<eng::Color, 4> m_BaseColor{eng::Color::White(), eng::Color::White(),
+                                                           eng::Color::White(), eng::Color::White()};
     static constexpr std::array<int, 6> m_BaseTriangles{0, 1, 2, 0, 2, 3};
 
     void Awake() override;
