@@ -24,6 +24,8 @@ public:
     void SetTimeScale(float scale) { m_TimeScale = scale; }
 
     bool m_ZeroTimeActive = false;
+    // Keeps the effects running while the tactical mode is open.
+    bool m_ForceActive = false;
     float m_LifeTime = 0.0f;
     float m_TimeScale = 1.0f;
     std::vector<eng::Ref<eng::ParticleSystem>> m_ParticleSystemList;

@@ -17,6 +17,7 @@
 #include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NBundlePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -97,6 +98,16 @@ std::string NSkillData::GetSkillName() const {
 
 std::string NSkillData::GetSkillSpriteName() const {
     return m_IconSpriteName.empty() ? std::string("skEmpty") : m_IconSpriteName;
+}
+
+std::shared_ptr<const NObjectTemplate> NSkillData::GetSkillAtlas() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (data == nullptr) {
+        return nullptr;
+    }
+    // The path comes from a table: a bundle key, never a path out of the bundles.
+    const std::string path = data->FindStringDataMap(m_IconAtlasPath);
+    return NBundlePath::IsSafe(path) ? NCardData::LoadIconAtlas(path) : nullptr;
 }
 
 int NSkillData::GetDamage(int skillLevel) const {

@@ -16,6 +16,7 @@
 
 class NAbilityBase;
 struct NBuffData;
+struct NObjectTemplate;
 struct NExplosionData;
 struct NOnHitData;
 struct NProjectileData;
@@ -88,6 +89,8 @@ struct NSkillData {
     std::string GetSkillName() const;
     // The icon sprite, "skEmpty" when the row names none.
     std::string GetSkillSpriteName() const;
+    // The icon atlas from the row's atlas path key; none without a data manager or when nothing loads.
+    std::shared_ptr<const NObjectTemplate> GetSkillAtlas() const;
 
     // The damage at the skill level: 10% more per level above 1, whole points.
     int GetDamage(int skillLevel) const;

@@ -1,6 +1,6 @@
 #include "client/gui/NToggle.h"
 
-#include "client/battle/NParamComp.h"
+#include "client/battle/units/effects/NParamComp.h"
 #include "engine/gui/GuiLabel.h"
 
 void NToggle::SetName(const std::string& name, int param) {

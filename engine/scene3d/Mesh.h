@@ -41,6 +41,9 @@ public:
     std::vector<int> Triangles() const;
 
     const Bounds& GetBounds() const { return m_Bounds; }
+    // Bounds set by hand stand until the next recalculation (a mesh that moves its vertices every frame
+    // keeps one large box instead of measuring).
+    void SetBounds(const Bounds& bounds) { m_Bounds = bounds; }
     void RecalculateBounds();
     // Area-weighted face normals per vertex.
     void RecalculateNormals();

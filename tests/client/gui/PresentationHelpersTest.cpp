@@ -1,4 +1,4 @@
-#include "client/battle/NParamComp.h"
+#include "client/battle/units/effects/NParamComp.h"
 #include "client/gui/NEventDelegate.h"
 #include "client/gui/NGuiClickEventGui.h"
 #include "client/gui/NGuiParticleEmitter.h"
