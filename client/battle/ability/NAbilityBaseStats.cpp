@@ -74,6 +74,9 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
             std::find(exceptBuffInst->begin(), exceptBuffInst->end(), buff) != exceptBuffInst->end()) {
             return false;
         }
+        if (excludedBuffs.empty()) {
+            return true;
+        }
         const int row = buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0;
         return std::find(excludedBuffs.begin(), excludedBuffs.end(), row) == excludedBuffs.end();
     };
