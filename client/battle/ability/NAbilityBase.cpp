@@ -130,6 +130,10 @@ void NAbilityBase::Update() {
     UpdateMove();
 }
 
+void NAbilityBase::OnDestroy() {
+    ClearAblilityEff();
+}
+
 void NAbilityBase::RemoveQueuedBuffs() {
     // Only a buff still carried ends here; one taken off since (a clear of everything) is dropped unended.
     const BuffList queued = std::move(m_RemoveBuffInstList);

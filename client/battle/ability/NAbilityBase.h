@@ -41,6 +41,8 @@ public:
     // cut-scene or tutorial playing) a living unit's buffs tick and its second counts, one second at most
     // per frame; the buffs queued for removal then end if still carried; last the frame's displacement.
     void Update() override;
+    // A unit that goes takes its item-set and buff start effects with it.
+    void OnDestroy() override;
     // Once a second of battle: HP and mana regenerate, each carrying its fraction to the next second.
     virtual void ProcessSec();
     virtual bool IsAlive() const { return m_Hp > 0; }
