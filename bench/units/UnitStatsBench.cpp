@@ -5,16 +5,14 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/data/NAbilityData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
-#include "client/data/NCardData.h"
-#include "client/data/NCardFactorData.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
 #include "tests/support/TableRows.h"
 
 #include <benchmark/benchmark.h>
@@ -95,7 +93,7 @@ constexpr std::array<NBuffType, 37> kStatBuffs = {
     NBuffType::IT_UltiOrder,
 };
 
-// A hero of the sample's shape with its ability carrying 30 stat buffs of 15 kinds.
+// Hero 1001 of the unit tests with its ability carrying 30 stat buffs of 15 kinds.
 struct Unit {
     NPlayer* player = nullptr;
     NAbilityBase* ability = nullptr;
@@ -104,31 +102,7 @@ struct Unit {
 Unit Prepare() {
     eng::testing::ResetEngine();
     NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-    NAbilityData stats;
-    stats.m_AbilityIndex = 11;
-    stats.m_InitHP = 1000;
-    stats.m_InitAD = 99;
-    stats.m_InitArmor = 40;
-    stats.m_InitStrength = 150;
-    stats.m_InitStamina = 10;
-    stats.m_InitAttackSec = 1.2f;
-    stats.m_InitSpeed = 350.0f;
-    testsupport::SetTableRows(data->m_AbilityDataLoad, data->m_AbilityDataMap, {stats},
-                              &NAbilityData::m_AbilityIndex);
-    NCardFactorData factor;
-    factor.m_FactorIndex = 21;
-    factor.m_FactorHP = 50.0f;
-    factor.m_FactorAD = 4.0f;
-    testsupport::SetTableRows(data->m_CardFactorDataLoad, data->m_CardFactorDataMap, {factor},
-                              &NCardFactorData::m_FactorIndex);
-    NCardData card;
-    card.m_CardIndex = 1001;
-    card.m_AbilityDataId = 11;
-    card.m_CardFactorId = 21;
-    card.m_InitGrade = 5;
-    card.m_AbilityAmp = 1.0f;
-    card.m_JobType = NJobType::Warrior;
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, {card}, &NCardData::m_CardIndex);
+    testsupport::SetUnitRows(*data);
 
     const NBuffType kinds[] = {NBuffType::AD,        NBuffType::AP,         NBuffType::Armor,
                                NBuffType::Resist,    NBuffType::Life,       NBuffType::Mana,

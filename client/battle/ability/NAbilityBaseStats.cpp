@@ -231,6 +231,12 @@ float RowStat(const NAbilityBase& unit, float NAbilityData::*field, float fallba
     return rows.ability ? (*rows.ability).*field : fallback;
 }
 
+// A float field of the ability row times the amplification, with no level; 0 without a row.
+float AmplifiedRowStat(const NAbilityBase& unit, float NAbilityData::*field) {
+    const StatRows rows = RowsOf(unit);
+    return rows.ability ? (*rows.ability).*field * unit.GetAbilityAmp() : 0.0f;
+}
+
 bool TriplesLife() {
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
     return manager &&
@@ -247,13 +253,16 @@ float NAbilityBase::GetBuffValue(NBuffType buffType, const BuffList* exceptBuffI
     return FoldBuffs(buffType, exceptBuffInst, {}, initValue);
 }
 
-// The stats whose total is the rule: the base with the stat's buffs folded in, converted to the stat's type.
-#define NABILITY_RULE_STAT(S, Type, Buff, Total)                                                           \
+// Get<S>Add folds the stat's buff type into a start value, converted to the stat's type.
+#define NABILITY_STAT_ADD(S, Type, Buff)                                                                   \
     Type NAbilityBase::Get##S##Add(const BuffList* exceptBuffInst, Type initValue) const {                 \
         return StatOf<Type>(GetBuffValue(NBuffType::Buff, exceptBuffInst, static_cast<float>(initValue))); \
-    }                                                                                                      \
-    Type NAbilityBase::Total(const BuffList* exceptBuffInst) const {                                       \
-        return Get##S##Add(exceptBuffInst, Get##S##Max());                                                 \
+    }
+// The stats whose total is the rule: the base with the stat's buffs.
+#define NABILITY_RULE_STAT(S, Type, Buff, Total)                     \
+    NABILITY_STAT_ADD(S, Type, Buff)                                 \
+    Type NAbilityBase::Total(const BuffList* exceptBuffInst) const { \
+        return Get##S##Add(exceptBuffInst, Get##S##Max());           \
     }
 
 namespace {
@@ -281,9 +290,7 @@ std::int64_t NAbilityBase::GetLifeMax() const {
     return NWholeNumber::Truncate<std::int64_t>(grown + 10.0f * static_cast<float>(GetTotalStaMax()));
 }
 
-std::int64_t NAbilityBase::GetLifeAdd(const BuffList* exceptBuffInst, std::int64_t initValue) const {
-    return StatOf<std::int64_t>(GetBuffValue(NBuffType::Life, exceptBuffInst, static_cast<float>(initValue)));
-}
+NABILITY_STAT_ADD(Life, std::int64_t, Life)
 
 std::int64_t NAbilityBase::GetTotalLifeMax(const BuffList* exceptBuffInst) const {
     if (m_ForceHpMax > 0) {
@@ -357,9 +364,7 @@ float NAbilityBase::GetAttSecMax() const {
     return RowStat(*this, &NAbilityData::m_InitAttackSec, 4.0f);
 }
 
-float NAbilityBase::GetAttSecAdd(const BuffList* exceptBuffInst, float initValue) const {
-    return GetBuffValue(NBuffType::AttSpeedPersent, exceptBuffInst, initValue);
-}
+NABILITY_STAT_ADD(AttSec, float, AttSpeedPersent)
 
 float NAbilityBase::GetTotalAttSecMax(const BuffList* exceptBuffInst) const {
     // The percentage lowers the attack rate (a negative one raises it), within its limits.
@@ -446,9 +451,7 @@ float NAbilityBase::GetCoolingMax() const {
     return 0.0f;
 }
 
-float NAbilityBase::GetCoolingAdd(const BuffList* exceptBuffInst, float initValue) const {
-    return GetBuffValue(NBuffType::DecCooling, exceptBuffInst, initValue);
-}
+NABILITY_STAT_ADD(Cooling, float, DecCooling)
 
 float NAbilityBase::GetTotalCoolingMax(const BuffList* exceptBuffInst) const {
     return std::clamp((GetCoolingAdd(exceptBuffInst, 1.0f) - 1.0f) * 100.0f, 0.0f, 45.0f);
@@ -458,9 +461,7 @@ float NAbilityBase::GetStrongMax() const {
     return 0.0f;
 }
 
-float NAbilityBase::GetStrongAdd(const BuffList* exceptBuffInst, float initValue) const {
-    return GetBuffValue(NBuffType::Strong, exceptBuffInst, initValue);
-}
+NABILITY_STAT_ADD(Strong, float, Strong)
 
 float NAbilityBase::GetTotalStrongMax(const BuffList* exceptBuffInst) const {
     return std::clamp(GetStrongAdd(exceptBuffInst, 1.0f) - 1.0f, 0.0f, 100.0f);
@@ -488,26 +489,20 @@ NABILITY_RULE_STAT(Sta, int, Stamina, GetTotalStaMax)
 
 // Regeneration grows with amplification only, and a debuff never turns it into a loss.
 float NAbilityBase::GetRegenLifeMax() const {
-    const StatRows rows = RowsOf(*this);
-    return rows.ability ? rows.ability->m_InitHpRegen * GetAbilityAmp() : 0.0f;
+    return AmplifiedRowStat(*this, &NAbilityData::m_InitHpRegen);
 }
 
-float NAbilityBase::GetRegenLifeAdd(const BuffList* exceptBuffInst, float initValue) const {
-    return GetBuffValue(NBuffType::LifeRegen, exceptBuffInst, initValue);
-}
+NABILITY_STAT_ADD(RegenLife, float, LifeRegen)
 
 float NAbilityBase::GetTotalRegenLifeMax(const BuffList* exceptBuffInst) const {
     return std::max(GetRegenLifeAdd(exceptBuffInst, GetRegenLifeMax()), 0.0f);
 }
 
 float NAbilityBase::GetRegenManaMax() const {
-    const StatRows rows = RowsOf(*this);
-    return rows.ability ? rows.ability->m_InitManaRegen * GetAbilityAmp() : 0.0f;
+    return AmplifiedRowStat(*this, &NAbilityData::m_InitManaRegen);
 }
 
-float NAbilityBase::GetRegenManaAdd(const BuffList* exceptBuffInst, float initValue) const {
-    return GetBuffValue(NBuffType::ManaRegen, exceptBuffInst, initValue);
-}
+NABILITY_STAT_ADD(RegenMana, float, ManaRegen)
 
 float NAbilityBase::GetTotalRegenManaMax(const BuffList* exceptBuffInst) const {
     return std::max(GetRegenManaAdd(exceptBuffInst, GetRegenManaMax()), 0.0f);
@@ -532,6 +527,7 @@ float NAbilityBase::GetSearchRangeAdd(const BuffList* /*exceptBuffInst*/, float 
 }
 
 #undef NABILITY_RULE_STAT
+#undef NABILITY_STAT_ADD
 
 NJobType NAbilityBase::GetJobType() const {
     const NCardInstance* card = Card();

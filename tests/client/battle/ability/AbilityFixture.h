@@ -34,13 +34,43 @@ private:
     float m_Value;
 };
 
-// One buff row of a fixture, of its own type row (id + 500).
+// One buff row of a fixture, of its own type row (id + 500) unless it has none.
 struct BuffRow {
     int row;
     NBuffType type;
     float value = 0.0f;
     NBuffUse use = NBuffUse::Duration;
+    NBuffDescType desc = NBuffDescType::None;
+    float persent = 0.0f;
+    float time = 0.0f;
+    float maxValue = 0.0f;
+    bool typed = true;
 };
+
+// The buff and buff-type tables hold exactly these rows.
+inline void SetBuffRows(NDataManager& data, const std::vector<BuffRow>& kinds) {
+    std::vector<NBuffTypeData> types;
+    std::vector<NBuffData> rows;
+    for (const BuffRow& kind : kinds) {
+        if (kind.typed) {
+            NBuffTypeData& type = types.emplace_back();
+            type.m_BuffTypeIndex = kind.row + 500;
+            type.m_BuffType = kind.type;
+            type.m_BuffUse = kind.use;
+            type.m_BuffDescType = kind.desc;
+            type.m_BuffMaxValue = kind.maxValue;
+        }
+        NBuffData& row = rows.emplace_back();
+        row.m_BuffIndex = kind.row;
+        row.m_BuffTypeDataId = kind.row + 500;
+        row.m_BuffValue = kind.value;
+        row.m_BuffPersent = kind.persent;
+        row.m_BuffTime = kind.time;
+    }
+    testsupport::SetTableRows(data.m_BuffTypeDataLoad, data.m_BuffTypeDataMap, types,
+                              &NBuffTypeData::m_BuffTypeIndex);
+    testsupport::SetTableRows(data.m_BuffDataLoad, data.m_BuffDataMap, rows, &NBuffData::m_BuffIndex);
+}
 
 // Hero 1001 of the unit rows (a grade-5 fire warrior: HP 1000, AD 99, strength 150, stamina 10) on a unit
 // with its ability, and the buff rows a test names.
@@ -59,24 +89,7 @@ protected:
         m_Player->SetCardInst(m_Hero);
     }
 
-    void SetBuffRows(const std::vector<BuffRow>& kinds) {
-        std::vector<NBuffTypeData> types;
-        std::vector<NBuffData> rows;
-        for (const BuffRow& kind : kinds) {
-            NBuffTypeData& type = types.emplace_back();
-            type.m_BuffTypeIndex = kind.row + 500;
-            type.m_BuffType = kind.type;
-            type.m_BuffUse = kind.use;
-            NBuffData& row = rows.emplace_back();
-            row.m_BuffIndex = kind.row;
-            row.m_BuffTypeDataId = kind.row + 500;
-            row.m_BuffValue = kind.value;
-        }
-        testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, types,
-                                  &NBuffTypeData::m_BuffTypeIndex);
-        testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, rows,
-                                  &NBuffData::m_BuffIndex);
-    }
+    void SetBuffRows(const std::vector<BuffRow>& kinds) { ability::SetBuffRows(*m_Data, kinds); }
 
     std::shared_ptr<NBuffInstance> Apply(int row, bool active = false) {
         return m_Ability->AddBuffInstance(m_Player, nullptr, m_Data->FindBuffData(row), nullptr, nullptr, {},

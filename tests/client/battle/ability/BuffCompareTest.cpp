@@ -4,8 +4,8 @@
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "engine/core/SceneObject.h"
+#include "tests/client/battle/ability/AbilityFixture.h"
 #include "tests/support/FrameTest.h"
-#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,41 +16,16 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        struct Kind {
-            int row;
-            NBuffType type;
-            NBuffDescType desc;
-            float value;
-        };
-        // Two AD rows that show their value, a percent AP row and a life row of a mixed layout.
-        const Kind kinds[] = {{1, NBuffType::AD, NBuffDescType::Val, 12.34567f},
-                              {2, NBuffType::AD, NBuffDescType::Val, 10.0f},
-                              {3, NBuffType::AP, NBuffDescType::Per, 0.0f},
-                              {4, NBuffType::Life, NBuffDescType::Val_Per, 40.0f},
-                              {5, NBuffType::AD, NBuffDescType::Per, 5.0f}};
-        std::vector<NBuffTypeData> types;
-        std::vector<NBuffData> rows;
-        for (const Kind& kind : kinds) {
-            NBuffTypeData& type = types.emplace_back();
-            type.m_BuffTypeIndex = kind.row + 100;
-            type.m_BuffType = kind.type;
-            type.m_BuffDescType = kind.desc;
-            type.m_BuffMaxValue = 3.0f;
-            NBuffData& row = rows.emplace_back();
-            row.m_BuffIndex = kind.row;
-            row.m_BuffTypeDataId = kind.row + 100;
-            row.m_BuffValue = kind.value;
-            row.m_BuffPersent = 20.0f;
-            row.m_BuffTime = 4.0f;
-        }
-        NBuffData orphan;
-        orphan.m_BuffIndex = 9;
-        orphan.m_BuffTypeDataId = 999;
-        rows.push_back(orphan);
-        testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, types,
-                                  &NBuffTypeData::m_BuffTypeIndex);
-        testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, rows,
-                                  &NBuffData::m_BuffIndex);
+        using D = NBuffDescType;
+        // Two AD rows that show their value, a percent AP row, a life row of a mixed layout, an AD row of
+        // another layout and a row without a type row.
+        ability::SetBuffRows(
+            *m_Data, {{1, NBuffType::AD, 12.34567f, NBuffUse::Duration, D::Val, 20.0f, 4.0f, 3.0f},
+                      {2, NBuffType::AD, 10.0f, NBuffUse::Duration, D::Val, 20.0f, 4.0f, 3.0f},
+                      {3, NBuffType::AP, 0.0f, NBuffUse::Duration, D::Per, 20.0f, 4.0f, 3.0f},
+                      {4, NBuffType::Life, 40.0f, NBuffUse::Duration, D::Val_Per, 20.0f, 4.0f, 3.0f},
+                      {5, NBuffType::AD, 5.0f, NBuffUse::Duration, D::Per, 20.0f, 4.0f, 3.0f},
+                      {9, NBuffType::None, 0.0f, NBuffUse::Duration, D::None, 0.0f, 0.0f, 0.0f, false}});
     }
     const NBuffData* Row(int id) { return m_Data->FindBuffData(id).get(); }
 
