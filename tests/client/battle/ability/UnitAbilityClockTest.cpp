@@ -1,10 +1,13 @@
 // The ability's frame: the battle clock's gate, the buff tick with its deferred removal, one second at most a
 // frame, regeneration carrying its fraction, and the rebuild ending the buffs it drops.
 #include "client/battle/NGameManager.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NNaviBase.h"
 #include "client/data/NAbilityData.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/ability/AbilityFixture.h"
 #include "tests/support/BattleAttempt.h"
@@ -85,6 +88,12 @@ TEST_F(UnitAbilityClockTest, BuffsTickAndSecondsCountOnlyWhileTheBattleClockRuns
         if (c.tutorial) {
             eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>()->m_TutorialIndex = 3;
         }
+        eng::SceneObject& object = m_Player->Owner();
+        NAiBase* ai = object.AddComponent<NAiBase>();
+        NNaviBase* navi = object.AddComponent<NNaviBase>();
+        navi->m_CharacterController = object.AddComponent<eng::CharacterController>();
+        ai->m_Navi = navi;
+        m_Player->m_Ai = ai;
         auto marked = std::make_shared<FixedBuff>(NBuffType::AD, 1.0f, 1.0f);
         marked->SetForceDelete(true);
         auto queued = std::make_shared<FixedBuff>(NBuffType::AD, 1.0f, 2.0f);
@@ -99,7 +108,8 @@ TEST_F(UnitAbilityClockTest, BuffsTickAndSecondsCountOnlyWhileTheBattleClockRuns
         EXPECT_EQ(marked->m_Ends, c.runs ? 1 : 0) << c.name << ": a marked buff ends in the frame's pass";
         EXPECT_EQ(queued->m_Ends, c.runs ? 1 : 0) << c.name << ": a queued buff waits for the clock";
         EXPECT_EQ(m_Ability->BuffInstList().size(), c.runs ? 0u : 2u) << c.name;
-        EXPECT_EQ(m_Ability->DeltaX, 0.0) << c.name << ": the push is applied (or dropped) every frame";
+        EXPECT_EQ(m_Ability->DeltaX, 0.0) << c.name;
+        EXPECT_FLOAT_EQ(object.Position().x, 1.0f) << c.name << ": the push is applied whatever the clock";
         TearDown();
     }
 }

@@ -210,6 +210,31 @@ TEST_F(UnitStatFormulaTest, APlainHitTakesTheUnitsElementAndInsightMakesItStatic
     EXPECT_EQ(m_Ability->GetSkillDamageType(&skill, m_Player), NDamageType::Static);
 }
 
+TEST_F(UnitStatFormulaTest, AStolenYouthMakesTheThiefsBaseAttacksStaticOnItsVictimOnly) {
+    SetBuffRows({{3001, NBuffType::YouthSteal}});
+    eng::SceneObject* victimObject = eng::SceneObject::Create("Victim");
+    NPlayer* victim = victimObject->AddComponent<NPlayer>();
+    NAbilityBase* victimAbility = victimObject->AddComponent<NAbilityBase>();
+    victim->m_Ability = victimAbility;
+    victimAbility->m_Player = victim;
+    victim->SetCardInst(m_Hero);
+    ASSERT_NE(Apply(3001), nullptr);  // the thief's own mark
+    ASSERT_NE(victimAbility->AddBuffInstance(m_Player, nullptr, m_Data->FindBuffData(3001), nullptr, nullptr,
+                                             {}, false, true),
+              nullptr);
+    auto baseRow = std::make_shared<NSkillData>();
+    baseRow->m_SkillType = NSkillType::Base;
+    baseRow->m_DamageType = NDamageType::Ad;
+    const NSkillInstance base(baseRow);
+    auto activeRow = std::make_shared<NSkillData>(*baseRow);
+    activeRow->m_SkillType = NSkillType::Use;
+    const NSkillInstance active(activeRow);
+    EXPECT_EQ(m_Ability->GetSkillDamageType(&base, victim), NDamageType::Static);
+    EXPECT_EQ(m_Ability->GetSkillDamageType(&active, victim), NDamageType::Ad) << "a base attack only";
+    EXPECT_EQ(m_Ability->GetSkillDamageType(&base, nullptr), NDamageType::Ad) << "on its victim only";
+    EXPECT_EQ(victimAbility->GetSkillDamageType(&base, m_Player), NDamageType::Ad) << "the youth was not its";
+}
+
 TEST_F(UnitStatFormulaTest, EnemiesAreWeakenedOutsideThePlayerModesAndSuccessionAddsItsShare) {
     struct Case {
         bool battle;
