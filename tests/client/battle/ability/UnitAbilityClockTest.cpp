@@ -4,6 +4,9 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/data/NAbilityData.h"
+#include "client/items/NItemInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/net/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -216,6 +219,34 @@ TEST_F(UnitAbilityClockTest, ARebuildEndsTheBuffsItDrops) {
     m_Ability->BuildAbility(m_Hero.get());
     EXPECT_EQ(old->m_Ends, 1);
     EXPECT_TRUE(m_Ability->BuffInstList().empty());
+}
+
+TEST_F(UnitAbilityClockTest, AnItemsBuffsGoWhenItsPeriodIsOver) {
+    Battle(NGameState::NGameState_BattleBegin);
+    struct Case {
+        const char* name;
+        NItemExpireType expire;
+        int hoursLeft;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"no period", NItemExpireType::None, 0, false},
+        {"a running period", NItemExpireType::PeriodEnable, 5, false},
+        {"a period run out", NItemExpireType::PeriodEnable, -1, true},
+        {"an ended period", NItemExpireType::PeriodDisable, 5, true},
+    };
+    for (const Case& c : cases) {
+        auto record = std::make_shared<NItemInfo>();
+        record->expire_type = c.expire;
+        record->expire_date = NSession::ServerNow().Add(eng::TimeSpan::FromHours(c.hoursLeft));
+        auto item = std::make_shared<NItemInstance>(record);
+        auto buff = std::make_shared<FixedBuff>(NBuffType::AD, 1.0f, 1.0f);
+        buff->InitBuffInst(m_Ability, m_Player, nullptr, nullptr, nullptr, item, {}, false);
+        Carry({buff});
+        Frame(0.1f);
+        EXPECT_EQ(buff->m_Ends, c.goes ? 1 : 0) << c.name;
+        EXPECT_EQ(m_Ability->BuffInstList().empty(), c.goes) << c.name;
+    }
 }
 
 }  // namespace
