@@ -8,6 +8,7 @@
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/NRealTurnAbility.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
@@ -73,7 +74,7 @@ std::shared_ptr<eng::Mesh> GroundMesh(float sizeX, float sizeZ) {
 void BuildUnit(eng::SceneObject& root) {
     root.SetLayer(NBattleContent::kPlayerLayer);
     auto* unit = root.AddComponent<NPlayer>();
-    auto* ability = root.AddComponent<NAbilityBase>();
+    auto* ability = root.AddComponent<NRealTurnAbility>();
     auto* skills = root.AddComponent<NSkillInven>();
     auto* ai = root.AddComponent<NAiBase>();
     auto* navi = root.AddComponent<NNaviBase>();

@@ -310,8 +310,8 @@ float CasterRatio(const NAbilityBase* ability, const NSkillData& skill) {
     float ratio = ability->GetStatRatio(job);
     const NAiBase* ai = ability->m_Player->m_Ai.Get();
     if (ai && ai->IsUltimateSkill(skill)) {
-        ratio += (ability->GetBuffValue(NBuffType::IT_UltiOrder, {}, 1.0f) - 1.0f) +
-                 (ability->GetBuffValue(NBuffType::IR_UltimateUp, {}, 1.0f) - 1.0f);
+        ratio += (ability->GetBuffValue(NBuffType::IT_UltiOrder, std::span<const int>{}, 1.0f) - 1.0f) +
+                 (ability->GetBuffValue(NBuffType::IR_UltimateUp, std::span<const int>{}, 1.0f) - 1.0f);
     }
     return ratio;
 }

@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/net/NSession.h"
 
 #include <algorithm>
 #include <limits>
@@ -78,6 +79,17 @@ void NItemInstance::SetItemCount(int count) {
 bool NItemInstance::GetPeriodCheck() const {
     // An attendance item not yet in use has no period of its own.
     return PeriodTypeOf(m_ItemBaseInfo->expire_type) != PeriodType::P_NONE;
+}
+
+bool NItemInstance::GetPeriodEndCheck() const {
+    return PeriodTypeOf(m_ItemBaseInfo->expire_type) == PeriodType::P_END;
+}
+
+double NItemInstance::GetPeriodSpareTimeSeconds() const {
+    if (PeriodTypeOf(m_ItemBaseInfo->expire_type) != PeriodType::P_Progress) {
+        return 0.0;
+    }
+    return std::max((m_ItemBaseInfo->expire_date - NSession::ServerNow()).TotalSeconds(), 0.0);
 }
 
 std::string NItemInstance::GetItemName() const {

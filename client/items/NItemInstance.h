@@ -55,6 +55,10 @@ public:
 
     // The item has a period (running or over); an attendance item not yet in use has none.
     bool GetPeriodCheck() const;
+    // The item's period is over.
+    bool GetPeriodEndCheck() const;
+    // Seconds left of a running period by the server's clock; 0 for a period that is not running or is out.
+    double GetPeriodSpareTimeSeconds() const;
     PeriodType GetPeriodType() const { return m_PeriodType; }
     // The length of the running period, as the record gave it when the item was made.
     double GetPeriodTotalTimeSeconds() const { return m_PeriodTotalTimeSpan.TotalSeconds(); }

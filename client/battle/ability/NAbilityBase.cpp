@@ -1,6 +1,9 @@
 #include "client/battle/ability/NAbilityBase.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
@@ -24,11 +27,69 @@
 #include "client/model/NNetBuffInven.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The skill an item effect's damage is credited to: an otherwise empty skill of that damage type.
+std::shared_ptr<NSkillInstance> ItemSkill(NDamageType damageType) {
+    auto row = std::make_shared<NSkillData>();
+    row->m_DamageType = damageType;
+    return std::make_shared<NSkillInstance>(std::move(row));
+}
+
+// One step of a buff's own clock: false once the buff's life is over. A buff kind without a clock of its
+// own lives until it is marked for deletion.
+template <class Buff>
+bool TickBuff(Buff& buff) {
+    if constexpr (requires { buff.UpdateBuff(); }) {
+        return buff.UpdateBuff();
+    } else {
+        return !buff.ForceDelete();
+    }
+}
+
+// Retires a buff's start effects where the buff can do so itself.
+template <class Buff>
+void ClearInitEffectOf(Buff& buff) {
+    if constexpr (requires { buff.ClearInitEffect(); }) {
+        buff.ClearInitEffect();
+    }
+}
+
+// An item whose use period ran out takes its buffs with it.
+bool ItemPeriodOver(const NBuffInstance& buff) {
+    const NItemInstance* item = buff.ByItemInst().get();
+    return item && item->GetPeriodCheck() &&
+           (item->GetPeriodEndCheck() || item->GetPeriodSpareTimeSeconds() <= 0.0);
+}
+
+// Whether the fight's clock runs: no tutorial or cut-scene playing and, in a battle, a wave's fight without
+// an ultimate playing. Hero screens have no battle manager: their clock runs.
+bool BattleClockRuns() {
+    if (NTutorialManagerGui::IsPlaying() || NCutSceneDirector::IsAnyPlaying()) {
+        return false;
+    }
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    return !manager || (manager->GetGameState() == NGameState::NGameState_BattleBegin &&
+                        !manager->IsUltimatePlaying(nullptr));
+}
+
+// A buff type among the emotion buffs of heroes.
+bool IsEmotion(NBuffType type) {
+    return type >= NBuffType::Emo_CriticalDamagePersent && type <= NBuffType::Emo_ManaRegenUpBuff2;
+}
+
+}  // namespace
+
 void NAbilityBase::Awake() {
+    if (!m_ItemSkillAd) {
+        m_ItemSkillAd = ItemSkill(NDamageType::Ad);
+        m_ItemSkillAp = ItemSkill(NDamageType::Ap);
+    }
     if (!m_BuffTempInst) {
         m_BuffTempInst = CreateBuffInstance();
     }
@@ -36,6 +97,121 @@ void NAbilityBase::Awake() {
 
 void NAbilityBase::Start() {
     Awake();
+}
+
+void NAbilityBase::Update() {
+    if (!m_Player) {
+        return;
+    }
+    if (BattleClockRuns()) {
+        if (m_Player->m_PlayerState == NPlayer::NPlayerState::Enable) {
+            // Buff hooks add and queue buffs while the list is visited: its length is read at every step.
+            for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+                const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+                if (!buff) {
+                    continue;
+                }
+                if (!TickBuff(*buff)) {
+                    AddRemoveList(buff);
+                }
+                if (ItemPeriodOver(*buff)) {
+                    AddRemoveList(buff);
+                }
+            }
+            m_ProcTime += NUtil::GameDeltaTime();
+            // One second at most a frame; a long frame leaves the rest for the next ones.
+            if (m_ProcTime >= 1.0f) {
+                m_ProcTime -= 1.0f;
+                ProcessSec();
+            }
+        }
+        RemoveQueuedBuffs();
+    }
+    UpdateMove();
+}
+
+void NAbilityBase::OnDestroy() {
+    ClearAblilityEff();
+}
+
+void NAbilityBase::RemoveQueuedBuffs() {
+    // Only a buff still carried ends here; one taken off since (a clear of everything) is dropped unended.
+    const BuffList queued = std::move(m_RemoveBuffInstList);
+    m_RemoveBuffInstList.clear();
+    for (const std::shared_ptr<NBuffInstance>& buff : queued) {
+        const auto listed =
+            buff ? std::find(m_BuffInstList.begin(), m_BuffInstList.end(), buff) : m_BuffInstList.end();
+        if (listed == m_BuffInstList.end()) {
+            continue;
+        }
+        m_BuffInstList.erase(listed);
+        buff->EndBuff();
+    }
+}
+
+void NAbilityBase::ProcessSec() {
+    NGameManager* manager = NGameManager::sm_GameManager.Get();
+    if (!manager) {
+        return;
+    }
+    const std::int64_t lifeMax = GetTotalLifeMax();
+    if (m_Hp < lifeMax) {
+        m_HpRegen += GetTotalRegenLifeMax();
+        if (m_HpRegen >= 1.0f) {
+            const auto healed = static_cast<std::int64_t>(std::floor(m_HpRegen));
+            m_HpRegen -= static_cast<float>(healed);
+            m_Hp = std::min(std::max<std::int64_t>(m_Hp + healed, 0), lifeMax);
+            // Healing is counted as negative damage dealt by the unit to nobody.
+            if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+                deck->AddDeckDamage(m_Player.Get(), nullptr, -healed, 0);
+            }
+            if (NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
+                enemy->AddDeckDamage(m_Player.Get(), nullptr, -healed, 0);
+            }
+            if (IsBuffLifeRegen()) {
+                manager->AddVitalDeal(m_Player.Get(), NVitalDealType::Recover, m_Player.Get(),
+                                      static_cast<int>(std::min<std::int64_t>(healed, INT32_MAX)));
+            }
+        }
+    }
+    const int manaMax = GetTotalManaMax();
+    if (m_Mana >= manaMax) {
+        return;
+    }
+    m_ManaRegen += GetTotalRegenManaMax();
+    if (m_ManaRegen >= 1.0f) {
+        const float gained = std::floor(m_ManaRegen);
+        m_ManaRegen -= gained;
+        const std::int64_t mana = static_cast<std::int64_t>(m_Mana) + static_cast<std::int64_t>(gained);
+        m_Mana = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(mana, 0), manaMax));
+    }
+}
+
+bool NAbilityBase::IsBuffLifeRegen() const {
+    return std::any_of(
+        m_BuffInstList.begin(), m_BuffInstList.end(), [](const std::shared_ptr<NBuffInstance>& buff) {
+            const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+            return type && buff->BuffActivate() &&
+                   (type->m_BuffType == NBuffType::StrongWill ||
+                    type->m_BuffType == NBuffType::Devil_Regeneration);
+        });
+}
+
+void NAbilityBase::ClearEmotion() {
+    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && IsEmotion(type->m_BuffType) && !buff->BuffActivate()) {
+            AddRemoveList(buff);
+        }
+    }
+}
+
+void NAbilityBase::ClearBuffEff() {
+    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+        if (buff) {
+            ClearInitEffectOf(*buff);
+        }
+    }
 }
 
 void NAbilityBase::SetHp(std::int64_t hp) {
@@ -147,11 +323,11 @@ void NAbilityBase::BuildMonsterMarker() {
 
 void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
     BuildAbility(ability.m_CardInst.get());
-    // The other unit's emotions carry over: into this unit's own buff of the same row, or as they are.
+    // The other unit's emotions carry over: into this unit's own buff of the same row, or as a copy of this
+    // unit's own, so that neither unit ends or changes the other's.
     for (const std::shared_ptr<NBuffInstance>& buff : ability.m_BuffInstList) {
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
-        if (!type || type->m_BuffType < NBuffType::Emo_CriticalDamagePersent ||
-            type->m_BuffType > NBuffType::Emo_ManaRegenUpBuff2) {
+        if (!type || !IsEmotion(type->m_BuffType)) {
             continue;
         }
         const int row = buff->BuffData()->m_BuffIndex;
@@ -160,9 +336,25 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         });
         if (own != m_BuffInstList.end()) {
             (*own)->SetOverlapCount(buff->OverlapCount());
-        } else {
-            m_BuffInstList.push_back(buff);
+            continue;
         }
+        std::shared_ptr<NBuffInstance> copy = CreateBuffInstance();
+        if (!copy) {
+            continue;
+        }
+        copy->InitBuffInst(this, buff->CastPlayer(), buff->TargetPlayer(), buff->BuffData(),
+                           buff->BySkillInst(), buff->ByItemInst(), buff->BuffPos(), buff->BuffActivate());
+        copy->SetOverlapCount(buff->OverlapCount());
+        copy->SetProcTime(buff->ProcTime());
+        copy->m_BuffValue = buff->m_BuffValue;
+        copy->m_BuffValue1 = buff->m_BuffValue1;
+        copy->m_ItemAmp = buff->m_ItemAmp;
+        copy->m_ItemBuffType = buff->m_ItemBuffType;
+        copy->m_HideBuffIcon = buff->m_HideBuffIcon;
+        copy->m_Duration = buff->m_Duration;
+        copy->m_ActDuration = buff->m_ActDuration;
+        m_BuffInstList.push_back(copy);
+        copy->BuffBegin();
     }
 }
 

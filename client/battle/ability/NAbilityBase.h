@@ -1,6 +1,8 @@
 #pragma once
 
+#include "client/data/NAttribute.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NDamageType.h"
 #include "client/data/NJobType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
@@ -16,6 +18,7 @@ class NItemInstance;
 class NPlayer;
 class NSkillInstance;
 struct NBuffData;
+struct NCardFactorData;
 struct NSkillData;
 
 // A unit's ability: its stats and the buffs it carries, on the unit's own scene object. The skill texts ask
@@ -34,6 +37,53 @@ public:
     // exists: a unit is built and given its standing buffs before its first frame.
     void Awake() override;
     void Start() override;
+    // The frame's step of the unit's stats. While the battle clock runs (a wave's fight, no ultimate,
+    // cut-scene or tutorial playing) a living unit's buffs tick and its second counts, one second at most
+    // per frame; the buffs queued for removal then end if still carried; last the frame's displacement.
+    void Update() override;
+    // A unit that goes takes its item-set and buff start effects with it.
+    void OnDestroy() override;
+    // Once a second of battle: HP and mana regenerate, each carrying its fraction to the next second.
+    virtual void ProcessSec();
+    virtual bool IsAlive() const { return m_Hp > 0; }
+    // Whether a carried, acting buff regenerates life where the player sees it (the regeneration is shown).
+    bool IsBuffLifeRegen() const;
+    // Queues the emotion buffs (not acting) for the next removal pass.
+    void ClearEmotion();
+    // Retires the start effects of every buff; the buffs stay.
+    void ClearBuffEff();
+    // While set, projectiles and explosions pass the unit by.
+    bool ForceTargetLock() const { return m_ForceTargetLock; }
+    void SetForceTargetLock(bool lock) { m_ForceTargetLock = lock; }
+    // The skills credited with the AD and AP damage an item effect deals.
+    const std::shared_ptr<NSkillInstance>& ItemSkillAd() const { return m_ItemSkillAd; }
+    const std::shared_ptr<NSkillInstance>& ItemSkillAp() const { return m_ItemSkillAp; }
+
+    // The buffs of that type folded into a start value, the excepted instances left out: max(0, product of
+    // their factors) x (initValue + their amounts); 0 for a unit without a hero. Allocates nothing.
+    float GetBuffValue(NBuffType buffType, const BuffList* exceptBuffInst, float initValue) const;
+    // The hero's job, growth row and grade; None, null and 1 without a hero.
+    NJobType GetJobType() const;
+    std::shared_ptr<const NCardFactorData> GetFactorData() const;
+    int GetCardGrade() const;
+    // What a skill costs this unit: 110 % of the row's cost, or 100 % + 10 % a level of its own instance.
+    virtual int GetSpendMana(const NSkillData* skillData) const;
+    virtual int GetSpendHp(const NSkillData* skillData) const;
+    // The element affinity of an attack: 0 neutral, 1 the attacker's advantage, 2 its disadvantage.
+    virtual int CheckAttribute(NAttribute att, NAttribute tarAtt, const NPlayer* tarPlayer) const;
+    // The factor applied to heals the unit receives; never below 0.
+    virtual float GetRecoverRate() const;
+    // The damage type of an attack of this unit on the target: the skill's, or the unit's element for a
+    // plain hit; some buffs make it Static.
+    NDamageType GetSkillDamageType(const NSkillInstance* skillInst, const NPlayer* tarPlayer) const;
+    // The skill damage and buff strength of a fighting unit; the base answers 0.
+    virtual int GetTotalSkillDamage(NJobType jobType, const NSkillInstance* skillInst,
+                                    const NBuffInstance* exceptBuffInst) const;
+    virtual float GetTotalBuffValue(const NBuffData& buffData, const NSkillInstance* skillInst,
+                                    const NItemInstance* itemInst, const NBuffInstance* exceptBuffInst) const;
+    virtual float GetTotalBuffPersent(const NBuffData& buffData, const NSkillInstance* skillInst,
+                                      const NItemInstance* itemInst,
+                                      const NBuffInstance* exceptBuffInst) const;
 
     // The damage ratio for a hero of that job (around 1).
     virtual float GetStatRatio(NJobType job) const;
@@ -72,30 +122,121 @@ public:
     // The hero the stats come from: the one last built, else the unit's own.
     const NCardInstance* Card() const;
 
-    // Base values from the hero's rows, amplification and level.
+    // The 37 stats, each as its base from the hero's rows, amplification and level (Get<S>Max), its buffs
+    // folded into a start value (Get<S>Add) and the total the battle reads (GetTotal<S>Max: the base with
+    // its buffs, the excepted instances left out). Integer stats are computed in single precision and
+    // truncated toward zero; HP is 64-bit. Nothing is cached: every question folds the buffs afresh.
     virtual std::int64_t GetLifeMax() const;
-    virtual int GetManaMax() const;
-    virtual int GetAdMax() const;
-    virtual int GetApMax() const;
-    virtual int GetArmorMax() const;
-    virtual int GetResistMax() const;
-    virtual int GetStrMax() const;
-    virtual int GetAgiMax() const;
-    virtual int GetIntMax() const;
-    virtual int GetStaMax() const;
-    virtual float GetSpeedMax() const;
-    // The totals with every buff but the excepted ones (null for none).
+    virtual std::int64_t GetLifeAdd(const BuffList* exceptBuffInst, std::int64_t initValue) const;
     virtual std::int64_t GetTotalLifeMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetManaMax() const;
+    virtual int GetManaAdd(const BuffList* exceptBuffInst, int initValue) const;
     virtual int GetTotalManaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetAdMax() const;
+    virtual int GetAdAdd(const BuffList* exceptBuffInst, int initValue) const;
     virtual int GetTotalAdMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetApMax() const;
+    virtual int GetApAdd(const BuffList* exceptBuffInst, int initValue) const;
     virtual int GetTotalApMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetArmorMax() const;
+    virtual int GetArmorAdd(const BuffList* exceptBuffInst, int initValue) const;
     virtual int GetTotalArmorMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistMax() const;
+    virtual int GetResistAdd(const BuffList* exceptBuffInst, int initValue) const;
     virtual int GetTotalResistMax(const BuffList* exceptBuffInst = nullptr) const;
-    virtual int GetTotalStrMax(const BuffList* exceptBuffInst = nullptr) const;
-    virtual int GetTotalAgiMax(const BuffList* exceptBuffInst = nullptr) const;
-    virtual int GetTotalIntMax(const BuffList* exceptBuffInst = nullptr) const;
-    virtual int GetTotalStaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistFireMax() const;
+    virtual int GetResistFireAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistFireMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistWaterMax() const;
+    virtual int GetResistWaterAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistWaterMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistWindMax() const;
+    virtual int GetResistWindAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistWindMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistEarthMax() const;
+    virtual int GetResistEarthAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistEarthMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistDarkMax() const;
+    virtual int GetResistDarkAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistDarkMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetResistLightMax() const;
+    virtual int GetResistLightAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalResistLightMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetSightMax() const;
+    virtual float GetSightAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalSightRate(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetAttSecMax() const;
+    virtual float GetAttSecAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalAttSecMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetFatalChanceMax() const;
+    virtual float GetFatalChanceAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalFatalChanceMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetFatalDamagePersentMax() const;
+    virtual float GetFatalDamagePersentAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalFatalDamagePersentMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetSpeedMax() const;
+    virtual float GetSpeedAdd(const BuffList* exceptBuffInst, float initValue) const;
     virtual float GetTotalSpeedMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetAdSuckingMax() const;
+    virtual float GetAdSuckingAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalAdSuckingMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetApSuckingMax() const;
+    virtual float GetApSuckingAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalApSuckingMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetdecArmorMax() const;
+    virtual int GetdecArmorAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotaldecArmorMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetdecPerArmorMax() const;
+    virtual float GetdecPerArmorAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotaldecPerArmorMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetArmorPassMax() const;
+    virtual float GetArmorPassAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalArmorPassMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetArmorPerPassMax() const;
+    virtual float GetArmorPerPassAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalArmorPerPassMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetdecResistMax() const;
+    virtual int GetdecResistAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotaldecResistMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetdecPerResistMax() const;
+    virtual float GetdecPerResistAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotaldecPerResistMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetResistPassMax() const;
+    virtual float GetResistPassAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalResistPassMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetPerResistPassMax() const;
+    virtual float GetPerResistPassAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalPerResistPassMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetCoolingMax() const;
+    virtual float GetCoolingAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalCoolingMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetStrongMax() const;
+    virtual float GetStrongAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalStrongMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetStrMax() const;
+    virtual int GetStrAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalStrMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetAgiMax() const;
+    virtual int GetAgiAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalAgiMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetIntMax() const;
+    virtual int GetIntAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalIntMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetStaMax() const;
+    virtual int GetStaAdd(const BuffList* exceptBuffInst, int initValue) const;
+    virtual int GetTotalStaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetRegenLifeMax() const;
+    virtual float GetRegenLifeAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalRegenLifeMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetRegenManaMax() const;
+    virtual float GetRegenManaAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalRegenManaMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetTotalSearchRange(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetUltiOrderMax() const;
+    virtual float GetUltiOrderAdd(const BuffList* exceptBuffInst, float initValue) const;
+    virtual float GetTotalUltiOrderMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetSearchRangeMax() const;
+    virtual float GetSearchRangeAdd(const BuffList* exceptBuffInst, float initValue) const;
     // The unit's amplification: its row's, weakened for the game's enemies, grown by succession.
     float GetAbilityAmp() const;
     // The effective level: capped level, enhancement and the levels past the cap weighted by grade.
@@ -160,10 +301,18 @@ protected:
     // without a hero gets 0.
     float FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst, std::span<const int> excludedBuffs,
                     float initValue) const;
-    // An integer stat's total: its base with its buffs, truncated toward zero.
-    int FoldTotal(NBuffType buffType, const BuffList* exceptBuffInst, int base) const;
+
+    // The removal pass of the frame: each queued buff still carried is taken off and ended.
+    void RemoveQueuedBuffs();
 
     std::shared_ptr<const NCardInstance> m_CardInst;
+    // Seconds toward the next second of battle, and the regeneration fractions carried to it.
+    float m_ProcTime = 0.0f;
+    float m_HpRegen = 0.0f;
+    float m_ManaRegen = 0.0f;
+    bool m_ForceTargetLock = false;
+    std::shared_ptr<NSkillInstance> m_ItemSkillAd;
+    std::shared_ptr<NSkillInstance> m_ItemSkillAp;
     BuffList m_BuffInstList;
     // Buffs taken off the list and still to be ended by FlushBuffInst.
     BuffList m_RemoveBuffInstList;

@@ -7,6 +7,7 @@
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
@@ -18,6 +19,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NSuccessorData.h"
+#include "client/data/NWholeNumber.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -71,6 +73,9 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
         if (exceptBuffInst &&
             std::find(exceptBuffInst->begin(), exceptBuffInst->end(), buff) != exceptBuffInst->end()) {
             return false;
+        }
+        if (excludedBuffs.empty()) {
+            return true;
         }
         const int row = buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0;
         return std::find(excludedBuffs.begin(), excludedBuffs.end(), row) == excludedBuffs.end();
@@ -141,6 +146,20 @@ float NAbilityBase::GetAbilityAmp() const {
     return amp;
 }
 
+namespace {
+
+// The levels the unit's buffs grant (their level event), where the buffs can tell; none otherwise.
+template <class Ability>
+int ExtraLevels(const Ability& ability) {
+    if constexpr (requires(Ability & a) { a.OnBuffNotify_AddLevel(); }) {
+        return const_cast<Ability&>(ability).OnBuffNotify_AddLevel();
+    } else {
+        return 0;
+    }
+}
+
+}  // namespace
+
 float NAbilityBase::GetAbilityLevel() const {
     const NCardInstance* card = Card();
     const NCardData* row = card ? card->CardData().get() : nullptr;
@@ -167,6 +186,10 @@ float NAbilityBase::GetAbilityLevel() const {
                              static_cast<int>(NConstantsCS::CardEnhanceDefine::MAX_CARD_ENHANCE_LEVEL));
         over = std::clamp(lv - kMaxLevel, 0, lv);
         base = std::clamp(lv, 1, kMaxLevel);
+        // Levels a buff grants go past the cap once the hero is past it.
+        if (const int extra = ExtraLevels(*this); extra >= 1) {
+            (level <= kMaxLevel ? base : over) += extra;
+        }
     }
     const float weight = grade >= 6 ? 5.0f : (grade == 5 ? 3.0f : 2.0f);
     return static_cast<float>(base) + 1.3f * static_cast<float>(enhance) + static_cast<float>(over) * weight;
@@ -188,16 +211,8 @@ StatRows RowsOf(const NAbilityBase& unit) {
     return {card->GetAbilityData(), card->GetCardFactor()};
 }
 
-// amp x (init + level x factor), computed in single precision and truncated toward zero.
-int Grown(const NAbilityBase& unit, int init, float NCardFactorData::*factor) {
-    const StatRows rows = RowsOf(unit);
-    if (!rows.ability || !rows.factor) {
-        return 0;
-    }
-    return static_cast<int>(unit.GetAbilityAmp() *
-                            (static_cast<float>(init) + unit.GetAbilityLevel() * ((*rows.factor).*factor)));
-}
-
+// amp x (init + level x factor), computed in single precision and truncated toward zero; the fallback
+// without an ability or growth row.
 template <class Init>
 int GrownStat(const NAbilityBase& unit, Init NAbilityData::*init, float NCardFactorData::*factor,
               int fallback) {
@@ -205,13 +220,60 @@ int GrownStat(const NAbilityBase& unit, Init NAbilityData::*init, float NCardFac
     if (!rows.ability || !rows.factor) {
         return fallback;
     }
-    return Grown(unit, (*rows.ability).*init, factor);
+    return NWholeNumber::Truncate<int>(
+        unit.GetAbilityAmp() *
+        (static_cast<float>((*rows.ability).*init) + unit.GetAbilityLevel() * ((*rows.factor).*factor)));
+}
+
+// A float field of the ability row as it stands, or the fallback without one.
+float RowStat(const NAbilityBase& unit, float NAbilityData::*field, float fallback) {
+    const StatRows rows = RowsOf(unit);
+    return rows.ability ? (*rows.ability).*field : fallback;
+}
+
+// A float field of the ability row times the amplification, with no level; 0 without a row.
+float AmplifiedRowStat(const NAbilityBase& unit, float NAbilityData::*field) {
+    const StatRows rows = RowsOf(unit);
+    return rows.ability ? (*rows.ability).*field * unit.GetAbilityAmp() : 0.0f;
 }
 
 bool TriplesLife() {
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
     return manager &&
            (manager->GetGameMode() == NGameMode::Challenge || manager->GetGameMode() == NGameMode::PvPFriend);
+}
+
+// The attack rate's limits: between 0.4 and 100 seconds between base attacks.
+constexpr float kMinAttackRate = 0.01f;
+constexpr float kMaxAttackRate = 2.5f;
+
+}  // namespace
+
+float NAbilityBase::GetBuffValue(NBuffType buffType, const BuffList* exceptBuffInst, float initValue) const {
+    return FoldBuffs(buffType, exceptBuffInst, {}, initValue);
+}
+
+// Get<S>Add folds the stat's buff type into a start value, converted to the stat's type.
+#define NABILITY_STAT_ADD(S, Type, Buff)                                                                   \
+    Type NAbilityBase::Get##S##Add(const BuffList* exceptBuffInst, Type initValue) const {                 \
+        return StatOf<Type>(GetBuffValue(NBuffType::Buff, exceptBuffInst, static_cast<float>(initValue))); \
+    }
+// The stats whose total is the rule: the base with the stat's buffs.
+#define NABILITY_RULE_STAT(S, Type, Buff, Total)                     \
+    NABILITY_STAT_ADD(S, Type, Buff)                                 \
+    Type NAbilityBase::Total(const BuffList* exceptBuffInst) const { \
+        return Get##S##Add(exceptBuffInst, Get##S##Max());           \
+    }
+
+namespace {
+
+template <class Type>
+Type StatOf(float value) {
+    if constexpr (std::is_integral_v<Type>) {
+        return NWholeNumber::Truncate<Type>(value);
+    } else {
+        return value;
+    }
 }
 
 }  // namespace
@@ -221,101 +283,385 @@ std::int64_t NAbilityBase::GetLifeMax() const {
     if (!rows.ability || !rows.factor) {
         return 1;
     }
+    // The stamina part is the stamina total, neither amplified again nor tripled.
     const float factor = rows.factor->m_FactorHP * (TriplesLife() ? 3.0f : 1.0f);
     const float grown =
         GetAbilityAmp() * (static_cast<float>(rows.ability->m_InitHP) + factor * GetAbilityLevel());
-    return static_cast<std::int64_t>(grown + 10.0f * static_cast<float>(GetTotalStaMax()));
+    return NWholeNumber::Truncate<std::int64_t>(grown + 10.0f * static_cast<float>(GetTotalStaMax()));
 }
 
-int NAbilityBase::GetManaMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitMana, &NCardFactorData::m_FactorMana, 1);
-}
-
-int NAbilityBase::GetAdMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitAD, &NCardFactorData::m_FactorAD, 0);
-}
-
-int NAbilityBase::GetApMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitAP, &NCardFactorData::m_FactorAP, 0);
-}
-
-int NAbilityBase::GetArmorMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitArmor, &NCardFactorData::m_FactorArmor, 0);
-}
-
-int NAbilityBase::GetResistMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitResist, &NCardFactorData::m_FactorResist, 0);
-}
-
-int NAbilityBase::GetStrMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitStrength, &NCardFactorData::m_FactorStrength, 0);
-}
-
-int NAbilityBase::GetAgiMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitAgility, &NCardFactorData::m_FactorAgility, 0);
-}
-
-int NAbilityBase::GetIntMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitIntelligence, &NCardFactorData::m_FactorIntelligence, 0);
-}
-
-int NAbilityBase::GetStaMax() const {
-    return GrownStat(*this, &NAbilityData::m_InitStamina, &NCardFactorData::m_FactorStamina, 0);
-}
-
-float NAbilityBase::GetSpeedMax() const {
-    const StatRows rows = RowsOf(*this);
-    return rows.ability ? rows.ability->m_InitSpeed : 1.0f;
-}
-
-int NAbilityBase::FoldTotal(NBuffType buffType, const BuffList* exceptBuffInst, int base) const {
-    return static_cast<int>(FoldBuffs(buffType, exceptBuffInst, {}, static_cast<float>(base)));
-}
+NABILITY_STAT_ADD(Life, std::int64_t, Life)
 
 std::int64_t NAbilityBase::GetTotalLifeMax(const BuffList* exceptBuffInst) const {
     if (m_ForceHpMax > 0) {
         return m_ForceHpMax;
     }
-    return static_cast<std::int64_t>(
-        FoldBuffs(NBuffType::Life, exceptBuffInst, {}, static_cast<float>(GetLifeMax())));
+    return GetLifeAdd(exceptBuffInst, GetLifeMax());
 }
 
-int NAbilityBase::GetTotalManaMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Mana, exceptBuffInst, GetManaMax());
+int NAbilityBase::GetManaMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitMana, &NCardFactorData::m_FactorMana, 1);
+}
+NABILITY_RULE_STAT(Mana, int, Mana, GetTotalManaMax)
+
+int NAbilityBase::GetAdMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitAD, &NCardFactorData::m_FactorAD, 0);
+}
+NABILITY_RULE_STAT(Ad, int, AD, GetTotalAdMax)
+
+int NAbilityBase::GetApMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitAP, &NCardFactorData::m_FactorAP, 0);
+}
+NABILITY_RULE_STAT(Ap, int, AP, GetTotalApMax)
+
+int NAbilityBase::GetArmorMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitArmor, &NCardFactorData::m_FactorArmor, 0);
+}
+NABILITY_RULE_STAT(Armor, int, Armor, GetTotalArmorMax)
+
+int NAbilityBase::GetResistMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitResist, &NCardFactorData::m_FactorResist, 0);
+}
+NABILITY_RULE_STAT(Resist, int, Resist, GetTotalResistMax)
+
+// The element resistances have no base of their own: only buffs give them.
+int NAbilityBase::GetResistFireMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistFire, int, Resist_Fire, GetTotalResistFireMax)
+
+int NAbilityBase::GetResistWaterMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistWater, int, Resist_Water, GetTotalResistWaterMax)
+
+int NAbilityBase::GetResistWindMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistWind, int, Resist_Wind, GetTotalResistWindMax)
+
+int NAbilityBase::GetResistEarthMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistEarth, int, Resist_Earth, GetTotalResistEarthMax)
+
+int NAbilityBase::GetResistDarkMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistDark, int, Resist_Dark, GetTotalResistDarkMax)
+
+int NAbilityBase::GetResistLightMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(ResistLight, int, Resist_Light, GetTotalResistLightMax)
+
+float NAbilityBase::GetSightMax() const {
+    return 1.0f;
+}
+NABILITY_RULE_STAT(Sight, float, Sight, GetTotalSightRate)
+
+float NAbilityBase::GetAttSecMax() const {
+    return RowStat(*this, &NAbilityData::m_InitAttackSec, 4.0f);
 }
 
-int NAbilityBase::GetTotalAdMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::AD, exceptBuffInst, GetAdMax());
+NABILITY_STAT_ADD(AttSec, float, AttSpeedPersent)
+
+float NAbilityBase::GetTotalAttSecMax(const BuffList* exceptBuffInst) const {
+    // The percentage lowers the attack rate (a negative one raises it), within its limits.
+    const float seconds = GetAttSecMax();
+    const float percent = GetAttSecAdd(exceptBuffInst, 0.0f);
+    float rate = 0.0f;
+    if (seconds > 0.0f) {
+        const float r = 1.0f / seconds;
+        rate = r - r * percent * 0.01f;
+    } else {
+        // A hero without a time between attacks attacks as fast as allowed, unless slowed to a halt.
+        rate = percent < 100.0f ? kMaxAttackRate : kMinAttackRate;
+    }
+    return 1.0f / std::clamp(rate, kMinAttackRate, kMaxAttackRate);
 }
 
-int NAbilityBase::GetTotalApMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::AP, exceptBuffInst, GetApMax());
+float NAbilityBase::GetFatalChanceMax() const {
+    return std::clamp(RowStat(*this, &NAbilityData::m_InitFatalChance, 0.0f), 0.0f, 100.0f);
+}
+NABILITY_RULE_STAT(FatalChance, float, CriticalChance, GetTotalFatalChanceMax)
+
+float NAbilityBase::GetFatalDamagePersentMax() const {
+    return std::clamp(RowStat(*this, &NAbilityData::m_InitFatalDamagePersent, 0.0f), 0.0f, 500.0f);
+}
+NABILITY_RULE_STAT(FatalDamagePersent, float, CriticalDamagePersent, GetTotalFatalDamagePersentMax)
+
+float NAbilityBase::GetSpeedMax() const {
+    return RowStat(*this, &NAbilityData::m_InitSpeed, 1.0f);
+}
+NABILITY_RULE_STAT(Speed, float, Speed, GetTotalSpeedMax)
+
+float NAbilityBase::GetAdSuckingMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(AdSucking, float, AdSucking, GetTotalAdSuckingMax)
+
+float NAbilityBase::GetApSuckingMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(ApSucking, float, ApSucking, GetTotalApSuckingMax)
+
+int NAbilityBase::GetdecArmorMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(decArmor, int, ArmorDec, GetTotaldecArmorMax)
+
+float NAbilityBase::GetdecPerArmorMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(decPerArmor, float, ArmorDecPersent, GetTotaldecPerArmorMax)
+
+float NAbilityBase::GetArmorPassMax() const {
+    return 1.0f;
+}
+NABILITY_RULE_STAT(ArmorPass, float, ArmorPass, GetTotalArmorPassMax)
+
+float NAbilityBase::GetArmorPerPassMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(ArmorPerPass, float, ArmorPassPersent, GetTotalArmorPerPassMax)
+
+int NAbilityBase::GetdecResistMax() const {
+    return 0;
+}
+NABILITY_RULE_STAT(decResist, int, ResistDec, GetTotaldecResistMax)
+
+float NAbilityBase::GetdecPerResistMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(decPerResist, float, ResistDecPersent, GetTotaldecPerResistMax)
+
+float NAbilityBase::GetResistPassMax() const {
+    return 1.0f;
+}
+NABILITY_RULE_STAT(ResistPass, float, ResistPass, GetTotalResistPassMax)
+
+float NAbilityBase::GetPerResistPassMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(PerResistPass, float, ResistPassPersent, GetTotalPerResistPassMax)
+
+// Cooling and strong fold their buffs over 1 and read the excess, each within its limit.
+float NAbilityBase::GetCoolingMax() const {
+    return 0.0f;
 }
 
-int NAbilityBase::GetTotalArmorMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Armor, exceptBuffInst, GetArmorMax());
+NABILITY_STAT_ADD(Cooling, float, DecCooling)
+
+float NAbilityBase::GetTotalCoolingMax(const BuffList* exceptBuffInst) const {
+    return std::clamp((GetCoolingAdd(exceptBuffInst, 1.0f) - 1.0f) * 100.0f, 0.0f, 45.0f);
 }
 
-int NAbilityBase::GetTotalResistMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Resist, exceptBuffInst, GetResistMax());
+float NAbilityBase::GetStrongMax() const {
+    return 0.0f;
 }
 
-int NAbilityBase::GetTotalStrMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Strength, exceptBuffInst, GetStrMax());
+NABILITY_STAT_ADD(Strong, float, Strong)
+
+float NAbilityBase::GetTotalStrongMax(const BuffList* exceptBuffInst) const {
+    return std::clamp(GetStrongAdd(exceptBuffInst, 1.0f) - 1.0f, 0.0f, 100.0f);
 }
 
-int NAbilityBase::GetTotalAgiMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Agility, exceptBuffInst, GetAgiMax());
+int NAbilityBase::GetStrMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitStrength, &NCardFactorData::m_FactorStrength, 0);
+}
+NABILITY_RULE_STAT(Str, int, Strength, GetTotalStrMax)
+
+int NAbilityBase::GetAgiMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitAgility, &NCardFactorData::m_FactorAgility, 0);
+}
+NABILITY_RULE_STAT(Agi, int, Agility, GetTotalAgiMax)
+
+int NAbilityBase::GetIntMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitIntelligence, &NCardFactorData::m_FactorIntelligence, 0);
+}
+NABILITY_RULE_STAT(Int, int, Intelligence, GetTotalIntMax)
+
+int NAbilityBase::GetStaMax() const {
+    return GrownStat(*this, &NAbilityData::m_InitStamina, &NCardFactorData::m_FactorStamina, 0);
+}
+NABILITY_RULE_STAT(Sta, int, Stamina, GetTotalStaMax)
+
+// Regeneration grows with amplification only, and a debuff never turns it into a loss.
+float NAbilityBase::GetRegenLifeMax() const {
+    return AmplifiedRowStat(*this, &NAbilityData::m_InitHpRegen);
 }
 
-int NAbilityBase::GetTotalIntMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Intelligence, exceptBuffInst, GetIntMax());
+NABILITY_STAT_ADD(RegenLife, float, LifeRegen)
+
+float NAbilityBase::GetTotalRegenLifeMax(const BuffList* exceptBuffInst) const {
+    return std::max(GetRegenLifeAdd(exceptBuffInst, GetRegenLifeMax()), 0.0f);
 }
 
-int NAbilityBase::GetTotalStaMax(const BuffList* exceptBuffInst) const {
-    return FoldTotal(NBuffType::Stamina, exceptBuffInst, GetStaMax());
+float NAbilityBase::GetRegenManaMax() const {
+    return AmplifiedRowStat(*this, &NAbilityData::m_InitManaRegen);
 }
 
-float NAbilityBase::GetTotalSpeedMax(const BuffList* exceptBuffInst) const {
-    return FoldBuffs(NBuffType::Speed, exceptBuffInst, {}, GetSpeedMax());
+NABILITY_STAT_ADD(RegenMana, float, ManaRegen)
+
+float NAbilityBase::GetTotalRegenManaMax(const BuffList* exceptBuffInst) const {
+    return std::max(GetRegenManaAdd(exceptBuffInst, GetRegenManaMax()), 0.0f);
+}
+
+// No buff widens the search range: it stays at its base.
+float NAbilityBase::GetTotalSearchRange(const BuffList* exceptBuffInst) const {
+    return GetSearchRangeMax() + GetSearchRangeAdd(exceptBuffInst, 0.0f);
+}
+
+float NAbilityBase::GetUltiOrderMax() const {
+    return 0.0f;
+}
+NABILITY_RULE_STAT(UltiOrder, float, IT_UltiOrder, GetTotalUltiOrderMax)
+
+float NAbilityBase::GetSearchRangeMax() const {
+    return 100.0f;
+}
+
+float NAbilityBase::GetSearchRangeAdd(const BuffList* /*exceptBuffInst*/, float /*initValue*/) const {
+    return 0.0f;
+}
+
+#undef NABILITY_RULE_STAT
+#undef NABILITY_STAT_ADD
+
+NJobType NAbilityBase::GetJobType() const {
+    const NCardInstance* card = Card();
+    const NCardData* row = card && m_Player ? card->CardData().get() : nullptr;
+    return row ? row->m_JobType : NJobType::None;
+}
+
+std::shared_ptr<const NCardFactorData> NAbilityBase::GetFactorData() const {
+    return RowsOf(*this).factor;
+}
+
+int NAbilityBase::GetCardGrade() const {
+    const NCardInstance* card = Card();
+    return card ? card->GetCardGrade() : 1;
+}
+
+namespace {
+
+// What a skill costs: 110 % of the row's cost, or 100 % + 10 % a level of the unit's own instance of it.
+// Worked in double precision so that a whole percentage gives a whole cost (130 at level 3, not 129).
+int SkillCost(const NAbilityBase& unit, const NSkillData* skillData, int NSkillData::*cost) {
+    if (!skillData || (*skillData).*cost == 0) {
+        return 0;
+    }
+    double factor = 1.1;
+    const NSkillInven* skills = unit.m_Player ? unit.m_Player->m_SkillInven.Get() : nullptr;
+    if (const std::shared_ptr<NSkillInstance> own = skills ? skills->FindSkillInst(*skillData) : nullptr) {
+        factor = 1.0 + 0.1 * own->SkillLevel();
+    }
+    return NWholeNumber::Truncate<int>(std::floor(factor * (*skillData).*cost));
+}
+
+}  // namespace
+
+int NAbilityBase::GetSpendMana(const NSkillData* skillData) const {
+    return SkillCost(*this, skillData, &NSkillData::m_SpendMp);
+}
+
+int NAbilityBase::GetSpendHp(const NSkillData* skillData) const {
+    return SkillCost(*this, skillData, &NSkillData::m_SpendHp);
+}
+
+int NAbilityBase::CheckAttribute(NAttribute att, NAttribute tarAtt, const NPlayer* tarPlayer) const {
+    // An exposed target is weak to everything.
+    if (const NAbilityBase* target = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
+        target && target->FindBuffInst(NBuffType::ExposeWeak, false)) {
+        return 1;
+    }
+    using A = NAttribute;
+    struct Affinity {
+        A attacker;
+        A strong;  // the attacker has the advantage against it
+        A weak;    // the attacker is at a disadvantage against it; None for no such element
+    };
+    static constexpr Affinity kWheel[] = {
+        {A::Fire, A::Earth, A::Water}, {A::Water, A::Fire, A::Wind}, {A::Wind, A::Water, A::Earth},
+        {A::Earth, A::Wind, A::Fire},  {A::Dark, A::Light, A::None}, {A::Light, A::Dark, A::None},
+    };
+    if (att == A::Super) {
+        return 1;
+    }
+    for (const Affinity& a : kWheel) {
+        if (a.attacker != att) {
+            continue;
+        }
+        if (tarAtt == a.strong) {
+            return 1;
+        }
+        return a.weak != A::None && tarAtt == a.weak ? 2 : 0;
+    }
+    return 0;
+}
+
+float NAbilityBase::GetRecoverRate() const {
+    // Each road-trial handicap takes off up to 99 %: all at value 1, nothing from 10 up. Several add up, but
+    // a heal never turns into damage: the rate stops at 0.
+    float rate = 1.0f;
+    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && type->m_BuffType == NBuffType::RoadTrial_Enemy) {
+            const float v = buff->m_BuffValue;
+            rate -= 0.01f * std::clamp(99.0f + 99.0f * (v - 1.0f) / -9.0f, 0.0f, 99.0f);
+        }
+    }
+    return std::max(rate, 0.0f);
+}
+
+NDamageType NAbilityBase::GetSkillDamageType(const NSkillInstance* skillInst,
+                                             const NPlayer* tarPlayer) const {
+    NDamageType result = NDamageType::None;
+    if (skillInst && skillInst->m_SkillData) {
+        result = skillInst->m_SkillData->m_DamageType;
+    } else if (const NCardInstance* card = Card(); card && card->CardData()) {
+        const auto element = static_cast<std::int32_t>(card->CardData()->m_Attribute);
+        // Fire 1 to Super 7 hit as the damage types Fire 3 to Super 9.
+        if (element >= static_cast<std::int32_t>(NAttribute::Fire) &&
+            element <= static_cast<std::int32_t>(NAttribute::Super)) {
+            result = static_cast<NDamageType>(element + 2);
+        }
+    }
+    const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
+    const NAbilityBase* target = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
+    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (!type) {
+            continue;
+        }
+        if (type->m_BuffType == NBuffType::Insight) {
+            result = NDamageType::Static;
+        } else if (type->m_BuffType == NBuffType::YouthSteal && row && row->m_SkillType == NSkillType::Base &&
+                   target) {
+            // Only the youth this unit stole from the target pierces it.
+            const std::shared_ptr<NBuffInstance> stolen = target->FindBuffInst(NBuffType::YouthSteal, false);
+            if (stolen && stolen->CastPlayer() == m_Player.Get()) {
+                result = NDamageType::Static;
+            }
+        }
+    }
+    return result;
+}
+
+int NAbilityBase::GetTotalSkillDamage(NJobType /*jobType*/, const NSkillInstance* /*skillInst*/,
+                                      const NBuffInstance* /*exceptBuffInst*/) const {
+    return 0;
+}
+
+float NAbilityBase::GetTotalBuffValue(const NBuffData& /*buffData*/, const NSkillInstance* /*skillInst*/,
+                                      const NItemInstance* /*itemInst*/,
+                                      const NBuffInstance* /*exceptBuffInst*/) const {
+    return 0.0f;
+}
+
+float NAbilityBase::GetTotalBuffPersent(const NBuffData& /*buffData*/, const NSkillInstance* /*skillInst*/,
+                                        const NItemInstance* /*itemInst*/,
+                                        const NBuffInstance* /*exceptBuffInst*/) const {
+    return 0.0f;
 }

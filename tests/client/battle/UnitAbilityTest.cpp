@@ -348,8 +348,19 @@ TEST_F(UnitAbilityTest, BuildingFromAnotherUnitCarriesItsEmotionsOver) {
 
     m_Ability->BuildAbility(*other);
     ASSERT_EQ(m_Ability->BuffInstList().size(), 1u) << "the emotion alone, not the other's stat buff";
-    EXPECT_EQ(m_Ability->BuffInstList()[0], emotion);
-    EXPECT_EQ(m_Ability->BuffInstList()[0]->OverlapCount(), 2);
+    const std::shared_ptr<NBuffInstance> carried = m_Ability->BuffInstList()[0];
+    EXPECT_NE(carried, emotion) << "a copy of its own, not the other unit's buff";
+    EXPECT_EQ(carried->BuffData()->m_BuffIndex, 3011);
+    EXPECT_EQ(carried->OverlapCount(), 2);
+    EXPECT_EQ(carried->Ability(), m_Ability) << "the copy belongs to this unit";
+
+    // Ending the copy leaves the other unit's emotion as it was.
+    m_Ability->ClearEmotion();
+    m_Ability->FlushBuffInst();
+    EXPECT_TRUE(m_Ability->BuffInstList().empty());
+    EXPECT_EQ(Ends(carried), 1);
+    EXPECT_EQ(Ends(emotion), 0);
+    EXPECT_EQ(other->BuffInstList().size(), 2u);
 }
 
 TEST_F(UnitAbilityTest, EnableStatesAskEveryBuff) {

@@ -1,0 +1,219 @@
+// Reading every stat total of a unit that carries 30 buffs, against a bare loop that folds the same 30
+// (factor, amount) pairs into each stat's base. The totals are recomputed on every question and cache
+// nothing; the allocations counter shows that a question allocates nothing either.
+#include "bench/common/Ratio.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
+#include "tests/support/TableRows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<std::int64_t> g_Allocations{0};
+
+}  // namespace
+
+// Counted allocations; kept out of line so that the compiler pairs every new with its own delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++g_Allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr int kBuffs = 30;
+
+// The buff type each of the 37 stats folds.
+constexpr std::array<NBuffType, 37> kStatBuffs = {
+    NBuffType::Life,
+    NBuffType::Mana,
+    NBuffType::AD,
+    NBuffType::AP,
+    NBuffType::Armor,
+    NBuffType::Resist,
+    NBuffType::Resist_Fire,
+    NBuffType::Resist_Water,
+    NBuffType::Resist_Wind,
+    NBuffType::Resist_Earth,
+    NBuffType::Resist_Dark,
+    NBuffType::Resist_Light,
+    NBuffType::Sight,
+    NBuffType::AttSpeedPersent,
+    NBuffType::CriticalChance,
+    NBuffType::CriticalDamagePersent,
+    NBuffType::Speed,
+    NBuffType::AdSucking,
+    NBuffType::ApSucking,
+    NBuffType::ArmorDec,
+    NBuffType::ArmorDecPersent,
+    NBuffType::ArmorPass,
+    NBuffType::ArmorPassPersent,
+    NBuffType::ResistDec,
+    NBuffType::ResistDecPersent,
+    NBuffType::ResistPass,
+    NBuffType::ResistPassPersent,
+    NBuffType::DecCooling,
+    NBuffType::Strong,
+    NBuffType::Strength,
+    NBuffType::Agility,
+    NBuffType::Intelligence,
+    NBuffType::Stamina,
+    NBuffType::LifeRegen,
+    NBuffType::ManaRegen,
+    NBuffType::None,
+    NBuffType::IT_UltiOrder,
+};
+
+// Hero 1001 of the unit tests with its ability carrying 30 stat buffs of 15 kinds.
+struct Unit {
+    NPlayer* player = nullptr;
+    NAbilityBase* ability = nullptr;
+};
+
+Unit Prepare() {
+    eng::testing::ResetEngine();
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    testsupport::SetUnitRows(*data);
+
+    const NBuffType kinds[] = {NBuffType::AD,        NBuffType::AP,         NBuffType::Armor,
+                               NBuffType::Resist,    NBuffType::Life,       NBuffType::Mana,
+                               NBuffType::Speed,     NBuffType::Strength,   NBuffType::Stamina,
+                               NBuffType::ArmorPass, NBuffType::ResistPass, NBuffType::DecCooling,
+                               NBuffType::LifeRegen, NBuffType::ManaRegen,  NBuffType::Resist_Fire};
+    std::vector<NBuffTypeData> types;
+    std::vector<NBuffData> rows;
+    for (int i = 0; i < kBuffs; ++i) {
+        NBuffTypeData& type = types.emplace_back();
+        type.m_BuffTypeIndex = 500 + i;
+        type.m_BuffType = kinds[i % std::size(kinds)];
+        type.m_BuffUse = NBuffUse::Duration;
+        NBuffData& row = rows.emplace_back();
+        row.m_BuffIndex = 3000 + i;
+        row.m_BuffTypeDataId = 500 + i;
+        row.m_BuffValue = 5.0f + static_cast<float>(i);
+        row.m_BuffPersent = static_cast<float>(i % 7) * 3.0f;
+    }
+    testsupport::SetTableRows(data->m_BuffTypeDataLoad, data->m_BuffTypeDataMap, types,
+                              &NBuffTypeData::m_BuffTypeIndex);
+    testsupport::SetTableRows(data->m_BuffDataLoad, data->m_BuffDataMap, rows, &NBuffData::m_BuffIndex);
+
+    eng::SceneObject* object = eng::SceneObject::Create("Unit");
+    Unit unit{object->AddComponent<NPlayer>(), object->AddComponent<NAbilityBase>()};
+    unit.player->m_Ability = unit.ability;
+    unit.ability->m_Player = unit.player;
+    unit.player->SetCardInst(std::make_shared<NCardInstance>(1001));
+    NAbilityBase::BuffList buffs;
+    for (int i = 0; i < kBuffs; ++i) {
+        auto buff = std::make_shared<NBuffInstance>();
+        buff->InitBuffInst(unit.ability, unit.player, nullptr, data->FindBuffData(3000 + i), nullptr, nullptr,
+                           {}, false);
+        buffs.push_back(buff);
+    }
+    unit.ability->SetBuffInstList(std::move(buffs));
+    return unit;
+}
+
+// Every total the battle reads, summed so that none is left out.
+double ReadTotals(const NAbilityBase& a) {
+    double sum = 0.0;
+    sum += static_cast<double>(a.GetTotalLifeMax());
+    sum += a.GetTotalManaMax() + a.GetTotalAdMax() + a.GetTotalApMax() + a.GetTotalArmorMax();
+    sum += a.GetTotalResistMax() + a.GetTotalResistFireMax() + a.GetTotalResistWaterMax();
+    sum += a.GetTotalResistWindMax() + a.GetTotalResistEarthMax() + a.GetTotalResistDarkMax();
+    sum += a.GetTotalResistLightMax() + a.GetTotalSightRate() + a.GetTotalAttSecMax();
+    sum += a.GetTotalFatalChanceMax() + a.GetTotalFatalDamagePersentMax() + a.GetTotalSpeedMax();
+    sum += a.GetTotalAdSuckingMax() + a.GetTotalApSuckingMax() + a.GetTotaldecArmorMax();
+    sum += a.GetTotaldecPerArmorMax() + a.GetTotalArmorPassMax() + a.GetTotalArmorPerPassMax();
+    sum += a.GetTotaldecResistMax() + a.GetTotaldecPerResistMax() + a.GetTotalResistPassMax();
+    sum += a.GetTotalPerResistPassMax() + a.GetTotalCoolingMax() + a.GetTotalStrongMax();
+    sum += a.GetTotalStrMax() + a.GetTotalAgiMax() + a.GetTotalIntMax() + a.GetTotalStaMax();
+    sum += a.GetTotalRegenLifeMax() + a.GetTotalRegenManaMax() + a.GetTotalSearchRange();
+    sum += a.GetTotalUltiOrderMax();
+    return sum;
+}
+
+void BM_StatTotals(benchmark::State& state) {
+    const Unit unit = Prepare();
+    std::int64_t allocations = 0;
+    std::int64_t questions = 0;
+    for (auto _ : state) {
+        const std::int64_t before = g_Allocations.load();
+        benchmark::DoNotOptimize(ReadTotals(*unit.ability));
+        allocations += g_Allocations.load() - before;
+        ++questions;
+    }
+    state.counters["allocations_per_read"] = questions ? static_cast<double>(allocations) / questions : 0.0;
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_StatTotals);
+
+// The same 30 pairs per stat, taken from the same buffs beforehand, folded into the same bases.
+void BM_BareFold(benchmark::State& state) {
+    const Unit unit = Prepare();
+    struct Pair {
+        float ratio;
+        float value;
+    };
+    std::vector<std::array<Pair, kBuffs>> pairs(kStatBuffs.size());
+    std::vector<float> bases(kStatBuffs.size(), 1.0f);
+    for (std::size_t s = 0; s < kStatBuffs.size(); ++s) {
+        for (int b = 0; b < kBuffs; ++b) {
+            const NBuffInstance& buff = *unit.ability->BuffInstList()[static_cast<std::size_t>(b)];
+            pairs[s][static_cast<std::size_t>(b)] = {buff.GetBuffMulRatio(kStatBuffs[s]),
+                                                     buff.GetBuffValue(kStatBuffs[s])};
+        }
+    }
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (std::size_t s = 0; s < pairs.size(); ++s) {
+            benchmark::DoNotOptimize(pairs[s].data());
+            float ratio = 1.0f;
+            float added = bases[s];
+            for (const Pair& pair : pairs[s]) {
+                ratio *= pair.ratio;
+                added += pair.value;
+            }
+            sum += std::max(ratio, 0.0f) * added;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_BareFold);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
+    return benchsupport::RunWithRatios(argc, argv,
+                                       {{"stat_totals_vs_bare_fold", "BM_StatTotals", "BM_BareFold", 2.0}});
+}
