@@ -254,6 +254,11 @@ TEST_F(BuffClockTest, AFreshInstanceStartsCleanAndARefreshKeepsTheLevels) {
     EXPECT_EQ(buff->OverlapCount(), 2);
     EXPECT_TRUE(buff->ForceDelete());
     EXPECT_EQ(buff->m_BuffValue, 7.0f);
+    const NAbilityBase::BuffList except = buff->GetExceptBuffInst();
+    ASSERT_EQ(except.size(), 1u);
+    EXPECT_EQ(except[0], buff);
+    NBuffInstance unowned;
+    EXPECT_TRUE(unowned.GetExceptBuffInst().empty());
     // Without a row the stored durations stay.
     buff->InitBuffInst(unit->m_Ability.Get(), unit, nullptr, nullptr, nullptr, nullptr, eng::Vector3{0.0f},
                        false);
