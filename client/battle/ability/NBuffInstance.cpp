@@ -47,12 +47,12 @@ void NBuffInstance::ResetProcTime() {
     m_ProcTimeSec = 1.0f;
 }
 
-std::shared_ptr<const NBuffTypeData> NBuffInstance::BuffTypeData() const {
+NRowRef<NBuffTypeData> NBuffInstance::BuffTypeData() const {
     return m_BuffData ? m_BuffData->BuffTypeData() : nullptr;
 }
 
 bool NBuffInstance::IsStack() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     return type && type->m_StackAble;
 }
 
@@ -75,7 +75,7 @@ float NBuffInstance::ActDuration() const {
 }
 
 float NBuffInstance::Shortened(float stored, bool actTime) const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     const NAbilityBase* ability = m_Ability.Get();
     if (!type || !ability) {
         return stored;
@@ -119,7 +119,7 @@ bool NBuffInstance::UpdateBuff() {
             return true;
         }
         if (m_OverlapCount < 1) {
-            const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+            const auto type = BuffTypeData();
             const NBuffUse use = type ? type->m_BuffUse : NBuffUse::None;
             if (use == NBuffUse::Duration || (use == NBuffUse::Phase && m_BuffPhase == 1)) {
                 return false;
@@ -147,7 +147,7 @@ void NBuffInstance::BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     if (m_ForceDelete) {
         return;
     }
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     if (!type) {
         return;
     }
@@ -207,7 +207,7 @@ void NBuffInstance::ClearInitEffect(eng::SceneObject* effObj) {
 
 void NBuffInstance::BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     ClearInitEffect();
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     if (type && type->m_ExpExpire && m_InitExplosion) {
         Retire(m_InitExplosion, false);
         m_InitExplosion.Reset();

@@ -2,6 +2,7 @@
 
 #include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NRowRef.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -144,8 +145,9 @@ public:
     NPlayer* TargetPlayer() const { return m_TargetPlayer.Get(); }
     void SetTargetPlayer(NPlayer* player);
     const std::shared_ptr<const NBuffData>& BuffData() const { return m_BuffData; }
-    // The type row of the buff row; null when either is missing.
-    std::shared_ptr<const NBuffTypeData> BuffTypeData() const;
+    // The type row of the buff row; null when either is missing. It reads like a pointer and takes no
+    // reference count: the stat fold asks for it for every buff and stat.
+    NRowRef<NBuffTypeData> BuffTypeData() const;
     const std::shared_ptr<NSkillInstance>& BySkillInst() const { return m_BySkillInst; }
     void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BySkillInst = std::move(skill); }
     // The source skill's row; null without a source skill.

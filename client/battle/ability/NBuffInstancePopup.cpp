@@ -109,7 +109,7 @@ void NBuffInstance::OnApplyBuff(const NBuffInstance& buffInst, eng::SceneObject*
     if (!PopupsShown()) {
         return;
     }
-    const std::shared_ptr<const NBuffTypeData> type = buffInst.BuffTypeData();
+    const auto type = buffInst.BuffTypeData();
     if (!type) {
         return;
     }

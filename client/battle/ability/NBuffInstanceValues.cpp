@@ -20,6 +20,7 @@
 #include "client/model/NCardInstance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -618,51 +619,32 @@ private:
 
 namespace {
 
-float GuildPercent(GuildStat stat, std::uint32_t level) {
-    switch (stat) {
-        case GuildStat::Ad:
-            return NGuildInven::GetSkillAbility_Ad(level);
-        case GuildStat::Armor:
-            return NGuildInven::GetSkillAbility_Armor(level);
-        case GuildStat::Ap:
-            return NGuildInven::GetSkillAbility_Ap(level);
-        case GuildStat::Resist:
-            return NGuildInven::GetSkillAbility_Resist(level);
-        case GuildStat::Life:
-            return NGuildInven::GetSkillAbility_Life(level);
-    }
-    return 0.0f;
+// What each guild skill gives: its percentage, its added amount and its gate laboratory's amount by level.
+struct GuildAnswers {
+    float (*percent)(std::uint32_t);
+    float (*added)(std::uint32_t);
+    int (*gate)(std::uint32_t);
+};
+
+const GuildAnswers& GuildOf(GuildStat stat) {
+    static constexpr std::array<GuildAnswers, 5> kGuild{{
+        {&NGuildInven::GetSkillAbility_Ad, &NGuildInven::GetSkillAbility_AdAdd,
+         &NGuildInven::GetLabAbility_Gate_ADAP},
+        {&NGuildInven::GetSkillAbility_Armor, &NGuildInven::GetSkillAbility_ArmorAdd,
+         &NGuildInven::GetLabAbility_Gate_ArmorRegi},
+        {&NGuildInven::GetSkillAbility_Ap, &NGuildInven::GetSkillAbility_ApAdd,
+         &NGuildInven::GetLabAbility_Gate_ADAP},
+        {&NGuildInven::GetSkillAbility_Resist, &NGuildInven::GetSkillAbility_ResistAdd,
+         &NGuildInven::GetLabAbility_Gate_ArmorRegi},
+        {&NGuildInven::GetSkillAbility_Life, &NGuildInven::GetSkillAbility_LifeAdd,
+         &NGuildInven::GetLabAbility_Gate_Hp},
+    }};
+    return kGuild[static_cast<std::size_t>(stat)];
 }
 
-float GuildAdded(GuildStat stat, std::uint32_t level) {
-    switch (stat) {
-        case GuildStat::Ad:
-            return NGuildInven::GetSkillAbility_AdAdd(level);
-        case GuildStat::Armor:
-            return NGuildInven::GetSkillAbility_ArmorAdd(level);
-        case GuildStat::Ap:
-            return NGuildInven::GetSkillAbility_ApAdd(level);
-        case GuildStat::Resist:
-            return NGuildInven::GetSkillAbility_ResistAdd(level);
-        case GuildStat::Life:
-            return NGuildInven::GetSkillAbility_LifeAdd(level);
-    }
-    return 0.0f;
-}
-
-float GuildGate(GuildStat stat, float labLevel) {
-    const auto level = static_cast<std::uint32_t>(std::clamp(labLevel, 0.0f, 1.0e6f));
-    switch (stat) {
-        case GuildStat::Ad:
-        case GuildStat::Ap:
-            return static_cast<float>(NGuildInven::GetLabAbility_Gate_ADAP(level));
-        case GuildStat::Armor:
-        case GuildStat::Resist:
-            return static_cast<float>(NGuildInven::GetLabAbility_Gate_ArmorRegi(level));
-        case GuildStat::Life:
-            return static_cast<float>(NGuildInven::GetLabAbility_Gate_Hp(level));
-    }
-    return 0.0f;
+// The lab level stored on the buff, truncated.
+std::uint32_t LabLevel(float stored) {
+    return static_cast<std::uint32_t>(std::clamp(stored, 0.0f, 1.0e6f));
 }
 
 // A level count clamped to a range that may be empty: the upper bound wins.
@@ -673,7 +655,7 @@ float LevelsWithin(float levels, float low, float high) {
 }  // namespace
 
 float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     const Entry<Mul>* row = type ? MulTable().Find(type->m_BuffType, buffType) : nullptr;
     if (!row) {
         return 1.0f;
@@ -835,7 +817,7 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
         case Mul::Guild: {
             std::uint32_t level = 0;
             ratio = facts.SkillLevel(level)
-                        ? 1.0f + GuildPercent(static_cast<GuildStat>(row->param), level) / 100.0f
+                        ? 1.0f + GuildOf(static_cast<GuildStat>(row->param)).percent(level) / 100.0f
                         : 1.0f;
             break;
         }
@@ -848,7 +830,7 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
 }
 
 float NBuffInstance::GetBuffValue(NBuffType buffType) const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto type = BuffTypeData();
     const Entry<Add>* row = type ? AddTable().Find(type->m_BuffType, buffType) : nullptr;
     if (!row) {
         return 0.0f;
@@ -966,10 +948,11 @@ float NBuffInstance::GetBuffValue(NBuffType buffType) const {
             return p() / 100.0f;
         case Add::GuildAdd: {
             std::uint32_t level = 0;
-            return facts.SkillLevel(level) ? GuildAdded(static_cast<GuildStat>(row->param), level) : 0.0f;
+            return facts.SkillLevel(level) ? GuildOf(static_cast<GuildStat>(row->param)).added(level) : 0.0f;
         }
         case Add::GuildGate:
-            return GuildGate(static_cast<GuildStat>(row->param), m_BuffValue1);
+            return static_cast<float>(
+                GuildOf(static_cast<GuildStat>(row->param)).gate(LabLevel(m_BuffValue1)));
         case Add::AttributeP: {
             const NCardData* card = facts.HolderCard();
             return card && static_cast<int>(card->m_Attribute) == row->param ? p() : 0.0f;
