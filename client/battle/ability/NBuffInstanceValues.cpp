@@ -580,7 +580,8 @@ public:
         const std::int64_t scaled = 100 * std::min<std::int64_t>(lost, INT64_MAX / 100);
         std::int64_t percent = scaled / life;
         const std::int64_t rest = scaled % life;
-        if (2 * rest > life || (2 * rest == life && percent % 2 == 1)) {
+        const std::int64_t toNext = life - rest;
+        if (rest > toNext || (rest == toNext && percent % 2 == 1)) {
             ++percent;
         }
         return static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100));
@@ -642,9 +643,13 @@ const GuildAnswers& GuildOf(GuildStat stat) {
     return kGuild[static_cast<std::size_t>(stat)];
 }
 
-// The lab level stored on the buff, truncated.
+// A whole number stored on the buff as a float, truncated; 0 for what is no number.
+float Stored(float stored, float low, float high) {
+    return std::isnan(stored) ? 0.0f : std::clamp(stored, low, high);
+}
+
 std::uint32_t LabLevel(float stored) {
-    return static_cast<std::uint32_t>(std::clamp(stored, 0.0f, 1.0e6f));
+    return static_cast<std::uint32_t>(Stored(stored, 0.0f, 1.0e6f));
 }
 
 // A level count clamped to a range that may be empty: the upper bound wins.
@@ -918,7 +923,7 @@ float NBuffInstance::GetBuffValue(NBuffType buffType) const {
             return facts.BaseSkillIsProjectile() ? p() : 0.0f;
         case Add::CollaboAd: {
             NDataManager* data = NDataManager::sm_Instance.Get();
-            const auto cardId = static_cast<int>(std::nearbyint(std::clamp(m_BuffValue1, -2.0e9f, 2.0e9f)));
+            const auto cardId = static_cast<int>(std::nearbyint(Stored(m_BuffValue1, -2.0e9f, 2.0e9f)));
             const auto card = data ? data->FindCardData(cardId) : nullptr;
             return card ? static_cast<float>(card->m_InitGrade) * GetBuffActTime() : 0.0f;
         }
