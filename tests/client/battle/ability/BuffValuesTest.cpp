@@ -2,6 +2,7 @@
 // answers the stat fold with a multiplier and an added amount for the stats its kind touches.
 #include "tests/client/battle/ability/BuffFixture.h"
 
+#include "client/battle/units/NAiBase.h"
 #include "client/data/NItemData.h"
 #include "client/items/NItemInstance.h"
 
@@ -517,6 +518,48 @@ TEST_F(BuffValuesTest, RowsThatReadOtherBuffsAndCardsFallBackWhenTheyAreMissing)
     EXPECT_FLOAT_EQ(ultimate->GetBuffValue(T::AD), 12.0f) << "the card's grade 3 times the act time 4";
     ultimate->m_BuffValue1 = 1.0f;
     EXPECT_FLOAT_EQ(ultimate->GetBuffValue(T::AD), 0.0f) << "no such card";
+}
+
+TEST_F(BuffValuesTest, AttackRowsReadTheHoldersSkills) {
+    NSkillData shot;
+    shot.m_SkillIndex = 77;
+    shot.m_TargetingType = NTargetingType::Projectile;
+    testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap, std::vector<NSkillData>{shot},
+                              &NSkillData::m_SkillIndex);
+    NCardData card;
+    card.m_CardIndex = static_cast<int>(kCard);
+    card.m_BaseSkillDataId1 = 77;  // the first base attack present
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::vector<NCardData>{card},
+                              &NCardData::m_CardIndex);
+    Row({.id = 1, .type = T::Invalidation, .persent = 25.0f});
+    Row({.id = 2, .type = T::IR_PenetrateShot, .value = 3.0f});
+    Commit();
+    NPlayer* unit = MakeUnit();
+    const std::shared_ptr<NBuffInstance> invalidation = Give(unit, 1);
+    const std::shared_ptr<NBuffInstance> penetrate = Give(unit, 2, true);
+    EXPECT_EQ(invalidation->GetBuffValue(T::AttSpeedPersent), 0.0f)
+        << "a unit without an AI attacks with nothing";
+    auto* ai = unit->Owner().AddComponent<NAiBase>();
+    unit->m_Ai = ai;
+    EXPECT_EQ(invalidation->GetBuffValue(T::AttSpeedPersent), 25.0f) << "a shooter is slowed";
+    EXPECT_EQ(penetrate->GetBuffValue(T::ChaseAdd), 0.0f) << "no active skill";
+    struct Case {
+        NTargetingType targeting;
+        float chase;
+    };
+    const Case cases[] = {{NTargetingType::Melee, 0.0f},
+                          {NTargetingType::Projectile, 3.0f},
+                          {NTargetingType::ProjectileSpot, 3.0f},
+                          {NTargetingType::Explosion, 0.0f}};
+    for (const Case& c : cases) {
+        auto active = std::make_shared<NSkillData>();
+        active->m_TargetingType = c.targeting;
+        ai->m_ActiveSkillData = active;
+        EXPECT_EQ(penetrate->GetBuffValue(T::ChaseAdd), c.chase) << static_cast<int>(c.targeting);
+    }
+    penetrate->InitBuffInst(unit->m_Ability.Get(), unit, nullptr, m_Data->FindBuffData(2), nullptr, nullptr,
+                            eng::Vector3{0.0f}, false);
+    EXPECT_EQ(penetrate->GetBuffValue(T::ChaseAdd), 0.0f) << "only while acting";
 }
 
 }  // namespace
