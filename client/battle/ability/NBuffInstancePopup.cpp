@@ -47,12 +47,16 @@ void ForEachPopup(eng::SceneObject* parent, Visit visit) {
     }
 }
 
-// A new popup over attachObj, above the ones already there; none without a battle or a template.
+// A new popup over attachObj, above the ones already there; none without a battle, its GUI camera object or
+// the template.
 NBuffPresentGui* OpenPopup(eng::SceneObject* attachObj, int buffValue, std::string text) {
     eng::SceneObject* parent = PopupParent();
+    if (!parent) {
+        return nullptr;
+    }
     const std::shared_ptr<const NObjectTemplate> popupTemplate = AssetLoader::LoadAsset<NObjectTemplate>(
         NBuffPresentGui::kTemplatePath, true, GameLoad::CachingType::Mortality_LoadStep);
-    if (!NGameManager::sm_GameManager || !popupTemplate) {
+    if (!popupTemplate) {
         return nullptr;
     }
     eng::SceneObject* object = NGuiBase::AddChild(parent, *popupTemplate, false);
