@@ -191,38 +191,14 @@ int AttributeParam(NAttribute attribute) {
     return static_cast<int>(attribute);
 }
 
+// clang-format off
 const Table<Mul>& MulTable() {
     static const Table<Mul> kTable{
-        {{T::Strength,
-          T::Agility,
-          T::Intelligence,
-          T::Stamina,
-          T::AD,
-          T::AP,
-          T::Armor,
-          T::ArmorDec,
-          T::ArmorDecPersent,
-          T::ArmorPass,
-          T::Resist,
-          T::ResistDec,
-          T::ResistDecPersent,
-          T::ResistPass,
-          T::Life,
-          T::Mana,
-          T::Speed,
-          T::DecCooling,
-          T::LifeRegen,
-          T::ManaRegen,
-          T::Resist_Fire,
-          T::Resist_Wind,
-          T::Resist_Water,
-          T::Resist_Earth,
-          T::Resist_Dark,
-          T::Resist_Light,
-          T::ChaseAdd,
-          T::Sight,
-          T::IR_UltimateUp,
-          T::IT_UltiOrder},
+        {{T::Strength, T::Agility, T::Intelligence, T::Stamina, T::AD, T::AP, T::Armor, T::ArmorDec,
+          T::ArmorDecPersent, T::ArmorPass, T::Resist, T::ResistDec, T::ResistDecPersent, T::ResistPass,
+          T::Life, T::Mana, T::Speed, T::DecCooling, T::LifeRegen, T::ManaRegen, T::Resist_Fire,
+          T::Resist_Wind, T::Resist_Water, T::Resist_Earth, T::Resist_Dark, T::Resist_Light, T::ChaseAdd,
+          T::Sight, T::IR_UltimateUp, T::IT_UltiOrder},
          {kOwn},
          Mul::PlusP},
         {{T::ArmorPassPersent, T::ArmorPassIncBuff}, {T::ArmorPass}, Mul::PlusP},
@@ -361,36 +337,11 @@ const Table<Mul>& MulTable() {
 const Table<Add>& AddTable() {
     using A = NAttribute;
     static const Table<Add> kTable{
-        {{T::Strength,
-          T::Agility,
-          T::Intelligence,
-          T::Stamina,
-          T::AD,
-          T::AP,
-          T::Armor,
-          T::ArmorDec,
-          T::ArmorDecPersent,
-          T::ArmorPass,
-          T::ArmorPassPersent,
-          T::Resist,
-          T::ResistDec,
-          T::ResistDecPersent,
-          T::ResistPass,
-          T::ResistPassPersent,
-          T::Life,
-          T::Mana,
-          T::Speed,
-          T::DecCooling,
-          T::LifeRegen,
-          T::ManaRegen,
-          T::Resist_Fire,
-          T::Resist_Wind,
-          T::Resist_Water,
-          T::Resist_Earth,
-          T::Resist_Dark,
-          T::Resist_Light,
-          T::IR_UltimateUp,
-          T::IT_UltiOrder},
+        {{T::Strength, T::Agility, T::Intelligence, T::Stamina, T::AD, T::AP, T::Armor, T::ArmorDec,
+          T::ArmorDecPersent, T::ArmorPass, T::ArmorPassPersent, T::Resist, T::ResistDec, T::ResistDecPersent,
+          T::ResistPass, T::ResistPassPersent, T::Life, T::Mana, T::Speed, T::DecCooling, T::LifeRegen,
+          T::ManaRegen, T::Resist_Fire, T::Resist_Wind, T::Resist_Water, T::Resist_Earth, T::Resist_Dark,
+          T::Resist_Light, T::IR_UltimateUp, T::IT_UltiOrder},
          {kOwn},
          Add::V},
         {{T::CriticalDamagePersent, T::CriticalChance, T::Strong, T::AdSucking, T::ApSucking, T::AwImmuneStun,
@@ -512,6 +463,7 @@ const Table<Add>& AddTable() {
     };
     return kTable;
 }
+// clang-format on
 
 }  // namespace
 
