@@ -29,6 +29,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_TargetPlayer = tarPlayer;
     m_BuffPos = attackPos;
     m_BuffData = std::move(buffData);
+    m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;
@@ -47,12 +48,8 @@ void NBuffInstance::ResetProcTime() {
     m_ProcTimeSec = 1.0f;
 }
 
-NRowRef<NBuffTypeData> NBuffInstance::BuffTypeData() const {
-    return m_BuffData ? m_BuffData->BuffTypeData() : nullptr;
-}
-
 bool NBuffInstance::IsStack() const {
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     return type && type->m_StackAble;
 }
 
@@ -75,7 +72,7 @@ float NBuffInstance::ActDuration() const {
 }
 
 float NBuffInstance::Shortened(float stored, bool actTime) const {
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     const NAbilityBase* ability = m_Ability.Get();
     if (!type || !ability) {
         return stored;
@@ -119,7 +116,7 @@ bool NBuffInstance::UpdateBuff() {
             return true;
         }
         if (m_OverlapCount < 1) {
-            const auto type = BuffTypeData();
+            const auto& type = BuffTypeData();
             const NBuffUse use = type ? type->m_BuffUse : NBuffUse::None;
             if (use == NBuffUse::Duration || (use == NBuffUse::Phase && m_BuffPhase == 1)) {
                 return false;
@@ -147,7 +144,7 @@ void NBuffInstance::BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     if (m_ForceDelete) {
         return;
     }
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     if (!type) {
         return;
     }
@@ -207,7 +204,7 @@ void NBuffInstance::ClearInitEffect(eng::SceneObject* effObj) {
 
 void NBuffInstance::BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     ClearInitEffect();
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     if (type && type->m_ExpExpire && m_InitExplosion) {
         Retire(m_InitExplosion, false);
         m_InitExplosion.Reset();

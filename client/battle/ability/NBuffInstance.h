@@ -2,7 +2,6 @@
 
 #include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NBuffType.h"
-#include "client/data/NRowRef.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -145,9 +144,9 @@ public:
     NPlayer* TargetPlayer() const { return m_TargetPlayer.Get(); }
     void SetTargetPlayer(NPlayer* player);
     const std::shared_ptr<const NBuffData>& BuffData() const { return m_BuffData; }
-    // The type row of the buff row; null when either is missing. It reads like a pointer and takes no
-    // reference count: the stat fold asks for it for every buff and stat.
-    NRowRef<NBuffTypeData> BuffTypeData() const;
+    // The type row of the buff row as it was when the buff was applied; null when either is missing. The
+    // stat fold asks for it for every buff and stat, so it is held rather than looked up.
+    const std::shared_ptr<const NBuffTypeData>& BuffTypeData() const { return m_BuffTypeData; }
     const std::shared_ptr<NSkillInstance>& BySkillInst() const { return m_BySkillInst; }
     void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BySkillInst = std::move(skill); }
     // The source skill's row; null without a source skill.
@@ -226,6 +225,7 @@ private:
     float m_ProcTime = 0.0f;
     float m_ProcTimeSec = 0.0f;
     std::shared_ptr<const NBuffData> m_BuffData;
+    std::shared_ptr<const NBuffTypeData> m_BuffTypeData;
     std::shared_ptr<NSkillInstance> m_BySkillInst;
     std::shared_ptr<NItemInstance> m_ByItemInst;
     std::shared_ptr<NSkillInstance> m_BackBySkillInst;

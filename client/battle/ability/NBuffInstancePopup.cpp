@@ -113,7 +113,7 @@ void NBuffInstance::OnApplyBuff(const NBuffInstance& buffInst, eng::SceneObject*
     if (!PopupsShown()) {
         return;
     }
-    const auto type = buffInst.BuffTypeData();
+    const auto& type = buffInst.BuffTypeData();
     if (!type) {
         return;
     }

@@ -612,7 +612,7 @@ float LevelsWithin(float levels, float low, float high) {
 }  // namespace
 
 float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     const Entry<Mul>* row = type ? MulTable().Find(type->m_BuffType, buffType) : nullptr;
     if (!row) {
         return 1.0f;
@@ -787,7 +787,7 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
 }
 
 float NBuffInstance::GetBuffValue(NBuffType buffType) const {
-    const auto type = BuffTypeData();
+    const auto& type = BuffTypeData();
     const Entry<Add>* row = type ? AddTable().Find(type->m_BuffType, buffType) : nullptr;
     if (!row) {
         return 0.0f;
