@@ -1,7 +1,5 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 
-#include <utility>
-
 void NRealTurnBuffInstance::BuffBegin(NProjectile* proj, NExplosion* exp) {
     NBuffInstance::BuffBegin(proj, exp);
 }
