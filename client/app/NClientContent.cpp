@@ -13,6 +13,7 @@
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -282,4 +283,5 @@ void NClientContent::Register() {
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
+    NBuffPresentGui::RegisterTemplates();
 }

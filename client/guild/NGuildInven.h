@@ -76,6 +76,22 @@ public:
     const NetGuildTrainingInfo* FindGuildTraininfo(std::uint64_t cardSeq) const;
     // Experience per training step for a training laboratory of that level: 35 + 3.5 x level.
     static float GetLabAbility_Training_ExpPerTime(std::uint16_t level);
+    // What a guild skill of that level gives a hero: a percentage (level x 0.2) or an added amount (level + 5;
+    // life: level x 5 + 45), and what the guild gate laboratory of that level adds (levels clamped to 1 up
+    // to the highest gate level).
+    static float GetSkillAbility_Ad(std::uint32_t level);
+    static float GetSkillAbility_Armor(std::uint32_t level);
+    static float GetSkillAbility_Ap(std::uint32_t level);
+    static float GetSkillAbility_Resist(std::uint32_t level);
+    static float GetSkillAbility_Life(std::uint32_t level);
+    static float GetSkillAbility_AdAdd(std::uint32_t level);
+    static float GetSkillAbility_ArmorAdd(std::uint32_t level);
+    static float GetSkillAbility_ApAdd(std::uint32_t level);
+    static float GetSkillAbility_ResistAdd(std::uint32_t level);
+    static float GetSkillAbility_LifeAdd(std::uint32_t level);
+    static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
+    static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
+    static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);
 
     // The guild's laboratories, one record per kind, and the heroes in its training slots, as the guild
     // replies last told them.

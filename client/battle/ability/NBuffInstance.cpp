@@ -1,26 +1,23 @@
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/battle/ability/NBuffTypeSet.h"
 
-#include "client/battle/NGameManager.h"
+#include "client/app/NUtil.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
-#include "client/data/NDataManager.h"
+#include "client/data/NBuffUse.h"
+#include "client/data/NDamageType.h"
 #include "client/data/NSkillData.h"
-#include "client/gui/NAttachParent.h"
 #include "client/items/NItemInstance.h"
-#include "client/resources/AssetLoader.h"
-#include "client/resources/NBundlePath.h"
-#include "client/resources/NObjectTemplate.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <span>
+#include <utility>
 
 void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer, NPlayer* tarPlayer,
                                  std::shared_ptr<const NBuffData> buffData,
@@ -32,6 +29,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_TargetPlayer = tarPlayer;
     m_BuffPos = attackPos;
     m_BuffData = std::move(buffData);
+    m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;
@@ -45,25 +43,181 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     }
 }
 
-void NBuffInstance::BuffBegin() {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (type && IsSpawnBegin() && !m_InitEffect) {
+void NBuffInstance::ResetProcTime() {
+    m_ProcTime = 0.0f;
+    m_ProcTimeSec = 1.0f;
+}
+
+bool NBuffInstance::IsStack() const {
+    const auto& type = BuffTypeData();
+    return type && type->m_StackAble;
+}
+
+void NBuffInstance::SetTargetPlayer(NPlayer* player) {
+    m_TargetPlayer = player;
+}
+
+const NSkillData* NBuffInstance::BySkillData() const {
+    return m_BySkillInst ? m_BySkillInst->m_SkillData.get() : nullptr;
+}
+
+// Durations ---------------------------------------------------------------------------------------------
+
+float NBuffInstance::Duration() const {
+    return Shortened(m_Duration, false);
+}
+
+float NBuffInstance::ActDuration() const {
+    return Shortened(m_ActDuration, true);
+}
+
+float NBuffInstance::Shortened(float stored, bool actTime) const {
+    const auto& type = BuffTypeData();
+    const NAbilityBase* ability = m_Ability.Get();
+    if (!type || !ability) {
+        return stored;
+    }
+    // Only what a cleanse could remove is shortened; a hard control effect counts for the act's whole
+    // duration, not for its act time.
+    const bool applies =
+        m_BuffActivate ? type->m_ActCleanAble || (!actTime && type->m_HardCC) : type->m_CleanAble;
+    if (!applies || type->m_BuffType == NBuffType::Airbone || type->m_BuffType == NBuffType::ForceJail) {
+        return stored;
+    }
+    const float strong = ability->GetTotalStrongMax();
+    // Half the Strong percentage comes off; a negative Strong never lengthens the buff, and a row with a
+    // negative time stays at 0 rather than clamping over an empty range.
+    const float shortened = std::max(0.0f, std::min(stored - stored * (strong * 0.01f * 0.5f), stored));
+    const float extra = ability->GetBuffValue(NBuffType::DoubleBlade, {}, 0.0f) +
+                        ability->GetBuffValue(NBuffType::Fragility, {}, 0.0f);
+    return extra > 0.0f ? shortened + shortened * extra * 0.01f : shortened;
+}
+
+// Clock -------------------------------------------------------------------------------------------------
+
+bool NBuffInstance::UpdateBuff() {
+    const float step = NUtil::GameDeltaTime();
+    m_ProcTime += step;
+    m_ProcTimeSec += step;
+    ProcessUpdate();
+    if (m_BuffActivate) {
+        const float act = ActDuration();
+        if (act <= 0.0f || m_ProcTime < act) {
+            return !m_ForceDelete;
+        }
+        if (m_OverlapCount < 1) {
+            m_ForceDelete = true;
+            return false;
+        }
+    } else {
+        const float duration = Duration();
+        const bool runOut = (duration > 0.0f && m_ProcTime >= duration) || m_ForceDelete;
+        if (!runOut) {
+            return true;
+        }
+        if (m_OverlapCount < 1) {
+            const auto& type = BuffTypeData();
+            const NBuffUse use = type ? type->m_BuffUse : NBuffUse::None;
+            if (use == NBuffUse::Duration || (use == NBuffUse::Phase && m_BuffPhase == 1)) {
+                return false;
+            }
+            // Permanent, untimed and later-phase buffs outlive their time and end only when forced.
+            return !m_ForceDelete;
+        }
+    }
+    // One overlap level takes the expiry: all of them for a stackable type.
+    if (IsStack()) {
+        m_OverlapCount = 0;
+        m_ForceDelete = true;
+    } else {
+        --m_OverlapCount;
+        m_ProcTime = 0.0f;
+        m_ForceDelete = false;
+    }
+    OnBuffNotify_OverLapDec();
+    return !m_ForceDelete;
+}
+
+// Start and end -----------------------------------------------------------------------------------------
+
+void NBuffInstance::BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) {
+    if (m_ForceDelete) {
+        return;
+    }
+    const auto& type = BuffTypeData();
+    if (!type) {
+        return;
+    }
+    if (!m_InitEffect && IsSpawnBegin()) {
         m_InitEffect = eng::Ref<eng::SceneObject>(SpawnBuffEffect(type->m_BeginBuffPath, nullptr, false));
+    }
+    NPlayer* holder = m_Ability ? m_Ability->m_Player.Get() : nullptr;
+    if (type->m_ExpDataId != 0 && type->ExpData() && !m_InitExplosion && IsSpawnExplosion()) {
+        const eng::Vector3 pos = holder ? holder->Owner().Position() : eng::Vector3{0.0f};
+        m_InitExplosion = eng::Ref<eng::SceneObject>(SpawnExplosion(holder, pos, false, 0, 0, nullptr));
+    }
+    if (type->m_ProjDataId != 0 && type->ProjData() && IsSpawnProjectile()) {
+        const eng::Vector3 from = holder ? holder->GetHitPosition() : eng::Vector3{0.0f};
+        m_InitProj = eng::Ref<eng::SceneObject>(SpawnProj(from, false, 0, 0));
     }
 }
 
-void NBuffInstance::BuffEnd() {
-    for (eng::Ref<eng::SceneObject>& effect : m_InitEffectList) {
-        if (effect) {
-            eng::World::Destroy(effect.Get());
-        }
+void NBuffInstance::Retire(const eng::Ref<eng::SceneObject>& effect, bool destroyWhenEnabled) {
+    eng::SceneObject* object = effect.Get();
+    if (!object) {
+        return;
+    }
+    auto* destruct = object->GetComponent<NcAutoDestruct>();
+    if (!destruct || (destroyWhenEnabled && destruct->Enabled())) {
+        eng::World::Destroy(object);
+        return;
+    }
+    destruct->m_fLifeTime = 0.0f;
+    destruct->SetEnabled(true);
+}
+
+void NBuffInstance::ClearInitEffect() {
+    Retire(m_InitEffect, false);
+    m_InitEffect.Reset();
+    for (const eng::Ref<eng::SceneObject>& effect : m_InitEffectList) {
+        Retire(effect, true);
     }
     m_InitEffectList.clear();
-    if (m_InitEffect) {
-        eng::World::Destroy(m_InitEffect.Get());
+}
+
+void NBuffInstance::ClearInitEffect(eng::SceneObject* effObj) {
+    if (!effObj) {
+        return;
+    }
+    if (m_InitEffect.Get() == effObj) {
+        Retire(m_InitEffect, true);
         m_InitEffect.Reset();
     }
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const auto listed =
+        std::find_if(m_InitEffectList.begin(), m_InitEffectList.end(),
+                     [effObj](const eng::Ref<eng::SceneObject>& e) { return e.Get() == effObj; });
+    if (listed != m_InitEffectList.end()) {
+        Retire(*listed, true);
+        m_InitEffectList.erase(listed);
+    }
+}
+
+void NBuffInstance::BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) {
+    ClearInitEffect();
+    const auto& type = BuffTypeData();
+    if (type && type->m_ExpExpire && m_InitExplosion) {
+        Retire(m_InitExplosion, false);
+        m_InitExplosion.Reset();
+    }
+    if (m_InitProj) {
+        Retire(m_InitProj, false);
+        m_InitProj.Reset();
+    }
+    if (eng::SceneObject* spawned = m_InitSpawn.Get()) {
+        // A summoned unit is removed with its buff; its fade-out belongs to the unit's model.
+        eng::World::Destroy(spawned);
+        m_InitSpawn.Reset();
+    }
     if (type && IsSpawnEnd() && type->m_EndBuffPath >= 1) {
         SpawnBuffEffect(type->m_EndBuffPath, nullptr, true);
     }
@@ -77,23 +231,20 @@ void NBuffInstance::EndBuff() {
     BuffEnd();
 }
 
-void NBuffInstance::ResetProcTime() {
-    m_ProcTime = 0.0f;
-    m_ProcTimeSec = 1.0f;
+// Start explosion and projectile: the explosion and projectile kinds launch them; without them the buff
+// starts without.
+eng::SceneObject* NBuffInstance::SpawnExplosion(NPlayer* /*owner*/, const eng::Vector3& /*pos*/,
+                                                bool /*reAct*/, int /*param*/, int /*applyType*/,
+                                                eng::SceneObject* /*attachObj*/) {
+    return nullptr;
 }
 
-std::shared_ptr<const NBuffTypeData> NBuffInstance::BuffTypeData() const {
-    return m_BuffData ? m_BuffData->BuffTypeData() : nullptr;
+eng::SceneObject* NBuffInstance::SpawnProj(const eng::Vector3& /*startPos*/, bool /*reAct*/, int /*param*/,
+                                           int /*applyType*/) {
+    return nullptr;
 }
 
-bool NBuffInstance::IsStack() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    return type && type->m_StackAble;
-}
-
-const NSkillData* NBuffInstance::BySkillData() const {
-    return m_BySkillInst ? m_BySkillInst->m_SkillData.get() : nullptr;
-}
+// Row readings ------------------------------------------------------------------------------------------
 
 int NBuffInstance::GetBuffTypeIndex() const {
     return m_BuffData ? m_BuffData->GetBuffTypeIndex() : 0;
@@ -102,11 +253,13 @@ int NBuffInstance::GetBuffTypeIndex() const {
 NBuffInstance::Scaling NBuffInstance::GetScaling() const {
     Scaling s;
     if (m_ByItemInst) {
-        // The item model keeps no rolled amplification or amplify level yet: only the buff's own points
-        // and the enhance level grow it.
-        s.randAmp = static_cast<float>(m_ItemAmp) * 0.01f;
+        // The record keeps the item's rolled amplification in hundredths; the buff adds its own points.
+        s.randAmp = static_cast<float>(m_ByItemInst->BaseInfo().item_rand_amp) * 0.01f +
+                    static_cast<float>(m_ItemAmp) * 0.01f;
         if (m_ItemBuffType == NItemBuffType::Item_Normal) {
             s.enhance = m_ByItemInst->GetItemEnhance();
+        } else if (m_ItemBuffType == NItemBuffType::Item_Amp) {
+            s.amplification = m_ByItemInst->GetItemAmplify();
         }
     }
     if (m_BySkillInst) {
@@ -131,10 +284,6 @@ float NBuffInstance::GetBuffActTime() const {
     return Scaled(&NBuffData::GetBuffActTime);
 }
 
-float NBuffInstance::GetBuffOverlapCount() const {
-    return Scaled(&NBuffData::GetBuffOverlapCount);
-}
-
 float NBuffInstance::GetBuffValue() const {
     return Scaled(&NBuffData::GetBuffValue);
 }
@@ -143,74 +292,51 @@ float NBuffInstance::GetBuffPersent() const {
     return Scaled(&NBuffData::GetBuffPersent);
 }
 
-namespace {
-
-// The plain stat buffs: each raises its own stat by its value and its percent.
-bool IsPlainStat(NBuffType own) {
-    using T = NBuffType;
-    return OneOf(own,
-                 {T::Strength,     T::Agility,       T::Intelligence,     T::Stamina,         T::AD,
-                  T::AP,           T::Armor,         T::ArmorDec,         T::ArmorDecPersent, T::ArmorPass,
-                  T::Resist,       T::ResistDec,     T::ResistDecPersent, T::ResistPass,      T::Life,
-                  T::Mana,         T::Speed,         T::DecCooling,       T::LifeRegen,       T::ManaRegen,
-                  T::Resist_Fire,  T::Resist_Wind,   T::Resist_Water,     T::Resist_Earth,    T::Resist_Dark,
-                  T::Resist_Light, T::IR_UltimateUp, T::IT_UltiOrder});
+float NBuffInstance::GetBuffMax() const {
+    return Scaled(&NBuffData::GetBuffMax);
 }
 
-// The stats a team buff raises by its percent: the formations' front and back lines and the account
-// power-up.
-bool RaisesByPercent(NBuffType own, NBuffType asked) {
-    using T = NBuffType;
-    if (OneOf(own,
-              {T::Formation_32_Front, T::Formation_23_Front, T::Formation_41_Front, T::Formation_14_Front})) {
-        return OneOf(asked, {T::Armor, T::Resist, T::Life});
-    }
-    if (OneOf(own,
-              {T::Formation_32_Back, T::Formation_23_Back, T::Formation_41_Back, T::Formation_14_Back})) {
-        return OneOf(asked, {T::AD, T::AP});
-    }
-    if (own == T::AC_PowerUp) {
-        return OneOf(asked, {T::AD, T::AP, T::Armor, T::Resist, T::Life});
-    }
-    return false;
+float NBuffInstance::GetBuffOverlapCount() const {
+    return Scaled(&NBuffData::GetBuffOverlapCount);
 }
 
-}  // namespace
-
-float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (!type) {
-        return 1.0f;
-    }
-    const NBuffType own = type->m_BuffType;
-    float ratio = 1.0f;
-    if ((own == buffType && IsPlainStat(own)) || RaisesByPercent(own, buffType)) {
-        ratio = 1.0f + GetBuffPersent() / 100.0f;
-    }
-    return std::clamp(ratio, 0.0f, 10.0f);
+float NBuffInstance::GetBuffCool() const {
+    return Scaled(&NBuffData::GetBuffCool);
 }
 
-float NBuffInstance::GetBuffValue(NBuffType buffType) const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
-    if (!type) {
-        return 0.0f;
+float NBuffInstance::GetBuffCondition() const {
+    return m_BuffData ? m_BuffData->m_BuffCondition : 0.0f;
+}
+
+NVitalDealType NBuffInstance::GetDealType() const {
+    const NSkillData* skill = BySkillData();
+    if (!skill) {
+        return NVitalDealType::Buff;
     }
-    using T = NBuffType;
-    switch (type->m_BuffType) {
-        case T::MobRaidMarker:
-            return GetMobRaidMarker(buffType);
-        case T::MobBossMarker:
-            return GetMobBossMarker(buffType);
-        case T::MobMidBossMarker:
-            return GetMobMidBossMarker(buffType);
-        case T::MobWarriorMarker:
-            return GetMobWarriorMarker(buffType);
-        case T::MobHunterMarker:
-            return GetMobHunterMarker(buffType);
-        case T::MobMageMarker:
-            return GetMobMageMarker(buffType);
-        default:
-            break;
+    using D = NDamageType;
+    using V = NVitalDealType;
+    static constexpr std::array<std::pair<D, V>, 10> kDeals{{{D::Ad, V::AdDamage},
+                                                             {D::Ap, V::ApDamage},
+                                                             {D::Fire, V::FireDamage},
+                                                             {D::Water, V::WaterDamage},
+                                                             {D::Wind, V::WindDamage},
+                                                             {D::Earth, V::EarthDamage},
+                                                             {D::Dark, V::DarkDamage},
+                                                             {D::Light, V::LightDamage},
+                                                             {D::Super, V::SuperDamage},
+                                                             {D::Static, V::Static}}};
+    for (const auto& [damage, deal] : kDeals) {
+        if (damage == skill->m_DamageType) {
+            return deal;
+        }
     }
-    return type->m_BuffType == buffType && IsPlainStat(buffType) ? GetBuffValue() : 0.0f;
+    return NVitalDealType::Buff;
+}
+
+NBuffInstance::BuffList NBuffInstance::GetExceptBuffInst() {
+    BuffList list;
+    if (std::shared_ptr<NBuffInstance> self = weak_from_this().lock()) {
+        list.push_back(std::move(self));
+    }
+    return list;
 }

@@ -2,11 +2,13 @@
 
 #include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,46 +16,74 @@ namespace eng {
 class SceneObject;
 }
 class NAbilityBase;
+class NExplosion;
 class NItemInstance;
 class NPlayer;
+class NProjectile;
 class NSkillInstance;
 struct NBuffData;
 struct NBuffTypeData;
 struct NSkillData;
 
 // One buff or debuff carried by one unit: the unit's ability, the caster, the second unit it was given with,
-// its row, the skill or item it came from, where it was applied from and its overlap level. The battle's own
-// buff kinds derive from it and override its start, end and event hooks; the base hooks are neutral.
-class NBuffInstance {
+// its row, the skill or item it came from, where it was applied from, its overlap level and its two clocks.
+// The battle's own buff kinds derive from it and override its start, end, per-frame and event hooks; the
+// base hooks are neutral. The clock, the stat contributions and the enable states are the base's alone.
+class NBuffInstance : public std::enable_shared_from_this<NBuffInstance> {
 public:
+    using BuffList = std::vector<std::shared_ptr<NBuffInstance>>;
+
     virtual ~NBuffInstance() = default;
 
     // Takes the unit, units, row, sources and position of one application and starts the clocks afresh.
-    // Overlap level, marks and working values are kept: the unit's scratch instance is initialised again
-    // for every buff that begins and ends at once.
+    // Overlap level, marks and working values are kept: a buff that re-acts is initialised again over its
+    // own state. A blank instance starts with everything zeroed.
     void InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer, NPlayer* tarPlayer,
                       std::shared_ptr<const NBuffData> buffData, std::shared_ptr<NSkillInstance> bySkillData,
                       std::shared_ptr<NItemInstance> byItem, const eng::Vector3& attackPos, bool buffActive);
+
+    // Once per battle turn; nothing in the base.
+    virtual void UpdateTurn() {}
+    // The clock, once per battle frame: true while the buff stays. The time runs out on the act duration for
+    // an activated buff, else on the duration; an overlap level left takes the expiry instead (one level, or
+    // all of a stackable type).
+    virtual bool UpdateBuff();
+    // The buff kind's own step, after the timers advanced and before the expiry test.
+    virtual void ProcessUpdate() {}
     // Restarts the clock of a refreshed buff.
     void ResetProcTime();
     // Whether all overlap levels end together (the type row's stack flag); false without a type row.
     bool IsStack() const;
 
-    // The row's time, act time and overlap limit grown by the source item and skill level.
+    // The stored durations with the holder's Strong taken off (half its percentage) and its DoubleBlade and
+    // Fragility added, for the buffs that can be cleansed; read afresh every time. The setters store as is.
+    float Duration() const;
+    float ActDuration() const;
+    void SetDuration(float seconds) { m_Duration = seconds; }
+    void SetActDuration(float seconds) { m_ActDuration = seconds; }
+
+    // The row's time, act time, value, percent, maximum and overlap limit grown by the source item and skill
+    // level; the condition as the row holds it; the type row's cool-down.
     float GetBuffTime() const;
     float GetBuffActTime() const;
-    float GetBuffOverlapCount() const;
-    // The id of the buff-type row; 0 without a buff row.
-    int GetBuffTypeIndex() const;
-
-    // The row's value and percent grown by the source item and skill level.
     float GetBuffValue() const;
     float GetBuffPersent() const;
+    float GetBuffMax() const;
+    float GetBuffOverlapCount() const;
+    float GetBuffCondition() const;
+    float GetBuffCool() const;
+    // The id of the buff-type row; 0 without a buff row.
+    int GetBuffTypeIndex() const;
+    // How the buff's numbers are shown and dealt: Buff without a source skill, else by the skill's damage
+    // type.
+    NVitalDealType GetDealType() const;
 
     // What this buff does to one stat of its unit: the factor it applies (0 to 10) and the amount it adds.
-    // The unit's stat totals fold every carried buff with these two.
+    // The unit's stat totals fold every carried buff with these two; the fold applies the exceptions first.
     virtual float GetBuffMulRatio(NBuffType buffType) const;
     virtual float GetBuffValue(NBuffType buffType) const;
+    // A list holding only this buff, as the fold takes its exceptions; empty for a buff no list owns.
+    BuffList GetExceptBuffInst();
 
     // False while this buff stops the unit acting, moving, or being chosen as a target.
     virtual bool GetEnableState() const;
@@ -62,22 +92,34 @@ public:
     // False while this buff turns the unit against its own side.
     virtual bool GetTeamEnableState() const;
 
-    // The base begin shows the type row's begin effect for as long as the buff lasts; the base end removes
-    // it and plays the end effect once. A buff kind that overrides them calls these.
-    virtual void BuffBegin();
-    virtual void BuffEnd();
+    // The base begin shows the type row's begin effect for as long as the buff lasts and sets off its start
+    // explosion and projectile; the base end retires them and plays the end effect once. A buff kind that
+    // overrides them calls these; the projectile or explosion is the one that delivered the buff, if any.
+    virtual void BuffBegin(NProjectile* proj = nullptr, NExplosion* exp = nullptr);
+    virtual void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr);
     // Whether the base spawns the begin and end effects at all.
     virtual bool IsSpawnBegin() const { return true; }
     virtual bool IsSpawnEnd() const { return true; }
+    // Retires the start effects, or one of them: a self-destructing effect is let go at once, another is
+    // destroyed.
+    void ClearInitEffect();
+    void ClearInitEffect(eng::SceneObject* effObj);
     // Shows or hides the buff's long-lived effects with its unit.
     void ShowBuff(bool show);
     // An effect of the string-table path key (0: none), or of the path, placed on the holder and following
     // the attach object or the unit the buff concerns; none when nothing loads or the path is unsafe.
     eng::SceneObject* SpawnBuffEffect(int pathKey, eng::SceneObject* attachObj, bool autoDestroy);
     eng::SceneObject* SpawnBuffEffect(std::string_view path, eng::SceneObject* attachObj, bool autoDestroy);
-    // The begin effect and further long-lived effects.
+    // The begin effect, start explosion, spawned object, start projectile, act effect and further long-lived
+    // effects.
     eng::Ref<eng::SceneObject> m_InitEffect;
+    eng::Ref<eng::SceneObject> m_InitExplosion;
+    eng::Ref<eng::SceneObject> m_InitSpawn;
+    eng::Ref<eng::SceneObject> m_InitProj;
+    eng::Ref<eng::SceneObject> m_ActEffect;
     std::vector<eng::Ref<eng::SceneObject>> m_InitEffectList;
+    // Units the buff kind keeps track of.
+    std::vector<eng::Ref<NPlayer>> m_PlayerList;
     // Ends the buff unless it has ended since it was last applied.
     void EndBuff();
     bool Ended() const { return m_Ended; }
@@ -86,23 +128,43 @@ public:
     virtual void OnBuffNotify_OverLapInc() {}
     virtual void OnBuffNotify_OnAddBuff(NBuffInstance* /*newBuffInst*/) {}
 
+    // Floats a text over a unit: a popup with the same text on the same unit takes the value, else a new one
+    // opens above the unit's earlier ones. Nothing while the battle GUI is hidden or the battle is finishing.
+    static void OnApplyBuff(std::string_view buffString, eng::SceneObject* attachObj,
+                            std::shared_ptr<const NBuffData> buffData, int buffValue,
+                            std::string_view postFix);
+    // Floats the buff type's name (its debuff name for a DeBuff deal) over a unit, unless the same popup is
+    // already shown there.
+    static void OnApplyBuff(const NBuffInstance& buffInst, eng::SceneObject* attachObj,
+                            std::shared_ptr<const NBuffData> buffData, int buffValue, NVitalDealType dealType,
+                            std::string_view postFix);
+
     NAbilityBase* Ability() const { return m_Ability.Get(); }
     NPlayer* CastPlayer() const { return m_CastPlayer.Get(); }
     NPlayer* TargetPlayer() const { return m_TargetPlayer.Get(); }
+    void SetTargetPlayer(NPlayer* player);
     const std::shared_ptr<const NBuffData>& BuffData() const { return m_BuffData; }
-    // The type row of the buff row; null when either is missing.
-    std::shared_ptr<const NBuffTypeData> BuffTypeData() const;
+    // The type row of the buff row as it was when the buff was applied; null when either is missing. The
+    // stat fold asks for it for every buff and stat, so it is held rather than looked up.
+    const std::shared_ptr<const NBuffTypeData>& BuffTypeData() const { return m_BuffTypeData; }
     const std::shared_ptr<NSkillInstance>& BySkillInst() const { return m_BySkillInst; }
+    void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BySkillInst = std::move(skill); }
     // The source skill's row; null without a source skill.
     const NSkillData* BySkillData() const;
     const std::shared_ptr<NItemInstance>& ByItemInst() const { return m_ByItemInst; }
+    // The source skill kept aside by buff kinds that borrow another buff's skill.
+    const std::shared_ptr<NSkillInstance>& BackBySkillInst() const { return m_BackBySkillInst; }
+    void SetBackBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BackBySkillInst = std::move(skill); }
     const eng::Vector3& BuffPos() const { return m_BuffPos; }
+    void SetBuffPos(const eng::Vector3& pos) { m_BuffPos = pos; }
     std::uint8_t BuffPhase() const { return m_BuffPhase; }
+    void SetBuffPhase(std::uint8_t phase) { m_BuffPhase = phase; }
     int OverlapCount() const { return m_OverlapCount; }
     void SetOverlapCount(int count) { m_OverlapCount = count; }
     float ProcTime() const { return m_ProcTime; }
     void SetProcTime(float seconds) { m_ProcTime = seconds; }
     float ProcTimeSec() const { return m_ProcTimeSec; }
+    void SetProcTimeSec(float seconds) { m_ProcTimeSec = seconds; }
     bool ForceDelete() const { return m_ForceDelete; }
     void SetForceDelete(bool forceDelete) { m_ForceDelete = forceDelete; }
     bool BuffActivate() const { return m_BuffActivate; }
@@ -114,6 +176,7 @@ public:
     std::int16_t m_ItemAmp = 0;
     NItemBuffType m_ItemBuffType = NItemBuffType::Item_None;
     bool m_HideBuffIcon = false;
+    // The durations as stored at initialisation; Duration and ActDuration read them shortened.
     float m_Duration = 0.0f;
     float m_ActDuration = 0.0f;
 
@@ -126,7 +189,17 @@ public:
     static float GetMobBossMarker(NBuffType buffType);
     static float GetMobMidBossMarker(NBuffType buffType);
 
+    // Needed by the base start and clock; owned by the event forwarding and effect spawning behaviours.
+    virtual void OnBuffNotify_OverLapDec() {}
+    virtual bool IsSpawnExplosion() const { return true; }
+    virtual bool IsSpawnProjectile() const { return true; }
+    eng::SceneObject* SpawnExplosion(NPlayer* owner, const eng::Vector3& pos, bool reAct, int param,
+                                     int applyType, eng::SceneObject* attachObj);
+    eng::SceneObject* SpawnProj(const eng::Vector3& startPos, bool reAct, int param, int applyType);
+
 private:
+    // What the stat rows read of the holder, the caster and the source skill.
+    class Facts;
     // The growth inputs every scaled row number starts from.
     struct Scaling {
         float randAmp = 0.0f;
@@ -138,6 +211,10 @@ private:
     // One of the row's scaled numbers at this buff's growth; 0 without a row.
     using RowNumber = float (NBuffData::*)(float, int, int, int) const;
     float Scaled(RowNumber number) const;
+    // A stored duration shortened for this buff; actTime picks the act duration's rule.
+    float Shortened(float stored, bool actTime) const;
+    // Retires one effect object: let go through its self-destruct component, else destroyed.
+    static void Retire(const eng::Ref<eng::SceneObject>& effect, bool destroyWhenEnabled);
 
     eng::Ref<NAbilityBase> m_Ability;
     eng::Ref<NPlayer> m_CastPlayer;
@@ -148,8 +225,10 @@ private:
     float m_ProcTime = 0.0f;
     float m_ProcTimeSec = 0.0f;
     std::shared_ptr<const NBuffData> m_BuffData;
+    std::shared_ptr<const NBuffTypeData> m_BuffTypeData;
     std::shared_ptr<NSkillInstance> m_BySkillInst;
     std::shared_ptr<NItemInstance> m_ByItemInst;
+    std::shared_ptr<NSkillInstance> m_BackBySkillInst;
     bool m_ForceDelete = false;
     bool m_BuffActivate = false;
     bool m_UpdateSkip = false;

@@ -18,8 +18,8 @@ namespace {
 // new buff.
 class RecordingBuff : public NBuffInstance {
 public:
-    void BuffBegin() override { ++m_Begins; }
-    void BuffEnd() override { ++m_Ends; }
+    void BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) override { ++m_Begins; }
+    void BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) override { ++m_Ends; }
     bool OnBuffNotify_OverLap() override { return !m_Refuse; }
     void OnBuffNotify_OnAddBuff(NBuffInstance* /*newBuffInst*/) override {
         ++m_Heard;

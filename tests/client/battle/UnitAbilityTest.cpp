@@ -36,7 +36,7 @@ namespace {
 // A buff that counts how often it ended.
 class CountingBuff : public NBuffInstance {
 public:
-    void BuffEnd() override { ++m_Ends; }
+    void BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) override { ++m_Ends; }
     int m_Ends = 0;
 };
 
