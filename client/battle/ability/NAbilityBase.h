@@ -291,11 +291,6 @@ public:
     void ShowBuff(bool show);
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
 
-    // Buff durations.
-    // Needed by buff durations; owned by the stat formulas behaviour: the Strong total, clamp(the Strong
-    // fold from 1 - 1, 0, 100).
-    virtual float GetTotalStrongMax(const BuffList* exceptBuffInst = nullptr) const;
-
 protected:
     // Whether the stats belong to a unit with a hero.
     bool HasHero() const;

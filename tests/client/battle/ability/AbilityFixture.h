@@ -25,7 +25,7 @@ public:
     FixedBuff(NBuffType type, float ratio, float value) : m_Type(type), m_Ratio(ratio), m_Value(value) {}
     float GetBuffMulRatio(NBuffType buffType) const override { return buffType == m_Type ? m_Ratio : 1.0f; }
     float GetBuffValue(NBuffType buffType) const override { return buffType == m_Type ? m_Value : 0.0f; }
-    void BuffEnd() override { ++m_Ends; }
+    void BuffEnd(NProjectile* /*proj*/ = nullptr, NExplosion* /*exp*/ = nullptr) override { ++m_Ends; }
     int m_Ends = 0;
 
 private:
