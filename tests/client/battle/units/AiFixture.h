@@ -29,6 +29,7 @@ public:
     int GetTotalArmorMax(const BuffList* /*except*/) const override { return m_Armor; }
     float GetTotalAttSecMax(const BuffList* /*except*/) const override { return m_AttSec; }
     int GetTotalManaMax(const BuffList* /*except*/) const override { return 1000; }
+    float GetSpeedMax() const override { return m_SpeedBase; }
 
     bool m_Enabled = true;
     bool m_SkillEnabled = true;
@@ -37,6 +38,7 @@ public:
     int m_Ap = 0;
     int m_Armor = 0;
     float m_AttSec = 1.0f;
+    float m_SpeedBase = 300.0f;
 };
 
 ENG_OPERATIONS(SwitchAbility)
