@@ -251,3 +251,95 @@ TEST_F(BattleBehaviourAiTest, ASkillAnswerEndsTheSkillDecision) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's skill macro for hero 1001 (group 41, at the origin) and hero 1002 (group 42).
+class SkillMacroTest : public BattleBehaviourAiTest {
+protected:
+    void SetUp() override {
+        BattleBehaviourAiTest::SetUp();
+        m_Other = Spawn(NTeamFlag::User, {-2, 0, 0}, 1002);
+    }
+    // A fresh account whose base decks all hold these steps.
+    void SetMacro(std::vector<NetSkillMacroInfo> steps) {
+        if (m_Account) {
+            eng::World::DestroyImmediate(&m_Account->Owner());
+        }
+        m_Account = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        std::vector<NetSkillMacroData> decks;
+        for (NTroopsNo no : {NTroopsNo::TroopsNo_1, NTroopsNo::TroopsNo_2, NTroopsNo::TroopsNo_3}) {
+            NetSkillMacroData deck;
+            deck.troopType = TroopType::Troop_Base;
+            deck.troopsNo = no;
+            deck.skillmacro_info_list = steps;
+            decks.push_back(deck);
+        }
+        m_Account->LoadSkillMacro(decks);
+    }
+    static NetSkillMacroInfo Step(int group, int skill, std::uint8_t wait) {
+        NetSkillMacroInfo step;
+        step.card_group = group;
+        step.skill_index = skill;
+        step.macro_wait_sec = wait;
+        return step;
+    }
+    int& MacroStep() { return NStageInstance::sm_Instance->m_SkillMacroProcInfo[0].m_MacroStep; }
+
+    NPlayer* m_Other = nullptr;
+    NUserInstance* m_Account = nullptr;
+};
+
+TEST_F(SkillMacroTest, TheMacroIsFollowedStepByStepAcrossTheDecksHeroes) {
+    struct Case {
+        const char* name;
+        bool otherDead;
+        int skill;
+        float coolLeft;
+        std::uint8_t wait;
+        bool answer;
+        int stepAfter;
+        int queued;
+    };
+    const Case cases[] = {
+        {"the other hero is down: its step is passed over", true, 500, 0.0f, 0, true, 0, 500},
+        {"the other hero's turn: this one waits", false, 500, 0.0f, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetMacro({Step(42, 502, 0), Step(41, c.skill, c.wait)});
+        MacroStep() = 0;
+        m_Other->m_PlayerState = c.otherDead ? NPlayer::NPlayerState::Disable : NPlayer::NPlayerState::Enable;
+        Queued().clear();
+        EXPECT_EQ(Ai(m_Mine).ProcUseSkill(), c.answer) << c.name;
+        EXPECT_EQ(MacroStep(), c.stepAfter) << c.name;
+        EXPECT_EQ(Queued().empty() ? 0 : Queued()[0].second, c.queued) << c.name;
+        Ai(m_Mine).ReserveCancel();
+        Ai(m_Mine).SetUseSkillWaitTime(0.0f);
+    }
+}
+
+TEST_F(SkillMacroTest, ACoolingStepIsWaitedForOnlyWithinItsWaitTime) {
+    struct Case {
+        const char* name;
+        int skill;
+        std::uint8_t wait;
+        bool answer;
+        int stepAfter;
+    };
+    const Case cases[] = {
+        {"4 s left, 3 s of wait: passed over", 500, 3, false, 1},
+        {"4 s left, 5 s of wait: waited for", 500, 5, false, 0},
+        {"a skill the hero lacks: passed over, and the frame is spent", 777, 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SetMacro({Step(41, c.skill, c.wait), Step(42, 502, 0)});
+        MacroStep() = 0;
+        m_Mine->m_SkillInven->StartSkillCool(*Row(500), 4.0f);
+        Queued().clear();
+        EXPECT_EQ(Ai(m_Mine).ProcUseSkill(), c.answer) << c.name;
+        EXPECT_EQ(MacroStep(), c.stepAfter) << c.name;
+        EXPECT_TRUE(Queued().empty()) << c.name;
+    }
+}
+
+}  // namespace
