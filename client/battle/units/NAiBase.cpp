@@ -14,6 +14,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshHit.h"
 
 #include <algorithm>
 
@@ -70,8 +73,37 @@ void NAiBase::InitAi() {
     m_Animators.clear();
     for (eng::Animator* animator : Owner().GetComponentsInChildren<eng::Animator>(true)) {
         m_Animators.emplace_back(animator);
-        if (animator->CullingMode() != eng::AnimatorCullingMode::AlwaysAnimate) {
-            animator->SetCullingMode(eng::AnimatorCullingMode::AlwaysAnimate);
+    }
+    SetAnimationCullMode(eng::AnimatorCullingMode::AlwaysAnimate);
+}
+
+void NAiBase::SetAnimationCullMode(eng::AnimatorCullingMode mode) {
+    for (const eng::Ref<eng::Animator>& ref : m_Animators) {
+        if (eng::Animator* animator = ref.Get(); animator && animator->CullingMode() != mode) {
+            animator->SetCullingMode(mode);
+        }
+    }
+}
+
+void NAiBase::SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset) {
+    const bool firstSwap = m_AnimatorControllerList.empty();
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (firstSwap) {
+            m_AnimatorControllerList.push_back(animator.Controller());
+        }
+        // A new controller starts its layers from their beginning.
+        animator.SetController(asset);
+        return true;
+    });
+}
+
+void NAiBase::RecoverAnimatorController() {
+    if (m_AnimatorControllerList.size() != m_Animators.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_Animators.size(); ++i) {
+        if (eng::Animator* animator = m_Animators[i].Get()) {
+            animator->SetController(m_AnimatorControllerList[i]);
         }
     }
 }
@@ -369,6 +401,22 @@ void NAiBase::NavPosition(const eng::Vector3& pos) {
     } else {
         Owner().SetPosition(pos);
     }
+}
+
+eng::Vector3 NAiBase::AttachNavGround(const eng::Vector3& pos) {
+    eng::NavMeshAgent* agent = m_Navi ? m_Navi->m_NavMeshAgent.Get() : nullptr;
+    if (!agent) {
+        return pos;
+    }
+    const bool wasEnabled = agent->Enabled();
+    agent->SetEnabled(true);
+    eng::Vector3 ground = pos;
+    eng::NavMeshHit hit;
+    if (eng::NavMesh::Raycast(agent->Owner().Position(), eng::Vector3{pos.x, pos.y + 0.1f, pos.z}, hit)) {
+        ground = hit.position;
+    }
+    agent->SetEnabled(wasEnabled);
+    return ground;
 }
 
 bool NAiBase::IsNavActive() const {

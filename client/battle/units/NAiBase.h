@@ -11,6 +11,7 @@
 #include "engine/math/Vector.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@
 
 namespace eng {
 class Animator;
+class AnimatorController;
 class CutScene;
+enum class AnimatorCullingMode : std::uint8_t;
 }  // namespace eng
 class NCardInstance;
 class NNaviBase;
@@ -128,6 +131,8 @@ public:
     eng::Task NavStopCo(bool updateFlag);
     void NavPosition(const eng::Vector3& pos);
     bool IsNavActive() const;
+    // The point of the walkable ground under or near the point (the point itself without a mover).
+    eng::Vector3 AttachNavGround(const eng::Vector3& pos);
     // A walk that has not moved the unit for half a second of game time is given up for the next state.
     void ValidateNavigation();
     // Turning towards a goal, one step a frame.
@@ -262,6 +267,12 @@ public:
     void PlayAniState(std::string_view state, int layer, float time);
     bool IsUltimateAniState() const;
     bool IsIdleAniState() const;
+    void SetAnimationCullMode(eng::AnimatorCullingMode mode);
+    // Gives the animators another controller (a cut-scene's); the ones they had before the first swap are
+    // kept for RecoverAnimatorController.
+    void SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset);
+    void RecoverAnimatorController();
+    std::vector<std::shared_ptr<const eng::AnimatorController>> m_AnimatorControllerList;
 
     int AniDamage() const { return m_AniDamage; }
     int AniSkill() const { return m_AniSkill; }

@@ -247,3 +247,22 @@ TEST_F(AiFieldTest, AStalledWalkGivesWayToTheNextState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AiStateMachineTest, ControllerSwapsGiveBackTheControllersOfBeforeTheFirstSwap) {
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    auto* animator = unit->Owner().AddComponent<eng::Animator>();
+    const std::shared_ptr<const eng::AnimatorController> own = NBattleContent::UnitController();
+    animator->SetController(own);
+    unit->m_Ai->InitAi();
+    auto cutScene = std::make_shared<eng::AnimatorController>(*own);
+    auto other = std::make_shared<eng::AnimatorController>(*own);
+    unit->m_Ai->SetAnimatorController(cutScene);
+    unit->m_Ai->SetAnimatorController(other);
+    EXPECT_EQ(animator->Controller(), other);
+    unit->m_Ai->RecoverAnimatorController();
+    EXPECT_EQ(animator->Controller(), own);
+}
+
+}  // namespace
