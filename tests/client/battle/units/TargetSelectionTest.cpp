@@ -24,14 +24,17 @@ protected:
         m_Foe3 = Spawn(NTeamFlag::Enemy, {6, 0, 0});
     }
     NAiBase& CasterAi() { return *m_Caster->m_Ai; }
-    std::shared_ptr<const NSkillData> SkillOf(NApplyType apply, NTargetingType targeting,
-                                              NAutoSkillFlag flag) {
-        Skill(777) = NSkillData{};
+    // Skill 777 made afresh with that apply type, targeting, rule, apply range and target buff.
+    std::shared_ptr<const NSkillData> SkillOf(NApplyType apply, NTargetingType targeting, NAutoSkillFlag flag,
+                                              float range = 0.0f, int tarBuff = 0) {
         NSkillData& row = Skill(777);
+        row = NSkillData{};
         row.m_SkillIndex = 777;
         row.m_ApplyType = apply;
         row.m_TargetingType = targeting;
         row.m_AutoSkillFlag = flag;
+        row.m_ApplySkillRage = range;
+        row.m_TarBuffDataId = tarBuff;
         CommitSkills();
         return Row(777);
     }
@@ -286,14 +289,7 @@ TEST_F(TargetSelectionTest, EachAutomaticSkillRuleAimsAtItsUnit) {
 
 TEST_F(TargetSelectionTest, CentreRulesAimBetweenTwoUnitsCloseEnough) {
     // Apply range 1 and radius 0 each: the two nearest enemies at 2 and 4 are within 2 x 1 + 0.
-    Skill(777) = NSkillData{};
-    NSkillData& row = Skill(777);
-    row.m_SkillIndex = 777;
-    row.m_ApplyType = NApplyType::Enemy;
-    row.m_TargetingType = NTargetingType::Melee;
-    row.m_AutoSkillFlag = NAutoSkillFlag::AS_Center;
-    row.m_ApplySkillRage = 1.0f;
-    CommitSkills();
+    SkillOf(NApplyType::Enemy, NTargetingType::Melee, NAutoSkillFlag::AS_Center, 1.0f);
     NPlayer* target = nullptr;
     eng::Vector3 pos{0.0f};
     bool movePos = false;
@@ -306,14 +302,7 @@ TEST_F(TargetSelectionTest, CentreRulesAimBetweenTwoUnitsCloseEnough) {
 }
 
 TEST_F(TargetSelectionTest, AForcedEvasionStepsAsideByTheApplyRange) {
-    Skill(777) = NSkillData{};
-    NSkillData& row = Skill(777);
-    row.m_SkillIndex = 777;
-    row.m_ApplyType = NApplyType::Enemy;
-    row.m_TargetingType = NTargetingType::Melee;
-    row.m_AutoSkillFlag = NAutoSkillFlag::AS_Evade;
-    row.m_ApplySkillRage = 2.0f;
-    CommitSkills();
+    SkillOf(NApplyType::Enemy, NTargetingType::Melee, NAutoSkillFlag::AS_Evade, 2.0f);
     NPlayer* target = nullptr;
     eng::Vector3 pos{0.0f};
     bool movePos = false;
@@ -328,14 +317,7 @@ TEST_F(TargetSelectionTest, AForcedEvasionStepsAsideByTheApplyRange) {
 // caster's own side, for casters of either side.
 TEST_F(TargetSelectionTest, TargetsAlreadyCarryingTheBuffAreLeftOutForCastersOfEitherSide) {
     team::SetBuffRows(*m_Data, {4001});
-    Skill(777) = NSkillData{};
-    NSkillData& row = Skill(777);
-    row.m_SkillIndex = 777;
-    row.m_ApplyType = NApplyType::Enemy;
-    row.m_TargetingType = NTargetingType::Melee;
-    row.m_AutoSkillFlag = NAutoSkillFlag::AS_Close;
-    row.m_TarBuffDataId = 4001;
-    CommitSkills();
+    SkillOf(NApplyType::Enemy, NTargetingType::Melee, NAutoSkillFlag::AS_Close, 0.0f, 4001);
     const std::shared_ptr<const NBuffData> buff = m_Data->FindBuffData(4001);
     ASSERT_TRUE(buff);
     struct Case {
