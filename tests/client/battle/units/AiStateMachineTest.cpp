@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -263,6 +264,48 @@ TEST_F(AiStateMachineTest, ControllerSwapsGiveBackTheControllersOfBeforeTheFirst
     EXPECT_EQ(animator->Controller(), other);
     unit->m_Ai->RecoverAnimatorController();
     EXPECT_EQ(animator->Controller(), own);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AiStateMachineTest, ATurnStepsTowardsItsGoalUntilItArrives) {
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    NAiBase& ai = *unit->m_Ai;
+    eng::testing::RunFrames(1);
+    const eng::Quaternion goal = eng::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    ai.SetTargetRotation(goal);
+    // Without a mover the unit turns 100 degrees a second: 90 degrees take about 0.9 s.
+    const int frames = static_cast<int>(0.9f / eng::Time::DeltaTime());
+    int steps = 0;
+    while (ai.m_CalcRot && steps < 10 * frames) {
+        ai.UpdateCalcRotation();
+        ++steps;
+    }
+    EXPECT_FALSE(ai.m_CalcRot);
+    EXPECT_GT(std::abs(eng::Quaternion::Dot(unit->Owner().Rotation(), goal)), 0.999f);
+    EXPECT_GT(steps, frames / 2);
+    EXPECT_LE(steps, frames + 1);
+}
+
+TEST_F(AiStateMachineTest, AWalkIsAskedAgainWhenTheAiIsEnabledAgainAndAFallenUnitLiesDown) {
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    auto* animator = unit->Owner().AddComponent<eng::Animator>();
+    animator->SetController(NBattleContent::UnitController());
+    NAiBase& ai = *unit->m_Ai;
+    ai.InitAi();
+    ai.SetAiState_Move({3, 0, 0});
+    ai.GetAiStateInfo()->m_MoveSignal = false;
+    ai.SetEnabled(false);
+    ai.SetEnabled(true);
+    EXPECT_TRUE(ai.GetAiStateInfo()->m_MoveSignal);
+
+    ai.OnAiNotify_PlayerState(NPlayer::NPlayerState::Disable);
+    EXPECT_EQ(ai.AiState(), NAiState::AiState_None);
+    EXPECT_TRUE(animator->GetBool("death"));
+    ai.OnAiNotify_PlayerState(NPlayer::NPlayerState::Enable);
+    EXPECT_FALSE(animator->GetBool("death"));
 }
 
 }  // namespace

@@ -134,22 +134,24 @@ TEST_F(SkillPermissionTest, TheQueueTurnRunsTheCommandOrDropsARefusedOne) {
         const char* name;
         int skill;
         int mana;
+        bool held;
         NAiState state;
-        bool kept;
     };
     const Case cases[] = {
-        {"a skill enters its state", 500, 1000, NAiState::AiState_Skill, false},
-        {"a base attack enters the attack", 100, 0, NAiState::AiState_Attack, false},
-        {"a skill refused for mana is dropped", 500, 0, NAiState::AiState_None, false},
+        {"a skill enters its state", 500, 1000, false, NAiState::AiState_Skill},
+        {"a base attack enters the attack", 100, 0, false, NAiState::AiState_Attack},
+        {"a skill refused for mana is dropped", 500, 0, false, NAiState::AiState_None},
+        {"a skill held by a buff is dropped too", 500, 1000, true, NAiState::AiState_None},
     };
     for (const Case& c : cases) {
         NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
         unit->m_Ability->SetMana(c.mana);
+        Abl(unit).m_Enabled = !c.held;
         NBattleBehaviourAi& ai = Ai(unit);
         ASSERT_TRUE(ai.ReserveSkill(Row(c.skill), enemy, false, {}, {}));
         ai.OnAiNotify_TurnQueueAction();
         EXPECT_EQ(ai.AiState(), c.state) << c.name;
-        EXPECT_EQ(ai.SkillReserveInfoList().empty(), !c.kept) << c.name;
+        EXPECT_TRUE(ai.SkillReserveInfoList().empty()) << c.name;
         if (c.state != NAiState::AiState_None) {
             ASSERT_EQ(ai.m_TargetList.size(), 1u) << c.name;
             EXPECT_EQ(ai.m_TargetList[0].Get(), enemy) << c.name;
