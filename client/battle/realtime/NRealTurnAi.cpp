@@ -19,14 +19,8 @@ void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSki
                           eng::CutScene* cutScene) {
     m_WaitForSkill = false;
     NAiBase::OnSkill(rtn, skill, cutScene);
-    if (rtn != NSkillPermission::SkillPermission_Success) {
-        // A refusal the player may not see otherwise goes to the battle log; a pending skill needs none.
-        if (rtn != NSkillPermission::SkillPermission_Reserve) {
-            NGameManager::PrintSkillPermission(rtn);
-        }
-        return;
-    }
-    if (!skill) {
+    // A refusal reaches the battle log from the queue's turn, which tells of it once.
+    if (rtn != NSkillPermission::SkillPermission_Success || !skill) {
         return;
     }
     NGameManager* game = NGameManager::sm_GameManager.Get();

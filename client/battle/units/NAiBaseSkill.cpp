@@ -219,9 +219,9 @@ void NAiBase::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillDa
     if (NAbilityBase* ability = unit->m_Ability.Get()) {
         ability->SetMana(std::max(ability->Mana() - ability->GetSpendMana(skill.get()), 0));
         const std::int64_t cost = ability->GetSpendHp(skill.get());
-        if (cost >= 1) {
-            // The cost never kills: at most all but one HP.
-            const std::int64_t amount = cost < ability->Hp() ? cost : ability->Hp() - 1;
+        // The cost never kills: at most all but one HP (and nothing, never a heal, from a unit at 0).
+        const std::int64_t amount = cost < ability->Hp() ? cost : ability->Hp() - 1;
+        if (cost >= 1 && amount > 0) {
             unit->TakeDamage(NVitalDealType::Spend, static_cast<int>(amount), 0, true, nullptr, nullptr,
                              true);
         }

@@ -124,6 +124,11 @@ TEST_F(SkillPermissionTest, TheCostIsPaidWhenTheSkillsOwnAnimationStartsAndNever
     EXPECT_EQ(unit->m_Ability->Mana(), 5);
     EXPECT_EQ(unit->m_Ability->Hp(), 1) << "the HP cost leaves one point";
     EXPECT_TRUE(unit->m_SkillInven->IsSkillCool(*skill));
+
+    // A unit already at 0 pays nothing: "all but one HP" would give it one back.
+    unit->m_Ability->SetHp(0);
+    ai.OnSkill(P::SkillPermission_Success, skill, nullptr);
+    EXPECT_EQ(unit->m_Ability->Hp(), 0);
 }
 
 TEST_F(SkillPermissionTest, TheQueueTurnRunsTheCommandOrDropsARefusedOne) {
