@@ -1,5 +1,9 @@
 #include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/realtime/NCinemaHandle.h"
 #include "client/data/NBuffData.h"
+#include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/cinema/CutScene.h"
 #include "tests/client/battle/units/AiFixture.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +345,62 @@ TEST_F(TargetSelectionTest, TargetsAlreadyCarryingTheBuffAreLeftOutForCastersOfE
         EXPECT_EQ(target, c.expected) << c.name;
         ASSERT_TRUE(c.caster->m_Ai->FindRationalSkillTarget(Row(777), true, target, pos, movePos)) << c.name;
         EXPECT_EQ(target, c.marked) << c.name << ": a forced use excludes nobody";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An enemy skill aimed at the caster's place makes an evasive skill step aside, across the battle axis
+// (the player's spot at -5, the enemy's at 5 along x).
+TEST_F(TargetSelectionTest, AnEnemySkillAimedAtTheUnitMakesItStepAsideAcrossTheBattleAxis) {
+    eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    for (auto [side, x] : {std::pair<NCardManager*, float>{m_Deck, -5.0f}, {m_Enemy, 5.0f}}) {
+        for (int spot = 0; spot < 2; ++spot) {
+            eng::SceneObject* object = eng::SceneObject::Create("Spot");
+            object->SetPosition({x, 0.0f, 0.0f});
+            side->m_SpawnSpotList.emplace_back(object);
+        }
+    }
+    NSkillData& blast = Skill(778);
+    blast.m_TargetingType = NTargetingType::ExplosionSpot;
+    blast.m_ApplySkillRage = 1.0f;
+    const std::shared_ptr<const NSkillData> evade =
+        SkillOf(NApplyType::Enemy, NTargetingType::Melee, NAutoSkillFlag::AS_Evade, 2.0f);
+    NObjectTemplate::Register("bundle/cine/blast.prefab", "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::CutScene>()->SetDuration(30.0f);
+    });
+    m_Foe2->m_CineHandle = m_Foe2->Owner().AddComponent<NCinemaHandle>();
+    eng::SceneObject* cine =
+        m_Foe2->m_CineHandle->PlayCine("bundle/cine/blast.prefab", eng::Vector3{1.0f}, 1.0f, true, false);
+    ASSERT_TRUE(cine);
+    auto* cutScene = cine->GetComponent<eng::CutScene>();
+    cutScene->SetSkillIndex(778);
+    m_Foe2->m_Ai->AniState_Skill(1);
+
+    struct Case {
+        const char* name;
+        eng::Vector3 aim;
+        bool danger;
+    };
+    const Case cases[] = {
+        {"aimed at the unit", {0.5f, 0.0f, 0.0f}, true},
+        {"aimed beyond its reach", {2.0f, 0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        cutScene->SetUserDataVec1(c.aim);
+        eng::Vector3 away{0.0f};
+        EXPECT_EQ(CasterAi()._Util_InDanger(away), c.danger) << c.name;
+        NPlayer* target = nullptr;
+        eng::Vector3 pos{0.0f};
+        bool movePos = false;
+        EXPECT_EQ(CasterAi().FindRationalSkillTarget(evade, false, target, pos, movePos), c.danger) << c.name;
+        if (c.danger) {
+            EXPECT_EQ(away, (eng::Vector3{0.0f, 0.0f, 1.0f})) << c.name;
+            EXPECT_EQ(pos, (eng::Vector3{0.0f, 0.0f, 2.0f})) << c.name;
+            EXPECT_TRUE(movePos) << c.name;
+        }
     }
 }
 
