@@ -343,3 +343,43 @@ TEST_F(SkillMacroTest, ACoolingStepIsWaitedForOnlyWithinItsWaitTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The automatic choice passes over what waits or is locked and takes the next usable skill.
+TEST_F(BattleBehaviourAiTest, TheAutomaticChoicePassesOverWaitingAndLockedSkills) {
+    struct Case {
+        const char* name;
+        float ultiWait;
+        bool lockUltimate;
+        float skillWait;
+        bool lockSkillAttack;
+        std::array<int, 4> lockList;
+        int queued;
+    };
+    const Case cases[] = {
+        {"nothing held: the ultimate", 0.0f, false, 0.0f, false, {}, 900},
+        {"the ultimate waits: the first active skill", 5.0f, false, 0.0f, false, {}, 500},
+        {"the ultimate locked, the first active skill listed", 0.0f, true, 0.0f, false, {500, 0, 0, 0}, 501},
+        {"active skills wait: the ultimate", 0.0f, false, 5.0f, false, {}, 900},
+        {"everything held: a base attack", 5.0f, false, 0.0f, true, {}, 100},
+    };
+    for (const Case& c : cases) {
+        NPlayer* unit = Spawn(NTeamFlag::Enemy, {4, 0, 0});
+        NBattleBehaviourAi& ai = Ai(unit);
+        ai.SetUseUltiWaitTime(c.ultiWait);
+        ai.SetLockUltimate(c.lockUltimate);
+        ai.SetUseSkillWaitTime(c.skillWait);
+        ai.SetLockSkillAttack(c.lockSkillAttack);
+        ai.m_LockSkillList = c.lockList;
+        ai.m_LastBaseSkillIdx = 0;
+        ai.m_TurnQueueProcTime = 5.0f;
+        Queued().clear();
+        Think(unit);
+        ASSERT_EQ(Queued().size(), 1u) << c.name;
+        EXPECT_EQ(Queued()[0].second, c.queued) << c.name;
+        unit->m_PlayerState = NPlayer::NPlayerState::Disable;
+    }
+}
+
+}  // namespace
