@@ -92,6 +92,49 @@ eng::Vector3 Midpoint(const NPlayer& a, const NPlayer& b) {
     return (a.Owner().Position() + b.Owner().Position()) * 0.5f;
 }
 
+// The rules that pick one of the units found, may fall back on the caster, and aim at the pick.
+struct PickRule {
+    NAutoSkillFlag flag;
+    bool fallback;
+    NPlayer* (*pick)(const PlayerList& targets, NPlayer* self, bool force);
+};
+
+constexpr PickRule kPickRules[] = {
+    {NAutoSkillFlag::AS_Close, true,
+     [](const PlayerList& t, NPlayer* self, bool) { return NAiBase::_Util_Closest(&t, self); }},
+    {NAutoSkillFlag::AS_Far, true,
+     [](const PlayerList& t, NPlayer* self, bool) { return NAiBase::_Util_Farthest(&t, self); }},
+    {NAutoSkillFlag::AS_CloseRand, true,
+     [](const PlayerList& t, NPlayer* self, bool) { return NAiBase::_Util_ClosestRand(&t, self); }},
+    {NAutoSkillFlag::AS_Heal, false,
+     [](const PlayerList& t, NPlayer*, bool force) {
+         return NAiBase::_Util_CurrentLife(&t, false, force ? 1.0f : 0.8f);
+     }},
+    {NAutoSkillFlag::AS_Tanker, true,
+     [](const PlayerList& t, NPlayer*, bool force) {
+         return NAiBase::_Util_CurrentLife(&t, false, force ? 1.0f : 0.9f);
+     }},
+    {NAutoSkillFlag::AS_HalfDeath, false,
+     [](const PlayerList& t, NPlayer*, bool force) {
+         return NAiBase::_Util_CurrentLife(&t, false, force ? 1.0f : 0.5f);
+     }},
+    {NAutoSkillFlag::AS_Ad, true,
+     [](const PlayerList& t, NPlayer*, bool) { return NAiBase::_Util_Ad(&t, nullptr, true); }},
+    {NAutoSkillFlag::AS_Ap, true,
+     [](const PlayerList& t, NPlayer*, bool) { return NAiBase::_Util_Ap(&t, nullptr, true); }},
+    {NAutoSkillFlag::AS_Armor, true,
+     [](const PlayerList& t, NPlayer*, bool) { return NAiBase::_Util_Armor(&t, nullptr, true); }},
+};
+
+const PickRule* FindPickRule(NAutoSkillFlag flag) {
+    for (const PickRule& rule : kPickRules) {
+        if (rule.flag == flag) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
 bool IsSpotTargeting(NTargetingType type) {
     return type == NTargetingType::MeleeSpot || type == NTargetingType::ProjectileSpot ||
            type == NTargetingType::ExplosionSpot;
@@ -486,25 +529,15 @@ bool NAiBase::FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& s
 
     bool found = false;
     using F = NAutoSkillFlag;
+    if (const PickRule* rule = FindPickRule(skill->m_AutoSkillFlag)) {
+        search();
+        tarPlayer = rule->pick(targets, self, force);
+        if (rule->fallback) {
+            fallback();
+        }
+        found = aim();
+    }
     switch (skill->m_AutoSkillFlag) {
-        case F::AS_Close:
-            search();
-            tarPlayer = _Util_Closest(&targets, self);
-            fallback();
-            found = aim();
-            break;
-        case F::AS_Far:
-            search();
-            tarPlayer = _Util_Farthest(&targets, self);
-            fallback();
-            found = aim();
-            break;
-        case F::AS_CloseRand:
-            search();
-            tarPlayer = _Util_ClosestRand(&targets, self);
-            fallback();
-            found = aim();
-            break;
         case F::AS_Center: {
             search();
             tarPlayer = _Util_Closest(&targets, self);
@@ -582,23 +615,6 @@ bool NAiBase::FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& s
             }
             break;
         }
-        case F::AS_Heal:
-            search();
-            tarPlayer = _Util_CurrentLife(&targets, false, force ? 1.0f : 0.8f);
-            found = aim();
-            break;
-        case F::AS_Tanker:
-            search();
-            tarPlayer = _Util_CurrentLife(&targets, false, force ? 1.0f : 0.9f);
-            fallback();
-            found = aim();
-            break;
-        case F::AS_Ad:
-            search();
-            tarPlayer = _Util_Ad(&targets, nullptr, true);
-            fallback();
-            found = aim();
-            break;
         case F::AS_AdCenter: {
             search();
             tarPlayer = _Util_Ad(&targets, nullptr, true);
@@ -610,12 +626,6 @@ bool NAiBase::FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& s
             found = pairAim(first, _Util_Ad(&targets, first, true), skill->GetApplySkillRage());
             break;
         }
-        case F::AS_Ap:
-            search();
-            tarPlayer = _Util_Ap(&targets, nullptr, true);
-            fallback();
-            found = aim();
-            break;
         case F::AS_ApCenter: {
             search();
             tarPlayer = _Util_Ap(&targets, nullptr, true);
@@ -646,11 +656,6 @@ bool NAiBase::FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& s
             found = aim();
             break;
         }
-        case F::AS_HalfDeath:
-            search();
-            tarPlayer = _Util_CurrentLife(&targets, false, force ? 1.0f : 0.5f);
-            found = aim();
-            break;
         case F::AS_SelfAlmostDeath:
             if (self && LifeRatio(*self) <= (force ? 1.0f : 0.4f)) {
                 search();
@@ -675,12 +680,6 @@ bool NAiBase::FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& s
             if (force && !tarPlayer) {
                 tarPlayer = _Util_Closest(&targets, self);
             }
-            found = aim();
-            break;
-        case F::AS_Armor:
-            search();
-            tarPlayer = _Util_Armor(&targets, nullptr, true);
-            fallback();
             found = aim();
             break;
         default:
