@@ -14,7 +14,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
@@ -76,7 +76,7 @@ void BuildUnit(eng::SceneObject& root) {
     auto* unit = root.AddComponent<NPlayer>();
     auto* ability = root.AddComponent<NRealTurnAbility>();
     auto* skills = root.AddComponent<NSkillInven>();
-    auto* ai = root.AddComponent<NAiBase>();
+    auto* ai = root.AddComponent<NBattleBehaviourAi>();
     auto* navi = root.AddComponent<NNaviBase>();
     auto* agent = root.AddComponent<eng::NavMeshAgent>();
     agent->SetStoppingDistance(0.1f);

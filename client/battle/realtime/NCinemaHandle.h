@@ -3,12 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace eng {
 class CutScene;
 }
+struct NSkillData;
 
 // Plays a unit's skill cinematics: each is a cut-scene template built under the scene's spawn root (or its
 // out-of-view root) and played at the unit's place.
@@ -25,6 +27,14 @@ public:
     void ShowCine(bool show);
     // Stops and removes every cinematic.
     void StopCine();
+
+    // Skill cinematics as the AI reads them.
+    // The first playing cinematic, or none.
+    eng::CutScene* GetMainCutScene() const;
+    // The skill the main cinematic plays (0 without one), its row, and the point it aims at.
+    int GetCineSkillIndex() const;
+    std::shared_ptr<const NSkillData> GetCineSkillData() const;
+    eng::Vector3 GetTarget() const;
 
 private:
     std::vector<eng::Ref<eng::CutScene>> m_CineList;

@@ -82,9 +82,22 @@ public:
     eng::Ref<eng::GuiLabel> m_TxAutoRepeat;
     void UpdateAutoRepeat();
 
+    // The developer switches that stop the thinking of the player's side, of the enemy side, and every
+    // unit's base attacks; the AI honours the two side switches only for staff accounts.
+    bool AiUserLock() const { return m_AiUserLock; }
+    void SetAiUserLock(bool lock) { m_AiUserLock = lock; }
+    bool AiEnemyLock() const { return m_AiEnemyLock; }
+    void SetAiEnemyLock(bool lock) { m_AiEnemyLock = lock; }
+    bool AiBaseLock() const { return m_AiBaseLock; }
+    void SetAiBaseLock(bool lock) { m_AiBaseLock = lock; }
+
 private:
     std::string m_TimeText;
     float m_BtnUltiSkipOffTime = 0.0f;
+
+    bool m_AiUserLock = false;
+    bool m_AiEnemyLock = false;
+    bool m_AiBaseLock = false;
 };
 
 ENG_OPERATIONS(NSceneGameRootGui)

@@ -1,24 +1,65 @@
 #include "client/battle/units/NAiBase.h"
 
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
+#include "client/data/NSkillType.h"
 #include "client/model/NCardInstance.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshHit.h"
 
 #include <algorithm>
 
-void NAiBase::BuildAi(const NCardInstance* /*cardInst*/) {
+void NAiBase::Awake() {
+    m_AiStateInfoList.fill(NAiStateInfo{});
+    m_LockSkillList.fill(0);
+}
+
+void NAiBase::Start() {
+    InitAi();
+}
+
+void NAiBase::OnEnable() {
+    if (m_AiState == NAiState::AiState_Move) {
+        m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Move)].m_MoveSignal = true;
+    }
+    if (const NPlayer* unit = m_Player.Get(); unit && unit->m_PlayerState == NPlayer::NPlayerState::Disable) {
+        AniState_Death(true);
+    }
+}
+
+NAiBase::NAiStateInfo* NAiBase::GetAiStateInfo(NAiState state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < m_AiStateInfoList.size() ? &m_AiStateInfoList[index] : nullptr;
+}
+
+void NAiBase::BuildAi(const NCardInstance* cardInst) {
     if (!m_Player) {
         m_Player = Owner().GetComponent<NPlayer>();
     }
     if (!m_Navi) {
         m_Navi = Owner().GetComponent<NNaviBase>();
+    }
+    if (const NCardData* row = cardInst ? cardInst->CardData().get() : nullptr) {
+        // The first base attack is drawn over every base skill the card has, the last one included.
+        const std::array<std::shared_ptr<const NSkillData>, 3> base = row->m_BaseSkillDatas();
+        int count = 0;
+        for (int i = 0; i < static_cast<int>(base.size()); ++i) {
+            if (base[static_cast<std::size_t>(i)]) {
+                count = i + 1;
+            }
+        }
+        m_LastBaseSkillIdx = eng::Random::Range(0, count);
     }
     if (m_Navi) {
         m_Navi->BuildAi(m_Player.Get());
@@ -27,13 +68,51 @@ void NAiBase::BuildAi(const NCardInstance* /*cardInst*/) {
 }
 
 void NAiBase::InitAi() {
+    m_InvalidateNavTime = 0.0f;
+    m_LastMovePos = Owner().Position();
     m_Animators.clear();
     for (eng::Animator* animator : Owner().GetComponentsInChildren<eng::Animator>(true)) {
         m_Animators.emplace_back(animator);
     }
+    SetAnimationCullMode(eng::AnimatorCullingMode::AlwaysAnimate);
+}
+
+void NAiBase::SetAnimationCullMode(eng::AnimatorCullingMode mode) {
+    for (const eng::Ref<eng::Animator>& ref : m_Animators) {
+        if (eng::Animator* animator = ref.Get(); animator && animator->CullingMode() != mode) {
+            animator->SetCullingMode(mode);
+        }
+    }
+}
+
+void NAiBase::SetAnimatorController(const std::shared_ptr<const eng::AnimatorController>& asset) {
+    const bool firstSwap = m_AnimatorControllerList.empty();
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        if (firstSwap) {
+            m_AnimatorControllerList.push_back(animator.Controller());
+        }
+        // A new controller starts its layers from their beginning.
+        animator.SetController(asset);
+        return true;
+    });
+}
+
+void NAiBase::RecoverAnimatorController() {
+    if (m_AnimatorControllerList.size() != m_Animators.size()) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_Animators.size(); ++i) {
+        if (eng::Animator* animator = m_Animators[i].Get()) {
+            animator->SetController(m_AnimatorControllerList[i]);
+        }
+    }
 }
 
 void NAiBase::UpdateAi() {
+    if (const NPlayer* target = m_TacticalTarget.Get();
+        target && target->m_PlayerState != NPlayer::NPlayerState::Enable) {
+        m_TacticalTarget.Reset();
+    }
     if (m_LockAiTime > 0.0f) {
         m_LockAiTime -= eng::Time::DeltaTime();
         return;
@@ -48,8 +127,17 @@ void NAiBase::UpdateAi() {
         case NAiState::AiState_Move:
             UpdateAi_Move();
             break;
+        case NAiState::AiState_Attack:
+            UpdateAi_Attack();
+            break;
         case NAiState::AiState_AttackMove:
             UpdateAi_AttackMove();
+            break;
+        case NAiState::AiState_Hold:
+            UpdateAi_Hold();
+            break;
+        case NAiState::AiState_Skill:
+            UpdateAi_Skill();
             break;
         case NAiState::AiState_Sync:
             UpdateAi_Sync();
@@ -65,15 +153,34 @@ void NAiBase::UpdateAi() {
 void NAiBase::SetAiState_None() {
     m_AiState = NAiState::AiState_None;
     m_ActiveSkillData = nullptr;
+    m_AiProcTime = 0.0f;
+    m_InvalidateNavTime = 0.0f;
     NavStop(true);
     SetAniSacle(1.0f);
+}
+
+void NAiBase::DoNextAiState() {
+    switch (m_NextAiState) {
+        case NAiState::AiState_Move:
+            SetAiState_Move(m_NextMovePos);
+            break;
+        case NAiState::AiState_Hold:
+            SetAiState_Hold();
+            break;
+        default:
+            SetAiState_None();
+            break;
+    }
 }
 
 void NAiBase::SetAiState_Move(const eng::Vector3& tarPos) {
     m_AiState = NAiState::AiState_Move;
     m_ActiveSkillData = nullptr;
-    m_MoveSignal = true;
-    m_TarMovePos = tarPos;
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Move)];
+    info.m_MoveSignal = true;
+    info.m_TarMovePos = tarPos;
     SetAniSacle(1.0f);
 }
 
@@ -81,10 +188,46 @@ bool NAiBase::SetAiState_AttackMove(const eng::Vector3& tarPos) {
     m_AiState = NAiState::AiState_AttackMove;
     m_ActiveSkillData = nullptr;
     m_TargetList.clear();
-    m_MoveSignal = true;
-    m_TarMovePos = tarPos;
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_AttackMove)];
+    info.m_MoveSignal = true;
+    info.m_TarMovePos = tarPos;
     SetAniSacle(1.0f);
     return true;
+}
+
+void NAiBase::SetAiState_Attack(const std::shared_ptr<const NSkillData>& skill,
+                                const PlayerList& tarObjList) {
+    m_AiState = NAiState::AiState_Attack;
+    m_ActiveSkillData = skill;
+    if (!tarObjList.empty()) {
+        PlayerList targets;
+        for (const eng::Ref<NPlayer>& target : tarObjList) {
+            if (target) {
+                targets.push_back(target);
+            }
+        }
+        m_TargetList = std::move(targets);
+    }
+    if (m_TacticalTarget) {
+        m_TargetList = PlayerList{m_TacticalTarget};
+    }
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Attack)].m_MoveSignal = true;
+    SetAniSacle(1.0f);
+}
+
+void NAiBase::SetAiState_Hold() {
+    m_AiState = NAiState::AiState_Hold;
+    m_NextAiState = NAiState::AiState_None;
+    m_ActiveSkillData = nullptr;
+    m_TargetList.clear();
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    NavStop(true);
+    SetAniSacle(1.0f);
 }
 
 void NAiBase::SetAiState_Sync(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
@@ -92,24 +235,36 @@ void NAiBase::SetAiState_Sync(const eng::Vector3& tarPos, const eng::Quaternion&
     m_AiState = NAiState::AiState_Sync;
     m_ActiveSkillData = nullptr;
     m_TargetList.clear();
-    m_MoveSignal = true;
-    m_TarMovePos = tarPos;
-    m_TarMoveRot = tarRot;
-    m_SyncPath = std::string(syncPath);
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Sync)];
+    info.m_MoveSignal = true;
+    info.m_TarMovePos = tarPos;
+    info.m_TarMoveRot = tarRot;
+    info.m_SyncPath = std::string(syncPath);
     SetAniSacle(1.0f);
 }
 
 void NAiBase::SetAiState_Mecanim(const eng::Vector3& tarPos, const eng::Quaternion& tarRot,
                                  std::string_view paramName, int intValue) {
-    SetAiState_Sync(tarPos, tarRot, paramName);
     m_AiState = NAiState::AiState_Mecanim;
-    m_MecanimInt = intValue;
+    m_ActiveSkillData = nullptr;
+    m_TargetList.clear();
+    m_CalcRot = false;
+    m_InvalidateNavTime = 0.0f;
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Mecanim)];
+    info.m_MoveSignal = true;
+    info.m_TarMovePos = tarPos;
+    info.m_TarMoveRot = tarRot;
+    info.m_SyncPath = std::string(paramName);
+    info.m_MecanimInt = intValue;
+    SetAniSacle(1.0f);
 }
 
-bool NAiBase::WalkToTarget() {
-    if (m_MoveSignal) {
-        NavMove(m_TarMovePos);
-        m_MoveSignal = false;
+bool NAiBase::WalkToTarget(NAiStateInfo& info) {
+    if (info.m_MoveSignal) {
+        NavMove(info.m_TarMovePos);
+        info.m_MoveSignal = false;
     }
     const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
     NavSpeed(ability ? ability->GetTotalSpeedMax() * 0.01f : 0.0f);
@@ -117,41 +272,43 @@ bool NAiBase::WalkToTarget() {
 }
 
 void NAiBase::UpdateAi_Move() {
-    if (WalkToTarget()) {
+    if (WalkToTarget(m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Move)])) {
         SetAiState_None();
     }
 }
 
 void NAiBase::UpdateAi_AttackMove() {
     // The battle AI turns to fight whatever it meets on the way; this one only walks.
-    if (WalkToTarget()) {
+    if (WalkToTarget(m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_AttackMove)])) {
         SetAiState_None();
     }
 }
 
 void NAiBase::UpdateAi_Sync() {
-    if (m_MoveSignal && IsSkillSync()) {
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Sync)];
+    if (info.m_MoveSignal && IsSkillSync()) {
         return;
     }
-    if (!WalkToTarget()) {
+    if (!WalkToTarget(info)) {
         return;
     }
     if (m_Navi) {
         m_Navi->Stop();
     }
-    Owner().SetRotation(m_TarMoveRot);
-    SyncPlay(m_SyncPath);
+    Owner().SetRotation(info.m_TarMoveRot);
+    SyncPlay(info.m_SyncPath);
     SetAiState_None();
 }
 
 void NAiBase::UpdateAi_Mecanim() {
-    if (m_MoveSignal) {
+    NAiStateInfo& info = m_AiStateInfoList[static_cast<std::size_t>(NAiState::AiState_Mecanim)];
+    if (info.m_MoveSignal) {
         // The walk is asked again every frame until the agent takes it.
-        NavMove(m_TarMovePos);
+        NavMove(info.m_TarMovePos);
         if (!IsNavActive() && m_Navi && m_Navi->m_NavMeshAgent) {
             return;
         }
-        m_MoveSignal = false;
+        info.m_MoveSignal = false;
     }
     const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
     NavSpeed(ability ? ability->GetTotalSpeedMax() * 0.01f : 0.0f);
@@ -159,14 +316,51 @@ void NAiBase::UpdateAi_Mecanim() {
         return;
     }
     NavStop(true);
-    Owner().SetRotation(m_TarMoveRot);
-    AniState_Integer(m_SyncPath, m_MecanimInt);
+    Owner().SetRotation(info.m_TarMoveRot);
+    AniState_Integer(info.m_SyncPath, info.m_MecanimInt);
     SetAiState_None();
+}
+
+void NAiBase::ValidateNavigation() {
+    if (const NGameManager* game = NGameManager::sm_GameManager.Get();
+        game && game->GetGameState() != NGameState::NGameState_BattleBegin) {
+        return;
+    }
+    const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
+    // A unit that cannot move at all has nothing to stall on.
+    if (!IsNavActive() || (ability && ability->GetTotalSpeedMax() == 0.0f)) {
+        return;
+    }
+    const eng::Vector3 position = Owner().Position();
+    if (NUtil::EqualVec(position, m_LastMovePos, 0.01f)) {
+        m_InvalidateNavTime += NUtil::GameDeltaTime();
+        if (m_InvalidateNavTime > 0.5f) {
+            m_InvalidateNavTime = 0.0f;
+            NavStop(true);
+            DoNextAiState();
+        }
+    } else {
+        m_InvalidateNavTime = 0.0f;
+    }
+    m_LastMovePos = position;
+}
+
+void NAiBase::SetTargetRotation(const eng::Quaternion& rotation) {
+    m_CalcRot = true;
+    m_CalcRotation = rotation;
+}
+
+void NAiBase::UpdateCalcRotation() {
+    const float angularSpeed = m_Navi ? m_Navi->GetAngularSpeed() : 100.0f;
+    const float direction = NUtil::GetClosekWiseFace(Owner().Rotation(), m_CalcRotation);
+    if (NUtil::RotateFaceUp(&Owner(), m_CalcRotation, direction * angularSpeed * eng::Time::DeltaTime())) {
+        m_CalcRot = false;
+    }
 }
 
 bool NAiBase::NavMove(const eng::Vector3& pos) {
     const NPlayer* unit = m_Player.Get();
-    if (!m_Navi || !unit || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+    if (m_LockMove || !m_Navi || !unit || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
         return false;
     }
     if (const NAbilityBase* ability = unit->m_Ability.Get(); ability && !ability->GetMoveEnableState()) {
@@ -181,6 +375,7 @@ void NAiBase::NavSpeed(float speed) {
     }
     const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
     const float reference = ability ? ability->GetSpeedMax() * 0.01f : 4.0f;
+    // A unit whose base speed is 0 has no pace to compare with: its run plays at the slowest ratio.
     const float ratio = reference > 0.0f ? std::clamp(speed / reference, 0.1f, 2.0f) : 0.1f;
     AniState_Speed(ratio);
     SetAniSacle(ratio);
@@ -195,12 +390,33 @@ void NAiBase::NavStop(bool updateFlag) {
     }
 }
 
+eng::Task NAiBase::NavStopCo(bool updateFlag) {
+    co_await eng::FixedStep{};
+    NavStop(updateFlag);
+}
+
 void NAiBase::NavPosition(const eng::Vector3& pos) {
     if (m_Navi) {
         m_Navi->NavPosition(pos);
     } else {
         Owner().SetPosition(pos);
     }
+}
+
+eng::Vector3 NAiBase::AttachNavGround(const eng::Vector3& pos) {
+    eng::NavMeshAgent* agent = m_Navi ? m_Navi->m_NavMeshAgent.Get() : nullptr;
+    if (!agent) {
+        return pos;
+    }
+    const bool wasEnabled = agent->Enabled();
+    agent->SetEnabled(true);
+    eng::Vector3 ground = pos;
+    eng::NavMeshHit hit;
+    if (eng::NavMesh::Raycast(agent->Owner().Position(), eng::Vector3{pos.x, pos.y + 0.1f, pos.z}, hit)) {
+        ground = hit.position;
+    }
+    agent->SetEnabled(wasEnabled);
+    return ground;
 }
 
 bool NAiBase::IsNavActive() const {
@@ -229,11 +445,12 @@ void NAiBase::SyncStop() {
 void NAiBase::StopSkillSync() {
     if (NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
         cine && cine->IsPlayingCine()) {
-        NotifyPostSkill();
         cine->StopCine();
     }
     AniState_Skill(0);
     PlayAniState("idle", 0, 0.0f);
+    // One end, whether or not the skill was cut short inside its cinematic: the buffs that count skill
+    // ends would otherwise count this one twice.
     NotifyPostSkill();
 }
 
@@ -245,7 +462,15 @@ void NAiBase::NotifyPostSkill() {
 }
 
 bool NAiBase::IsSkillSync() const {
-    return m_Player && (m_AniSkill > 0 || AniState_Integer("skill_Idx") > 0);
+    if (!m_Player) {
+        return false;
+    }
+    if (m_AniSkill > 0 || AniState_Integer("skill_Idx") > 0) {
+        return true;
+    }
+    const NCinemaHandle* cine = m_Player->m_CineHandle.Get();
+    return (m_AiState == NAiState::AiState_Skill || m_AiState == NAiState::AiState_Attack) && cine &&
+           cine->IsPlayingCine();
 }
 
 bool NAiBase::IsSocialSync() const {
@@ -265,6 +490,16 @@ bool NAiBase::IsUltimateSkillSync() const {
 
 bool NAiBase::IsActiveSkillSync() const {
     return m_ActiveSkillData && IsActiveSkill(*m_ActiveSkillData) && IsSkillSync();
+}
+
+bool NAiBase::IsActiveSkillSync(const NSkillData* skill) const {
+    const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
+    return skill && cine && cine->IsPlayingCine() && IsActiveSkill(*skill);
+}
+
+bool NAiBase::IsBuffRotate() const {
+    const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
+    return ability && !ability->GetRotateEnableState();
 }
 
 bool NAiBase::IsUltimateSkill(const NSkillData& skill) const {
@@ -289,6 +524,53 @@ bool NAiBase::IsActiveSkill(const NSkillData& skill) const {
         }
     }
     return false;
+}
+
+namespace {
+
+const NCardData* CardRowOf(const NPlayer* unit) {
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    return card ? card->CardData().get() : nullptr;
+}
+
+bool SameSkill(const std::shared_ptr<const NSkillData>& row, const NSkillData& skill) {
+    return row && row->m_SkillIndex == skill.m_SkillIndex;
+}
+
+}  // namespace
+
+bool NAiBase::IsCriticalSkill(const NSkillData& skill) const {
+    const NCardData* row = CardRowOf(m_Player.Get());
+    return row && SameSkill(row->m_CriticalSkillData(), skill);
+}
+
+bool NAiBase::IsPotentialSkill(const NSkillData& skill) const {
+    const NCardData* row = CardRowOf(m_Player.Get());
+    return row && SameSkill(row->m_PotentialSkillData(), skill);
+}
+
+bool NAiBase::IsBaseSkill(const NSkillData& skill, int idx) const {
+    const NCardData* row = CardRowOf(m_Player.Get());
+    if (!row) {
+        return false;
+    }
+    if (SameSkill(row->m_CriticalSkillData(), skill)) {
+        return true;
+    }
+    if (idx < 0) {
+        return skill.m_SkillType == NSkillType::Base;
+    }
+    const std::array<std::shared_ptr<const NSkillData>, 3> base = row->m_BaseSkillDatas();
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        if (SameSkill(base[i], skill)) {
+            return static_cast<int>(i) == idx;
+        }
+    }
+    return false;
+}
+
+bool NAiBase::IsStartUpActiveSkill(const NSkillData& skill) const {
+    return m_AiState == NAiState::AiState_Skill && m_ActiveSkillData.get() == &skill;
 }
 
 template <class F>
@@ -392,6 +674,35 @@ void NAiBase::AniState_Death(bool death) {
     AniState_Bool("death", death);
 }
 
+float NAiBase::GetAniSacle() const {
+    float scale = 1.0f;
+    ForEachActiveAnimator([&](eng::Animator& animator) {
+        scale = animator.Speed();
+        return false;
+    });
+    return scale;
+}
+
+namespace {
+
+bool PlaysState(const std::vector<eng::Ref<eng::Animator>>& animators, std::string_view name) {
+    return std::any_of(animators.begin(), animators.end(), [&](const eng::Ref<eng::Animator>& ref) {
+        const eng::Animator* animator = ref.Get();
+        return animator && animator->IsActiveAndEnabled() &&
+               animator->GetCurrentAnimatorStateInfo(0).name == name;
+    });
+}
+
+}  // namespace
+
+bool NAiBase::IsUltimateAniState() const {
+    return PlaysState(m_Animators, "ultimate");
+}
+
+bool NAiBase::IsIdleAniState() const {
+    return PlaysState(m_Animators, "idle");
+}
+
 void NAiBase::PlayAniState(std::string_view state, int layer, float time) {
     m_PlayingState = std::string(state);
     m_PlayingLayer = layer;
@@ -408,6 +719,9 @@ void NAiBase::OnAiNotify_PlayerState(NPlayer::NPlayerState state) {
         return;
     }
     SetAiState_None();
+    if (NGameManager* game = NGameManager::sm_GameManager.Get()) {
+        game->ClearTurnQueue(m_Player.Get());
+    }
     StopSkillSync();
     NavStop(true);
     if (m_Navi) {

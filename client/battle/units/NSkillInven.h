@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NSKillInstType.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -32,6 +33,18 @@ public:
 
     // Counts the cool-downs down.
     void Update() override;
+
+    // Skill permission and target selection.
+    // needed by the AI; owned by the skill inventory behaviour: the unit used the skill, its cool-down
+    // starts.
+    virtual void OnSkill(const NSkillData* skillData);
+    // needed by the AI; owned by the skill inventory behaviour: the castable records, ultimate first.
+    std::vector<std::shared_ptr<NSkillInstance>> GetActiveSkillList() const;
+    // needed by the AI; owned by the skill inventory behaviour: the slot of the skill, Skill_None without.
+    NSKillInstType FindSkillSlot(const NSkillData& skill) const;
+    // needed by the AI; owned by the skill inventory behaviour: the cool-down's length and time run.
+    virtual float GetSkillCoolTime(const NSkillData& skill) const;
+    virtual float GetSkillProcTime(const NSkillData& skill) const;
 
 private:
     std::vector<std::shared_ptr<NSkillInstance>> m_SkillInstList;

@@ -53,7 +53,9 @@ ENG_OPERATIONS(DeckTestBattle)
 class DeckProbeAi : public NAiBase {
     ENG_CLASS(DeckProbeAi, NAiBase)
 public:
-    const eng::Vector3& TarMovePos() const { return m_TarMovePos; }
+    const eng::Vector3& TarMovePos() const {
+        return m_AiStateInfoList[static_cast<std::size_t>(m_AiState)].m_TarMovePos;
+    }
 };
 
 ENG_OPERATIONS(DeckProbeAi)

@@ -123,7 +123,8 @@ TEST_F(TeamAiTest, UnitsThinkAndUpdateInAscendingTicketOrder) {
     EXPECT_EQ(m_Side->m_PlayerList.size(), 5u) << "the roster itself is not reordered";
 }
 
-TEST_F(TeamAiTest, AStoppedSkillIsToldItEndedOnceMoreWhenCutShortInItsCinematic) {
+// Cut short inside its cinematic or not, a skill ends once: buffs that count skill ends count it once.
+TEST_F(TeamAiTest, AStoppedSkillIsToldOnceThatItEnded) {
     struct Case {
         const char* name;
         bool cinematic;
@@ -131,7 +132,7 @@ TEST_F(TeamAiTest, AStoppedSkillIsToldItEndedOnceMoreWhenCutShortInItsCinematic)
         std::size_t notices;
     };
     const Case cases[] = {
-        {"inside its cinematic", true, true, 2},
+        {"inside its cinematic", true, true, 1},
         {"animation only", false, true, 1},
         {"no active skill", true, false, 0},
     };
