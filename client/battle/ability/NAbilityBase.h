@@ -292,13 +292,6 @@ public:
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
 
     // Skill permission and target selection.
-    // needed by the AI; owned by the ability core: alive while HP is above 0.
-    virtual bool IsAlive() const { return m_Hp > 0; }
-    // needed by the AI; owned by the stat formulas: what a skill costs this unit, 10% more per skill level.
-    virtual int GetSpendMana(const NSkillData* skillData) const;
-    virtual int GetSpendHp(const NSkillData* skillData) const;
-    // needed by the AI; owned by the stat formulas: seconds between base attacks, without buffs.
-    virtual float GetTotalAttSecMax(const BuffList* exceptBuffInst = nullptr) const;
     // needed by the AI; owned by the enable states: what the unit's buffs let it do (all, until they rule).
     virtual bool GetRotateEnableState() const { return true; }
     virtual bool GetCommandEnableState(const NSkillData* /*skillData*/) const { return true; }
