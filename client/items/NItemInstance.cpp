@@ -83,3 +83,7 @@ bool NItemInstance::GetPeriodCheck() const {
 std::string NItemInstance::GetItemName() const {
     return m_ItemData ? NUtil::Localize(m_ItemData->m_ItemName) : "";
 }
+
+bool NItemInstance::GetPeriodEndCheck() const {
+    return PeriodTypeOf(m_ItemBaseInfo->expire_type) == PeriodType::P_END;
+}

@@ -2,6 +2,7 @@
 
 #include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
@@ -14,7 +15,9 @@ namespace eng {
 class SceneObject;
 }
 class NAbilityBase;
+class NExplosion;
 class NItemInstance;
+class NProjectile;
 class NPlayer;
 class NSkillInstance;
 struct NBuffData;
@@ -125,6 +128,77 @@ public:
     static float GetMobMageMarker(NBuffType buffType);
     static float GetMobBossMarker(NBuffType buffType);
     static float GetMobMidBossMarker(NBuffType buffType);
+
+    // Battle events and enable states of one buff.
+    // The battle-event hooks the unit hands its events on to; neutral here (the damage and ratio hooks pass
+    // their inputs through, the level hook adds nothing), the battle's buff kinds override them.
+    virtual void OnBuffNotify_TryDamage(NPlayer* /*tarPlayer*/,
+                                        const std::shared_ptr<NSkillInstance>& /*skillInst*/, int adDamage,
+                                        int apDamage, NVitalDealType vitalDealType, NProjectile* /*proj*/,
+                                        NExplosion* /*exp*/, int& newAdDamage, int& newApDamage,
+                                        NVitalDealType& newVitalDealType) {
+        newAdDamage = adDamage;
+        newApDamage = apDamage;
+        newVitalDealType = vitalDealType;
+    }
+    virtual void OnBuffNotify_TryOnHitDamage(NPlayer* /*attPlayer*/,
+                                             const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                             int adDamage, int apDamage, NVitalDealType vitalDealType,
+                                             NProjectile* /*proj*/, NExplosion* /*exp*/, int& newAdDamage,
+                                             int& newApDamage, NVitalDealType& newVitalDealType) {
+        newAdDamage = adDamage;
+        newApDamage = apDamage;
+        newVitalDealType = vitalDealType;
+    }
+    virtual void OnBuffNotify_HitDamage(int /*adDamage*/, int /*apDamage*/, NPlayer* /*tarPlayer*/,
+                                        const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                        NProjectile* /*proj*/, NExplosion* /*exp*/) {}
+    virtual void OnBuffNotify_OnHitDamage(int /*adDamage*/, int /*apDamage*/, NPlayer* /*attPlayer*/,
+                                          const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                          NProjectile* /*proj*/, NExplosion* /*exp*/) {}
+    virtual void OnBuffNotify_Death(NPlayer* /*attPlayer*/,
+                                    const std::shared_ptr<NSkillInstance>& /*skillInst*/) {}
+    virtual void OnBuffNotify_Kill(NPlayer* /*tarPlayer*/,
+                                   const std::shared_ptr<NSkillInstance>& /*skillInst*/) {}
+    virtual void OnBuffNotify_OnProjectile(NProjectile* /*proj*/) {}
+    virtual void OnBuffNotify_AddLevel(int /*level*/, int& newLevel) { newLevel = 0; }
+    virtual void OnBuffNotify_OnSkill(const NSkillData* /*skillData*/, int /*skill_idx*/) {}
+    virtual void OnBuffNotify_OnPostSkill(const NSkillData* /*skillData*/, int /*skill_idx*/) {}
+    virtual void OnBuffNotify_AttributeRatio(bool /*advantageous*/, float ratio, float& newRatio) {
+        newRatio = ratio;
+    }
+    virtual void OnBuffNotify_OverLapDec() {}
+    virtual void OnBuffNotify_BattleBegin() {}
+    virtual void OnBuffNotify_BattleEnd() {}
+    virtual void OnBuffNotify_OnPosition(const eng::Vector3& /*pos*/) {}
+    virtual int OnBuffNotify_SkillMecanim(const NSkillData* /*skillData*/) { return 0; }
+    // What this buff allows its unit, by its type, activation, phase and level: to die, turn, take a move
+    // order, take a command for the skill, use skills, use its base attack, and receive the skill's on-hit
+    // effects. The two reflection answers say whether the buff turns projectiles back.
+    virtual bool GetDeathEnableState() const;
+    virtual bool GetRotateEnableState() const;
+    virtual bool GetMoveCommandEnableState() const;
+    virtual bool GetCommandEnableState(const NSkillData* skillData) const;
+    virtual bool GetSkillEnableState() const;
+    virtual bool GetBaseEnableState() const;
+    virtual bool GetObstacleReflectionProjEnableState(NProjectile* proj) const;
+    virtual bool GetReflectionProjEnableState() const;
+    virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
+    // The type row's buff kind; None without a row.
+    NBuffType GetBuffType() const;
+    // needed by enable states; owned by the buff values behaviour: the row's maximum grown by the skill
+    // level, and the type row's cool-down.
+    float GetBuffMax() const;
+    float GetBuffCool() const;
+    // needed by enable states; owned by the buff instance behaviour: the clock's one-second counter is reset
+    // by the debuff ignorer.
+    void SetProcTimeSec(float seconds) { m_ProcTimeSec = seconds; }
+    // needed by enable states; owned by the buff instance behaviour: retires the start effects.
+    void ClearInitEffect();
+    // needed by enable states; owned by the buff instance behaviour: the popup over the unit of a buff that
+    // acted, its text prefixed by postFix.
+    void OnApplyBuff(NBuffInstance* buffInst, eng::SceneObject* attachObj, const NBuffData* buffData,
+                     int buffValue, NVitalDealType dealType, std::string_view postFix);
 
 private:
     // The growth inputs every scaled row number starts from.

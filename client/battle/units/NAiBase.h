@@ -2,6 +2,7 @@
 
 #include "client/battle/units/NAiState.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillPermission.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -131,6 +132,17 @@ public:
     int PlayingLayer() const { return m_PlayingLayer; }
     float PlayingTime() const { return m_PlayingTime; }
 
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // needed by enable states; owned by the AI state machine behaviour: while set, the unit takes no move
+    // order and no command.
+    bool LockControl() const { return m_LockControl; }
+    void SetLockControl(bool lock) { m_LockControl = lock; }
+    // needed by enable states; owned by the skill permission behaviour: whether the unit may use the skill
+    // now (a Devil_Reflect buff asks before it spends its skill).
+    virtual NSkillPermission SkillPermission(const NSkillData& /*skill*/, bool /*ignoreState*/) {
+        return NSkillPermission::SkillPermission_Success;
+    }
+
 protected:
     // The post-skill notice for the active skill, when there is one.
     void NotifyPostSkill();
@@ -168,6 +180,9 @@ private:
     std::string m_PlayingState;
     int m_PlayingLayer = 0;
     float m_PlayingTime = 0.0f;
+
+    // Buff list, event forwarding, enable states and equipment buffs.
+    bool m_LockControl = false;
 };
 
 ENG_OPERATIONS(NAiBase)

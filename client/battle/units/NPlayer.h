@@ -3,6 +3,7 @@
 #include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
 #include "client/data/NAttribute.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
@@ -19,6 +20,7 @@ class NAiBase;
 class NCardInstance;
 class NCardManager;
 class NCinemaHandle;
+class NSkillInstance;
 class NSkillInven;
 
 // A battle unit. What the skill and buff code reads of it (its hero, its ability and its AI), and the
@@ -121,6 +123,13 @@ public:
     float ColliderHeight() const { return m_ColliderHeight; }
     // Where hits land: the unit's position raised by its hit height (half its height without one).
     eng::Vector3 GetHitPosition() const;
+
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // needed by enable states; owned by the damage intake behaviour: AD plus AP taken off the unit's HP (a
+    // negative part heals), the attacker credited.
+    virtual void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
+                            NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                            bool printDamage);
 
 private:
     std::shared_ptr<const NCardInstance> m_CardInst;

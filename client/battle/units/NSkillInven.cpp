@@ -56,3 +56,9 @@ void NSkillInven::Update() {
         it = it->second > 0.0f ? std::next(it) : m_SkillCool.erase(it);
     }
 }
+
+void NSkillInven::OnSkill(const NSkillData* skillData) {
+    if (skillData && FindSkillInst(*skillData)) {
+        StartSkillCool(*skillData, skillData->m_CoolTime);
+    }
+}

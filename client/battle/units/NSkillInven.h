@@ -33,6 +33,11 @@ public:
     // Counts the cool-downs down.
     void Update() override;
 
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // needed by enable states; owned by the skill inventory behaviour: the unit used the skill, whose
+    // cool-down starts.
+    virtual void OnSkill(const NSkillData* skillData);
+
 private:
     std::vector<std::shared_ptr<NSkillInstance>> m_SkillInstList;
     // Seconds left by skill row id; ordered, so that a battle replays alike.
