@@ -44,9 +44,9 @@ bool IsSkillsOwnRow(const NBuffInstance& buff, const NSkillData* skill) {
     return row == skill->m_SelfBuffDataId || row == skill->m_TarBuffDataId;
 }
 
-// The incoming-damage hook compares the buff's type row id with the skill's buff row ids. The two id spaces
-// differ, so this keeps a buff whose type id happens to equal one of the skill's buff rows from hearing of
-// that skill's hits; the buff engine's rows are numbered on that rule, so it stays as it is.
+// The incoming-damage event compares the buff's type row id, not its buff row id, with the skill's buff row
+// ids. The two are different numberings, but the tables' skills may count on it to keep such buffs from
+// hearing their hits, so it stays (docs/DESIGN.md).
 bool IsSkillsOwnType(const NBuffInstance& buff, const NSkillData* skill) {
     if (!skill) {
         return false;
