@@ -26,6 +26,7 @@ class LoggingBuff : public NBuffInstance {
 public:
     void BuffEnd() override {
         ++m_Ends;
+        m_Log->push_back("End:" + std::to_string(BuffData()->m_BuffIndex));
         NBuffInstance::BuffEnd();
     }
     void OnBuffNotify_OnAddBuff(NBuffInstance* /*newBuffInst*/) override { Heard("OnAddBuff"); }
