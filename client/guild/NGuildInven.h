@@ -108,6 +108,25 @@ public:
     // its roster, plus the bonus when every enemy fell; 0 without an enemy side.
     static int GetTotalGateDamage();
 
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // What a guild skill of that level gives a hero's stats: a percentage (level x 0.2) and an amount
+    // (level + 5; life: level x 5 + 45).
+    static float GetSkillAbility_Ad(std::uint32_t level);
+    static float GetSkillAbility_Armor(std::uint32_t level);
+    static float GetSkillAbility_Ap(std::uint32_t level);
+    static float GetSkillAbility_Resist(std::uint32_t level);
+    static float GetSkillAbility_Life(std::uint32_t level);
+    static float GetSkillAbility_AdAdd(std::uint32_t level);
+    static float GetSkillAbility_ArmorAdd(std::uint32_t level);
+    static float GetSkillAbility_ApAdd(std::uint32_t level);
+    static float GetSkillAbility_ResistAdd(std::uint32_t level);
+    static float GetSkillAbility_LifeAdd(std::uint32_t level);
+    // What the castle's gate level (1 to the largest gate level) gives its defenders: AD and AP 2 per level,
+    // armour and resist 1, life 20.
+    static int GetLabAbility_Gate_ADAP(std::uint32_t gateLevel);
+    static int GetLabAbility_Gate_ArmorRegi(std::uint32_t gateLevel);
+    static int GetLabAbility_Gate_Hp(std::uint32_t gateLevel);
+
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;

@@ -184,6 +184,8 @@ public:
     virtual bool GetObstacleReflectionProjEnableState(NProjectile* proj) const;
     virtual bool GetReflectionProjEnableState() const;
     virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
+    // This buff alone, as the exception list of its unit's stat folds; empty while it is not listed.
+    std::vector<std::shared_ptr<NBuffInstance>> GetExceptBuffInst() const;
     // The type row's buff kind; None without a row.
     NBuffType GetBuffType() const;
     // needed by enable states; owned by the buff values behaviour: the row's maximum grown by the skill

@@ -195,6 +195,18 @@ bool NBuffInstance::GetOnHitEnableState(const NSkillData* skillData) const {
     return !(type == T::MobBossMarker && skillData && skillData->m_SkillType == NSkillType::Base);
 }
 
+std::vector<std::shared_ptr<NBuffInstance>> NBuffInstance::GetExceptBuffInst() const {
+    const NAbilityBase* ability = Ability();
+    if (ability) {
+        for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
+            if (buff.get() == this) {
+                return {buff};
+            }
+        }
+    }
+    return {};
+}
+
 float NBuffInstance::GetBuffMax() const {
     return Scaled(&NBuffData::GetBuffMax);
 }

@@ -76,6 +76,11 @@ TEST_F(BuffListOperationsTest, LookupsFindTheNewestMatchWithTheSameActivation) {
     EXPECT_EQ(m_Unit.ability->FindBuffInst(static_cast<const NBuffData*>(nullptr), false), nullptr);
     newer->SetForceDelete(true);
     EXPECT_EQ(m_Unit.ability->FindBuffInst(T::AD, false), newer) << "a marked buff is found like any other";
+
+    // A buff passes itself as the exception of its unit's folds; once off the list it excepts nothing.
+    EXPECT_EQ(newer->GetExceptBuffInst(), (NAbilityBase::BuffList{newer}));
+    m_Unit.ability->RemoveBuffInstance(NAbilityBase::BuffList{newer});
+    EXPECT_TRUE(newer->GetExceptBuffInst().empty());
 }
 
 TEST_F(BuffListOperationsTest, RemovalsAtOnceEndOnlyTheBuffTheyFind) {
