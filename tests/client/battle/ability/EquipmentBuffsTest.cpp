@@ -196,6 +196,17 @@ TEST_F(EquipmentBuffsTest, TheFullSetEffectGoesWithTheNextBuild) {
     m_Unit.ability->BuildAbility(m_Hero.get());
     EXPECT_NE(m_Unit.ability->SetItemEffObj(), nullptr);
     EXPECT_NE(m_Unit.ability->SetItemEffObj(), effect) << "one effect per build, the old one destroyed";
+
+    // The effect's path is a bundle key: one that climbs out of the bundles makes none.
+    const char* unsafe = "../outside/ItemSetSix.prefab";
+    NObjectTemplate::Register(unsafe, "", [](eng::SceneObject&) {});
+    m_Data->m_StringDataMap.Insert(kSetEffectKey + 1, std::make_shared<std::string>(unsafe));
+    NItemSetData set = *m_Data->FindItemSetData(7);
+    set.m_SetEff = kSetEffectKey + 1;
+    testsupport::SetTableRows(m_Data->m_ItemSetDataLoad, m_Data->m_ItemSetDataMap, {set},
+                              &NItemSetData::m_ItemSetIndex);
+    m_Unit.ability->BuildAbility(m_Hero.get());
+    EXPECT_EQ(m_Unit.ability->SetItemEffObj(), nullptr);
 }
 
 TEST_F(EquipmentBuffsTest, UnequippingOneOfTwoLikeItemsRemovesOnlyItsOwnBuffs) {
