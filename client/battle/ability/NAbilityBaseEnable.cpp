@@ -33,6 +33,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ bool SomeSaysYes(const NAbilityBase::BuffList& list, Answer answer) {
         }
     }
     return false;
+}
+
+// A table-driven amount as an int: values beyond the int range (or not a number) are held to it rather than
+// converted out of range.
+int ToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 // Whether an incoming debuff, applied with that activation flag, could be cleansed.
@@ -212,8 +223,8 @@ bool NAbilityBase::GetRecoverEnableState(int recover) {
         }
         if (type == T::HighHaemostasis) {
             if (buff->BuffActivate() && unit) {
-                const int damage = static_cast<int>(
-                    std::floor(static_cast<double>(recover) * buff->GetBuffPersent() * 0.01));
+                const int damage =
+                    ToInt(std::floor(static_cast<double>(recover) * buff->GetBuffPersent() * 0.01));
                 unit->TakeDamage(NVitalDealType::DeBuff, 0, damage, false, buff->CastPlayer(),
                                  buff->BySkillInst(), true);
             }
@@ -324,7 +335,7 @@ bool NAbilityBase::GetDeBuffEnableState(NPlayer* attPlayer, bool active,
     const bool hardCC = deTypeRow && deTypeRow->m_HardCC;
     std::shared_ptr<const NBuffData> referenced;
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-        referenced = data->FindBuffData(static_cast<int>(std::lround(deBuff->m_BuffValue)));
+        referenced = data->FindBuffData(ToInt(std::round(static_cast<double>(deBuff->m_BuffValue))));
     }
     const NBuffType refType = referenced ? referenced->GetBuffType() : NBuffType::None;
     std::vector<NBuffType> rolled;
@@ -430,7 +441,7 @@ bool NAbilityBase::GetBuffReflectionEnableState(bool active, const std::shared_p
             // Part of the hit's AP goes back, capped by the buff's maximum when it has one.
             double share =
                 std::max(0.0, std::floor(static_cast<double>(apDamage) * buff->GetBuffPersent() * 0.01));
-            if (const int cap = static_cast<int>(buff->GetBuffMax()); cap > 0) {
+            if (const int cap = ToInt(buff->GetBuffMax()); cap > 0) {
                 share = std::min(share, static_cast<double>(cap));
             }
             if (const int damage = static_cast<int>(share); damage > 0) {
