@@ -2,6 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/net/NSession.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,4 +87,12 @@ std::string NItemInstance::GetItemName() const {
 
 bool NItemInstance::GetPeriodEndCheck() const {
     return PeriodTypeOf(m_ItemBaseInfo->expire_type) == PeriodType::P_END;
+}
+
+double NItemInstance::GetPeriodSpareTimeSeconds() const {
+    const NSession* session = NSession::Existing();
+    if (!session || PeriodTypeOf(m_ItemBaseInfo->expire_type) != PeriodType::P_Progress) {
+        return 0.0;
+    }
+    return std::max(0.0, (m_ItemBaseInfo->expire_date - session->GetServerTimeNow()).TotalSeconds());
 }

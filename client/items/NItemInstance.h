@@ -81,6 +81,9 @@ public:
     std::uint32_t CharmItemIdx() const { return m_ItemBaseInfo->charm_item_index; }
     // The item's limited use period has run out.
     bool GetPeriodEndCheck() const;
+    // Seconds left of a running period by the server's clock; 0 for an item without one, or without a
+    // session to tell the time.
+    double GetPeriodSpareTimeSeconds() const;
     // The rolled amplification as a fraction (hundredths of the stored value).
     float GetRandAmp() const { return static_cast<float>(m_ItemBaseInfo->item_rand_amp) * 0.01f; }
     // Sets the derived enhance level itself (a copy whose level moves into its skill's level).

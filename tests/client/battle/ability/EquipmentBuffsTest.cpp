@@ -182,6 +182,28 @@ TEST_F(EquipmentBuffsTest, AHeroScreenUnitsTotalsFollowItsEquipment) {
     }
 }
 
+TEST_F(EquipmentBuffsTest, AnItemWhosePeriodEndedGivesNothingWhereTheLocksApply) {
+    struct Case {
+        const char* name;
+        NItemExpireType expire;
+        bool gives;
+    };
+    const Case cases[] = {
+        {"no period", NItemExpireType::None, true},
+        {"a running period", NItemExpireType::PeriodEnable, true},
+        {"an ended period", NItemExpireType::PeriodDisable, false},
+        {"an ended attendance period", NItemExpireType::AttendenceDisable, false},
+    };
+    for (const Case& c : cases) {
+        m_Hero->ClearEquipItem();
+        std::shared_ptr<NItemInstance> sword = Wear(1, 5101);
+        sword->BaseInfo().expire_type = c.expire;
+        m_Unit.ability->BuildAbility(m_Hero.get());
+        EXPECT_EQ(m_Unit.ability->BuffInstList().size(), c.gives ? 1u : 0u) << c.name;
+        EXPECT_EQ(sword->GetPeriodSpareTimeSeconds(), 0.0) << c.name << ": no session tells the time";
+    }
+}
+
 TEST_F(EquipmentBuffsTest, TheFullSetEffectGoesWithTheNextBuild) {
     m_Hero->SetLevel(30);
     for (int piece = 0; piece < 6; ++piece) {
