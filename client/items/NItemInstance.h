@@ -80,6 +80,14 @@ public:
     // The material key of the item's row; 0 without a row.
     int GetMaterial() const { return m_ItemData ? m_ItemData->m_MaterialKey : 0; }
 
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // The item id of the charm fitted to the item; 0 for none.
+    std::uint32_t CharmItemIdx() const { return m_ItemBaseInfo->charm_item_index; }
+    // The rolled amplification as a fraction (hundredths of the stored value).
+    float GetRandAmp() const { return static_cast<float>(m_ItemBaseInfo->item_rand_amp) * 0.01f; }
+    // Sets the derived enhance level itself (a copy whose level moves into its skill's level).
+    void SetEnchancePoint(int enhance) { m_Enhance = enhance; }
+
 private:
     // A devil crystal's points give its skill level; every other item's its enhance level.
     int EnhanceOf(int grade, std::uint32_t enhancePoint) const;

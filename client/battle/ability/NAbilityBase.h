@@ -4,18 +4,22 @@
 #include "client/data/NBuffType.h"
 #include "client/data/NDamageType.h"
 #include "client/data/NJobType.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class NBuffInstance;
 class NCardInstance;
+class NExplosion;
 class NItemInstance;
 class NPlayer;
+class NProjectile;
 class NSkillInstance;
 struct NBuffData;
 struct NCardFactorData;
@@ -291,15 +295,90 @@ public:
     void ShowBuff(bool show);
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
 
-    // Skill permission and target selection.
-    // needed by the AI; owned by the enable states: what the unit's buffs let it do (all, until they rule).
-    virtual bool GetRotateEnableState() const { return true; }
-    virtual bool GetCommandEnableState(const NSkillData* /*skillData*/) const { return true; }
-    virtual bool GetSkillEnableState() const { return true; }
-    virtual bool GetBaseEnableState() const { return true; }
-    // needed by the AI; owned by the buff list: a buff that a cleanse could take off now, and a good buff.
-    bool ExistClearBuff() const;
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // The newest buff from that skill row, or of that buff row, with that activation flag.
+    virtual std::shared_ptr<NBuffInstance> FindBuffInst(const NSkillData* skillData, bool buffActive) const;
+    virtual std::shared_ptr<NBuffInstance> FindBuffInst(const NBuffData* buffData, bool buffActive) const;
+    // Takes the listed buffs off at once, without ending them.
+    virtual void RemoveBuffInstance(const BuffList& buffList);
+    // Takes the newest match off at once and ends it.
+    virtual void RemoveBuffInstance(const NBuffData* buffData, bool buffActive);
+    virtual void RemoveBuffInstance(const NSkillData* skillData, bool buffActive);
+    // Good buffs: unmarked, not permanent and not cleanable; the list leaves out airborne and force jail.
+    BuffList GetGoodBuffList() const;
     bool ExistGoodBuff() const;
+    // The first unmarked, not permanent buff that can be cleansed now.
+    bool ExistClearBuff() const;
+    std::shared_ptr<NBuffInstance> GetClearBuff() const;
+    // Marks buffs to end at their next clock step: the purge marks every buff but the purger that cannot be
+    // cleansed now; the cleanse marks the cleanable ones (exceptClearable) or nearly all.
+    void ClearFlagBuffInstGood(const NBuffInstance* exceptBuffInst);
+    void ClearFlagBuffInst(bool exceptClearable);
+    // Queues every buff of that type with that activation flag.
+    void ClearBuffInst(NBuffType buffType, bool buffActive);
+    // The buffs queued for the next removal pass.
+    const BuffList& RemoveList() const { return m_RemoveBuffInstList; }
+
+    // Battle events, handed on to every buff the unit carries when the event arrives (newest first), except
+    // the buff whose hook raised it and the marked or skipped ones. The damage, ratio and level events chain
+    // their answer through the buffs.
+    virtual void OnBuffNotify_OnPosition(const eng::Vector3& pos);
+    virtual void OnBuffNotify_Death(NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst);
+    virtual void OnBuffNotify_Kill(NPlayer* tarPlayer, const std::shared_ptr<NSkillInstance>& skillInst);
+    virtual void OnBuffNotify_OnProjectile(NProjectile* proj);
+    virtual void OnBuffNotify_TryDamage(NPlayer* tarPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                                        int adDamage, int apDamage, NVitalDealType vitalDealType,
+                                        NProjectile* proj, NExplosion* exp, int& newAdDamage,
+                                        int& newApDamage, NVitalDealType& newVitalDealType,
+                                        bool checkSameBuff);
+    virtual void OnBuffNotify_TryOnHitDamage(NPlayer* attPlayer,
+                                             const std::shared_ptr<NSkillInstance>& skillInst, int adDamage,
+                                             int apDamage, NVitalDealType vitalDealType, int& newAdDamage,
+                                             int& newApDamage, NVitalDealType& newVitalDealType);
+    virtual void OnBuffNotify_HitDamage(int adDamage, int apDamage, NPlayer* tarPlayer,
+                                        const std::shared_ptr<NSkillInstance>& skillInst);
+    virtual void OnBuffNotify_OnHitDamage(int adDamage, int apDamage, NPlayer* attPlayer,
+                                          const std::shared_ptr<NSkillInstance>& skillInst);
+    virtual void OnBuffNotify_OnSkill(const NSkillData* skillData, int skill_idx);
+    virtual void OnBuffNotify_OnPostSkill(const NSkillData* skillData, int skill_idx);
+    virtual float OnBuffNotify_AttributeRatio(bool advantageous);
+    virtual int OnBuffNotify_AddLevel();
+
+    // Enable states: what the unit's buffs (and its AI's control lock) let it do or have done to it.
+    virtual bool GetApplySkillEnableState(NPlayer* castPlayer, const NSkillData* skillData) const;
+    virtual bool GetDeathEnableState() const;
+    virtual bool GetRotateEnableState() const;
+    virtual bool GetMoveCommandEnableState() const;
+    virtual bool GetCommandEnableState(const NSkillData* skillData) const;
+    virtual bool GetObstacleReflectionProjEnableState(NProjectile* proj) const;
+    // Extra hits of the unit's projectiles: 999 for each armour-piercing shell it carries.
+    virtual int GetHitCountProj(const NSkillData* skillData) const;
+    virtual bool GetReflectionProjEnableState() const;
+    bool IsActiveBuffType(NBuffType buffType) const;
+    virtual bool GetBuffEnableState(const NBuffData* deBuff) const;
+    // Whether a Devil_Reflect buff turns the debuff back; it pays the caster back part of the AP damage.
+    virtual bool GetBuffReflectionEnableState(bool active, const std::shared_ptr<const NBuffData>& deBuff,
+                                              NPlayer* castPlayer, int adDamage, int apDamage);
+    // Whether the debuff may land on the unit: immunities, shields and reflection decide; a refusal shows
+    // the blocking buff's popup.
+    virtual bool GetDeBuffEnableState(NPlayer* attPlayer, bool active,
+                                      const std::shared_ptr<const NBuffData>& deBuff,
+                                      const std::shared_ptr<NSkillInstance>& deSkillInst, bool immUlti,
+                                      int adDamage, int apDamage, bool isReflect);
+    virtual bool GetSkillEnableState() const;
+    virtual bool GetBaseEnableState() const;
+    virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
+    // Whether the unit may be healed by recover; some buffs turn the heal into damage.
+    virtual bool GetRecoverEnableState(int recover);
+
+    // Adds the buffs of one equipped item: its rows, its charm's, its amplification lines, its passive
+    // skill's, and its set's (each set once per build, itemSetEquip collecting the handled ones).
+    void AddEquipBuff(const NCardInstance* CardInst, const std::shared_ptr<NItemInstance>& itemInst,
+                      std::vector<int>& itemSetEquip);
+    // Queues the buffs that item gave, and only its, for removal.
+    void UnEquipBuff(const NItemInstance* itemInst);
+    // The effect of a complete set of six, or none.
+    eng::SceneObject* SetItemEffObj() const { return m_SetItemEffObj.Get(); }
 
 protected:
     // Whether the stats belong to a unit with a hero.
@@ -333,6 +412,15 @@ protected:
     std::int64_t m_ForceHpMax = 0;
     // The buff whose event hook is running, so that it does not hear its own event.
     NBuffInstance* m_CurrentBuffInst = nullptr;
+
+    // Buff list, event forwarding, enable states and equipment buffs.
+    // Hands an event on to the buffs carried when it arrives, newest first, leaving out the raising buff,
+    // the marked and skipped ones and those skip picks.
+    template <class Skip, class Hook>
+    void ForwardBuffNotify(Skip skip, Hook hook);
+    // Makes the complete set's effect from its template path (a bundle key) on the unit.
+    void SpawnSetItemEffect(const std::string& path);
+    eng::Ref<eng::SceneObject> m_SetItemEffObj;
 };
 
 ENG_OPERATIONS(NAbilityBase)

@@ -24,9 +24,29 @@
 #include "client/model/NNetBuffInven.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+bool IsPermanent(const NBuffTypeData& type) {
+    return type.m_BuffUse == NBuffUse::Permanent;
+}
+
+// Cleanable now: by its row's flag for its activation.
+bool IsCleanableNow(const NBuffInstance& buff, const NBuffTypeData& type) {
+    return buff.BuffActivate() ? type.m_ActCleanAble : type.m_CleanAble;
+}
+
+// Good: unmarked, not permanent and never cleanable while inactive.
+bool IsGoodBuff(const NBuffInstance& buff, const NBuffTypeData& type) {
+    return !buff.ForceDelete() && !IsPermanent(type) && !type.m_CleanAble;
+}
+
+}  // namespace
 
 std::shared_ptr<NBuffInstance> NAbilityBase::CreateBuffInstance() {
     return std::make_shared<NBuffInstance>();
@@ -65,8 +85,11 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
             existing->SetForceDelete(true);
         }
     }
+    // A buff that begins and ends at once gets a blank instance of its own too: a shared one would carry
+    // the last buff's marks and levels into the next, and would not exist for the buffs a unit is built
+    // with before its first frame.
     const bool instant = type->m_BuffUse == NBuffUse::Instance;
-    std::shared_ptr<NBuffInstance> buff = instant ? m_BuffTempInst : CreateBuffInstance();
+    std::shared_ptr<NBuffInstance> buff = CreateBuffInstance();
     if (!buff) {
         return nullptr;
     }
@@ -84,14 +107,108 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     return buff;
 }
 
-std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(NBuffType buffType, bool buffActive) const {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
-        if (buff && buff->BuffData() && buff->BuffActivate() == buffActive &&
-            buff->BuffData()->GetBuffType() == buffType) {
+namespace {
+
+// The newest listed buff with a row that matches, visited by index: a hook may add buffs meanwhile.
+template <class Match>
+std::shared_ptr<NBuffInstance> FindFirst(const NAbilityBase::BuffList& list, bool buffActive, Match match) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = list[i];
+        if (buff && buff->BuffData() && buff->BuffActivate() == buffActive && match(*buff)) {
             return buff;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(NBuffType buffType, bool buffActive) const {
+    return FindFirst(m_BuffInstList, buffActive, [buffType](const NBuffInstance& buff) {
+        return buff.BuffData()->GetBuffType() == buffType;
+    });
+}
+
+std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NSkillData* skillData,
+                                                          bool buffActive) const {
+    if (!skillData) {
+        return nullptr;
+    }
+    return FindFirst(m_BuffInstList, buffActive, [skillData](const NBuffInstance& buff) {
+        return buff.BySkillData() && buff.BySkillData()->m_SkillIndex == skillData->m_SkillIndex;
+    });
+}
+
+std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NBuffData* buffData, bool buffActive) const {
+    if (!buffData) {
+        return nullptr;
+    }
+    return FindFirst(m_BuffInstList, buffActive, [buffData](const NBuffInstance& buff) {
+        return buff.BuffData()->m_BuffIndex == buffData->m_BuffIndex;
+    });
+}
+
+void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
+    // The list may be the unit's own: it is read from a copy.
+    const BuffList removed = buffList;
+    for (const std::shared_ptr<NBuffInstance>& buff : removed) {
+        if (buff) {
+            std::erase(m_BuffInstList, buff);
+        }
+    }
+}
+
+void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive) {
+    if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(buffData, buffActive)) {
+        std::erase(m_BuffInstList, buff);
+        buff->EndBuff();
+    }
+}
+
+void NAbilityBase::RemoveBuffInstance(const NSkillData* skillData, bool buffActive) {
+    if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(skillData, buffActive)) {
+        std::erase(m_BuffInstList, buff);
+        buff->EndBuff();
+    }
+}
+
+NAbilityBase::BuffList NAbilityBase::GetGoodBuffList() const {
+    BuffList good;
+    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && IsGoodBuff(*buff, *type) && type->m_BuffType != NBuffType::Airbone &&
+            type->m_BuffType != NBuffType::ForceJail) {
+            good.push_back(buff);
+        }
+    }
+    return good;
+}
+
+bool NAbilityBase::ExistGoodBuff() const {
+    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && IsGoodBuff(*buff, *type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<NBuffInstance> NAbilityBase::GetClearBuff() const {
+    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && !buff->ForceDelete() && !IsPermanent(*type) && IsCleanableNow(*buff, *type)) {
+            return buff;
+        }
+    }
+    return nullptr;
+}
+
+bool NAbilityBase::ExistClearBuff() const {
+    return GetClearBuff() != nullptr;
 }
 
 void NAbilityBase::AddRemoveList(const std::shared_ptr<NBuffInstance>& buffInst) {
@@ -101,14 +218,99 @@ void NAbilityBase::AddRemoveList(const std::shared_ptr<NBuffInstance>& buffInst)
     }
 }
 
+namespace {
+
+// Visits the carried buffs that have a type row, by index: ending or marking never changes the list, but a
+// hook reached from here may add buffs.
+template <class Visit>
+void ForEachTyped(const NAbilityBase::BuffList& list, Visit visit) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<NBuffInstance> buff = list[i];
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type) {
+            visit(buff, *type);
+        }
+    }
+}
+
+// The cleanse's selection: inactive cleanable buffs that are not permanent, and active buffs cleanable while
+// active, permanent or not.
+bool IsCleansed(const NBuffInstance& buff, const NBuffTypeData& type) {
+    return buff.BuffActivate() ? type.m_ActCleanAble : (!IsPermanent(type) && type.m_CleanAble);
+}
+
+}  // namespace
+
+void NAbilityBase::ClearFlagBuffInstGood(const NBuffInstance* exceptBuffInst) {
+    ForEachTyped(m_BuffInstList,
+                 [exceptBuffInst](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+                     if (buff.get() != exceptBuffInst && !IsPermanent(type) && !IsCleanableNow(*buff, type)) {
+                         buff->SetForceDelete(true);
+                     }
+                 });
+}
+
+void NAbilityBase::ClearFlagBuffInst(bool exceptClearable) {
+    ForEachTyped(m_BuffInstList,
+                 [exceptClearable](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+                     const bool mark = exceptClearable ? IsCleansed(*buff, type)
+                                                       : (buff->BuffActivate() || !IsPermanent(type));
+                     if (mark) {
+                         buff->SetForceDelete(true);
+                     }
+                 });
+}
+
 void NAbilityBase::ClearBuffInst(const BuffList& buffs) {
-    for (const std::shared_ptr<NBuffInstance>& buff : buffs) {
+    // Queued unchecked; empty entries are skipped by the removal passes.
+    const BuffList queued = buffs;
+    for (const std::shared_ptr<NBuffInstance>& buff : queued) {
         AddRemoveList(buff);
     }
 }
 
+void NAbilityBase::ClearBuffInst(NBuffType buffType, bool buffActive) {
+    ForEachTyped(m_BuffInstList, [this, buffType, buffActive](const std::shared_ptr<NBuffInstance>& buff,
+                                                              const NBuffTypeData& type) {
+        if (type.m_BuffType == buffType && buff->BuffActivate() == buffActive) {
+            AddRemoveList(buff);
+        }
+    });
+}
+
+void NAbilityBase::ClearExpireBuffInst() {
+    ForEachTyped(m_BuffInstList,
+                 [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+                     if (!IsPermanent(type) && type.m_ExpExpire) {
+                         AddRemoveList(buff);
+                     }
+                 });
+}
+
+void NAbilityBase::DestroyClearAble() {
+    ForEachTyped(m_BuffInstList,
+                 [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+                     if (!IsPermanent(type) && (type.m_CleanAble || type.m_ActCleanAble)) {
+                         AddRemoveList(buff);
+                     }
+                 });
+}
+
+void NAbilityBase::ClearBuffInst(bool exceptClearable) {
+    ForEachTyped(m_BuffInstList, [this, exceptClearable](const std::shared_ptr<NBuffInstance>& buff,
+                                                         const NBuffTypeData& type) {
+        const bool queue =
+            exceptClearable ? IsCleansed(*buff, type)
+                            : (!IsPermanent(type) || (buff->BuffActivate() && buff->GetBuffActTime() > 0.0f));
+        if (queue) {
+            AddRemoveList(buff);
+        }
+    });
+}
+
 void NAbilityBase::FlushBuffInst() {
-    // Ending a buff may queue or flush others: the queue is taken first, so each instance ends once.
+    // Every queued buff ends, listed or not (a dropped list waits here for its end steps). Ending a buff may
+    // queue or flush others: the queue is taken first, and a buff already ended is not ended again.
     const BuffList queued = std::move(m_RemoveBuffInstList);
     m_RemoveBuffInstList.clear();
     for (const std::shared_ptr<NBuffInstance>& buff : queued) {
@@ -116,13 +318,21 @@ void NAbilityBase::FlushBuffInst() {
             continue;
         }
         std::erase(m_BuffInstList, buff);
-        if (!buff->Ended()) {
-            buff->EndBuff();
-        }
+        buff->EndBuff();
     }
 }
 
-void NAbilityBase::ClearAblilityEff() {}
+void NAbilityBase::ClearAblilityEff() {
+    if (m_SetItemEffObj) {
+        eng::World::Destroy(m_SetItemEffObj.Get());
+        m_SetItemEffObj.Reset();
+    }
+    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+        if (const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i]) {
+            buff->ClearInitEffect();
+        }
+    }
+}
 
 void NAbilityBase::ShowBuff(bool show) {
     m_ShowItemEffObj = show;
@@ -131,55 +341,15 @@ void NAbilityBase::ShowBuff(bool show) {
             buff->ShowBuff(show);
         }
     }
+    if (m_SetItemEffObj) {
+        m_SetItemEffObj->SetActive(show);
+    }
 }
 
 void NAbilityBase::ClearBuffInstALL() {
+    // The dropped buffs end only through a following flush; the removal pass finds them unlisted.
     for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
         AddRemoveList(buff);
     }
     m_BuffInstList.clear();
-}
-
-namespace {
-
-bool IsPermanent(const NBuffTypeData& type) {
-    return type.m_BuffUse == NBuffUse::Permanent;
-}
-
-}  // namespace
-
-void NAbilityBase::ClearExpireBuffInst() {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
-        if (type && !IsPermanent(*type) && type->m_ExpExpire) {
-            AddRemoveList(buff);
-        }
-    }
-}
-
-void NAbilityBase::DestroyClearAble() {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
-        if (type && !IsPermanent(*type) && (type->m_CleanAble || type->m_ActCleanAble)) {
-            AddRemoveList(buff);
-        }
-    }
-}
-
-void NAbilityBase::ClearBuffInst(bool exceptClearable) {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
-        if (!type) {
-            continue;
-        }
-        bool queue = false;
-        if (exceptClearable) {
-            queue = buff->BuffActivate() ? type->m_ActCleanAble : (!IsPermanent(*type) && type->m_CleanAble);
-        } else {
-            queue = !IsPermanent(*type) || (buff->BuffActivate() && buff->GetBuffActTime() > 0.0f);
-        }
-        if (queue) {
-            AddRemoveList(buff);
-        }
-    }
 }

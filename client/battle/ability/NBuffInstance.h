@@ -18,6 +18,7 @@ class SceneObject;
 class NAbilityBase;
 class NExplosion;
 class NItemInstance;
+class NProjectile;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
@@ -190,12 +191,69 @@ public:
     static float GetMobMidBossMarker(NBuffType buffType);
 
     // Needed by the base start and clock; owned by the event forwarding and effect spawning behaviours.
-    virtual void OnBuffNotify_OverLapDec() {}
     virtual bool IsSpawnExplosion() const { return true; }
     virtual bool IsSpawnProjectile() const { return true; }
     eng::SceneObject* SpawnExplosion(NPlayer* owner, const eng::Vector3& pos, bool reAct, int param,
                                      int applyType, eng::SceneObject* attachObj);
     eng::SceneObject* SpawnProj(const eng::Vector3& startPos, bool reAct, int param, int applyType);
+
+    // Battle events and enable states of one buff.
+    // The battle-event hooks the unit hands its events on to; neutral here (the damage and ratio hooks pass
+    // their inputs through, the level hook adds nothing), the battle's buff kinds override them.
+    virtual void OnBuffNotify_TryDamage(NPlayer* /*tarPlayer*/,
+                                        const std::shared_ptr<NSkillInstance>& /*skillInst*/, int adDamage,
+                                        int apDamage, NVitalDealType vitalDealType, NProjectile* /*proj*/,
+                                        NExplosion* /*exp*/, int& newAdDamage, int& newApDamage,
+                                        NVitalDealType& newVitalDealType) {
+        newAdDamage = adDamage;
+        newApDamage = apDamage;
+        newVitalDealType = vitalDealType;
+    }
+    virtual void OnBuffNotify_TryOnHitDamage(NPlayer* /*attPlayer*/,
+                                             const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                             int adDamage, int apDamage, NVitalDealType vitalDealType,
+                                             NProjectile* /*proj*/, NExplosion* /*exp*/, int& newAdDamage,
+                                             int& newApDamage, NVitalDealType& newVitalDealType) {
+        newAdDamage = adDamage;
+        newApDamage = apDamage;
+        newVitalDealType = vitalDealType;
+    }
+    virtual void OnBuffNotify_HitDamage(int /*adDamage*/, int /*apDamage*/, NPlayer* /*tarPlayer*/,
+                                        const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                        NProjectile* /*proj*/, NExplosion* /*exp*/) {}
+    virtual void OnBuffNotify_OnHitDamage(int /*adDamage*/, int /*apDamage*/, NPlayer* /*attPlayer*/,
+                                          const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                          NProjectile* /*proj*/, NExplosion* /*exp*/) {}
+    virtual void OnBuffNotify_Death(NPlayer* /*attPlayer*/,
+                                    const std::shared_ptr<NSkillInstance>& /*skillInst*/) {}
+    virtual void OnBuffNotify_Kill(NPlayer* /*tarPlayer*/,
+                                   const std::shared_ptr<NSkillInstance>& /*skillInst*/) {}
+    virtual void OnBuffNotify_OnProjectile(NProjectile* /*proj*/) {}
+    virtual void OnBuffNotify_AddLevel(int /*level*/, int& newLevel) { newLevel = 0; }
+    virtual void OnBuffNotify_OnSkill(const NSkillData* /*skillData*/, int /*skill_idx*/) {}
+    virtual void OnBuffNotify_OnPostSkill(const NSkillData* /*skillData*/, int /*skill_idx*/) {}
+    virtual void OnBuffNotify_AttributeRatio(bool /*advantageous*/, float ratio, float& newRatio) {
+        newRatio = ratio;
+    }
+    virtual void OnBuffNotify_OverLapDec() {}
+    virtual void OnBuffNotify_BattleBegin() {}
+    virtual void OnBuffNotify_BattleEnd() {}
+    virtual void OnBuffNotify_OnPosition(const eng::Vector3& /*pos*/) {}
+    virtual int OnBuffNotify_SkillMecanim(const NSkillData* /*skillData*/) { return 0; }
+    // What this buff allows its unit, by its type, activation, phase and level: to die, turn, take a move
+    // order, take a command for the skill, use skills, use its base attack, and receive the skill's on-hit
+    // effects. The two reflection answers say whether the buff turns projectiles back.
+    virtual bool GetDeathEnableState() const;
+    virtual bool GetRotateEnableState() const;
+    virtual bool GetMoveCommandEnableState() const;
+    virtual bool GetCommandEnableState(const NSkillData* skillData) const;
+    virtual bool GetSkillEnableState() const;
+    virtual bool GetBaseEnableState() const;
+    virtual bool GetObstacleReflectionProjEnableState(NProjectile* proj) const;
+    virtual bool GetReflectionProjEnableState() const;
+    virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
+    // The type row's buff kind; None without a row.
+    NBuffType GetBuffType() const;
 
 private:
     // What the stat rows read of the holder, the caster and the source skill.

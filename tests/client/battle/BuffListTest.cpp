@@ -138,14 +138,22 @@ TEST_F(BuffListTest, AReapplicationAddsASecondInstanceByItsOverlapKind) {
     }
 }
 
-TEST_F(BuffListTest, AnInstantBuffRunsOnTheScratchInstanceAndIsNeverListed) {
-    // The scratch instance comes with the ability: a unit is built before its first frame.
+TEST_F(BuffListTest, AnInstantBuffRunsOnAFreshInstanceAndIsNeverListed) {
     std::shared_ptr<NBuffInstance> listener = Apply(3003, false, false);
     std::shared_ptr<NBuffInstance> first = Apply(3005);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Apply(3005), first);
-    EXPECT_EQ(Rec(first).m_Begins, 2);
-    EXPECT_EQ(Rec(first).m_Ends, 2);
+    // A mark left on one application does not reach the next: each gets a blank instance of its own.
+    first->SetForceDelete(true);
+    first->SetOverlapCount(2);
+    std::shared_ptr<NBuffInstance> second = Apply(3005);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->ForceDelete());
+    EXPECT_EQ(second->OverlapCount(), 0);
+    for (const std::shared_ptr<NBuffInstance>& buff : {first, second}) {
+        EXPECT_EQ(Rec(buff).m_Begins, 1);
+        EXPECT_EQ(Rec(buff).m_Ends, 1);
+    }
     EXPECT_EQ(m_Unit->BuffInstList().size(), 1u);
     EXPECT_EQ(Rec(listener).m_Heard, 2);
 }
