@@ -11,6 +11,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/NRealTurnPlayer.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NAiBase.h"
@@ -72,7 +73,7 @@ std::shared_ptr<eng::Mesh> GroundMesh(float sizeX, float sizeZ) {
 // The unit object: every companion linked as the sides and the AI expect them.
 void BuildUnit(eng::SceneObject& root) {
     root.SetLayer(NBattleContent::kPlayerLayer);
-    auto* unit = root.AddComponent<NPlayer>();
+    auto* unit = root.AddComponent<NRealTurnPlayer>();
     auto* ability = root.AddComponent<NAbilityBase>();
     auto* skills = root.AddComponent<NSkillInven>();
     auto* ai = root.AddComponent<NAiBase>();

@@ -26,6 +26,15 @@ public:
     // Stops and removes every cinematic.
     void StopCine();
 
+    // The unit's own time and hit-stop.
+    // The main cinematic: the first one still playing; null without one.
+    eng::CutScene* GetMainCutScene() const;
+    // The main cinematic's playback speed, 1 without one; a new speed is never below 0.
+    float GetPlaybackRate() const;
+    void SetPlaybackRate(float rate);
+    // Every cinematic of the unit follows real time (the unit's monopoly skill) or game time.
+    void SetRealTimeUpdate(bool realTime);
+
 private:
     std::vector<eng::Ref<eng::CutScene>> m_CineList;
 };

@@ -60,10 +60,10 @@ void NCardEmotionManager::CheckFeelEmotion(NPlayer* player, NEmotion emotion, bo
     const float roll = force ? 1.0f : eng::Random::Range(0.0f, 1.0f);
     if (emotion == NEmotion::Fear) {
         if (const NAbilityBase* ability = player->m_Ability.Get()) {
+            // A unit without a life total has no share of it to fear for.
             const std::int64_t lifeMax = ability->GetTotalLifeMax(nullptr);
-            const double ratio =
-                lifeMax > 0 ? static_cast<double>(ability->Hp()) / static_cast<double>(lifeMax) : 0.0;
-            if (ratio > m_FearRatio) {
+            if (lifeMax <= 0 ||
+                static_cast<double>(ability->Hp()) / static_cast<double>(lifeMax) > m_FearRatio) {
                 return;
             }
         }

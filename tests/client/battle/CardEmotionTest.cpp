@@ -195,8 +195,11 @@ protected:
     }
     NPlayer* Speaker(std::uint64_t seq) {
         NPlayer* unit = Unit(seq);
-        eng::SceneObject* model = eng::SceneObject::Create("Model");
-        model->AddComponent<NModelEmotion>()->m_Go = eng::AudioClip::Create("Voice_Go", 0.5f);
+        NObjectTemplate::Register("Resources/Test/SpeakerModel.prefab", "", [](eng::SceneObject& model) {
+            model.AddComponent<NModelEmotion>()->m_Go = eng::AudioClip::Create("Voice_Go", 0.5f);
+        });
+        auto model = std::make_shared<const NObjectTemplate>(
+            *NObjectTemplate::Find("Resources/Test/SpeakerModel.prefab"));
         unit->BuildPlayer(unit->CardInstPtr(), false, model, true);
         return unit;
     }
@@ -289,6 +292,72 @@ TEST_F(EmotionVoiceTest, HeroesReactToTheIntroAndTheEndOfAWave) {
             EXPECT_EQ(m_Emotions->m_CardEmotionList[0].m_CardEmotion.m_Emotion, emotion);
             EXPECT_TRUE(m_Emotions->m_CardEmotionList[0].m_WithVoice);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEmotionTest, AUnitWithoutALifeTotalFeelsNoFear) {
+    SetLines({MakeLine(NEmotion::Fear, 1.0f)});
+    NPlayer* unit = Unit(1);
+    unit->m_Ability->SetForceHpMax(0);
+    unit->m_Ability->SetHp(0);
+    ASSERT_EQ(unit->m_Ability->GetTotalLifeMax(nullptr), 0);
+    m_Emotions->CheckFeelEmotion(unit, NEmotion::Fear, false, nullptr, true);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty());
+    EXPECT_TRUE(m_Emotions->m_CardEmotionCoolingList.empty());
+}
+
+// A battle's deck side of four heroes, the first of them about to talk.
+class IdleTalkTest : public CardEmotionTest {
+protected:
+    void SetUp() override {
+        CardEmotionTest::SetUp();
+        eng::SceneObject::Create("Game")->AddComponent<NGameManager>()->m_GameState =
+            NGameState::NGameState_BattleBegin;
+        m_Side = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        for (std::uint64_t seq = 1; seq <= 4; ++seq) {
+            m_Units.push_back(Unit(seq));
+            auto record = std::make_shared<NPlayerStateInfo>();
+            record->m_Player = m_Units.back();
+            m_Side->m_PlayerList.push_back(record);
+        }
+        eng::testing::RunFrames(1);
+        for (NPlayer* unit : m_Units) {
+            unit->m_EmotionTime = 100.0f;
+        }
+        // The queue waits for a voice line, so what the talk queued stays in view.
+        m_Emotions->m_ProcTime = 100.0f;
+    }
+    NDeckManager* m_Side = nullptr;
+    std::vector<NPlayer*> m_Units;
+};
+
+TEST_F(IdleTalkTest, ATalkAttemptQueuesOneLineHoweverManyTeammatesListen) {
+    SetLines({MakeLine(NEmotion::IdleTalk, 1.0f)});
+    m_Units[0]->m_EmotionTime = 0.001f;
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(m_Emotions->m_CardEmotionList.size(), 1u);
+    EXPECT_EQ(m_Emotions->m_CardEmotionList.front().m_Player.Get(), m_Units[0]);
+    EXPECT_GE(m_Units[0]->m_EmotionTime, 2.0f) << "the next attempt is drawn anew";
+}
+
+TEST_F(IdleTalkTest, AFallenHerosPartnersGrieveButNotItsSummons) {
+    SetLines({MakeLine(NEmotion::PartnerDie, 0.0f)});
+    NPlayer* summon = Unit(9);
+    summon->m_OwnerPlayer = m_Units[1];
+    auto record = std::make_shared<NPlayerStateInfo>();
+    record->m_Player = summon;
+    m_Side->m_PlayerList.push_back(record);
+    m_Units[0]->SetPlayerState(NPlayer::NPlayerState::Disable);
+    // A line of chance 0 blocks every hero it tried: the three partners, not the fallen one, not the summon.
+    ASSERT_EQ(m_Emotions->m_CardEmotionCoolingList.size(), 3u);
+    for (const NCardEmotionManager::NCardEmotionCooling& block : m_Emotions->m_CardEmotionCoolingList) {
+        EXPECT_NE(block.m_Player.Get(), m_Units[0]);
+        EXPECT_NE(block.m_Player.Get(), summon);
+        EXPECT_EQ(block.m_Emotion, NEmotion::PartnerDie);
     }
 }
 

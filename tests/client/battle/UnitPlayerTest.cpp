@@ -133,7 +133,7 @@ TEST_F(UnitPlayerTest, AFallenUnitBurnsAwayOnlyWhenItIsDestroyedOnDeath) {
     burnt->SetPlayerState(NPlayer::NPlayerState::Disable);
     eng::testing::RunFrames(static_cast<std::int64_t>(4.9f / eng::testing::kDefaultStep));
     EXPECT_TRUE(burntRef) << "2 s before the burn and 3 s of burning";
-    EXPECT_GT(burnt->FadeModelStep, 0.0f);
+    EXPECT_GT(burnt->BurnModelStep(), 0);
     eng::testing::RunFrames(static_cast<std::int64_t>(0.3f / eng::testing::kDefaultStep));
     EXPECT_FALSE(burntRef);
     EXPECT_TRUE(keptRef);
