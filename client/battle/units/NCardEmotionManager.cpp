@@ -16,6 +16,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
@@ -198,7 +199,7 @@ void NCardEmotionManager::PlayVoice(const NCardEmotion& cardEmotion, NPlayer& un
     // A league battle speaks only while it is fought.
     const bool league = battle && (battle->GetGameMode() == NGameMode::Challenge ||
                                    battle->GetGameMode() == NGameMode::PvPFriend);
-    const bool held = NTutorialManagerGui::IsPlaying() ||
+    const bool held = NTutorialManagerGui::IsPlaying() || NCutSceneDirector::IsAnyPlaying() ||
                       (league && battle->GetGameState() != NGameState::NGameState_BattleBegin) ||
                       IsPlayingVoice(&unit, emotion) || !cardEmotion.m_WithVoice ||
                       unit.ModelObjList().empty();

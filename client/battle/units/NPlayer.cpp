@@ -80,9 +80,13 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
     }
     FadeModelStep = 0.0f;
     m_RenderModel = true;
-    // The unit's template links its companions; an object built another way finds them beside the unit.
+    // The unit's template links its companions; an object built another way finds them beside the unit, and
+    // a bare figure (the lobby's) gets an AI of its own to play its animations.
     if (!m_Ai) {
         m_Ai = Owner().GetComponent<NAiBase>();
+    }
+    if (!m_Ai) {
+        m_Ai = Owner().AddComponent<NAiBase>();
     }
     if (!m_Ability) {
         m_Ability = Owner().GetComponent<NAbilityBase>();

@@ -6,7 +6,9 @@
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NModelEmotion.h"
+#include "client/data/NCutSceneData.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
@@ -221,6 +223,7 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         NGameState state;
         bool withVoice;
         bool waits;
+        bool cutScene = false;
     };
     using S = NGameState;
     const Case cases[] = {
@@ -228,10 +231,21 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         {"a silent emotion", NGameMode::Adventure, S::NGameState_BattleBegin, false, false},
         {"a league battle between its fights", NGameMode::Challenge, S::NGameState_IntroWave, true, false},
         {"a league battle's fight", NGameMode::Challenge, S::NGameState_BattleBegin, true, true},
+        {"a cut-scene playing", NGameMode::Adventure, S::NGameState_BattleBegin, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NGameManager* battle = Battle(c.mode, c.state);
+        eng::SceneObject* director = nullptr;
+        if (c.cutScene) {
+            auto row = std::make_shared<NCutSceneData>();
+            NCutSceneData::NCutStep step;
+            step.m_Duration = 100.0f;
+            row->m_CutStepList.push_back(step);
+            director = eng::SceneObject::Create("Director");
+            director->AddComponent<NCutSceneDirector>()->PlayCutScene(row, 0);
+            ASSERT_TRUE(NCutSceneDirector::IsAnyPlaying());
+        }
         NPlayer* speaker = Speaker(1);
         const Line* line = m_Data->FindCardEmotionData(kHeroRow)->GetEmotion(NEmotion::Go);
         m_Emotions->PushEmotion(speaker, line, c.withVoice);
@@ -246,6 +260,9 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         m_Emotions->m_CardEmotionList.clear();
         eng::World::DestroyImmediate(&speaker->Owner());
         eng::World::DestroyImmediate(&battle->Owner());
+        if (director) {
+            eng::World::DestroyImmediate(director);
+        }
         m_Emotions->m_ProcTime = 0.0f;
         m_Emotions->m_CurCardEmotion.reset();
     }
