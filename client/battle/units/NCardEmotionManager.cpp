@@ -14,6 +14,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
@@ -47,8 +48,12 @@ void NCardEmotionManager::OnDestroy() {
 }
 
 void NCardEmotionManager::Update() {
-    ProcEmotion();
+    const bool performed = ProcEmotion();
     ProcEmotionCooling();
+    // An emotion's buff changes the troop's figures: the hero screen refreshes its ability panel.
+    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get(); performed && heroes) {
+        heroes->SetEmotionSignal();
+    }
 }
 
 void NCardEmotionManager::CheckFeelEmotion(NPlayer* player, NEmotion emotion, bool force,
@@ -112,9 +117,11 @@ void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
     const NSceneStage stage = session->CurrentStage();
     const bool inBattle = stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView;
     const NCardManager* side = inBattle ? nPlayer->GetCardManager() : nullptr;
-    if (card && EmotionSet(*card) && side) {
+    const NHeroManager* heroes =
+        stage == NSceneStage::SceneStage_Hero ? NHeroManager::sm_Instance.Get() : nullptr;
+    if (card && EmotionSet(*card) && (side || heroes)) {
         std::vector<NPlayer*> listeners;
-        for (const eng::Ref<NPlayer>& unit : side->GetPlayerList(nullptr)) {
+        for (const eng::Ref<NPlayer>& unit : side ? side->GetPlayerList(nullptr) : heroes->m_PlayerList) {
             const NCardInstance* other = unit ? unit->CardInst() : nullptr;
             if (other && other->CardSeq() != card->CardSeq()) {
                 listeners.push_back(unit.Get());

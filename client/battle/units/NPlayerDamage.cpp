@@ -10,6 +10,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NSkillData.h"
 #include "client/devtools/NCheatManager.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "engine/cinema/CutScene.h"
@@ -58,7 +59,6 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
     adDamage = ScaleHeal(adDamage, recoverRate);
     apDamage = ScaleHeal(apDamage, recoverRate);
     (void)notiBuff;
-    (void)skillInst;
     // With notiBuff the dealer's buffs hear of the hit here (OnBuffNotify_HitDamage) once event forwarding
     // carries it.
     // Both parts may be near the 32-bit limit: the sum is taken in 64 bits, as HP is.
@@ -97,7 +97,9 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         if (printDamage && battle) {
             battle->AddVitalDeal(attPlayer, vitalDealType, this, shown);
         }
-        // The deck ability dialog's damage log hears of the deal here once the hero screen has it.
+        if (NPanelDeckAbilityGuiDlg* dialog = NPanelDeckAbilityGuiDlg::sm_Instance.Get()) {
+            dialog->OnNotify_Damage(attPlayer, vitalDealType, this, shown, skillInst);
+        }
         if (NCardManager* deck = NDeckManager::sm_Instance.Get()) {
             deck->AddDeckDamage(attPlayer, this, adDamage, apDamage);
         }

@@ -9,6 +9,8 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NBuffTypeData.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/lobby/NLobbyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -26,7 +28,11 @@ void NPlayer::UpdateEmotion() {
             return;
         }
     }
-    // Outside a battle the hero screen's detail view holds idle talk here once that screen tells it.
+    // A hero shown in detail talks alone with the player.
+    if (!NGameManager::sm_GameManager && NRtHeroManager::sm_RtInstance &&
+        NRtHeroManager::sm_RtInstance->IsDetailMode()) {
+        return;
+    }
     NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
     if (!emotions || IdleTalkListeners().empty()) {
         return;
@@ -51,13 +57,17 @@ std::vector<NPlayer*> NPlayer::IdleTalkListeners() const {
         }
         return listeners;
     }
-    // The hero screen's figures listen here once its manager lists them.
-    if (const NLobbyManager* lobby = NLobbyManager::sm_Instance.Get(); lobby && lobby->m_SpawnObjList) {
-        for (const eng::Ref<NPlayer>& figure : *lobby->m_SpawnObjList) {
+    const auto others = [this, &listeners](const std::vector<eng::Ref<NPlayer>>& figures) {
+        for (const eng::Ref<NPlayer>& figure : figures) {
             if (figure && figure.Get() != this) {
                 listeners.push_back(figure.Get());
             }
         }
+    };
+    if (const NLobbyManager* lobby = NLobbyManager::sm_Instance.Get(); lobby && lobby->m_SpawnObjList) {
+        others(*lobby->m_SpawnObjList);
+    } else if (const NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+        others(heroes->m_PlayerList);
     }
     return listeners;
 }

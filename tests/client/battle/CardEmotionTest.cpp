@@ -7,6 +7,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NModelEmotion.h"
 #include "client/data/NCutSceneData.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/audio/AudioClip.h"
@@ -376,6 +377,59 @@ TEST_F(IdleTalkTest, AFallenHerosPartnersGrieveButNotItsSummons) {
         EXPECT_NE(block.m_Player.Get(), summon);
         EXPECT_EQ(block.m_Emotion, NEmotion::PartnerDie);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The hero screen of the troop: three figures, the first about to talk.
+class HeroScreenEmotionTest : public CardEmotionTest {
+protected:
+    void SetUp() override {
+        CardEmotionTest::SetUp();
+        m_Heroes = eng::SceneObject::Create("Heroes")->AddComponent<NRtHeroManager>();
+        for (std::uint64_t seq = 1; seq <= 3; ++seq) {
+            m_Heroes->m_PlayerList.emplace_back(Unit(seq));
+        }
+        eng::testing::RunFrames(1);
+        for (const eng::Ref<NPlayer>& figure : m_Heroes->m_PlayerList) {
+            figure->m_EmotionTime = 100.0f;
+        }
+        m_Emotions->m_ProcTime = 100.0f;
+    }
+    NPlayer* Figure(std::size_t at) const { return m_Heroes->m_PlayerList[at].Get(); }
+    NRtHeroManager* m_Heroes = nullptr;
+};
+
+TEST_F(HeroScreenEmotionTest, FiguresTalkToTheirScreenmatesExceptWhileOneIsShownInDetail) {
+    SetLines({MakeLine(NEmotion::IdleTalk, 1.0f)});
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail ? "in detail" : "the troop");
+        m_Heroes->SetDetailMode(detail);
+        Figure(0)->m_EmotionTime = 0.001f;
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), detail ? 0u : 1u);
+    }
+    // A performed emotion tells the screen to refresh its troop's ability panel.
+    m_Emotions->m_ProcTime = 0.0f;
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty());
+    EXPECT_TRUE(m_Heroes->EmotionSignal());
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(m_Heroes->EmotionSignal()) << "taken on the next frame";
+}
+
+TEST_F(HeroScreenEmotionTest, AFigureJoiningTheHeroScreenFeelsItsScreenmatesJoin) {
+    SetLines({MakeLine(NEmotion::PartnerIn, 1.0f)});
+    eng::SceneObject::Create("Session")->AddComponent<NSession>()->SetCurrentStage(
+        NSceneStage::SceneStage_Hero);
+    m_Emotions->m_ProcTime = 0.0f;
+    m_Emotions->SetFeelEmotion(Figure(0), false);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty()) << "flushed";
+    ASSERT_TRUE(m_Emotions->m_CurCardEmotion);
+    EXPECT_EQ(m_Emotions->m_CurCardEmotion->m_Player.Get(), Figure(0));
+    EXPECT_TRUE(m_Emotions->m_CardEmotionCoolingList.empty()) << "two partners, two passed checks";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/data/NSkillData.h"
 #include "client/devtools/NCheatManager.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
@@ -83,6 +84,20 @@ TEST_F(UnitDamageTest, HealPartsRoundDownAndAHealRecordsTheHealer) {
     EXPECT_EQ(Life(m_Target).Hp(), 507);
     EXPECT_EQ(Record(m_Dealer).m_Heal, 7);
     EXPECT_EQ(Record(m_Target).m_OnHit, 0) << "a heal is no damage taken";
+}
+
+TEST_F(UnitDamageTest, TheDeckAbilityDialogLogsEachDealOnTheVictimsSide) {
+    NPanelDeckAbilityGuiDlg* dialog =
+        eng::SceneObject::Create("Dialog")->AddComponent<NPanelDeckAbilityGuiDlg>();
+    m_Target->TakeDamage(NVitalDealType::ApDamage, 0, 40, true, m_Dealer, nullptr, true);
+    m_Dealer->TakeDamage(NVitalDealType::Recover, 0, -10, true, m_Target, nullptr, true);
+    m_Dealer->TakeDamage(NVitalDealType::Spend, 5, 0, false, nullptr, nullptr, false);
+    ASSERT_EQ(dialog->m_EnemyDamageLog.size(), 1u);
+    EXPECT_EQ(dialog->m_EnemyDamageLog[0].m_AttPlayer.Get(), m_Dealer);
+    EXPECT_EQ(dialog->m_EnemyDamageLog[0].m_DealValue, 40);
+    ASSERT_EQ(dialog->m_UserDamageLog.size(), 1u) << "an HP cost is no deal";
+    EXPECT_EQ(dialog->m_UserDamageLog[0].m_DealValue, -10);
+    EXPECT_EQ(dialog->m_UserDamageLog[0].m_VitalDealType, NVitalDealType::Recover);
 }
 
 TEST_F(UnitDamageTest, PartsNearTheIntegerLimitAddUpInSixtyFourBits) {

@@ -45,20 +45,26 @@ class TellingEnemies : public TellingSide<NEnemyManager> {
     ENG_CLASS(TellingEnemies, NEnemyManager)
 };
 
+// The battle's content and a 20 x 20 ground with its collider and navigation mesh; false when the mesh was not
+// built.
+inline bool BuildUnitField() {
+    NBattleContent::Register();
+    eng::SceneObject* ground = eng::SceneObject::Create("Ground");
+    ground->SetLayer(NBattleContent::kGroundLayer);
+    ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
+    auto* floor = ground->AddComponent<eng::BoxCollider>();
+    floor->SetSize({20.0f, 1.0f, 20.0f});
+    floor->SetCenter({0.0f, -0.5f, 0.0f});
+    return eng::NavMesh::BuildFromScene({"Ground"});
+}
+
 // A 20 x 20 field with its navigation mesh, hero 1001's rows, both sides, and units from the battle's unit
 // template, each listed on its side with a card number of its own.
 class UnitFixture : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        NBattleContent::Register();
-        eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-        ground->SetLayer(NBattleContent::kGroundLayer);
-        ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
-        auto* floor = ground->AddComponent<eng::BoxCollider>();
-        floor->SetSize({20.0f, 1.0f, 20.0f});
-        floor->SetCenter({0.0f, -0.5f, 0.0f});
-        ASSERT_TRUE(eng::NavMesh::BuildFromScene({"Ground"}));
+        ASSERT_TRUE(BuildUnitField());
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         SetUnitRows(*m_Data);
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<TellingDeck>();
