@@ -5,11 +5,10 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDamageType.h"
 #include "client/data/NSkillData.h"
+#include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
-#include "engine/text/NumberText.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -41,17 +40,14 @@ NVitalDealType DealTypeOf(NDamageType type) {
 }
 
 int RoundPart(float ratio, int part) {
-    return static_cast<int>(
-        eng::NumberText::RoundHalfEven(static_cast<double>(ratio * static_cast<float>(part)), 0));
+    return NWholeNumber::RoundHalfEven<int>(static_cast<double>(ratio * static_cast<float>(part)));
 }
 
 // A defence of m points turns damage into 200 / (m + 200) of itself; a negative defence raises it.
 int Mitigate(std::int64_t total, int defence) {
     const double m = static_cast<double>(defence);
     const double factor = m >= 0.0 ? 200.0 / (m + 200.0) : 2.0 - 200.0 / (200.0 - m);
-    const double result = std::trunc(static_cast<double>(total) * factor);
-    return static_cast<int>(std::clamp(result, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return NWholeNumber::Truncate<int>(static_cast<double>(total) * factor);
 }
 
 }  // namespace
@@ -92,9 +88,7 @@ void NRealTurnPlayer::GetTotalSkillDamage(const NSkillInstance* skillInst, NPlay
                               static_cast<float>(ability->GetTotalSkillApDamage(level, *skill)));
         }
     }
-    const int baseDamage =
-        static_cast<int>(std::clamp(base, static_cast<float>(std::numeric_limits<int>::min()),
-                                    static_cast<float>(std::numeric_limits<int>::max())));
+    const int baseDamage = NWholeNumber::Truncate<int>(static_cast<double>(base));
 
     // The ability's damage type (buffs may turn it Static) takes this place once it answers.
     NDamageType type = skill ? skill->m_DamageType : DamageTypeOf(row ? row->m_Attribute : NAttribute::None);

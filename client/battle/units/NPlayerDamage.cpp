@@ -9,6 +9,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NSkillData.h"
+#include "client/data/NWholeNumber.h"
 #include "client/devtools/NCheatManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
@@ -18,11 +19,11 @@
 #include "engine/cinema/CutSceneSpawn.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturate.h"
 #include "engine/scene3d/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -32,9 +33,8 @@ int ScaleHeal(int part, float recoverRate) {
     if (part >= 0) {
         return part;
     }
-    const double scaled =
-        std::floor(static_cast<double>(part) * std::max(0.0, static_cast<double>(recoverRate)));
-    return static_cast<int>(std::max(scaled, static_cast<double>(std::numeric_limits<int>::min())));
+    const double rate = std::max(0.0, static_cast<double>(recoverRate));
+    return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(part) * rate));
 }
 
 // What the unit's timers advance by this frame: game time, or real time while the unit plays its own
@@ -92,8 +92,7 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         if (total >= 1) {
             SetFlash(kHitFlashColor, kHitFlashTime);
         }
-        const int shown = static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                                                    std::numeric_limits<int>::max()));
+        const int shown = eng::SaturateCast<int>(total);
         if (printDamage && battle) {
             battle->AddVitalDeal(attPlayer, vitalDealType, this, shown);
         }
