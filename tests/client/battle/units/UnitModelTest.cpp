@@ -2,6 +2,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/data/NConstants.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/ParticleSystem.h"
@@ -267,6 +268,34 @@ TEST_F(UnitModelTest, ShowingAndHidingSwitchTheModelsPartsAndACorpseLiesInItsLas
     unit->m_PlayerState = State::Disable;
     unit->SetRenderModel(true, false);
     EXPECT_TRUE(unit->m_SkipCine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitModelTest, ATranscendedHeroWearsItsAuraMirroredWithItExceptOnTheHeroScreen) {
+    eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    NObjectTemplate::Register("bundle/shape/effect/sceneEff/fx_Transcend.prefab", "",
+                              [](eng::SceneObject&) {});
+    auto hero = Hero(1);
+    hero->SetCardTranscendence(1);
+    NPlayer* unit = MakeUnit(2, NTeamFlag::Enemy);
+    unit->BuildModel(Body(), 0, false);
+    unit->BuildTranscendEff(hero.get());
+    ASSERT_NE(unit->TranscendEffObj(), nullptr);
+    EXPECT_EQ(unit->TranscendEffObj()->Parent(), &unit->Owner());
+    EXPECT_EQ(unit->TranscendEffObj()->LocalScale(), (eng::Vector3{-1.0f, 1.0f, 1.0f}));
+    unit->SetRenderModel(false, false);
+    EXPECT_FALSE(unit->TranscendEffObj()->ActiveSelf()) << "the aura hides with the model";
+    unit->SetRenderModel(true, false);
+    EXPECT_TRUE(unit->TranscendEffObj()->ActiveSelf());
+
+    unit->BuildTranscendEff(Hero(3).get());
+    EXPECT_EQ(unit->TranscendEffObj(), nullptr) << "no transcendence, no aura";
+    eng::SceneObject::Create("Heroes")->AddComponent<NHeroManager>();
+    unit->BuildTranscendEff(hero.get());
+    EXPECT_EQ(unit->TranscendEffObj(), nullptr) << "the hero screen shows no aura";
 }
 
 }  // namespace
