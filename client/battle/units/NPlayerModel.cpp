@@ -87,6 +87,14 @@ const char* AlphaColorName(const eng::Material& material) {
     return nullptr;
 }
 
+// The first colour or shader record of a renderer's object; null without one.
+template <class Record>
+const Record* FirstRecordOf(const std::vector<Record>& records, const eng::SceneObject* object) {
+    auto found = std::find_if(records.begin(), records.end(),
+                              [object](const Record& record) { return record.m_BackUpObj.Get() == object; });
+    return found == records.end() ? nullptr : &*found;
+}
+
 eng::Color BackUpColorOf(const eng::Material& material) {
     const char* name = AlphaColorName(material);
     return name ? material.GetColor(name) : eng::Color::White();
@@ -841,15 +849,9 @@ void NPlayer::RecoverShader() {
 }
 
 const NPlayer::NMtrlColorInfo* NPlayer::FindBackUpColor(const eng::SceneObject* object) const {
-    auto found =
-        std::find_if(m_BackUpColorList.begin(), m_BackUpColorList.end(),
-                     [object](const NMtrlColorInfo& info) { return info.m_BackUpObj.Get() == object; });
-    return found == m_BackUpColorList.end() ? nullptr : &*found;
+    return FirstRecordOf(m_BackUpColorList, object);
 }
 
 const NPlayer::NMtrlShaderInfo* NPlayer::FindBackUpShader(const eng::SceneObject* object) const {
-    auto found =
-        std::find_if(m_BackUpShaderList.begin(), m_BackUpShaderList.end(),
-                     [object](const NMtrlShaderInfo& info) { return info.m_BackUpObj.Get() == object; });
-    return found == m_BackUpShaderList.end() ? nullptr : &*found;
+    return FirstRecordOf(m_BackUpShaderList, object);
 }
