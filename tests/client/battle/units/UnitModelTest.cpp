@@ -5,6 +5,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Graphics.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/testing/Testing.h"
@@ -296,6 +297,34 @@ TEST_F(UnitModelTest, ATranscendedHeroWearsItsAuraMirroredWithItExceptOnTheHeroS
     eng::SceneObject::Create("Heroes")->AddComponent<NHeroManager>();
     unit->BuildTranscendEff(hero.get());
     EXPECT_EQ(unit->TranscendEffObj(), nullptr) << "the hero screen shows no aura";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitModelTest, AShaderSwapLeavesTheExceptedShadersAndAShaderTheRendererDoesNotKnow) {
+    NPlayer* unit = Figure(1);
+    unit->SetShader("Custom/Touch", "Particles/Additive");
+    EXPECT_EQ(Skin(unit).ShaderName(), "Custom/Touch");
+    EXPECT_EQ(Glow(unit).ShaderName(), "Particles/Additive");
+    unit->SetShader("Custom/Tactic", std::string_view{});
+    EXPECT_EQ(Glow(unit).ShaderName(), "Custom/Tactic") << "no exception, every renderer";
+
+    eng::Graphics::SetShaderSupported("Custom/Missing", false);
+    unit->SetShader("Custom/Missing", std::string_view{});
+    EXPECT_EQ(Skin(unit).ShaderName(), "Custom/Tactic");
+    EXPECT_EQ(unit->ShaderName(), "Custom/Tactic");
+    eng::Graphics::Reset();
+
+    unit->SetSkipRecoverShader(true);
+    unit->RecoverShader();
+    EXPECT_EQ(Skin(unit).ShaderName(), "Custom/Tactic") << "recovery is held";
+    unit->SetSkipRecoverShader(false);
+    unit->RecoverShader();
+    EXPECT_EQ(Skin(unit).ShaderName(), kOpaque);
+    EXPECT_EQ(Glow(unit).ShaderName(), "Particles/Additive");
+    EXPECT_TRUE(unit->ShaderName().empty());
 }
 
 }  // namespace
