@@ -2,7 +2,9 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/data/NConstants.h"
+#include "client/data/NItemData.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/items/NItemInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Graphics.h"
@@ -325,6 +327,45 @@ TEST_F(UnitModelTest, AShaderSwapLeavesTheExceptedShadersAndAShaderTheRendererDo
     EXPECT_EQ(Skin(unit).ShaderName(), kOpaque);
     EXPECT_EQ(Glow(unit).ShaderName(), "Particles/Additive");
     EXPECT_TRUE(unit->ShaderName().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitModelTest, ABuiltHeroWearsItsEquipmentOnItsMountsUnlessItsRowLocksThem) {
+    NObjectTemplate::Register("bundle/model/h1001_l.prefab", "",
+                              [](eng::SceneObject& model) { eng::SceneObject::Create("mount0", &model); });
+    NObjectTemplate::Register("bundle/shape/item/sword.prefab", "", [](eng::SceneObject&) {});
+    m_Data->m_StringDataMap.Insert(7, std::make_shared<std::string>("bundle/model/h1001.prefab"));
+    m_Data->m_StringDataLoad = true;
+    NItemData sword;
+    sword.m_ItemIndex = 5001;
+    sword.m_MountName = "mount0";
+    sword.m_ItemImagePath = "bundle/shape/item/sword.prefab";
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {sword},
+                              &NItemData::m_ItemIndex);
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "mounts locked" : "mounts free");
+        NCardData row = *m_Data->FindCardData(1001);
+        row.m_ModelPath = 7;
+        row.m_LockMount = locked;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {row},
+                                  &NCardData::m_CardIndex);
+        auto hero = Hero(1);
+        auto worn = std::make_shared<NItemInfo>();
+        worn->item_seq = 1;
+        worn->item_index = 5001;
+        hero->BaseInfo().equip_items.emplace();
+        hero->BaseInfo().equip_items->push_back(worn);
+        hero->BuildEquipItem();
+        NPlayer* unit =
+            NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate()->GetComponent<NPlayer>();
+        unit->BuildPlayer(hero, false, nullptr, false);
+        ASSERT_EQ(unit->ModelObjList().size(), 1u);
+        EXPECT_EQ(unit->LoadingModelPath(), "") << "loaded within the call";
+        EXPECT_EQ(unit->ModelObjList().front()->FindChild("mount0/sword") != nullptr, !locked);
+    }
 }
 
 }  // namespace
