@@ -1,3 +1,4 @@
+#include "client/battle/realtime/NCineConfig.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/realtime/NRealTurnPlayer.h"
 #include "client/battle/units/NAiBase.h"
@@ -6,6 +7,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/resources/AssetLoader.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -214,6 +216,29 @@ TEST_F(UnitActorTest, TheZeroTimeUpdaterPutsTheUnitOnRealTimeAndBackToGameTime) 
     unit->ClearZeroTimeUpdater();
     EXPECT_TRUE(unit->m_UseTimeScale);
     EXPECT_EQ(unit->m_Ai->m_Animators.front()->UpdateMode(), eng::AnimatorUpdateMode::Normal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitActorTest, ARemovedUnitLeavesItsDepartureEffectOnTheBattlesSpawnRootAndGoes) {
+    eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    NObjectTemplate::Register("bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab", "",
+                              [](eng::SceneObject&) {});
+    Battle();
+    eng::SceneObject* root = eng::SceneObject::Create("SpawnRoot");
+    eng::SceneObject::Create("Cine")->AddComponent<NCineConfig>()->m_SpawnRoot =
+        eng::Ref<eng::SceneObject>(root);
+    NPlayer* mercenary = MakeUnit(5, NTeamFlag::User, {3, 0, 2});
+    eng::Ref<NPlayer> ref = mercenary;
+    mercenary->SetPlayerState(State::Destroy);
+    ASSERT_EQ(root->ChildCount(), 1);
+    EXPECT_LT(eng::Distance(root->GetChild(0)->Position(), mercenary->Owner().Position()), 1e-4f);
+    ASSERT_EQ(m_Deck->m_Told.size(), 1u);
+    EXPECT_FALSE(mercenary->m_Ai->m_Navi->m_BoxCollider->Enabled());
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace
