@@ -12,6 +12,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/NRealTurnPlayer.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
@@ -73,7 +74,7 @@ std::shared_ptr<eng::Mesh> GroundMesh(float sizeX, float sizeZ) {
 // The unit object: every companion linked as the sides and the AI expect them.
 void BuildUnit(eng::SceneObject& root) {
     root.SetLayer(NBattleContent::kPlayerLayer);
-    auto* unit = root.AddComponent<NPlayer>();
+    auto* unit = root.AddComponent<NRealTurnPlayer>();
     auto* ability = root.AddComponent<NRealTurnAbility>();
     auto* skills = root.AddComponent<NSkillInven>();
     auto* ai = root.AddComponent<NBattleBehaviourAi>();

@@ -5,6 +5,9 @@
 #include "client/net/TroopType.h"
 
 #include <cstdint>
+#include <vector>
+
+class NPlayer;
 
 // The hero screen's manager, also registered by the deck screens of the modes.
 class NHeroManager : public NManagerBase {
@@ -23,6 +26,20 @@ public:
     virtual void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos);
     // The deck type this screen works on; the base hero screen edits the base deck.
     virtual TroopType GetTroopType() const { return TroopType::Troop_Base; }
+
+    // Hero figures and their emotions.
+    // The hero figures the screen shows.
+    std::vector<eng::Ref<NPlayer>> m_PlayerList;
+    // A figure performed an emotion (its buff changed the troop's figures): the next frame takes the signal
+    // and refreshes the troop's ability panel.
+    void SetEmotionSignal();
+    bool EmotionSignal() const { return m_EmotionSignal; }
+    void Update() override;
+
+private:
+    bool m_EmotionSignal = false;
+    // The frame the signal came in; the signal is taken on a later one, whichever updates first.
+    std::int64_t m_EmotionSignalFrame = 0;
 };
 
 ENG_OPERATIONS(NHeroManager)

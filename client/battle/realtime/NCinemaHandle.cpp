@@ -76,3 +76,31 @@ void NCinemaHandle::StopCine() {
     }
     m_CineList.clear();
 }
+
+eng::CutScene* NCinemaHandle::GetMainCutScene() const {
+    for (const eng::Ref<eng::CutScene>& cine : m_CineList) {
+        if (cine && cine->State() == eng::CutSceneState::Playing) {
+            return cine.Get();
+        }
+    }
+    return nullptr;
+}
+
+float NCinemaHandle::GetPlaybackRate() const {
+    const eng::CutScene* main = GetMainCutScene();
+    return main ? main->PlaybackSpeed() : 1.0f;
+}
+
+void NCinemaHandle::SetPlaybackRate(float rate) {
+    if (eng::CutScene* main = GetMainCutScene()) {
+        main->SetPlaybackSpeed(std::max(rate, 0.0f));
+    }
+}
+
+void NCinemaHandle::SetRealTimeUpdate(bool realTime) {
+    for (const eng::Ref<eng::CutScene>& cine : m_CineList) {
+        if (cine) {
+            cine->SetIsRealTimeUpdate(realTime);
+        }
+    }
+}

@@ -35,6 +35,12 @@ public:
     int GetCineSkillIndex() const;
     std::shared_ptr<const NSkillData> GetCineSkillData() const;
     eng::Vector3 GetTarget() const;
+    // The unit's own time and hit-stop.
+    // The main cinematic's playback speed, 1 without one; a new speed is never below 0.
+    float GetPlaybackRate() const;
+    void SetPlaybackRate(float rate);
+    // Every cinematic of the unit follows real time (the unit's monopoly skill) or game time.
+    void SetRealTimeUpdate(bool realTime);
 
 private:
     std::vector<eng::Ref<eng::CutScene>> m_CineList;

@@ -4,15 +4,6 @@
 #include "client/data/NSkillData.h"
 #include "engine/cinema/CutScene.h"
 
-eng::CutScene* NCinemaHandle::GetMainCutScene() const {
-    for (const eng::Ref<eng::CutScene>& cine : m_CineList) {
-        if (cine && cine->State() == eng::CutSceneState::Playing) {
-            return cine.Get();
-        }
-    }
-    return nullptr;
-}
-
 int NCinemaHandle::GetCineSkillIndex() const {
     const eng::CutScene* main = GetMainCutScene();
     return main ? main->SkillIndex() : 0;

@@ -14,8 +14,10 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
@@ -46,8 +48,12 @@ void NCardEmotionManager::OnDestroy() {
 }
 
 void NCardEmotionManager::Update() {
-    ProcEmotion();
+    const bool performed = ProcEmotion();
     ProcEmotionCooling();
+    // An emotion's buff changes the troop's figures: the hero screen refreshes its ability panel.
+    if (NHeroManager* heroes = NHeroManager::sm_Instance.Get(); performed && heroes) {
+        heroes->SetEmotionSignal();
+    }
 }
 
 void NCardEmotionManager::CheckFeelEmotion(NPlayer* player, NEmotion emotion, bool force,
@@ -60,10 +66,10 @@ void NCardEmotionManager::CheckFeelEmotion(NPlayer* player, NEmotion emotion, bo
     const float roll = force ? 1.0f : eng::Random::Range(0.0f, 1.0f);
     if (emotion == NEmotion::Fear) {
         if (const NAbilityBase* ability = player->m_Ability.Get()) {
+            // A unit without a life total has no share of it to fear for.
             const std::int64_t lifeMax = ability->GetTotalLifeMax(nullptr);
-            const double ratio =
-                lifeMax > 0 ? static_cast<double>(ability->Hp()) / static_cast<double>(lifeMax) : 0.0;
-            if (ratio > m_FearRatio) {
+            if (lifeMax <= 0 ||
+                static_cast<double>(ability->Hp()) / static_cast<double>(lifeMax) > m_FearRatio) {
                 return;
             }
         }
@@ -111,9 +117,11 @@ void NCardEmotionManager::SetFeelEmotion(NPlayer* nPlayer, bool withVoice) {
     const NSceneStage stage = session->CurrentStage();
     const bool inBattle = stage == NSceneStage::SceneStage_Game || stage == NSceneStage::SceneStage_GameView;
     const NCardManager* side = inBattle ? nPlayer->GetCardManager() : nullptr;
-    if (card && EmotionSet(*card) && side) {
+    const NHeroManager* heroes =
+        stage == NSceneStage::SceneStage_Hero ? NHeroManager::sm_Instance.Get() : nullptr;
+    if (card && EmotionSet(*card) && (side || heroes)) {
         std::vector<NPlayer*> listeners;
-        for (const eng::Ref<NPlayer>& unit : side->GetPlayerList(nullptr)) {
+        for (const eng::Ref<NPlayer>& unit : side ? side->GetPlayerList(nullptr) : heroes->m_PlayerList) {
             const NCardInstance* other = unit ? unit->CardInst() : nullptr;
             if (other && other->CardSeq() != card->CardSeq()) {
                 listeners.push_back(unit.Get());
@@ -198,7 +206,7 @@ void NCardEmotionManager::PlayVoice(const NCardEmotion& cardEmotion, NPlayer& un
     // A league battle speaks only while it is fought.
     const bool league = battle && (battle->GetGameMode() == NGameMode::Challenge ||
                                    battle->GetGameMode() == NGameMode::PvPFriend);
-    const bool held = NTutorialManagerGui::IsPlaying() ||
+    const bool held = NTutorialManagerGui::IsPlaying() || NCutSceneDirector::IsAnyPlaying() ||
                       (league && battle->GetGameState() != NGameState::NGameState_BattleBegin) ||
                       IsPlayingVoice(&unit, emotion) || !cardEmotion.m_WithVoice ||
                       unit.ModelObjList().empty();

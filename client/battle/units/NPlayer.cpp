@@ -1,19 +1,29 @@
 #include "client/battle/units/NPlayer.h"
 
-#include "client/battle/units/NCardEmotionManager.h"
-
+#include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInfo.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/anim/Animator.h"
+#include "engine/cinema/CutScene.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -24,26 +34,54 @@ const NCardData* RowOf(const NCardInstance* card) {
     return card ? card->CardData().get() : nullptr;
 }
 
+constexpr const char* kSpawnMercenaryEffPath = "bundle/shape/effect/sceneEff/fxSpawnMercenary.prefab";
+
+// The hero as a battle fights with it: its own copy with its own item records, so that nothing a battle
+// changes on the hero or its equipment (levels, enhancements, slots) reaches the collection. The sides
+// hand over copies of their own, which the unit shares so that their wave level-ups reach it.
+std::shared_ptr<const NCardInstance> BattleCopyOf(const std::shared_ptr<const NCardInstance>& card) {
+    auto copy = std::make_shared<NCardInstance>(*card);
+    if (auto& items = copy->BaseInfo().equip_items) {
+        for (std::shared_ptr<NItemInfo>& item : *items) {
+            if (item) {
+                item = std::make_shared<NItemInfo>(*item);
+            }
+        }
+        copy->BuildEquipItem();
+    }
+    return copy;
+}
+
+// One of the player's own heroes, as the collection holds it (not a copy a side made for the battle).
+bool IsCollectionHero(const NCardInstance& card) {
+    return card.CardSeq() != 0 && NCardTroopInven::TroopDic().FindCardInst(card.CardSeq()).get() == &card;
+}
+
 }  // namespace
 
-void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, eng::SceneObject* model,
-                          bool forceAdd) {
-    const bool sameHero = card && m_CardInst && card.get() == m_CardInst.get() && !m_ModelObjList.empty();
-    if (sameHero && !forceAdd && !model) {
-        return;
-    }
+void NPlayer::Start() {
+    // The life state is left as it stands: a unit that fell before its first frame stays down.
+    m_EmotionTime = eng::Random::Range(2.0f, 10.0f);
+}
+
+void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
+                          const std::shared_ptr<const NObjectTemplate>& model, bool forceAdd) {
     ClearModel();
     SetPlayerState(NPlayerState::Enable);
     SetCollider(true);
+    if (card && NGameManager::sm_GameManager && IsCollectionHero(*card)) {
+        card = BattleCopyOf(card);
+    }
     m_CardInst = std::move(card);
     m_XNeg = xNeg;
-    FadeModelStep = 0.0f;
-    m_RenderModel = true;
     const NCardData* row = RowOf(m_CardInst.get());
     if (row) {
         m_Attribute = row->m_Attribute;
     }
-    // The unit's template links its companions; a bare unit object gets an AI of its own.
+    FadeModelStep = 0.0f;
+    m_RenderModel = true;
+    // The unit's template links its companions; an object built another way finds them beside the unit, and
+    // a bare figure (the lobby's) gets an AI of its own to play its animations.
     if (!m_Ai) {
         m_Ai = Owner().GetComponent<NAiBase>();
     }
@@ -59,65 +97,65 @@ void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, 
     if (!m_CineHandle) {
         m_CineHandle = Owner().GetComponent<NCinemaHandle>();
     }
-    if (!model) {
-        std::optional<NObjectTemplate> prefab;
-        if (row) {
-            const std::string path = row->GetModelPath(false);
-            if (!path.empty()) {
-                prefab = NObjectTemplate::Find(path);
-            }
-        }
-        model = prefab ? prefab->Instantiate() : eng::SceneObject::Create("Model");
-    }
-    if (model) {
-        model->SetParent(&Owner(), false);
-        model->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        model->SetLocalEulerAngles({0.0f, xNeg ? 180.0f : 0.0f, 0.0f});
-        m_ModelObjList.emplace_back(model);
-    }
     if (!row) {
         return;
     }
-    if (m_SkillInven) {
-        m_SkillInven->BuildSkill(m_CardInst.get());
-    }
-    if (m_Ability) {
-        m_Ability->m_Player = this;
-        m_Ability->BuildAbility(m_CardInst.get());
-    }
-    m_Ai->m_Player = this;
-    m_Ai->BuildAi(m_CardInst.get());
-}
-
-void NPlayer::ClearModel() {
-    for (const eng::Ref<eng::SceneObject>& model : m_ModelObjList) {
-        if (eng::SceneObject* live = model.Get()) {
-            eng::World::Destroy(live);
+    std::string path = row->GetModelPath(m_CardInst->IsSuccessor());
+    if (const std::uint32_t costume = m_CardInst->CoustumeIndex(); costume != 0) {
+        if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+            if (auto costumeRow = data->FindCostumeData(static_cast<int>(costume))) {
+                path = costumeRow->GetModelPath();
+            }
         }
     }
-    m_ModelObjList.clear();
+    m_LoadingModelPath = path;
+    if (!model) {
+        m_LoadingModelCo = StartTask(LoadModelCo(path, row->m_CardIndex, xNeg, forceAdd), "LoadModelCo");
+    } else {
+        BuildModel(model, row->m_CardIndex, forceAdd);
+    }
+    if (NSkillInven* skills = m_SkillInven.Get()) {
+        skills->BuildSkill(m_CardInst.get());
+    }
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->m_Player = this;
+        ability->BuildAbility(m_CardInst.get());
+    }
+    if (NAiBase* ai = m_Ai.Get()) {
+        ai->m_Player = this;
+        ai->BuildAi(m_CardInst.get());
+    }
+    BuildMount(m_CardInst.get());
+    BuildTranscendEff(m_CardInst.get());
 }
 
-float NPlayer::GetRadius() const {
-    const NCardData* row = RowOf(m_CardInst.get());
-    return row ? row->m_Radius : 0.0f;
+void NPlayer::BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card) {
+    m_CardInst = std::move(card);
+    if (!RowOf(m_CardInst.get())) {
+        return;
+    }
+    if (!m_SkillInven) {
+        m_SkillInven = Owner().GetComponent<NSkillInven>();
+    }
+    if (!m_Ability) {
+        m_Ability = Owner().GetComponent<NAbilityBase>();
+    }
+    if (NSkillInven* skills = m_SkillInven.Get()) {
+        skills->BuildSkill(m_CardInst.get());
+    }
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->m_Player = this;
+        ability->BuildAbility(m_CardInst.get());
+    }
 }
 
-float NPlayer::GetHeight() const {
-    const NCardData* row = RowOf(m_CardInst.get());
-    return row ? row->m_Height : 0.0f;
+void NPlayer::BuildPlayerAbility() {
+    if (NAbilityBase* ability = m_Ability.Get(); ability && RowOf(m_CardInst.get())) {
+        ability->BuildAbility(m_CardInst.get());
+    }
 }
 
-void NPlayer::SetColliderSize(float radius, float height) {
-    m_ColliderRadius = radius;
-    m_ColliderHeight = height;
-}
-
-eng::Vector3 NPlayer::GetHitPosition() const {
-    const NCardData* row = RowOf(m_CardInst.get());
-    const float hit = row && row->m_HitHeight > 0.0f ? row->m_HitHeight : GetHeight() * 0.5f;
-    return Owner().Position() + eng::Vector3{0.0f, hit, 0.0f};
-}
+// ---- team and life ----
 
 NTeamFlag NPlayer::GetTeamFlag() const {
     const NAbilityBase* ability = m_Ability.Get();
@@ -150,10 +188,18 @@ void NPlayer::SetPlayerState(NPlayerState state) {
         return;
     }
     m_PlayerState = state;
+    const bool gone = state == NPlayerState::Disable || state == NPlayerState::Destroy;
     if (NCardManager* side = GetCardManager()) {
         side->OnNotify_PlayerState(this);
+        NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+        if (gone && emotions) {
+            // Summoned units have no voice in their partners' grief.
+            for (const eng::Ref<NPlayer>& partner : side->GetPlayerList(this)) {
+                emotions->CheckFeelEmotion(partner.Get(), NEmotion::PartnerDie, false, this, true);
+            }
+        }
     }
-    if (state == NPlayerState::Disable || state == NPlayerState::Destroy) {
+    if (gone) {
         if (NAbilityBase* ability = m_Ability.Get()) {
             ability->ClearBuffInst(false);
             ability->FlushBuffInst();
@@ -161,13 +207,22 @@ void NPlayer::SetPlayerState(NPlayerState state) {
         if (NSkillInven* skills = m_SkillInven.Get()) {
             skills->ResetSkillCool();
         }
-        SetCollider(false);
         if (state == NPlayerState::Destroy) {
+            if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+                auto effect = AssetLoader::LoadAsset<NObjectTemplate>(
+                    kSpawnMercenaryEffPath, true, GameLoad::CachingType::Mortality_LoadStep);
+                if (eng::SceneObject* root = battle->GetSpawnRoot(); effect && root) {
+                    if (eng::SceneObject* copy = effect->Instantiate(root)) {
+                        copy->SetPosition(Owner().Position());
+                    }
+                }
+            }
             eng::World::Destroy(&Owner());
         } else if (m_DestroyOnDeath) {
             StartTask(DestroyPlayer(2.0f), "DestroyPlayer");
         }
-    } else if (state == NPlayerState::Enable) {
+        SetCollider(false);
+    } else {
         SetCollider(true);
     }
     if (NAiBase* ai = m_Ai.Get()) {
@@ -175,15 +230,32 @@ void NPlayer::SetPlayerState(NPlayerState state) {
     }
 }
 
+eng::Task NPlayer::DestroyPlayer(float waitTime) {
+    if (waitTime > 0.0f) {
+        co_await eng::Seconds(waitTime);
+    }
+    SetBurnModel(kBurnSeconds);
+    co_await eng::NextFrame{};
+}
+
 void NPlayer::Update() {
-    if (m_LifeTime <= 0.0f) {
+    UpdateTakeDamageFlash();
+    UpdateStiffen();
+    UpdateBurnModel();
+    UpdateFadeModel();
+    UpdateEmotion();
+    UpdateLifeTime();
+    UpdateCorpse();
+}
+
+void NPlayer::UpdateLifeTime() {
+    // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (NTutorialManagerGui::IsPlaying() || (battle && battle->IsUltimatePlaying(nullptr)) ||
+        (battle && battle->GetGameState() != NGameState::NGameState_BattleBegin)) {
         return;
     }
-    // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
-    const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    if (NTutorialManagerGui::IsPlaying() ||
-        (manager && (manager->GetGameState() != NGameState::NGameState_BattleBegin ||
-                     manager->IsUltimatePlaying(nullptr)))) {
+    if (m_LifeTime <= 0.0f) {
         return;
     }
     m_LifeTime -= eng::Time::DeltaTime();
@@ -199,35 +271,42 @@ void NPlayer::Update() {
     }
 }
 
-int NPlayer::NSynastry(NAttribute ori, NAttribute tar) {
-    struct Affinity {
-        NAttribute ori;
-        NAttribute strong;
-        NAttribute weak;
-    };
-    static constexpr Affinity kWheel[] = {
-        {NAttribute::Fire, NAttribute::Earth, NAttribute::Water},
-        {NAttribute::Water, NAttribute::Fire, NAttribute::Wind},
-        {NAttribute::Wind, NAttribute::Water, NAttribute::Earth},
-        {NAttribute::Earth, NAttribute::Wind, NAttribute::Fire},
-        {NAttribute::Dark, NAttribute::Light, NAttribute::Max},
-        {NAttribute::Light, NAttribute::Dark, NAttribute::Max},
-    };
-    for (const Affinity& row : kWheel) {
-        if (row.ori == ori) {
-            return tar == row.strong ? 1 : (tar == row.weak ? -1 : 0);
-        }
+void NPlayer::UpdateCorpse() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (m_PlayerState != NPlayerState::Disable || !battle || battle->IsUltimatePlaying(nullptr) ||
+        !battle->IsShowStageProb() || NCutSceneDirector::IsAnyPlaying()) {
+        return;
     }
-    return 0;
+    SetPosition(AttachNavGround(Owner().Position()));
 }
 
+// ---- placement ----
+
 void NPlayer::SetPosition(const eng::Vector3& wPos) {
-    Owner().SetPosition(wPos);
+    NAiBase* ai = m_Ai.Get();
+    if (!ai) {
+        return;
+    }
+    ai->NavPosition(wPos);
+    // The buffs hear of the new position here once their position event is forwarded.
+}
+
+eng::Vector3 NPlayer::AttachNavGround(const eng::Vector3& pos) const {
+    // The AI's projection onto the navigation ground joins here; until then the point stands as it is.
+    return pos;
 }
 
 void NPlayer::SetCollider(bool enable) {
     if (NAiBase* ai = m_Ai.Get(); ai && ai->m_Navi) {
         ai->m_Navi->SetCollider(enable);
+    }
+}
+
+void NPlayer::SetColliderSize(float radius, float height) {
+    m_ColliderRadius = radius;
+    m_ColliderHeight = height;
+    if (NAiBase* ai = m_Ai.Get(); ai && ai->m_Navi) {
+        ai->m_Navi->SetColliderSize(radius, height);
     }
 }
 
@@ -237,69 +316,107 @@ void NPlayer::SetGravity(bool useGravity) {
     }
 }
 
-void NPlayer::SetRenderModel(bool renderModel, bool /*includeAni*/) {
-    m_RenderModel = renderModel;
+// ---- geometry ----
+
+float NPlayer::RowScale(const NCardData& row) {
+    return row.m_Scale > 0.0f ? row.m_Scale : 1.0f;
 }
 
-eng::Task NPlayer::DestroyPlayer(float waitTime) {
-    if (waitTime > 0.0f) {
-        co_await eng::Seconds(waitTime);
+float NPlayer::GetRadius() const {
+    const NCardData* row = RowOf(m_CardInst.get());
+    return row ? row->m_Radius * RowScale(*row) : 0.5f;
+}
+
+float NPlayer::GetHeight() const {
+    const NCardData* row = RowOf(m_CardInst.get());
+    return row ? row->m_Height * RowScale(*row) : 2.0f;
+}
+
+eng::Vector3 NPlayer::GetSize() const {
+    const float radius = GetRadius();
+    return {radius, GetHeight(), radius};
+}
+
+eng::Vector3 NPlayer::GetCenterInWorld() const {
+    const float half = RowOf(m_CardInst.get()) ? GetHeight() * 0.5f : 1.0f;
+    return Owner().Position() + eng::Vector3{0.0f, half, 0.0f};
+}
+
+float NPlayer::GetHitHeight() const {
+    const NCardData* row = RowOf(m_CardInst.get());
+    return row ? row->m_HitHeight * RowScale(*row) : 0.0f;
+}
+
+eng::Vector3 NPlayer::GetHitPosition() const {
+    const float hit = RowOf(m_CardInst.get()) ? GetHitHeight() : 1.3f;
+    return Owner().Position() + eng::Vector3{0.0f, hit, 0.0f};
+}
+
+float NPlayer::GetViewHeight() const {
+    const NCardData* row = RowOf(m_CardInst.get());
+    return row ? row->m_ViewHeight * RowScale(*row) : 0.0f;
+}
+
+eng::Vector3 NPlayer::GetViewPosition() const {
+    const float view = RowOf(m_CardInst.get()) ? GetViewHeight() : 1.5f;
+    return Owner().Position() + eng::Vector3{0.0f, view, 0.0f};
+}
+
+int NPlayer::GetTotalStar() const {
+    const NCardData* row = RowOf(m_CardInst.get());
+    return row ? row->m_InitGrade : 0;
+}
+
+int NPlayer::GetTotalLevel() const {
+    return m_CardInst ? m_CardInst->Level() : 0;
+}
+
+float NPlayer::GetMaxSpeed() const {
+    if (!RowOf(m_CardInst.get())) {
+        return 0.0f;
     }
-    FadeModelStep = 1.0f;
-    co_await eng::Seconds(kBurnSeconds);
-    eng::World::Destroy(&Owner());
-    co_await eng::NextFrame{};
+    const std::shared_ptr<const NAbilityData> ability = m_CardInst->GetAbilityData();
+    return ability ? ability->m_InitSpeed : 0.0f;
 }
 
-void NPlayer::OnEmotion_GameState(NGameState gameState) {
-    NEmotion emotion = NEmotion::None;
-    switch (gameState) {
-        case NGameState::NGameState_BattleEnd:
-        case NGameState::NGameState_GameReward:
-            emotion = NEmotion::ClearWave;
-            break;
-        case NGameState::NGameState_IntroWave:
-            emotion = NEmotion::Go;
-            break;
-        default:
-            return;
-    }
-    if (NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get()) {
-        emotions->CheckFeelEmotion(this, emotion, false, nullptr, true);
-    }
+std::uint8_t NPlayer::GetDeckSlotIdx() const {
+    return m_CardInst ? m_CardInst->GetDeckSlotPos(TroopType::Troop_Base) : 0;
 }
 
-void NPlayer::SetShader(std::string_view shaderName, std::string_view /*exceptShaderName*/) {
-    m_ShaderName = std::string(shaderName);
+void NPlayer::GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* /*tarPlayer*/, int& adDamage,
+                                  int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
+                                  NExplosion* /*exp*/, int /*forceDamage*/, bool /*buffCheck*/) {
+    adDamage = 0;
+    apDamage = 0;
+    vitalDealType = NVitalDealType::AdDamage;
 }
 
-void NPlayer::SetShader(std::string_view shaderName,
-                        const std::vector<std::string>& /*exceptShaderNameList*/) {
-    m_ShaderName = std::string(shaderName);
-}
-
-void NPlayer::SetLightShader(bool /*recover*/) {}
-
-void NPlayer::RecoverShader() {
-    m_ShaderName.clear();
-}
-
-void NPlayer::RecoverColor() {}
-
-void NPlayer::ClearFade() {
-    FadeModelStep = 0.0f;
-}
-
-void NPlayer::SetFadeHold(float /*time*/) {}
-
-void NPlayer::SetRimColor(const eng::Color& rimColor, bool /*includeA*/) {
-    m_RimColor = rimColor;
-}
+// ---- the unit's own time ----
 
 void NPlayer::StartZeroTimeUpdater() {
-    m_ZeroTimeUpdater = true;
+    if (NCinemaHandle* cine = m_CineHandle.Get()) {
+        cine->SetRealTimeUpdate(true);
+    }
+    if (NAiBase* ai = m_Ai.Get()) {
+        for (const eng::Ref<eng::Animator>& animator : ai->m_Animators) {
+            if (eng::Animator* live = animator.Get()) {
+                live->SetUpdateMode(eng::AnimatorUpdateMode::UnscaledTime);
+            }
+        }
+    }
+    m_UseTimeScale = false;
 }
 
 void NPlayer::ClearZeroTimeUpdater() {
-    m_ZeroTimeUpdater = false;
+    if (NCinemaHandle* cine = m_CineHandle.Get()) {
+        cine->SetRealTimeUpdate(false);
+    }
+    if (NAiBase* ai = m_Ai.Get()) {
+        for (const eng::Ref<eng::Animator>& animator : ai->m_Animators) {
+            if (eng::Animator* live = animator.Get()) {
+                live->SetUpdateMode(eng::AnimatorUpdateMode::Normal);
+            }
+        }
+    }
+    m_UseTimeScale = true;
 }

@@ -3,6 +3,8 @@
 #include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
 #include "client/data/NAttribute.h"
+#include "client/data/NBuffType.h"
+#include "client/data/NEmotion.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
@@ -17,18 +19,46 @@
 
 class NAbilityBase;
 class NAiBase;
+class NCardData;
 class NCardInstance;
 class NCardManager;
 class NCinemaHandle;
+class NExplosion;
+struct NObjectTemplate;
+class NProjectile;
 class NSkillInstance;
 class NSkillInven;
+struct NSkillData;
+namespace eng {
+class CutSceneEvent;
+class Renderer;
+}  // namespace eng
 
-// A battle unit. What the skill and buff code reads of it (its hero, its ability and its AI), and the
-// display unit that the lobby and the result panels build from a hero: its model, size and pose.
+// The unit actor: one per unit object, in battle and as the hero figure of the lobby, hero and reward
+// screens. It holds the hero it was built from, its team and life state, its companions on the same object
+// (AI, skills, ability, cinematic player), its models with their renderers and visual states, its hit flash
+// and stiffening, its emotion timer and its life timer.
 class NPlayer : public eng::Component {
     ENG_CLASS(NPlayer, eng::Component)
 public:
     enum class NPlayerState : std::int32_t { Enable = 0, Disable = 1, Destroy = 2 };
+
+    // The colour a renderer had when its model was attached; the flash goes back to it.
+    struct NMtrlColorInfo {
+        eng::Ref<eng::SceneObject> m_BackUpObj;
+        eng::Color m_BackUpColor{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+    // The shader a renderer had when the records were taken; fades and swaps go back to it.
+    struct NMtrlShaderInfo {
+        eng::Ref<eng::SceneObject> m_BackUpObj;
+        std::string m_BackUpShader;
+    };
+    // The hit-stop of an attacker: its animation and cinematic nearly freeze for a moment.
+    struct NStiffenData {
+        float m_StiffenRecoverScale = 0.0f;
+        float m_StiffenProcTime = 0.0f;
+        float m_StiffenAniScale = 0.0f;
+    };
 
     // The unit's AI on the same object; empty for a unit without one (a trap, a summoned prop).
     eng::Ref<NAiBase> m_Ai;
@@ -43,12 +73,23 @@ public:
     NTeamFlag m_TeamFlag = NTeamFlag::None;
     // The unit object goes when the unit dies (set by the spawn).
     bool m_DestroyOnDeath = false;
+    // The deck bar's skill button reserved a skill for the unit.
+    bool m_FocusForSkill = false;
     std::int16_t m_ReviveCount = 0;
-    // Above 0 while the unit fades its own model; the damage flash still to show.
+    // The next animation state entered skips its synchronised cinematic once.
+    bool m_SkipCine = false;
+    // The step of the fade machine (0 idle; 1-3 fade out, 4-6 fade in, 7-9 hold); the hit flash still to
+    // show.
     float FadeModelStep = 0.0f;
     float ProcTakeDamageFlash = 0.0f;
     // The unit keeps the shader it has against the side's shader changes.
     bool LockShader = false;
+    // The unit's own time: flash and stiffening run on scaled time unless the unit plays its own monopoly
+    // skill.
+    bool m_UseTimeScale = true;
+    NStiffenData m_StiffenData;
+    // Seconds to the next idle-talk attempt.
+    float m_EmotionTime = 0.0f;
 
     NTeamFlag TeamFlag() const { return m_TeamFlag; }
     void SetTeamFlag(NTeamFlag teamFlag) { m_TeamFlag = teamFlag; }
@@ -58,89 +99,221 @@ public:
     // The side manager of the unit's team, or none.
     NCardManager* GetCardManager() const;
 
-    // Stores a changed state and tells the unit's side.
-    void SetPlayerState(NPlayerState state);
+    void Start() override;
+    // Flash, stiffening, burn, fade, idle talk, life timer and the corpse's grounding, in that order.
+    void Update() override;
+
+    // Stores a changed state and tells the unit's side; death and removal clear the unit's buffs and
+    // cool-downs and switch its collider off.
+    virtual void SetPlayerState(NPlayerState state);
     // Seconds left of a limited-life unit; 0 or less for an ordinary one.
     float LifeTime() const { return m_LifeTime; }
     void SetLifeTime(float lifeTime) { m_LifeTime = lifeTime; }
     NAttribute Attribute() const { return m_Attribute; }
     void SetAttribute(NAttribute attribute) { m_Attribute = attribute; }
-    // Affinity of one element against another: 1, -1 or 0.
-    static int NSynastry(NAttribute ori, NAttribute tar);
-
-    void SetPosition(const eng::Vector3& wPos);
-    void SetPosition(float x, float y, float z) { SetPosition(eng::Vector3{x, y, z}); }
-    // Switches the mover's colliders and its gravity.
-    void SetCollider(bool enable);
-    void SetGravity(bool useGravity);
-    // The life timer of a limited-life unit.
-    void Update() override;
-    void SetRenderModel(bool renderModel, bool includeAni);
-    bool RenderModel() const { return m_RenderModel; }
     // Burns the dead unit away: after the wait (game time) its model dissolves for 3 s, then it goes.
     eng::Task DestroyPlayer(float waitTime);
     static constexpr float kBurnSeconds = 3.0f;
-    void OnEmotion_GameState(NGameState gameState);
-
-    // The unit's material operations.
-    void SetShader(std::string_view shaderName, std::string_view exceptShaderName);
-    void SetShader(std::string_view shaderName, const std::vector<std::string>& exceptShaderNameList);
-    void SetLightShader(bool recover);
-    void RecoverShader();
-    void RecoverColor();
-    void ClearFade();
-    void SetFadeHold(float time);
-    void SetRimColor(const eng::Color& rimColor, bool includeA);
-    const std::string& ShaderName() const { return m_ShaderName; }
-    // Full-speed animation of the unit's cinematics and effects while game time is slowed.
-    void StartZeroTimeUpdater();
-    void ClearZeroTimeUpdater();
-    bool ZeroTimeUpdater() const { return m_ZeroTimeUpdater; }
 
     // The unit's hero; null for a unit that is no hero.
     const NCardInstance* CardInst() const { return m_CardInst.get(); }
     const std::shared_ptr<const NCardInstance>& CardInstPtr() const { return m_CardInst; }
     void SetCardInst(std::shared_ptr<const NCardInstance> card) { m_CardInst = std::move(card); }
 
-    // The model objects under the unit.
-    const std::vector<eng::Ref<eng::SceneObject>>& ModelObjList() const { return m_ModelObjList; }
+    // Builds the unit from the hero: models, then skills, ability and AI, then equipment pieces and the
+    // transcendence aura. In a battle a hero of the collection is fought with as a copy with its own item
+    // records, so nothing the battle does reaches the collection. xNeg mirrors the unit; forceAdd makes the
+    // new model the one that showing and hiding address.
+    void BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
+                     const std::shared_ptr<const NObjectTemplate>& model, bool forceAdd);
+    // Skills and ability only, for a figure that only computes stats.
+    void BuildPlayerNoModel(std::shared_ptr<const NCardInstance> card);
+    // The ability built again from the stored hero.
+    void BuildPlayerAbility();
 
-    // Builds the unit from the hero: the given model, else the hero's model template (an empty model
-    // object when the template is not there), an AI when it has none, and its size from the hero's row.
-    // xNeg faces the unit the other way; forceAdd builds it even when it already shows that hero.
-    void BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg, eng::SceneObject* model,
-                     bool forceAdd);
-    // Destroys the model objects.
-    void ClearModel();
-    void SetUseLOD(bool useLOD) { m_UseLOD = useLOD; }
-    // The unit faces the other way (its model mirrored).
-    bool XNeg() const { return m_XNeg; }
-    bool UseLOD() const { return m_UseLOD; }
-    float GetRadius() const;
-    float GetHeight() const;
+    // Placement through the AI's navigation; the buffs hear of the new position.
+    void SetPosition(const eng::Vector3& wPos);
+    void SetPosition(float x, float y, float z) { SetPosition(eng::Vector3{x, y, z}); }
+    eng::Vector3 AttachNavGround(const eng::Vector3& pos) const;
+    // Switches the mover's colliders and its gravity.
+    void SetCollider(bool enable);
     void SetColliderSize(float radius, float height);
+    void SetGravity(bool useGravity);
     float ColliderRadius() const { return m_ColliderRadius; }
     float ColliderHeight() const { return m_ColliderHeight; }
-    // Where hits land: the unit's position raised by its hit height (half its height without one).
-    eng::Vector3 GetHitPosition() const;
 
-    // Skill permission and target selection.
-    // needed by the AI; owned by the damage intake behaviour: AD plus AP taken off the unit's HP (a
-    // negative part heals), the attacker credited.
-    virtual void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
-                            NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
-                            bool printDamage);
+    // Geometry from the hero's row, scaled by it; fixed sizes without a row.
+    float GetRadius() const;
+    float GetHeight() const;
+    eng::Vector3 GetSize() const;
+    eng::Vector3 GetCenterInWorld() const;
+    float GetHitHeight() const;
+    // Where hits, flashes and buff effects land.
+    eng::Vector3 GetHitPosition() const;
+    // Where cameras look.
+    eng::Vector3 GetViewPosition() const;
+    float GetViewHeight() const;
+    int GetTotalStar() const;
+    int GetTotalLevel() const;
+    float GetMaxSpeed() const;
+    // The unit's slot in its base troop; 0 without a hero.
+    std::uint8_t GetDeckSlotIdx() const;
+
+    // The damage of one hit of the skill against the target; the base deals nothing. The battle's unit
+    // computes it from the caster's stats, the elements and the target's defence.
+    virtual void GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
+                                     int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj,
+                                     NExplosion* exp, int forceDamage, bool buffCheck);
+
+    // Full-speed animation of the unit's cinematics and animators while game time is slowed.
+    void StartZeroTimeUpdater();
+    void ClearZeroTimeUpdater();
+    void UpdateZeroTimeAnimatorUpdater() {}
+    bool ZeroTimeUpdater() const { return !m_UseTimeScale; }
+
+    // ---- models and shading ----
+    const std::vector<eng::Ref<eng::SceneObject>>& ModelObjList() const { return m_ModelObjList; }
+    const std::vector<eng::Ref<eng::Renderer>>& RendererList() const { return m_RendererList; }
+    const std::vector<NMtrlColorInfo>& BackUpColorList() const { return m_BackUpColorList; }
+    const std::vector<NMtrlShaderInfo>& BackUpShaderList() const { return m_BackUpShaderList; }
+    // The main model is attached and ready for shader changes.
+    bool RenderCheck() const { return m_bRenderCheck; }
+    eng::SceneObject* TranscendEffObj() const { return m_TranscendEffObj.Get(); }
+    const std::string& LoadingModelPath() const { return m_LoadingModelPath; }
+
+    void BuildModel(const std::shared_ptr<const NObjectTemplate>& prefab, int cardIdx, bool forceAdd);
+    eng::SceneObject* AppendModel(const std::shared_ptr<const NObjectTemplate>& prefab, int cardIdx,
+                                  bool forceAdd);
+    // Loads and attaches another hero's model (a buff's second body); the task's handle.
+    eng::TaskHandle AppendModel(const NCardData* cardData, bool forceAdd);
+    eng::Task LoadModelCo(std::string modelPath, int cardIdx, bool xNeg, bool forceAdd);
+    bool ExistModel() const { return !m_ModelObjList.empty(); }
+    bool ExistModel(const eng::SceneObject* modelObj) const;
+    eng::SceneObject* FindModel(int cardIdx) const;
+    void RemoveModel(int atModel);
+    void RemoveModel(eng::SceneObject* modelObj);
+    void RemoveModelByCardIdx(int cardIdx);
+    // Drops every model, its renderers and records, the running model load.
+    void ClearModel();
+    void BuildMount(const NCardInstance* CardInst);
+    bool MountImage(std::string_view mountName, std::string_view itemImagePath);
+    void BuildTranscendEff(const NCardInstance* cardInst);
+    void SetUseLOD(bool useLOD);
+    bool UseLOD() const { return m_UseLOD; }
+    // The unit faces the other way (its model mirrored).
+    bool XNeg() const { return m_XNeg; }
+
+    void SetRenderModel(bool renderModel, bool includeAni);
+    bool RenderModel() const { return m_RenderModel; }
+    void SetRimColor(const eng::Color& rimColor, bool includeA);
+    eng::Task SetRimColorCo(eng::Color rimColor, bool includeA);
+    // Takes the shader records of every renderer (the argument has no effect).
+    void SetLightShader(bool recover);
+
+    void SetFadeModel(bool fadeOut, float fadeDuraion, bool destroySelf);
+    void SetFadeHold(float fadeDuraion);
+    void ClearFade();
+    void UpdateFadeModel();
+    void SetFadeShader();
+    eng::Task SetFadeShaderCo();
+    void SetBurnModel(float burnDuraion);
+    void UpdateBurnModel();
+    int BurnModelStep() const { return m_BurnModelStep; }
+
+    // Puts the shader on every renderer whose shader is not excepted; by name, only a shader the renderer
+    // knows.
+    void SetShader(std::string_view shaderName, std::string_view exceptShaderName);
+    void SetShader(std::string_view shaderName, const std::vector<std::string>& exceptShaderNameList);
+    // The shader last put on the unit by a swap; empty once the shaders are recovered.
+    const std::string& ShaderName() const { return m_ShaderName; }
+    void SetGrayShader();
+    void StartGrayShader();
+    eng::Task StartGrayShaderCo();
+    void RecoverShader();
+    bool SkipRecoverShader() const { return m_SkipRecoverShader; }
+    void SetSkipRecoverShader(bool skip) { m_SkipRecoverShader = skip; }
+
+    // ---- damage intake and reactions ----
+    // Applies AD + AP to the unit's HP (negative parts heal, scaled by the heal rate), decides death and
+    // credits the kill, and feeds the flash, the floating number, the statistics and fear.
+    void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
+                    NPlayer* attPlayer, const NSkillInstance* skillInst, bool printDamage);
+    void SetFlash(const eng::Color& flashColor, float flashTime);
+    void RecoverColor();
+    void UpdateTakeDamageFlash();
+    void UpdateStiffen();
+    // The stiffen signal of a skill cinematic's event; the event's own switch may disable it.
+    void OnCineSignal_Stiffen(const eng::CutSceneEvent* mgsEvent, bool stiffenDisable);
+    void ClearUpdateStiffen();
+    float GetStiffenProcTime() const { return m_StiffenData.m_StiffenProcTime; }
+    float GetStiffenAniScale() const { return m_StiffenData.m_StiffenAniScale; }
+    // Side tests: the other unit's given side against this unit's effective side.
+    bool IsSameTeam(const NPlayer* nPlayer) const;
+    bool AttackPermission(const NPlayer* onHitPlayer) const;
+    bool ApplySkillPermission(const NPlayer* onHitPlayer, const NSkillData* skillData) const;
+    // A hit handed to the buff engine's re-action of the buff type; false without a hit unit.
+    bool ApplyReActSkill(NBuffType fromBuffType, NPlayer* onHitPlayer, const NSkillInstance* skillInst,
+                         const eng::Vector3& attackPos, float buffParam, NProjectile* proj, NExplosion* exp);
+    bool ApplyReActSkillExit(NBuffType fromBuffType, NPlayer* onHitPlayer, const NSkillInstance* skillInst,
+                             const eng::Vector3& attackPos, float buffParam, NProjectile* proj,
+                             NExplosion* exp);
+    // Affinity of one element against another: 1, -1 or 0.
+    static std::int16_t NSynastry(NAttribute ori, NAttribute tar);
+    // The flash colour and time of a hit.
+    static constexpr eng::Color kHitFlashColor{5.0f, 2.5f, 2.5f, 1.0f};
+    static constexpr float kHitFlashTime = 0.2f;
+    static constexpr float kStiffenTime = 0.3f;
+    static constexpr float kStiffenAniScale = 0.01f;
+
+    // ---- emotions ----
+    // The idle-talk timer.
+    void UpdateEmotion();
+    void OnEmotion_GameState(NGameState gameState);
+    void ClearEmotion();
 
 private:
+    // The row's scale of the hero's size and model; a row that gives none (0) keeps the model's own size.
+    static float RowScale(const NCardData& row);
+    // The life timer and the corpse's grounding of the per-frame update.
+    void UpdateLifeTime();
+    void UpdateCorpse();
+    // The colour record of a renderer's object; null without one.
+    const NMtrlColorInfo* FindBackUpColor(const eng::SceneObject* object) const;
+    const NMtrlShaderInfo* FindBackUpShader(const eng::SceneObject* object) const;
+    void SetAlphaAll(float alpha);
+    // Fade and burn progress: elapsed over duration in [0, 1]; 1 without a duration.
+    float FadeProgress() const;
+    void AdvanceFadeTime();
+    // The end of a fade that removes the unit: buffs gone, state Destroy told to the side, the object gone.
+    void RemoveAfterFade();
+    // The renderers a shader change leaves alone: those on the default layer under a unit on it.
+    bool KeepsShader(const eng::Renderer& renderer) const;
+    // The listeners of this unit's idle talk.
+    std::vector<NPlayer*> IdleTalkListeners() const;
+
     std::shared_ptr<const NCardInstance> m_CardInst;
     std::vector<eng::Ref<eng::SceneObject>> m_ModelObjList;
+    std::vector<eng::Ref<eng::Renderer>> m_RendererList;
+    std::vector<NMtrlColorInfo> m_BackUpColorList;
+    std::vector<NMtrlShaderInfo> m_BackUpShaderList;
+    eng::Ref<eng::SceneObject> m_ForceModel;
+    eng::Ref<eng::SceneObject> m_TranscendEffObj;
+    std::string m_LoadingModelPath;
+    eng::TaskHandle m_LoadingModelCo;
+    // The template the running model load handed back.
+    std::shared_ptr<const NObjectTemplate> m_LoadedModel;
     bool m_UseLOD = true;
+    bool m_UseGroundPlanInfo = true;
     float m_LifeTime = 0.0f;
-    NAttribute m_Attribute = NAttribute::None;
+    NAttribute m_Attribute = NAttribute::Max;
     bool m_RenderModel = true;
-    bool m_ZeroTimeUpdater = false;
+    bool m_bRenderCheck = false;
+    bool m_SkipRecoverShader = false;
+    int m_BurnModelStep = 0;
+    float m_FadeDuration = 0.0f;
+    float m_FadeProcTime = 0.0f;
+    bool m_FadeDestroySelf = false;
     std::string m_ShaderName;
-    eng::Color m_RimColor{0.0f, 0.0f, 0.0f, 0.0f};
     float m_ColliderRadius = 0.0f;
     bool m_XNeg = false;
     float m_ColliderHeight = 0.0f;

@@ -6,7 +6,10 @@
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NModelEmotion.h"
+#include "client/data/NCutSceneData.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/net/NSession.h"
+#include "client/tutorial/NCutSceneDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
@@ -195,8 +198,11 @@ protected:
     }
     NPlayer* Speaker(std::uint64_t seq) {
         NPlayer* unit = Unit(seq);
-        eng::SceneObject* model = eng::SceneObject::Create("Model");
-        model->AddComponent<NModelEmotion>()->m_Go = eng::AudioClip::Create("Voice_Go", 0.5f);
+        NObjectTemplate::Register("Resources/Test/SpeakerModel.prefab", "", [](eng::SceneObject& model) {
+            model.AddComponent<NModelEmotion>()->m_Go = eng::AudioClip::Create("Voice_Go", 0.5f);
+        });
+        auto model = std::make_shared<const NObjectTemplate>(
+            *NObjectTemplate::Find("Resources/Test/SpeakerModel.prefab"));
         unit->BuildPlayer(unit->CardInstPtr(), false, model, true);
         return unit;
     }
@@ -218,6 +224,7 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         NGameState state;
         bool withVoice;
         bool waits;
+        bool cutScene = false;
     };
     using S = NGameState;
     const Case cases[] = {
@@ -225,10 +232,21 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         {"a silent emotion", NGameMode::Adventure, S::NGameState_BattleBegin, false, false},
         {"a league battle between its fights", NGameMode::Challenge, S::NGameState_IntroWave, true, false},
         {"a league battle's fight", NGameMode::Challenge, S::NGameState_BattleBegin, true, true},
+        {"a cut-scene playing", NGameMode::Adventure, S::NGameState_BattleBegin, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NGameManager* battle = Battle(c.mode, c.state);
+        eng::SceneObject* director = nullptr;
+        if (c.cutScene) {
+            auto row = std::make_shared<NCutSceneData>();
+            NCutSceneData::NCutStep step;
+            step.m_Duration = 100.0f;
+            row->m_CutStepList.push_back(step);
+            director = eng::SceneObject::Create("Director");
+            director->AddComponent<NCutSceneDirector>()->PlayCutScene(row, 0);
+            ASSERT_TRUE(NCutSceneDirector::IsAnyPlaying());
+        }
         NPlayer* speaker = Speaker(1);
         const Line* line = m_Data->FindCardEmotionData(kHeroRow)->GetEmotion(NEmotion::Go);
         m_Emotions->PushEmotion(speaker, line, c.withVoice);
@@ -243,6 +261,9 @@ TEST_F(EmotionVoiceTest, AVoiceLineHoldsTheQueueUntilItHasPlayedUnlessTheVoiceIs
         m_Emotions->m_CardEmotionList.clear();
         eng::World::DestroyImmediate(&speaker->Owner());
         eng::World::DestroyImmediate(&battle->Owner());
+        if (director) {
+            eng::World::DestroyImmediate(director);
+        }
         m_Emotions->m_ProcTime = 0.0f;
         m_Emotions->m_CurCardEmotion.reset();
     }
@@ -290,6 +311,125 @@ TEST_F(EmotionVoiceTest, HeroesReactToTheIntroAndTheEndOfAWave) {
             EXPECT_TRUE(m_Emotions->m_CardEmotionList[0].m_WithVoice);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEmotionTest, AUnitWithoutALifeTotalFeelsNoFear) {
+    SetLines({MakeLine(NEmotion::Fear, 1.0f)});
+    NPlayer* unit = Unit(1);
+    unit->m_Ability->SetForceHpMax(0);
+    unit->m_Ability->SetHp(0);
+    ASSERT_EQ(unit->m_Ability->GetTotalLifeMax(nullptr), 0);
+    m_Emotions->CheckFeelEmotion(unit, NEmotion::Fear, false, nullptr, true);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty());
+    EXPECT_TRUE(m_Emotions->m_CardEmotionCoolingList.empty());
+}
+
+// A battle's deck side of four heroes, the first of them about to talk.
+class IdleTalkTest : public CardEmotionTest {
+protected:
+    void SetUp() override {
+        CardEmotionTest::SetUp();
+        eng::SceneObject::Create("Game")->AddComponent<NGameManager>()->m_GameState =
+            NGameState::NGameState_BattleBegin;
+        m_Side = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        for (std::uint64_t seq = 1; seq <= 4; ++seq) {
+            m_Units.push_back(Unit(seq));
+            auto record = std::make_shared<NPlayerStateInfo>();
+            record->m_Player = m_Units.back();
+            m_Side->m_PlayerList.push_back(record);
+        }
+        eng::testing::RunFrames(1);
+        for (NPlayer* unit : m_Units) {
+            unit->m_EmotionTime = 100.0f;
+        }
+        // The queue waits for a voice line, so what the talk queued stays in view.
+        m_Emotions->m_ProcTime = 100.0f;
+    }
+    NDeckManager* m_Side = nullptr;
+    std::vector<NPlayer*> m_Units;
+};
+
+TEST_F(IdleTalkTest, ATalkAttemptQueuesOneLineHoweverManyTeammatesListen) {
+    SetLines({MakeLine(NEmotion::IdleTalk, 1.0f)});
+    m_Units[0]->m_EmotionTime = 0.001f;
+    eng::testing::RunFrames(1);
+    ASSERT_EQ(m_Emotions->m_CardEmotionList.size(), 1u);
+    EXPECT_EQ(m_Emotions->m_CardEmotionList.front().m_Player.Get(), m_Units[0]);
+    EXPECT_GE(m_Units[0]->m_EmotionTime, 2.0f) << "the next attempt is drawn anew";
+}
+
+TEST_F(IdleTalkTest, AFallenHerosPartnersGrieveButNotItsSummons) {
+    SetLines({MakeLine(NEmotion::PartnerDie, 0.0f)});
+    NPlayer* summon = Unit(9);
+    summon->m_OwnerPlayer = m_Units[1];
+    auto record = std::make_shared<NPlayerStateInfo>();
+    record->m_Player = summon;
+    m_Side->m_PlayerList.push_back(record);
+    m_Units[0]->SetPlayerState(NPlayer::NPlayerState::Disable);
+    // A line of chance 0 blocks every hero it tried: the three partners, not the fallen one, not the summon.
+    ASSERT_EQ(m_Emotions->m_CardEmotionCoolingList.size(), 3u);
+    for (const NCardEmotionManager::NCardEmotionCooling& block : m_Emotions->m_CardEmotionCoolingList) {
+        EXPECT_NE(block.m_Player.Get(), m_Units[0]);
+        EXPECT_NE(block.m_Player.Get(), summon);
+        EXPECT_EQ(block.m_Emotion, NEmotion::PartnerDie);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The hero screen of the troop: three figures, the first about to talk.
+class HeroScreenEmotionTest : public CardEmotionTest {
+protected:
+    void SetUp() override {
+        CardEmotionTest::SetUp();
+        m_Heroes = eng::SceneObject::Create("Heroes")->AddComponent<NRtHeroManager>();
+        for (std::uint64_t seq = 1; seq <= 3; ++seq) {
+            m_Heroes->m_PlayerList.emplace_back(Unit(seq));
+        }
+        eng::testing::RunFrames(1);
+        for (const eng::Ref<NPlayer>& figure : m_Heroes->m_PlayerList) {
+            figure->m_EmotionTime = 100.0f;
+        }
+        m_Emotions->m_ProcTime = 100.0f;
+    }
+    NPlayer* Figure(std::size_t at) const { return m_Heroes->m_PlayerList[at].Get(); }
+    NRtHeroManager* m_Heroes = nullptr;
+};
+
+TEST_F(HeroScreenEmotionTest, FiguresTalkToTheirScreenmatesExceptWhileOneIsShownInDetail) {
+    SetLines({MakeLine(NEmotion::IdleTalk, 1.0f)});
+    for (const bool detail : {true, false}) {
+        SCOPED_TRACE(detail ? "in detail" : "the troop");
+        m_Heroes->SetDetailMode(detail);
+        Figure(0)->m_EmotionTime = 0.001f;
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), detail ? 0u : 1u);
+    }
+    // A performed emotion tells the screen to refresh its troop's ability panel.
+    m_Emotions->m_ProcTime = 0.0f;
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty());
+    EXPECT_TRUE(m_Heroes->EmotionSignal());
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(m_Heroes->EmotionSignal()) << "taken on the next frame";
+}
+
+TEST_F(HeroScreenEmotionTest, AFigureJoiningTheHeroScreenFeelsItsScreenmatesJoin) {
+    SetLines({MakeLine(NEmotion::PartnerIn, 1.0f)});
+    eng::SceneObject::Create("Session")->AddComponent<NSession>()->SetCurrentStage(
+        NSceneStage::SceneStage_Hero);
+    m_Emotions->m_ProcTime = 0.0f;
+    m_Emotions->SetFeelEmotion(Figure(0), false);
+    EXPECT_TRUE(m_Emotions->m_CardEmotionList.empty()) << "flushed";
+    ASSERT_TRUE(m_Emotions->m_CurCardEmotion);
+    EXPECT_EQ(m_Emotions->m_CurCardEmotion->m_Player.Get(), Figure(0));
+    EXPECT_TRUE(m_Emotions->m_CardEmotionCoolingList.empty()) << "two partners, two passed checks";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/testing/MeshShapes.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/battle/UnitRows.h"
+#include "tests/client/battle/units/UnitFixture.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,7 @@ class UnitPlayerTest : public testsupport::FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
-        NBattleContent::Register();
-        eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-        ground->SetLayer(NBattleContent::kGroundLayer);
-        ground->AddComponent<eng::MeshFilter>()->SetSharedMesh(eng::testing::PlaneMesh(20, 20));
-        auto* floor = ground->AddComponent<eng::BoxCollider>();
-        floor->SetSize({20.0f, 1.0f, 20.0f});
-        floor->SetCenter({0.0f, -0.5f, 0.0f});
-        ASSERT_TRUE(eng::NavMesh::BuildFromScene({"Ground"}));
+        ASSERT_TRUE(testsupport::BuildUnitField());
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         testsupport::SetUnitRows(*data);
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<RecordingDeck>();
@@ -133,7 +127,7 @@ TEST_F(UnitPlayerTest, AFallenUnitBurnsAwayOnlyWhenItIsDestroyedOnDeath) {
     burnt->SetPlayerState(NPlayer::NPlayerState::Disable);
     eng::testing::RunFrames(static_cast<std::int64_t>(4.9f / eng::testing::kDefaultStep));
     EXPECT_TRUE(burntRef) << "2 s before the burn and 3 s of burning";
-    EXPECT_GT(burnt->FadeModelStep, 0.0f);
+    EXPECT_GT(burnt->BurnModelStep(), 0);
     eng::testing::RunFrames(static_cast<std::int64_t>(0.3f / eng::testing::kDefaultStep));
     EXPECT_FALSE(burntRef);
     EXPECT_TRUE(keptRef);

@@ -3,6 +3,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NAttendanceData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NPopupManager.h"
@@ -15,6 +16,7 @@
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/modes/NVisitInven.h"
 #include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NLobbyNotifyManagerGui.h"
@@ -296,6 +298,16 @@ TEST_F(LobbyManagerTest, FourHeroesStandByTheirSlotAndThreeByTheirOrder) {
                                                          [](int index) { return index != 0; })));
     }
     // The same heroes again keep their models and labels.
+    m_Data->m_StringDataMap.Insert(7, std::make_shared<std::string>("bundle/model/h401.prefab"));
+    m_Data->m_StringDataLoad = true;
+    NObjectTemplate::Register("bundle/model/h401_l.prefab", "", [](eng::SceneObject&) {});
+    NCardData modelled;
+    modelled.m_ModelPath = 7;
+    modelled.m_CardIndex = 401;
+    NCardData second = modelled;
+    second.m_CardIndex = 402;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {modelled, second},
+                              &NCardData::m_CardIndex);
     const NTroopDic::CardList same = {Hero(401, 1), Hero(402, 2)};
     m_Lobby->DestroyMainTroops();
     m_Lobby->OnSpawnMainTroops(TroopType::Troop_Base, 1, same);

@@ -1,0 +1,111 @@
+#include "client/battle/units/NPlayer.h"
+
+#include "client/battle/NCardManager.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/units/NCardEmotionManager.h"
+#include "client/data/NBuffType.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NRtHeroManager.h"
+#include "client/lobby/NLobbyManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+void NPlayer::UpdateEmotion() {
+    m_EmotionTime -= eng::Time::UnscaledDeltaTime();
+    if (m_EmotionTime > 0.0f) {
+        return;
+    }
+    m_EmotionTime = eng::Random::Range(2.0f, 20.0f);
+    if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
+        const NGameState state = battle->GetGameState();
+        if ((state != NGameState::NGameState_BattleBegin && state != NGameState::NGameState_IntroWave) ||
+            battle->IsUltimatePlaying(nullptr)) {
+            return;
+        }
+    }
+    // A hero shown in detail talks alone with the player.
+    if (!NGameManager::sm_GameManager && NRtHeroManager::sm_RtInstance &&
+        NRtHeroManager::sm_RtInstance->IsDetailMode()) {
+        return;
+    }
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    if (!emotions || IdleTalkListeners().empty()) {
+        return;
+    }
+    // One check an attempt, whoever listens: a try per teammate queued the same line (and its buff) once
+    // for every teammate whose roll passed.
+    emotions->CheckFeelEmotion(this, NEmotion::IdleTalk, false, nullptr, true);
+}
+
+std::vector<NPlayer*> NPlayer::IdleTalkListeners() const {
+    std::vector<NPlayer*> listeners;
+    if (NGameManager::sm_GameManager) {
+        const NCardManager* side = m_TeamFlag == NTeamFlag::User
+                                       ? static_cast<const NCardManager*>(NDeckManager::sm_Instance.Get())
+                                       : static_cast<const NCardManager*>(NEnemyManager::sm_Instance.Get());
+        if (side) {
+            for (const eng::Ref<NPlayer>& unit : side->GetPlayerList(this)) {
+                if (unit) {
+                    listeners.push_back(unit.Get());
+                }
+            }
+        }
+        return listeners;
+    }
+    const auto others = [this, &listeners](const std::vector<eng::Ref<NPlayer>>& figures) {
+        for (const eng::Ref<NPlayer>& figure : figures) {
+            if (figure && figure.Get() != this) {
+                listeners.push_back(figure.Get());
+            }
+        }
+    };
+    if (const NLobbyManager* lobby = NLobbyManager::sm_Instance.Get(); lobby && lobby->m_SpawnObjList) {
+        others(*lobby->m_SpawnObjList);
+    } else if (const NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+        others(heroes->m_PlayerList);
+    }
+    return listeners;
+}
+
+void NPlayer::OnEmotion_GameState(NGameState gameState) {
+    NEmotion emotion = NEmotion::None;
+    switch (gameState) {
+        case NGameState::NGameState_BattleEnd:
+        case NGameState::NGameState_GameReward:
+            emotion = NEmotion::ClearWave;
+            break;
+        case NGameState::NGameState_IntroWave:
+            emotion = NEmotion::Go;
+            break;
+        default:
+            return;
+    }
+    if (NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get()) {
+        emotions->CheckFeelEmotion(this, emotion, false, nullptr, true);
+    }
+}
+
+void NPlayer::ClearEmotion() {
+    NAbilityBase* ability = m_Ability.Get();
+    if (!ability) {
+        return;
+    }
+    // The emotion buffs, types Emo_CriticalDamagePersent to Emo_ManaRegenUpBuff2, applied as no act.
+    constexpr int kFirst = static_cast<int>(NBuffType::Emo_CriticalDamagePersent);
+    constexpr int kLast = static_cast<int>(NBuffType::Emo_ManaRegenUpBuff2);
+    NAbilityBase::BuffList emotions;
+    for (int type = kFirst; type <= kLast; ++type) {
+        for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
+            const std::shared_ptr<const NBuffTypeData> row = buff ? buff->BuffTypeData() : nullptr;
+            if (row && static_cast<int>(row->m_BuffType) == type && !buff->BuffActivate()) {
+                emotions.push_back(buff);
+            }
+        }
+    }
+    ability->ClearBuffInst(emotions);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+// The developer console's switches. "god" keeps the player's units alive and "devil" the enemies; they
+// change the results a battle reports, so they count only for the staff's accounts (QA and above, as the
+// server types the account).
+class NCheatManager : public eng::Component {
+    ENG_CLASS(NCheatManager, eng::Component)
+public:
+    static inline eng::Ref<NCheatManager> sm_Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void SetCommand(std::string_view command, bool active);
+    bool IsCommandActive(std::string_view command) const;
+    // "god" for the player's side (isFriendly), "devil" for the other, on a staff account only.
+    bool IsGod(bool isFriendly) const;
+
+private:
+    std::set<std::string, std::less<>> m_ActiveCommands;
+};
+
+ENG_OPERATIONS(NCheatManager)

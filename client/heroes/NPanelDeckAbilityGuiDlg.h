@@ -1,0 +1,36 @@
+#pragma once
+
+#include "client/data/NVitalDealType.h"
+#include "engine/core/Component.h"
+
+#include <vector>
+
+class NPlayer;
+class NSkillInstance;
+
+// The deck ability dialog: while it is open it keeps the battle's deals, one log for the player's side and
+// one for the enemy side, for its damage pages.
+class NPanelDeckAbilityGuiDlg : public eng::Component {
+    ENG_CLASS(NPanelDeckAbilityGuiDlg, eng::Component)
+public:
+    struct DamageLog {
+        eng::Ref<NPlayer> m_AttPlayer;
+        NVitalDealType m_VitalDealType = NVitalDealType::None;
+        eng::Ref<NPlayer> m_Player;
+        int m_DealValue = 0;
+    };
+
+    static inline eng::Ref<NPanelDeckAbilityGuiDlg> sm_Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A deal to a unit: to the log of the unit's given side.
+    void OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer, int dealValue,
+                         const NSkillInstance* skillInst);
+
+    std::vector<DamageLog> m_UserDamageLog;
+    std::vector<DamageLog> m_EnemyDamageLog;
+};
+
+ENG_OPERATIONS(NPanelDeckAbilityGuiDlg)
