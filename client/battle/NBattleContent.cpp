@@ -11,6 +11,7 @@
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NAiBase.h"
@@ -18,7 +19,6 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInven.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -74,7 +74,7 @@ void BuildUnit(eng::SceneObject& root) {
     root.SetLayer(NBattleContent::kPlayerLayer);
     auto* unit = root.AddComponent<NPlayer>();
     auto* ability = root.AddComponent<NAbilityBase>();
-    auto* skills = root.AddComponent<NSkillInven>();
+    auto* skills = root.AddComponent<NRealTurnSkillInven>();
     auto* ai = root.AddComponent<NAiBase>();
     auto* navi = root.AddComponent<NNaviBase>();
     auto* agent = root.AddComponent<eng::NavMeshAgent>();
@@ -90,6 +90,7 @@ void BuildUnit(eng::SceneObject& root) {
     navi->m_BoxCollider = box;
     unit->m_Ability = ability;
     unit->m_SkillInven = skills;
+    skills->m_Player = unit;
     unit->m_Ai = ai;
     // Trap units and skills play their cinematics through it.
     unit->m_CineHandle = root.AddComponent<NCinemaHandle>();

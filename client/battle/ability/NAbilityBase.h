@@ -150,6 +150,13 @@ public:
     void ShowBuff(bool show);
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
 
+    // Skill cool-downs and costs.
+    // Needed by the skill inventory; owned by the stat formulas behaviour.
+    virtual float GetTotalCoolingMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual float GetTotalAttSecMax(const BuffList* exceptBuffInst = nullptr) const;
+    virtual int GetSpendMana(const NSkillData* skillData) const;
+    virtual int GetSpendHp(const NSkillData* skillData) const;
+
 protected:
     // Whether the stats belong to a unit with a hero.
     bool HasHero() const;
