@@ -2,6 +2,7 @@
 
 #include "client/battle/units/NAiState.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillPermission.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -13,7 +14,8 @@
 
 namespace eng {
 class Animator;
-}
+class CutScene;
+}  // namespace eng
 class NCardInstance;
 class NNaviBase;
 class NPlayer;
@@ -130,6 +132,15 @@ public:
     const std::string& PlayingState() const { return m_PlayingState; }
     int PlayingLayer() const { return m_PlayingLayer; }
     float PlayingTime() const { return m_PlayingTime; }
+
+    // Skill cinematic states.
+    // Needed by the skill cinematic state; owned by the skill reservation behaviour: the attempt's answer,
+    // which on success pays the skill's mana and starts its cool-down while its own animation plays.
+    virtual void OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillData>& skill,
+                         eng::CutScene* cutScene);
+    // Needed by the skill cinematic state; owned by the AI state machine behaviour: where the current state
+    // sends the unit.
+    const eng::Vector3& TarMovePos() const { return m_TarMovePos; }
 
 protected:
     // The post-skill notice for the active skill, when there is one.

@@ -1,5 +1,6 @@
 #include "client/battle/units/NNaviBase.h"
 
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NAiBase.h"
@@ -40,9 +41,19 @@ void NNaviBase::Update() {
     if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
         const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);
         if (Owner().Position().y < spot.y - kFallDepth) {
-            NavPosition(spot);
+            NavPosition(RecoverySpot(enemies->m_WaveIndex, spot));
         }
     }
+}
+
+eng::Vector3 NNaviBase::RecoverySpot(int waveIndex, const eng::Vector3& enemySpot) const {
+    // The player's own units come back where their side fights this wave, not in the middle of the enemies.
+    const NPlayer* unit = m_Player.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (unit && deck && unit->TeamFlag() == NTeamFlag::User) {
+        return deck->GetSpotPos(waveIndex + 1);
+    }
+    return enemySpot;
 }
 
 void NNaviBase::BuildAi(NPlayer* nPlayer) {

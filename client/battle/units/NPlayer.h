@@ -122,6 +122,11 @@ public:
     // Where hits land: the unit's position raised by its hit height (half its height without one).
     eng::Vector3 GetHitPosition() const;
 
+    // Skill cinematic states.
+    // Needed by the skill cinematic state; owned by the unit actor behaviour: the next cinematic state skips
+    // its cinematic once.
+    bool m_SkipCine = false;
+
 private:
     std::shared_ptr<const NCardInstance> m_CardInst;
     std::vector<eng::Ref<eng::SceneObject>> m_ModelObjList;

@@ -24,7 +24,7 @@ namespace unitfield {
 
 // The skills of hero 1001 in these tests: a base attack that cools down for 2 s (501), the critical attack
 // (506), active skills 502 to 505 and 507 (10 s, 5% off per level above 1, 100 mana), the ultimate 503
-// (20 s) and the leader skill 508.
+// (20 s) and the leader skill 508. Its base attacks come every second.
 enum SkillRow : int {
     kBase = 501,
     kActive = 502,
@@ -69,6 +69,10 @@ inline void SetSkillRows(NDataManager& data) {
     card.m_UltimateSkillDataId = kUltimate;
     card.m_LeaderSkillDataId = kLeader;
     testsupport::SetTableRows(data.m_CardDataLoad, data.m_CardDataMap, {card}, &NCardData::m_CardIndex);
+    NAbilityData stats = *data.FindAbilityData(11);
+    stats.m_InitAttackSec = 1.0f;
+    testsupport::SetTableRows(data.m_AbilityDataLoad, data.m_AbilityDataMap, {stats},
+                              &NAbilityData::m_AbilityIndex);
 }
 
 // A 20 x 20 field with its ground collider and navigation mesh, the unit template, and hero 1001 with its
