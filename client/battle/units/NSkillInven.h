@@ -54,6 +54,8 @@ public:
     // The running cool-down's elapsed time and length; 0 for a skill the unit does not have.
     virtual float GetSkillProcTime(const NSkillData* skillData) const;
     virtual float GetSkillCoolTime(const NSkillData* skillData) const;
+    float GetSkillProcTime(const NSkillData& skillData) const { return GetSkillProcTime(&skillData); }
+    float GetSkillCoolTime(const NSkillData& skillData) const { return GetSkillCoolTime(&skillData); }
     // The unit used the skill: its cool-down for the unit starts (a skill without one changes nothing).
     virtual void OnSkill(const NSkillData* skillData);
     // Every skill but the base attacks ready again.
@@ -65,6 +67,9 @@ public:
     // The record of the skill row, searched base attacks first; none when the unit does not have it.
     std::shared_ptr<NSkillInstance> FindSkillInst(const NSkillData* skillData) const;
     std::shared_ptr<NSkillInstance> FindSkillInst(int skillIndex) const;
+    std::shared_ptr<NSkillInstance> FindSkillInst(const NSkillData& skillData) const {
+        return FindSkillInst(&skillData);
+    }
     // Whether the skill's cool-down still runs (by its times, whatever the cooling flag says).
     bool IsSkillCool(const NSkillData* skillData) const;
     bool IsSkillCool(const NSkillData& skillData) const { return IsSkillCool(&skillData); }
@@ -72,6 +77,7 @@ public:
     SkillList GetActiveSkillList() const;
     // The slot of the skill row (by row identity) among the active skills, the ultimate and the successor.
     NSKillInstType FindSkillSlot(const NSkillData* skillData) const;
+    NSKillInstType FindSkillSlot(const NSkillData& skillData) const { return FindSkillSlot(&skillData); }
 
     // Backs up the active skills, leader, ultimate and potential under the card index; restores the newest
     // backup of that index.

@@ -2,6 +2,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/realtime/NSmartPickManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NMotionSync.h"
 #include "client/battle/units/NNaviBase.h"
@@ -97,6 +98,34 @@ TEST_F(UnitNavigationTest, TheMoverAnswersForItsMissingParts) {
     eng::Vector3 end{1.0f, 1.0f, 1.0f};
     EXPECT_FALSE(bare->GetLastNavPoint(end));
     EXPECT_EQ(end, (eng::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(UnitNavigationTest, AUnitInTheAirIsGroundedOnlyRightAboveTheTouchControlsGround) {
+    struct Case {
+        const char* name;
+        bool touchControl;
+        float height;
+        bool grounded;
+    };
+    const Case cases[] = {
+        {"no touch control", false, 0.03f, false},
+        {"just above the ground", true, 0.03f, true},
+        {"half a metre up", true, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.touchControl) {
+            eng::SceneObject::Create("Pick")->AddComponent<NSmartPickManager>()->m_GroundMask =
+                1u << NBattleContent::kGroundLayer;
+        }
+        // A controller that has not touched anything yet.
+        eng::SceneObject* body = eng::SceneObject::Create("Body");
+        body->SetPosition({1.0f, c.height, 1.0f});
+        auto* navi = body->AddComponent<NNaviBase>();
+        navi->m_CharacterController = body->AddComponent<eng::CharacterController>();
+        EXPECT_EQ(navi->IsGrounded(), c.grounded) << c.name;
+        TearDown();
+    }
 }
 
 // The unit's model animates a lunge of 2 m a second forward.
