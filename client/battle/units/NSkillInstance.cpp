@@ -34,7 +34,7 @@ float NSkillInstance::GetSkillCoolTime(const NAbilityBase* ability) const {
     }
     const float base = m_SkillData->m_CoolTime;
     // A level of 0 counts as level 1.
-    const auto steps = static_cast<float>(std::max(m_SkillLevel - 1, 0));
+    const auto steps = static_cast<float>(std::max(m_SkillLevel, 1) - 1);
     const float cooling = ability ? ability->GetTotalCoolingMax() : 0.0f;
     const float result = base + (m_SkillData->m_CoolFactor * steps + cooling) * -0.01f * base;
     return std::clamp(result, 0.0f, base);
