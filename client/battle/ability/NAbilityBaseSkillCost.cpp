@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 float NAbilityBase::GetTotalCoolingMax(const BuffList* exceptBuffInst) const {
     return std::clamp((FoldBuffs(NBuffType::DecCooling, exceptBuffInst, {}, 1.0f) - 1.0f) * 100.0f, 0.0f,
@@ -35,13 +36,17 @@ int SpendOf(const NPlayer* unit, const NSkillData* skill, int cost) {
     if (!skill || cost == 0) {
         return 0;
     }
-    float factor = 1.1f;
+    // In double precision, so that a whole percentage gives a whole cost (130 at level 3, not 129).
+    double factor = 1.1;
     if (const NSkillInven* skills = unit ? unit->m_SkillInven.Get() : nullptr) {
         if (const auto instance = skills->FindSkillInst(skill)) {
-            factor = 1.0f + 0.1f * static_cast<float>(instance->m_SkillLevel);
+            factor = 1.0 + 0.1 * instance->m_SkillLevel;
         }
     }
-    return static_cast<int>(std::floor(factor * static_cast<float>(cost)));
+    // A row's cost near the integer limit stays within it.
+    return static_cast<int>(std::clamp(std::floor(factor * cost),
+                                       static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
