@@ -127,6 +127,24 @@ TEST_F(UnitFieldTest, TheNewestBackupOfAHeroComesBackFirst) {
     EXPECT_EQ(skills.SkillBackupInfo()->size(), 1u);
 }
 
+TEST_F(UnitFieldTest, LevelsComeFromTheHerosServerRecordAndAnInventoryWithoutUnitIgnoresUse) {
+    auto hero = std::make_shared<NCardInstance>(1001);
+    hero->SetSkillInfo({{0, static_cast<std::uint32_t>(unitfield::kActive), 3}});
+    NPlayer* unit = MakeUnit({0, 0, 0}, NTeamFlag::User, hero);
+    const auto row = m_Data->FindSkillData(unitfield::kActive);
+    unit->m_SkillInven->FindSkillInst(row.get())->m_SkillLevel = 2;
+    EXPECT_EQ(unit->m_SkillInven->GetSkillLevel(row.get()), 3) << "the server's level, not the record's";
+    EXPECT_EQ(unit->m_SkillInven->GetSkillLevel(unitfield::kActive2), 1);
+
+    auto* bare = eng::SceneObject::Create("Skills")->AddComponent<NSkillInven>();
+    bare->BuildSkill(hero.get());
+    bare->BuildSkill(nullptr);
+    ASSERT_EQ(bare->ActiveSkillInstList().size(), 4u) << "no hero changes nothing";
+    bare->OnSkill(row.get());
+    EXPECT_FALSE(bare->IsSkillCool(row.get())) << "no unit to pay for it";
+    EXPECT_EQ(bare->GetSkillLevel(row.get()), 1);
+}
+
 // Hero 1001's skills over a term store that knows the tool-tip's terms.
 class SkillToolTipTest : public UnitFieldTest {
 protected:

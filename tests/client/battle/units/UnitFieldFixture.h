@@ -97,13 +97,16 @@ protected:
         FrameTest::TearDown();
     }
 
-    // A unit from the battle's unit template, built from hero 1001 and standing at the point.
-    static NPlayer* MakeUnit(const eng::Vector3& at, NTeamFlag team = NTeamFlag::User) {
+    // A unit from the battle's unit template, built from the hero (a fresh hero 1001 by default) and standing
+    // at the point.
+    static NPlayer* MakeUnit(const eng::Vector3& at, NTeamFlag team = NTeamFlag::User,
+                             std::shared_ptr<NCardInstance> hero = nullptr) {
         eng::SceneObject* object = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate();
         object->SetPosition(at);
         NPlayer* unit = object->GetComponent<NPlayer>();
         unit->SetTeamFlag(team);
-        unit->BuildPlayer(std::make_shared<NCardInstance>(1001), team == NTeamFlag::Enemy, nullptr, false);
+        unit->BuildPlayer(hero ? std::move(hero) : std::make_shared<NCardInstance>(1001),
+                          team == NTeamFlag::Enemy, nullptr, false);
         return unit;
     }
 
