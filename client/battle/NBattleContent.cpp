@@ -13,6 +13,7 @@
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/realtime/NRealTurnPlayer.h"
+#include "client/battle/realtime/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
@@ -20,7 +21,6 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInven.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -76,7 +76,7 @@ void BuildUnit(eng::SceneObject& root) {
     root.SetLayer(NBattleContent::kPlayerLayer);
     auto* unit = root.AddComponent<NRealTurnPlayer>();
     auto* ability = root.AddComponent<NRealTurnAbility>();
-    auto* skills = root.AddComponent<NSkillInven>();
+    auto* skills = root.AddComponent<NRealTurnSkillInven>();
     auto* ai = root.AddComponent<NBattleBehaviourAi>();
     auto* navi = root.AddComponent<NNaviBase>();
     auto* agent = root.AddComponent<eng::NavMeshAgent>();
@@ -92,6 +92,7 @@ void BuildUnit(eng::SceneObject& root) {
     navi->m_BoxCollider = box;
     unit->m_Ability = ability;
     unit->m_SkillInven = skills;
+    skills->m_Player = unit;
     unit->m_Ai = ai;
     // Trap units and skills play their cinematics through it.
     unit->m_CineHandle = root.AddComponent<NCinemaHandle>();

@@ -94,8 +94,15 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         auto& perState = m_Behaviours.emplace_back();
         for (const AnimatorState& state : layer.states) {
             auto& made = perState.emplace_back();
-            for (const std::string& className : state.behaviours) {
-                made.push_back(StateMachineBehaviour::Create(className));
+            for (const StateBehaviourEntry& behaviour : state.behaviours) {
+                auto instance = behaviour.configured ? behaviour.configured->Clone()
+                                                     : StateMachineBehaviour::Create(behaviour.className);
+                if (instance) {
+                    made.push_back(std::move(instance));
+                } else {
+                    Log::Warning("Animator on {}: a behaviour of state {} cannot be copied", Owner().Path(),
+                                 state.name);
+                }
             }
         }
     }
@@ -286,6 +293,7 @@ void Animator::Update(float deltaSeconds) {
     Ref<Animator> self(this);
     const std::uint64_t generation = m_Generation;
     const float delta = std::max(0.0f, deltaSeconds) * m_Speed;
+    m_DeltaPosition = Vector3{0.0f};
     Vector3 rootMotion{0.0f};
     for (int layer = 0; layer < LayerCount(); ++layer) {
         if (!StepLayer(layer, delta, rootMotion) || !self || m_Generation != generation) {
@@ -296,6 +304,7 @@ void Animator::Update(float deltaSeconds) {
         return;
     }
     const Vector3 worldMotion = Owner().Rotation() * rootMotion;
+    m_DeltaPosition = worldMotion;
     for (const auto& component : Owner().Components()) {
         if (auto* receiver = dynamic_cast<AnimatorMoveReceiver*>(component.get())) {
             receiver->OnAnimatorMove(*this, worldMotion);

@@ -64,6 +64,8 @@ public:
 
     // Steps by hand by `deltaSeconds` (times the speed), whether or not the animator is enabled.
     void Update(float deltaSeconds);
+    // The root motion of the last step, in world space; zero when it moved nothing.
+    const Vector3& DeltaPosition() const { return m_DeltaPosition; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -116,6 +118,7 @@ private:
     // Per layer, per state, the behaviours made for this animator.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_Behaviours;
     float m_Speed = 1.0f;
+    Vector3 m_DeltaPosition{0.0f};
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
     AnimatorCullingMode m_CullingMode = AnimatorCullingMode::AlwaysAnimate;
 };

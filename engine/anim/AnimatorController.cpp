@@ -41,9 +41,10 @@ std::string ValidateState(const AnimatorState& state) {
                                event.operation);
         }
     }
-    for (const std::string& behaviour : state.behaviours) {
-        if (!StateMachineBehaviour::IsRegistered(behaviour)) {
-            return fmt::format("state {}: unknown behaviour class {}", state.name, behaviour);
+    for (const StateBehaviourEntry& behaviour : state.behaviours) {
+        if (!behaviour.className.empty() ? !StateMachineBehaviour::IsRegistered(behaviour.className)
+                                         : !behaviour.configured) {
+            return fmt::format("state {}: unknown behaviour class {}", state.name, behaviour.className);
         }
     }
     return {};

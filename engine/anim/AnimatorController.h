@@ -1,13 +1,29 @@
 #pragma once
 
+#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
+
+// A state's behaviour: a registered class made afresh by name, or one configured with its template values,
+// of which each animator plays its own copy.
+struct StateBehaviourEntry {
+    StateBehaviourEntry(const char* name) : className(name) {}
+    StateBehaviourEntry(std::string name) : className(std::move(name)) {}
+    template <class T>
+    requires std::is_base_of_v<StateMachineBehaviour, T> StateBehaviourEntry(std::shared_ptr<T> behaviour)
+        : configured(std::move(behaviour)) {}
+
+    std::string className;
+    std::shared_ptr<const StateMachineBehaviour> configured;
+};
 
 enum class AnimatorParameterType : std::uint8_t { Float, Int, Bool, Trigger };
 
@@ -59,8 +75,8 @@ struct AnimatorState {
     // Root motion per second of playback, in the object's space.
     Vector3 rootMotionPerSecond{0.0f};
     std::vector<AnimationEvent> events;
-    // State behaviours by registered class name; each animator makes its own.
-    std::vector<std::string> behaviours;
+    // Each animator makes its own instances of the state's behaviours.
+    std::vector<StateBehaviourEntry> behaviours;
 };
 
 struct AnimatorLayer {

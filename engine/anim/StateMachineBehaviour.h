@@ -19,6 +19,9 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*state*/, int /*layer*/) {}
+    // A copy with the same template values, for a behaviour configured in a controller; none for a
+    // behaviour made only by class name.
+    virtual std::unique_ptr<StateMachineBehaviour> Clone() const { return nullptr; }
 
     // Classes register once under their name (a repeated name replaces the factory).
     static void Register(std::string className, Factory factory);
@@ -29,6 +32,15 @@ public:
     template <class T>
     static void Register(std::string className) {
         Register(std::move(className), [] { return std::make_unique<T>(); });
+    }
+};
+
+// A behaviour whose fields are its template values: each animator plays its own copy of the configured one.
+template <class T, class Base = StateMachineBehaviour>
+class ConfiguredBehaviour : public Base {
+public:
+    std::unique_ptr<StateMachineBehaviour> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
     }
 };
 

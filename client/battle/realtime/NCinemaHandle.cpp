@@ -25,15 +25,20 @@ eng::SceneObject* NCinemaHandle::PlayCine(std::string_view syncResPath, const en
         eng::Log::Warning("NCinemaHandle::PlayCine - no cinematic " + std::string(syncResPath));
         return nullptr;
     }
+    return PlayCine(res->Instantiate(), scale, playbackRate, useTimeScale, spawnRootOut);
+}
+
+eng::SceneObject* NCinemaHandle::PlayCine(eng::SceneObject* cine, const eng::Vector3& scale,
+                                          float playbackRate, bool useTimeScale, bool spawnRootOut) {
+    if (!cine) {
+        return nullptr;
+    }
     const NCineConfig* config = NCineConfig::sm_Instance.Get();
     eng::SceneObject* root = nullptr;
     if (config) {
         root = spawnRootOut ? config->m_OutSpawnRoot.Get() : config->m_SpawnRoot.Get();
     }
-    eng::SceneObject* cine = res->Instantiate(root);
-    if (!cine) {
-        return nullptr;
-    }
+    cine->SetParent(root, false);
     cine->SetPosition(Owner().Position());
     cine->SetRotation(Owner().Rotation());
     cine->SetLocalScale(scale);

@@ -27,6 +27,10 @@ public:
     void ShowCine(bool show);
     // Stops and removes every cinematic.
     void StopCine();
+    // Plays a cinematic already built from its template (a skill cinematic state reads it first); none, and
+    // the copy destroyed, when it is no cut-scene.
+    eng::SceneObject* PlayCine(eng::SceneObject* cine, const eng::Vector3& scale, float playbackRate,
+                               bool useTimeScale, bool spawnRootOut);
 
     // Skill cinematics as the AI reads them.
     // The first playing cinematic, or none.

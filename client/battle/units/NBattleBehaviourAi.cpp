@@ -298,15 +298,7 @@ bool NBattleBehaviourAi::ProcMacroStep(const NSkillMacroInven::MacroList& macro)
         return false;
     }
     const NSkillInven* skills = unit->m_SkillInven.Get();
-    std::shared_ptr<NSkillInstance> record;
-    for (const std::shared_ptr<NSkillInstance>& candidate :
-         skills ? skills->SkillInstList() : std::vector<std::shared_ptr<NSkillInstance>>{}) {
-        if (candidate && candidate->m_SkillData &&
-            candidate->m_SkillData->m_SkillIndex == step->skill_index) {
-            record = candidate;
-            break;
-        }
-    }
+    const std::shared_ptr<NSkillInstance> record = skills ? skills->FindSkillInst(step->skill_index) : nullptr;
     if (!record) {
         progress.NextStep(&macro);
         return true;

@@ -1,13 +1,16 @@
 #include "client/battle/units/NNaviBase.h"
 
+#include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/realtime/NSmartPickManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ namespace {
 constexpr float kFallDepth = 50.0f;
 // How close to its destination an agent counts as there.
 constexpr float kArrival = 0.1f;
+// The ground test looks this far down and counts a ground this close as under the unit.
+constexpr float kGroundRay = 100.0f;
+constexpr float kGroundContact = 0.05f;
 
 }  // namespace
 
@@ -40,9 +46,19 @@ void NNaviBase::Update() {
     if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
         const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);
         if (Owner().Position().y < spot.y - kFallDepth) {
-            NavPosition(spot);
+            NavPosition(RecoverySpot(enemies->m_WaveIndex, spot));
         }
     }
+}
+
+eng::Vector3 NNaviBase::RecoverySpot(int waveIndex, const eng::Vector3& enemySpot) const {
+    // The player's own units come back where their side fights this wave, not in the middle of the enemies.
+    const NPlayer* unit = m_Player.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (unit && deck && unit->TeamFlag() == NTeamFlag::User) {
+        return deck->GetSpotPos(waveIndex + 1);
+    }
+    return enemySpot;
 }
 
 void NNaviBase::BuildAi(NPlayer* nPlayer) {
@@ -174,8 +190,20 @@ float NNaviBase::GetAngularSpeed() const {
 
 bool NNaviBase::IsGrounded() const {
     const eng::CharacterController* controller = m_CharacterController.Get();
+    if (!controller || controller->IsGrounded()) {
+        return true;
+    }
     // Without the touch control's ground layers a unit off the ground is not grounded.
-    return !controller || controller->IsGrounded();
+    const NSmartPickManager* pick = NSmartPickManager::sm_Instance.Get();
+    if (!pick) {
+        return false;
+    }
+    const eng::Vector3 position = Owner().Position();
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(position, {0.0f, -1.0f, 0.0f}, hit, kGroundRay, pick->m_GroundMask)) {
+        return false;
+    }
+    return eng::Distance(hit.point, position) < kGroundContact;
 }
 
 bool NNaviBase::GetLastNavPoint(eng::Vector3& point) const {

@@ -50,6 +50,9 @@ public:
     bool GetLastNavPoint(eng::Vector3& point) const;
 
 private:
+    // Where a unit that fell through the field comes back: its side's spot of the wave.
+    eng::Vector3 RecoverySpot(int waveIndex, const eng::Vector3& enemySpot) const;
+
     // Where the unit last came to rest on the ground; a unit still standing there has nothing to fall.
     bool m_Resting = false;
     eng::Vector3 m_RestPosition{0.0f, 0.0f, 0.0f};

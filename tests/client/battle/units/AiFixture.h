@@ -138,6 +138,14 @@ protected:
     }
     void CommitSkills() { SetSkillRows(m_Skills); }
     std::shared_ptr<const NSkillData> Row(int id) const { return m_Data->FindSkillData(id); }
+    // The unit's record of the skill starts a cool-down of that length, as if just used.
+    static void StartCoolDown(NPlayer* unit, const NSkillData& skill, float seconds) {
+        const std::shared_ptr<NSkillInstance> record = unit->m_SkillInven->FindSkillInst(skill);
+        ASSERT_NE(record, nullptr) << "the unit has no record of skill " << skill.m_SkillIndex;
+        record->m_Cooling = true;
+        record->m_CoolTime = seconds;
+        record->m_CoolProcTime = 0.0f;
+    }
 
     // A unit of that hero on that side at the point, alive with that HP out of 1000.
     NPlayer* Spawn(NTeamFlag team, const eng::Vector3& at, std::uint32_t card = 1001,

@@ -334,7 +334,7 @@ TEST_F(SkillMacroTest, ACoolingStepIsWaitedForOnlyWithinItsWaitTime) {
     for (const Case& c : cases) {
         SetMacro({Step(41, c.skill, c.wait), Step(42, 502, 0)});
         MacroStep() = 0;
-        m_Mine->m_SkillInven->StartSkillCool(*Row(500), 4.0f);
+        StartCoolDown(m_Mine, *Row(500), 4.0f);
         Queued().clear();
         EXPECT_EQ(Ai(m_Mine).ProcUseSkill(), c.answer) << c.name;
         EXPECT_EQ(MacroStep(), c.stepAfter) << c.name;

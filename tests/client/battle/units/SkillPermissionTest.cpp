@@ -46,7 +46,7 @@ TEST_F(SkillPermissionTest, RefusalsAnswerInTheirFixedOrder) {
         unit->m_Ability->SetMana(c.noMana ? 10 : 1000);
         unit->m_Ability->SetHp(c.noHp ? 50 : 1000);
         if (c.cooling) {
-            unit->m_SkillInven->StartSkillCool(*skill, 5.0f);
+            StartCoolDown(unit, *skill, 5.0f);
         }
         ai.SetLockSkillAttack(c.lockSkillAttack);
         unit->m_PlayerState = c.dead ? NPlayer::NPlayerState::Disable : NPlayer::NPlayerState::Enable;
@@ -88,7 +88,7 @@ TEST_F(SkillPermissionTest, WhoPaysForSkillsDependsOnSideModeAndTutorial) {
         tutorial->m_TutorialIndex = c.tutorial ? 1 : 0;
         NPlayer* unit = Spawn(c.team, {0, 0, 0});
         unit->m_Ability->SetMana(0);
-        unit->m_SkillInven->StartSkillCool(*Row(500), 5.0f);
+        StartCoolDown(unit, *Row(500), 5.0f);
         EXPECT_EQ(Ai(unit).SkillPermission(*Row(500), false), c.expected) << c.name;
     }
 }

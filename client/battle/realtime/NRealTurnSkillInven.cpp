@@ -1,0 +1,9 @@
+#include "client/battle/realtime/NRealTurnSkillInven.h"
+
+void NRealTurnSkillInven::Start() {
+    NSkillInven::Start();
+}
+
+void NRealTurnSkillInven::Update() {
+    NSkillInven::Update();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/anim/StateMachineBehaviour.h"
+
+// Marks a state with sound; the sounds play from the animation signals.
+class NMecanimSoundBehaviour : public eng::ConfiguredBehaviour<NMecanimSoundBehaviour> {};
