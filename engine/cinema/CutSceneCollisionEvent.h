@@ -28,6 +28,8 @@ public:
 
 protected:
     void Fire() override;
+    // A new collided object: the signal goes to the actor; a game event may add its own notices.
+    virtual void Collided() { Signal(); }
 
 private:
     void Disarm();

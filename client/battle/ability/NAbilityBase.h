@@ -14,6 +14,7 @@ class NBuffInstance;
 class NCardInstance;
 class NItemInstance;
 class NPlayer;
+class NProjectile;
 class NSkillInstance;
 struct NBuffData;
 struct NSkillData;
@@ -149,6 +150,34 @@ public:
     bool ShowItemEffObj() const { return m_ShowItemEffObj; }
     void ShowBuff(bool show);
     void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
+
+    // Skill delivery, projectiles and explosions.
+    // needed by delivery; owned by the enable states behaviour: whether the skill, its debuff and its
+    // on-hit reaction may reach the unit (the base lets everything through).
+    virtual bool GetApplySkillEnableState(NPlayer* /*castPlayer*/, const NSkillData* /*skillData*/) const {
+        return true;
+    }
+    virtual bool GetDeBuffEnableState(NPlayer* /*attPlayer*/, bool /*active*/,
+                                      const std::shared_ptr<const NBuffData>& /*deBuff*/,
+                                      const std::shared_ptr<NSkillInstance>& /*deSkillInst*/,
+                                      bool /*immUlti*/, int /*adDamage*/, int /*apDamage*/,
+                                      bool /*isReflect*/) {
+        return true;
+    }
+    virtual bool GetOnHitEnableState(const NSkillData* /*skillData*/) const { return true; }
+    // needed by projectiles; owned by the enable states behaviour: extra hits and reflections.
+    virtual int GetHitCountProj(const NSkillData* /*skillData*/) const { return 0; }
+    virtual bool GetReflectionProjEnableState() const { return false; }
+    virtual bool GetObstacleReflectionProjEnableState(NProjectile* /*proj*/) const { return false; }
+    // needed by projectiles; owned by the event forwarding behaviour.
+    virtual void OnBuffNotify_OnProjectile(NProjectile* /*proj*/) {}
+    // needed by delivery; owned by the buff list behaviour: the newest buff of the skill off and ended.
+    virtual void RemoveBuffInstance(const NSkillData* skillData, bool buffActive);
+    // needed by delivery; owned by the ability core behaviour.
+    virtual bool IsAlive() const { return m_Hp > 0; }
+    bool ForceTargetLock() const { return m_ForceTargetLock; }
+    void SetForceTargetLock(bool lock) { m_ForceTargetLock = lock; }
+    bool m_ForceTargetLock = false;
 
 protected:
     // Whether the stats belong to a unit with a hero.

@@ -2,7 +2,14 @@
 
 #include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
+#include "client/battle/units/signals/SetAttackEvent.h"
+#include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/battle/units/signals/SetCollisionEvent.h"
+#include "client/battle/units/signals/SetFadeEvent.h"
+#include "client/battle/units/signals/SetHideEvent.h"
 #include "client/data/NAttribute.h"
+#include "client/data/NBuffType.h"
+#include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
@@ -20,6 +27,9 @@ class NCardInstance;
 class NCardManager;
 class NCinemaHandle;
 class NSkillInven;
+class NExplosion;
+class NProjectile;
+class NSkillInstance;
 
 // A battle unit. What the skill and buff code reads of it (its hero, its ability and its AI), and the
 // display unit that the lobby and the result panels build from a hero: its model, size and pose.
@@ -122,6 +132,42 @@ public:
     // Where hits land: the unit's position raised by its hit height (half its height without one).
     eng::Vector3 GetHitPosition() const;
 
+    // Skill delivery from animation signals.
+    // The skill cinematic's signals: the attack (and collision) signal delivers the skill to the unit's
+    // targets by the skill's targeting type; the buff signals put the self buff on or take the skill's
+    // buffs off; the fade and show-flag signals darken the scene and hide models around the skill.
+    void OnCineSignal_Attack(SetAttackEvent* mgsEvent);
+    void OnCineSignal_Collision(SetCollisionEvent* mgsEvent);
+    void OnCineSignal_Buff(SetBuffEvent* mgsEvent);
+    void OnCineSignal_UnBuff(SetBuffEvent* mgsEvent);
+    void OnCineSignal_FadeScene(SetFadeEvent* mgsEvent);
+    void OnSignal_ShowFlag(SetHideEvent* mgsEvent);
+    void OnSignal_UndoShowFlag(SetHideEvent* mgsEvent);
+    // One hit of the skill on the unit (this unit casting): the target buff, the damage and, when the hit
+    // may interrupt, the on-hit buff and the stagger. False when refused before any effect.
+    bool ApplySkill(NPlayer* onHitPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                    const eng::Vector3& attackPos, NProjectile* proj, NExplosion* exp);
+    void SpawnElement(NPlayer* attPlayer);
+    // needed by delivery; owned by the damage intake behaviour: the base deals nothing.
+    virtual void GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
+                                     int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj,
+                                     NExplosion* exp, int forceDamage, bool buffCheck);
+    // needed by delivery; owned by the damage intake behaviour: AD + AP off the unit's HP.
+    void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
+                    NPlayer* attPlayer, const NSkillInstance* skillInst, bool printDamage);
+    // needed by projectiles and explosions; owned by the damage intake behaviour: a buff's re-action hit.
+    bool ApplyReActSkill(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                         const std::shared_ptr<NSkillInstance>& skillInst, const eng::Vector3& attackPos,
+                         float buffParam, NProjectile* proj, NExplosion* exp);
+    bool ApplyReActSkillExit(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                             const std::shared_ptr<NSkillInstance>& skillInst, const eng::Vector3& attackPos,
+                             float buffParam, NProjectile* proj, NExplosion* exp);
+    // needed by projectiles and explosions; owned by the unit actor behaviour.
+    eng::Vector3 GetCenterInWorld() const;
+    bool UseTimeScale() const { return m_UseTimeScale; }
+    void SetUseTimeScale(bool useTimeScale) { m_UseTimeScale = useTimeScale; }
+    bool m_UseTimeScale = true;
+
 private:
     std::shared_ptr<const NCardInstance> m_CardInst;
     std::vector<eng::Ref<eng::SceneObject>> m_ModelObjList;
@@ -137,4 +183,6 @@ private:
     float m_ColliderHeight = 0.0f;
 };
 
-ENG_OPERATIONS(NPlayer)
+ENG_OPERATIONS(NPlayer, ENG_OP(OnCineSignal_Attack), ENG_OP(OnCineSignal_Collision),
+               ENG_OP(OnCineSignal_Buff), ENG_OP(OnCineSignal_UnBuff), ENG_OP(OnCineSignal_FadeScene),
+               ENG_OP(OnSignal_ShowFlag), ENG_OP(OnSignal_UndoShowFlag))
