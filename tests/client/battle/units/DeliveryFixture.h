@@ -37,9 +37,9 @@ public:
     std::vector<std::string> m_Hits;
     std::vector<NExplosion*> m_HitExplosions;
 
-    void GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* tarPlayer, int& adDamage, int& apDamage,
-                             NVitalDealType& vitalDealType, NProjectile* /*proj*/, NExplosion* exp,
-                             int /*forceDamage*/, bool /*buffCheck*/) override {
+    void GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* tarPlayer, int& adDamage,
+                             int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
+                             NExplosion* exp, int /*forceDamage*/, bool /*buffCheck*/) override {
         adDamage = m_HitAd;
         apDamage = 0;
         vitalDealType = NVitalDealType::AdDamage;
@@ -56,11 +56,14 @@ public:
     std::vector<bool> m_Reflects{false};
     mutable int m_ReflectAsked = 0;
     bool GetReflectionProjEnableState() const override {
-        const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(m_ReflectAsked), m_Reflects.size() - 1);
+        const std::size_t at =
+            std::min<std::size_t>(static_cast<std::size_t>(m_ReflectAsked), m_Reflects.size() - 1);
         ++m_ReflectAsked;
         return m_Reflects[at];
     }
-    bool GetObstacleReflectionProjEnableState(NProjectile* /*proj*/) const override { return m_Reflects.back(); }
+    bool GetObstacleReflectionProjEnableState(NProjectile* /*proj*/) const override {
+        return m_Reflects.back();
+    }
 };
 
 inline constexpr const char* kUnitPath = "Resources/Test/DeliveryUnit";
@@ -134,7 +137,8 @@ protected:
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         NObjectTemplate::Register(kUnitPath, "", BuildUnit);
         NObjectTemplate::Register(kArrowPath, "", [this](eng::SceneObject& root) { BuildArrow(root); });
-        NObjectTemplate::Register(kBlastPath, "", [this](eng::SceneObject& root) { BuildBlast(root, m_Blast); });
+        NObjectTemplate::Register(kBlastPath, "",
+                                  [this](eng::SceneObject& root) { BuildBlast(root, m_Blast); });
         NObjectTemplate::Register(kFlashPath, "", [](eng::SceneObject& root) {
             BuildBlast(root, BlastSetup{});
             root.SetName("Flash");
@@ -210,7 +214,8 @@ protected:
         unit->m_Ability->SetHp(1000);
         auto record = std::make_shared<NPlayerStateInfo>();
         record->m_Player = eng::Ref<NPlayer>(unit);
-        (team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemy)->m_PlayerList.push_back(record);
+        (team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemy)
+            ->m_PlayerList.push_back(record);
         return unit;
     }
     static ReflectAbility& Ability(NPlayer* unit) { return static_cast<ReflectAbility&>(*unit->m_Ability); }
@@ -230,11 +235,13 @@ protected:
                                   &NSkillData::m_SkillIndex);
     }
     std::shared_ptr<NSkillInstance> Instance(int skillId) {
-        return std::make_shared<NSkillInstance>(std::shared_ptr<const NSkillData>(m_Data->FindSkillData(skillId)));
+        return std::make_shared<NSkillInstance>(
+            std::shared_ptr<const NSkillData>(m_Data->FindSkillData(skillId)));
     }
     // A cinematic of the skill with one event of type E at the local pose under it.
     template <class E>
-    E* MakeEvent(int skillId, const eng::Vector3& localPos = eng::Vector3{0.0f}, const eng::Vector3& spot = {}) {
+    E* MakeEvent(int skillId, const eng::Vector3& localPos = eng::Vector3{0.0f},
+                 const eng::Vector3& spot = {}) {
         eng::SceneObject* cineObject = eng::SceneObject::Create("Cine");
         cineObject->SetPosition(kCinePos);
         auto* cine = cineObject->AddComponent<eng::CutScene>();
