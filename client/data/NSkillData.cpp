@@ -99,6 +99,12 @@ std::string NSkillData::GetSkillSpriteName() const {
     return m_IconSpriteName.empty() ? std::string("skEmpty") : m_IconSpriteName;
 }
 
+std::shared_ptr<const NObjectTemplate> NSkillData::GetSkillAtlas() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    return data && m_IconAtlasPath != 0 ? NCardData::LoadIconAtlas(data->FindStringDataMap(m_IconAtlasPath))
+                                        : nullptr;
+}
+
 int NSkillData::GetDamage(int skillLevel) const {
     return NWholeNumber::Truncate<int>(std::floor(LevelGrowth(skillLevel) * static_cast<float>(m_Damage)));
 }

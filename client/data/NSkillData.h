@@ -18,6 +18,7 @@ class NAbilityBase;
 struct NBuffData;
 struct NExplosionData;
 struct NOnHitData;
+struct NObjectTemplate;
 struct NProjectileData;
 
 // One row of the skill table: a skill of a hero, an item or an enemy. The rows it uses (buffs, projectile,
@@ -88,6 +89,8 @@ struct NSkillData {
     std::string GetSkillName() const;
     // The icon sprite, "skEmpty" when the row names none.
     std::string GetSkillSpriteName() const;
+    // The icon atlas named by the row's atlas key; none without a data manager or when nothing loads.
+    std::shared_ptr<const NObjectTemplate> GetSkillAtlas() const;
 
     // The damage at the skill level: 10% more per level above 1, whole points.
     int GetDamage(int skillLevel) const;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "client/battle/ability/NItemBuffType.h"
+#include "client/data/NApplyType.h"
 #include "client/data/NBuffType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,7 @@ class NItemInstance;
 class NPlayer;
 class NSkillInstance;
 struct NBuffData;
+struct NObjectTemplate;
 struct NBuffTypeData;
 struct NSkillData;
 
@@ -66,9 +69,10 @@ public:
     // it and plays the end effect once. A buff kind that overrides them calls these.
     virtual void BuffBegin();
     virtual void BuffEnd();
-    // Whether the base spawns the begin and end effects at all.
-    virtual bool IsSpawnBegin() const { return true; }
-    virtual bool IsSpawnEnd() const { return true; }
+    // Whether the base spawns the begin and end effects at all: never outside battles, and not for the buff
+    // kinds that place their own.
+    virtual bool IsSpawnBegin() const;
+    virtual bool IsSpawnEnd() const;
     // Shows or hides the buff's long-lived effects with its unit.
     void ShowBuff(bool show);
     // An effect of the string-table path key (0: none), or of the path, placed on the holder and following
@@ -125,6 +129,29 @@ public:
     static float GetMobMageMarker(NBuffType buffType);
     static float GetMobBossMarker(NBuffType buffType);
     static float GetMobMidBossMarker(NBuffType buffType);
+
+    // Buff effect spawning: explosions, projectiles, hit flashes and the icon.
+    // Whether the base sets off the type row's start explosion and projectile (same rule as IsSpawnBegin).
+    virtual bool IsSpawnExplosion() const;
+    virtual bool IsSpawnProjectile() const;
+    // An effect of the path key or path at a world position, nothing more done to it.
+    eng::SceneObject* SpawnBuffEffect(int pathKey, const eng::Vector3& pos, bool autoDestroy);
+    eng::SceneObject* SpawnBuffEffect(std::string_view path, const eng::Vector3& pos, bool autoDestroy);
+    // The type row's projectile from the start position, owned by the holder and aimed at the target.
+    eng::SceneObject* SpawnProj(const eng::Vector3& startPos, bool reAct, int param, NApplyType applyType);
+    // The type row's explosion at the position for the owner, following the attach object or a unit.
+    eng::SceneObject* SpawnExplosion(NPlayer* ownerPlayer, const eng::Vector3& pos, bool reAct, int param,
+                                     NApplyType applyType, eng::SceneObject* attachObj);
+    // The skill's hit flash on the hit unit; always none.
+    eng::SceneObject* SpawnFlash(const std::shared_ptr<NSkillInstance>& skillInst, NPlayer* hitPlayer);
+    // The causing skill's hit flash on the target's surface facing the holder.
+    void CreateSkillFlash(NPlayer* tarPlayer);
+    // The icon: the causing skill's, else the causing item's, else none.
+    std::shared_ptr<const NObjectTemplate> GetBuffAtlas() const;
+    std::string GetBuffSpriteName() const;
+    // The explosion and projectile set off at begin.
+    eng::Ref<eng::SceneObject> m_InitExplosion;
+    eng::Ref<eng::SceneObject> m_InitProj;
 
 private:
     // The growth inputs every scaled row number starts from.
