@@ -47,23 +47,16 @@ float NExplosion::EffectDeltaTime(const NZeroTimeUpdater* updater) {
     return updater && updater->m_ZeroTimeActive ? NUtil::UnscaledGameDeltaTime() : NUtil::GameDeltaTime();
 }
 
-eng::SceneObject* NExplosion::SpawnExplosion(NPlayer* ownerPlayer, NPlayer* onHitPlayer,
-                                             const eng::Vector3& spawnPos, const eng::Quaternion& spawnRot,
-                                             const eng::Vector3& spawnScale, const eng::Vector3& /*upVec*/,
-                                             std::shared_ptr<NSkillInstance> skillInst,
-                                             const std::shared_ptr<const NExplosionData>& expData,
-                                             NApplyType applyType, bool reAct, int buffParam,
-                                             NBuffType buffType) {
-    if (!expData) {
-        return nullptr;
-    }
+eng::SceneObject* NExplosion::SpawnTemplate(std::string_view path, std::string_view caller,
+                                            const eng::Vector3& spawnPos, const eng::Quaternion& spawnRot,
+                                            const eng::Vector3& spawnScale) {
     // The path comes from a table: only a bundle key may name the template.
-    if (!NBundlePath::IsSafe(expData->m_ExplosionPrefab)) {
-        eng::Log::Warning("NExplosion::SpawnExplosion:: unsafe path {}", expData->m_ExplosionPrefab);
+    if (!NBundlePath::IsSafe(path)) {
+        eng::Log::Warning("{}:: unsafe path {}", caller, path);
         return nullptr;
     }
-    const std::shared_ptr<const NObjectTemplate> prefab = AssetLoader::LoadAsset<NObjectTemplate>(
-        expData->m_ExplosionPrefab, true, GameLoad::CachingType::Mortality_LoadStep);
+    const std::shared_ptr<const NObjectTemplate> prefab =
+        AssetLoader::LoadAsset<NObjectTemplate>(path, true, GameLoad::CachingType::Mortality_LoadStep);
     eng::SceneObject* copy = prefab ? prefab->Instantiate() : nullptr;
     if (!copy) {
         return nullptr;
@@ -77,7 +70,24 @@ eng::SceneObject* NExplosion::SpawnExplosion(NPlayer* ownerPlayer, NPlayer* onHi
     copy->SetRotation(eng::Quaternion::Euler(copy->EulerAngles() + spawnRot.EulerAngles()));
     const eng::Vector3 scale = copy->LocalScale();
     copy->SetLocalScale({scale.x * spawnScale.x, scale.y * spawnScale.y, scale.z * spawnScale.z});
+    return copy;
+}
 
+eng::SceneObject* NExplosion::SpawnExplosion(NPlayer* ownerPlayer, NPlayer* onHitPlayer,
+                                             const eng::Vector3& spawnPos, const eng::Quaternion& spawnRot,
+                                             const eng::Vector3& spawnScale, const eng::Vector3& /*upVec*/,
+                                             std::shared_ptr<NSkillInstance> skillInst,
+                                             const std::shared_ptr<const NExplosionData>& expData,
+                                             NApplyType applyType, bool reAct, int buffParam,
+                                             NBuffType buffType) {
+    if (!expData) {
+        return nullptr;
+    }
+    eng::SceneObject* copy = SpawnTemplate(expData->m_ExplosionPrefab, "NExplosion::SpawnExplosion", spawnPos,
+                                           spawnRot, spawnScale);
+    if (!copy) {
+        return nullptr;
+    }
     if (NExplosion* explosion = copy->GetComponent<NExplosion>()) {
         if (applyType == NApplyType::None && skillInst && skillInst->m_SkillData) {
             applyType = skillInst->m_SkillData->m_ApplyType;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -70,6 +71,11 @@ public:
                                             const std::shared_ptr<const NExplosionData>& expData,
                                             NApplyType applyType, bool reAct, int buffParam,
                                             NBuffType buffType);
+    // A copy of the table path's template under the cinematic spawn root, placed as spawns are: template
+    // offset + spawnPos, Euler angles added, scale multiplied. None for an unsafe path or a missing template.
+    static eng::SceneObject* SpawnTemplate(std::string_view path, std::string_view caller,
+                                           const eng::Vector3& spawnPos, const eng::Quaternion& spawnRot,
+                                           const eng::Vector3& spawnScale);
     void InitExplosion(NPlayer* ownerPlayer, std::shared_ptr<NSkillInstance> skillInst, NApplyType applyType,
                        bool reAct, int buffParam, NBuffType buffType);
 

@@ -6,7 +6,6 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCineConfig.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
@@ -15,11 +14,7 @@
 #include "client/data/NProjectileData.h"
 #include "client/data/NRowRef.h"
 #include "client/data/NSkillData.h"
-#include "client/resources/AssetLoader.h"
-#include "client/resources/NBundlePath.h"
-#include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -85,27 +80,11 @@ eng::SceneObject* NProjectile::SpawnProjectile(
     if (!projData) {
         return nullptr;
     }
-    // The path comes from a table: only a bundle key may name the template.
-    if (!NBundlePath::IsSafe(projData->m_ProjectilePrefab)) {
-        eng::Log::Warning("NProjectile::SpawnProjectile:: unsafe path {}", projData->m_ProjectilePrefab);
-        return nullptr;
-    }
-    const std::shared_ptr<const NObjectTemplate> prefab = AssetLoader::LoadAsset<NObjectTemplate>(
-        projData->m_ProjectilePrefab, true, GameLoad::CachingType::Mortality_LoadStep);
-    eng::SceneObject* copy = prefab ? prefab->Instantiate() : nullptr;
+    eng::SceneObject* copy = NExplosion::SpawnTemplate(
+        projData->m_ProjectilePrefab, "NProjectile::SpawnProjectile", spawnPos, spawnRot, spawnScale);
     if (!copy) {
         return nullptr;
     }
-    if (const NCineConfig* config = NCineConfig::sm_Instance.Get()) {
-        if (eng::SceneObject* root = config->GetSpawnRoot(false)) {
-            copy->SetParent(root, true);
-        }
-    }
-    copy->SetPosition(copy->Position() + spawnPos);
-    copy->SetRotation(eng::Quaternion::Euler(copy->EulerAngles() + spawnRot.EulerAngles()));
-    const eng::Vector3 scale = copy->LocalScale();
-    copy->SetLocalScale({spawnScale.x * scale.x, spawnScale.y * scale.y, spawnScale.z * scale.z});
-
     NProjectile* projectile = copy->GetComponent<NProjectile>();
     if (!projectile) {
         return copy;
