@@ -82,6 +82,11 @@ public:
     eng::Ref<eng::GuiLabel> m_TxAutoRepeat;
     void UpdateAutoRepeat();
 
+    // Loot icons.
+    // needed by the loot icon; owned by the battle screen's drop bar: the first hidden drop icon of that kind
+    // shows (the drop bar is not built yet, so nothing shows).
+    virtual void ShowDropIcon(NPlayerStateInfo::NDeathSpawnType /*deathSpawnType*/, bool /*show*/) {}
+
 private:
     std::string m_TimeText;
     float m_BtnUltiSkipOffTime = 0.0f;

@@ -223,15 +223,21 @@ void NProjectile::Update() {
         TurnTowards(d, dt);
         self.SetPosition(self.Position() + self.Forward() * step);
     }
-    if (!NUtil::IsVecZero(m_Force, 0.001f)) {
-        const eng::Vector3 from = self.Position();
-        const eng::Vector3 to = from + m_Force * dt;
-        if (m_MatchRotation && !NUtil::IsVecZero(to - from, 0.001f)) {
-            self.SetRotation(
-                eng::Quaternion::Slerp(self.Rotation(), eng::Quaternion::LookRotation(to - from), dt));
-        }
-        self.SetPosition(to);
+    Drift(dt);
+}
+
+void NProjectile::Drift(float dt) {
+    if (NUtil::IsVecZero(m_Force, 0.001f)) {
+        return;
     }
+    eng::SceneObject& self = Owner();
+    const eng::Vector3 from = self.Position();
+    const eng::Vector3 to = from + m_Force * dt;
+    if (m_MatchRotation && !NUtil::IsVecZero(to - from, 0.001f)) {
+        self.SetRotation(
+            eng::Quaternion::Slerp(self.Rotation(), eng::Quaternion::LookRotation(to - from), dt));
+    }
+    self.SetPosition(to);
 }
 
 bool NProjectile::CheckCollosion(eng::SceneObject* tarObj, float vel, eng::SceneObject*& colObj,

@@ -126,11 +126,15 @@ public:
     void SetWillDestroy();
     void ClearOnHitObjList() { m_OnHitList.clear(); }
 
+protected:
+    // Homes towards the direction: a fraction dt x heading of the way (all of it from 1 on).
+    void TurnTowards(const eng::Vector3& direction, float dt);
+    // The constant drift of m_Force for the frame, turning along it with m_MatchRotation.
+    void Drift(float dt);
+
 private:
     bool InHitMask(const eng::SceneObject& obj) const;
     bool InHitList(const eng::SceneObject* obj) const;
-    // Homes towards the direction: a fraction dt x heading of the way (all of it from 1 on).
-    void TurnTowards(const eng::Vector3& direction, float dt);
     // The hit rules after the reflection test: limits, sides, target state and the hit list.
     bool AddHitObj(eng::SceneObject* obj, NPlayer* onhitPlayer);
 };

@@ -1,9 +1,27 @@
 // Projectiles: they fly straight or home, pierce up to their hit count, chase new targets, are turned back by
 // reflecting units (once per touch), fly back to their owner, and stop while the game is paused.
 #include "client/battle/screen/NGamePauseDlg.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/units/NProjectileGui.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The battle screen's root, remembering the drop icons it was told to show.
+class DropRootGui : public NSceneGameRootGui {
+    ENG_CLASS(DropRootGui, NSceneGameRootGui)
+public:
+    void ShowDropIcon(NPlayerStateInfo::NDeathSpawnType deathSpawnType, bool show) override {
+        m_Shown.emplace_back(deathSpawnType, show);
+    }
+    std::vector<std::pair<NPlayerStateInfo::NDeathSpawnType, bool>> m_Shown;
+};
+
+}  // namespace
+
+ENG_OPERATIONS(DropRootGui)
 
 namespace {
 
@@ -227,6 +245,27 @@ TEST_F(ProjectileTest, SpawningNeedsASkillARowAndASafePath) {
     EXPECT_EQ(arrow->Owner().Parent(), m_Config->m_SpawnRoot.Get());
     EXPECT_FLOAT_EQ(arrow->m_CurSpeed, 10.0f);
     EXPECT_EQ(arrow->m_CurHitCountStep, 1);
+}
+
+TEST_F(ProjectileTest, ALootIconLandsExactlyOnItsDropIconAndShowsIt) {
+    auto* root = eng::SceneObject::Create("GameRoot")->AddComponent<DropRootGui>();
+    auto* icon = eng::SceneObject::Create("Loot")->AddComponent<NProjectileGui>();
+    icon->m_StartSpeed = 100.0f;
+    icon->m_SpeedMax = 100.0f;
+    icon->m_Chase = true;
+    icon->m_HeadingDegree = 3600.0f;
+    icon->m_LifeTime = 5.0f;
+    icon->m_DestroyTime = 0.5f;
+    icon->Launch(eng::Vector3{0.0f, 0.0f, 7.0f}, eng::Vector3{103.0f, 50.0f, 0.0f},
+                 NPlayerStateInfo::NDeathSpawnType::Gold);
+    EXPECT_EQ(icon->Owner().Position(), eng::Vector3(0.0f, 0.0f, 0.0f)) << "on the screen plane";
+    const eng::Ref<eng::SceneObject> object(&icon->Owner());
+    eng::testing::RunUntil([&] { return icon->m_WillDestroy; }, 200, kStep);
+    EXPECT_EQ(icon->Owner().Position(), eng::Vector3(103.0f, 50.0f, 0.0f));
+    ASSERT_EQ(root->m_Shown.size(), 1u);
+    EXPECT_EQ(root->m_Shown.front().first, NPlayerStateInfo::NDeathSpawnType::Gold);
+    Fly(0.6f);
+    EXPECT_FALSE(object) << "gone after its destroy time";
 }
 
 }  // namespace
