@@ -226,4 +226,19 @@ TEST_F(ExplosionTest, AFootstepPlaysAtAListedFootHalfTheTime) {
     EXPECT_EQ(dust.front()->Parent(), m_Config->m_SpawnRoot.Get());
 }
 
+TEST_F(ExplosionTest, AHitSetsOffTheSkillsFlashOnTheUnitsSurfaceFacingTheExplosion) {
+    m_Blast.lifeTime = 10.0f;
+    AddSkill(kSkill, NTargetingType::Explosion).m_ExplosionDataId = delivery::kBlastRow;
+    m_Skills.back().m_ExpFlashDataId = delivery::kFlashRow;
+    CommitSkills();
+    MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{1.0f, 0.0f, 0.0f});
+    Spawn(eng::Vector3{0.0f});
+    eng::testing::RunFrames(2, kStep);
+    EXPECT_EQ(m_Owner->m_Hits, std::vector<std::string>{"Enemy"});
+    const std::vector<eng::SceneObject*> flashes = Spawned("Flash");
+    ASSERT_EQ(flashes.size(), 1u);
+    // A unit without a hero row: radius 0, centre 1 above its feet.
+    EXPECT_EQ(flashes.front()->Position(), eng::Vector3(1.0f, 1.0f, 0.0f));
+}
+
 }  // namespace

@@ -268,4 +268,37 @@ TEST_F(ProjectileTest, ALootIconLandsExactlyOnItsDropIconAndShowsIt) {
     EXPECT_FALSE(object) << "gone after its destroy time";
 }
 
+TEST_F(ProjectileTest, AnOwnSideObstacleIsPassedAndAnEnemyOneEndsTheProjectile) {
+    struct Case {
+        const char* name;
+        NTeamFlag obstacleSide;
+        std::vector<std::string> hits;
+    } const cases[] = {
+        {"its own side's obstacle lets it through to the enemy", NTeamFlag::User, {"Enemy"}},
+        {"the enemy's obstacle is the last thing it hits", NTeamFlag::Enemy, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Arrow.hitCount = 0;
+        m_Arrow.destroyTime = 5.0f;
+        m_Blast.lifeTime = 10.0f;
+        m_Blast.layer = delivery::kObstacleLayer;
+        delivery::StrikePlayer* builder =
+            MakeUnit("Builder", c.obstacleSide, eng::Vector3{20.0f, 0.0f, 0.0f});
+        eng::SceneObject* wall = NExplosion::SpawnExplosion(
+            builder, nullptr, eng::Vector3{0.0f, 1.0f, 4.0f}, eng::Quaternion::Identity(), eng::Vector3{1.0f},
+            eng::Vector3{0.0f, 1.0f, 0.0f}, nullptr, m_Data->FindExplosionData(delivery::kBlastRow),
+            NApplyType::Self, false, 0, NBuffType::None);
+        ASSERT_TRUE(wall);
+        eng::testing::RunFrames(1, kStep);
+        MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 8.0f});
+        NProjectile* arrow = Fire(nullptr);
+        Fly(1.0f);
+        EXPECT_EQ(m_Owner->m_Hits, c.hits);
+        EXPECT_EQ(arrow->m_WillDestroy, c.obstacleSide == NTeamFlag::Enemy);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -130,7 +130,9 @@ TEST_F(SkillHitTest, TheBuffSignalsPutTheSelfBuffOnAndTakeTheSkillsBuffsOff) {
     // The skill's own buff goes; the one the signal put on has no skill of the unit's to name it by.
     m_Caster->m_Ability->AddBuffInstance(m_Caster, m_Caster, m_Data->FindBuffData(kTarBuff), Instance(kSkill),
                                          nullptr, eng::Vector3{0.0f}, false, true);
-    m_Caster->OnCineSignal_UnBuff(MakeEvent<SetBuffEvent>(kSkill));
+    // The sequencer may also send the handler's name.
+    EXPECT_TRUE(m_Caster->Owner().SendMessage("OnCineSignal_UnBuff",
+                                              eng::OperationArg::ObjectRef(MakeEvent<SetBuffEvent>(kSkill))));
     EXPECT_EQ(Carried(m_Caster), std::vector<int>{kSelfBuff});
 }
 
