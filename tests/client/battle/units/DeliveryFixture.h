@@ -106,6 +106,7 @@ struct BlastSetup {
     eng::Vector3 scaleTo{2.0f, 2.0f, 2.0f};
     float scaleDuration = 0.0f;
     int layer = 0;
+    unsigned attachMask = 0;
 };
 struct ArrowSetup {
     int hitCount = 1;
@@ -189,6 +190,7 @@ protected:
         blast->m_DestroyTime = setup.destroyTime;
         blast->m_HitCount = setup.hitCount;
         blast->m_HitMask = kUnitMask;
+        blast->m_AttachMask = setup.attachMask;
         auto* sphere = root.AddComponent<eng::SphereCollider>();
         sphere->SetIsTrigger(true);
         auto* area = root.AddComponent<NExplosionAreaSerch>();

@@ -241,4 +241,23 @@ TEST_F(ExplosionTest, AHitSetsOffTheSkillsFlashOnTheUnitsSurfaceFacingTheExplosi
     EXPECT_EQ(flashes.front()->Position(), eng::Vector3(1.0f, 1.0f, 0.0f));
 }
 
+TEST_F(ExplosionTest, AnExplosionWithAnAttachMaskSnapsToTheGroundBelowIt) {
+    constexpr int kGround = 12;
+    eng::SceneObject* ground = eng::SceneObject::Create("Ground");
+    ground->SetLayer(kGround);
+    ground->SetPosition(eng::Vector3{0.0f, -0.5f, 0.0f});
+    ground->AddComponent<eng::BoxCollider>()->SetSize(eng::Vector3{20.0f, 1.0f, 20.0f});
+    struct Case {
+        unsigned mask;
+        float height;
+    } const cases[] = {{1u << kGround, 0.0f}, {0u, 0.5f}, {(1u << kGround) | (1u << 31), 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        m_Blast.attachMask = c.mask;
+        NExplosion* explosion = Spawn(eng::Vector3{2.0f, 0.5f, 3.0f});
+        EXPECT_NEAR(explosion->Owner().Position().y, c.height, 1e-4f);
+        EXPECT_FLOAT_EQ(explosion->Owner().Position().x, 2.0f);
+    }
+}
+
 }  // namespace

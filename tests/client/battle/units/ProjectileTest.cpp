@@ -3,6 +3,7 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NProjectileGui.h"
+#include "client/net/NSession.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,20 @@ TEST_F(ProjectileTest, AnOwnSideObstacleIsPassedAndAnEnemyOneEndsTheProjectile) 
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(ProjectileTest, AUnitsProjectileFliesOnThroughItsOwnUltimateFreeze) {
+    NProjectile* still = Fire(nullptr);
+    m_Owner->SetUseTimeScale(false);
+    NProjectile* flying = Fire(nullptr);
+    ASSERT_TRUE(flying->ZeroTimeUpdater());
+    EXPECT_EQ(m_Battle->m_MonopolyObjList.size(), 1u);
+    const eng::Vector3 from = flying->Owner().Position();
+    NSession::SetTimeScale(0.0f);
+    Fly(0.1f);
+    NSession::SetTimeScale(1.0f);
+    EXPECT_EQ(still->Owner().Position(), from) << "game time stands still";
+    EXPECT_GT(flying->Owner().Position().z, from.z + 0.5f);
 }
 
 }  // namespace
