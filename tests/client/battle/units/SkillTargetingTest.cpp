@@ -1,5 +1,6 @@
 // An attack signal delivers its skill by the skill's targeting type: direct hits, projectiles or explosions,
 // from the event's place, to every target or to the ordered one.
+#include "engine/cinema/CutSceneCharacterGroup.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,31 @@ TEST_F(SkillTargetingTest, ACollisionDeliversOnlyToATargetAndPutsTheFlashOnTheAt
     const eng::Vector3 hit = target->GetHitPosition();
     const eng::Vector3 toward = eng::Normalized(eng::Vector3{-hit.x, 0.0f, -hit.z});
     ExpectNear(flashes.front(), hit + toward * (target->GetRadius() + 0.1f), "flash");
+}
+
+TEST_F(SkillTargetingTest, APlayingCinematicDeliversItsAttackOnceAndItsOtherSignalsByName) {
+    AddSkill(kSkill, NTargetingType::Melee);
+    CommitSkills();
+    Setup({kA});
+    eng::SceneObject* cineObject = eng::SceneObject::Create("SkillCine");
+    auto* cine = cineObject->AddComponent<eng::CutScene>();
+    ASSERT_TRUE(cine->SetDuration(1.0f));
+    cine->SetSkillIndex(kSkill);
+    eng::SceneObject* group = eng::SceneObject::Create("Group", cineObject);
+    group->AddComponent<eng::CutSceneCharacterGroup>()->SetActor(&m_Caster->Owner());
+    eng::SceneObject::Create("Attack", group)->AddComponent<SetAttackEvent>()->SetFireTime(0.2f);
+    auto* hide = eng::SceneObject::Create("Hide", group)->AddComponent<SetHideEvent>();
+    hide->SetFireTime(0.4f);
+    hide->m_ShowFlag = SetHideEvent::ShowFlag::HideSelf;
+    hide->m_ApplyPlayer = true;
+
+    cine->Play();
+    eng::testing::RunFrames(3, 0.05f);
+    EXPECT_TRUE(m_Caster->m_Hits.empty());
+    EXPECT_TRUE(m_Caster->RenderModel());
+    eng::testing::RunFrames(20, 0.05f);
+    EXPECT_EQ(m_Caster->m_Hits, std::vector<std::string>{"T1"}) << "one hit per playback";
+    EXPECT_FALSE(m_Caster->RenderModel()) << "the show-flag signal arrived by name";
 }
 
 }  // namespace
