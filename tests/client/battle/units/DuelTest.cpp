@@ -5,7 +5,10 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/model/NCardInstance.h"
+#include "engine/cinema/CutSceneCharacterGroup.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,20 +94,28 @@ protected:
             ->m_PlayerList.push_back(info);
         return unit;
     }
-    // The unit's skill cinematic reaches its attack event: a cinematic of the skill at the unit, its event
-    // half a metre in front of it at chest height, aimed at the other hero.
+    // The unit plays the skill's cinematic: bound to the unit, aimed at the other hero, its attack event a
+    // tenth of a second in, half a metre in front of the unit at chest height.
     void Strike(NPlayer* unit, int skill) {
         eng::SceneObject* cineObject = eng::SceneObject::Create("Cine");
         cineObject->SetPosition(unit->Owner().Position());
         cineObject->SetRotation(unit->Owner().Rotation());
         auto* cine = cineObject->AddComponent<eng::CutScene>();
+        cine->SetDuration(0.5f);
         cine->SetSkillIndex(skill);
         NPlayer* other = unit == m_Aren ? m_Mirel : m_Aren;
         cine->SetUserDataVec1(other->Owner().Position());
-        eng::SceneObject* eventObject = eng::SceneObject::Create("Attack", cineObject);
+        eng::SceneObject* group = eng::SceneObject::Create("Group", cineObject);
+        group->AddComponent<eng::CutSceneCharacterGroup>()->SetActor(&unit->Owner());
+        eng::SceneObject* eventObject = eng::SceneObject::Create("Attack", group);
         eventObject->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
-        unit->OnCineSignal_Attack(eventObject->AddComponent<SetAttackEvent>());
+        eventObject->AddComponent<SetAttackEvent>()->SetFireTime(0.1f);
+        cine->Play();
         eng::World::Destroy(cineObject, 2.0f);
+    }
+    template <class T>
+    static std::vector<T*> Spawned() {
+        return NCineConfig::sm_Instance->GetSpawnRoot(false)->GetComponentsInChildren<T>();
     }
     // Frames of the fixed step until the condition holds; false when the time ran out first.
     static bool RunFor(float seconds, const std::function<bool()>& done) {
@@ -151,9 +162,10 @@ TEST_F(DuelTest, TheHeroesEnterTheFieldWithTheirSampleSkillsAndFullHealth) {
 
 TEST_F(DuelTest, MirelsProjectileFliesAcrossAndLandsOnAren) {
     Strike(m_Mirel, kBolt);
-    const std::vector<NProjectile*> bolts =
-        NCineConfig::sm_Instance->GetSpawnRoot(false)->GetComponentsInChildren<NProjectile>();
-    ASSERT_EQ(bolts.size(), 1u);
+    EXPECT_TRUE(Spawned<NProjectile>().empty());
+    RunFor(0.5f, [] { return !Spawned<NProjectile>().empty(); });
+    const std::vector<NProjectile*> bolts = Spawned<NProjectile>();
+    ASSERT_EQ(bolts.size(), 1u) << "the cinematic's attack event fired the bolt";
     const eng::Ref<NProjectile> bolt(bolts.front());
     EXPECT_EQ(bolt->Target(), m_Aren);
     EXPECT_TRUE(RunFor(1.0f, [&] { return !bolt || bolt->m_WillDestroy; }))
@@ -163,8 +175,8 @@ TEST_F(DuelTest, MirelsProjectileFliesAcrossAndLandsOnAren) {
 
 TEST_F(DuelTest, MirelsSplashStrikeSetsOffAnExplosionThatFindsAren) {
     Strike(m_Mirel, kSplashStrike);
-    const std::vector<NExplosion*> splashes =
-        NCineConfig::sm_Instance->GetSpawnRoot(false)->GetComponentsInChildren<NExplosion>();
+    RunFor(0.5f, [] { return !Spawned<NExplosion>().empty(); });
+    const std::vector<NExplosion*> splashes = Spawned<NExplosion>();
     ASSERT_EQ(splashes.size(), 1u);
     const eng::Ref<NExplosion> splash(splashes.front());
     EXPECT_EQ(splash->OwnerPlayer(), m_Mirel);
@@ -176,7 +188,7 @@ TEST_F(DuelTest, MirelsSplashStrikeSetsOffAnExplosionThatFindsAren) {
 
 TEST_F(DuelTest, ADebuffRunsOutOnTheBattleClock) {
     Strike(m_Mirel, kSplashStrike);
-    ASSERT_TRUE(Carries(m_Aren, kArmorBreak));
+    ASSERT_TRUE(RunFor(0.5f, [&] { return Carries(m_Aren, kArmorBreak); }));
     RunFor(3.5f, [] { return false; });
     if (Carries(m_Aren, kArmorBreak)) {
         GTEST_SKIP() << "the buff clock comes with the ability's frame step (ability core)";
@@ -186,6 +198,18 @@ TEST_F(DuelTest, ADebuffRunsOutOnTheBattleClock) {
 
 TEST_F(DuelTest, AnImmunityToCrowdControlRefusesMirelsStun) {
     GTEST_SKIP() << "ImmuneCC refusing a debuff comes with the enable states (GetDeBuffEnableState)";
+    // Aren is immune to crowd control for the duel.
+    auto immuneType = std::make_shared<NBuffTypeData>();
+    immuneType->m_BuffTypeIndex = 99001;
+    immuneType->m_BuffType = NBuffType::ImmuneCC;
+    immuneType->m_BuffUse = NBuffUse::Permanent;
+    m_Data->m_BuffTypeDataMap.Insert(immuneType->m_BuffTypeIndex, immuneType);
+    auto immune = std::make_shared<NBuffData>();
+    immune->m_BuffIndex = 99002;
+    immune->m_BuffTypeDataId = immuneType->m_BuffTypeIndex;
+    m_Data->m_BuffDataMap.Insert(immune->m_BuffIndex, immune);
+    ASSERT_TRUE(m_Aren->m_Ability->AddBuffInstance(m_Aren, m_Aren, m_Data->FindBuffData(99002), nullptr,
+                                                   nullptr, eng::Vector3{0.0f}, false, false));
     Strike(m_Mirel, kStunShot);
     RunFor(1.5f, [&] { return Carries(m_Aren, kStun); });
     EXPECT_FALSE(Carries(m_Aren, kStun));
