@@ -132,9 +132,16 @@ void NProjectile::InitProjectile(NPlayer* ownerPlayer, NPlayer* tarPlayer,
         // Extra piercing flies straight through.
         m_ForcePass = true;
     }
+    InitFlight();
+}
+
+void NProjectile::InitFlight() {
     m_HeadingRad = m_HeadingDegree * kDegToRad;
-    m_CurSpeed = std::clamp(m_StartSpeed + eng::Random::Range(m_RandStartSpeedMin, m_RandStartSpeedMax),
-                            m_SpeedMin, m_SpeedMax);
+    m_CurSpeed = ClampSpeed(m_StartSpeed + eng::Random::Range(m_RandStartSpeedMin, m_RandStartSpeedMax));
+}
+
+float NProjectile::ClampSpeed(float speed) const {
+    return std::min(std::max(speed, m_SpeedMin), m_SpeedMax);
 }
 
 void NProjectile::Start() {
@@ -183,7 +190,7 @@ void NProjectile::Update() {
         m_ProcTime = 0.0f;
     }
     if (m_Accelerate != 0.0f) {
-        m_CurSpeed = std::clamp(m_CurSpeed + dt * m_Accelerate, m_SpeedMin, m_SpeedMax);
+        m_CurSpeed = ClampSpeed(m_CurSpeed + dt * m_Accelerate);
     }
     const float step = dt * m_CurSpeed;
     NPlayer* target = m_Target.Get();

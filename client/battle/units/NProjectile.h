@@ -127,6 +127,10 @@ public:
     void ClearOnHitObjList() { m_OnHitList.clear(); }
 
 protected:
+    // The turn rate in radians and the start speed (with its random addition) of a launch.
+    void InitFlight();
+    // A speed within the bounds; a lower bound above the upper one gives the upper one.
+    float ClampSpeed(float speed) const;
     // Homes towards the direction: a fraction dt x heading of the way (all of it from 1 on).
     void TurnTowards(const eng::Vector3& direction, float dt);
     // The constant drift of m_Force for the frame, turning along it with m_MatchRotation.

@@ -4,7 +4,6 @@
 #include "client/app/NUtil.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/gui/NGuiBase.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -15,9 +14,7 @@ void NProjectileGui::Launch(const eng::Vector3& screenPos, const eng::Vector3& t
     Owner().SetPosition({screenPos.x, screenPos.y, 0.0f});
     m_TarPos = tarScreenPos;
     m_DeathSpawnType = deathSpawnType;
-    m_HeadingRad = m_HeadingDegree * 0.017453292f;
-    m_CurSpeed = std::clamp(m_StartSpeed + eng::Random::Range(m_RandStartSpeedMin, m_RandStartSpeedMax),
-                            m_SpeedMin, m_SpeedMax);
+    InitFlight();
 }
 
 void NProjectileGui::Arrive() {
@@ -58,7 +55,7 @@ void NProjectileGui::Update() {
         SetWillDestroy();
     }
     if (m_Accelerate != 0.0f) {
-        m_CurSpeed = std::clamp(m_CurSpeed + dt * m_Accelerate, m_SpeedMin, m_SpeedMax);
+        m_CurSpeed = ClampSpeed(m_CurSpeed + dt * m_Accelerate);
     }
     const float step = dt * m_CurSpeed;
     if (m_Chase) {
