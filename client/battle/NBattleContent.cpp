@@ -222,6 +222,7 @@ void NBattleContent::Register() {
     eng::Layers::Define(kPlayerLayer, "Player");
     eng::Layers::Define(kEnemyPlayerLayer, "EnemyPlayer");
     eng::Layers::Define(kGroundLayer, "Ground");
+    eng::Layers::Define(kObstacleLayer, "Obstacle");
     NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
     NPanelGameOver::RegisterTemplate();
     // The emotion icon: a sprite over the hero that goes after a moment.

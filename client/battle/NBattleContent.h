@@ -25,6 +25,8 @@ struct NBattleContent {
     static constexpr int kPlayerLayer = 9;
     static constexpr int kEnemyPlayerLayer = 11;
     static constexpr int kGroundLayer = 12;
+    // Obstacles a skill raises (explosions on it stop or turn back the other side's projectiles).
+    static constexpr int kObstacleLayer = 13;
     // The field: the player's side enters at spot 0 and fights wave k at spot k + 1; the enemies of wave k
     // stand at their spot k, facing the player.
     static constexpr int kFieldWaves = 3;

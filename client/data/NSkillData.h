@@ -19,6 +19,7 @@ struct NBuffData;
 struct NObjectTemplate;
 struct NExplosionData;
 struct NOnHitData;
+struct NObjectTemplate;
 struct NProjectileData;
 
 // One row of the skill table: a skill of a hero, an item or an enemy. The rows it uses (buffs, projectile,

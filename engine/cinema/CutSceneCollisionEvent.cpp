@@ -47,7 +47,7 @@ void CutSceneCollisionEvent::OnTriggerEnter(Collider& other) {
         return;
     }
     m_CollideObj = &entrant;
-    Signal();
+    Collided();
 }
 
 }  // namespace eng

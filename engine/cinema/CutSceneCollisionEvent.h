@@ -20,6 +20,8 @@ public:
     bool independent = false;
 
     SceneObject* CollideObj() const { return m_CollideObj.Get(); }
+    // The collided object as an entry would set it (a cut-scene built by hand, tests).
+    void SetCollideObj(SceneObject* obj) { m_CollideObj = obj; }
     bool IsArmed() const { return m_Armed; }
 
     void Rearm() override;
@@ -28,6 +30,8 @@ public:
 
 protected:
     void Fire() override;
+    // A new collided object: the signal goes to the actor; a game event may add its own notices.
+    virtual void Collided() { Signal(); }
 
 private:
     void Disarm();

@@ -11,6 +11,7 @@
 #include "engine/physics/TriggerListener.h"
 #include "engine/scene3d/Mesh.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -391,6 +392,9 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + dir * length);
     RayCollector collector;
+    // The GJK cast finds a convex shape also when the ray starts just outside its surface, as a projectile's
+    // short per-frame ray does; the default cast misses such hits.
+    collector.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     collector.mask = mask;
     collector.hitTriggers = HitsTriggers(triggers);
     collector.nearestOnly = nearestOnly;

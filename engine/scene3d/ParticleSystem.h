@@ -22,6 +22,9 @@ public:
     // Advance on real time instead of scaled time.
     bool UseUnscaledTime() const { return m_UnscaledTime; }
     void SetUseUnscaledTime(bool unscaled) { m_UnscaledTime = unscaled; }
+    // Particles emitted per second; 0 lets the effect die out while its particles finish.
+    float EmissionRate() const { return m_EmissionRate; }
+    void SetEmissionRate(float rate) { m_EmissionRate = rate; }
 
     // Child systems are included by default, as the Parts expect.
     void Play(bool withChildren = true);
@@ -49,6 +52,7 @@ private:
     void Advance(float step);
 
     float m_Duration = 5.0f;
+    float m_EmissionRate = 10.0f;
     bool m_Loop = true;
     float m_StartLifetime = 1.0f;
     bool m_PlayOnAwake = true;

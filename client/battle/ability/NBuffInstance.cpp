@@ -154,11 +154,11 @@ void NBuffInstance::BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     NPlayer* holder = m_Ability ? m_Ability->m_Player.Get() : nullptr;
     if (type->m_ExpDataId != 0 && type->ExpData() && !m_InitExplosion && IsSpawnExplosion()) {
         const eng::Vector3 pos = holder ? holder->Owner().Position() : eng::Vector3{0.0f};
-        m_InitExplosion = eng::Ref<eng::SceneObject>(SpawnExplosion(holder, pos, false, 0, 0, nullptr));
+        m_InitExplosion = eng::Ref<eng::SceneObject>(SpawnExplosion(holder, pos, false, 0, NApplyType::None, nullptr));
     }
     if (type->m_ProjDataId != 0 && type->ProjData() && IsSpawnProjectile()) {
         const eng::Vector3 from = holder ? holder->GetHitPosition() : eng::Vector3{0.0f};
-        m_InitProj = eng::Ref<eng::SceneObject>(SpawnProj(from, false, 0, 0));
+        m_InitProj = eng::Ref<eng::SceneObject>(SpawnProj(from, false, 0, NApplyType::None));
     }
 }
 
@@ -229,19 +229,6 @@ void NBuffInstance::EndBuff() {
     }
     m_Ended = true;
     BuffEnd();
-}
-
-// Start explosion and projectile: the explosion and projectile kinds launch them; without them the buff
-// starts without.
-eng::SceneObject* NBuffInstance::SpawnExplosion(NPlayer* /*owner*/, const eng::Vector3& /*pos*/,
-                                                bool /*reAct*/, int /*param*/, int /*applyType*/,
-                                                eng::SceneObject* /*attachObj*/) {
-    return nullptr;
-}
-
-eng::SceneObject* NBuffInstance::SpawnProj(const eng::Vector3& /*startPos*/, bool /*reAct*/, int /*param*/,
-                                           int /*applyType*/) {
-    return nullptr;
 }
 
 // Row readings ------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/ability/NItemBuffType.h"
+#include "client/data/NApplyType.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,7 @@ class NPlayer;
 class NProjectile;
 class NSkillInstance;
 struct NBuffData;
+struct NObjectTemplate;
 struct NBuffTypeData;
 struct NSkillData;
 
@@ -98,9 +100,10 @@ public:
     // overrides them calls these; the projectile or explosion is the one that delivered the buff, if any.
     virtual void BuffBegin(NProjectile* proj = nullptr, NExplosion* exp = nullptr);
     virtual void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr);
-    // Whether the base spawns the begin and end effects at all.
-    virtual bool IsSpawnBegin() const { return true; }
-    virtual bool IsSpawnEnd() const { return true; }
+    // Whether the base spawns the begin and end effects at all: never outside battles, and not for the buff
+    // kinds that place their own.
+    virtual bool IsSpawnBegin() const;
+    virtual bool IsSpawnEnd() const;
     // Retires the start effects, or one of them: a self-destructing effect is let go at once, another is
     // destroyed.
     void ClearInitEffect();
@@ -190,13 +193,6 @@ public:
     static float GetMobBossMarker(NBuffType buffType);
     static float GetMobMidBossMarker(NBuffType buffType);
 
-    // Needed by the base start and clock; owned by the event forwarding and effect spawning behaviours.
-    virtual bool IsSpawnExplosion() const { return true; }
-    virtual bool IsSpawnProjectile() const { return true; }
-    eng::SceneObject* SpawnExplosion(NPlayer* owner, const eng::Vector3& pos, bool reAct, int param,
-                                     int applyType, eng::SceneObject* attachObj);
-    eng::SceneObject* SpawnProj(const eng::Vector3& startPos, bool reAct, int param, int applyType);
-
     // Battle events and enable states of one buff.
     // The battle-event hooks the unit hands its events on to; neutral here (the damage and ratio hooks pass
     // their inputs through, the level hook adds nothing), the battle's buff kinds override them.
@@ -254,6 +250,26 @@ public:
     virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
     // The type row's buff kind; None without a row.
     NBuffType GetBuffType() const;
+
+    // Buff effect spawning: explosions, projectiles, hit flashes and the icon.
+    // Whether the base sets off the type row's start explosion and projectile (same rule as IsSpawnBegin).
+    virtual bool IsSpawnExplosion() const;
+    virtual bool IsSpawnProjectile() const;
+    // An effect of the path key or path at a world position, nothing more done to it.
+    eng::SceneObject* SpawnBuffEffect(int pathKey, const eng::Vector3& pos, bool autoDestroy);
+    eng::SceneObject* SpawnBuffEffect(std::string_view path, const eng::Vector3& pos, bool autoDestroy);
+    // The type row's projectile from the start position, owned by the holder and aimed at the target.
+    eng::SceneObject* SpawnProj(const eng::Vector3& startPos, bool reAct, int param, NApplyType applyType);
+    // The type row's explosion at the position for the owner, following the attach object or a unit.
+    eng::SceneObject* SpawnExplosion(NPlayer* ownerPlayer, const eng::Vector3& pos, bool reAct, int param,
+                                     NApplyType applyType, eng::SceneObject* attachObj);
+    // The skill's hit flash on the hit unit; always none.
+    eng::SceneObject* SpawnFlash(const std::shared_ptr<NSkillInstance>& skillInst, NPlayer* hitPlayer);
+    // The causing skill's hit flash on the target's surface facing the holder.
+    void CreateSkillFlash(NPlayer* tarPlayer);
+    // The icon: the causing skill's, else the causing item's, else none.
+    std::shared_ptr<const NObjectTemplate> GetBuffAtlas() const;
+    std::string GetBuffSpriteName() const;
 
 private:
     // What the stat rows read of the holder, the caster and the source skill.

@@ -20,6 +20,12 @@ public:
             sm_Instance.Reset();
         }
     }
+
+    // Where spawned effects go: the spawn root, or the out-of-view root when asked or when the spawn root is
+    // not active; none when the chosen root is missing.
+    eng::SceneObject* GetSpawnRoot(bool outSpawn) const;
+    // Destroys the explosions under both roots.
+    void ClearExplosion();
 };
 
 ENG_OPERATIONS(NCineConfig)

@@ -91,6 +91,11 @@ public:
     bool AiBaseLock() const { return m_AiBaseLock; }
     void SetAiBaseLock(bool lock) { m_AiBaseLock = lock; }
 
+    // Loot icons.
+    // needed by the loot icon; owned by the battle screen's drop bar: the first hidden drop icon of that kind
+    // shows (the drop bar is not built yet, so nothing shows).
+    virtual void ShowDropIcon(NPlayerStateInfo::NDeathSpawnType /*deathSpawnType*/, bool /*show*/) {}
+
 private:
     std::string m_TimeText;
     float m_BtnUltiSkipOffTime = 0.0f;

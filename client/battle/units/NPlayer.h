@@ -2,6 +2,11 @@
 
 #include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
+#include "client/battle/units/signals/SetAttackEvent.h"
+#include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/battle/units/signals/SetCollisionEvent.h"
+#include "client/battle/units/signals/SetFadeEvent.h"
+#include "client/battle/units/signals/SetHideEvent.h"
 #include "client/data/NAttribute.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NEmotion.h"
@@ -33,6 +38,9 @@ namespace eng {
 class CutSceneEvent;
 class Renderer;
 }  // namespace eng
+class NExplosion;
+class NProjectile;
+class NSkillInstance;
 
 // The unit actor: one per unit object, in battle and as the hero figure of the lobby, hero and reward
 // screens. It holds the hero it was built from, its team and life state, its companions on the same object
@@ -271,6 +279,26 @@ public:
     void OnEmotion_GameState(NGameState gameState);
     void ClearEmotion();
 
+    // Skill delivery from animation signals.
+    // The skill cinematic's signals: the attack (and collision) signal delivers the skill to the unit's
+    // targets by the skill's targeting type; the buff signals put the self buff on or take the skill's
+    // buffs off; the fade and show-flag signals darken the scene and hide models around the skill.
+    void OnCineSignal_Attack(SetAttackEvent* mgsEvent);
+    void OnCineSignal_Collision(SetCollisionEvent* mgsEvent);
+    void OnCineSignal_Buff(SetBuffEvent* mgsEvent);
+    void OnCineSignal_UnBuff(SetBuffEvent* mgsEvent);
+    void OnCineSignal_FadeScene(SetFadeEvent* mgsEvent);
+    void OnSignal_ShowFlag(SetHideEvent* mgsEvent);
+    void OnSignal_UndoShowFlag(SetHideEvent* mgsEvent);
+    // One hit of the skill on the unit (this unit casting): the target buff, the damage and, when the hit
+    // may interrupt, the on-hit buff and the stagger. False when refused before any effect.
+    bool ApplySkill(NPlayer* onHitPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                    const eng::Vector3& attackPos, NProjectile* proj, NExplosion* exp);
+    void SpawnElement(NPlayer* attPlayer);
+    // The flash and stiffen timers run on scaled time unless the unit runs on real time.
+    bool UseTimeScale() const { return m_UseTimeScale; }
+    void SetUseTimeScale(bool useTimeScale) { m_UseTimeScale = useTimeScale; }
+
 private:
     // The row's scale of the hero's size and model; a row that gives none (0) keeps the model's own size.
     static float RowScale(const NCardData& row);
@@ -319,4 +347,6 @@ private:
     float m_ColliderHeight = 0.0f;
 };
 
-ENG_OPERATIONS(NPlayer)
+ENG_OPERATIONS(NPlayer, ENG_OP(OnCineSignal_Attack), ENG_OP(OnCineSignal_Collision),
+               ENG_OP(OnCineSignal_Buff), ENG_OP(OnCineSignal_UnBuff), ENG_OP(OnCineSignal_FadeScene),
+               ENG_OP(OnSignal_ShowFlag), ENG_OP(OnSignal_UndoShowFlag))

@@ -1,5 +1,6 @@
 // A buff's effects: its type row's begin effect lives with the buff and hides and shows with its unit's
 // model, its end effect plays once, and a table path that leaves the bundles is refused.
+#include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/resources/AssetLoader.h"
@@ -22,8 +23,9 @@ class BuffEffectTest : public team::TeamFixture {
 protected:
     void SetUp() override {
         TeamFixture::SetUp();
-        // The loader finds the registered effect templates.
+        // The loader finds the registered effect templates; buffs show their effects in battle only.
         eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+        eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
         const std::pair<int, const char*> paths[] = {{kBeginKey, "bundle/effect/BuffBegin.prefab"},
                                                      {kEndKey, "bundle/effect/BuffEnd.prefab"},
                                                      {kUnsafeKey, "../outside/BuffBegin.prefab"}};

@@ -318,4 +318,21 @@ TEST_F(PhysicsTest, BadMeshIsRefusedAndCollidesWithNothing) {
     EXPECT_NEAR(mesh->Normals()[0].y, 1.0f, 1e-5f) << "clockwise seen from above faces up";
 }
 
+TEST_F(PhysicsTest, AShortRayStartingJustOutsideAShapeStillHitsIt) {
+    // A projectile casts a ray as long as its step each frame; the start may lie a hair off the surface.
+    SceneObject* box = SceneObject::Create("box");
+    box->AddComponent<eng::BoxCollider>();
+    SceneObject* ball = SceneObject::Create("ball");
+    ball->SetPosition({5, 0, 0});
+    ball->AddComponent<eng::SphereCollider>();
+    for (const float gap : {0.1f, 0.01f, 0.001f}) {
+        SCOPED_TRACE(gap);
+        eng::RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0.2f, -0.5f - gap}, {0, -0.2f, 1}, hit, 0.2f));
+        EXPECT_EQ(&hit.collider->Owner(), box);
+        ASSERT_TRUE(Physics::Raycast({5, 0, -0.5f - gap}, {0, 0, 1}, hit, 0.2f));
+        EXPECT_EQ(&hit.collider->Owner(), ball);
+    }
+}
+
 }  // namespace
