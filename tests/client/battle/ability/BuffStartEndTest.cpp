@@ -3,6 +3,7 @@
 // source skill.
 #include "tests/client/battle/ability/BuffFixture.h"
 
+#include "client/battle/NGameManager.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/data/NDamageType.h"
@@ -86,6 +87,8 @@ TEST_F(BuffStartEndTest, TheEndRetiresStartEffectsAndTheSpawnedObject) {
 
 TEST_F(BuffStartEndTest, ABuffForcedAwayBeforeItStartsShowsNothing) {
     eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+    // Buffs show their effects in battle only.
+    eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
     m_Data->m_StringDataMap.Insert(601, std::make_shared<std::string>("bundle/effect/StartFx.prefab"));
     m_Data->m_StringDataLoad = true;
     NObjectTemplate::Register("bundle/effect/StartFx.prefab", "", [](eng::SceneObject&) {});

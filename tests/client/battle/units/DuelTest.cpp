@@ -190,14 +190,10 @@ TEST_F(DuelTest, ADebuffRunsOutOnTheBattleClock) {
     Strike(m_Mirel, kSplashStrike);
     ASSERT_TRUE(RunFor(0.5f, [&] { return Carries(m_Aren, kArmorBreak); }));
     RunFor(3.5f, [] { return false; });
-    if (Carries(m_Aren, kArmorBreak)) {
-        GTEST_SKIP() << "the buff clock comes with the ability's frame step (ability core)";
-    }
     EXPECT_FALSE(Carries(m_Aren, kArmorBreak));
 }
 
 TEST_F(DuelTest, AnImmunityToCrowdControlRefusesMirelsStun) {
-    GTEST_SKIP() << "ImmuneCC refusing a debuff comes with the enable states (GetDeBuffEnableState)";
     // Aren is immune to crowd control for the duel.
     auto immuneType = std::make_shared<NBuffTypeData>();
     immuneType->m_BuffTypeIndex = 99001;
@@ -216,9 +212,8 @@ TEST_F(DuelTest, AnImmunityToCrowdControlRefusesMirelsStun) {
 }
 
 TEST_F(DuelTest, TheDuelEndsInADeathWithItsKillNotice) {
-    if (!DealsDamage(m_Aren, kMelee) || !DealsDamage(m_Mirel, kBolt)) {
-        GTEST_SKIP() << "skill damage comes with the battle unit's GetTotalSkillDamage (NRealTurnPlayer)";
-    }
+    ASSERT_TRUE(DealsDamage(m_Aren, kMelee));
+    ASSERT_TRUE(DealsDamage(m_Mirel, kBolt));
     // Aren swings every second; Mirel shoots every 1.5 s and strikes every 3 s.
     float arenClock = 0.0f;
     float mirelClock = 0.0f;

@@ -2,6 +2,8 @@
 // the units the apply type allows, up to the hit count; the clock stops while the game is paused.
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/units/NFootStep.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,21 @@ TEST_F(ExplosionTest, TheApplyTypeChoosesWhomItHits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(eng::EnumName(c.apply)));
+        // A fallen unit takes only a revive, so the skill carries one.
+        NBuffTypeData reviveType;
+        reviveType.m_BuffTypeIndex = 97401;
+        reviveType.m_BuffType = NBuffType::Revive;
+        reviveType.m_BuffUse = NBuffUse::Instance;
+        NBuffData revive;
+        revive.m_BuffIndex = 97402;
+        revive.m_BuffTypeDataId = reviveType.m_BuffTypeIndex;
+        testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, {reviveType},
+                                  &NBuffTypeData::m_BuffTypeIndex);
+        testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, {revive},
+                                  &NBuffData::m_BuffIndex);
+        AddSkill(kSkill, NTargetingType::Explosion, c.apply).m_ExplosionDataId = delivery::kBlastRow;
+        m_Skills.back().m_TarBuffDataId = revive.m_BuffIndex;
+        CommitSkills();
         MakeUnit("Ally", NTeamFlag::User, eng::Vector3{1.0f, 0.0f, 0.0f});
         MakeUnit("Fallen", NTeamFlag::User, eng::Vector3{-1.0f, 0.0f, 0.0f})->m_PlayerState =
             NPlayer::NPlayerState::Disable;
@@ -237,8 +254,9 @@ TEST_F(ExplosionTest, AHitSetsOffTheSkillsFlashOnTheUnitsSurfaceFacingTheExplosi
     EXPECT_EQ(m_Owner->m_Hits, std::vector<std::string>{"Enemy"});
     const std::vector<eng::SceneObject*> flashes = Spawned("Flash");
     ASSERT_EQ(flashes.size(), 1u);
-    // A unit without a hero row: radius 0, centre 1 above its feet.
-    EXPECT_EQ(flashes.front()->Position(), eng::Vector3(1.0f, 1.0f, 0.0f));
+    // A unit without a hero row: radius 0.5 and height 2, so the surface facing the blast is half a unit
+    // short of its centre, 1 above its feet.
+    EXPECT_EQ(flashes.front()->Position(), eng::Vector3(0.5f, 1.0f, 0.0f));
 }
 
 TEST_F(ExplosionTest, AnExplosionWithAnAttachMaskSnapsToTheGroundBelowIt) {
