@@ -1,6 +1,7 @@
 #include "client/battle/realtime/NRealTurnAbility.h"
 
 #include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
@@ -12,8 +13,7 @@
 #include <cmath>
 
 std::shared_ptr<NBuffInstance> NRealTurnAbility::CreateBuffInstance() {
-    // The buff engine's own buff kind takes this place once it exists.
-    return std::make_shared<NBuffInstance>();
+    return std::make_shared<NRealTurnBuffInstance>();
 }
 
 namespace {

@@ -202,7 +202,7 @@ void NExplosion::OnExplosionEnter(eng::Collider* col) {
     NPlayer* owner = m_OwnerPlayer.Get();
     if (m_EnableApplySkill && owner) {
         if (m_ReAct) {
-            owner->ApplyReActSkill(m_BuffType, unit, m_SkillInst.get(), Owner().Position(),
+            owner->ApplyReActSkill(m_BuffType, unit, m_SkillInst, Owner().Position(),
                                    static_cast<float>(m_BuffParam), nullptr, this);
         } else {
             owner->ApplySkill(unit, m_SkillInst, Owner().Position(), nullptr, this);
@@ -220,7 +220,7 @@ void NExplosion::OnExplosionExit(eng::Collider* col) {
     NPlayer* unit = col->Owner().GetComponent<NPlayer>();
     NPlayer* owner = m_OwnerPlayer.Get();
     if (unit && m_EnableApplySkill && owner) {
-        owner->ApplyReActSkillExit(m_BuffType, unit, m_SkillInst.get(), Owner().Position(),
+        owner->ApplyReActSkillExit(m_BuffType, unit, m_SkillInst, Owner().Position(),
                                    static_cast<float>(m_BuffParam), nullptr, this);
     }
 }

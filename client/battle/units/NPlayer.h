@@ -260,11 +260,12 @@ public:
     bool AttackPermission(const NPlayer* onHitPlayer) const;
     bool ApplySkillPermission(const NPlayer* onHitPlayer, const NSkillData* skillData) const;
     // A hit handed to the buff engine's re-action of the buff type; false without a hit unit.
-    bool ApplyReActSkill(NBuffType fromBuffType, NPlayer* onHitPlayer, const NSkillInstance* skillInst,
-                         const eng::Vector3& attackPos, float buffParam, NProjectile* proj, NExplosion* exp);
-    bool ApplyReActSkillExit(NBuffType fromBuffType, NPlayer* onHitPlayer, const NSkillInstance* skillInst,
-                             const eng::Vector3& attackPos, float buffParam, NProjectile* proj,
-                             NExplosion* exp);
+    bool ApplyReActSkill(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                         const std::shared_ptr<NSkillInstance>& skillInst, const eng::Vector3& attackPos,
+                         float buffParam, NProjectile* proj, NExplosion* exp);
+    bool ApplyReActSkillExit(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                             const std::shared_ptr<NSkillInstance>& skillInst, const eng::Vector3& attackPos,
+                             float buffParam, NProjectile* proj, NExplosion* exp);
     // Affinity of one element against another: 1, -1 or 0.
     static std::int16_t NSynastry(NAttribute ori, NAttribute tar);
     // The flash colour and time of a hit.

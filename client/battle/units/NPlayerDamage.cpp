@@ -5,6 +5,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/realtime/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -243,23 +244,26 @@ bool NPlayer::ApplySkillPermission(const NPlayer* onHitPlayer, const NSkillData*
     }
 }
 
-bool NPlayer::ApplyReActSkill(NBuffType /*fromBuffType*/, NPlayer* onHitPlayer,
-                              const NSkillInstance* /*skillInst*/, const eng::Vector3& /*attackPos*/,
-                              float /*buffParam*/, NProjectile* /*proj*/, NExplosion* /*exp*/) {
+bool NPlayer::ApplyReActSkill(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                              const std::shared_ptr<NSkillInstance>& skillInst, const eng::Vector3& attackPos,
+                              float buffParam, NProjectile* proj, NExplosion* exp) {
     if (!onHitPlayer) {
         return false;
     }
-    // The buff engine's re-action of the buff type (NRealTurnBuffInstance::OnReActBuff) takes the hit here.
+    NRealTurnBuffInstance::OnReActBuff(this, onHitPlayer, skillInst, fromBuffType, buffParam, attackPos, proj,
+                                       exp);
     return true;
 }
 
-bool NPlayer::ApplyReActSkillExit(NBuffType /*fromBuffType*/, NPlayer* onHitPlayer,
-                                  const NSkillInstance* /*skillInst*/, const eng::Vector3& /*attackPos*/,
-                                  float /*buffParam*/, NProjectile* /*proj*/, NExplosion* /*exp*/) {
+bool NPlayer::ApplyReActSkillExit(NBuffType fromBuffType, NPlayer* onHitPlayer,
+                                  const std::shared_ptr<NSkillInstance>& skillInst,
+                                  const eng::Vector3& attackPos, float buffParam, NProjectile* proj,
+                                  NExplosion* exp) {
     if (!onHitPlayer) {
         return false;
     }
-    // The buff engine's exit re-action (NRealTurnBuffInstance::OnReActBuffExit) takes the hit here.
+    NRealTurnBuffInstance::OnReActBuffExit(this, onHitPlayer, skillInst, fromBuffType, buffParam, attackPos,
+                                           proj, exp);
     return true;
 }
 

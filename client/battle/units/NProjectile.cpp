@@ -312,7 +312,7 @@ bool NProjectile::OnCollision(eng::SceneObject* colObj) {
     NPlayer* owner = m_OwnerPlayer.Get();
     if (m_EnableDamage && owner && unit) {
         if (m_ReAct) {
-            owner->ApplyReActSkill(m_BuffType, unit, m_SkillInst.get(), self.Position(), m_BuffParam, this,
+            owner->ApplyReActSkill(m_BuffType, unit, m_SkillInst, self.Position(), m_BuffParam, this,
                                    nullptr);
         } else {
             owner->ApplySkill(unit, m_SkillInst, self.Position(), this, nullptr);
