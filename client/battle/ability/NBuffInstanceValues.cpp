@@ -544,19 +544,12 @@ public:
         const std::int64_t life = ability ? ability->GetTotalLifeMax() : 0;
         return life > 0 && static_cast<double>(ability->Hp()) / static_cast<double>(life) >= fraction;
     }
-    // The targeting type of the holder's first base attack, when the holder has an AI.
+    // The targeting type of the holder's first base attack, as its AI looks it up.
     bool BaseSkillIsProjectile() const {
         const NPlayer* unit = HolderUnit();
-        const NCardData* card = HolderCard();
-        if (!unit || !unit->m_Ai || !card) {
-            return false;
-        }
-        for (const std::shared_ptr<const NSkillData>& skill : card->m_BaseSkillDatas()) {
-            if (skill) {
-                return skill->m_TargetingType == NTargetingType::Projectile;
-            }
-        }
-        return false;
+        const NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
+        const std::shared_ptr<const NSkillData> skill = ai ? ai->GetBaseSkill() : nullptr;
+        return skill && skill->m_TargetingType == NTargetingType::Projectile;
     }
     bool ActiveSkillIsProjectile() const {
         const NPlayer* unit = HolderUnit();

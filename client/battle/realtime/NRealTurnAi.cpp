@@ -2,6 +2,7 @@
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
@@ -9,6 +10,17 @@
 #include "client/model/NCardInstance.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+
+namespace {
+
+// Shows the deck information again once the ultimate's cut-scene has played, on the AI lock's clock.
+eng::Task ShowDeckInfoAfter(NSceneGameRootGui* screen, float seconds) {
+    co_await eng::Seconds(seconds);
+    screen->ShowDeckInfo(true);
+}
+
+}  // namespace
 
 float NRealTurnAi::AttackInterval() const {
     const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
@@ -18,6 +30,9 @@ float NRealTurnAi::AttackInterval() const {
 void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillData>& skill,
                           eng::CutScene* cutScene) {
     m_WaitForSkill = false;
+    if (NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr; ability && skill) {
+        ability->OnBuffNotify_OnSkill(skill.get(), skill->m_SkillIndex);
+    }
     NAiBase::OnSkill(rtn, skill, cutScene);
     // A refusal reaches the battle log from the queue's turn, which tells of it once.
     if (rtn != NSkillPermission::SkillPermission_Success || !skill) {
@@ -34,6 +49,11 @@ void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSki
     }
     if (game && cutScene && IsUltimateSkill(*skill)) {
         game->SetAiLockTime(cutScene->Duration());
+        if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+            screen->ShowDeckInfo(false);
+            // The screen runs the wait, so the deck shows again even when this unit falls meanwhile.
+            screen->StartTask(ShowDeckInfoAfter(screen, cutScene->Duration()), "ShowDeckInfoAfter");
+        }
     }
 }
 

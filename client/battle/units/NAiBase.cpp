@@ -4,6 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/NSmartPickManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
@@ -17,6 +18,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshHit.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 
 #include <algorithm>
 
@@ -404,6 +407,8 @@ void NAiBase::NavPosition(const eng::Vector3& pos) {
 }
 
 eng::Vector3 NAiBase::AttachNavGround(const eng::Vector3& pos) {
+    // Off the navigation mesh the ground is found straight below, at most this far down.
+    constexpr float kGroundRayLength = 100.0f;
     eng::NavMeshAgent* agent = m_Navi ? m_Navi->m_NavMeshAgent.Get() : nullptr;
     if (!agent) {
         return pos;
@@ -412,8 +417,14 @@ eng::Vector3 NAiBase::AttachNavGround(const eng::Vector3& pos) {
     agent->SetEnabled(true);
     eng::Vector3 ground = pos;
     eng::NavMeshHit hit;
-    if (eng::NavMesh::Raycast(agent->Owner().Position(), eng::Vector3{pos.x, pos.y + 0.1f, pos.z}, hit)) {
+    const eng::Vector3 above{pos.x, pos.y + 0.1f, pos.z};
+    eng::RaycastHit groundHit;
+    if (eng::NavMesh::Raycast(agent->Owner().Position(), above, hit)) {
         ground = hit.position;
+    } else if (const NSmartPickManager* pick = NSmartPickManager::sm_Instance.Get();
+               pick && eng::Physics::Raycast(above, {0.0f, -1.0f, 0.0f}, groundHit, kGroundRayLength,
+                                             pick->m_GroundMask)) {
+        ground = groundHit.point;
     }
     agent->SetEnabled(wasEnabled);
     return ground;

@@ -213,6 +213,8 @@ public:
     bool FindRationalSkillTarget(const std::shared_ptr<const NSkillData>& skill, bool force,
                                  NPlayer*& tarPlayer, eng::Vector3& tarPos, bool& movePos);
     virtual void AreaServhNotify(NPlayer* /*colPlayer*/) {}
+    // The active skill's reach, widened by the unit's sight and the AI object's scale; 0 without one.
+    float GetAttackRange() const;
     bool AddTargetList(NPlayer* player);
     // The skill's slot as a skill-button number (0 to 4), -1 for a skill without a button.
     int GetSkillSlot(const NSkillData& skill) const;

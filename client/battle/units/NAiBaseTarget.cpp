@@ -261,6 +261,15 @@ bool NAiBase::AddTargetList(NPlayer* player) {
     return true;
 }
 
+float NAiBase::GetAttackRange() const {
+    if (!m_ActiveSkillData) {
+        return 0.0f;
+    }
+    const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
+    const float sight = ability ? ability->GetTotalSightRate() : 1.0f;
+    return sight * m_ActiveSkillData->m_AttackRage * Owner().LocalScale().x;
+}
+
 int NAiBase::GetSkillSlot(const NSkillData& skill) const {
     const NSkillInven* skills = m_Player ? m_Player->m_SkillInven.Get() : nullptr;
     if (!skills) {

@@ -2,10 +2,9 @@
 
 #include "client/app/NUtil.h"
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
@@ -39,21 +38,23 @@ NPlayer* ObstacleOwner(const eng::SceneObject& obj) {
     return explosion ? explosion->OwnerPlayer() : nullptr;
 }
 
-// The nearest unit the skill may chase to within the range, the listed objects left out. The side searched
-// follows the apply type: an own-side skill chases allies, every other kind enemies.
-NPlayer* FindChaseTarget(const NPlayer& owner, NApplyType applyType, const eng::Vector3& pos, float range,
+// The nearest unit the skill may chase to within the range, the listed objects left out, as the owner's AI
+// finds the units the skill applies to. That search reaches the whole field, so the chase range is kept
+// here as the side managers keep a search radius: the first unit found within it (no range: no limit).
+NPlayer* FindChaseTarget(NPlayer& owner, const NSkillData& skill, NApplyType applyType,
+                         const eng::Vector3& pos, float range,
                          const std::vector<eng::Ref<eng::SceneObject>>& exceptList) {
-    const bool ownSide = applyType == NApplyType::Team || applyType == NApplyType::TeamAll ||
-                         applyType == NApplyType::TeamExcept || applyType == NApplyType::Self;
-    const bool userSide = (owner.GetTeamFlag() == NTeamFlag::User) == ownSide;
-    NCardManager* side = userSide ? static_cast<NCardManager*>(NDeckManager::sm_Instance.Get())
-                                  : static_cast<NCardManager*>(NEnemyManager::sm_Instance.Get());
-    if (!side) {
+    NAiBase* ai = owner.m_Ai.Get();
+    if (!ai) {
         return nullptr;
     }
-    NCardManager::PlayerList found;
-    side->SearchPlayer(false, false, pos, range, &found, 1, &exceptList, false);
-    return found.empty() ? nullptr : found.front().Get();
+    NAiBase::PlayerList found;
+    ai->FindSkillApplyTarget(&skill, &found, owner.GetTeamFlag(), pos, 1, range, &exceptList, false,
+                             applyType);
+    const auto inRange = std::find_if(found.begin(), found.end(), [&](const eng::Ref<NPlayer>& unit) {
+        return unit && (range <= 0.0f || eng::Distance(unit->Owner().Position(), pos) <= range);
+    });
+    return inRange == found.end() ? nullptr : inRange->Get();
 }
 
 }  // namespace
@@ -331,11 +332,12 @@ bool NProjectile::OnCollision(eng::SceneObject* colObj) {
             if (last) {
                 m_OnHitList.emplace_back(&last->Owner());
             }
-            found = FindChaseTarget(*owner, m_ApplyType, self.Position(), m_ChaseRange, m_OnHitList);
+            found = FindChaseTarget(*owner, *skill, m_ApplyType, self.Position(), m_ChaseRange, m_OnHitList);
             if (last) {
                 m_OnHitList.pop_back();
                 if (!found) {
-                    found = FindChaseTarget(*owner, m_ApplyType, self.Position(), m_ChaseRange, m_OnHitList);
+                    found = FindChaseTarget(*owner, *skill, m_ApplyType, self.Position(), m_ChaseRange,
+                                            m_OnHitList);
                 }
             }
         }

@@ -541,6 +541,7 @@ TEST_F(BuffValuesTest, AttackRowsReadTheHoldersSkills) {
         << "a unit without an AI attacks with nothing";
     auto* ai = unit->Owner().AddComponent<NAiBase>();
     unit->m_Ai = ai;
+    ai->m_Player = unit;
     EXPECT_EQ(invalidation->GetBuffValue(T::AttSpeedPersent), 25.0f) << "a shooter is slowed";
     EXPECT_EQ(penetrate->GetBuffValue(T::ChaseAdd), 0.0f) << "no active skill";
     struct Case {

@@ -30,6 +30,11 @@ public:
     float GetTotalAttSecMax(const BuffList* /*except*/) const override { return m_AttSec; }
     int GetTotalManaMax(const BuffList* /*except*/) const override { return 1000; }
     float GetSpeedMax() const override { return m_SpeedBase; }
+    float GetTotalSightRate(const BuffList* /*except*/) const override { return m_SightRate; }
+    float GetTotalSearchRange(const BuffList* /*except*/) const override { return m_SearchRange; }
+    void OnBuffNotify_OnSkill(const NSkillData* skillData, int skill_idx) override {
+        m_SkillNotices.emplace_back(skillData ? skillData->m_SkillIndex : 0, skill_idx);
+    }
 
     bool m_Enabled = true;
     bool m_SkillEnabled = true;
@@ -39,6 +44,10 @@ public:
     int m_Armor = 0;
     float m_AttSec = 1.0f;
     float m_SpeedBase = 300.0f;
+    float m_SightRate = 1.0f;
+    float m_SearchRange = 0.0f;
+    // The skills its buffs heard of: the row's index and the index passed with it.
+    std::vector<std::pair<int, int>> m_SkillNotices;
 };
 
 ENG_OPERATIONS(SwitchAbility)

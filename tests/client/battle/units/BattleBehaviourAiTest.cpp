@@ -2,6 +2,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/units/AiFixture.h"
@@ -233,6 +234,26 @@ TEST_F(BattleBehaviourAiTest, TheHeroViewerHoldsAutomaticUltimatesForPlayersOnly
         EXPECT_EQ(Queued()[0].second, c.skill) << c.name;
         unit->m_PlayerState = NPlayer::NPlayerState::Disable;
     }
+}
+
+// Every answered skill reaches the unit's buffs, refused or not; an ultimate's cut-scene takes the deck
+// information off the screen for as long as it plays.
+TEST_F(BattleBehaviourAiTest, ASkillAnswerTellsTheBuffsAndAnUltimateHidesTheDeckWhileItPlays) {
+    NBattleBehaviourAi& ai = Ai(m_Mine);
+    ai.OnSkill(NSkillPermission::SkillPermission_Mana, Row(501), nullptr);
+    ai.OnSkill(NSkillPermission::SkillPermission_Fail, nullptr, nullptr);
+    ai.OnSkill(NSkillPermission::SkillPermission_Success, Row(500), nullptr);
+    EXPECT_EQ(Abl(m_Mine).m_SkillNotices, (std::vector<std::pair<int, int>>{{501, 501}, {500, 500}}));
+    EXPECT_TRUE(m_Screen->m_ShowDeckInfo) << "no cut-scene: the deck stays";
+
+    auto* cine = eng::SceneObject::Create("Cine")->AddComponent<eng::CutScene>();
+    ASSERT_TRUE(cine->SetDuration(1.0f));
+    ai.OnSkill(NSkillPermission::SkillPermission_Success, Row(900), cine);
+    EXPECT_FALSE(m_Screen->m_ShowDeckInfo);
+    eng::testing::RunFrames(static_cast<std::int64_t>(0.5f / eng::Time::DeltaTime()));
+    EXPECT_FALSE(m_Screen->m_ShowDeckInfo) << "still playing";
+    eng::testing::RunFrames(static_cast<std::int64_t>(0.6f / eng::Time::DeltaTime()));
+    EXPECT_TRUE(m_Screen->m_ShowDeckInfo) << "shown again once the cut-scene has played";
 }
 
 TEST_F(BattleBehaviourAiTest, ASkillAnswerEndsTheSkillDecision) {

@@ -133,6 +133,22 @@ TEST_F(ProjectileTest, AChaseThatFindsNobodyEndsTheProjectile) {
     EXPECT_TRUE(arrow->m_WillDestroy);
 }
 
+// The chase looks for the next unit as the owner's AI finds the units the skill applies to: a projectile
+// for every unit goes on to an ally once no enemy is left to chase.
+TEST_F(ProjectileTest, AChaseForEveryUnitGoesOnToAnAllyOnceNoEnemyIsLeft) {
+    m_Arrow.chase = true;
+    m_Arrow.hitCount = 1;
+    m_Arrow.chaseCount = 1;
+    m_Arrow.chaseRange = 10.0f;
+    m_Arrow.lifeTime = 10.0f;
+    delivery::StrikePlayer* foe = MakeUnit("Foe", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 5.0f});
+    MakeUnit("Ally", NTeamFlag::User, eng::Vector3{2.0f, 0.0f, 8.0f});
+    NProjectile* arrow = Fire(foe, NApplyType::All);
+    Fly(3.0f);
+    EXPECT_EQ(m_Owner->m_Hits, (std::vector<std::string>{"Foe", "Ally"}));
+    EXPECT_TRUE(arrow->m_WillDestroy);
+}
+
 TEST_F(ProjectileTest, AReflectedProjectileCountsAsTheReflectorsAndHitsItsCaster) {
     m_Arrow.chase = true;
     m_Arrow.lifeTime = 3.0f;

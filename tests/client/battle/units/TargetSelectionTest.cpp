@@ -1,9 +1,13 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/units/NAiAreaSerch.h"
 #include "client/data/NBuffData.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/battle/units/AiFixture.h"
 
 #include <gtest/gtest.h>
@@ -402,6 +406,69 @@ TEST_F(TargetSelectionTest, AnEnemySkillAimedAtTheUnitMakesItStepAsideAcrossTheB
             EXPECT_TRUE(movePos) << c.name;
         }
     }
+}
+
+// The active skill's reach grows with the unit's sight and the AI object's scale.
+TEST_F(TargetSelectionTest, TheAttackRangeIsTheActiveSkillsReachTimesSightAndScale) {
+    Skill(500).m_AttackRage = 3.0f;
+    CommitSkills();
+    struct Case {
+        const char* name;
+        bool active;
+        float sight, scale, range;
+    };
+    const Case cases[] = {
+        {"no active skill", false, 1.5f, 2.0f, 0.0f},
+        {"plain", true, 1.0f, 1.0f, 3.0f},
+        {"sight and scale", true, 1.5f, 2.0f, 9.0f},
+    };
+    for (const Case& c : cases) {
+        CasterAi().m_ActiveSkillData = c.active ? Row(500) : nullptr;
+        Abl(m_Caster).m_SightRate = c.sight;
+        CasterAi().Owner().SetLocalScale(eng::Vector3{c.scale, 1.0f, 1.0f});
+        EXPECT_FLOAT_EQ(CasterAi().GetAttackRange(), c.range) << c.name;
+    }
+}
+
+class ListeningAi : public NAiBase {
+    ENG_CLASS(ListeningAi, NAiBase)
+public:
+    void AreaServhNotify(NPlayer* colPlayer) override { m_Heard.push_back(colPlayer); }
+    std::vector<NPlayer*> m_Heard;
+};
+
+}  // namespace
+
+ENG_OPERATIONS(ListeningAi)
+
+namespace {
+
+// The search sphere grows to the unit's search range over each pulse, starts over after it, and tells the
+// unit's AI of the units it reaches.
+TEST_F(TargetSelectionTest, TheSearchSpherePulsesToTheSearchRangeAndReportsWhomItReaches) {
+    auto* listener = m_Caster->Owner().AddComponent<ListeningAi>();
+    m_Caster->m_Ai = eng::Ref<NAiBase>(listener);
+    Abl(m_Caster).m_SearchRange = 4.0f;
+    auto* box = m_Foe1->Owner().AddComponent<eng::BoxCollider>();
+    box->SetSize({1.0f, 2.0f, 1.0f});
+    box->SetCenter({0.0f, 1.0f, 0.0f});
+    eng::SceneObject* sphereObject = eng::SceneObject::Create("Search", &m_Caster->Owner());
+    auto* sphere = sphereObject->AddComponent<eng::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    auto* search = sphereObject->AddComponent<NAiAreaSerch>();
+    search->m_Player = eng::Ref<NPlayer>(m_Caster);
+    search->m_SphereCollider = eng::Ref<eng::SphereCollider>(sphere);
+    search->m_Duration = 1.0f;
+
+    constexpr float kQuarter = 0.25f;
+    eng::testing::RunFrames(2, kQuarter);
+    EXPECT_FLOAT_EQ(sphereObject->LocalScale().x, 2.0f) << "half the pulse: half the range";
+    EXPECT_TRUE(listener->m_Heard.empty()) << "the nearest foe stands beyond a radius of 1";
+    eng::testing::RunFrames(3, kQuarter);
+    EXPECT_FLOAT_EQ(sphereObject->LocalScale().x, 4.0f) << "the pulse's end reaches the whole range";
+    EXPECT_EQ(listener->m_Heard, std::vector<NPlayer*>{m_Foe1});
+    eng::testing::RunFrames(1, kQuarter);
+    EXPECT_FLOAT_EQ(sphereObject->LocalScale().x, 1.0f) << "the next pulse starts small";
 }
 
 }  // namespace

@@ -128,6 +128,33 @@ TEST_F(UnitNavigationTest, AUnitInTheAirIsGroundedOnlyRightAboveTheTouchControls
     }
 }
 
+// A point off the navigation mesh's reach is grounded by the touch control's ground layers straight below.
+TEST_F(UnitNavigationTest, APointAboveTheFieldIsGroundedOnTheTouchControlsGround) {
+    struct Case {
+        const char* name;
+        bool touchControl;
+        unsigned mask;
+        eng::Vector3 expected;
+    };
+    const Case cases[] = {
+        {"no touch control", false, 0u, {2.0f, 3.0f, 2.0f}},
+        {"the ground's layer", true, 1u << NBattleContent::kGroundLayer, {2.0f, 0.0f, 2.0f}},
+        {"other layers only", true, ~(1u << NBattleContent::kGroundLayer), {2.0f, 3.0f, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.touchControl) {
+            eng::SceneObject::Create("Pick")->AddComponent<NSmartPickManager>()->m_GroundMask = c.mask;
+        }
+        NPlayer* unit = MakeUnit({0, 0, 0});
+        const eng::Vector3 ground = unit->m_Ai->AttachNavGround({2.0f, 3.0f, 2.0f});
+        EXPECT_NEAR(ground.x, c.expected.x, 1e-4f) << c.name;
+        EXPECT_NEAR(ground.y, c.expected.y, 1e-4f) << c.name;
+        EXPECT_NEAR(ground.z, c.expected.z, 1e-4f) << c.name;
+        TearDown();
+    }
+}
+
 // The unit's model animates a lunge of 2 m a second forward.
 std::shared_ptr<eng::AnimatorController> LungeController() {
     auto controller = std::make_shared<eng::AnimatorController>();
