@@ -95,6 +95,8 @@ TEST_F(ProjectileTest, ThePierceCountDecidesHowManyUnitsOnItsPathAreHit) {
 
 TEST_F(ProjectileTest, ASingleHitHomingProjectilePassesOthersAndHitsItsTarget) {
     m_Arrow.chase = true;
+    // An ended projectile lingers, so that the test may still read it.
+    m_Arrow.destroyTime = 5.0f;
     MakeUnit("InTheWay", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 3.0f});
     delivery::StrikePlayer* target = MakeUnit("Target", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 6.0f});
     NProjectile* arrow = Fire(target);
@@ -105,6 +107,7 @@ TEST_F(ProjectileTest, ASingleHitHomingProjectilePassesOthersAndHitsItsTarget) {
 
 TEST_F(ProjectileTest, AChasingProjectileRetargetsUnitsItHasNotHit) {
     m_Arrow.chase = true;
+    m_Arrow.destroyTime = 5.0f;
     m_Arrow.hitCount = 3;
     m_Arrow.chaseCount = 2;
     m_Arrow.chaseRange = 10.0f;
@@ -177,6 +180,7 @@ TEST_F(ProjectileTest, ATouchAsksForAReflectionOnceAndOnlyForADebuffThatCanBeTur
         m_Skills.front().m_TarBuffDataId = c.tarBuff;
         CommitSkills();
         m_Arrow.chase = true;
+        m_Arrow.destroyTime = 5.0f;
         delivery::StrikePlayer* mirror = MakeUnit("Mirror", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 5.0f});
         // Refuses the first question and would reflect the next: only one may be asked for one touch.
         Ability(mirror).m_Reflects = {false, true};
