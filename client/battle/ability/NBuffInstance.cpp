@@ -30,6 +30,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_BuffPos = attackPos;
     m_BuffData = std::move(buffData);
     m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
+    m_StatRows = m_BuffTypeData ? StatRowsOf(m_BuffTypeData->m_BuffType) : nullptr;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;
