@@ -41,25 +41,6 @@ std::shared_ptr<NSkillInstance> ItemSkill(NDamageType damageType) {
     return std::make_shared<NSkillInstance>(std::move(row));
 }
 
-// One step of a buff's own clock: false once the buff's life is over. A buff kind without a clock of its
-// own lives until it is marked for deletion.
-template <class Buff>
-bool TickBuff(Buff& buff) {
-    if constexpr (requires { buff.UpdateBuff(); }) {
-        return buff.UpdateBuff();
-    } else {
-        return !buff.ForceDelete();
-    }
-}
-
-// Retires a buff's start effects where the buff can do so itself.
-template <class Buff>
-void ClearInitEffectOf(Buff& buff) {
-    if constexpr (requires { buff.ClearInitEffect(); }) {
-        buff.ClearInitEffect();
-    }
-}
-
 // An item whose use period ran out takes its buffs with it.
 bool ItemPeriodOver(const NBuffInstance& buff) {
     const NItemInstance* item = buff.ByItemInst().get();
@@ -90,9 +71,6 @@ void NAbilityBase::Awake() {
         m_ItemSkillAd = ItemSkill(NDamageType::Ad);
         m_ItemSkillAp = ItemSkill(NDamageType::Ap);
     }
-    if (!m_BuffTempInst) {
-        m_BuffTempInst = CreateBuffInstance();
-    }
 }
 
 void NAbilityBase::Start() {
@@ -111,7 +89,7 @@ void NAbilityBase::Update() {
                 if (!buff) {
                     continue;
                 }
-                if (!TickBuff(*buff)) {
+                if (!buff->UpdateBuff()) {
                     AddRemoveList(buff);
                 }
                 if (ItemPeriodOver(*buff)) {
@@ -209,7 +187,7 @@ void NAbilityBase::ClearEmotion() {
 void NAbilityBase::ClearBuffEff() {
     for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
         if (buff) {
-            ClearInitEffectOf(*buff);
+            buff->ClearInitEffect();
         }
     }
 }

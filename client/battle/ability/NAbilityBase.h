@@ -406,7 +406,6 @@ protected:
     // Buffs taken off the list and still to be ended by FlushBuffInst.
     BuffList m_RemoveBuffInstList;
     bool m_ShowItemEffObj = true;
-    std::shared_ptr<NBuffInstance> m_BuffTempInst;
     std::int64_t m_Hp = 1;
     int m_Mana = 1;
     std::int64_t m_ForceHpMax = 0;

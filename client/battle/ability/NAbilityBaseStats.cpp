@@ -146,20 +146,6 @@ float NAbilityBase::GetAbilityAmp() const {
     return amp;
 }
 
-namespace {
-
-// The levels the unit's buffs grant (their level event), where the buffs can tell; none otherwise.
-template <class Ability>
-int ExtraLevels(const Ability& ability) {
-    if constexpr (requires(Ability & a) { a.OnBuffNotify_AddLevel(); }) {
-        return const_cast<Ability&>(ability).OnBuffNotify_AddLevel();
-    } else {
-        return 0;
-    }
-}
-
-}  // namespace
-
 float NAbilityBase::GetAbilityLevel() const {
     const NCardInstance* card = Card();
     const NCardData* row = card ? card->CardData().get() : nullptr;
@@ -187,7 +173,8 @@ float NAbilityBase::GetAbilityLevel() const {
         over = std::clamp(lv - kMaxLevel, 0, lv);
         base = std::clamp(lv, 1, kMaxLevel);
         // Levels a buff grants go past the cap once the hero is past it.
-        if (const int extra = ExtraLevels(*this); extra >= 1) {
+        // The level event runs the buffs' hooks, which may change them, so it is not a const operation.
+        if (const int extra = const_cast<NAbilityBase*>(this)->OnBuffNotify_AddLevel(); extra >= 1) {
             (level <= kMaxLevel ? base : over) += extra;
         }
     }
@@ -636,12 +623,18 @@ NDamageType NAbilityBase::GetSkillDamageType(const NSkillInstance* skillInst,
             continue;
         }
         if (type->m_BuffType == NBuffType::Insight) {
+            if (tarPlayer) {
+                NBuffInstance::OnApplyBuff(*buff, &tarPlayer->Owner(), buff->BuffData(), 0,
+                                           NVitalDealType::DeBuff, "");
+            }
             result = NDamageType::Static;
         } else if (type->m_BuffType == NBuffType::YouthSteal && row && row->m_SkillType == NSkillType::Base &&
                    target) {
             // Only the youth this unit stole from the target pierces it.
             const std::shared_ptr<NBuffInstance> stolen = target->FindBuffInst(NBuffType::YouthSteal, false);
             if (stolen && stolen->CastPlayer() == m_Player.Get()) {
+                NBuffInstance::OnApplyBuff(*stolen, &tarPlayer->Owner(), buff->BuffData(), 0,
+                                           NVitalDealType::DeBuff, "");
                 result = NDamageType::Static;
             }
         }

@@ -30,6 +30,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_BuffPos = attackPos;
     m_BuffData = std::move(buffData);
     m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
+    m_StatRows = m_BuffTypeData ? StatRowsOf(m_BuffTypeData->m_BuffType) : nullptr;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;
@@ -154,7 +155,8 @@ void NBuffInstance::BuffBegin(NProjectile* /*proj*/, NExplosion* /*exp*/) {
     NPlayer* holder = m_Ability ? m_Ability->m_Player.Get() : nullptr;
     if (type->m_ExpDataId != 0 && type->ExpData() && !m_InitExplosion && IsSpawnExplosion()) {
         const eng::Vector3 pos = holder ? holder->Owner().Position() : eng::Vector3{0.0f};
-        m_InitExplosion = eng::Ref<eng::SceneObject>(SpawnExplosion(holder, pos, false, 0, NApplyType::None, nullptr));
+        m_InitExplosion =
+            eng::Ref<eng::SceneObject>(SpawnExplosion(holder, pos, false, 0, NApplyType::None, nullptr));
     }
     if (type->m_ProjDataId != 0 && type->ProjData() && IsSpawnProjectile()) {
         const eng::Vector3 from = holder ? holder->GetHitPosition() : eng::Vector3{0.0f};
@@ -214,8 +216,12 @@ void NBuffInstance::BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) {
         m_InitProj.Reset();
     }
     if (eng::SceneObject* spawned = m_InitSpawn.Get()) {
-        // A summoned unit is removed with its buff; its fade-out belongs to the unit's model.
-        eng::World::Destroy(spawned);
+        // A summoned unit fades out and removes itself; any other spawned object goes at once.
+        if (auto* unit = spawned->GetComponent<NPlayer>()) {
+            unit->SetFadeModel(true, 0.3f, true);
+        } else {
+            eng::World::Destroy(spawned);
+        }
         m_InitSpawn.Reset();
     }
     if (type && IsSpawnEnd() && type->m_EndBuffPath >= 1) {
@@ -240,9 +246,8 @@ int NBuffInstance::GetBuffTypeIndex() const {
 NBuffInstance::Scaling NBuffInstance::GetScaling() const {
     Scaling s;
     if (m_ByItemInst) {
-        // The record keeps the item's rolled amplification in hundredths; the buff adds its own points.
-        s.randAmp = static_cast<float>(m_ByItemInst->BaseInfo().item_rand_amp) * 0.01f +
-                    static_cast<float>(m_ItemAmp) * 0.01f;
+        // The item's rolled amplification, and the buff's own points in hundredths.
+        s.randAmp = m_ByItemInst->GetRandAmp() + static_cast<float>(m_ItemAmp) * 0.01f;
         if (m_ItemBuffType == NItemBuffType::Item_Normal) {
             s.enhance = m_ByItemInst->GetItemEnhance();
         } else if (m_ItemBuffType == NItemBuffType::Item_Amp) {

@@ -274,6 +274,10 @@ public:
 private:
     // What the stat rows read of the holder, the caster and the source skill.
     class Facts;
+    // The stat rows of one own kind, in both stat tables (NBuffInstanceValues.cpp).
+    struct StatRows;
+    // The stat rows of a kind; none for a kind that no stat table lists.
+    static const StatRows* StatRowsOf(NBuffType own);
     // The growth inputs every scaled row number starts from.
     struct Scaling {
         float randAmp = 0.0f;
@@ -300,6 +304,9 @@ private:
     float m_ProcTimeSec = 0.0f;
     std::shared_ptr<const NBuffData> m_BuffData;
     std::shared_ptr<const NBuffTypeData> m_BuffTypeData;
+    // The stat rows of the type row's kind, linked with the type row: the stat fold asks every buff for every
+    // stat.
+    const StatRows* m_StatRows = nullptr;
     std::shared_ptr<NSkillInstance> m_BySkillInst;
     std::shared_ptr<NItemInstance> m_ByItemInst;
     std::shared_ptr<NSkillInstance> m_BackBySkillInst;

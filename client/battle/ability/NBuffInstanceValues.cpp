@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace {
@@ -170,22 +171,27 @@ public:
             }
         }
     }
-    const Entry<Formula>* Find(T own, T asked) const {
-        const auto at = static_cast<std::size_t>(own);
-        if (at >= m_ByOwn.size()) {
-            return nullptr;
-        }
-        for (const Entry<Formula>& entry : m_ByOwn[at]) {
-            if (entry.asked == asked) {
-                return &entry;
-            }
-        }
-        return nullptr;
+    // The rows of one own kind; none past the kinds listed.
+    std::span<const Entry<Formula>> Of(std::size_t own) const {
+        return own < m_ByOwn.size() ? std::span<const Entry<Formula>>(m_ByOwn[own])
+                                    : std::span<const Entry<Formula>>();
     }
+    std::size_t Kinds() const { return m_ByOwn.size(); }
 
 private:
     std::vector<std::vector<Entry<Formula>>> m_ByOwn;
 };
+
+// The row of the asked stat among one kind's rows; none when the kind does not answer it.
+template <class Formula>
+const Entry<Formula>* Find(std::span<const Entry<Formula>> rows, T asked) {
+    for (const Entry<Formula>& entry : rows) {
+        if (entry.asked == asked) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 int AttributeParam(NAttribute attribute) {
     return static_cast<int>(attribute);
@@ -467,6 +473,24 @@ const Table<Add>& AddTable() {
 
 }  // namespace
 
+struct NBuffInstance::StatRows {
+    std::span<const Entry<Mul>> mul;
+    std::span<const Entry<Add>> add;
+};
+
+const NBuffInstance::StatRows* NBuffInstance::StatRowsOf(NBuffType own) {
+    // One record per kind, built once; the tables never change after their first use.
+    static const std::vector<StatRows> kByOwn = [] {
+        std::vector<StatRows> rows(std::max(MulTable().Kinds(), AddTable().Kinds()));
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            rows[at] = {MulTable().Of(at), AddTable().Of(at)};
+        }
+        return rows;
+    }();
+    const auto at = static_cast<std::size_t>(own);
+    return at < kByOwn.size() ? &kByOwn[at] : nullptr;
+}
+
 // The few facts about the holder, the caster and the source skill that some rows read.
 class NBuffInstance::Facts {
 public:
@@ -605,11 +629,12 @@ float LevelsWithin(float levels, float low, float high) {
 }  // namespace
 
 float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
-    const auto& type = BuffTypeData();
-    const Entry<Mul>* row = type ? MulTable().Find(type->m_BuffType, buffType) : nullptr;
+    const Entry<Mul>* row = m_StatRows ? Find(m_StatRows->mul, buffType) : nullptr;
     if (!row) {
         return 1.0f;
     }
+    // A kind with stat rows has its type row.
+    const NBuffTypeData& type = *BuffTypeData();
     const Facts facts(*this);
     const bool act = m_BuffActivate;
     const float oc = static_cast<float>(m_OverlapCount);
@@ -685,7 +710,7 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
             ratio = act ? 1.0f + c() * n : 1.0f;
             break;
         case Mul::MinusPRowLevels:
-            ratio = 1.0f - p() * LevelsWithin(n, 1.0f, static_cast<float>(type->m_BuffOverlapCount));
+            ratio = 1.0f - p() * LevelsWithin(n, 1.0f, static_cast<float>(type.m_BuffOverlapCount));
             break;
         case Mul::PlusPScaledLevels:
             ratio = 1.0f + p() * LevelsWithin(n, 0.0f, GetBuffOverlapCount());
@@ -713,7 +738,7 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
             ratio = act ? 1.0f - n * p() : (m_OverlapCount >= 1 ? 1.0f + oc * p() : 1.0f);
             break;
         case Mul::Emotion:
-            ratio = 1.0f + p() * (1.0f + oc * type->m_LevelFactor);
+            ratio = 1.0f + p() * (1.0f + oc * type.m_LevelFactor);
             break;
         case Mul::WorkPlusP:
             ratio = bv > 0.0f ? 1.0f + bv * p() : 1.0f;
@@ -780,11 +805,12 @@ float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
 }
 
 float NBuffInstance::GetBuffValue(NBuffType buffType) const {
-    const auto& type = BuffTypeData();
-    const Entry<Add>* row = type ? AddTable().Find(type->m_BuffType, buffType) : nullptr;
+    const Entry<Add>* row = m_StatRows ? Find(m_StatRows->add, buffType) : nullptr;
     if (!row) {
         return 0.0f;
     }
+    // A kind with stat rows has its type row.
+    const NBuffTypeData& type = *BuffTypeData();
     const Facts facts(*this);
     const bool act = m_BuffActivate;
     const float oc = static_cast<float>(m_OverlapCount);
@@ -873,7 +899,7 @@ float NBuffInstance::GetBuffValue(NBuffType buffType) const {
             return card ? static_cast<float>(card->m_InitGrade) * GetBuffActTime() : 0.0f;
         }
         case Add::EmotionRegen:
-            return v() / 100.0f * (1.0f + oc * type->m_LevelFactor);
+            return v() / 100.0f * (1.0f + oc * type.m_LevelFactor);
         case Add::ActWork:
             return act ? bv : 0.0f;
         case Add::Work:
@@ -908,7 +934,7 @@ float NBuffInstance::GetBuffValue(NBuffType buffType) const {
             return card && static_cast<int>(card->m_Attribute) == row->param ? p() : 0.0f;
         }
         case Add::Marker:
-            switch (type->m_BuffType) {
+            switch (type.m_BuffType) {
                 case T::MobRaidMarker:
                     return GetMobRaidMarker(buffType);
                 case T::MobBossMarker:

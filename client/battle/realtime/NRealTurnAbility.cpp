@@ -29,8 +29,8 @@ float ItemGrowth(const NItemInstance* itemInst) {
     if (!itemInst) {
         return 1.0f;
     }
-    // The item model keeps no rolled amplification yet: the enhance and amplify levels grow it.
-    return 1.0f + NBuffData::GetItemAmp(0.0f, itemInst->GetItemEnhance(), itemInst->GetItemAmplify());
+    return 1.0f + NBuffData::GetItemAmp(itemInst->GetRandAmp(), itemInst->GetItemEnhance(),
+                                        itemInst->GetItemAmplify());
 }
 
 }  // namespace

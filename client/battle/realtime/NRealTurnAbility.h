@@ -9,7 +9,7 @@ public:
     void Start() override { NAbilityBase::Start(); }
     void Update() override { NAbilityBase::Update(); }
 
-    // The battle's own buff kind; until the buff engine's kind exists, the base buff.
+    // The battle's own buff kind.
     std::shared_ptr<NBuffInstance> CreateBuffInstance() override;
     // A skill part of the unit's AD or AP: floor((F + F x 3 % a level past 1) x stat), F the row's factor.
     int GetTotalSkillAdDamage(int skillLevel, const NSkillData& skill) const override;

@@ -33,11 +33,13 @@
 
 namespace {
 
-// A buff that counts how often it ended.
+// A buff that counts how often it ended and grants the levels it is told to.
 class CountingBuff : public NBuffInstance {
 public:
     void BuffEnd(NProjectile* /*proj*/, NExplosion* /*exp*/) override { ++m_Ends; }
+    void OnBuffNotify_AddLevel(int level, int& newLevel) override { newLevel = level + m_AddLevels; }
     int m_Ends = 0;
+    int m_AddLevels = 0;
 };
 
 class CountingAbility : public NAbilityBase {
@@ -201,16 +203,25 @@ TEST_F(UnitAbilityTest, LevelAndAmplificationFollowTheTeamAndGrade) {
         int level;
         int transcendence;
         int enhance;
+        int extra;
         float level_;
         float amp;
     };
     const Case cases[] = {
         // Capped at 34 by two transcendences, enhancement capped at 5, 4 levels past 30 at weight 5.
-        {"own hero past the cap", NTeamFlag::User, 6, 35, 2, 7, 30.0f + 1.3f * 5.0f + 4.0f * 5.0f, 1.0f},
+        {"own hero past the cap", NTeamFlag::User, 6, 35, 2, 7, 0, 30.0f + 1.3f * 5.0f + 4.0f * 5.0f, 1.0f},
+        // Buff levels go to the part past 30 and weigh 5 there: 56.5 + 3 x 5.
+        {"own hero past the cap with buff levels", NTeamFlag::User, 6, 35, 2, 7, 3, 71.5f, 1.0f},
+        // At most 30 the buff levels join the base levels, weighing 1.
+        {"own hero below the cap with buff levels", NTeamFlag::User, 4, 20, 0, 0, 3, 23.0f, 1.0f},
         // Nothing capped; the part past 30 weighs 3 at grade 5; stats weakened to 70 %.
-        {"enemy of the game's stages", NTeamFlag::Enemy, 5, 40, 0, 2, 40.0f + 2.6f + 10.0f * 3.0f, 0.7f},
-        {"low level at grade 4", NTeamFlag::User, 4, 1, 0, 0, 1.0f, 1.0f},
+        {"enemy of the game's stages", NTeamFlag::Enemy, 5, 40, 0, 2, 0, 40.0f + 2.6f + 10.0f * 3.0f, 0.7f},
+        // The stages' enemies take no levels from buffs.
+        {"enemy with buff levels", NTeamFlag::Enemy, 5, 40, 0, 2, 3, 40.0f + 2.6f + 10.0f * 3.0f, 0.7f},
+        {"low level at grade 4", NTeamFlag::User, 4, 1, 0, 0, 0, 1.0f, 1.0f},
     };
+    std::shared_ptr<NBuffInstance> leveller = Apply(3012);
+    ASSERT_NE(leveller, nullptr);
     for (const Case& c : cases) {
         auto row = std::make_shared<NCardData>(*m_Hero->CardData());
         row->m_InitGrade = c.grade;
@@ -219,6 +230,7 @@ TEST_F(UnitAbilityTest, LevelAndAmplificationFollowTheTeamAndGrade) {
         m_Hero->SetCardTranscendence(c.transcendence);
         m_Hero->SetEnchance(c.enhance);
         m_Player->SetTeamFlag(c.team);
+        static_cast<CountingBuff&>(*leveller).m_AddLevels = c.extra;
         EXPECT_NEAR(m_Ability->GetAbilityLevel(), c.level_, 1e-4f) << c.name;
         EXPECT_FLOAT_EQ(m_Ability->GetAbilityAmp(), c.amp) << c.name;
     }

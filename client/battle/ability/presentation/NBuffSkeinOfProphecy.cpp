@@ -1,7 +1,6 @@
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/data/NBuffData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Renderer.h"
@@ -11,9 +10,7 @@ void NBuffSkeinOfProphecy::InitSkeinOfProphecy(const NBuffInstance* buff) {
     m_FirstChance = kOtherChance;
     m_SecondChance = kOtherChance;
     if (buff != nullptr) {
-        // The condition is the row's own number, not grown by level.
-        const NBuffData* row = buff->BuffData().get();
-        m_FirstChance = (row != nullptr ? row->m_BuffCondition : 0.0f) * 0.01f;
+        m_FirstChance = buff->GetBuffCondition() * 0.01f;
         m_SecondChance = buff->GetBuffPersent() * 0.01f;
     }
     m_Step = 1;

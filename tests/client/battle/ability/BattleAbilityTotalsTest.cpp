@@ -62,6 +62,11 @@ TEST_F(BattleAbilityTotalsTest, ABuffsStrengthIsItsRowGrownByItsItem) {
     EXPECT_FLOAT_EQ(m_Battle->GetTotalBuffValue(row, nullptr, &plain, nullptr), 10.0f);
     EXPECT_FLOAT_EQ(m_Ability->GetTotalBuffValue(row, nullptr, &plain, nullptr), 0.0f)
         << "the base answers 0";
+    // A rolled amplification of 20 hundredths grows the row by a fifth.
+    NItemInstance rolled(std::make_shared<const NItemData>());
+    rolled.BaseInfo().item_rand_amp = 20;
+    EXPECT_FLOAT_EQ(m_Battle->GetTotalBuffValue(row, nullptr, &rolled, nullptr), 12.0f);
+    EXPECT_FLOAT_EQ(m_Battle->GetTotalBuffPersent(row, nullptr, &rolled, nullptr), 30.0f);
     EXPECT_NE(m_Battle->CreateBuffInstance(), nullptr);
 }
 

@@ -5,6 +5,9 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/data/NSkillData.h"
+#include "client/data/NSkillType.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -119,6 +122,38 @@ TEST_F(BuffPopupTest, NothingShowsWhileTheGuiIsHiddenOrTheBattleIsFinishing) {
     eng::World::DestroyImmediate(&m_Battle->Owner());
     NBuffInstance::OnApplyBuff("Freeze", unit, nullptr, 1, "");
     EXPECT_EQ(Popups().size(), 1u);
+}
+
+TEST_F(BuffPopupTest, InsightAndAStolenYouthMarkTheTargetTheyPierce) {
+    Row({.id = 2, .type = NBuffType::Insight}).m_DeBuffDescNs = "DeBuff_Insight";
+    Row({.id = 3, .type = NBuffType::YouthSteal}).m_DeBuffDescNs = "DeBuff_ThiefsYouth";
+    Row({.id = 4, .type = NBuffType::YouthSteal}).m_DeBuffDescNs = "DeBuff_StolenYouth";
+    Commit();
+    auto baseRow = std::make_shared<NSkillData>();
+    baseRow->m_SkillType = NSkillType::Base;
+    const NSkillInstance base(baseRow);
+
+    NPlayer* seer = MakeUnit();
+    Give(seer, 2);
+    EXPECT_EQ(seer->m_Ability->GetSkillDamageType(&base, nullptr), NDamageType::Static);
+    EXPECT_TRUE(Popups().empty()) << "no target, nothing to mark";
+    EXPECT_EQ(seer->m_Ability->GetSkillDamageType(nullptr, m_Other), NDamageType::Static);
+    ASSERT_EQ(Popups().size(), 1u);
+    EXPECT_EQ(Popups()[0]->m_AttachObj.Get(), &m_Other->Owner());
+    EXPECT_EQ(Popups()[0]->m_BuffString, "DeBuff_Insight");
+
+    // The thief's base attack shows the victim's stolen youth, not its own mark.
+    Give(m_Unit, 3);
+    Give(m_Other, 4, false, nullptr, nullptr, m_Unit);
+    EXPECT_EQ(m_Unit->m_Ability->GetSkillDamageType(&base, m_Other), NDamageType::Static);
+    ASSERT_EQ(Popups().size(), 2u);
+    EXPECT_EQ(Popups()[1]->m_AttachObj.Get(), &m_Other->Owner());
+    EXPECT_EQ(Popups()[1]->m_BuffString, "DeBuff_StolenYouth");
+    // A youth stolen by another unit shows nothing.
+    NPlayer* bystander = MakeUnit();
+    Give(bystander, 3);
+    EXPECT_NE(bystander->m_Ability->GetSkillDamageType(&base, m_Other), NDamageType::Static);
+    EXPECT_EQ(Popups().size(), 2u);
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ TEST_F(BuffStartEndTest, TheEndRetiresStartEffectsAndTheSpawnedObject) {
     EXPECT_TRUE(Gone(spawnedRef));
     EXPECT_FALSE(Gone(explosionRef));
 
+    // A summoned unit is not destroyed with the buff: it fades out, and its fade removes it.
+    NPlayer* summon = MakeUnit();
+    const eng::Ref<NPlayer> summonRef(summon);
+    buff->m_InitSpawn = eng::Ref<eng::SceneObject>(&summon->Owner());
+    buff->BuffEnd();
+    EXPECT_FALSE(buff->m_InitSpawn);
+    EXPECT_EQ(summon->FadeModelStep, 1.0f) << "its fade-out begins, waiting for its model";
+    EndFrame();
+    EXPECT_TRUE(summonRef);
+
     // One given start effect: only it goes, the others stay listed.
     buff->m_InitEffect = eng::Ref<eng::SceneObject>(plainStart);
     eng::SceneObject* first = Effect("First", false, false);
