@@ -191,25 +191,7 @@ void NAbilityBase::SpawnSetItemEffect(const std::string& path) {
         effect->SetParent(root);
     }
     const NPlayer* unit = m_Player.Get();
-    if (unit) {
-        const eng::SceneObject& body = unit->Owner();
-        eng::Vector3 scale = body.LocalScale();
-        if (unit->XNeg()) {
-            scale.x = -scale.x;
-        }
-        effect->SetLocalScale(scale);
-        effect->SetPosition(body.Position());
-        effect->SetRotation(body.Rotation());
-    }
-    std::vector<NAttachParent*> attaches;
-    if (auto* own = effect->GetComponent<NAttachParent>()) {
-        attaches.push_back(own);
-    }
-    for (int i = 0; i < effect->ChildCount(); ++i) {
-        if (auto* child = effect->GetChild(i)->GetComponent<NAttachParent>()) {
-            attaches.push_back(child);
-        }
-    }
+    const std::vector<NAttachParent*> attaches = NBuffInstance::PlaceOnUnit(*effect, unit);
     if (unit) {
         if (attaches.empty()) {
             effect->SetPosition(unit->Owner().Position());

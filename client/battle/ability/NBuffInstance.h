@@ -17,6 +17,7 @@ namespace eng {
 class SceneObject;
 }
 class NAbilityBase;
+class NAttachParent;
 class NExplosion;
 class NItemInstance;
 class NProjectile;
@@ -114,6 +115,9 @@ public:
     // the attach object or the unit the buff concerns; none when nothing loads or the path is unsafe.
     eng::SceneObject* SpawnBuffEffect(int pathKey, eng::SceneObject* attachObj, bool autoDestroy);
     eng::SceneObject* SpawnBuffEffect(std::string_view path, eng::SceneObject* attachObj, bool autoDestroy);
+    // Poses an effect like the unit's body (mirrored with it) and returns the followers on the effect and its
+    // direct children, which the caller points at what the effect follows.
+    static std::vector<NAttachParent*> PlaceOnUnit(eng::SceneObject& effect, const NPlayer* unit);
     // The begin effect, start explosion, spawned object, start projectile, act effect and further long-lived
     // effects.
     eng::Ref<eng::SceneObject> m_InitEffect;

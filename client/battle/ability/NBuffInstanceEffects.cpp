@@ -275,6 +275,29 @@ eng::SceneObject* NBuffInstance::SpawnBuffEffect(int pathKey, eng::SceneObject* 
     return path.empty() ? nullptr : SpawnBuffEffect(std::string_view(path), attachObj, autoDestroy);
 }
 
+std::vector<NAttachParent*> NBuffInstance::PlaceOnUnit(eng::SceneObject& effect, const NPlayer* unit) {
+    if (unit) {
+        const eng::SceneObject& body = unit->Owner();
+        eng::Vector3 scale = body.LocalScale();
+        if (unit->XNeg()) {
+            scale.x = -scale.x;
+        }
+        effect.SetLocalScale(scale);
+        effect.SetPosition(body.Position());
+        effect.SetRotation(body.Rotation());
+    }
+    std::vector<NAttachParent*> attaches;
+    if (auto* own = effect.GetComponent<NAttachParent>()) {
+        attaches.push_back(own);
+    }
+    for (int i = 0; i < effect.ChildCount(); ++i) {
+        if (auto* child = effect.GetChild(i)->GetComponent<NAttachParent>()) {
+            attaches.push_back(child);
+        }
+    }
+    return attaches;
+}
+
 eng::SceneObject* NBuffInstance::SpawnBuffEffect(std::string_view path, eng::SceneObject* attachObj,
                                                  bool autoDestroy) {
     if (!m_BuffData || path.empty()) {
@@ -288,25 +311,7 @@ eng::SceneObject* NBuffInstance::SpawnBuffEffect(std::string_view path, eng::Sce
         effect->SetParent(root, true);
     }
     NAbilityBase* ability = m_Ability.Get();
-    if (NPlayer* holder = Holder(ability)) {
-        const eng::SceneObject& body = holder->Owner();
-        eng::Vector3 scale = body.LocalScale();
-        if (holder->XNeg()) {
-            scale.x = -scale.x;
-        }
-        effect->SetLocalScale(scale);
-        effect->SetPosition(body.Position());
-        effect->SetRotation(body.Rotation());
-    }
-    std::vector<NAttachParent*> attaches;
-    if (auto* own = effect->GetComponent<NAttachParent>()) {
-        attaches.push_back(own);
-    }
-    for (int i = 0; i < effect->ChildCount(); ++i) {
-        if (auto* child = effect->GetChild(i)->GetComponent<NAttachParent>()) {
-            attaches.push_back(child);
-        }
-    }
+    const std::vector<NAttachParent*> attaches = PlaceOnUnit(*effect, Holder(ability));
     if (attaches.empty() && attachObj) {
         effect->SetPosition(attachObj->Position());
     }
