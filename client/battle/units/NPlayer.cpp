@@ -288,12 +288,14 @@ void NPlayer::SetPosition(const eng::Vector3& wPos) {
         return;
     }
     ai->NavPosition(wPos);
-    // The buffs hear of the new position here once their position event is forwarded.
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->OnBuffNotify_OnPosition(wPos);
+    }
 }
 
 eng::Vector3 NPlayer::AttachNavGround(const eng::Vector3& pos) const {
-    // The AI's projection onto the navigation ground joins here; until then the point stands as it is.
-    return pos;
+    NAiBase* ai = m_Ai.Get();
+    return ai ? ai->AttachNavGround(pos) : pos;
 }
 
 void NPlayer::SetCollider(bool enable) {
@@ -383,9 +385,10 @@ std::uint8_t NPlayer::GetDeckSlotIdx() const {
     return m_CardInst ? m_CardInst->GetDeckSlotPos(TroopType::Troop_Base) : 0;
 }
 
-void NPlayer::GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* /*tarPlayer*/, int& adDamage,
-                                  int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
-                                  NExplosion* /*exp*/, int /*forceDamage*/, bool /*buffCheck*/) {
+void NPlayer::GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                  NPlayer* /*tarPlayer*/, int& adDamage, int& apDamage,
+                                  NVitalDealType& vitalDealType, NProjectile* /*proj*/, NExplosion* /*exp*/,
+                                  int /*forceDamage*/, bool /*buffCheck*/) {
     adDamage = 0;
     apDamage = 0;
     vitalDealType = NVitalDealType::AdDamage;

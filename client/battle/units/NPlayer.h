@@ -169,9 +169,9 @@ public:
 
     // The damage of one hit of the skill against the target; the base deals nothing. The battle's unit
     // computes it from the caster's stats, the elements and the target's defence.
-    virtual void GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
-                                     int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj,
-                                     NExplosion* exp, int forceDamage, bool buffCheck);
+    virtual void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& skillInst, NPlayer* tarPlayer,
+                                     int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
+                                     NProjectile* proj, NExplosion* exp, int forceDamage, bool buffCheck);
 
     // Full-speed animation of the unit's cinematics and animators while game time is slowed.
     void StartZeroTimeUpdater();
@@ -245,7 +245,7 @@ public:
     // Applies AD + AP to the unit's HP (negative parts heal, scaled by the heal rate), decides death and
     // credits the kill, and feeds the flash, the floating number, the statistics and fear.
     void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
-                    NPlayer* attPlayer, const NSkillInstance* skillInst, bool printDamage);
+                    NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst, bool printDamage);
     void SetFlash(const eng::Color& flashColor, float flashTime);
     void RecoverColor();
     void UpdateTakeDamageFlash();

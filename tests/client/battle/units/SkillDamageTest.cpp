@@ -32,10 +32,10 @@ protected:
         m_Target->SetTeamFlag(NTeamFlag::Enemy);
         m_Target->BuildPlayer(std::make_shared<NCardInstance>(1003), true, nullptr, false);
     }
-    static NSkillInstance Skill(NDamageType type) {
+    static std::shared_ptr<NSkillInstance> Skill(NDamageType type) {
         auto row = std::make_shared<NSkillData>();
         row->m_DamageType = type;
-        return NSkillInstance(row);
+        return std::make_shared<NSkillInstance>(row);
     }
 
     NPlayer* m_Caster = nullptr;
@@ -43,8 +43,11 @@ protected:
 };
 
 TEST_F(SkillDamageTest, AHitFillsThePartOfItsDamageTypeGrownByTheElementsAndCutByTheDefence) {
-    const double armor = m_Target->m_Ability->GetTotalArmorMax();
-    const double resist = m_Target->m_Ability->GetTotalResistMax();
+    // The caster's passes go through part of the defence.
+    const double armor =
+        m_Target->m_Ability->GetTotalArmorMax() - m_Caster->m_Ability->GetTotalArmorPassMax();
+    const double resist =
+        m_Target->m_Ability->GetTotalResistMax() - m_Caster->m_Ability->GetTotalResistPassMax();
     ASSERT_GT(armor, 0.0);
     ASSERT_GT(resist, 0.0);
     const auto cut = [](double damage, double defence) {
@@ -73,11 +76,11 @@ TEST_F(SkillDamageTest, AHitFillsThePartOfItsDamageTypeGrownByTheElementsAndCutB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_Target->SetAttribute(c.targetElement);
-        const NSkillInstance skill = Skill(c.type);
+        const std::shared_ptr<NSkillInstance> skill = Skill(c.type);
         int ad = -1;
         int ap = -1;
         NVitalDealType deal = NVitalDealType::Max;
-        m_Caster->GetTotalSkillDamage(&skill, m_Target, ad, ap, deal, nullptr, nullptr, 100, false);
+        m_Caster->GetTotalSkillDamage(skill, m_Target, ad, ap, deal, nullptr, nullptr, 100, false);
         EXPECT_EQ(ad, c.ad);
         EXPECT_EQ(ap, c.ap);
         EXPECT_EQ(deal, c.deal);
@@ -87,11 +90,11 @@ TEST_F(SkillDamageTest, AHitFillsThePartOfItsDamageTypeGrownByTheElementsAndCutB
 TEST_F(SkillDamageTest, AUnitWithoutHeroOrAbilityDealsNothing) {
     eng::SceneObject* object = NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath)->Instantiate();
     NPlayer* empty = object->GetComponent<NPlayer>();
-    const NSkillInstance skill = Skill(NDamageType::Ad);
+    const std::shared_ptr<NSkillInstance> skill = Skill(NDamageType::Ad);
     int ad = -1;
     int ap = -1;
     NVitalDealType deal = NVitalDealType::Max;
-    empty->GetTotalSkillDamage(&skill, m_Target, ad, ap, deal, nullptr, nullptr, 100, true);
+    empty->GetTotalSkillDamage(skill, m_Target, ad, ap, deal, nullptr, nullptr, 100, true);
     EXPECT_EQ(ad, 0);
     EXPECT_EQ(ap, 0);
     EXPECT_EQ(deal, NVitalDealType::None);
