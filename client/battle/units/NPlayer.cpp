@@ -10,6 +10,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
@@ -62,6 +63,10 @@ bool IsCollectionHero(const NCardInstance& card) {
 void NPlayer::Start() {
     // The life state is left as it stands: a unit that fell before its first frame stays down.
     m_EmotionTime = eng::Random::Range(2.0f, 10.0f);
+}
+
+void NPlayer::OnDestroy() {
+    DestroyGroundPlan();
 }
 
 void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
@@ -200,6 +205,9 @@ void NPlayer::SetPlayerState(NPlayerState state) {
         }
     }
     if (gone) {
+        if (NGroundPlanInfo* plan = GroundPlanInfo()) {
+            plan->SetRender(false);
+        }
         if (NAbilityBase* ability = m_Ability.Get()) {
             ability->ClearBuffInst(false);
             ability->FlushBuffInst();
@@ -217,6 +225,7 @@ void NPlayer::SetPlayerState(NPlayerState state) {
                     }
                 }
             }
+            DestroyGroundPlan();
             eng::World::Destroy(&Owner());
         } else if (m_DestroyOnDeath) {
             StartTask(DestroyPlayer(2.0f), "DestroyPlayer");
