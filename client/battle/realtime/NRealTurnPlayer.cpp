@@ -45,9 +45,12 @@ int RoundPart(float ratio, int part) {
 }
 
 // A defence of m points turns damage into 200 / (m + 200) of itself; a negative defence raises it.
+// The factor and the product are taken in single precision, as the battle has always taken them: an
+// armor of -40 turns 300 into 350, not 349.
 int Mitigate(std::int64_t total, double m) {
-    const double factor = m >= 0.0 ? 200.0 / (m + 200.0) : 2.0 - 200.0 / (200.0 - m);
-    return NWholeNumber::Truncate<int>(static_cast<double>(total) * factor);
+    const auto mf = static_cast<float>(m);
+    const float factor = mf >= 0.0f ? 200.0f / (mf + 200.0f) : 2.0f - 200.0f / (200.0f - mf);
+    return NWholeNumber::Truncate<int>(static_cast<double>(static_cast<float>(total) * factor));
 }
 
 // The target's resistance to the element of a damage type; none for Super and the rest.
