@@ -217,7 +217,7 @@ bool NAbilityBase::GetRecoverEnableState(int recover) {
             // The heal turns into damage of its size.
             if (unit) {
                 unit->TakeDamage(NVitalDealType::DeBuff, 0, recover, false, buff->CastPlayer(),
-                                 buff->BySkillInst().get(), true);
+                                 buff->BySkillInst(), true);
             }
             return false;
         }
@@ -226,7 +226,7 @@ bool NAbilityBase::GetRecoverEnableState(int recover) {
                 const int damage =
                     ToInt(std::floor(static_cast<double>(recover) * buff->GetBuffPersent() * 0.01));
                 unit->TakeDamage(NVitalDealType::DeBuff, 0, damage, false, buff->CastPlayer(),
-                                 buff->BySkillInst().get(), true);
+                                 buff->BySkillInst(), true);
             }
             return false;
         }
@@ -445,7 +445,7 @@ bool NAbilityBase::GetBuffReflectionEnableState(bool active, const std::shared_p
             }
             if (const int damage = static_cast<int>(share); damage > 0) {
                 castPlayer->TakeDamage(NVitalDealType::ApDamage, 0, damage, false, unit,
-                                       buff->BySkillInst().get(), true);
+                                       buff->BySkillInst(), true);
             }
         }
         return true;

@@ -8,6 +8,7 @@
 #include "client/data/NWholeNumber.h"
 #include "client/model/NCardInstance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,10 +45,45 @@ int RoundPart(float ratio, int part) {
 }
 
 // A defence of m points turns damage into 200 / (m + 200) of itself; a negative defence raises it.
-int Mitigate(std::int64_t total, int defence) {
-    const double m = static_cast<double>(defence);
-    const double factor = m >= 0.0 ? 200.0 / (m + 200.0) : 2.0 - 200.0 / (200.0 - m);
-    return NWholeNumber::Truncate<int>(static_cast<double>(total) * factor);
+// The factor and the product are taken in single precision, as the battle has always taken them: an
+// armor of -40 turns 300 into 350, not 349.
+int Mitigate(std::int64_t total, double m) {
+    const auto mf = static_cast<float>(m);
+    const float factor = mf >= 0.0f ? 200.0f / (mf + 200.0f) : 2.0f - 200.0f / (200.0f - mf);
+    return NWholeNumber::Truncate<int>(static_cast<double>(static_cast<float>(total) * factor));
+}
+
+// The target's resistance to the element of a damage type; none for Super and the rest.
+int ElementResist(const NAbilityBase& defender, NDamageType type) {
+    switch (type) {
+        case NDamageType::Fire:
+            return defender.GetTotalResistFireMax();
+        case NDamageType::Water:
+            return defender.GetTotalResistWaterMax();
+        case NDamageType::Wind:
+            return defender.GetTotalResistWindMax();
+        case NDamageType::Earth:
+            return defender.GetTotalResistEarthMax();
+        case NDamageType::Dark:
+            return defender.GetTotalResistDarkMax();
+        case NDamageType::Light:
+            return defender.GetTotalResistLightMax();
+        default:
+            return 0;
+    }
+}
+
+// The defence left once the caster's reductions and passes are taken off the defender's stat.
+double EffectiveDefence(int defence, int reduction, float perReduction, float pass, float perPass) {
+    double m = static_cast<double>(defence) - static_cast<double>(reduction);
+    if (m > 0.0) {
+        m -= m * static_cast<double>(perReduction);
+        if (m > 0.0) {
+            const double left = m - static_cast<double>(pass);
+            m = std::max(0.0, left - left * static_cast<double>(perPass));
+        }
+    }
+    return m;
 }
 
 }  // namespace
@@ -60,13 +96,14 @@ void NRealTurnPlayer::Update() {
     NPlayer::Update();
 }
 
-void NRealTurnPlayer::GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
-                                          int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
-                                          NExplosion* /*exp*/, int forceDamage, bool buffCheck) {
+void NRealTurnPlayer::GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& skillInst,
+                                          NPlayer* tarPlayer, int& adDamage, int& apDamage,
+                                          NVitalDealType& vitalDealType, NProjectile* proj, NExplosion* exp,
+                                          int forceDamage, bool buffCheck) {
     adDamage = 0;
     apDamage = 0;
     vitalDealType = NVitalDealType::None;
-    const NAbilityBase* ability = m_Ability.Get();
+    NAbilityBase* ability = m_Ability.Get();
     const NCardData* row = CardInst() ? CardInst()->CardData().get() : nullptr;
     if (!CardInst() || !m_SkillInven || !ability) {
         return;
@@ -74,24 +111,15 @@ void NRealTurnPlayer::GetTotalSkillDamage(const NSkillInstance* skillInst, NPlay
     const NAttribute att = Attribute();
     const bool targetIsHero = tarPlayer && tarPlayer->CardInst() && tarPlayer->CardInst()->CardData();
     const NAttribute tarAtt = targetIsHero ? tarPlayer->Attribute() : NAttribute::None;
-    const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
 
     float base = static_cast<float>(forceDamage);
     if (forceDamage < 1) {
-        // The battle ability's skill total (ultimate orders included) takes this place once it answers.
-        base = 0.0f;
-        if (skill) {
-            const int level = skillInst->m_SkillLevel;
-            const float ratio = ability->GetStatRatio(row ? row->m_JobType : NJobType::None);
-            base = std::floor(ratio * static_cast<float>(skill->GetDamage(level)) +
-                              static_cast<float>(ability->GetTotalSkillAdDamage(level, *skill)) +
-                              static_cast<float>(ability->GetTotalSkillApDamage(level, *skill)));
-        }
+        base = static_cast<float>(
+            ability->GetTotalSkillDamage(row ? row->m_JobType : NJobType::None, skillInst.get(), nullptr));
     }
     const int baseDamage = NWholeNumber::Truncate<int>(static_cast<double>(base));
 
-    // The ability's damage type (buffs may turn it Static) takes this place once it answers.
-    NDamageType type = skill ? skill->m_DamageType : DamageTypeOf(row ? row->m_Attribute : NAttribute::None);
+    NDamageType type = ability->GetSkillDamageType(skillInst.get(), tarPlayer);
     // A unit whose element a buff changed strikes with its present element.
     if (IsElement(type) && row && att != row->m_Attribute && DamageTypeOf(att) != NDamageType::None) {
         type = DamageTypeOf(att);
@@ -103,33 +131,57 @@ void NRealTurnPlayer::GetTotalSkillDamage(const NSkillInstance* skillInst, NPlay
     }
     vitalDealType = DealTypeOf(type);
 
-    // The caster's damage hooks (OnBuffNotify_TryDamage) and the element ratios its buffs add
-    // (OnBuffNotify_AttributeRatio) join here with buffCheck.
     float advantage = kAdvantageRatio;
-    const float disadvantage = kDisadvantageRatio;
-    if (buffCheck && (att == NAttribute::Dark || att == NAttribute::Light || att == NAttribute::Super)) {
-        advantage += 0.2f;
+    float disadvantage = kDisadvantageRatio;
+    if (buffCheck) {
+        ability->OnBuffNotify_TryDamage(tarPlayer, skillInst, adDamage, apDamage, vitalDealType, proj, exp,
+                                        adDamage, apDamage, vitalDealType, false);
+        advantage += ability->OnBuffNotify_AttributeRatio(true);
+        disadvantage += ability->OnBuffNotify_AttributeRatio(false);
+        if (att == NAttribute::Dark || att == NAttribute::Light || att == NAttribute::Super) {
+            advantage += 0.2f;
+        }
     }
     if (type != NDamageType::Static) {
-        const std::int16_t affinity = NSynastry(att, tarAtt);
-        if (affinity != 0) {
-            const float ratio = affinity > 0 ? advantage : disadvantage;
+        const int affinity = ability->CheckAttribute(att, tarAtt, tarPlayer);
+        if (affinity == 1 || affinity == 2) {
+            const float ratio = affinity == 1 ? advantage : disadvantage;
             adDamage = RoundPart(ratio, adDamage);
             apDamage = RoundPart(ratio, apDamage);
         }
     }
-    // The target's hooks (OnBuffNotify_TryOnHitDamage) join here with buffCheck; the element resistances,
-    // the defence reductions and the passes join the defence below once the stat totals answer them.
+    NAbilityBase* defender = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
+    if (buffCheck && tarPlayer != this && defender) {
+        defender->OnBuffNotify_TryOnHitDamage(this, skillInst, adDamage, apDamage, vitalDealType, adDamage,
+                                              apDamage, vitalDealType);
+    }
+
+    // The element the target resists: the hit's own, or for a plain AD hit the caster's element.
+    NDamageType element = ability->GetSkillDamageType(skillInst.get(), tarPlayer);
+    if (type == NDamageType::Ad && DamageTypeOf(att) != NDamageType::None) {
+        element = DamageTypeOf(att);
+    }
+    const int elementResist = defender ? ElementResist(*defender, element) : 0;
 
     const bool armor = type == NDamageType::Ad;
     const bool resist = type == NDamageType::Ap || IsElement(type);
     if (!armor && !resist) {
         return;
     }
-    const NAbilityBase* defender = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
-    const int defence =
-        !defender ? 0 : (armor ? defender->GetTotalArmorMax() : defender->GetTotalResistMax());
-    const int result = Mitigate(static_cast<std::int64_t>(adDamage) + apDamage, defence);
+    double m = 0.0;
+    if (armor) {
+        m = EffectiveDefence(defender ? defender->GetTotalArmorMax() : 0, ability->GetTotaldecArmorMax(),
+                             ability->GetTotaldecPerArmorMax(), ability->GetTotalArmorPassMax(),
+                             ability->GetTotalArmorPerPassMax());
+    } else {
+        m = EffectiveDefence(defender ? defender->GetTotalResistMax() : 0, ability->GetTotaldecResistMax(),
+                             ability->GetTotaldecPerResistMax(), ability->GetTotalResistPassMax(),
+                             ability->GetTotalPerResistPassMax());
+    }
+    if (elementResist > 0) {
+        m += elementResist;
+    }
+    const int result = Mitigate(static_cast<std::int64_t>(adDamage) + apDamage, m);
     adDamage = armor ? result : 0;
     apDamage = armor ? 0 : result;
 }

@@ -11,9 +11,10 @@ public:
 
     // One hit of the skill (or the forced damage) against the target: the caster's skill damage in the part
     // its damage type names, grown or cut by the elements, then cut by the target's armor or resist.
-    void GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
-                             int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj, NExplosion* exp,
-                             int forceDamage, bool buffCheck) override;
+    // With buffCheck the caster's and the target's buffs may change the hit on its way.
+    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& skillInst, NPlayer* tarPlayer,
+                             int& adDamage, int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj,
+                             NExplosion* exp, int forceDamage, bool buffCheck) override;
 
     // The element bonus of an advantage and a disadvantage.
     static constexpr float kAdvantageRatio = 1.4f;

@@ -10,6 +10,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
 #include "client/data/NAbilityData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NCostumeData.h"
@@ -62,6 +63,10 @@ bool IsCollectionHero(const NCardInstance& card) {
 void NPlayer::Start() {
     // The life state is left as it stands: a unit that fell before its first frame stays down.
     m_EmotionTime = eng::Random::Range(2.0f, 10.0f);
+}
+
+void NPlayer::OnDestroy() {
+    DestroyGroundPlan();
 }
 
 void NPlayer::BuildPlayer(std::shared_ptr<const NCardInstance> card, bool xNeg,
@@ -200,6 +205,9 @@ void NPlayer::SetPlayerState(NPlayerState state) {
         }
     }
     if (gone) {
+        if (NGroundPlanInfo* plan = GroundPlanInfo()) {
+            plan->SetRender(false);
+        }
         if (NAbilityBase* ability = m_Ability.Get()) {
             ability->ClearBuffInst(false);
             ability->FlushBuffInst();
@@ -217,6 +225,7 @@ void NPlayer::SetPlayerState(NPlayerState state) {
                     }
                 }
             }
+            DestroyGroundPlan();
             eng::World::Destroy(&Owner());
         } else if (m_DestroyOnDeath) {
             StartTask(DestroyPlayer(2.0f), "DestroyPlayer");
@@ -288,12 +297,14 @@ void NPlayer::SetPosition(const eng::Vector3& wPos) {
         return;
     }
     ai->NavPosition(wPos);
-    // The buffs hear of the new position here once their position event is forwarded.
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->OnBuffNotify_OnPosition(wPos);
+    }
 }
 
 eng::Vector3 NPlayer::AttachNavGround(const eng::Vector3& pos) const {
-    // The AI's projection onto the navigation ground joins here; until then the point stands as it is.
-    return pos;
+    NAiBase* ai = m_Ai.Get();
+    return ai ? ai->AttachNavGround(pos) : pos;
 }
 
 void NPlayer::SetCollider(bool enable) {
@@ -383,9 +394,10 @@ std::uint8_t NPlayer::GetDeckSlotIdx() const {
     return m_CardInst ? m_CardInst->GetDeckSlotPos(TroopType::Troop_Base) : 0;
 }
 
-void NPlayer::GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* /*tarPlayer*/, int& adDamage,
-                                  int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
-                                  NExplosion* /*exp*/, int /*forceDamage*/, bool /*buffCheck*/) {
+void NPlayer::GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/,
+                                  NPlayer* /*tarPlayer*/, int& adDamage, int& apDamage,
+                                  NVitalDealType& vitalDealType, NProjectile* /*proj*/, NExplosion* /*exp*/,
+                                  int /*forceDamage*/, bool /*buffCheck*/) {
     adDamage = 0;
     apDamage = 0;
     vitalDealType = NVitalDealType::AdDamage;

@@ -29,6 +29,7 @@ class NCardInstance;
 class NCardManager;
 class NCinemaHandle;
 class NExplosion;
+class NGroundPlanInfo;
 struct NObjectTemplate;
 class NProjectile;
 class NSkillInstance;
@@ -110,6 +111,11 @@ public:
     void Start() override;
     // Flash, stiffening, burn, fade, idle talk, life timer and the corpse's grounding, in that order.
     void Update() override;
+    // The unit's ground plan goes with it.
+    void OnDestroy() override;
+
+    // The unit's quads in the ground-plan renderer; none while the renderer does not hold them.
+    NGroundPlanInfo* GroundPlanInfo() const;
 
     // Stores a changed state and tells the unit's side; death and removal clear the unit's buffs and
     // cool-downs and switch its collider off.
@@ -169,9 +175,9 @@ public:
 
     // The damage of one hit of the skill against the target; the base deals nothing. The battle's unit
     // computes it from the caster's stats, the elements and the target's defence.
-    virtual void GetTotalSkillDamage(const NSkillInstance* skillInst, NPlayer* tarPlayer, int& adDamage,
-                                     int& apDamage, NVitalDealType& vitalDealType, NProjectile* proj,
-                                     NExplosion* exp, int forceDamage, bool buffCheck);
+    virtual void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& skillInst, NPlayer* tarPlayer,
+                                     int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
+                                     NProjectile* proj, NExplosion* exp, int forceDamage, bool buffCheck);
 
     // Full-speed animation of the unit's cinematics and animators while game time is slowed.
     void StartZeroTimeUpdater();
@@ -245,7 +251,7 @@ public:
     // Applies AD + AP to the unit's HP (negative parts heal, scaled by the heal rate), decides death and
     // credits the kill, and feeds the flash, the floating number, the statistics and fear.
     void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
-                    NPlayer* attPlayer, const NSkillInstance* skillInst, bool printDamage);
+                    NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst, bool printDamage);
     void SetFlash(const eng::Color& flashColor, float flashTime);
     void RecoverColor();
     void UpdateTakeDamageFlash();
@@ -301,6 +307,9 @@ public:
     void SetUseTimeScale(bool useTimeScale) { m_UseTimeScale = useTimeScale; }
 
 private:
+    // A ground plan for the first model: a shadow disc and a team ring, sized by the unit's radius.
+    void CreateGroundPlan();
+    void DestroyGroundPlan();
     // The row's scale of the hero's size and model; a row that gives none (0) keeps the model's own size.
     static float RowScale(const NCardData& row);
     // The life timer and the corpse's grounding of the per-frame update.
@@ -333,6 +342,8 @@ private:
     std::shared_ptr<const NObjectTemplate> m_LoadedModel;
     bool m_UseLOD = true;
     bool m_UseGroundPlanInfo = true;
+    // Only compared with the records the ground-plan renderer holds, never read through on its own.
+    NGroundPlanInfo* m_GroundPlanInfo = nullptr;
     float m_LifeTime = 0.0f;
     NAttribute m_Attribute = NAttribute::Max;
     bool m_RenderModel = true;

@@ -47,7 +47,8 @@ float UnitDeltaTime(bool useTimeScale) {
 }  // namespace
 
 void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
-                         NPlayer* attPlayer, const NSkillInstance* skillInst, bool printDamage) {
+                         NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                         bool printDamage) {
     NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (m_PlayerState != NPlayerState::Enable ||
         (battle && battle->GetGameState() != NGameState::NGameState_BattleBegin) ||
@@ -55,13 +56,12 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         return;
     }
     NAbilityBase* ability = m_Ability.Get();
-    // The ability's heal rate joins here once the stat formulas answer it; until then heals count whole.
-    const float recoverRate = 1.0f;
+    const float recoverRate = ability ? ability->GetRecoverRate() : 1.0f;
     adDamage = ScaleHeal(adDamage, recoverRate);
     apDamage = ScaleHeal(apDamage, recoverRate);
-    (void)notiBuff;
-    // With notiBuff the dealer's buffs hear of the hit here (OnBuffNotify_HitDamage) once event forwarding
-    // carries it.
+    if (NAbilityBase* dealer = attPlayer ? attPlayer->m_Ability.Get() : nullptr; notiBuff && dealer) {
+        dealer->OnBuffNotify_HitDamage(adDamage, apDamage, this, skillInst);
+    }
     // Both parts may be near the 32-bit limit: the sum is taken in 64 bits, as HP is.
     const std::int64_t total = static_cast<std::int64_t>(adDamage) + static_cast<std::int64_t>(apDamage);
     const bool spend = vitalDealType == NVitalDealType::Spend;
@@ -74,19 +74,27 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         if (battle && ability->Hp() <= 0 && cheats && cheats->IsGod(m_TeamFlag == NTeamFlag::User)) {
             ability->SetHp(1);
         }
-        // A buff that forbids dying holds HP at 1 here once the enable states answer GetDeathEnableState.
+        if (ability->Hp() <= 0 && !ability->GetDeathEnableState()) {
+            ability->SetHp(1);
+        }
         if (ability->Hp() <= 0) {
             if (spend) {
                 // An HP cost never kills.
                 ability->SetHp(1);
             } else {
                 ability->SetHp(0);
-                // The unit's buffs hear of its death (OnBuffNotify_Death) and the dealer's of the kill
-                // (OnBuffNotify_Kill) here once event forwarding carries them.
+                ability->OnBuffNotify_Death(attPlayer, skillInst);
+                if (NAbilityBase* dealer = attPlayer ? attPlayer->m_Ability.Get() : nullptr) {
+                    dealer->OnBuffNotify_Kill(this, skillInst);
+                }
             }
         } else if (!spend) {
-            // The unit's buffs (OnBuffNotify_OnHitDamage, with notiBuff) and its AI (OnAiNotify_OnHitDamage)
-            // hear of the hit here once they answer it.
+            if (notiBuff) {
+                ability->OnBuffNotify_OnHitDamage(adDamage, apDamage, attPlayer, skillInst);
+            }
+            if (NAiBase* ai = m_Ai.Get()) {
+                ai->OnAiNotify_OnHitDamage(adDamage, apDamage, attPlayer, skillInst);
+            }
         }
     }
     if (!spend) {
@@ -98,7 +106,7 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
             battle->AddVitalDeal(attPlayer, vitalDealType, this, shown);
         }
         if (NPanelDeckAbilityGuiDlg* dialog = NPanelDeckAbilityGuiDlg::sm_Instance.Get()) {
-            dialog->OnNotify_Damage(attPlayer, vitalDealType, this, shown, skillInst);
+            dialog->OnNotify_Damage(attPlayer, vitalDealType, this, shown, skillInst.get());
         }
         if (NCardManager* deck = NDeckManager::sm_Instance.Get()) {
             deck->AddDeckDamage(attPlayer, this, adDamage, apDamage);

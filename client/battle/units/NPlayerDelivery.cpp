@@ -284,7 +284,7 @@ bool NPlayer::ApplySkill(NPlayer* onHitPlayer, const std::shared_ptr<NSkillInsta
     int adDamage = 0;
     int apDamage = 0;
     NVitalDealType vitalDealType = NVitalDealType::None;
-    GetTotalSkillDamage(skillInst.get(), onHitPlayer == this ? nullptr : onHitPlayer, adDamage, apDamage,
+    GetTotalSkillDamage(skillInst, onHitPlayer == this ? nullptr : onHitPlayer, adDamage, apDamage,
                         vitalDealType, proj, exp, 0, true);
     if (!skill) {
         return true;
@@ -298,7 +298,7 @@ bool NPlayer::ApplySkill(NPlayer* onHitPlayer, const std::shared_ptr<NSkillInsta
         }
     }
     if ((adDamage != 0 || apDamage != 0) && !skill->m_DamageDisable) {
-        onHitPlayer->TakeDamage(vitalDealType, adDamage, apDamage, true, this, skillInst.get(), true);
+        onHitPlayer->TakeDamage(vitalDealType, adDamage, apDamage, true, this, skillInst, true);
     }
     const std::shared_ptr<const NOnHitData> onHit = skill->OnHitData();
     NAiBase* tarAi = onHitPlayer->m_Ai.Get();

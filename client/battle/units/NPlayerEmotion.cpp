@@ -5,10 +5,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NCardEmotionManager.h"
-#include "client/data/NBuffType.h"
-#include "client/data/NBuffTypeData.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/lobby/NLobbyManager.h"
@@ -91,21 +88,7 @@ void NPlayer::OnEmotion_GameState(NGameState gameState) {
 }
 
 void NPlayer::ClearEmotion() {
-    NAbilityBase* ability = m_Ability.Get();
-    if (!ability) {
-        return;
+    if (NAbilityBase* ability = m_Ability.Get()) {
+        ability->ClearEmotion();
     }
-    // The emotion buffs, types Emo_CriticalDamagePersent to Emo_ManaRegenUpBuff2, applied as no act.
-    constexpr int kFirst = static_cast<int>(NBuffType::Emo_CriticalDamagePersent);
-    constexpr int kLast = static_cast<int>(NBuffType::Emo_ManaRegenUpBuff2);
-    NAbilityBase::BuffList emotions;
-    for (int type = kFirst; type <= kLast; ++type) {
-        for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
-            const std::shared_ptr<const NBuffTypeData> row = buff ? buff->BuffTypeData() : nullptr;
-            if (row && static_cast<int>(row->m_BuffType) == type && !buff->BuffActivate()) {
-                emotions.push_back(buff);
-            }
-        }
-    }
-    ability->ClearBuffInst(emotions);
 }

@@ -7,6 +7,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayerModelInfo.h"
+#include "client/battle/units/trails/NGroundPlanRenderer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
@@ -227,8 +228,40 @@ eng::SceneObject* NPlayer::AppendModel(const std::shared_ptr<const NObjectTempla
         // Heroes standing side by side do not breathe in step.
         animator->Update(eng::Random::Range(0.0f, 5.0f));
     }
-    // The ground plan under the unit joins here once the ground-plan renderer exists.
+    CreateGroundPlan();
     return model;
+}
+
+NGroundPlanInfo* NPlayer::GroundPlanInfo() const {
+    const NGroundPlanRenderer* plans = NGroundPlanRenderer::sm_Instance.Get();
+    if (!plans || !m_GroundPlanInfo) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<NGroundPlanInfo>& info : plans->m_GroundPlanInfoList) {
+        if (info.get() == m_GroundPlanInfo) {
+            return info.get();
+        }
+    }
+    return nullptr;
+}
+
+void NPlayer::CreateGroundPlan() {
+    NGroundPlanRenderer* plans = NGroundPlanRenderer::sm_Instance.Get();
+    if (!m_UseGroundPlanInfo || GroundPlanInfo() || !plans) {
+        return;
+    }
+    const float radius = GetRadius();
+    const int ring = m_TeamFlag == NTeamFlag::Enemy ? 2 : 1;
+    m_GroundPlanInfo =
+        plans->CreateGroundPlan(this, {0, ring}, {radius + 0.3f, radius + 0.1f},
+                                {NGroundPlanRotation::Mathch_Sun, NGroundPlanRotation::Mathch_Forward});
+}
+
+void NPlayer::DestroyGroundPlan() {
+    if (NGroundPlanInfo* info = GroundPlanInfo()) {
+        NGroundPlanRenderer::sm_Instance->DestroyGroundPlan(info);
+    }
+    m_GroundPlanInfo = nullptr;
 }
 
 eng::TaskHandle NPlayer::AppendModel(const NCardData* cardData, bool forceAdd) {
@@ -311,6 +344,7 @@ void NPlayer::ClearModel() {
     if (NAiBase* ai = m_Ai.Get()) {
         ai->m_Animators.clear();
     }
+    DestroyGroundPlan();
     m_ForceModel.Reset();
     if (m_LoadingModelCo.IsRunning()) {
         m_LoadingModelCo.Stop();
@@ -467,7 +501,9 @@ void NPlayer::SetRenderModel(bool renderModel, bool includeAni) {
             ai->PlayAniState("death", 0, 1.0f);
         }
     } else if (m_PlayerState == NPlayerState::Enable) {
-        // The ground plan follows the model here once it exists.
+        if (NGroundPlanInfo* plan = GroundPlanInfo()) {
+            plan->SetRender(renderModel);
+        }
         if (aura) {
             aura->SetActive(renderModel);
         }
@@ -663,6 +699,7 @@ void NPlayer::RemoveAfterFade() {
     if (NCardManager* side = GetCardManager()) {
         side->OnNotify_PlayerState(this);
     }
+    DestroyGroundPlan();
     eng::World::Destroy(&Owner());
 }
 

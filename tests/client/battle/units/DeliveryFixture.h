@@ -37,9 +37,10 @@ public:
     std::vector<std::string> m_Hits;
     std::vector<NExplosion*> m_HitExplosions;
 
-    void GetTotalSkillDamage(const NSkillInstance* /*skillInst*/, NPlayer* tarPlayer, int& adDamage,
-                             int& apDamage, NVitalDealType& vitalDealType, NProjectile* /*proj*/,
-                             NExplosion* exp, int /*forceDamage*/, bool /*buffCheck*/) override {
+    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/, NPlayer* tarPlayer,
+                             int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
+                             NProjectile* /*proj*/, NExplosion* exp, int /*forceDamage*/,
+                             bool /*buffCheck*/) override {
         adDamage = m_HitAd;
         apDamage = 0;
         vitalDealType = NVitalDealType::AdDamage;

@@ -135,8 +135,8 @@ protected:
         NVitalDealType deal = NVitalDealType::None;
         const auto inst =
             std::make_shared<NSkillInstance>(std::shared_ptr<const NSkillData>(m_Data->FindSkillData(skill)));
-        unit->GetTotalSkillDamage(inst.get(), unit == m_Aren ? m_Mirel : m_Aren, ad, ap, deal, nullptr,
-                                  nullptr, 0, true);
+        unit->GetTotalSkillDamage(inst, unit == m_Aren ? m_Mirel : m_Aren, ad, ap, deal, nullptr, nullptr, 0,
+                                  true);
         return ad != 0 || ap != 0;
     }
     static bool Carries(const NPlayer* unit, int buffRow) {
