@@ -144,6 +144,7 @@ TEST_F(ProjectileTest, AChaseForEveryUnitGoesOnToAnAllyOnceNoEnemyIsLeft) {
     m_Arrow.chaseCount = 1;
     m_Arrow.chaseRange = 10.0f;
     m_Arrow.lifeTime = 10.0f;
+    m_Arrow.destroyTime = 5.0f;
     delivery::StrikePlayer* foe = MakeUnit("Foe", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 5.0f});
     MakeUnit("Ally", NTeamFlag::User, eng::Vector3{2.0f, 0.0f, 8.0f});
     NProjectile* arrow = Fire(foe, NApplyType::All);
