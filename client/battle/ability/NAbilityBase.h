@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -417,6 +418,11 @@ protected:
     // the marked and skipped ones and those skip picks.
     template <class Skip, class Hook>
     void ForwardBuffNotify(Skip skip, Hook hook);
+    // The lists of carried buffs that running events visit, one per nesting depth; kept between events so
+    // that the stat reads that ask the buffs (extra levels) allocate nothing. A deque, so that a nested
+    // event's new list leaves the outer lists in place.
+    std::deque<BuffList> m_NotifySnapshots;
+    std::size_t m_NotifyDepth = 0;
     // Makes the complete set's effect from its template path (a bundle key) on the unit.
     void SpawnSetItemEffect(const std::string& path);
     eng::Ref<eng::SceneObject> m_SetItemEffObj;

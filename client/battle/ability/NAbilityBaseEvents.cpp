@@ -64,7 +64,12 @@ void NAbilityBase::ForwardBuffNotify(Skip skip, Hook hook) {
     // own later events.
     NBuffInstance* raising = m_CurrentBuffInst;
     // Hooks add and drop buffs while they run; the event goes to the buffs carried when it arrived.
-    const BuffList snapshot = m_BuffInstList;
+    if (m_NotifySnapshots.size() <= m_NotifyDepth) {
+        m_NotifySnapshots.emplace_back();
+    }
+    BuffList& snapshot = m_NotifySnapshots[m_NotifyDepth];
+    snapshot.assign(m_BuffInstList.begin(), m_BuffInstList.end());
+    ++m_NotifyDepth;
     for (const std::shared_ptr<NBuffInstance>& buff : snapshot) {
         if (!buff || buff.get() == raising || buff.get() == m_CurrentBuffInst || buff->UpdateSkip() ||
             buff->ForceDelete() || skip(*buff)) {
@@ -74,6 +79,9 @@ void NAbilityBase::ForwardBuffNotify(Skip skip, Hook hook) {
         hook(*buff);
         m_CurrentBuffInst = raising;
     }
+    --m_NotifyDepth;
+    // The visited buffs are not held past their event.
+    snapshot.clear();
 }
 
 namespace {
