@@ -9,7 +9,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NCardEmotionManager.h"

@@ -6,7 +6,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NcAutoDestruct.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/model/NCardTroopInven.h"

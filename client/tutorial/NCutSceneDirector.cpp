@@ -6,7 +6,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/NStageInstance.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"

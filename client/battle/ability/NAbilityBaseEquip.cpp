@@ -3,7 +3,7 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"

@@ -4,7 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NProjectile.h"

@@ -5,7 +5,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/NStageInstance.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"

@@ -2,7 +2,7 @@
 // cost paid when the skill's animation starts, the base-skill lookup and the skill locks.
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"

@@ -6,7 +6,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/realtime/NRealTurnAi.h"
+#include "client/battle/realtime/units/NRealTurnAi.h"
 #include "client/model/NSkillMacroInven.h"
 
 // The battle unit's decision each frame: a skill that the player or the AI reserved, an automatic skill

@@ -5,7 +5,7 @@
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"

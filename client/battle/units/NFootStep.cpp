@@ -2,7 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 

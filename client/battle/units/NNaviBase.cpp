@@ -3,7 +3,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/realtime/NSmartPickManager.h"
+#include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/tutorial/NCutSceneDirector.h"

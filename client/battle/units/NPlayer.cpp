@@ -5,7 +5,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"

@@ -6,7 +6,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/data/NSkillData.h"

@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"

@@ -4,7 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"

@@ -1,6 +1,6 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NcAutoDestruct.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NPlayer.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"

@@ -1,7 +1,7 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NSkillData.h"
 #include "client/net/NetRaidInfo.h"

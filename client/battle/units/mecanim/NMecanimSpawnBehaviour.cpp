@@ -1,6 +1,6 @@
 #include "client/battle/units/mecanim/NMecanimSpawnBehaviour.h"
 
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneCharacterGroup.h"

@@ -1,7 +1,7 @@
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"

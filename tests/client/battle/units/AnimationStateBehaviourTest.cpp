@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/battle/units/mecanim/NMecanimBoolBehaviour.h"

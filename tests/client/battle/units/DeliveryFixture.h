@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/battle/NPlayerStateInfo.h"
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NExplosionAreaSerch.h"
 #include "client/battle/units/NProjectile.h"

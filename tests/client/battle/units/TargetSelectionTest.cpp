@@ -1,5 +1,5 @@
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiAreaSerch.h"
 #include "client/data/NBuffData.h"
 #include "client/resources/AssetLoader.h"

@@ -1,5 +1,5 @@
 #include "client/app/NManagerBase.h"
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/data/NSkillData.h"
 #include "client/devtools/NCheatManager.h"

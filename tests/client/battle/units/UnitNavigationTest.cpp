@@ -2,7 +2,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/NSmartPickManager.h"
+#include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NMotionSync.h"
 #include "client/battle/units/NNaviBase.h"

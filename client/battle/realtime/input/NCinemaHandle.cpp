@@ -1,6 +1,6 @@
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"

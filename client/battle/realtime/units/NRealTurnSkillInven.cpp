@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NRealTurnSkillInven.h"
+#include "client/battle/realtime/units/NRealTurnSkillInven.h"
 
 void NRealTurnSkillInven::Start() {
     NSkillInven::Start();

@@ -1,5 +1,5 @@
 // The skill a unit's cinematic plays, as the AI reads it.
-#include "client/battle/realtime/NCinemaHandle.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "engine/cinema/CutScene.h"

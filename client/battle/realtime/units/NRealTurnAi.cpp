@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NRealTurnAi.h"
+#include "client/battle/realtime/units/NRealTurnAi.h"
 
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"

@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NCineConfig.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 
 #include "client/battle/units/NExplosion.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NRealTurnPlayer.h"
+#include "client/battle/realtime/units/NRealTurnPlayer.h"
 
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NSkillInstance.h"

@@ -1,4 +1,4 @@
-#include "client/battle/realtime/NRealTurnAbility.h"
+#include "client/battle/realtime/units/NRealTurnAbility.h"
 
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
