@@ -3,6 +3,7 @@
 #include "client/net/WebPacketServerInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
+#include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/LobbyHandlers.h"
 #include "testing/gameserver/ModeHandlers.h"
 
@@ -76,6 +77,9 @@ struct GameServer::Impl {
                 reply = r->second;
             } else if (serviceInfoQuery) {
                 reply = ServiceInfoAnswer();
+            } else if (auto growthAnswer = GrowthHandlers::Answer(accounts, packet, entry.json)) {
+                // Checked first so that a growth table may take over a family the account store answers.
+                reply = *growthAnswer;
             } else if (auto answer = accounts.Answer(packet, entry.json, "127.0.0.1")) {
                 reply = *answer;
             } else if (auto modeAnswer = ModeHandlers::Answer(accounts, packet, entry.json)) {
