@@ -120,9 +120,11 @@ void NRealTurnPlayer::GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>&
     const int baseDamage = NWholeNumber::Truncate<int>(static_cast<double>(base));
 
     NDamageType type = ability->GetSkillDamageType(skillInst.get(), tarPlayer);
-    // A unit whose element a buff changed strikes with its present element.
-    if (IsElement(type) && row && att != row->m_Attribute && DamageTypeOf(att) != NDamageType::None) {
-        type = DamageTypeOf(att);
+    // A unit whose element a buff changed strikes with its present element; one that a buff left without an
+    // element strikes with plain AP.
+    if (IsElement(type) && row && att != row->m_Attribute && att >= NAttribute::None &&
+        att <= NAttribute::Super) {
+        type = static_cast<NDamageType>(static_cast<int>(att) + 2);
     }
     if (type == NDamageType::Ad) {
         adDamage = baseDamage;
