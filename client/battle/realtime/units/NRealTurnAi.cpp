@@ -120,18 +120,3 @@ void NRealTurnAi::SetReserveBaseSkill(bool forceQueue, bool forceBase, bool forc
 void NRealTurnAi::OnPostSkill(const NSkillData& /*skill*/) {
     m_SetSyncPlay = false;
 }
-
-eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer& target) const {
-    const eng::Vector3 from = Owner().Position();
-    const eng::Vector3 to = target.Owner().Position();
-    const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
-    const float reach = m_ActiveSkillData && ability ? m_ActiveSkillData->m_AttackRage : 0.0f;
-    const float distance = eng::Distance(from, to);
-    if (reach > 0.0f && distance <= reach) {
-        return from;
-    }
-    if (reach <= 0.0f) {
-        return to;
-    }
-    return to + (from - to) * (reach / distance);
-}

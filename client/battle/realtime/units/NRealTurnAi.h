@@ -28,9 +28,16 @@ public:
     void SetReserveBaseSkill(bool forceQueue, bool forceBase, bool forceCritical) override;
     std::shared_ptr<const NSkillData> UpdateBaseSkill() override;
     void OnPostSkill(const NSkillData& skill) override;
-    // Where the unit stops to hit the target: at the active skill's reach from it, on the line towards the
-    // unit; the target's own place when it is already within reach.
-    eng::Vector3 FindBestArrivedPosition(const NPlayer& target) const;
+
+    // Arrival position near a target.
+    // Where the unit walks to strike the target: 0.1 inside its range from the target's edge on its own side
+    // (or where it already heads), turned around the target when other units stand or head there. Without a
+    // target the place is sought around tarPivot. Moves nothing.
+    virtual eng::Vector3 FindBestArrivedPosition(NPlayer* tarPlayer, const eng::Vector3& tarPivot);
+    // Tries the start and two places turned one way (clock: +z towards +x) around tarPivot: bestPos the first
+    // free one, else the last; clockDist the summed overlap of the blocked ones.
+    void _GetCollionCount(const std::vector<NPlayer*>& playerList, bool clock, const eng::Vector3& tarPivot,
+                          const eng::Vector3& stPos, float& clockDist, eng::Vector3& bestPos) const;
 
 protected:
     // The unit's attack interval; the turn-queue clock counts towards it.
