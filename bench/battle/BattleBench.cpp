@@ -9,16 +9,24 @@
 // a standing field, with no frame in between. No server stands behind the bench: each wave's report is
 // held open, as a slow server would, so that the battle goes on and no real time passes in the measured
 // frames (a transfer to an unknown host would wait on its name lookup).
+//
+// A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
+// side) against the same 20 units' own steps called in a plain loop; and the whole stage from its seed to its
+// result on the fixed step, as wall time per 1,000 game seconds. A battle whose units cannot end a wave yet
+// stops at ten minutes of game time.
 #include "bench/common/Ratio.h"
 #include "client/app/NClientContent.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -29,6 +37,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -232,11 +241,173 @@ void BM_BuildTwentyUnitsDirectly(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTwentyUnitsDirectly)->Unit(benchmark::kMillisecond);
 
+// ---- A battle frame of 10 against 10, and a whole battle ----
+
+constexpr std::uint32_t kBattleSeed = 25;
+constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
+// A whole battle that has not ended after this much game time is stopped there.
+constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
+
+bool InBattle() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    return battle && battle->m_GameState == NGameState::NGameState_BattleBegin;
+}
+
+// Whether the battle has come to its result (or a defeat), so that the simulation may stop.
+bool BattleOver() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    return !battle || battle->m_GameState >= NGameState::NGameState_GameOverWait;
+}
+
+// Every unit of both sides.
+std::vector<NPlayer*> BothSides() {
+    std::vector<NPlayer*> units;
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        for (const auto& record : side ? side->m_PlayerList : NCardManager::RecordList{}) {
+            if (NPlayer* unit = record ? record->m_Player.Get() : nullptr) {
+                units.push_back(unit);
+            }
+        }
+    }
+    return units;
+}
+
+// The sample stage's first wave in its battle on the battle's own road, five more heroes joined to each side
+// beside their side's spot: 10 against 10. False when the battle never began.
+bool EnterTenAgainstTen(NDataManager& data) {
+    eng::Random::InitState(kBattleSeed);
+    PrepareAttempt(data);
+    LoadField();
+    if (!eng::testing::RunUntil(InBattle, 20000)) {
+        return false;
+    }
+    const NTeamFlag teams[] = {NTeamFlag::User, NTeamFlag::Enemy};
+    for (NTeamFlag team : teams) {
+        NCardManager* side = team == NTeamFlag::User
+                                 ? static_cast<NCardManager*>(NDeckManager::sm_Instance.Get())
+                                 : NEnemyManager::sm_Instance.Get();
+        const eng::Vector3 spot = team == NTeamFlag::User ? NBattleContent::PlayerSpotPosition(0)
+                                                          : NBattleContent::EnemySpotPosition(0);
+        for (int slot = 0; slot < 5; ++slot) {
+            const eng::Vector3 offset{static_cast<float>(slot) * 1.5f - 3.0f, 0.0f,
+                                      team == NTeamFlag::User ? -1.5f : 1.5f};
+            NPlayer* unit = Build({kExtraHeroes[slot], team, spot + offset, 0});
+            auto record = std::make_shared<NPlayerStateInfo>();
+            record->m_Player = eng::Ref<NPlayer>(unit);
+            side->m_PlayerList.push_back(record);
+        }
+    }
+    eng::testing::RunFrames(1);
+    return InBattle();
+}
+
+void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
+    NDataManager* data = Prepare();
+    if (!EnterTenAgainstTen(*data)) {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    for (auto _ : state) {
+        eng::testing::RunFrames(1);
+    }
+    state.counters["units"] = static_cast<double>(BothSides().size());
+    // 1 while the measured frames were all of the battle: nothing in it ends a wave yet.
+    state.counters["in_battle"] = InBattle() ? 1.0 : 0.0;
+    eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
+}
+BENCHMARK(BM_BattleFrameTenAgainstTen)->Unit(benchmark::kMicrosecond);
+
+// The same 20 units' own steps, called one after the other in a plain loop: the unit, its ability, its
+// skills, its AI's thinking and update, its mover.
+void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
+    NDataManager* data = Prepare();
+    if (!EnterTenAgainstTen(*data)) {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    struct Steps {
+        NPlayer* unit;
+        NAbilityBase* ability;
+        NSkillInven* skills;
+        NAiBase* ai;
+        NNaviBase* navi;
+    };
+    std::vector<Steps> steps;
+    for (NPlayer* unit : BothSides()) {
+        NAiBase* ai = unit->m_Ai.Get();
+        steps.push_back(
+            {unit, unit->m_Ability.Get(), unit->m_SkillInven.Get(), ai, ai ? ai->m_Navi.Get() : nullptr});
+    }
+    for (auto _ : state) {
+        for (const Steps& s : steps) {
+            s.unit->Update();
+            if (s.ability) {
+                s.ability->Update();
+            }
+            if (s.skills) {
+                s.skills->Update();
+            }
+            if (s.ai) {
+                s.ai->ThinkAi();
+                s.ai->UpdateAi();
+            }
+            if (s.navi) {
+                s.navi->Update();
+            }
+        }
+    }
+    state.counters["units"] = static_cast<double>(steps.size());
+    eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
+}
+BENCHMARK(BM_UnitUpdatesTenAgainstTen)->Unit(benchmark::kMicrosecond);
+
+// The three-wave sample stage from its seed to its result, every frame on the fixed step: the player's five
+// against each wave's five.
+void BM_WholeThreeWaveBattle(benchmark::State& state) {
+    NDataManager* data = Prepare();
+    std::int64_t frames = 0;
+    bool ended = true;
+    for (auto _ : state) {
+        eng::Random::InitState(kBattleSeed);
+        PrepareAttempt(*data);
+        LoadField();
+        std::int64_t frame = 0;
+        for (; frame < kBattleFrameCap && !BattleOver(); ++frame) {
+            eng::testing::RunFrames(1);
+        }
+        ended = ended && BattleOver();
+        frames = frame;
+    }
+    if (!ended) {
+        eng::Log::Warning("BM_WholeThreeWaveBattle: the battle had not ended after {} frames",
+                          kBattleFrameCap);
+    }
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["wave"] = enemy ? static_cast<double>(enemy->m_WaveIndex) : -1.0;
+    state.counters["ended"] = ended ? 1.0 : 0.0;
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    state.counters["last_state"] = battle ? static_cast<double>(battle->m_GameState) : -1.0;
+    state.counters["units"] = static_cast<double>(BothSides().size());
+    state.counters[benchsupport::kGameSecondsCounter] = benchmark::Counter(
+        static_cast<double>(frames) * eng::testing::kDefaultStep * static_cast<double>(state.iterations()),
+        benchmark::Counter::kAvgIterations);
+    eng::testing::ResetEngine();
+    eng::Http::SetClient(nullptr);
+}
+BENCHMARK(BM_WholeThreeWaveBattle)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
     return benchsupport::RunWithRatios(
         argc, argv,
-        {{"stage_start_vs_direct_units", "BM_StartThreeWaveStage", "BM_BuildTwentyUnitsDirectly", 2.0}});
+        {{"stage_start_vs_direct_units", "BM_StartThreeWaveStage", "BM_BuildTwentyUnitsDirectly", 2.0},
+         {"battle_frame_vs_unit_updates", "BM_BattleFrameTenAgainstTen", "BM_UnitUpdatesTenAgainstTen", 1.5},
+         {"battle_wall_per_1000_game_s", "BM_WholeThreeWaveBattle", "", 1.0,
+          benchsupport::GoalForm::WallPerThousandGameSeconds}});
 }

@@ -36,6 +36,9 @@ public:
             Sum& sum = m_Sums[run.benchmark_name()];
             sum.seconds += run.real_accumulated_time;
             sum.iterations += static_cast<double>(run.iterations);
+            if (auto game = run.counters.find(kGameSecondsCounter); game != run.counters.end()) {
+                sum.gameSeconds += game->second.value * static_cast<double>(run.iterations);
+            }
         }
     }
     std::optional<double> Of(const std::string& name) const {
@@ -45,11 +48,20 @@ public:
         }
         return at->second.seconds / at->second.iterations;
     }
+    // 1,000 x wall seconds per game second simulated; none when the benchmark simulated no game time.
+    std::optional<double> WallPerThousandGameSeconds(const std::string& name) const {
+        auto at = m_Sums.find(name);
+        if (at == m_Sums.end() || at->second.seconds <= 0.0 || at->second.gameSeconds <= 0.0) {
+            return std::nullopt;
+        }
+        return 1000.0 * at->second.seconds / at->second.gameSeconds;
+    }
 
 private:
     struct Sum {
         double seconds = 0.0;
         double iterations = 0.0;
+        double gameSeconds = 0.0;
     };
     std::map<std::string, Sum> m_Sums;
 };
@@ -99,13 +111,27 @@ std::optional<double> RunOnce(const std::string& name) {
     return reporter.Times().Of(name);
 }
 
+std::optional<double> RunOnceWallPerGame(const std::string& name) {
+    QuietReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter, ExactFilter(name));
+    return reporter.Times().WallPerThousandGameSeconds(name);
+}
+
+// Whether the table's run measured what the goal is made of.
+bool Measured(const RunTimes& times, const RatioGoal& goal) {
+    if (goal.form == GoalForm::WallPerThousandGameSeconds) {
+        return times.WallPerThousandGameSeconds(goal.numerator).has_value();
+    }
+    return times.Of(goal.numerator) && times.Of(goal.denominator);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// The per-round ratios of one goal; a round in which either side failed is left out.
+// The per-round values of one goal; a round in which either side failed is left out.
 std::vector<double> MeasureRounds(const RatioGoal& goal) {
     std::vector<double> ratios;
     const auto start = std::chrono::steady_clock::now();
@@ -113,6 +139,12 @@ std::vector<double> MeasureRounds(const RatioGoal& goal) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         if (round >= kMinRounds && round % 2 == 0 && spent.count() >= kGoalSeconds) {
             break;
+        }
+        if (goal.form == GoalForm::WallPerThousandGameSeconds) {
+            if (std::optional<double> value = RunOnceWallPerGame(goal.numerator)) {
+                ratios.push_back(*value);
+            }
+            continue;
         }
         std::optional<double> numerator;
         std::optional<double> denominator;
@@ -154,7 +186,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioGoal>& goals) {
     int unmeasured = 0;
     for (const RatioGoal& goal : goals) {
         std::vector<double> ratios;
-        if (table.Times().Of(goal.numerator) && table.Times().Of(goal.denominator)) {
+        if (Measured(table.Times(), goal)) {
             ratios = MeasureRounds(goal);
         }
         if (ratios.empty()) {
