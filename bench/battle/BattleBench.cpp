@@ -24,9 +24,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
-#include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/battle/units/NSkillInven.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -36,6 +34,7 @@
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -319,46 +318,41 @@ void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameTenAgainstTen)->Unit(benchmark::kMicrosecond);
 
-// The same 20 units' own steps, called one after the other in a plain loop: the unit, its ability, its
-// skills, its AI's thinking and update, its mover.
+// The same 20 units' own steps, called one after the other in a plain loop: every enabled component of each
+// unit's object tree (the unit, its ability, skills, mover, animator, model...) updated and late-updated, and
+// its AI's thinking and update.
 void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
     if (!EnterTenAgainstTen(*data)) {
         state.SkipWithError("the battle never began");
         return;
     }
-    struct Steps {
-        NPlayer* unit;
-        NAbilityBase* ability;
-        NSkillInven* skills;
-        NAiBase* ai;
-        NNaviBase* navi;
-    };
-    std::vector<Steps> steps;
+    std::vector<eng::Component*> components;
+    std::vector<NAiBase*> ais;
     for (NPlayer* unit : BothSides()) {
-        NAiBase* ai = unit->m_Ai.Get();
-        steps.push_back(
-            {unit, unit->m_Ability.Get(), unit->m_SkillInven.Get(), ai, ai ? ai->m_Navi.Get() : nullptr});
-    }
-    for (auto _ : state) {
-        for (const Steps& s : steps) {
-            s.unit->Update();
-            if (s.ability) {
-                s.ability->Update();
-            }
-            if (s.skills) {
-                s.skills->Update();
-            }
-            if (s.ai) {
-                s.ai->ThinkAi();
-                s.ai->UpdateAi();
-            }
-            if (s.navi) {
-                s.navi->Update();
+        for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
+            if (component->IsActiveAndEnabled()) {
+                components.push_back(component);
             }
         }
+        if (NAiBase* ai = unit->m_Ai.Get()) {
+            ais.push_back(ai);
+        }
     }
-    state.counters["units"] = static_cast<double>(steps.size());
+    for (auto _ : state) {
+        for (eng::Component* component : components) {
+            component->Update();
+        }
+        for (NAiBase* ai : ais) {
+            ai->ThinkAi();
+            ai->UpdateAi();
+        }
+        for (eng::Component* component : components) {
+            component->LateUpdate();
+        }
+    }
+    state.counters["units"] = static_cast<double>(ais.size());
+    state.counters["components"] = static_cast<double>(components.size());
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
