@@ -353,9 +353,16 @@ TEST_F(HitDamageTest, AChangedElementStrikesWithItsOwnButMeetsTheSkillsResistanc
     m_Caster.player->SetAttribute(NAttribute::Water);
     m_Target.player->SetAttribute(NAttribute::Fire);
     m_Target.ability->m_Stats = {.resistFire = 50, .resistWater = 100};
-    const Hit hit = Strike(NDamageType::Fire, 300, true);
+    Hit hit = Strike(NDamageType::Fire, 300, true);
     EXPECT_EQ(hit.deal, NVitalDealType::WaterDamage);
     EXPECT_EQ(hit.ap, 336);
+
+    // A fire hero whose element a buff took away strikes with plain AP and no affinity; fire resistance still
+    // counts: 300 x 200 / 250.
+    m_Caster.player->SetAttribute(NAttribute::None);
+    hit = Strike(NDamageType::Fire, 300, true);
+    EXPECT_EQ(hit.deal, NVitalDealType::ApDamage);
+    EXPECT_EQ(hit.ap, 240);
 }
 
 TEST_F(HitDamageTest, TheBaseIsTheForcedDamageOrElseTheSkillsTotal) {
