@@ -23,6 +23,7 @@
 #include "client/net/NGameResult.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -54,8 +55,9 @@ void NRealTurnGameManager::Start() {
 
 void NRealTurnGameManager::Update() {
     NGameManager::Update();
+    // Units hold their thoughts while the player commands them or a tutorial leads.
     const NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
-    const bool mayThink = !(tactical && tactical->TacticalMode());
+    const bool mayThink = !(tactical && tactical->TacticalMode()) && !NTutorialManagerGui::IsPlaying();
     if (m_EnableBattle && !IsTurnQueueAction()) {
         if (mayThink) {
             ThinkAi();
@@ -491,12 +493,38 @@ void NRealTurnGameManager::OnNotify_OnSpawnDeck(bool force) {
 // ---- Turn queue and AI ----
 
 void NRealTurnGameManager::ProcQueue() {
-    // Units gone since they were queued leave the queue; the units' turn action comes with their AI.
-    std::erase_if(m_QueuePlayerList, [](const NQueueInfo& info) { return !info.m_Player; });
+    // A turn may queue or clear entries (a unit that falls leaves the queue): the pass visits a copy and
+    // removes what it finished afterwards, so the live queue is never changed under the visit.
+    const std::vector<NQueueInfo> pass = m_QueuePlayerList;
+    std::vector<NQueueInfo> finished;
+    for (const NQueueInfo& info : pass) {
+        NPlayer* unit = info.m_Player.Get();
+        finished.push_back(info);
+        if (!unit) {
+            continue;
+        }
+        NAiBase* ai = unit->m_Ai.Get();
+        if (ai) {
+            ai->OnAiNotify_TurnQueueAction();
+        }
+        // One ultimate per pass: later entries wait until it has played.
+        if (info.m_SkillData && ai && ai->IsUltimateSkill(*info.m_SkillData)) {
+            break;
+        }
+    }
+    for (const NQueueInfo& done : finished) {
+        const auto at =
+            std::find_if(m_QueuePlayerList.begin(), m_QueuePlayerList.end(), [&](const NQueueInfo& info) {
+                return info.m_Player.Get() == done.m_Player.Get() && info.m_SkillData == done.m_SkillData;
+            });
+        if (at != m_QueuePlayerList.end()) {
+            m_QueuePlayerList.erase(at);
+        }
+    }
 }
 
 void NRealTurnGameManager::AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) {
-    if (!queuePlayer) {
+    if (!queuePlayer || !queuePlayer->IsAlive()) {
         return;
     }
     const bool queued =
@@ -530,6 +558,20 @@ void NRealTurnGameManager::ThinkAi() {
 void NRealTurnGameManager::UpdateAi() {
     for (NCardManager* side : Sides()) {
         side->UpdateAi();
+    }
+}
+
+void NRealTurnGameManager::SetTurnQueueProcTime(float activeTime) {
+    for (NCardManager* side : Sides()) {
+        side->SetTurnQueueProcTime(activeTime);
+    }
+}
+
+void NRealTurnGameManager::ShowCoverObjList(bool show) {
+    for (const eng::Ref<eng::SceneObject>& cover : m_CoverObjList) {
+        if (eng::SceneObject* object = cover.Get(); object && object->ActiveSelf() != show) {
+            object->SetActive(show);
+        }
     }
 }
 

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+namespace eng {
+class AudioClip;
+}  // namespace eng
 struct NCutSceneData;
 struct NSkillData;
 
@@ -25,10 +28,18 @@ public:
 
     static inline eng::Ref<NRealTurnGameManager> sm_RtInstance;
 
+    // The music of a wave that brings a boss (scene setting), or none.
+    std::shared_ptr<eng::AudioClip> m_MusicBossObject;
     // Seconds of game time before the intro of every wave after the first (scene setting).
     float m_WaveWaitTime = 0.0f;
     // The stage intro's camera path (scene setting), or none.
     eng::Ref<eng::SceneObject> m_CamIntroPath;
+    // The camera path followed during play (scene setting), or none; with m_CamIntroCut the camera is
+    // attached to it once the intro path has ended.
+    eng::Ref<eng::SceneObject> m_CamGamePath;
+    bool m_CamIntroCut = false;
+    // Decoration that the tactical screen hides while the player picks (scene setting).
+    std::vector<eng::Ref<eng::SceneObject>> m_CoverObjList;
     std::vector<NQueueInfo> m_QueuePlayerList;
     // The arena object placed between the two sides at each battle begin (scene setting; none places none),
     // and its current instance.
@@ -69,8 +80,13 @@ public:
     bool ExistTurnQueue() const { return !m_QueuePlayerList.empty(); }
     void ThinkAi() override;
     void UpdateAi() override;
+    // Every unit's base-attack turn timer becomes its own ratio of activeTime, the player's side first.
+    void SetTurnQueueProcTime(float activeTime);
     void SetBattleTargetPosition();
+    // Kept for callers that steer a unit by hand: the real-time loop moves units through their AI.
+    void SetPlayerMoveInfo(NPlayer* /*nPlayer*/, const eng::Vector3& /*tarPos*/) {}
     void ClearSpawnRoot() override;
+    void ShowCoverObjList(bool show);
 
     // The wave intro after its wait: the units walk to their spots and the wave spawns.
     eng::Task OnGameState_IntroWaveCo(float waitTime);
