@@ -1,5 +1,6 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 
+#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -486,6 +487,19 @@ void NRealTurnGameManager::OnGameExitGame() {
 void NRealTurnGameManager::OnNotify_OnSpawnDeck(bool force) {
     if (m_GameState != NGameState::NGameState_GameBegin && !force) {
         return;
+    }
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->InitDeckInfoGuiAllPlayer();
+    }
+    // The camera follows the team that just arrived.
+    NMainCamera* camera = m_MainCamera.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (camera && deck) {
+        std::vector<eng::Ref<eng::SceneObject>> chase;
+        for (const eng::Ref<NPlayer>& unit : deck->GetEnablePlayerList(nullptr)) {
+            chase.emplace_back(&unit->Owner());
+        }
+        camera->SetChaseList(chase);
     }
     SetGameState(NGameState::NGameState_IntroStage);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/NGameManager.h"
+#include "client/data/NAttribute.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
@@ -69,6 +70,14 @@ public:
     void OnGameState_GameFail() override;
 
     void OnNotify_OnSpawnDeck(bool force) override;
+    // A wave stands in the field: its boss gauge, the elements some modes impose, and when every unit may
+    // first use its skills and ultimate.
+    void OnNotify_OnEnemySpawnDeck() override;
+    // The element of every enemy of a daily dungeon stage; none outside its six groups of four stages.
+    static std::optional<NAttribute> DailyDungeonAttribute(int stageIndex);
+    // The units ascending by the value; equal values in an order drawn from the shared generator.
+    static std::vector<eng::Ref<NPlayer>> SortByValueThenDraw(std::vector<eng::Ref<NPlayer>> units,
+                                                              float (*value)(NPlayer& unit));
     // Leaving the battle: its buffs end, a guild-war attack still running tells the server it was given up,
     // and the battle goes to its clear state.
     void OnGameExitGame() override;
@@ -105,6 +114,8 @@ private:
     // Reports the lost battle by the mode's clear request.
     void SendDefeat(NGameMode mode);
     bool IsReadyToBattle() const;
+    // The league modes' skill and ultimate orders and waits of both sides' units.
+    void SetPvpSkillOrder();
 
     bool m_EnableBattle = true;
     eng::TaskHandle m_CoBattleBegin;
