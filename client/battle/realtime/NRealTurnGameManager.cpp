@@ -243,21 +243,48 @@ void NRealTurnGameManager::HideSidesFor(const NCutSceneData& cutScene) {
 }
 
 void NRealTurnGameManager::OnGameState_IntroWave() {
+    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (screen) {
+        screen->ShowDeckInfo(false);
+        screen->ShowTactical(false);
+    }
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const bool firstWave = deck && enemy && deck->m_WaveIndex == 0 && enemy->m_WaveIndex == 0;
     std::shared_ptr<const NCutSceneData> cutScene = GetWaveCutScene();
-    if (m_SkipCutScene == NSkipCutScene::None && cutScene) {
-        SetGameState(NGameState::NGameState_WaveCutScene);
-        return;
+    switch (m_SkipCutScene) {
+        case NSkipCutScene::None:
+            if (cutScene) {
+                SetGameState(NGameState::NGameState_WaveCutScene);
+                return;
+            }
+            break;
+        case NSkipCutScene::SkipCutScene:
+            m_SkipCutScene = NSkipCutScene::None;
+            break;
+        case NSkipCutScene::ResumeGame:
+            m_SkipCutScene = NSkipCutScene::None;
+            if (screen) {
+                screen->ClearGameGui();
+                screen->ShowGameGuiGroup(true);
+            }
+            if (cutScene && firstWave) {
+                // The first wave's cut-scene has played: the stage intro follows it, unless the game went on
+                // under the cut-scene.
+                NGameManager::OnGameState_IntroWave();
+                if (cutScene->m_GoGame || !PlayIntroPath()) {
+                    StartIntroOnPlayPath();
+                }
+                ShowDeathTempleFloor();
+                return;
+            }
+            break;
     }
-    m_SkipCutScene = NSkipCutScene::None;
     NGameManager::OnGameState_IntroWave();
-    const int wave = CurrentWaveIndex();
-    const float wait = wave > 0 ? m_WaveWaitTime : 0.0f;
-    StartTask(OnGameState_IntroWaveCo(wait));
-    const NGameMode mode = GetGameMode();
-    // The challenge intro panel starts the battle itself when it closes.
-    if (mode != NGameMode::Challenge && mode != NGameMode::PvPFriend && !m_CoBattleBegin.IsRunning()) {
-        m_CoBattleBegin = StartTask(IntroWaveCo_BattleBeginCo(wait + 0.5f));
+    if (!firstWave || !PlayIntroPath()) {
+        StartIntroOnPlayPath();
     }
+    ShowDeathTempleFloor();
 }
 
 eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
@@ -284,6 +311,7 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
     } else {
         SpawnWave();
     }
+    AnnounceBoss();
 }
 
 bool NRealTurnGameManager::IsReadyToBattle() const {
@@ -300,6 +328,14 @@ eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
     while (!IsReadyToBattle()) {
         co_await eng::NextFrame();
         co_await eng::Seconds(0.5f);
+    }
+    FrameBattleField();
+    // The camera is read again every frame: the scene may lose it while it moves.
+    while (m_MainCamera && m_MainCamera->CameraState() == NCameraState::CameraState_Move) {
+        co_await eng::NextFrame();
+    }
+    if (NMainCamera* camera = m_MainCamera.Get()) {
+        camera->SetCameraChase(true, false, false);
     }
     m_CoBattleBegin = eng::TaskHandle();
     SetGameState(NGameState::NGameState_BattleBegin);

@@ -104,7 +104,21 @@ public:
     // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
     eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
 
+    // Events of the stage intro's camera path: the enemies come into view, the wave starts, the path ends.
+    void OnPath_Chase();
+    void OnPath_StarUp();
+    void OnEnd_IntroPathAni();
+
 private:
+    // The stage intro's camera path starts when it is there and active (its events lead on); false without.
+    bool PlayIntroPath();
+    // The camera takes the play path (or chases the units) and the wave's intro and battle-begin tasks start.
+    void StartIntroOnPlayPath();
+    void ShowDeathTempleFloor();
+    // A wave with a boss plays the boss music and shows the boss's arrival.
+    void AnnounceBoss();
+    // The camera moves to frame both sides from its play path.
+    void FrameBattleField();
     // Both sides' units go out of sight when the cut-scene asks for it.
     static void HideSidesFor(const NCutSceneData& cutScene);
     // The player side's spawner of the mode, or none for a mode without one.
@@ -121,4 +135,4 @@ private:
     eng::TaskHandle m_CoBattleBegin;
 };
 
-ENG_OPERATIONS(NRealTurnGameManager)
+ENG_OPERATIONS(NRealTurnGameManager, ENG_OP(OnPath_Chase), ENG_OP(OnPath_StarUp), ENG_OP(OnEnd_IntroPathAni))
