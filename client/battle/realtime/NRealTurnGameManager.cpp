@@ -11,6 +11,7 @@
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
@@ -18,7 +19,9 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NNotice.h"
 #include "client/guild/NGuildInven.h"
+#include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
@@ -29,6 +32,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -343,6 +347,12 @@ eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
 
 void NRealTurnGameManager::OnGameState_BattleBegin() {
     NGameManager::OnGameState_BattleBegin();
+    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (screen &&
+        (m_SkipCutScene == NSkipCutScene::ResumeGame || m_SkipCutScene == NSkipCutScene::SkipCutScene)) {
+        screen->ClearGameGui();
+        screen->ShowGameGuiGroup(true);
+    }
     if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
         deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex(), false);
     }
@@ -350,12 +360,28 @@ void NRealTurnGameManager::OnGameState_BattleBegin() {
     for (NCardManager* side : Sides()) {
         side->CreateDeckGauge(true);
     }
+    if (screen) {
+        screen->ShowDeckInfo(true);
+        screen->ShowDeckGauge(true);
+        screen->ShowTactical(true);
+    }
+    // The wave intro's speed-up ends here.
     if (const NGameOption* option = NGameOption::sm_Instance.Get()) {
         NSession::SetTimeScale(option->GameAcceleration());
     }
+    SetBaseViewFromPath();
     BackUpRecoverTransform();
+    ShowWavePurpose();
     PlaceBattleCage();
     SetIgnoreLayerCollision();
+    if (GetGameMode() == NGameMode::DeathTemple && NEnemyManager::sm_Instance) {
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Fomat_InGame_Wave"),
+                                                    CurrentWaveIndex() + 1,
+                                                    NConstantsCS::Survival::MaxSuvivalWave));
+    }
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->ProcessTutorial();
+    }
 }
 
 void NRealTurnGameManager::PlaceBattleCage() {
@@ -383,12 +409,9 @@ void NRealTurnGameManager::PlaceBattleCage() {
 
 void NRealTurnGameManager::OnGameState_BattleEnd() {
     NGameManager::OnGameState_BattleEnd();
-    if (m_BattleCageObj) {
-        eng::World::Destroy(m_BattleCageObj.Get());
-        m_BattleCageObj.Reset();
-    }
-    for (NCardManager* side : Sides()) {
-        side->ClearUnMoveEnableState();
+    ClearBuffException();
+    if (NWavePurposeGui* purpose = NWavePurposeGui::sm_Instance.Get()) {
+        purpose->DestroyAfterPresent();
     }
     NDeckManager* deck = NDeckManager::sm_Instance.Get();
     if (deck) {
@@ -397,9 +420,7 @@ void NRealTurnGameManager::OnGameState_BattleEnd() {
         deck->RecoverShader(nullptr);
         deck->RecoverColor(nullptr);
     }
-    for (NCardManager* side : Sides()) {
-        side->SetTurnQueueProcTime(0.0f);
-    }
+    SetTurnQueueProcTime(0.0f);
     if (NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get(); gui && gui->m_TgTactical) {
         if (gui->m_TgTactical->Value()) {
             gui->m_TgTactical->Set(false);
@@ -408,6 +429,19 @@ void NRealTurnGameManager::OnGameState_BattleEnd() {
     // The enemy side has already moved on: the player's units regroup on the beaten wave's spot.
     if (deck) {
         deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex() - 1, false);
+    }
+    if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+        enemy && GetGameMode() == NGameMode::Invade) {
+        // The beaten defenders vanish a while after the wave, when the next intro is well under way.
+        std::vector<eng::Ref<eng::SceneObject>> beaten;
+        for (const eng::Ref<NPlayer>& unit : enemy->GetPlayerList(nullptr)) {
+            beaten.emplace_back(&unit->Owner());
+        }
+        StartTask(DestroyObjListCo(std::move(beaten), 4.0f));
+    }
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+        m_BattleCageObj.Reset();
     }
     StartGameStateCo(NGameState::NGameState_IntroWave, 0.1f);
 }

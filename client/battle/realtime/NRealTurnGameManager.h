@@ -104,6 +104,11 @@ public:
     // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
     eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
 
+    // The wave-end clean-up of control effects that only wait to act, then of whatever holds units still.
+    void ClearBuffException();
+    // Destroys the objects still there after the wait.
+    eng::Task DestroyObjListCo(std::vector<eng::Ref<eng::SceneObject>> destroyList, float waitTime);
+
     // Events of the stage intro's camera path: the enemies come into view, the wave starts, the path ends.
     void OnPath_Chase();
     void OnPath_StarUp();
@@ -119,6 +124,10 @@ private:
     void AnnounceBoss();
     // The camera moves to frame both sides from its play path.
     void FrameBattleField();
+    // The wave goal panel opens (when the game interface shows) and shows its goal.
+    void ShowWavePurpose();
+    // The camera's base view looks from its path's nearest point to the middle of the chased units.
+    void SetBaseViewFromPath();
     // Both sides' units go out of sight when the cut-scene asks for it.
     static void HideSidesFor(const NCutSceneData& cutScene);
     // The player side's spawner of the mode, or none for a mode without one.
