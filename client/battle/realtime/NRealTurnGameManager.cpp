@@ -433,10 +433,8 @@ void NRealTurnGameManager::OnGameState_BattleEnd() {
     if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
         enemy && GetGameMode() == NGameMode::Invade) {
         // The beaten defenders vanish a while after the wave, when the next intro is well under way.
-        std::vector<eng::Ref<eng::SceneObject>> beaten;
-        for (const eng::Ref<NPlayer>& unit : enemy->GetPlayerList(nullptr)) {
-            beaten.emplace_back(&unit->Owner());
-        }
+        NCardManager::ObjectList beaten;
+        enemy->SetPlayerObjectList(beaten, false, nullptr);
         StartTask(DestroyObjListCo(std::move(beaten), 4.0f));
     }
     if (m_BattleCageObj) {
@@ -565,10 +563,8 @@ void NRealTurnGameManager::OnNotify_OnSpawnDeck(bool force) {
     NMainCamera* camera = m_MainCamera.Get();
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
     if (camera && deck) {
-        std::vector<eng::Ref<eng::SceneObject>> chase;
-        for (const eng::Ref<NPlayer>& unit : deck->GetEnablePlayerList(nullptr)) {
-            chase.emplace_back(&unit->Owner());
-        }
+        NCardManager::ObjectList chase;
+        deck->SetPlayerObjectList(chase, true, nullptr);
         camera->SetChaseList(chase);
     }
     SetGameState(NGameState::NGameState_IntroStage);

@@ -125,10 +125,8 @@ void NRealTurnGameManager::OnPath_Chase() {
     if (!camera || !enemy) {
         return;
     }
-    std::vector<eng::Ref<eng::SceneObject>> alive;
-    for (const eng::Ref<NPlayer>& unit : enemy->GetEnablePlayerList(nullptr)) {
-        alive.emplace_back(&unit->Owner());
-    }
+    NCardManager::ObjectList alive;
+    enemy->SetPlayerObjectList(alive, true, nullptr);
     camera->AddChaseList(alive);
 }
 

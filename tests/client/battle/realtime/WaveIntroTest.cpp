@@ -1,4 +1,6 @@
 #include "client/app/NAudioManager.h"
+#include "client/app/NMainCamera.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/net/NSession.h"
@@ -6,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/CameraPath.h"
 #include "engine/scene3d/CameraPathAnimator.h"
 #include "tests/client/battle/BattleFixture.h"
@@ -130,6 +133,54 @@ TEST_F(WaveIntroTest, TheIntroHidesTheDeckCardsAndTacticsAndTheDeathTempleShowsI
     EXPECT_FALSE(screen->m_ShowDeckInfo);
     EXPECT_FALSE(screen->m_ShowTactical);
     EXPECT_EQ(label->Text(), "Floor 5");
+}
+
+TEST_F(WaveIntroTest, TheIntroPathsEndHandsTheCameraToThePlayPath) {
+    Begin(NGameMode::Adventure);
+    eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
+    cameraObject->AddComponent<eng::Camera>();
+    NMainCamera* camera = cameraObject->AddComponent<NMainCamera>();
+    m_Battle->m_MainCamera = camera;
+    const auto makePath = [](const char* name) {
+        eng::SceneObject* object = eng::SceneObject::Create(name);
+        object->AddComponent<eng::CameraPath>()->SetPoints({{{0.0f, 5.0f, -10.0f}}, {{10.0f, 5.0f, -10.0f}}});
+        object->AddComponent<eng::CameraPathAnimator>();
+        return object;
+    };
+    eng::SceneObject* intro = makePath("IntroPath");
+    eng::SceneObject* play = makePath("PlayPath");
+    intro->GetComponent<eng::CameraPathAnimator>()->SetAnimationObject(cameraObject);
+    m_Battle->m_CamIntroPath = intro;
+    m_Battle->m_CamGamePath = play;
+
+    m_Battle->OnEnd_IntroPathAni();
+    EXPECT_EQ(intro->GetComponent<eng::CameraPathAnimator>()->AnimationObject(), nullptr);
+    EXPECT_EQ(play->GetComponent<eng::CameraPathAnimator>()->Orientation(),
+              eng::CameraPathAnimator::OrientationMode::FollowTransform);
+    EXPECT_EQ(camera->CamPath(), play->GetComponent<eng::CameraPath>());
+    EXPECT_EQ(camera->CameraState(), NCameraState::CameraState_PathChase);
+    eng::testing::RunFrames(2, kStep);
+}
+
+TEST_F(WaveIntroTest, TheSpawnedTeamsLivingUnitsLeadTheCamera) {
+    Begin(NGameMode::Adventure);
+    eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
+    cameraObject->AddComponent<eng::Camera>();
+    NMainCamera* camera = cameraObject->AddComponent<NMainCamera>();
+    m_Battle->m_MainCamera = camera;
+    std::vector<eng::SceneObject*> units;
+    for (bool dead : {false, true, false}) {
+        eng::SceneObject* object = eng::SceneObject::Create("Unit");
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = object->AddComponent<NPlayer>();
+        record->m_Death = dead;
+        m_Deck->m_PlayerList.push_back(record);
+        units.push_back(object);
+    }
+    m_Battle->OnNotify_OnSpawnDeck(false);
+    ASSERT_EQ(camera->ChaseList().size(), 2u);
+    EXPECT_EQ(camera->ChaseList()[0].Get(), units[0]);
+    EXPECT_EQ(camera->ChaseList()[1].Get(), units[2]);
 }
 
 // The real-time manager over a spawned wave of the enemy side.
