@@ -320,8 +320,9 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
 
 bool NRealTurnGameManager::IsReadyToBattle() const {
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    return (!deck || deck->IsReadyToBattle()) && !NCutSceneDirector::IsAnyPlaying() &&
-           !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
+    const NMainCamera* camera = m_MainCamera.Get();
+    return (!deck || deck->IsReadyToBattle()) && !(camera && camera->IsPlayPathAnimation()) &&
+           !NCutSceneDirector::IsAnyPlaying() && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
 }
 
 eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
@@ -584,11 +585,14 @@ void NRealTurnGameManager::ProcQueue() {
             continue;
         }
         NAiBase* ai = unit->m_Ai.Get();
-        if (ai) {
-            ai->OnAiNotify_TurnQueueAction();
+        if (!ai) {
+            continue;
         }
+        // Asked before the turn, which may take the unit out of the battle.
+        const bool ultimate = info.m_SkillData && ai->IsUltimateSkill(*info.m_SkillData);
+        ai->OnAiNotify_TurnQueueAction();
         // One ultimate per pass: later entries wait until it has played.
-        if (info.m_SkillData && ai && ai->IsUltimateSkill(*info.m_SkillData)) {
+        if (ultimate) {
             break;
         }
     }

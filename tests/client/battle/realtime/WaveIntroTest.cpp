@@ -162,6 +162,26 @@ TEST_F(WaveIntroTest, TheIntroPathsEndHandsTheCameraToThePlayPath) {
     eng::testing::RunFrames(2, kStep);
 }
 
+TEST_F(WaveIntroTest, ACameraPlayingAPathHoldsTheBattleBegin) {
+    Begin(NGameMode::Adventure, S::NGameState_BattleEnd);
+    eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
+    cameraObject->AddComponent<eng::Camera>();
+    NMainCamera* camera = cameraObject->AddComponent<NMainCamera>();
+    m_Battle->m_MainCamera = camera;
+    eng::SceneObject* path = eng::SceneObject::Create("ShowPath");
+    path->AddComponent<eng::CameraPath>()->SetPoints({{{0.0f, 5.0f, -10.0f}}, {{10.0f, 5.0f, -10.0f}}});
+    auto* animator = path->AddComponent<eng::CameraPathAnimator>();
+    animator->SetDuration(100.0f);
+    camera->SetCameraPathChase(path->GetComponent<eng::CameraPath>(), false);
+    animator->Play();
+    m_Enemy->m_WaveIndex = 1;
+    m_Battle->SetGameState(S::NGameState_IntroWave);
+    eng::testing::RunFrames(60, 2 * kStep);
+    EXPECT_FALSE(Fighting()) << "held for 3 s, a second beyond the intro's own wait";
+    animator->Stop();
+    EXPECT_GE(SecondsUntil([&] { return Fighting(); }), 0.0f);
+}
+
 TEST_F(WaveIntroTest, TheSpawnedTeamsLivingUnitsLeadTheCamera) {
     Begin(NGameMode::Adventure);
     eng::SceneObject* cameraObject = eng::SceneObject::Create("Main Camera");
