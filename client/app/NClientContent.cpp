@@ -15,6 +15,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NVitalGauge.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -277,6 +278,7 @@ void NClientContent::Register() {
     NLobbyContent::Register();
     NBattleContent::Register();
     NGameDamageGui::RegisterTemplate();
+    NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();

@@ -1,5 +1,6 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 
+#include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -10,6 +11,7 @@
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
@@ -17,16 +19,20 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
+#include "client/gui/NNotice.h"
 #include "client/guild/NGuildInven.h"
+#include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/net/NGameResult.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
+#include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -54,8 +60,9 @@ void NRealTurnGameManager::Start() {
 
 void NRealTurnGameManager::Update() {
     NGameManager::Update();
+    // Units hold their thoughts while the player commands them or a tutorial leads.
     const NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
-    const bool mayThink = !(tactical && tactical->TacticalMode());
+    const bool mayThink = !(tactical && tactical->TacticalMode()) && !NTutorialManagerGui::IsPlaying();
     if (m_EnableBattle && !IsTurnQueueAction()) {
         if (mayThink) {
             ThinkAi();
@@ -240,21 +247,48 @@ void NRealTurnGameManager::HideSidesFor(const NCutSceneData& cutScene) {
 }
 
 void NRealTurnGameManager::OnGameState_IntroWave() {
+    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (screen) {
+        screen->ShowDeckInfo(false);
+        screen->ShowTactical(false);
+    }
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    const bool firstWave = deck && enemy && deck->m_WaveIndex == 0 && enemy->m_WaveIndex == 0;
     std::shared_ptr<const NCutSceneData> cutScene = GetWaveCutScene();
-    if (m_SkipCutScene == NSkipCutScene::None && cutScene) {
-        SetGameState(NGameState::NGameState_WaveCutScene);
-        return;
+    switch (m_SkipCutScene) {
+        case NSkipCutScene::None:
+            if (cutScene) {
+                SetGameState(NGameState::NGameState_WaveCutScene);
+                return;
+            }
+            break;
+        case NSkipCutScene::SkipCutScene:
+            m_SkipCutScene = NSkipCutScene::None;
+            break;
+        case NSkipCutScene::ResumeGame:
+            m_SkipCutScene = NSkipCutScene::None;
+            if (screen) {
+                screen->ClearGameGui();
+                screen->ShowGameGuiGroup(true);
+            }
+            if (cutScene && firstWave) {
+                // The first wave's cut-scene has played: the stage intro follows it, unless the game went on
+                // under the cut-scene.
+                NGameManager::OnGameState_IntroWave();
+                if (cutScene->m_GoGame || !PlayIntroPath()) {
+                    StartIntroOnPlayPath();
+                }
+                ShowDeathTempleFloor();
+                return;
+            }
+            break;
     }
-    m_SkipCutScene = NSkipCutScene::None;
     NGameManager::OnGameState_IntroWave();
-    const int wave = CurrentWaveIndex();
-    const float wait = wave > 0 ? m_WaveWaitTime : 0.0f;
-    StartTask(OnGameState_IntroWaveCo(wait));
-    const NGameMode mode = GetGameMode();
-    // The challenge intro panel starts the battle itself when it closes.
-    if (mode != NGameMode::Challenge && mode != NGameMode::PvPFriend && !m_CoBattleBegin.IsRunning()) {
-        m_CoBattleBegin = StartTask(IntroWaveCo_BattleBeginCo(wait + 0.5f));
+    if (!firstWave || !PlayIntroPath()) {
+        StartIntroOnPlayPath();
     }
+    ShowDeathTempleFloor();
 }
 
 eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
@@ -281,12 +315,14 @@ eng::Task NRealTurnGameManager::OnGameState_IntroWaveCo(float waitTime) {
     } else {
         SpawnWave();
     }
+    AnnounceBoss();
 }
 
 bool NRealTurnGameManager::IsReadyToBattle() const {
     const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    return (!deck || deck->IsReadyToBattle()) && !NCutSceneDirector::IsAnyPlaying() &&
-           !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
+    const NMainCamera* camera = m_MainCamera.Get();
+    return (!deck || deck->IsReadyToBattle()) && !(camera && camera->IsPlayPathAnimation()) &&
+           !NCutSceneDirector::IsAnyPlaying() && !NGamePauseDlg::sm_Instance && IntroWaitTime() <= 0.0f;
 }
 
 eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
@@ -298,12 +334,26 @@ eng::Task NRealTurnGameManager::IntroWaveCo_BattleBeginCo(float waitTime) {
         co_await eng::NextFrame();
         co_await eng::Seconds(0.5f);
     }
+    FrameBattleField();
+    // The camera is read again every frame: the scene may lose it while it moves.
+    while (m_MainCamera && m_MainCamera->CameraState() == NCameraState::CameraState_Move) {
+        co_await eng::NextFrame();
+    }
+    if (NMainCamera* camera = m_MainCamera.Get()) {
+        camera->SetCameraChase(true, false, false);
+    }
     m_CoBattleBegin = eng::TaskHandle();
     SetGameState(NGameState::NGameState_BattleBegin);
 }
 
 void NRealTurnGameManager::OnGameState_BattleBegin() {
     NGameManager::OnGameState_BattleBegin();
+    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (screen &&
+        (m_SkipCutScene == NSkipCutScene::ResumeGame || m_SkipCutScene == NSkipCutScene::SkipCutScene)) {
+        screen->ClearGameGui();
+        screen->ShowGameGuiGroup(true);
+    }
     if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
         deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex(), false);
     }
@@ -311,12 +361,28 @@ void NRealTurnGameManager::OnGameState_BattleBegin() {
     for (NCardManager* side : Sides()) {
         side->CreateDeckGauge(true);
     }
+    if (screen) {
+        screen->ShowDeckInfo(true);
+        screen->ShowDeckGauge(true);
+        screen->ShowTactical(true);
+    }
+    // The wave intro's speed-up ends here.
     if (const NGameOption* option = NGameOption::sm_Instance.Get()) {
         NSession::SetTimeScale(option->GameAcceleration());
     }
+    SetBaseViewFromPath();
     BackUpRecoverTransform();
+    ShowWavePurpose();
     PlaceBattleCage();
     SetIgnoreLayerCollision();
+    if (GetGameMode() == NGameMode::DeathTemple && NEnemyManager::sm_Instance) {
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Fomat_InGame_Wave"),
+                                                    CurrentWaveIndex() + 1,
+                                                    NConstantsCS::Survival::MaxSuvivalWave));
+    }
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->ProcessTutorial();
+    }
 }
 
 void NRealTurnGameManager::PlaceBattleCage() {
@@ -344,12 +410,9 @@ void NRealTurnGameManager::PlaceBattleCage() {
 
 void NRealTurnGameManager::OnGameState_BattleEnd() {
     NGameManager::OnGameState_BattleEnd();
-    if (m_BattleCageObj) {
-        eng::World::Destroy(m_BattleCageObj.Get());
-        m_BattleCageObj.Reset();
-    }
-    for (NCardManager* side : Sides()) {
-        side->ClearUnMoveEnableState();
+    ClearBuffException();
+    if (NWavePurposeGui* purpose = NWavePurposeGui::sm_Instance.Get()) {
+        purpose->DestroyAfterPresent();
     }
     NDeckManager* deck = NDeckManager::sm_Instance.Get();
     if (deck) {
@@ -358,9 +421,7 @@ void NRealTurnGameManager::OnGameState_BattleEnd() {
         deck->RecoverShader(nullptr);
         deck->RecoverColor(nullptr);
     }
-    for (NCardManager* side : Sides()) {
-        side->SetTurnQueueProcTime(0.0f);
-    }
+    SetTurnQueueProcTime(0.0f);
     if (NSceneGameRootGui* gui = NSceneGameRootGui::sm_Instance.Get(); gui && gui->m_TgTactical) {
         if (gui->m_TgTactical->Value()) {
             gui->m_TgTactical->Set(false);
@@ -369,6 +430,17 @@ void NRealTurnGameManager::OnGameState_BattleEnd() {
     // The enemy side has already moved on: the player's units regroup on the beaten wave's spot.
     if (deck) {
         deck->DeckPlayerMoveToBattleSpot(NTeamFlag::User, CurrentWaveIndex() - 1, false);
+    }
+    if (const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+        enemy && GetGameMode() == NGameMode::Invade) {
+        // The beaten defenders vanish a while after the wave, when the next intro is well under way.
+        NCardManager::ObjectList beaten;
+        enemy->SetPlayerObjectList(beaten, false, nullptr);
+        StartTask(DestroyObjListCo(std::move(beaten), 4.0f));
+    }
+    if (m_BattleCageObj) {
+        eng::World::Destroy(m_BattleCageObj.Get());
+        m_BattleCageObj.Reset();
     }
     StartGameStateCo(NGameState::NGameState_IntroWave, 0.1f);
 }
@@ -485,18 +557,58 @@ void NRealTurnGameManager::OnNotify_OnSpawnDeck(bool force) {
     if (m_GameState != NGameState::NGameState_GameBegin && !force) {
         return;
     }
+    if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
+        screen->InitDeckInfoGuiAllPlayer();
+    }
+    // The camera follows the team that just arrived.
+    NMainCamera* camera = m_MainCamera.Get();
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    if (camera && deck) {
+        NCardManager::ObjectList chase;
+        deck->SetPlayerObjectList(chase, true, nullptr);
+        camera->SetChaseList(chase);
+    }
     SetGameState(NGameState::NGameState_IntroStage);
 }
 
 // ---- Turn queue and AI ----
 
 void NRealTurnGameManager::ProcQueue() {
-    // Units gone since they were queued leave the queue; the units' turn action comes with their AI.
-    std::erase_if(m_QueuePlayerList, [](const NQueueInfo& info) { return !info.m_Player; });
+    // A turn may queue or clear entries (a unit that falls leaves the queue): the pass visits a copy and
+    // removes what it finished afterwards, so the live queue is never changed under the visit.
+    const std::vector<NQueueInfo> pass = m_QueuePlayerList;
+    std::vector<NQueueInfo> finished;
+    for (const NQueueInfo& info : pass) {
+        NPlayer* unit = info.m_Player.Get();
+        finished.push_back(info);
+        if (!unit) {
+            continue;
+        }
+        NAiBase* ai = unit->m_Ai.Get();
+        if (!ai) {
+            continue;
+        }
+        // Asked before the turn, which may take the unit out of the battle.
+        const bool ultimate = info.m_SkillData && ai->IsUltimateSkill(*info.m_SkillData);
+        ai->OnAiNotify_TurnQueueAction();
+        // One ultimate per pass: later entries wait until it has played.
+        if (ultimate) {
+            break;
+        }
+    }
+    for (const NQueueInfo& done : finished) {
+        const auto at =
+            std::find_if(m_QueuePlayerList.begin(), m_QueuePlayerList.end(), [&](const NQueueInfo& info) {
+                return info.m_Player.Get() == done.m_Player.Get() && info.m_SkillData == done.m_SkillData;
+            });
+        if (at != m_QueuePlayerList.end()) {
+            m_QueuePlayerList.erase(at);
+        }
+    }
 }
 
 void NRealTurnGameManager::AddTurnQueue(NPlayer* queuePlayer, const NSkillData* skillData) {
-    if (!queuePlayer) {
+    if (!queuePlayer || !queuePlayer->IsAlive()) {
         return;
     }
     const bool queued =
@@ -530,6 +642,20 @@ void NRealTurnGameManager::ThinkAi() {
 void NRealTurnGameManager::UpdateAi() {
     for (NCardManager* side : Sides()) {
         side->UpdateAi();
+    }
+}
+
+void NRealTurnGameManager::SetTurnQueueProcTime(float activeTime) {
+    for (NCardManager* side : Sides()) {
+        side->SetTurnQueueProcTime(activeTime);
+    }
+}
+
+void NRealTurnGameManager::ShowCoverObjList(bool show) {
+    for (const eng::Ref<eng::SceneObject>& cover : m_CoverObjList) {
+        if (eng::SceneObject* object = cover.Get(); object && object->ActiveSelf() != show) {
+            object->SetActive(show);
+        }
     }
 }
 

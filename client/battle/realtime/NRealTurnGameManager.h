@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/battle/NGameManager.h"
+#include "client/data/NAttribute.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 
@@ -8,6 +9,9 @@
 #include <optional>
 #include <vector>
 
+namespace eng {
+class AudioClip;
+}  // namespace eng
 struct NCutSceneData;
 struct NSkillData;
 
@@ -25,10 +29,18 @@ public:
 
     static inline eng::Ref<NRealTurnGameManager> sm_RtInstance;
 
+    // The music of a wave that brings a boss (scene setting), or none.
+    std::shared_ptr<eng::AudioClip> m_MusicBossObject;
     // Seconds of game time before the intro of every wave after the first (scene setting).
     float m_WaveWaitTime = 0.0f;
     // The stage intro's camera path (scene setting), or none.
     eng::Ref<eng::SceneObject> m_CamIntroPath;
+    // The camera path followed during play (scene setting), or none; with m_CamIntroCut the camera is
+    // attached to it once the intro path has ended.
+    eng::Ref<eng::SceneObject> m_CamGamePath;
+    bool m_CamIntroCut = false;
+    // Decoration that the tactical screen hides while the player picks (scene setting).
+    std::vector<eng::Ref<eng::SceneObject>> m_CoverObjList;
     std::vector<NQueueInfo> m_QueuePlayerList;
     // The arena object placed between the two sides at each battle begin (scene setting; none places none),
     // and its current instance.
@@ -58,6 +70,14 @@ public:
     void OnGameState_GameFail() override;
 
     void OnNotify_OnSpawnDeck(bool force) override;
+    // A wave stands in the field: its boss gauge, the elements some modes impose, and when every unit may
+    // first use its skills and ultimate.
+    void OnNotify_OnEnemySpawnDeck() override;
+    // The element of every enemy of a daily dungeon stage; none outside its six groups of four stages.
+    static std::optional<NAttribute> DailyDungeonAttribute(int stageIndex);
+    // The units ascending by the value; equal values in an order drawn from the shared generator.
+    static std::vector<eng::Ref<NPlayer>> SortByValueThenDraw(std::vector<eng::Ref<NPlayer>> units,
+                                                              float (*value)(NPlayer& unit));
     // Leaving the battle: its buffs end, a guild-war attack still running tells the server it was given up,
     // and the battle goes to its clear state.
     void OnGameExitGame() override;
@@ -69,8 +89,13 @@ public:
     bool ExistTurnQueue() const { return !m_QueuePlayerList.empty(); }
     void ThinkAi() override;
     void UpdateAi() override;
+    // Every unit's base-attack turn timer becomes its own ratio of activeTime, the player's side first.
+    void SetTurnQueueProcTime(float activeTime);
     void SetBattleTargetPosition();
+    // Kept for callers that steer a unit by hand: the real-time loop moves units through their AI.
+    void SetPlayerMoveInfo(NPlayer* /*nPlayer*/, const eng::Vector3& /*tarPos*/) {}
     void ClearSpawnRoot() override;
+    void ShowCoverObjList(bool show);
 
     // The wave intro after its wait: the units walk to their spots and the wave spawns.
     eng::Task OnGameState_IntroWaveCo(float waitTime);
@@ -79,7 +104,30 @@ public:
     // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
     eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
 
+    // The wave-end clean-up of control effects that only wait to act, then of whatever holds units still.
+    void ClearBuffException();
+    // Destroys the objects still there after the wait.
+    eng::Task DestroyObjListCo(std::vector<eng::Ref<eng::SceneObject>> destroyList, float waitTime);
+
+    // Events of the stage intro's camera path: the enemies come into view, the wave starts, the path ends.
+    void OnPath_Chase();
+    void OnPath_StarUp();
+    void OnEnd_IntroPathAni();
+
 private:
+    // The stage intro's camera path starts when it is there and active (its events lead on); false without.
+    bool PlayIntroPath();
+    // The camera takes the play path (or chases the units) and the wave's intro and battle-begin tasks start.
+    void StartIntroOnPlayPath();
+    void ShowDeathTempleFloor();
+    // A wave with a boss plays the boss music and shows the boss's arrival.
+    void AnnounceBoss();
+    // The camera moves to frame both sides from its play path.
+    void FrameBattleField();
+    // The wave goal panel opens (when the game interface shows) and shows its goal.
+    void ShowWavePurpose();
+    // The camera's base view looks from its path's nearest point to the middle of the chased units.
+    void SetBaseViewFromPath();
     // Both sides' units go out of sight when the cut-scene asks for it.
     static void HideSidesFor(const NCutSceneData& cutScene);
     // The player side's spawner of the mode, or none for a mode without one.
@@ -89,9 +137,11 @@ private:
     // Reports the lost battle by the mode's clear request.
     void SendDefeat(NGameMode mode);
     bool IsReadyToBattle() const;
+    // The league modes' skill and ultimate orders and waits of both sides' units.
+    void SetPvpSkillOrder();
 
     bool m_EnableBattle = true;
     eng::TaskHandle m_CoBattleBegin;
 };
 
-ENG_OPERATIONS(NRealTurnGameManager)
+ENG_OPERATIONS(NRealTurnGameManager, ENG_OP(OnPath_Chase), ENG_OP(OnPath_StarUp), ENG_OP(OnEnd_IntroPathAni))

@@ -96,6 +96,17 @@ public:
     // shows (the drop bar is not built yet, so nothing shows).
     virtual void ShowDropIcon(NPlayerStateInfo::NDeathSpawnType /*deathSpawnType*/, bool /*show*/) {}
 
+    // Boss gauge and stage name.
+    // The stage name label (the death temple writes its floor there), or none.
+    eng::Ref<eng::GuiLabel> m_StageName;
+    // The boss gauge's object and the unit it follows.
+    eng::Ref<eng::SceneObject> m_BossVitalGaugeObj;
+    eng::Ref<NPlayer> m_BossVitalPlayer;
+    // Drops the boss gauge.
+    virtual void ClaerBossVitalGaugeObj();
+    // Shows the boss gauge for the unit, replacing an earlier one.
+    virtual void CreateBossVitalGauge(NPlayer* nPlayer);
+
 private:
     std::string m_TimeText;
     float m_BtnUltiSkipOffTime = 0.0f;
