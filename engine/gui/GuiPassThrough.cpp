@@ -18,3 +18,14 @@ bool GuiBlocksPoint(const Vector2& screenPosition, const std::vector<std::string
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void GuiCancelPendingClick(int fingerId) {
+    // A press marked as dragging ends without a click; with nothing dragged no drag events follow.
+    if (GuiTouch* touch = GuiCamera::GetTouch(fingerId)) {
+        touch->dragStarted = true;
+    }
+}
+
+}  // namespace eng

@@ -12,3 +12,10 @@ namespace eng {
 bool GuiBlocksPoint(const Vector2& screenPosition, const std::vector<std::string>& throughTags);
 
 }  // namespace eng
+
+namespace eng {
+
+// The release of the pointer's current press will not count as a click (the press went to the 3D world).
+void GuiCancelPendingClick(int fingerId);
+
+}  // namespace eng

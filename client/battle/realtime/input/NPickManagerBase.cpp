@@ -66,6 +66,7 @@ void NPickManagerBase::InputTouch() {
         return;
     }
     NTouchInfo& slot = m_TouchList[static_cast<std::size_t>(touch.fingerId)];
+    m_PointerId = touch.fingerId;
     slot.m_Touch = touch;
     slot.m_TouchPhase = PhaseOf(touch.phase);
     DoRayCast(&slot, {touch.position.x, touch.position.y, 0.0f});
@@ -88,6 +89,7 @@ void NPickManagerBase::InpuMouse() {
         slot.m_TouchPhase = NTouchPhase::None;
         return;
     }
+    m_PointerId = -1;
     const eng::Vector2 mouse = eng::Input::MousePosition();
     DoRayCast(&slot, {mouse.x, mouse.y, 0.0f});
 }
@@ -113,6 +115,17 @@ bool NPickManagerBase::DoRayCastScreenToWorld(const eng::Vector3& screenPos, eng
     }
     worldPos = hit.point;
     return true;
+}
+
+eng::Vector3 NPickManagerBase::GroundPoint(const eng::Vector3& pos, unsigned groundMask) {
+    constexpr float kProbeHeight = 0.1f;
+    constexpr float kProbeRange = 50.0f;
+    eng::RaycastHit hit;
+    if (eng::Physics::Raycast({pos.x, pos.y + kProbeHeight, pos.z}, {0.0f, -1.0f, 0.0f}, hit, kProbeRange,
+                              groundMask)) {
+        return hit.point;
+    }
+    return pos;
 }
 
 void NPickManagerBase::DoRayCast(NTouchInfo* tcInfo, const eng::Vector3& position) {

@@ -67,7 +67,14 @@ public:
     // point, changes the camera's zoom by their difference.
     virtual void ProcCameraZoom(NMainCamera* mainCam, const eng::Vector3& newScreenPos);
 
+    // The ground under a world point: a ray from just above it straight down onto the ground layers; the
+    // point itself when no ground is there.
+    static eng::Vector3 GroundPoint(const eng::Vector3& pos, unsigned groundMask);
+
 protected:
+    // The input queue's pointer behind the last real touch (the mouse is finger -1).
+    int m_PointerId = -1;
+
     void InputTouch();
     void InpuMouse();
     void DoRayCast(NTouchInfo* tcInfo, const eng::Vector3& position);

@@ -23,12 +23,9 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 
 namespace {
 
-constexpr float kGroundProbeHeight = 0.1f;
-constexpr float kGroundProbeRange = 50.0f;
 constexpr eng::Vector3 kLineLift{0.0f, 0.05f, 0.0f};
 
 NPlayer* UnitOf(const eng::RaycastHit& hit) {
@@ -152,12 +149,7 @@ unsigned NSmartPickManager::GetColliderLayers() const {
 }
 
 eng::Vector3 NSmartPickManager::AttachGround(const eng::Vector3& pos) const {
-    eng::Vector3 ground = pos;
-    eng::RaycastHit hit;
-    if (eng::Physics::Raycast({pos.x, pos.y + kGroundProbeHeight, pos.z}, {0.0f, -1.0f, 0.0f}, hit,
-                              kGroundProbeRange, m_GroundMask)) {
-        ground = hit.point;
-    }
+    const eng::Vector3 ground = GroundPoint(pos, m_GroundMask);
     if (const NPlayer* unit = m_TouchDownPlayer.Get()) {
         return unit->AttachNavGround(ground);
     }
