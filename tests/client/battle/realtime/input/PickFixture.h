@@ -73,9 +73,6 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         m_Log = std::make_unique<eng::testing::LogCapture>();
-        eng::Layers::Define(kGroundLayer, "Ground");
-        eng::Layers::Define(kUserLayer, "User");
-        eng::Layers::Define(kEnemyLayer, "Enemy");
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
         ground->SetLayer(kGroundLayer);
         ground->SetPosition({0.0f, -0.5f, 0.0f});
