@@ -10,7 +10,6 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
-#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
@@ -111,6 +110,10 @@ protected:
         ability->m_Player = unit;
         unit->SetTeamFlag(team);
         return unit;
+    }
+    // The top of a unit's body, where a finger presses it.
+    static eng::Vector3 Top(const NPlayer* unit) {
+        return unit->Owner().Position() + eng::Vector3{0.0f, 2.0f, 0.0f};
     }
     static OrderAi& Ai(NPlayer* unit) { return static_cast<OrderAi&>(*unit->m_Ai); }
     static CommandAbility& Stats(NPlayer* unit) { return static_cast<CommandAbility&>(*unit->m_Ability); }
