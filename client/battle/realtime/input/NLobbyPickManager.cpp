@@ -1,6 +1,5 @@
 #include "client/battle/realtime/input/NLobbyPickManager.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NAiBase.h"
@@ -11,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
 
 namespace {
 
@@ -20,12 +18,6 @@ constexpr float kStillDelta = 0.1f;
 
 NRtLobbyManager* LobbyManager() {
     return dynamic_cast<NRtLobbyManager*>(NLobbyManager::sm_Instance.Get());
-}
-
-void LockCameraDrag(bool lock) {
-    if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
-        drag->SetLock(lock);
-    }
 }
 
 // The lobby camera's point for the hero: the entry of its base-troop slot, the zero vector without one.
@@ -54,11 +46,10 @@ void NLobbyPickManager::Update() {
 }
 
 void NLobbyPickManager::ProcInputDown(NTouchInfo& tcInfo, const eng::Vector3& /*newScreenPos*/) {
-    const eng::Collider* collider = tcInfo.m_Hit.collider.Get();
-    if (!collider) {
+    if (!tcInfo.m_Hit.collider) {
         return;
     }
-    m_PickPlayer = eng::Ref<NPlayer>(collider->Owner().GetComponent<NPlayer>());
+    m_PickPlayer = eng::Ref<NPlayer>(UnitOf(tcInfo.m_Hit));
     if (!m_PickPlayer) {
         return;
     }

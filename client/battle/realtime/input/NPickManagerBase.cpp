@@ -1,8 +1,12 @@
 #include "client/battle/realtime/input/NPickManagerBase.h"
 
+#include "client/app/NCameraDragGui.h"
 #include "client/app/NMainCamera.h"
+#include "client/battle/units/NPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPassThrough.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -126,6 +130,17 @@ eng::Vector3 NPickManagerBase::GroundPoint(const eng::Vector3& pos, unsigned gro
         return hit.point;
     }
     return pos;
+}
+
+NPlayer* NPickManagerBase::UnitOf(const eng::RaycastHit& hit) {
+    const eng::Collider* collider = hit.collider.Get();
+    return collider ? collider->Owner().GetComponent<NPlayer>() : nullptr;
+}
+
+void NPickManagerBase::LockCameraDrag(bool lock) {
+    if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
+        drag->SetLock(lock);
+    }
 }
 
 void NPickManagerBase::DoRayCast(NTouchInfo* tcInfo, const eng::Vector3& position) {

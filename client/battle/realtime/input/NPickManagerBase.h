@@ -11,6 +11,7 @@
 #include <vector>
 
 class NMainCamera;
+class NPlayer;
 
 // The base of the scene pickers: once per frame it takes the first touch (on phones) or the mouse
 // (elsewhere), casts a ray from the pick camera into the world, lets the GUI swallow the touch unless a
@@ -72,6 +73,11 @@ public:
     static eng::Vector3 GroundPoint(const eng::Vector3& pos, unsigned groundMask);
 
 protected:
+    // The unit whose collider a pick hit, or none.
+    static NPlayer* UnitOf(const eng::RaycastHit& hit);
+    // While locked, drags on the screen do not move the camera (no drag control, no lock).
+    static void LockCameraDrag(bool lock);
+
     // The input queue's pointer behind the last real touch (the mouse is finger -1).
     int m_PointerId = -1;
 

@@ -1,6 +1,5 @@
 #include "client/battle/realtime/input/NRealTurnPickManager.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -10,22 +9,10 @@
 #include "client/battle/units/NPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider.h"
 
 namespace {
 
 constexpr eng::Vector3 kLineLift{0.0f, 0.05f, 0.0f};
-
-NPlayer* UnitOf(const eng::RaycastHit& hit) {
-    const eng::Collider* collider = hit.collider.Get();
-    return collider ? collider->Owner().GetComponent<NPlayer>() : nullptr;
-}
-
-void LockCameraDrag(bool lock) {
-    if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
-        drag->SetLock(lock);
-    }
-}
 
 void AddLocalisedLog(NGameManager& battle, const char* key) {
     battle.AddGameLog(NUtil::Localize(key));

@@ -5,14 +5,12 @@
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
 
 void NRtDeckPickManager::ProcInputDown(NTouchInfo& tcInfo, const eng::Vector3& /*newScreenPos*/) {
-    const eng::Collider* collider = tcInfo.m_Hit.collider.Get();
-    if (!collider) {
+    if (!tcInfo.m_Hit.collider) {
         return;
     }
-    m_PickPlayer = eng::Ref<NPlayer>(collider->Owner().GetComponent<NPlayer>());
+    m_PickPlayer = eng::Ref<NPlayer>(UnitOf(tcInfo.m_Hit));
     if (m_PickPlayer) {
         m_ClickStep = 1;
     }

@@ -1,6 +1,5 @@
 #include "client/battle/realtime/input/NSmartPickManager.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
@@ -22,16 +21,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Collider.h"
 
 namespace {
 
 constexpr eng::Vector3 kLineLift{0.0f, 0.05f, 0.0f};
-
-NPlayer* UnitOf(const eng::RaycastHit& hit) {
-    const eng::Collider* collider = hit.collider.Get();
-    return collider ? collider->Owner().GetComponent<NPlayer>() : nullptr;
-}
 
 bool IsEnemyUnit(const NPlayer* unit) {
     return unit && unit->TeamFlag() == NTeamFlag::Enemy;
@@ -53,12 +46,6 @@ bool IsDeckAbilityOpen() {
 
 bool IsBattleBegin(const NGameManager* battle) {
     return battle && battle->GetGameState() == NGameState::NGameState_BattleBegin;
-}
-
-void LockCameraDrag(bool lock) {
-    if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
-        drag->SetLock(lock);
-    }
 }
 
 void AddLocalisedLog(const char* key) {

@@ -6,22 +6,13 @@
 
 namespace {
 
-using picktest::kEnemy;
-using picktest::kGround;
-using picktest::kUser;
-
 class BattleTouchControlTest : public picktest::PickTest {
 protected:
     void SetUp() override {
         PickTest::SetUp();
-        m_Battle = Battle();
+        BattleField();
         m_Option = eng::SceneObject::Create("Option")->AddComponent<NGameOption>();
-        m_Tactical = Tactical();
-        m_Hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
-        m_Foe = Unit("Foe", NTeamFlag::Enemy, {6.0f, 0.0f, 0.0f});
-        m_Pick = Picker<NSmartPickManager>(kUser | kEnemy | kGround);
-        m_Pick->m_GroundMask = kGround;
-        m_Pick->m_EnemyLayer = kEnemy;
+        m_Pick = BattlePicker<NSmartPickManager>();
         eng::testing::RunFrames(1);
         NSession::SetTimeScale(1.0f);
     }
@@ -32,11 +23,7 @@ protected:
     }
     static eng::Vector3 HeroTop() { return {0.0f, 2.0f, 0.0f}; }
 
-    NGameManager* m_Battle = nullptr;
     NGameOption* m_Option = nullptr;
-    NTacticalSystemGui* m_Tactical = nullptr;
-    NPlayer* m_Hero = nullptr;
-    NPlayer* m_Foe = nullptr;
     NSmartPickManager* m_Pick = nullptr;
 };
 

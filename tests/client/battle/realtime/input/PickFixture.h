@@ -133,6 +133,21 @@ protected:
         tactical->m_PickMoveEff = NObjectTemplate::Find(kMoveMarkPath);
         return tactical;
     }
+    // A battle in BattleBegin with the tactical screen, an own hero at the origin and a foe 6 to its right.
+    void BattleField() {
+        m_Battle = Battle();
+        m_Tactical = Tactical();
+        m_Hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
+        m_Foe = Unit("Foe", NTeamFlag::Enemy, {6.0f, 0.0f, 0.0f});
+    }
+    // A battle picker over units and ground, told which layers are ground and enemies.
+    template <class T>
+    T* BattlePicker() {
+        T* picker = Picker<T>(kUser | kEnemy | kGround);
+        picker->m_GroundMask = kGround;
+        picker->m_EnemyLayer = kEnemy;
+        return picker;
+    }
     template <class T>
     T* Picker(unsigned layers) {
         auto* picker = eng::SceneObject::Create("Picker")->AddComponent<T>();
@@ -163,6 +178,10 @@ protected:
 
     std::unique_ptr<eng::testing::LogCapture> m_Log;
     eng::Camera* m_Camera = nullptr;
+    NGameManager* m_Battle = nullptr;
+    NTacticalSystemGui* m_Tactical = nullptr;
+    NPlayer* m_Hero = nullptr;
+    NPlayer* m_Foe = nullptr;
 };
 
 }  // namespace picktest

@@ -13,7 +13,6 @@
 
 namespace {
 
-using picktest::kEnemy;
 using picktest::kGround;
 using picktest::kUser;
 
@@ -98,20 +97,11 @@ class OlderBattlePickerTest : public picktest::PickTest {
 protected:
     void SetUp() override {
         PickTest::SetUp();
-        m_Battle = Battle();
-        m_Tactical = Tactical();
-        m_Hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
-        m_Foe = Unit("Foe", NTeamFlag::Enemy, {6.0f, 0.0f, 0.0f});
-        m_Pick = Picker<NRealTurnPickManager>(kUser | kEnemy | kGround);
-        m_Pick->m_GroundMask = kGround;
-        m_Pick->m_EnemyLayer = kEnemy;
+        BattleField();
+        m_Pick = BattlePicker<NRealTurnPickManager>();
         m_Pick->m_TargetConnectPrefab = NObjectTemplate::Find(picktest::kLinePath);
         eng::testing::RunFrames(1);
     }
-    NGameManager* m_Battle = nullptr;
-    NTacticalSystemGui* m_Tactical = nullptr;
-    NPlayer* m_Hero = nullptr;
-    NPlayer* m_Foe = nullptr;
     NRealTurnPickManager* m_Pick = nullptr;
 };
 
