@@ -1,8 +1,11 @@
+#include "client/app/NMainCamera.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -170,6 +173,33 @@ TEST_F(BattleTouchControlTest, ATapOnAUnitOpensItsDetailWhileTheDeckAbilityDialo
     DragFromHero(Screen({-4.0f, 0.0f, 3.0f}));
     Release(Screen({-4.0f, 0.0f, 3.0f}));
     EXPECT_EQ(dialog->DetailPlayer(), nullptr) << "a drag that drew a line opens nothing";
+}
+
+TEST_F(BattleTouchControlTest, TheCameraPullsBackForTheDragAndReturnsOnTheRelease) {
+    eng::SceneObject* eye = eng::SceneObject::Create("MainCamera");
+    eye->SetPosition({0.0f, 10.0f, -10.0f});
+    auto* camera = eye->AddComponent<NMainCamera>();
+    camera->m_ScreenSafeArea = 0.2f;
+    m_Pick->m_MainCamera = camera;
+    m_Tactical->m_AddCamSpeedAction = 7.0f;
+    DragFromHero(Screen({-4.0f, 0.0f, 3.0f}));
+    ASSERT_NE(m_Pick->m_TargetConnect.Get(), nullptr);
+    EXPECT_EQ(m_Pick->m_LastCamPos, (eng::Vector3{0.0f, 10.0f, -10.0f}));
+    EXPECT_EQ(camera->m_AddCameraSpeed, 7.0f);
+    EXPECT_EQ(camera->NextCameraState(), NCameraState::CameraState_Chase);
+    const auto& chase = camera->ChaseList();
+    EXPECT_NE(std::find_if(chase.begin(), chase.end(),
+                           [&](const eng::Ref<eng::SceneObject>& o) {
+                               return o.Get() == m_Pick->m_TargetConnect->EndPointdObj();
+                           }),
+              chase.end())
+        << "the camera keeps the line's end in view";
+    camera->m_ScreenSafeArea = 0.9f;
+    Release(Screen({-4.0f, 0.0f, 3.0f}));
+    EXPECT_EQ(camera->m_AddCameraSpeed, 15.0f);
+    EXPECT_EQ(camera->m_ScreenSafeArea, 0.2f);
+    EXPECT_EQ(camera->CamMoveDestPos(), (eng::Vector3{0.0f, 10.0f, -10.0f}));
+    EXPECT_EQ(camera->NextCameraState(), NCameraState::CameraState_Chase);
 }
 
 }  // namespace
