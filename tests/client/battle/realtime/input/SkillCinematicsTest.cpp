@@ -114,7 +114,10 @@ TEST_F(SkillCinematicsTest, WithoutACinematicEveryQuestionAnswersItsDefault) {
     EXPECT_EQ(m_Handle->GetTarget(), eng::Vector3(0.0f));
     EXPECT_EQ(m_Handle->GetMainCutScene(), nullptr);
 
-    Play(kOnce);
+    eng::CutScene* cine = Play(kOnce);
+    EXPECT_TRUE(m_Handle->IsSkippable());
+    cine->SetIsSkippable(false);
+    EXPECT_FALSE(m_Handle->IsSkippable());
     m_Handle->SetPlaybackRate(-1.0f);
     EXPECT_EQ(m_Handle->GetPlaybackRate(), 0.0f) << "a negative rate holds the cinematic";
 }
