@@ -1,6 +1,9 @@
 #include "client/app/NMainCamera.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
+#include "client/data/NSkillData.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
+#include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/World.h"
 #include "tests/client/battle/realtime/input/PickFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,26 +103,30 @@ TEST_F(BattleTouchControlTest, TheReleasePointDecidesTheOrderAndTheSpeedComesBac
 }
 
 TEST_F(BattleTouchControlTest, AUnitThatCannotTakeTheOrderKeepsItsStateButTimeIsRestored) {
+    auto* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
     struct Case {
         const char* name;
-        bool enabled, commands, moves;
+        bool enabled, commands, moves, tutorialPlays;
         eng::Vector3 releaseAt;
     };
     const std::vector<Case> cases = {
-        {"attack, commands locked", true, false, true, {6.0f, 2.0f, 0.0f}},
-        {"attack, unit disabled", false, true, true, {6.0f, 2.0f, 0.0f}},
-        {"move, commands locked", true, false, true, {-4.0f, 0.0f, 3.0f}},
-        {"move, moves forbidden", true, true, false, {-4.0f, 0.0f, 3.0f}},
+        {"attack, commands locked", true, false, true, false, {6.0f, 2.0f, 0.0f}},
+        {"attack, unit disabled", false, true, true, false, {6.0f, 2.0f, 0.0f}},
+        {"attack during a tutorial", true, true, true, true, {6.0f, 2.0f, 0.0f}},
+        {"move, commands locked", true, false, true, false, {-4.0f, 0.0f, 3.0f}},
+        {"move, moves forbidden", true, true, false, false, {-4.0f, 0.0f, 3.0f}},
     };
     for (const Case& c : cases) {
         Ai(m_Hero).m_Orders.clear();
         Stats(m_Hero).m_Enabled = c.enabled;
         Stats(m_Hero).m_Commands = c.commands;
         Stats(m_Hero).m_Moves = c.moves;
+        tutorial->m_TutorialIndex = c.tutorialPlays ? 1 : 0;
         DragFromHero(Screen(c.releaseAt));
         Release(Screen(c.releaseAt));
         EXPECT_TRUE(Ai(m_Hero).m_Orders.empty()) << c.name;
         EXPECT_FLOAT_EQ(NSession::TimeScale(), m_Option->GameAcceleration()) << c.name;
+        EXPECT_EQ(m_Pick->m_TargetConnect.Get(), nullptr) << c.name;
     }
 }
 
@@ -200,6 +207,57 @@ TEST_F(BattleTouchControlTest, TheCameraPullsBackForTheDragAndReturnsOnTheReleas
     EXPECT_EQ(camera->m_ScreenSafeArea, 0.2f);
     EXPECT_EQ(camera->CamMoveDestPos(), (eng::Vector3{0.0f, 10.0f, -10.0f}));
     EXPECT_EQ(camera->NextCameraState(), NCameraState::CameraState_Chase);
+}
+
+TEST_F(BattleTouchControlTest, ThePickLayersFollowTheDragTheTacticalModeAndItsSkill) {
+    using picktest::kEnemy;
+    using picktest::kGround;
+    using picktest::kUser;
+    m_Pick->m_ColliderLayers = kUser;
+    struct Case {
+        const char* name;
+        NTacticalMode mode;
+        NTargetingType targeting;
+        NApplyType apply;
+        bool skill, dialog, line;
+        unsigned layers;
+    };
+    using M = NTacticalMode;
+    using T = NTargetingType;
+    using A = NApplyType;
+    const std::vector<Case> cases = {
+        {"closed", M::Select_None, T::None, A::None, false, false, false, kUser},
+        {"closed, deck ability dialog", M::Select_None, T::None, A::None, false, true, false, kUser | kEnemy},
+        {"a line is drawn", M::Select_Hero, T::None, A::None, false, false, true, kEnemy | kGround},
+        {"hero", M::Select_Hero, T::None, A::None, false, false, false, kUser},
+        {"action", M::Select_Action, T::None, A::None, false, false, false, kUser},
+        {"move", M::Select_Move, T::None, A::None, false, false, false, kGround},
+        {"hold", M::Select_Hold, T::None, A::None, false, false, false, kGround},
+        {"target, no skill", M::Select_Target, T::None, A::None, false, false, false, kEnemy},
+        {"target, spot skill", M::Select_Target, T::ProjectileSpot, A::Team, true, false, false, kGround},
+        {"target, team skill", M::Select_Target, T::None, A::TeamDeath, true, false, false, kUser},
+        {"target, enemy skill", M::Select_Target, T::None, A::EnemyAll, true, false, false, kEnemy},
+        {"target, other skill", M::Select_Target, T::None, A::None, true, false, false, kEnemy | kGround},
+    };
+    for (const Case& c : cases) {
+        m_Tactical->SetTacticalMode(c.mode);
+        auto skill = std::make_shared<NSkillData>();
+        skill->m_TargetingType = c.targeting;
+        skill->m_ApplyType = c.apply;
+        m_Tactical->SetSelectedSkill(c.skill ? skill : nullptr);
+        eng::SceneObject* dialog =
+            c.dialog ? &eng::SceneObject::Create("Dialog")->AddComponent<NPanelDeckAbilityGuiDlg>()->Owner()
+                     : nullptr;
+        eng::SceneObject* line =
+            c.line ? &eng::SceneObject::Create("Line")->AddComponent<NTargetConnect>()->Owner() : nullptr;
+        m_Pick->m_TargetConnect =
+            line ? eng::Ref<NTargetConnect>(line->GetComponent<NTargetConnect>()) : nullptr;
+        EXPECT_EQ(m_Pick->GetColliderLayers(), c.layers) << c.name;
+        m_Pick->ClearTargetConnect();
+        if (dialog) {
+            eng::World::DestroyImmediate(dialog);
+        }
+    }
 }
 
 }  // namespace
