@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/text/EnumTable.h"
+
 #include <cstdint>
 
 // What the tactical command screen waits for: a hero, an action, a target, a move point or a hold point.
-enum class NTacticalMode : std::int32_t {
-    Select_None = 0,
-    Select_Hero = 1,
-    Select_Action = 2,
-    Select_Target = 3,
-    Select_Move = 4,
-    Select_Hold = 5
-};
+ENG_ENUM(NTacticalMode, std::int32_t,
+         (Select_None)(Select_Hero)(Select_Action)(Select_Target)(Select_Move)(Select_Hold))

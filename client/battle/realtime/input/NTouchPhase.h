@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/text/EnumTable.h"
+
 #include <cstdint>
 
 // The phase of the event a picker slot dispatches; None while nothing touches.
-enum class NTouchPhase : std::int32_t {
-    Began = 0,
-    Moved = 1,
-    Stationary = 2,
-    Ended = 3,
-    Canceled = 4,
-    None = 5
-};
+ENG_ENUM(NTouchPhase, std::int32_t, (Began)(Moved)(Stationary)(Ended)(Canceled)(None))
