@@ -66,6 +66,10 @@ eng::SceneObject* NCinemaHandle::PlayCine(eng::SceneObject* cine, const eng::Vec
     if (!cutScene) {
         return cine;
     }
+    // What the cinematic spawns outside its own root goes under the scene's out-of-view root.
+    if (const NCineConfig* config = NCineConfig::sm_Instance.Get(); config && !cutScene->OutsideSpawnRoot()) {
+        cutScene->SetSpawnRoots(cutScene->InsideSpawnRoot(), config->GetSpawnRoot(true));
+    }
     SetUnitAnimationSpeed(playbackRate);
     cutScene->SetPlaybackSpeed(playbackRate);
     cutScene->SetIsRealTimeUpdate(!useTimeScale);

@@ -7,6 +7,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneCharacterGroup.h"
+#include "engine/cinema/CutSceneSpawn.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
@@ -184,6 +185,25 @@ TEST_F(SkillCinematicsTest, TemplatesThatCannotPlayGiveNoCinematic) {
     NCinemaHandle* lone = eng::SceneObject::Create("NoUnit")->AddComponent<NCinemaHandle>();
     EXPECT_EQ(lone->PlayCine(kOnce, eng::Vector3{1.0f}, 1.0f, true, false), nullptr);
     EXPECT_TRUE(m_Log->Contains("PlayCine::not exist nPlyaer"));
+}
+
+TEST_F(SkillCinematicsTest, WhatACinematicSpawnsGoesUnderItsOwnRootOrTheOutOfViewRoot) {
+    NObjectTemplate::Register("bundle/test/cine/spark.prefab", "", [](eng::SceneObject&) {});
+    NObjectTemplate::Register("bundle/test/cine/spawning.prefab", "", [](eng::SceneObject& root) {
+        root.AddComponent<eng::CutScene>()->SetDuration(1.0f);
+        auto* spawn = eng::SceneObject::Create("Spawn", &root)->AddComponent<eng::CutSceneSpawn>();
+        spawn->templatePath = "bundle/test/cine/spark.prefab";
+        spawn->SetFireTime(0.1f);
+    });
+    for (bool out : {false, true}) {
+        eng::CutScene* cine = Play("bundle/test/cine/spawning.prefab", 1.0f, true, out);
+        ASSERT_NE(cine, nullptr);
+        const auto* spawn = cine->Owner().GetComponentInChildren<eng::CutSceneSpawn>();
+        Seconds(0.2f);
+        ASSERT_EQ(spawn->Spawned().size(), 1u) << out;
+        EXPECT_EQ(spawn->Spawned().front()->Parent(), out ? m_Config->m_OutSpawnRoot.Get() : &cine->Owner())
+            << out;
+    }
 }
 
 TEST_F(SkillCinematicsTest, SpawnRootsAndClearingExplosions) {
