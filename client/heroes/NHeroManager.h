@@ -36,10 +36,18 @@ public:
     bool EmotionSignal() const { return m_EmotionSignal; }
     void Update() override;
 
+    // Taps on the deck display's heroes.
+    // Opens the detail screen of the selected card; the concrete hero screens override it.
+    virtual void ChangeToDetail() { ++m_DetailRequests; }
+    int DetailRequests() const { return m_DetailRequests; }
+
 private:
     bool m_EmotionSignal = false;
     // The frame the signal came in; the signal is taken on a later one, whichever updates first.
     std::int64_t m_EmotionSignalFrame = 0;
+
+    // Taps on the deck display's heroes.
+    int m_DetailRequests = 0;
 };
 
 ENG_OPERATIONS(NHeroManager)

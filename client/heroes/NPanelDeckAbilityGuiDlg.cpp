@@ -21,3 +21,7 @@ void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType
     DamageLog deal{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue};
     (nPlayer->TeamFlag() == NTeamFlag::User ? m_UserDamageLog : m_EnemyDamageLog).push_back(std::move(deal));
 }
+
+void NPanelDeckAbilityGuiDlg::OpenPlayerDetailDlg(NPlayer* nPlayer) {
+    m_DetailPlayer = eng::Ref<NPlayer>(nPlayer);
+}

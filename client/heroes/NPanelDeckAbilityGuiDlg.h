@@ -31,6 +31,14 @@ public:
 
     std::vector<DamageLog> m_UserDamageLog;
     std::vector<DamageLog> m_EnemyDamageLog;
+
+    // Taps on units from the battle picker.
+    // Shows the detail of a unit tapped while the dialog is open.
+    void OpenPlayerDetailDlg(NPlayer* nPlayer);
+    NPlayer* DetailPlayer() const { return m_DetailPlayer.Get(); }
+
+private:
+    eng::Ref<NPlayer> m_DetailPlayer;
 };
 
 ENG_OPERATIONS(NPanelDeckAbilityGuiDlg)

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
+#include <vector>
+
 eng::SceneObject* NCineConfig::GetSpawnRoot(bool outSpawn) const {
     eng::SceneObject* root = m_SpawnRoot.Get();
     if (outSpawn || !root || !root->ActiveInHierarchy()) {
@@ -13,12 +15,17 @@ eng::SceneObject* NCineConfig::GetSpawnRoot(bool outSpawn) const {
 }
 
 void NCineConfig::ClearExplosion() {
-    for (eng::SceneObject* root : {m_SpawnRoot.Get(), m_OutSpawnRoot.Get()}) {
-        if (!root) {
-            continue;
+    // Collected first: destroying while walking the children would skip some.
+    std::vector<eng::SceneObject*> explosions;
+    for (const eng::SceneObject* root : {m_SpawnRoot.Get(), m_OutSpawnRoot.Get()}) {
+        for (int i = 0; root && i < root->ChildCount(); ++i) {
+            eng::SceneObject* child = root->GetChild(i);
+            if (child && child->GetComponent<NExplosion>()) {
+                explosions.push_back(child);
+            }
         }
-        for (NExplosion* explosion : root->GetComponentsInChildren<NExplosion>(true)) {
-            eng::World::Destroy(&explosion->Owner());
-        }
+    }
+    for (eng::SceneObject* explosion : explosions) {
+        eng::World::Destroy(explosion);
     }
 }

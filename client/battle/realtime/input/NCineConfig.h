@@ -24,7 +24,7 @@ public:
     // Where spawned effects go: the spawn root, or the out-of-view root when asked or when the spawn root is
     // not active; none when the chosen root is missing.
     eng::SceneObject* GetSpawnRoot(bool outSpawn) const;
-    // Destroys the explosions under both roots.
+    // Destroys the explosions placed directly under either root; other children stay.
     void ClearExplosion();
 };
 

@@ -10,43 +10,57 @@
 namespace eng {
 class CutScene;
 }
+class NPlayer;
 struct NSkillData;
 
-// Plays a unit's skill cinematics: each is a cut-scene template built under the scene's spawn root (or its
-// out-of-view root) and played at the unit's place.
+// Plays a unit's skill cinematics and keeps the list of those that run; entry 0 is the main one, which the
+// AI asks about (is it playing, does it loop, may it be cut short, which skill and target point it shows).
+// A new cinematic ends the main one first, so a unit normally has one; finished ones leave the list in the
+// next frame, looping ones stay until stopped.
 class NCinemaHandle : public eng::Component {
     ENG_CLASS(NCinemaHandle, eng::Component)
 public:
-    // Builds and plays the cinematic at the path; none when the template is not there or is no cut-scene.
+    // The unit, set with the unit's template; the unit on the handle's own object when not set.
+    eng::Ref<NPlayer> m_Player;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // Loads the template at the path (a bundle key) and plays it as below; none when it cannot be loaded.
     eng::SceneObject* PlayCine(std::string_view syncResPath, const eng::Vector3& scale, float playbackRate,
                                bool useTimeScale, bool spawnRootOut);
-    // True when the first cinematic loops.
-    bool IsLoopCine() const;
-    // True while a cinematic plays.
-    bool IsPlayingCine() const;
-    void ShowCine(bool show);
-    // Stops and removes every cinematic.
-    void StopCine();
-    // Plays a cinematic already built from its template (a skill cinematic state reads it first); none, and
-    // the copy destroyed, when it is no cut-scene.
+    // Plays a copy already made from its template: bound to this unit, at the playback rate, on game time
+    // or real time. A copy without a cut-scene is returned as it is, neither played nor listed.
     eng::SceneObject* PlayCine(eng::SceneObject* cine, const eng::Vector3& scale, float playbackRate,
                                bool useTimeScale, bool spawnRootOut);
+    // Ends the main cinematic: stopped, its object destroyed, out of the list.
+    void StopCine();
+    bool IsPlayCine() const;
+    // The same question under the name the unit code asks it.
+    bool IsPlayingCine() const { return IsPlayCine(); }
+    bool IsLoopCine() const;
+    bool IsSkippable() const;
+    // Hiding freezes every cinematic and the unit's animation and takes them out of view; showing puts them
+    // back at speed 1 from where they stood.
+    void ShowCine(bool show);
 
-    // Skill cinematics as the AI reads them.
-    // The first playing cinematic, or none.
+    // The main cinematic (entry 0), or none.
     eng::CutScene* GetMainCutScene() const;
+    const std::vector<eng::Ref<eng::CutScene>>& CineList() const { return m_CineList; }
     // The skill the main cinematic plays (0 without one), its row, and the point it aims at.
     int GetCineSkillIndex() const;
     std::shared_ptr<const NSkillData> GetCineSkillData() const;
     eng::Vector3 GetTarget() const;
-    // The unit's own time and hit-stop.
-    // The main cinematic's playback speed, 1 without one; a new speed is never below 0.
+    // The main cinematic's playback speed, 1 without one; a negative rate holds it (speed 0).
     float GetPlaybackRate() const;
     void SetPlaybackRate(float rate);
     // Every cinematic of the unit follows real time (the unit's monopoly skill) or game time.
     void SetRealTimeUpdate(bool realTime);
 
 private:
+    NPlayer* Player() const;
+    void SetUnitAnimationSpeed(float speed) const;
+
     std::vector<eng::Ref<eng::CutScene>> m_CineList;
 };
 
