@@ -35,7 +35,8 @@ inline constexpr float kStep = 0.1f;
 
 // The units of the AI tests on a 40 x 40 field with its navigation mesh: each has the battle's animator
 // (with "skill_Idx", "damage_Idx", "social_Idx" and "speed"), a mover, a cinema handle and the real-time AI.
-// The heroes and skills are those of aitest::AiFixture; every skill reaches 1.0.
+// The heroes and skills are those of aitest::AiFixture, every hero of radius 0.5; every skill reaches 1.0
+// and plays the animation numbered as its row.
 class RealTurnAiFixture : public aitest::AiFixture {
 protected:
     void SetUp() override {
@@ -48,6 +49,8 @@ protected:
             auto* navi = root.AddComponent<NNaviBase>();
             auto* agent = root.AddComponent<eng::NavMeshAgent>();
             agent->SetStoppingDistance(0.1f);
+            agent->SetAngularSpeed(360.0f);
+            agent->SetAcceleration(16.0f);
             agent->SetEnabled(false);
             navi->m_NavMeshAgent = agent;
             navi->m_CharacterController = root.AddComponent<eng::CharacterController>();
@@ -68,6 +71,13 @@ protected:
         floor->SetSize({40.0f, 1.0f, 40.0f});
         floor->SetCenter({0.0f, -0.5f, 0.0f});
         ASSERT_TRUE(eng::NavMesh::BuildFromScene({"Ground"}));
+        // Units of radius 0.5 and height 2: the mover's agent takes the unit's size.
+        std::vector<NCardData> heroes{*m_Data->FindCardData(1001), *m_Data->FindCardData(1002)};
+        for (NCardData& hero : heroes) {
+            hero.m_Radius = 0.5f;
+            hero.m_Height = 2.0f;
+        }
+        SetCardRows(heroes);
         for (int id : {100, 101, 150, 500, 501, 502, 900, 901}) {
             Skill(id).m_AttackRage = 1.0f;
             Skill(id).m_Mecanim0 = id;
