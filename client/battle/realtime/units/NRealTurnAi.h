@@ -85,6 +85,9 @@ private:
     void UpdateIdleFacing(bool heldByBuffRotation);
     // The walk shared by Move and Sync; true when the unit has arrived.
     bool UpdateWalk(NAiStateInfo& info);
+    // The steps both strike states open with: the record and the skill, a unit held by a buff, the turn,
+    // and the end of a started animation. The state's record when the update goes on, else none.
+    NAiStateInfo* OpenStrike(std::string_view stateName, bool needsSkills);
     // Keeps the target list when one entry is still worth aiming at; false when it was cleared.
     bool CheckTargets(bool teamTest);
     // Out of range: walk on (stopped while an ultimate plays); in range: stand. True to go on this frame.

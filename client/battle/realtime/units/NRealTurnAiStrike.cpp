@@ -85,34 +85,44 @@ void NRealTurnAi::StartSkillAnimation(int mecanim, const char* zeroLine) {
     m_SetSyncPlay = true;
 }
 
-void NRealTurnAi::UpdateAi_Attack() {
+NRealTurnAi::NAiStateInfo* NRealTurnAi::OpenStrike(std::string_view stateName, bool needsSkills) {
     NAiStateInfo* info = GetAiStateInfo();
     if (!info) {
-        eng::Log::Info("UpdateAi_Attack::aiStateInfo is null");
-        return;
+        eng::Log::Info("{}::aiStateInfo is null", stateName);
+        return nullptr;
     }
     if (!m_ActiveSkillData) {
-        eng::Log::Info("UpdateAi_Attack::m_ActiveSkillData is null");
+        eng::Log::Info("{}::m_ActiveSkillData is null", stateName);
         SetAiState_None();
-        return;
+        return nullptr;
     }
-    NPlayer* unit = m_Player.Get();
+    const NPlayer* unit = m_Player.Get();
     if (const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-        ability && !ability->GetEnableState(NBuffType::None)) {
-        return;
+        ability &&
+        (!ability->GetEnableState(NBuffType::None) || (needsSkills && !ability->GetSkillEnableState()))) {
+        return nullptr;
     }
     if (m_CalcRot && !IsNavActive()) {
         UpdateCalcRotation();
     }
     if (m_SetSyncPlay) {
-        if (IsSkillSync()) {
-            return;
+        if (!IsSkillSync()) {
+            // A copy: the end's notice may replace the active skill.
+            const std::shared_ptr<const NSkillData> skill = m_ActiveSkillData;
+            OnPostSkill(*skill);
+            DoNextAiState();
         }
-        const std::shared_ptr<const NSkillData> skill = m_ActiveSkillData;
-        OnPostSkill(*skill);
-        DoNextAiState();
+        return nullptr;
+    }
+    return info;
+}
+
+void NRealTurnAi::UpdateAi_Attack() {
+    NAiStateInfo* info = OpenStrike("UpdateAi_Attack", false);
+    if (!info) {
         return;
     }
+    NPlayer* unit = m_Player.Get();
     if (!CheckTargets(true)) {
         // Nobody left worth the blow: the order and what was reserved behind it are dropped.
         m_SkillReserveInfoList.clear();
@@ -162,36 +172,18 @@ void NRealTurnAi::UpdateAi_Attack() {
 }
 
 void NRealTurnAi::UpdateAi_Skill() {
-    NAiStateInfo* info = GetAiStateInfo();
+    NAiStateInfo* info = OpenStrike("UpdateAi_Skill", true);
     if (!info) {
-        eng::Log::Info("UpdateAi_Skill::aiStateInfo is null");
-        return;
-    }
-    if (!m_ActiveSkillData) {
-        eng::Log::Info("UpdateAi_Skill::m_ActiveSkillData is null");
-        SetAiState_None();
         return;
     }
     const std::shared_ptr<const NSkillData> skill = m_ActiveSkillData;
     NPlayer* unit = m_Player.Get();
     NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-    if (ability && (!ability->GetEnableState(NBuffType::None) || !ability->GetSkillEnableState())) {
-        return;
-    }
-    if (m_CalcRot && !IsNavActive()) {
-        UpdateCalcRotation();
-    }
-    if (m_SetSyncPlay) {
-        if (IsSkillSync()) {
-            return;
-        }
-        OnPostSkill(*skill);
-        DoNextAiState();
-        return;
-    }
-    // Skills on fallen units keep their targets.
+    // Skills on fallen units keep their targets, as long as they exist.
     if (skill->m_ApplyType != NApplyType::EnemyDeath && skill->m_ApplyType != NApplyType::TeamDeath) {
         CheckTargets(false);
+    } else {
+        std::erase_if(m_TargetList, [](const eng::Ref<NPlayer>& target) { return !target; });
     }
     if (m_TargetList.empty() && unit) {
         FindSkillApplyTarget(skill.get(), &m_TargetList, unit->GetTeamFlag(), 1, 0.0f, nullptr, false);

@@ -22,12 +22,8 @@ class AiStateAndSkillEventTest : public RealTurnAiFixture {
 protected:
     void SetUp() override {
         RealTurnAiFixture::SetUp();
-        StartBattle(NGameMode::Adventure);
-        m_Mine = Fighter(NTeamFlag::User, {0, 0, 0});
-        m_Theirs = Fighter(NTeamFlag::Enemy, {3, 0, 0}, {-1, 0, 0});
+        StartDuel({0, 0, 1});
     }
-    NPlayer* m_Mine = nullptr;
-    NPlayer* m_Theirs = nullptr;
 };
 
 // Each entry starts from both flags set and a hold queued as the next state.

@@ -27,7 +27,6 @@ protected:
         unit->m_Ai->AniState_Skill(500);
         return cine;
     }
-    NPlayer* m_Mine = nullptr;
 };
 
 TEST_F(AiWalkTest, AMoveOrderCutsShortOnlyASkippableSkill) {

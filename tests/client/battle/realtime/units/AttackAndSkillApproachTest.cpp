@@ -1,6 +1,7 @@
 // The attack and skill states of the real-time AI: the approach with its slack, the fixed-distance and self
 // skills, the stop while an ultimate plays, the shared gap between skills, lost targets, the end of the
 // animation, and a queued turn carried from the walk to the strike.
+#include "engine/core/World.h"
 #include "tests/client/battle/realtime/units/RealTurnAiFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,7 @@ class AttackAndSkillApproachTest : public RealTurnAiFixture {
 protected:
     void SetUp() override {
         RealTurnAiFixture::SetUp();
-        StartBattle(NGameMode::Adventure);
-        m_Mine = Fighter(NTeamFlag::User, {0, 0, 0}, {1, 0, 0});
-        m_Theirs = Fighter(NTeamFlag::Enemy, {3, 0, 0}, {-1, 0, 0});
+        StartDuel({1, 0, 0});
         eng::testing::RunFrames(1, rtai::kStep);
     }
     // The order against the enemy, standing that far from it.
@@ -33,9 +32,6 @@ protected:
     static bool Strikes(NPlayer* unit) { return Rt(unit).m_SetSyncPlay && unit->m_Ai->AniSkill() > 0; }
     // The range that counts for a unit order against the enemy: the skill's reach and the enemy's radius.
     float Reach() const { return 1.0f + m_Theirs->GetRadius(); }
-
-    NPlayer* m_Mine = nullptr;
-    NPlayer* m_Theirs = nullptr;
 };
 
 // A basic attack stands still up to 0.01 beyond its reach, a skill up to 0.1.
@@ -201,6 +197,14 @@ TEST_F(AttackAndSkillApproachTest, AnAttackWithNobodyWorthHittingIsDroppedWithIt
     Rt(healer).UpdateAi();
     ASSERT_EQ(Rt(healer).m_TargetList.size(), 1u);
     EXPECT_EQ(Rt(healer).m_TargetList[0].Get(), fallen);
+    // A fallen ally taken off the field before the revive starts is no target any more: nobody is left.
+    NPlayer* late = Fighter(NTeamFlag::User, {0, 0, 2}, {1, 0, 0});
+    ASSERT_EQ(Rt(late).SetAiState_Skill(Row(501), {eng::Ref<NPlayer>(fallen)}, false, {}, {}),
+              NSkillPermission::SkillPermission_Success);
+    eng::World::DestroyImmediate(&fallen->Owner());
+    Rt(late).UpdateAi();
+    EXPECT_TRUE(Rt(late).m_TargetList.empty());
+    EXPECT_EQ(Rt(late).AiState(), NAiState::AiState_None);
 }
 
 // Once the animation has ended the skill's end is told and the unit goes to its next state; a skill row

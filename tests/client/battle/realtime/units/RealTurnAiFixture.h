@@ -99,6 +99,13 @@ protected:
         unit->m_Ai->InitAi();
         return unit;
     }
+    // The adventure battle running with the player's hero at the origin looking that way and the enemy hero
+    // at 3 along x looking back.
+    void StartDuel(const eng::Vector3& mineFacing) {
+        StartBattle(NGameMode::Adventure);
+        m_Mine = Fighter(NTeamFlag::User, {0, 0, 0}, mineFacing);
+        m_Theirs = Fighter(NTeamFlag::Enemy, {3, 0, 0}, {-1, 0, 0});
+    }
     static NRealTurnAi& Rt(NPlayer* unit) { return static_cast<NRealTurnAi&>(*unit->m_Ai); }
     static FightAbility& Fight(NPlayer* unit) { return static_cast<FightAbility&>(*unit->m_Ability); }
     // Frames of the fixed step, each followed by one AI update of every listed unit.
@@ -118,6 +125,9 @@ protected:
     static eng::Vector3 TurningTo(NPlayer* unit) {
         return unit->m_Ai->m_CalcRotation * eng::Vectors::Forward;
     }
+
+    NPlayer* m_Mine = nullptr;
+    NPlayer* m_Theirs = nullptr;
 };
 
 }  // namespace rtai

@@ -16,9 +16,7 @@ class SkillReservationTest : public RealTurnAiFixture {
 protected:
     void SetUp() override {
         RealTurnAiFixture::SetUp();
-        StartBattle(NGameMode::Adventure);
-        m_Mine = Fighter(NTeamFlag::User, {0, 0, 0});
-        m_Theirs = Fighter(NTeamFlag::Enemy, {3, 0, 0}, {-1, 0, 0});
+        StartDuel({0, 0, 1});
     }
     Queue& Queued() { return m_Battle->m_Queue; }
     // The skill of the unit's reservation, 0 without one.
@@ -26,8 +24,6 @@ protected:
         const auto& list = Rt(unit).SkillReserveInfoList();
         return list.empty() || !list[0].m_ReserveSkillData ? 0 : list[0].m_ReserveSkillData->m_SkillIndex;
     }
-    NPlayer* m_Mine = nullptr;
-    NPlayer* m_Theirs = nullptr;
 };
 
 TEST_F(SkillReservationTest, BaseAttacksRotateThroughTheCardsBaseSkillsSkippingEmptyEntries) {
