@@ -113,6 +113,7 @@ void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSki
 }
 
 void NRealTurnAi::OnPostSkill(const NSkillData& skill) {
+    m_SkillEndTold = true;
     NPlayer* unit = m_Player.Get();
     if (NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr) {
         ability->OnBuffNotify_OnPostSkill(&skill, AniState_Integer("skill_Idx"));

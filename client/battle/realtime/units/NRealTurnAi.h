@@ -94,6 +94,9 @@ private:
     bool UpdateApproach(bool outOfRange);
     // Starts the skill's animation with that number.
     void StartSkillAnimation(int mecanim, const char* zeroLine);
+
+    // The started animation's end was told already (a skill stopped from outside): told once only.
+    bool m_SkillEndTold = false;
 };
 
 ENG_OPERATIONS(NRealTurnAi)

@@ -83,6 +83,7 @@ void NRealTurnAi::StartSkillAnimation(int mecanim, const char* zeroLine) {
         m_WaitForSkill = false;
     }
     m_SetSyncPlay = true;
+    m_SkillEndTold = false;
 }
 
 NRealTurnAi::NAiStateInfo* NRealTurnAi::OpenStrike(std::string_view stateName, bool needsSkills) {
@@ -109,7 +110,9 @@ NRealTurnAi::NAiStateInfo* NRealTurnAi::OpenStrike(std::string_view stateName, b
         if (!IsSkillSync()) {
             // A copy: the end's notice may replace the active skill.
             const std::shared_ptr<const NSkillData> skill = m_ActiveSkillData;
-            OnPostSkill(*skill);
+            if (!m_SkillEndTold) {
+                OnPostSkill(*skill);
+            }
             DoNextAiState();
         }
         return nullptr;

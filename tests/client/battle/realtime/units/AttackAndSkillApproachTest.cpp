@@ -222,6 +222,15 @@ TEST_F(AttackAndSkillApproachTest, TheOrderEndsWhenTheAnimationHasEnded) {
     EXPECT_EQ(ai.AiState(), NAiState::AiState_None);
     EXPECT_EQ(Fight(m_Mine).m_PostSkillNotices, (std::vector<std::pair<int, int>>{{100, 0}}));
 
+    // A skill stopped from outside (the battle clearing skills) is told its end once.
+    Attack(1.0f);
+    ai.UpdateAi();
+    ASSERT_TRUE(Strikes(m_Mine));
+    ai.StopSkillSync();
+    ai.UpdateAi();
+    EXPECT_EQ(ai.AiState(), NAiState::AiState_None);
+    EXPECT_EQ(Fight(m_Mine).m_PostSkillNotices.size(), 2u);
+
     Skill(101).m_Mecanim0 = 0;
     CommitSkills();
     ai.SetAiState_Attack(Row(101), {eng::Ref<NPlayer>(m_Theirs)});
