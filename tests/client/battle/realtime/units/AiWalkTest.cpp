@@ -78,4 +78,32 @@ TEST_F(AiWalkTest, ASyncWalkEndsInItsPoseAndCinematic) {
     EXPECT_LE(eng::Distance(m_Mine->Owner().Position(), {3, 0, 0}), 0.5f);
 }
 
+// A buff that forbids moving holds a plain walk; a synchronised walk clears the unit's removable buffs and
+// goes on.
+TEST_F(AiWalkTest, ASyncWalkClearsTheBuffsThatHoldTheUnitWhereAPlainWalkWaits) {
+    team::SetBuffRows(*m_Data, {7001});
+    struct Case {
+        const char* name;
+        bool sync;
+        bool held;
+    };
+    const Case cases[] = {{"a plain walk waits", false, true}, {"a synchronised walk goes on", true, false}};
+    for (const Case& c : cases) {
+        NPlayer* unit = Fighter(NTeamFlag::User, {0, 0, -4}, {1, 0, 0});
+        Fight(unit).m_BuffsHold = true;
+        ASSERT_NE(unit->m_Ability->AddBuffInstance(unit, unit, m_Data->FindBuffData(7001), nullptr, nullptr,
+                                                   {}, false, false),
+                  nullptr);
+        if (c.sync) {
+            Rt(unit).SetAiState_Sync({4, 0, -4}, {}, "");
+        } else {
+            Rt(unit).SetAiState_Move({4, 0, -4});
+        }
+        Update({unit}, 2);
+        EXPECT_EQ(unit->m_Ability->BuffInstList().empty(), !c.held) << c.name;
+        EXPECT_EQ(Walking(unit), !c.held) << c.name;
+        unit->m_PlayerState = NPlayer::NPlayerState::Disable;
+    }
+}
+
 }  // namespace
