@@ -80,7 +80,7 @@ void BuildUnit(eng::SceneObject& root) {
     auto* ai = root.AddComponent<NBattleBehaviourAi>();
     auto* navi = root.AddComponent<NNaviBase>();
     auto* agent = root.AddComponent<eng::NavMeshAgent>();
-    agent->SetStoppingDistance(0.1f);
+    agent->SetStoppingDistance(0.0f);
     agent->SetAngularSpeed(360.0f);
     agent->SetAcceleration(16.0f);
     // Agents are switched on when they walk; a unit stands until its AI sends it.

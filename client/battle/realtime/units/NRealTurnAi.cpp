@@ -1,5 +1,8 @@
 #include "client/battle/realtime/units/NRealTurnAi.h"
 
+#include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
@@ -8,9 +11,13 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/model/NCardInstance.h"
+#include "engine/anim/Animator.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
+#include "engine/text/TextFormat.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -20,34 +27,82 @@ eng::Task ShowDeckInfoAfter(NSceneGameRootGui* screen, float seconds) {
     screen->ShowDeckInfo(true);
 }
 
+// The battle log's line for a refused skill order, or none for refusals the player need not read.
+std::string RefusalLine(NSkillPermission rtn, const NPlayer* unit) {
+    using P = NSkillPermission;
+    const char* format = nullptr;
+    switch (rtn) {
+        case P::SkillPermission_Fail:
+            return NUtil::Localize("GameLog_009");
+        case P::SkillPermission_Mana:
+            format = "Fomat_AddGameLog_01";
+            break;
+        case P::SkillPermission_Grade:
+            format = "Fomat_AddGameLog_02";
+            break;
+        case P::SkillPermission_State:
+            format = "Fomat_AddGameLog_03";
+            break;
+        default:
+            return {};
+    }
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    const NCardData* row = card ? card->CardData().get() : nullptr;
+    return eng::TextFormat::Format(NUtil::Localize(format), row ? row->GetCardNameNS() : std::string());
+}
+
 }  // namespace
 
 float NRealTurnAi::AttackInterval() const {
+    // A unit without stats attacks every five seconds.
+    constexpr float kNoStatsInterval = 5.0f;
     const NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr;
-    return ability ? ability->GetTotalAttSecMax() : 0.0f;
+    return ability ? ability->GetTotalAttSecMax() : kNoStatsInterval;
 }
 
 void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillData>& skill,
                           eng::CutScene* cutScene) {
     m_WaitForSkill = false;
-    if (NAbilityBase* ability = m_Player ? m_Player->m_Ability.Get() : nullptr; ability && skill) {
-        ability->OnBuffNotify_OnSkill(skill.get(), skill->m_SkillIndex);
+    NPlayer* unit = m_Player.Get();
+    if (NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr; ability && skill) {
+        ability->OnBuffNotify_OnSkill(skill.get(), AniState_Integer("skill_Idx"));
     }
     NAiBase::OnSkill(rtn, skill, cutScene);
-    // A refusal reaches the battle log from the queue's turn, which tells of it once.
-    if (rtn != NSkillPermission::SkillPermission_Success || !skill) {
+    NGameManager* game = NGameManager::sm_GameManager.Get();
+    if (rtn != NSkillPermission::SkillPermission_Success) {
+        if (const std::string line = RefusalLine(rtn, unit); game && !line.empty()) {
+            game->AddGameLog(line);
+        }
         return;
     }
-    NGameManager* game = NGameManager::sm_GameManager.Get();
+    if (!skill) {
+        return;
+    }
     if (game) {
-        game->OnNotify_OnSkill(m_Player.Get(), skill.get(), cutScene);
+        game->OnNotify_OnSkill(unit, skill.get(), cutScene);
+    }
+    const bool ultimate = IsUltimateSkill(*skill);
+    if (ultimate) {
+        // The ultimate plays its cinematic wherever the camera looks; the scene's fade and another skill's
+        // freeze give way to it.
+        SetAnimationCullMode(eng::AnimatorCullingMode::AlwaysAnimate);
+        if (game && game->IsFadeScene()) {
+            game->ClearFadeScene();
+        }
+        if (game && game->MonopolyTime() > 0.0f) {
+            game->ClearMonopolyTime();
+        }
+        if (unit) {
+            unit->SetUseLOD(false);
+        }
     }
     if (skill->m_SkillType == NSkillType::Base) {
         m_TurnQueueProcTime = 0.0f;
     } else if (skill->m_SkillType == NSkillType::Use) {
+        // A used skill makes the next base attack due at once.
         m_TurnQueueProcTime = AttackInterval() * m_TurnQueueProcRatio;
     }
-    if (game && cutScene && IsUltimateSkill(*skill)) {
+    if (game && cutScene && ultimate) {
         game->SetAiLockTime(cutScene->Duration());
         if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
             screen->ShowDeckInfo(false);
@@ -57,66 +112,33 @@ void NRealTurnAi::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSki
     }
 }
 
-bool NRealTurnAi::ReserveSkill(const std::shared_ptr<const NSkillData>& skill, NPlayer* tarObj, bool tarMove,
-                               const eng::Vector3& tarPos, const eng::Quaternion& tarRot) {
-    m_WaitForSkill = false;
-    return NAiBase::ReserveSkill(skill, tarObj, tarMove, tarPos, tarRot);
-}
-
-std::shared_ptr<const NSkillData> NRealTurnAi::UpdateBaseSkill() {
-    std::shared_ptr<const NSkillData> skill;
-    int next = m_LastBaseSkillIdx;
-    SelectBaseSkillData(skill, next);
-    if (!skill) {
-        // Past the last base skill the list starts over.
-        m_LastBaseSkillIdx = 0;
-        SelectBaseSkillData(skill, next);
-    }
-    m_LastBaseSkillIdx = next;
-    return skill;
-}
-
-void NRealTurnAi::SetReserveBaseSkill(bool forceQueue, bool forceBase, bool forceCritical) {
+void NRealTurnAi::OnPostSkill(const NSkillData& skill) {
+    m_SkillEndTold = true;
     NPlayer* unit = m_Player.Get();
-    NGameManager* game = NGameManager::sm_GameManager.Get();
-    if (!unit) {
+    if (NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr) {
+        ability->OnBuffNotify_OnPostSkill(&skill, AniState_Integer("skill_Idx"));
+    }
+    if (!IsUltimateSkill(skill)) {
         return;
     }
-    if (!m_SkillReserveInfoList.empty()) {
-        if (game) {
-            game->AddTurnQueue(unit, m_SkillReserveInfoList.front().m_ReserveSkillData.get());
-        }
-        return;
+    SetAnimationCullMode(eng::AnimatorCullingMode::AlwaysAnimate);
+    // The cinematic hid every other unit's effects; both sides show them again.
+    if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        deck->SetCineShow(true, nullptr);
     }
-    std::shared_ptr<const NSkillData> skill;
-    const NCardInstance* card = unit->CardInst();
-    const NCardData* row = card ? card->CardData().get() : nullptr;
-    if (forceCritical && !forceBase && row) {
-        skill = row->m_CriticalSkillData();
+    if (NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
+        enemies->SetCineShow(true, nullptr);
     }
-    if (!skill) {
-        skill = UpdateBaseSkill();
-    }
-    if (!skill) {
-        return;
-    }
-    std::erase_if(m_TargetList, [](const eng::Ref<NPlayer>& target) {
-        return !target || target->m_PlayerState != NPlayer::NPlayerState::Enable;
-    });
-    if (m_TargetList.empty()) {
-        FindSkillApplyTarget(skill.get(), &m_TargetList, unit->GetTeamFlag(), 1, 0.0f, nullptr, false);
-    }
-    NPlayer* target = m_TargetList.empty() ? nullptr : m_TargetList.front().Get();
-    ReserveSkill(skill, target, false, target ? target->Owner().Position() : eng::Vector3{0.0f},
-                 Owner().Rotation());
-    if (forceQueue || m_TurnQueueProcTime >= AttackInterval()) {
-        m_TurnQueueProcTime = 0.0f;
-        if (game) {
-            game->AddTurnQueue(unit, skill.get());
-        }
+    if (unit) {
+        unit->SetUseLOD(true);
     }
 }
 
-void NRealTurnAi::OnPostSkill(const NSkillData& /*skill*/) {
-    m_SetSyncPlay = false;
+void NRealTurnAi::OnAiNotify_OnHitDamage(int adDamage, int apDamage, NPlayer* /*attPlayer*/,
+                                         const std::shared_ptr<NSkillInstance>& /*skillInst*/) {
+    // Summed wide: two large parts must not wrap into a harmless-looking total.
+    const std::int64_t total = static_cast<std::int64_t>(adDamage) + apDamage;
+    if (total >= 1 && m_AiState == NAiState::AiState_Hold) {
+        SetAiState_None();
+    }
 }

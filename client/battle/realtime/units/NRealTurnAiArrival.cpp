@@ -48,7 +48,7 @@ std::vector<NPlayer*> Obstacles(const NPlayer* self) {
 
 }  // namespace
 
-eng::Vector3 NRealTurnAi::FindBestArrivedPosition(NPlayer* tarPlayer, const eng::Vector3& tarPivot) {
+eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer* tarPlayer, const eng::Vector3& tarPivot) {
     eng::Vector3 pivot = tarPivot;
     eng::Vector3 start = tarPivot;
     if (tarPlayer) {

@@ -243,7 +243,8 @@ TEST_F(BattleBehaviourAiTest, ASkillAnswerTellsTheBuffsAndAnUltimateHidesTheDeck
     ai.OnSkill(NSkillPermission::SkillPermission_Mana, Row(501), nullptr);
     ai.OnSkill(NSkillPermission::SkillPermission_Fail, nullptr, nullptr);
     ai.OnSkill(NSkillPermission::SkillPermission_Success, Row(500), nullptr);
-    EXPECT_EQ(Abl(m_Mine).m_SkillNotices, (std::vector<std::pair<int, int>>{{501, 501}, {500, 500}}));
+    // With the skill row goes the animation number playing: these units have no animator, so 0.
+    EXPECT_EQ(Abl(m_Mine).m_SkillNotices, (std::vector<std::pair<int, int>>{{501, 0}, {500, 0}}));
     EXPECT_TRUE(m_Screen->m_ShowDeckInfo) << "no cut-scene: the deck stays";
 
     auto* cine = eng::SceneObject::Create("Cine")->AddComponent<eng::CutScene>();
