@@ -79,6 +79,24 @@ public:
     // Enters the battle once the player's units stand ready, nothing plays and nothing holds the battle.
     eng::Task IntroWaveCo_BattleBeginCo(float waitTime);
 
+    // Victory, defeat and exit.
+    void OnGameState_GameClear() override;
+    void OnGameState_GameItemReward() override;
+    void OnGameState_GameReward() override;
+    void SetVictoryCamera() override;
+    // The victory poses and the clear panel, then (but in quest mode) the reward state after the clear time.
+    eng::Task OnGameState_GameClearCo(float waitTime);
+    eng::Task OnGameState_GameClearVictoryCamera(float waitTime);
+    eng::Task DelayGameReward(float waitTime);
+    // The mode's clear and reward panels (empty for a mode that shows none).
+    static std::string_view ClearGuiPath(NGameMode mode);
+    static std::string_view RewardGuiPath(NGameMode mode);
+    void ChangePreStage() override;
+    eng::Task ChangePreStage(float time);
+    void ChangeToNext(bool clear) override;
+    // Whether this battle has already sent its result request (defeat or exit).
+    bool ResultSent() const { return m_ResultSent; }
+
 private:
     // Both sides' units go out of sight when the cut-scene asks for it.
     static void HideSidesFor(const NCutSceneData& cutScene);
@@ -92,6 +110,13 @@ private:
 
     bool m_EnableBattle = true;
     eng::TaskHandle m_CoBattleBegin;
+
+    // Victory, defeat and exit.
+    // Starts the mode's result request with the defeat's or the exit's arguments, once per battle.
+    void SendResult(NGameMode mode, bool exit);
+    // The friendly match reports nothing: its result is made here as a loss and shown by the clear states.
+    void EndFriendlyMatch();
+    bool m_ResultSent = false;
 };
 
 ENG_OPERATIONS(NRealTurnGameManager)
