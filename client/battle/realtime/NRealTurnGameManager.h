@@ -117,6 +117,7 @@ private:
     // The friendly match reports nothing: its result is made here as a loss and shown by the clear states.
     void EndFriendlyMatch();
     bool m_ResultSent = false;
+    bool m_ResultWasDefeat = false;
 };
 
 ENG_OPERATIONS(NRealTurnGameManager)

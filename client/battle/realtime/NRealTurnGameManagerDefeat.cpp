@@ -15,6 +15,10 @@
 #include <cstdint>
 
 void NRealTurnGameManager::OnGameState_GameOverWait() {
+    // Only a battle resumed by a paid continue loses a second time: that defeat is a result of its own.
+    if (m_ResultSent && m_ResultWasDefeat) {
+        m_ResultSent = false;
+    }
     NGameManager::OnGameState_GameOver();
     if (NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get()) {
         screen->ShowTactical(false);
@@ -129,6 +133,7 @@ void NRealTurnGameManager::SendResult(NGameMode mode, bool exit) {
             return;
     }
     m_ResultSent = true;
+    m_ResultWasDefeat = !exit;
     session->StartTask(std::move(*request));
 }
 

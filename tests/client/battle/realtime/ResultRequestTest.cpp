@@ -208,6 +208,22 @@ TEST_F(ResultRequestTest, ABattleSendsOneResultWhenADefeatAndAnExitMeet) {
     }
 }
 
+// A lost battle resumed by the paid continue that loses again reports that defeat too.
+TEST_F(ResultRequestTest, ABattleContinuedAfterItsDefeatReportsItsNextDefeat) {
+    NRealTurnGameManager* battle = Battle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    const std::size_t before = m_Server->PostCount("AdventureClear");
+    for (int defeat = 1; defeat <= 2; ++defeat) {
+        battle->SetGameState(S::NGameState_GameOverWait);
+        battle->SetGameState(S::NGameState_GameOver);
+        eng::testing::RunFrames(5);
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + static_cast<std::size_t>(defeat));
+        // The continue's revive puts the battle back into the fight.
+        battle->m_GameState = S::NGameState_BattleBegin;
+    }
+    EndBattle(battle);
+}
+
 // The stand-in answers a lost battle as it answers a clear: the answer leads to the defeat, which reports
 // the beaten troop.
 TEST_F(ResultRequestTest, ALostAdventureReachesTheDefeatAndReportsTheBeatenTroop) {
