@@ -1,7 +1,7 @@
-#include "client/battle/NDeckManager.h"
+#include "client/battle/realtime/NRealTurnGameManager.h"
+
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NStageInstance.h"
-#include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/guild/NGuildInven.h"

@@ -1,9 +1,9 @@
+#include "client/battle/realtime/NRealTurnGameManager.h"
+
 #include "client/app/NMainCamera.h"
 #include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
-#include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
@@ -13,7 +13,6 @@
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/gui/GuiToggle.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -164,14 +163,7 @@ eng::Task NRealTurnGameManager::OnGameState_GameClearVictoryCamera(float waitTim
 }
 
 void NRealTurnGameManager::SetVictoryCamera() {
-    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
-    eng::Vector3 middle{0.0f};
-    if (deck && enemy) {
-        // The enemy side has already moved past the beaten wave.
-        const int spot = std::max(enemy->m_WaveIndex - 1, 0);
-        middle = (deck->GetSpotPos(spot + 1) + enemy->GetSpotPos(spot)) * 0.5f;
-    }
+    const eng::Vector3 middle = NCardManager::VictoryCentre();
     NMainCamera* camera = m_MainCamera.Get();
     if (!camera) {
         return;

@@ -100,15 +100,6 @@ protected:
         return static_cast<std::size_t>(std::count_if(
             m_Lines.begin(), m_Lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
     }
-    std::vector<std::string> Posted(const std::string& packet) const {
-        std::vector<std::string> bodies;
-        for (const auto& request : m_Peers->Server().Requests()) {
-            if (request.packet == packet) {
-                bodies.push_back(request.json);
-            }
-        }
-        return bodies;
-    }
     std::string GameKey() const {
         const std::vector<std::string> clears = Posted("AdventureClear");
         if (clears.empty()) {

@@ -1,7 +1,9 @@
 // A won battle stops the fight, plays its victory presentation and shows its mode's clear and reward panels.
 #include "client/app/NMainCamera.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
@@ -11,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +187,30 @@ TEST_F(VictoryStatesTest, AClearEndsTouchesTheTutorialAndTheTacticalMode) {
     EXPECT_FALSE(picker->Enabled());
     EXPECT_FALSE(tutorial->IsTutoPlaying());
     EXPECT_FALSE(tactical->Value());
+}
+
+TEST_F(VictoryStatesTest, AClearPutsSummonedUnitsOfBothSidesOutOfTheFight) {
+    NRealTurnGameManager* battle = Won(NGameMode::Adventure, true);
+    auto unit = [](const char* name) { return eng::SceneObject::Create(name)->AddComponent<NPlayer>(); };
+    NPlayer* hero = unit("Hero");
+    NPlayer* ownSummon = unit("OwnSummon");
+    NPlayer* foe = unit("Foe");
+    NPlayer* foeSummon = unit("FoeSummon");
+    ownSummon->m_OwnerPlayer = eng::Ref<NPlayer>(hero);
+    foeSummon->m_OwnerPlayer = eng::Ref<NPlayer>(foe);
+    for (auto [side, member] : {std::pair<NCardManager*, NPlayer*>{m_Deck, hero},
+                                {m_Deck, ownSummon},
+                                {m_Enemy, foe},
+                                {m_Enemy, foeSummon}}) {
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = eng::Ref<NPlayer>(member);
+        side->m_PlayerList.push_back(record);
+    }
+    battle->SetGameState(S::NGameState_GameClear);
+    EXPECT_EQ(hero->m_PlayerState, NPlayer::NPlayerState::Enable);
+    EXPECT_EQ(foe->m_PlayerState, NPlayer::NPlayerState::Enable);
+    EXPECT_EQ(ownSummon->m_PlayerState, NPlayer::NPlayerState::Disable);
+    EXPECT_EQ(foeSummon->m_PlayerState, NPlayer::NPlayerState::Disable);
 }
 
 // In quest mode the last wave's clear comes as the item reward: the clear panel shows, the quest clear goes
