@@ -58,7 +58,8 @@ std::string Footer() {
            "scene, and plays the walk (a guest signs in and registers its nickname) or the commands of "
            "--script or --interactive; with --stage the walk then starts that adventure stage and follows "
            "its "
-           "battle (states, units, requests, outcome) to the end.\n"
+           "battle (states, waves, units, ultimate turns, requests, frames, the last panel, outcome) to the "
+           "end; --seed N makes that battle repeat line for line.\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -161,6 +162,11 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string stage;
     app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
         ->type_name("ID");
+    std::string seed;
+    app.add_option("--seed", seed,
+                   "With --stage: seed the shared random generator as the battle scene comes in, so that the "
+                   "battle's lines repeat")
+        ->type_name("N");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -207,6 +213,17 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.stage = static_cast<int>(*index);
+    }
+    if (!seed.empty()) {
+        const std::optional<std::int64_t> value = WholeNumber("--seed", seed, 0, 4'294'967'295LL, problem);
+        if (!value) {
+            return Outcome::Refused;
+        }
+        if (options.stage == 0) {
+            problem = "--seed seeds the battle of --stage: give a stage";
+            return Outcome::Refused;
+        }
+        options.seed = static_cast<std::uint32_t>(*value);
     }
     if (options.nickname.empty() || options.nickname.size() > 64 ||
         options.nickname.find_first_of("\"\n\r\t") != std::string::npos) {

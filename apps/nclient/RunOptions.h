@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct RunOptions {
     std::string script;
     // The adventure stage played after the walk reaches the lobby; 0 for none.
     int stage = 0;
+    // The seed of the stage's battle; none leaves the generator as the run left it.
+    std::optional<std::uint32_t> seed;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);

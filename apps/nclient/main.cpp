@@ -185,7 +185,8 @@ int main(int argc, char** argv) {
     // The stage is played once the walk stands in the lobby.
     std::unique_ptr<testing_player::StageRun> stageRun;
     if (options.stage > 0) {
-        stageRun = std::make_unique<testing_player::StageRun>(options.stage, Step);
+        stageRun = std::make_unique<testing_player::StageRun>(
+            options.stage, Step, testing_player::StageRun::Plan::Win, options.seed);
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     auto lastStep = [&walk, &script, &stageRun, &playingStage] {

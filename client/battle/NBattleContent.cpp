@@ -204,7 +204,10 @@ void NBattleContent::BuildField() {
 
     NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
     eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
-    eng::SceneObject::Create("NSceneGameRootGui")->AddComponent<NSceneGameRootGui>();
+    eng::SceneObject* rootGui = eng::SceneObject::Create("NSceneGameRootGui");
+    // The clear, reward and defeat panels stand in the screen's step group.
+    rootGui->AddComponent<NSceneGameRootGui>()->m_GameStepGroup =
+        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GameStepGroup", rootGui));
     auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
     battle->m_SessionPath = NClientContent::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.

@@ -402,16 +402,20 @@ void NCardManager::DeckPlayerMoveToBattleSpot(NTeamFlag teamFlag, int waveIdx, b
     }
 }
 
+eng::Vector3 NCardManager::VictoryCentre() {
+    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!deck || !enemy) {
+        return eng::Vector3{0.0f};
+    }
+    const int wave = std::max(enemy->m_WaveIndex - 1, 0);
+    return (deck->GetSpotPos(wave + 1) + enemy->GetSpotPos(wave)) * 0.5f;
+}
+
 void NCardManager::SetVictorySync() {
     DestroyDeckGauge();
     const eng::Quaternion pose = eng::Quaternion::Euler(0.0f, 180.0f, 0.0f);
-    const NDeckManager* deck = NDeckManager::sm_Instance.Get();
-    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
-    eng::Vector3 centre{0.0f};
-    if (deck && enemy) {
-        const int wave = std::max(enemy->m_WaveIndex - 1, 0);
-        centre = (deck->GetSpotPos(wave + 1) + enemy->GetSpotPos(wave)) * 0.5f;
-    }
+    const eng::Vector3 centre = VictoryCentre();
     auto poses = [](const RecordPtr& record) {
         NPlayer* unit = HeroUnitOf(record);
         return unit && AiOf(unit) && unit->LifeTime() <= 0.0f && !unit->m_DestroyOnDeath ? unit : nullptr;

@@ -112,6 +112,9 @@ public:
     eng::Quaternion GetSpotRot(int idx) const;
     virtual void DeckPlayerMoveToBattleSpot(NTeamFlag teamFlag, int waveIdx, bool immMove);
     virtual void SetVictorySync();
+    // The middle of the last fought spots (the player's after the beaten wave, the enemy's of it; the enemy
+    // side has already moved its wave index on), or the origin without both sides.
+    static eng::Vector3 VictoryCentre();
     virtual void SetBattleTargetPosition() {}
     virtual void BackUpRecoverTransform();
     virtual void StopSync();

@@ -17,6 +17,8 @@ public:
     bool IsTutoPlaying() const { return m_TutorialIndex > 0; }
     // Whether a tutorial manager exists and plays one.
     static bool IsPlaying() { return sm_Instance && sm_Instance->IsTutoPlaying(); }
+    // Ends the playing tutorial (completed or not); the battle finishes it unfinished when it is won.
+    void FinishTutorial(bool /*completed*/) { m_TutorialIndex = 0; }
 };
 
 ENG_OPERATIONS(NTutorialManagerGui)

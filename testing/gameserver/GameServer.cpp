@@ -244,4 +244,16 @@ std::size_t GameServer::PostCount(const std::string& packet) const {
                                                   [&](const Received& r) { return r.packet == packet; }));
 }
 
+std::uint32_t GameServer::ResultRequestCount(const std::string& gameKey) const {
+    std::lock_guard lock(m_Impl->mutex);
+    std::uint32_t count = 0;
+    for (const AccountStore::Account& account : m_Impl->accounts.Accounts()) {
+        if (auto found = account.modes.resultRequests.find(gameKey);
+            found != account.modes.resultRequests.end()) {
+            count += found->second;
+        }
+    }
+    return count;
+}
+
 }  // namespace testing_gameserver

@@ -80,6 +80,8 @@ public:
     };
     std::vector<Received> Requests() const;
     std::size_t PostCount(const std::string& packet) const;
+    // How many result requests (won, lost or left, of any mode) named the battle of that key.
+    std::uint32_t ResultRequestCount(const std::string& gameKey) const;
 
 private:
     struct Impl;

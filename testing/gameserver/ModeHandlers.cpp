@@ -170,6 +170,14 @@ ModeState::Attempt* LiveAttempt(Account& account, const std::string& key,
     return nullptr;
 }
 
+// A battle's result request (won, lost or left): counted by the battle's key whether or not the key is still
+// live, since a battle reports its result once.
+ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
+                                  std::initializer_list<const char*> startPackets) {
+    ++account.modes.resultRequests[key];
+    return LiveAttempt(account, key, startPackets);
+}
+
 NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final) {
     NetRewardData reward;
     reward.RewardReposit = reposit;
@@ -301,7 +309,7 @@ std::string AdventureWaveClear(AccountStore&, Account& account, const std::strin
 
 std::string AdventureClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -332,7 +340,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
 
 std::string AdventureDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureDungeonStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -450,7 +458,7 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
 
 std::string PvpClearGame(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::PvpClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"PvpStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"PvpStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -640,7 +648,7 @@ std::string QuestStageStart(AccountStore&, Account& account, const std::string&)
 
 std::string QuestStageClear(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestStageClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"QuestStageStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"QuestStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -659,7 +667,7 @@ std::string RoadTrialStartGame(AccountStore&, Account& account, const std::strin
 
 std::string RoadTrialClearGame(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RoadTrialClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.gameResult.gameKey, {"RoadTrialStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -777,7 +785,7 @@ std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
 
 std::string InvadeClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InvadeClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"InvadeStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"InvadeStart"});
     if (!attempt) {
         return Code(C::ERROR_INVADE_CLEAR_GAME_KEY);
     }
@@ -932,7 +940,7 @@ std::string AdventureStoryStart(AccountStore&, Account& account, const std::stri
 
 std::string AdventureStoryClear(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureStoryClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"AdventureStoryStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"AdventureStoryStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -989,7 +997,7 @@ std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::str
 
 std::string DeathTemplelClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DeathTemplelClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DeathTempleStartGame"});
     if (!attempt) {
         return Code(C::ERROR_DEATH_TEMPLE_CLEAR_GAME_KEY);
     }
@@ -1175,7 +1183,7 @@ std::string RaidGameStart(AccountStore& store, Account& account, const std::stri
 
 std::string RaidGameClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::RaidGameClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"RaidGameStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"RaidGameStart"});
     if (!attempt) {
         return Code(C::ERROR_RAID_GAME_CLEAR_GAME_KEY);
     }
@@ -1226,7 +1234,7 @@ std::string GuildWarStartGame(AccountStore& store, Account& account, const std::
 // only spends the key.
 std::string GuildWarClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GuildWarClearGameRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"GuildWarStartGame"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.game_key, {"GuildWarStartGame"});
     if (!attempt) {
         return Code(C::ERROR_GUILD_WAR_CLEAR_GAME_KEY);
     }
@@ -1281,7 +1289,7 @@ std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string
 std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::InfinityTowerClearGameRecords::Request>(json);
     ModeState::Attempt* attempt =
-        LiveAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
+        ResultAttempt(account, request.result.gameKey, {"InfinityTowerStartGame", "InfinityGoldStartGame"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -1310,7 +1318,7 @@ std::string EventStageStart(AccountStore&, Account& account, const std::string& 
 
 std::string EventStageClear(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::EventStageClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"EventStageStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"EventStageStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -1356,7 +1364,7 @@ std::string DailyDungeonStart(AccountStore&, Account& account, const std::string
 
 std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::DailyDungeonClearRecords::Request>(json);
-    ModeState::Attempt* attempt = LiveAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
+    ModeState::Attempt* attempt = ResultAttempt(account, request.result.gameKey, {"DailyDungeonStart"});
     if (!attempt) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
@@ -1389,6 +1397,16 @@ std::string Ok(AccountStore&, Account&, const std::string&) {
     return Code(C::OK);
 }
 
+// An event the client reports itself: a beaten troop counts for the troop-death achievements on the
+// difficulty it was beaten on.
+std::string AchievementUpdate(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AchievementUpdateRecords::Request>(json);
+    if (request.type == NAchieveDetailType::Troop_Death) {
+        store.ReportAchievement(account, "Troop_Death", static_cast<std::uint32_t>(request.diff));
+    }
+    return Code(C::OK);
+}
+
 template <class Response>
 std::string Empty(AccountStore&, Account&, const std::string&) {
     return Write(Response{});
@@ -1399,7 +1417,7 @@ std::string Empty(AccountStore&, Account&, const std::string&) {
 const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"SyncData", SyncData},
-        {"AchievementUpdate", Ok},
+        {"AchievementUpdate", AchievementUpdate},
         {"AdventureStart", AdventureStart},
         {"AdventureDungeonStart", AdventureDungeonStart},
         {"AdventureWaveClear", AdventureWaveClear},

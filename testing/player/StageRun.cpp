@@ -6,11 +6,17 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NetProxyBase.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
 
 namespace testing_player {
@@ -19,19 +25,51 @@ namespace {
 // The result of the start request decides whether there is a battle at all.
 constexpr const char* kStartPacket = "AdventureStart";
 
+std::string UnitName(const NPlayer& unit) {
+    const NCardInstance* hero = unit.CardInst();
+    return hero ? "hero " + std::to_string(hero->CardIndex()) + " (seq " + std::to_string(hero->CardSeq()) +
+                      ")"
+                : std::string("a unit");
+}
+
 std::string UnitName(const NPlayerStateInfo& record) {
     const NPlayer* unit = record.m_Player.Get();
-    const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
-    if (!hero) {
-        return "a unit";
-    }
-    return "hero " + std::to_string(hero->CardIndex()) + " (seq " + std::to_string(hero->CardSeq()) + ")";
+    return unit ? UnitName(*unit) : std::string("a unit");
 }
+
+// The panel the battle screen shows last, as the GUI kit dumps it; empty without one.
+std::string LastPanelDump() {
+    const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    eng::SceneObject* group = screen ? screen->m_GameStepGroup.Get() : nullptr;
+    for (int i = group ? group->ChildCount() - 1 : -1; i >= 0; --i) {
+        if (eng::SceneObject* panel = group->GetChild(i); panel && !panel->IsDestroying()) {
+            std::string dump = eng::GuiDump::Tree(*panel);
+            while (!dump.empty() && dump.back() == '\n') {
+                dump.pop_back();
+            }
+            return dump;
+        }
+    }
+    return {};
+}
+
+// Frames a run waits for the end panel after the battle's outcome is known.
+constexpr std::int64_t kOutcomePanelBound = 600;
 
 }  // namespace
 
-StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan)
-    : m_StageIndex(stageIndex), m_Plan(plan), m_Report(std::move(report)), m_Player(m_Report) {
+StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan,
+                   std::optional<std::uint32_t> seed)
+    : m_StageIndex(stageIndex), m_Plan(plan), m_Report(std::move(report)), m_Player(m_Report), m_Seed(seed) {
+    if (m_Seed) {
+        // The battle scene's objects are built and awake, its first state not yet entered.
+        m_SceneListener = eng::SceneManager::AddSceneLoadedListener([this](eng::Scene&) {
+            if (NGameManager::sm_GameManager) {
+                eng::Random::InitState(*m_Seed);
+                Step("battle seed " + std::to_string(*m_Seed));
+            }
+        });
+    }
     NetProxyBase::sm_OnReply = [this](const std::string& packet, WebResultCode code) {
         Step("request " + packet + ": " + eng::EnumToString(code));
         m_StartSent = m_StartSent || packet == kStartPacket;
@@ -44,6 +82,9 @@ StageRun::StageRun(int stageIndex, std::function<void(const std::string&)> repor
 
 StageRun::~StageRun() {
     NetProxyBase::sm_OnReply = nullptr;
+    if (m_SceneListener >= 0) {
+        eng::SceneManager::RemoveSceneLoadedListener(m_SceneListener);
+    }
 }
 
 void StageRun::Step(const std::string& text) {
@@ -70,9 +111,15 @@ void StageRun::OnFrame() {
     }
     m_Player.OnFrame();
     AnswerStartChecks();
+    if (m_FramesSinceBegin >= 0 && NGameManager::sm_GameManager) {
+        ++m_FramesSinceBegin;
+    }
     WatchStates();
+    WatchWaves();
     WatchSpawns();
+    WatchUltimates();
     Fight();
+    EndOnPanel();
     if (m_Player.Stuck()) {
         m_StuckAt = m_Player.StuckAt();
     } else if (!Done() && m_Player.Idle() && ++m_QuietFrames > kStepBound) {
@@ -121,10 +168,12 @@ void StageRun::AnswerStartChecks() {
 }
 
 void StageRun::WatchStates() {
-    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (!battle) {
         if (m_InBattle) {
             m_InBattle = false;
+            m_WaveIndex = -1;
+            m_FramesSinceBegin = -1;
             Step("the battle scene closed");
         }
         return;
@@ -136,17 +185,92 @@ void StageRun::WatchStates() {
     m_State = battle->m_GameState;
     Step("battle state " + eng::EnumToString(m_State) + " at " +
          std::to_string(static_cast<long long>(battle->GetPlayTime().TotalSeconds() * 1000.0)) + " ms");
-    if (m_State == NGameState::NGameState_GameClear) {
+    using S = NGameState;
+    if (m_State == S::NGameState_GameBegin) {
+        m_FramesSinceBegin = 0;
+    }
+    const bool resultGoesOut = m_State == S::NGameState_GameClearWait || m_State == S::NGameState_GameOver ||
+                               m_State == S::NGameState_GameItemReward;
+    if (resultGoesOut && m_BattleFrames == 0 && m_FramesSinceBegin >= 0) {
+        m_BattleFrames = m_FramesSinceBegin;
+        Step("battle frames " + std::to_string(m_BattleFrames));
+    }
+    if (m_State == S::NGameState_GameClear && m_Ending == Outcome::None) {
         // The clear answer has written the account's gold and level by now.
         const NUserInstance* account = NUserInstance::sm_Instance.Get();
-        Finish(Outcome::Won, "stage " + std::to_string(m_StageIndex) + " won with " +
-                                 std::to_string(battle->GetKillCount()) + " kills" +
-                                 (account ? "; gold " + std::to_string(account->Gold()) + ", level " +
-                                                std::to_string(account->UserLevel())
-                                          : std::string()));
-    } else if (m_State == NGameState::NGameState_GameOver || m_State == NGameState::NGameState_GameFail) {
-        Finish(Outcome::Lost, "stage " + std::to_string(m_StageIndex) + " lost");
+        m_Ending = Outcome::Won;
+        m_EndingWhy = "stage " + std::to_string(m_StageIndex) + " won with " +
+                      std::to_string(battle->GetKillCount()) + " kills" +
+                      (account ? "; gold " + std::to_string(account->Gold()) + ", level " +
+                                     std::to_string(account->UserLevel())
+                               : std::string());
+    } else if ((m_State == S::NGameState_GameOver || m_State == S::NGameState_GameFail) &&
+               m_Ending == Outcome::None) {
+        m_Ending = Outcome::Lost;
+        m_EndingWhy = "stage " + std::to_string(m_StageIndex) + " lost";
     }
+    if (m_State == S::NGameState_GameOver && m_Plan == Plan::LoseAndExit && !m_Exited) {
+        m_Exited = true;
+        Step("exit from the pause dialog");
+        battle->OnGameExitGame();
+    }
+}
+
+void StageRun::EndOnPanel() {
+    if (m_Ending == Outcome::None || Done()) {
+        return;
+    }
+    const bool shown = m_Ending == Outcome::Won ? m_State == NGameState::NGameState_GameReward
+                                                : static_cast<bool>(NPanelGameOver::sm_Instance);
+    if (!shown && ++m_PanelWait <= kOutcomePanelBound) {
+        return;
+    }
+    if (const std::string dump = shown ? LastPanelDump() : std::string(); !dump.empty()) {
+        Step("last panel\n" + dump);
+    } else if (shown) {
+        Step("last panel: none shown");
+    } else {
+        Step("no end panel within " + std::to_string(kOutcomePanelBound) + " frames");
+    }
+    Finish(m_Ending, m_EndingWhy);
+}
+
+void StageRun::WatchWaves() {
+    const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();
+    if (!m_InBattle || !enemy || enemy->m_WaveIndex == m_WaveIndex) {
+        return;
+    }
+    m_WaveIndex = enemy->m_WaveIndex;
+    Step("wave " + std::to_string(m_WaveIndex));
+}
+
+void StageRun::WatchUltimates() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        m_UltimateSeq = 0;
+        return;
+    }
+    int playing = 0;
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& record : side->m_PlayerList) {
+            const NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            playing += unit && unit->m_Ai && unit->m_Ai->IsUltimateSkillSync() ? 1 : 0;
+        }
+    }
+    if (playing > 1) {
+        Step("two ultimates play at once");
+    }
+    const NPlayer* ultimate = battle->FindUseUltimateSkillPlayer();
+    const NCardInstance* hero = ultimate ? ultimate->CardInst() : nullptr;
+    const std::uint64_t seq = hero ? hero->CardSeq() : 0;
+    if (ultimate && seq != m_UltimateSeq) {
+        Step("ultimate turn: " + UnitName(*ultimate));
+    }
+    m_UltimateSeq = seq;
 }
 
 void StageRun::Fight() {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,11 +20,20 @@ namespace testing_player {
 // stuck. The units deal no damage of their own yet, so the run stands in for the fight: a while after each
 // battle begins it puts the standing units of the losing side (the enemies for a win, the player's for a
 // loss) down by their HP and state, as blows would; a run that holds puts nobody down (timed waves end on
-// their clock).
+// their clock). A run that loses and exits leaves from the pause dialog once the game is over, as a player
+// who gives up does.
+//
+// With a seed the shared generator is seeded as the battle scene comes in (before its first state), so that
+// the battle's lines repeat exactly: the states, the waves, each ultimate turn, the result request and its
+// code, the battle's frame count (from GameBegin to the frame its result goes out) and the dump of the last
+// panel shown. A run ends on the reward panel of a won battle or on the defeat panel of a lost one.
 class StageRun {
 public:
     enum class Outcome { None, Won, Lost, NoStage, Refused };
-    enum class Plan { Win, Lose, Hold };
+    enum class Plan { Win, Lose, Hold, LoseAndExit };
+
+    // The frames from GameBegin to the frame the battle's result request went out (0 before).
+    std::int64_t BattleFrames() const { return m_BattleFrames; }
 
     // Frames of battle before the losing side's standing units are put down.
     static constexpr std::int64_t kFightFrames = 60;
@@ -31,7 +41,8 @@ public:
     // Frames the run may go without a new line before it counts as stuck (a battle's waits are long).
     static constexpr std::int64_t kStepBound = 5400;
 
-    StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan = Plan::Win);
+    StageRun(int stageIndex, std::function<void(const std::string&)> report, Plan plan = Plan::Win,
+             std::optional<std::uint32_t> seed = std::nullopt);
     ~StageRun();
     StageRun(const StageRun&) = delete;
     StageRun& operator=(const StageRun&) = delete;
@@ -55,6 +66,9 @@ private:
     void WatchSpawns();
     void AnswerStartChecks();
     void Fight();
+    void WatchWaves();
+    void WatchUltimates();
+    void EndOnPanel();
 
     int m_StageIndex;
     Plan m_Plan;
@@ -74,6 +88,18 @@ private:
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;
+    std::optional<std::uint32_t> m_Seed;
+    int m_SceneListener = -1;
+    // Frames since GameBegin, and their count when the result went out.
+    std::int64_t m_FramesSinceBegin = -1;
+    std::int64_t m_BattleFrames = 0;
+    int m_WaveIndex = -1;
+    std::uint64_t m_UltimateSeq = 0;
+    bool m_Exited = false;
+    // The outcome told once its panel is up, and the frames waited for it.
+    Outcome m_Ending = Outcome::None;
+    std::string m_EndingWhy;
+    std::int64_t m_PanelWait = 0;
 };
 
 }  // namespace testing_player

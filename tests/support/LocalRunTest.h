@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -63,6 +64,17 @@ protected:
         NSession::ClearPacket();
         ForgetRun();
         ClientTest::SetUp();
+    }
+
+    // The bodies posted for the packet, deciphered, in order.
+    std::vector<std::string> Posted(const std::string& packet) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : m_Peers->Server().Requests()) {
+            if (request.packet == packet) {
+                bodies.push_back(request.json);
+            }
+        }
+        return bodies;
     }
 
     // The user id the last login was sent with.

@@ -114,6 +114,24 @@ public:
     void OnPath_StarUp();
     void OnEnd_IntroPathAni();
 
+    // Victory, defeat and exit.
+    void OnGameState_GameClear() override;
+    void OnGameState_GameItemReward() override;
+    void OnGameState_GameReward() override;
+    void SetVictoryCamera() override;
+    // The victory poses and the clear panel, then (but in quest mode) the reward state after the clear time.
+    eng::Task OnGameState_GameClearCo(float waitTime);
+    eng::Task OnGameState_GameClearVictoryCamera(float waitTime);
+    eng::Task DelayGameReward(float waitTime);
+    // The mode's clear and reward panels (empty for a mode that shows none).
+    static std::string_view ClearGuiPath(NGameMode mode);
+    static std::string_view RewardGuiPath(NGameMode mode);
+    void ChangePreStage() override;
+    eng::Task ChangePreStage(float time);
+    void ChangeToNext(bool clear) override;
+    // Whether this battle has already sent its result request (defeat or exit).
+    bool ResultSent() const { return m_ResultSent; }
+
 private:
     // The stage intro's camera path starts when it is there and active (its events lead on); false without.
     bool PlayIntroPath();
@@ -142,6 +160,14 @@ private:
 
     bool m_EnableBattle = true;
     eng::TaskHandle m_CoBattleBegin;
+
+    // Victory, defeat and exit.
+    // Starts the mode's result request with the defeat's or the exit's arguments, once per battle.
+    void SendResult(NGameMode mode, bool exit);
+    // The friendly match reports nothing: its result is made here as a loss and shown by the clear states.
+    void EndFriendlyMatch();
+    bool m_ResultSent = false;
+    bool m_ResultWasDefeat = false;
 };
 
 ENG_OPERATIONS(NRealTurnGameManager, ENG_OP(OnPath_Chase), ENG_OP(OnPath_StarUp), ENG_OP(OnEnd_IntroPathAni))

@@ -230,6 +230,9 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--stage", "0"}, 2, "--stage: must be between 1 and 99999999"},
         {{"--stage", "first"}, 2, "--stage: \"first\" is not a whole number"},
         {{"--stage", "101002", "--script", file}, 2, "goes with neither --interactive nor --script"},
+        {{"--stage", "201003", "--seed", "-1"}, 2, "--seed: must be between 0 and 4294967295"},
+        {{"--stage", "201003", "--seed", "x"}, 2, "--seed: \"x\" is not a whole number"},
+        {{"--seed", "5"}, 2, "--seed seeds the battle of --stage: give a stage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
@@ -270,6 +273,44 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
          {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at", "enemy side: "}) {
         EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
     }
+}
+
+// The battle's lines of a transcript from its seed on, without their frame numbers (the start answer's
+// frame varies) and without the replies (answered on the stand-in's threads).
+std::vector<std::string> SeededBattleLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    bool started = false;
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("frame ", 0) == 0 && line.find(' ', 6) != std::string::npos) {
+            line = line.substr(line.find(' ', 6) + 1);
+        }
+        started = started || line.rfind("battle seed ", 0) == 0;
+        if (started && line.rfind("request ", 0) != 0 && line.rfind("end: ", 0) != 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// With a seed the boss stage's battle repeats line for line: states, waves, the battle's frames, the end
+// panel and the outcome.
+TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
+    std::vector<std::vector<std::string>> battles;
+    for (const char* folder : {"first", "second"}) {
+        Launch launch;
+        launch.args = {"--data", (m_Root / folder).string(), "--stage", "201003", "--seed", "5"};
+        const ProgramRun run = Start(launch);
+        ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+        for (const char* line :
+             {"battle seed 5", "wave 2", "battle frames ", "battle state NGameState_GameReward", "last panel",
+              "request AdventureClear: OK"}) {
+            EXPECT_TRUE(run.Says(line)) << line << "\n" << run.out;
+        }
+        battles.push_back(SeededBattleLines(run.out));
+    }
+    ASSERT_GT(battles[0].size(), 20u);
+    EXPECT_EQ(battles[0], battles[1]);
 }
 
 TEST_F(NclientRunTest, AReadOnlyDataFolderIsRefused) {

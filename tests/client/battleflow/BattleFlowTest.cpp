@@ -77,16 +77,6 @@ protected:
         return m_Peers->Server().FindAccount(LoggedInSocialId());
     }
 
-    std::vector<std::string> Posted(const std::string& packet) const {
-        std::vector<std::string> bodies;
-        for (const auto& request : m_Peers->Server().Requests()) {
-            if (request.packet == packet) {
-                bodies.push_back(request.json);
-            }
-        }
-        return bodies;
-    }
-
     // The game time of the first line that starts with the text, or none.
     std::optional<double> TimeOf(const std::string& start) const {
         for (const Line& line : m_Lines) {

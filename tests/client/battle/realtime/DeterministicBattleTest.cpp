@@ -1,0 +1,204 @@
+// Whole real-time battles of the sample stage whose last wave has a boss, frame by frame on the fixed step
+// from a seed: the client walks into the lobby, starts the stage, and the battle runs to its reward or its
+// defeat panel against the stand-ins. The same seed with the same injected input gives the same battle.
+#include "client/app/NClientContent.h"
+#include "client/battle/NGameManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/testing/Testing.h"
+#include "testing/player/LoginWalk.h"
+#include "testing/player/StageRun.h"
+#include "tests/support/LocalRunTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using testing_player::StageRun;
+using S = NGameState;
+
+constexpr int kBossStage = 201003;
+constexpr std::uint32_t kSeed = 20261227;
+
+// A drag across the field, injected at a frame of the battle counted from its GameBegin.
+struct Drag {
+    std::int64_t frame = 0;
+    eng::Vector2 from{0.0f, 0.0f};
+    eng::Vector2 to{0.0f, 0.0f};
+};
+
+class DeterministicBattleTest : public testsupport::LocalRunTest {
+protected:
+    StageRun::Outcome Play(StageRun::Plan plan, std::optional<Drag> drag = std::nullopt) {
+        m_Lines.clear();
+        testing_player::LoginWalk walk("Nova", [](const std::string&) {});
+        StageRun run(
+            kBossStage, [this](const std::string& text) { m_Lines.push_back(text); }, plan, kSeed);
+        eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+        std::int64_t battleFrame = -1;
+        for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
+            eng::testing::RunFrames(1);
+            walk.OnFrame();
+            if (walk.Done()) {
+                run.OnFrame();
+            }
+            const NGameManager* battle = NGameManager::sm_GameManager.Get();
+            if (battle && battleFrame < 0 && battle->m_GameState == S::NGameState_GameBegin) {
+                battleFrame = 0;
+            } else if (battle && battleFrame >= 0) {
+                ++battleFrame;
+            }
+            if (drag && battleFrame == drag->frame) {
+                eng::Input::TouchBegan(0, drag->from);
+            } else if (drag && battleFrame == drag->frame + 1) {
+                eng::Input::TouchMoved(0, (drag->from + drag->to) * 0.5f);
+            } else if (drag && battleFrame == drag->frame + 2) {
+                eng::Input::TouchMoved(0, drag->to);
+            } else if (drag && battleFrame == drag->frame + 3) {
+                eng::Input::TouchEnded(0, drag->to);
+            }
+            // The stand-ins answer on their own threads.
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        EXPECT_FALSE(run.Stuck()) << run.StuckAt();
+        m_BattleFrames = run.BattleFrames();
+        return run.End();
+    }
+
+    // The battle's own lines from its seed on, the replies (which answer on the stand-ins' threads, so fall
+    // anywhere among them) left out.
+    std::vector<std::string> BattleLines() const {
+        std::vector<std::string> lines;
+        bool started = false;
+        for (const std::string& line : m_Lines) {
+            started = started || line.rfind("battle seed ", 0) == 0;
+            if (started && line.rfind("request ", 0) != 0) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+    // The states the battle stood in at the end of a frame, in order.
+    std::vector<std::string> States() const {
+        std::vector<std::string> states;
+        for (const std::string& line : m_Lines) {
+            if (line.rfind("battle state ", 0) == 0) {
+                states.push_back(line.substr(13, line.find(' ', 13) - 13));
+            }
+        }
+        return states;
+    }
+    std::size_t Count(const std::string& start) const {
+        return static_cast<std::size_t>(std::count_if(
+            m_Lines.begin(), m_Lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
+    }
+    std::string GameKey() const {
+        const std::vector<std::string> clears = Posted("AdventureClear");
+        if (clears.empty()) {
+            return {};
+        }
+        const std::string key = "\"gameKey\":\"";
+        const std::size_t at = clears.back().find(key);
+        if (at == std::string::npos) {
+            return {};
+        }
+        const std::size_t from = at + key.size();
+        return clears.back().substr(from, clears.back().find('"', from) - from);
+    }
+
+    std::vector<std::string> m_Lines;
+    std::int64_t m_BattleFrames = 0;
+};
+
+std::vector<std::string> WaveStates(int waves) {
+    std::vector<std::string> states = {"NGameState_GameBegin"};
+    for (int wave = 0; wave < waves; ++wave) {
+        states.insert(states.end(), {"NGameState_IntroWave", "NGameState_BattleBegin"});
+        if (wave + 1 < waves) {
+            states.emplace_back("NGameState_BattleEnd");
+        }
+    }
+    return states;
+}
+
+TEST_F(DeterministicBattleTest, AWonBattleRunsEveryWaveToTheClearAndTheRewardState) {
+    ASSERT_EQ(Play(StageRun::Plan::Win), StageRun::Outcome::Won);
+    std::vector<std::string> expected = WaveStates(3);
+    expected.insert(expected.end(),
+                    {"NGameState_GameClearWait", "NGameState_GameClear", "NGameState_GameReward"});
+    EXPECT_EQ(States(), expected);
+    for (const char* wave : {"wave 0", "wave 1", "wave 2", "wave 3"}) {
+        EXPECT_EQ(Count(wave), 1u) << wave;
+    }
+    // The stand-in answered the clear as the clear it was.
+    const std::vector<std::string> clears = Posted("AdventureClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_NE(clears[0].find("\"result\":1"), std::string::npos) << clears[0];
+    EXPECT_EQ(m_Peers->Server().ResultRequestCount(GameKey()), 1u);
+    EXPECT_EQ(Count("request AdventureClear: OK"), 1u);
+    EXPECT_GT(m_BattleFrames, 0);
+    EXPECT_EQ(Count("two ultimates play at once"), 0u);
+}
+
+TEST_F(DeterministicBattleTest, ALostBattleSendsOneFailureAndShowsTheDefeatPanel) {
+    ASSERT_EQ(Play(StageRun::Plan::Lose), StageRun::Outcome::Lost);
+    std::vector<std::string> expected = WaveStates(1);
+    expected.insert(expected.end(),
+                    {"NGameState_GameOverWait", "NGameState_GameOver", "NGameState_GameFail"});
+    EXPECT_EQ(States(), expected);
+    const std::vector<std::string> clears = Posted("AdventureClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_NE(clears[0].find("\"result\":2"), std::string::npos) << clears[0];
+    EXPECT_EQ(m_Peers->Server().ResultRequestCount(GameKey()), 1u);
+    EXPECT_EQ(Count("last panel\n"), 1u) << "the defeat panel is dumped";
+    EXPECT_EQ(Count("two ultimates play at once"), 0u);
+}
+
+// The player gives up from the pause dialog while the lost battle's game over shows: the defeat's request
+// was the battle's result, and the exit sends none of its own.
+TEST_F(DeterministicBattleTest, AnExitDuringTheGameOverSendsNoSecondResult) {
+    ASSERT_EQ(Play(StageRun::Plan::LoseAndExit), StageRun::Outcome::Lost);
+    EXPECT_EQ(Count("exit from the pause dialog"), 1u);
+    // Let a second request, were there one, reach the stand-in.
+    for (int frame = 0; frame < 120; ++frame) {
+        eng::testing::RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    const std::vector<std::string> clears = Posted("AdventureClear");
+    ASSERT_EQ(clears.size(), 1u);
+    EXPECT_NE(clears[0].find("\"result\":2"), std::string::npos) << clears[0];
+    EXPECT_EQ(m_Peers->Server().ResultRequestCount(GameKey()), 1u);
+}
+
+TEST_F(DeterministicBattleTest, TheSameSeedAndDragReplayTheSameBattle) {
+    const Drag drag{200, {320.0f, 400.0f}, {900.0f, 420.0f}};
+    ASSERT_EQ(Play(StageRun::Plan::Win, drag), StageRun::Outcome::Won);
+    const std::vector<std::string> first = BattleLines();
+    const std::int64_t frames = m_BattleFrames;
+    ASSERT_GT(first.size(), 20u);
+    TearDown();
+    SetUp();
+    ASSERT_EQ(Play(StageRun::Plan::Win, drag), StageRun::Outcome::Won);
+    EXPECT_EQ(m_BattleFrames, frames);
+    EXPECT_EQ(BattleLines(), first);
+}
+
+// Needs the units' turns (the turn queue's dispatch and the attack and skill states): until they land, no
+// unit strikes and the battle only ends by the run putting a side down.
+TEST_F(DeterministicBattleTest, DISABLED_TheHeroesWinByFightingWithoutAnyHelp) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    EXPECT_EQ(Count("enemy side: "), 0u) << "nobody was put down by the run";
+    EXPECT_GT(Count("ultimate turn: "), 0u);
+    EXPECT_EQ(Count("two ultimates play at once"), 0u);
+    EXPECT_EQ(Posted("AdventureClear").size(), 1u);
+}
+
+}  // namespace
