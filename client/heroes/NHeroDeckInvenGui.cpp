@@ -272,8 +272,9 @@ void NHeroDeckInvenGui::SortCards(CardList& cards) const {
     }
     std::vector<SortEntry> entries;
     entries.reserve(cards.size());
-    for (const CardPtr& hero : cards) {
-        entries.push_back(MakeSortEntry(hero.get()));
+    for (std::size_t at = 0; at < cards.size(); ++at) {
+        entries.push_back(MakeSortEntry(cards[at].get()));
+        entries.back().order = at;
     }
     // A hero without ability row ties with every other, which is no order a sort may be given: such heroes
     // keep their places after the sorted ones.
@@ -281,15 +282,10 @@ void NHeroDeckInvenGui::SortCards(CardList& cards) const {
         std::stable_partition(entries.begin(), entries.end(), [](const SortEntry& e) { return e.valid; });
     std::sort(entries.begin(), unsortable,
               [this](const SortEntry& a, const SortEntry& b) { return CompareEntries(a, b) < 0; });
-    std::vector<CardPtr> byHero(cards);
     CardList sorted;
     sorted.reserve(cards.size());
     for (const SortEntry& entry : entries) {
-        const auto found = std::find_if(byHero.begin(), byHero.end(), [&](const CardPtr& hero) {
-            return hero && hero.get() == entry.hero;
-        });
-        sorted.push_back(*found);
-        found->reset();
+        sorted.push_back(std::move(cards[entry.order]));
     }
     cards = std::move(sorted);
 }
@@ -345,25 +341,22 @@ bool NHeroDeckInvenGui::InStageTroop(const NCardInstance& hero) const {
 }
 
 bool NHeroDeckInvenGui::AddBestCard(CardList& group, const CardPtr& hero, GroupCountMap& cardGroupCountMap,
-                                    CardList& card_overlap) {
+                                    OverlapMap& card_overlap) {
     const int family = hero->CardData()->m_CardGroup;
     ++cardGroupCountMap[family];
-    const auto shown = std::find_if(card_overlap.begin(), card_overlap.end(),
-                                    [&](const CardPtr& c) { return c->CardData()->m_CardGroup == family; });
-    if (shown == card_overlap.end()) {
+    const auto [shown, added] = card_overlap.try_emplace(family, hero);
+    if (added) {
         group.push_back(hero);
-        card_overlap.push_back(hero);
         return false;
     }
-    const CardPtr representative = *shown;
+    const CardPtr representative = shown->second;
     if (hero->CardData()->m_InitGrade <= representative->CardData()->m_InitGrade ||
         InStageTroop(*representative)) {
         return false;
     }
     group.erase(std::remove(group.begin(), group.end(), representative), group.end());
-    card_overlap.erase(shown);
+    shown->second = hero;
     group.push_back(hero);
-    card_overlap.push_back(hero);
     return true;
 }
 
@@ -373,7 +366,7 @@ void NHeroDeckInvenGui::GetCardClassifying(const CardList& card_all, Groups& gro
         return;
     }
     const bool folding = FoldingOn();
-    CardList card_overlap;
+    OverlapMap card_overlap;
     std::set<const NCardInstance*> listed;
     for (const CardPtr& hero : card_all) {
         if (!PassesFilters(hero.get()) || !listed.insert(hero.get()).second) {

@@ -188,6 +188,8 @@ public:
         int enhance = 0;
         int level = 0;
         int cardIndex = 0;
+        // The hero's place in the list being sorted.
+        std::size_t order = 0;
     };
     SortEntry MakeSortEntry(const NCardInstance* hero) const;
     int CompareEntries(const SortEntry& a, const SortEntry& b) const;
@@ -203,6 +205,8 @@ private:
         CardList other_cards;
     };
     using GroupCountMap = std::map<int, int>;
+    // The one hero shown per family while folding.
+    using OverlapMap = std::map<int, CardPtr>;
 
     bool IsHeroStage() const;
     bool FoldingOn() const;
@@ -210,7 +214,7 @@ private:
     bool PassesFilters(const NCardInstance* hero) const;
     void GetCardClassifying(const CardList& card_all, Groups& groups, GroupCountMap& cardGroupCountMap);
     bool AddBestCard(CardList& group, const CardPtr& hero, GroupCountMap& cardGroupCountMap,
-                     CardList& card_overlap);
+                     OverlapMap& card_overlap);
     bool InStageTroop(const NCardInstance& hero) const;
     void AddCardGui(const CardList& cards, const std::vector<std::uint64_t>* selecteds,
                     const GroupCountMap& cardGroupCountMap);
