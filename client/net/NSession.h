@@ -562,6 +562,9 @@ public:
     // task begins.
     eng::Task Process_CardListSell(std::vector<std::uint64_t> HeroSeqList);
     eng::Task Process_CardDeCombine(std::vector<std::uint64_t> HeroSeqList);
+    // needed by the leader dialog; owned by the hero detail, costume, leader and rental behaviour
+    // (NSessionCardMaster.cpp).
+    eng::Task Process_CardMasterChange(std::uint64_t old_card_seq, std::uint64_t new_card_seq);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

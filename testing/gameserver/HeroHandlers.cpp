@@ -2,6 +2,7 @@
 #include "client/net/WebPacketCardDeCombine.h"
 #include "client/net/WebPacketCardListSell.h"
 #include "client/net/WebPacketCardLockOrUnLock.h"
+#include "client/net/WebPacketCardMasterChange.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -91,6 +92,15 @@ std::string CardLockOrUnLock(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
+// The account keeps no master hero of its own: the change is accepted for any hero it owns.
+std::string CardMasterChange(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardMasterChangeRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    return Code(FindHero(account, request.new_card_seq) ? C::OK : C::ERROR_DB_RS_NULL);
+}
+
 std::string CardListSell(AccountStore&, Account& account, const std::string& json) {
     WebPacket::CardListSellRecords::Request request;
     if (!Read(json, request)) {
@@ -135,6 +145,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardLockOrUnLock", CardLockOrUnLock},
         {"CardListSell", CardListSell},
         {"CardDeCombine", CardDeCombine},
+        {"CardMasterChange", CardMasterChange},
     };
     return table;
 }
