@@ -1,4 +1,6 @@
 #include "client/app/NConfigManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/heroes/GameSort.h"
 #include "client/net/NetGuildMemberInfo.h"
 #include "tests/client/heroes/HeroListFixture.h"
@@ -294,6 +296,31 @@ TEST_F(HeroListRebuildTest, RemovingByGuidTextNeverAborts) {
     m_List->RemoveCard(std::string_view("3000000000"));
     eng::testing::RunFrames(1);
     EXPECT_EQ(Shown(), (Seqs{61}));
+}
+
+}  // namespace
+
+namespace {
+
+// Stat sorts read the compare players' totals only when both players are placed; each hero is built once
+// per sort, into the first player.
+TEST_F(HeroSortTest, StatSortsBuildHeroesIntoTheComparePlayersOnlyWhenBothArePlaced) {
+    SetRows({{1, "A", 5, 10, 100, 1.5f}, {2, "B", 5, 11, 140, 1.0f}});
+    File({Record(11, 1), Record(12, 2)});
+    auto* a = eng::SceneObject::Create("PlayerA")->AddComponent<NPlayer>();
+    m_List->m_ComparePlayerA = eng::Ref<NPlayer>(a);
+    m_List->SetSortType(SortType::Attack);
+    NTroopDic::CardList heroes{Hero(11), Hero(12)};
+    m_List->SortCards(heroes);
+    EXPECT_EQ(a->CardInst(), nullptr);  // B absent: initial values
+    EXPECT_EQ(heroes.front(), Hero(12));
+    auto* b = eng::SceneObject::Create("PlayerB")->AddComponent<NPlayer>();
+    m_List->m_ComparePlayerB = eng::Ref<NPlayer>(b);
+    m_List->SortCards(heroes);
+    ASSERT_NE(a->CardInst(), nullptr);
+    EXPECT_EQ(a->m_Ability->GetTotalAdMax(), 140);  // the last hero built is a copy of the last one listed
+    EXPECT_EQ(heroes.front(), Hero(12));
+    EXPECT_EQ(m_List->CardSort(Hero(11).get(), Hero(12).get()), 1);
 }
 
 }  // namespace
