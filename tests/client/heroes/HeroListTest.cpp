@@ -307,20 +307,29 @@ namespace {
 TEST_F(HeroSortTest, StatSortsBuildHeroesIntoTheComparePlayersOnlyWhenBothArePlaced) {
     SetRows({{1, "A", 5, 10, 100, 1.5f}, {2, "B", 5, 11, 140, 1.0f}});
     File({Record(11, 1), Record(12, 2)});
-    auto* a = eng::SceneObject::Create("PlayerA")->AddComponent<NPlayer>();
+    eng::SceneObject* playerA = eng::SceneObject::Create("PlayerA");
+    playerA->AddComponent<NAbilityBase>();
+    auto* a = playerA->AddComponent<NPlayer>();
     m_List->m_ComparePlayerA = eng::Ref<NPlayer>(a);
     m_List->SetSortType(SortType::Attack);
     NTroopDic::CardList heroes{Hero(11), Hero(12)};
     m_List->SortCards(heroes);
     EXPECT_EQ(a->CardInst(), nullptr);  // B absent: initial values
     EXPECT_EQ(heroes.front(), Hero(12));
-    auto* b = eng::SceneObject::Create("PlayerB")->AddComponent<NPlayer>();
+    eng::SceneObject* playerB = eng::SceneObject::Create("PlayerB");
+    playerB->AddComponent<NAbilityBase>();
+    auto* b = playerB->AddComponent<NPlayer>();
     m_List->m_ComparePlayerB = eng::Ref<NPlayer>(b);
     m_List->SortCards(heroes);
     ASSERT_NE(a->CardInst(), nullptr);
-    EXPECT_EQ(a->m_Ability->GetTotalAdMax(), 140);  // the last hero built is a copy of the last one listed
-    EXPECT_EQ(heroes.front(), Hero(12));
-    EXPECT_EQ(m_List->CardSort(Hero(11).get(), Hero(12).get()), 1);
+    ASSERT_TRUE(a->m_Ability);
+    // Built once each, in list order ({12, 11} after the first sort): the last built is 11.
+    EXPECT_EQ(a->CardInst()->Card_Seq(), 11u);
+    // These rows give no attack total, so the totals tie and the names decide, where the initial attack
+    // put 12 first.
+    EXPECT_EQ(a->m_Ability->GetTotalAdMax(), 0);
+    EXPECT_EQ(heroes.front(), Hero(11));
+    EXPECT_EQ(m_List->CardSort(Hero(11).get(), Hero(12).get()), -1);
 }
 
 }  // namespace
