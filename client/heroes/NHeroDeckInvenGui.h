@@ -127,7 +127,7 @@ public:
     virtual void UpdateHeroDeckInven();
     virtual void UpdateHeroCounter();
     // The full rebuild (the argument is not used).
-    void UpdateHeroDeckInvenBySession(bool bRefresh);
+    virtual void UpdateHeroDeckInvenBySession(bool bRefresh);
     // A one-step task that refreshes once the tables exist.
     void UpdateGui();
     // Refreshes or adds the card of one hero.
