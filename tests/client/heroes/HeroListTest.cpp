@@ -1,7 +1,9 @@
 #include "client/app/NConfigManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/heroes/GameSort.h"
+#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/net/NetGuildMemberInfo.h"
 #include "tests/client/heroes/HeroListFixture.h"
 
@@ -330,6 +332,63 @@ TEST_F(HeroSortTest, StatSortsBuildHeroesIntoTheComparePlayersOnlyWhenBothArePla
     EXPECT_EQ(a->m_Ability->GetTotalAdMax(), 0);
     EXPECT_EQ(heroes.front(), Hero(11));
     EXPECT_EQ(m_List->CardSort(Hero(11).get(), Hero(12).get()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Bulk selection by grade takes only spare heroes: not the master, not locked, in no troop, not away with
+// the guild, and heroes with progress only when asked.
+TEST_F(HeroListRebuildTest, GradeSelectionTakesOnlySpareHeroes) {
+    SetRows(
+        {{1, "A", 3, 10}, {2, "B", 4, 11}, {3, "C", 3, 12, 100, 1.0f, NJobType::Core}, {4, "D", 3, 2131}});
+    NetCardInfo locked = Record(92, 1);
+    locked.is_lock = 1;
+    NetCardInfo training = Record(93, 1);
+    training.card_guild_training = 1;
+    NetCardInfo successor = Record(94, 1);
+    successor.card_heir_point = 5;
+    File({Record(91, 1), locked, training, successor, Record(95, 1, {kBase1}), Record(96, 2), Record(97, 3),
+          Record(98, 4)});
+    struct Case {
+        std::vector<bool> grades;
+        bool successor;
+        bool core;
+        Seqs selected;
+    };
+    const Case cases[] = {
+        {{true, true, true, true, true, true}, false, false, {91, 96}},
+        {{false, false, true, false, false, false}, false, false, {91}},  // grade 3 only
+        {{true, true, true, true, true, true}, true, true, {91, 94, 96, 97}},
+        {{}, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
+        m_List->HeroGradeSelect(c.grades, false, false, c.core, c.successor);
+        EXPECT_EQ(panel->m_SelectedHeroList, c.selected);
+        NYNMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(&panel->Owner());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {
+    FileGroups();
+    m_List->m_spSelectBox = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SelectBox"));
+    Rebuild();
+    EXPECT_FALSE(m_List->ShowSelectBox(true));  // nothing selected
+    m_Session->SetSelectCardGuid("43");
+    EXPECT_TRUE(m_List->ShowSelectBox(true));
+    EXPECT_TRUE(m_List->m_spSelectBox->ActiveSelf());
+    EXPECT_FALSE(m_List->ShowSelectBox(true));  // the same hero again: left as it was
+    EXPECT_TRUE(m_List->m_spSelectBox->ActiveSelf());
+    m_Session->SetSelectCardGuid("404");
+    EXPECT_FALSE(m_List->ShowSelectBox(true));
+    EXPECT_FALSE(m_List->m_spSelectBox->ActiveSelf());
 }
 
 }  // namespace
