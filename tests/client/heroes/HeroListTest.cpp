@@ -5,6 +5,8 @@
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/net/NetGuildMemberInfo.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiToggle.h"
 #include "tests/client/heroes/HeroListFixture.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +391,48 @@ TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {
     m_Session->SetSelectCardGuid("404");
     EXPECT_FALSE(m_List->ShowSelectBox(true));
     EXPECT_FALSE(m_List->m_spSelectBox->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// On the hero screen the list waits for its start step, takes the saved sort and direction there, and saves
+// the player's changes at each rebuild.
+TEST_F(HeroListRebuildTest, HeroScreenKeepsTheSortChoiceInTheSettings) {
+    FileGroups();
+    NCardTroopInven::SetDirtyFlag(false);  // the collection is loaded: refreshes rebuild at once
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    NConfigManager::SetHeroPopSort(static_cast<int>(SortType::Name));
+    NConfigManager::SetHeroHighLow(false);
+    eng::SceneObject* listObject = eng::SceneObject::Create("HeroScreenList");
+    eng::SceneObject* gridObject = eng::SceneObject::Create("Grid", listObject);
+    auto* list = listObject->AddComponent<NHeroDeckInvenGui>();
+    list->mGrid = gridObject->AddComponent<eng::GuiGrid>();
+    list->mChildPrefab = NObjectTemplate::Find(herotest::kCardRow);
+    list->m_PopupSort = eng::SceneObject::Create("Popup", listObject)->AddComponent<eng::GuiPopupList>();
+    list->m_ToggleHighLow = eng::SceneObject::Create("Toggle", listObject)->AddComponent<eng::GuiToggle>();
+    list->SetPoupList(&SortTool::CardInvenDefault);
+    EXPECT_EQ(list->m_PopupSort->Value(), "Label_Hero_Sort_0");
+    list->UpdateHeroDeckInvenBySession(false);  // before the start step: nothing
+    EXPECT_EQ(list->m_ViewHeroCount, 0);
+
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(list->m_bStageHeroUpdate);
+    EXPECT_EQ(list->m_PopupSort->Value(), "Label_Hero_Sort_Name");
+    EXPECT_FALSE(list->m_ToggleHighLow->Value());
+    list->UpdateHeroDeckInvenBySession(false);
+    EXPECT_EQ(list->m_SelectSort, SortType::Name);
+    EXPECT_FALSE(NHeroDeckInvenGui::m_IsLow);
+    EXPECT_EQ(list->m_ViewHeroCount, 4);
+
+    list->m_PopupSort->SetValue("Label_Hero_Sort_Job");
+    list->OnToggleHighLow();
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(list->m_SelectSort, SortType::Job);
+    EXPECT_TRUE(NHeroDeckInvenGui::m_IsLow);
+    EXPECT_EQ(NConfigManager::HeroPopSort(), static_cast<int>(SortType::Job));
+    EXPECT_TRUE(NConfigManager::HeroHighLow());
 }
 
 }  // namespace
