@@ -77,7 +77,9 @@ std::optional<NPanelPlayerAbilityGuiDlg::BuffLine> NPanelPlayerAbilityGuiDlg::Li
     if (!item) {
         return line;
     }
-    const float randAmp = item->GetRandAmp() + static_cast<float>(buff.m_ItemAmp) * 0.01f;
+    // An item shown from its table row alone has no record and so no rolled amplification.
+    const float rolled = item->BaseInfoRecord() ? item->GetRandAmp() : 0.0f;
+    const float randAmp = rolled + static_cast<float>(buff.m_ItemAmp) * 0.01f;
     switch (buff.m_ItemBuffType) {
         case NItemBuffType::Item_Amp:
             line.flag = 1;
