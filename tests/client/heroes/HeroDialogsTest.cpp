@@ -1,12 +1,15 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroDeckAbilityGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NPanelLeaderDlg.h"
 #include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NUserInstance.h"
+#include "engine/gui/GuiButton.h"
 #include "tests/client/heroes/HeroListFixture.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +138,67 @@ TEST_F(HeroDialogsTest, UnitAbilityDialogPausesTheBattleAndHidesItemEffectsUntil
     ASSERT_TRUE(line);
     EXPECT_EQ(line->flag, 0);
     EXPECT_EQ(line->skillLevel, 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string YesNoText() {
+    eng::SceneObject* box = NYNMessageBox::sm_YNMessageBox.Get();
+    if (!box) {
+        return {};
+    }
+    for (auto* label : box->GetComponentsInChildren<eng::GuiLabel>(true)) {
+        if (label->Owner().Name() == "spContentText") {
+            return label->Text();
+        }
+    }
+    return {};
+}
+
+// The confirmation warns when a hero above grade 4 is selected; an empty selection is refused; closing the
+// panel unmarks the list's cards.
+TEST_F(HeroDialogsTest, DecompositionConfirmationAndClose) {
+    SetRows({{1, "A", 4, 10}, {2, "B", 5, 11}});
+    File({Record(101, 1), Record(102, 2)});
+    m_List->UpdateHeroDeckInvenBySession(false);
+    auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
+    panel->OnClick_StartHeroDecomposition();
+    EXPECT_EQ(BoxText(), "Message_Hero_SellNoneHeroErr");
+    NOkMessageBox::CloseMessageBox();
+
+    ASSERT_TRUE(panel->AddDecompositionHeroInfo(Hero(101).get()));
+    panel->OnClick_StartHeroDecomposition();
+    EXPECT_EQ(YesNoText(), "Message_Hero_DecompositionChk");
+    NYNMessageBox::CloseMessageBox();
+    ASSERT_TRUE(panel->AddDecompositionHeroInfo(Hero(102).get()));
+    panel->OnClick_StartHeroDecomposition();
+    EXPECT_EQ(YesNoText(), "Message_Hero_Decomposition_0001");
+    NYNMessageBox::CloseMessageBox();
+
+    m_List->FindCharCardGui(std::uint64_t{101})->SetSelected(true, true);
+    m_List->FindCharCardGui(std::uint64_t{102})->SetSelected(true, true);
+    panel->UnSelectedHeroListAll();
+    EXPECT_TRUE(panel->IsEmptySelect());
+    EXPECT_FALSE(m_List->FindCharCardGui(std::uint64_t{101})->Selected());
+    EXPECT_FALSE(m_List->FindCharCardGui(std::uint64_t{102})->Selected());
+    EXPECT_FALSE(panel->AddDecompositionHeroInfo(nullptr));
+    EXPECT_EQ(BoxText(), "Message_Troop_Wrong_Info");
+}
+
+TEST_F(HeroDialogsTest, ExtensionAtTheMaximumIsRefusedAndItsButtonDisabled) {
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    user->BaseInfo().card_inven_max_count = 200;
+    m_List->m_BtnExtend = eng::SceneObject::Create("Extend")->AddComponent<eng::GuiButton>();
+    m_List->UpdateHeroCounter();
+    EXPECT_FALSE(m_List->m_BtnExtend->IsEnabled());
+    m_List->OnClick_TryExtend();
+    EXPECT_EQ(BoxText(), "ERROR_BOXEXTEND_MAX_CARD");
+    NOkMessageBox::CloseMessageBox();
+    user->BaseInfo().card_inven_max_count = 190;
+    m_List->UpdateHeroCounter();
+    EXPECT_TRUE(m_List->m_BtnExtend->IsEnabled());
 }
 
 }  // namespace
