@@ -41,6 +41,12 @@ public:
     virtual void ChangeToDetail() { ++m_DetailRequests; }
     int DetailRequests() const { return m_DetailRequests; }
 
+    // Scene changes of the hero screen root; needed by the hero screen root, owned by the hero scene
+    // behaviour.
+    void ChangeToPreStage();
+    void ChangeToItem();
+    void ChangeToGameView();
+
 private:
     bool m_EmotionSignal = false;
     // The frame the signal came in; the signal is taken on a later one, whichever updates first.

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
+#include "client/gui/NAddScrollViewItem.h"
 
-// The hero overlap dialog (the heroes of one group side by side); a drag of a hero closes it.
-class NPanelHeroOverlapDlg : public NGuiBase {
-    ENG_CLASS(NPanelHeroOverlapDlg, NGuiBase)
+// The duplicate-hero dialog: the owned heroes of one family side by side, in the open hero list's order and
+// through its filters. A drag of a hero out of it closes it.
+class NPanelHeroOverlapDlg : public NAddScrollViewItem {
+    ENG_CLASS(NPanelHeroOverlapDlg, NAddScrollViewItem)
 public:
     static inline eng::Ref<NPanelHeroOverlapDlg> sm_Instance;
 
+    int m_CardGroup = 0;
+    int CardGroup() const { return m_CardGroup; }
+    void SetCardGroup(int group) { m_CardGroup = group; }
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    void UpdateGui();
 };
 
-ENG_OPERATIONS(NPanelHeroOverlapDlg)
+ENG_OPERATIONS(NPanelHeroOverlapDlg, ENG_OP(UpdateGui))

@@ -21,7 +21,23 @@ public:
     // Redraws the card from its hero; the hero screens give the card its look.
     virtual void UpdateGui() {}
 
+    // The hero list's count, selection and refresh marks; needed by the hero list, owned by the hero card
+    // widget behaviour.
+    bool m_bShwoCardCnt = false;
+    bool m_bFromCardSelector = false;
+    int CardCnt() const { return m_CardCnt; }
+    void SetCardCnt(int count) { m_CardCnt = count; }
+    // Redraws the duplicate count (shown only with m_bShwoCardCnt).
+    virtual void UpdateCardCount() {}
+    bool Selected() const { return m_Selected; }
+    void SetSelected(bool selected, bool /*updateSelect*/) { m_Selected = selected; }
+    // Restarts the redraw from the hero.
+    void StartUpdateByCardInstCo() { UpdateGui(); }
+    virtual void UpdateEmphasis() {}
+
 private:
+    int m_CardCnt = 0;
+    bool m_Selected = false;
     std::shared_ptr<NCardInstance> m_CardInst;
     std::shared_ptr<const NCardData> m_CardData;
 };

@@ -88,6 +88,9 @@ public:
     // The neighbouring hero in the screen's order that is filed and not away with the guild; empty when none.
     static std::string FindPrepSortCard(std::string_view guid);
     static std::string FindNextSortCard(std::string_view guid);
+    // The hero list's rebuild and removals keep the order; owned by the hero inventory list behaviour.
+    static void ClearSortCardList() { sm_SortCardList.clear(); }
+    static void RemoveSortCard(std::string_view guid) { std::erase(sm_SortCardList, guid); }
 
     // Worn items of the collection's heroes (NTroopDic::IsEquipItem and FindItemInst).
     static bool IsEquipItem(const NItemInstance& item) { return sm_TroopDic.IsEquipItem(item); }

@@ -554,6 +554,18 @@ public:
     // The publisher of this build, set by the session template.
     Publisher m_publisher = Publisher::Varento;
 
+    // Hero collection locks, hero selling and hero decomposition.
+    // Locks (cardLock non-zero) or unlocks the hero named by its decimal guid; a guid that is no decimal
+    // number queues nothing.
+    eng::Task Process_CardLockOrUnLock(std::string cardGuid, std::uint8_t cardLock);
+    // The batches of the sell and decomposition panels (NSessionCardSell.cpp); the lists are copied when the
+    // task begins.
+    eng::Task Process_CardListSell(std::vector<std::uint64_t> HeroSeqList);
+    eng::Task Process_CardDeCombine(std::vector<std::uint64_t> HeroSeqList);
+    // needed by the leader dialog; owned by the hero detail, costume, leader and rental behaviour
+    // (NSessionCardMaster.cpp).
+    eng::Task Process_CardMasterChange(std::uint64_t old_card_seq, std::uint64_t new_card_seq);
+
 private:
     static inline eng::Ref<NSession> sm_Instance;
     std::string m_SelectCardGuid;

@@ -1,14 +1,19 @@
-// The hero inventory refreshes: the whole collection asked of the server, by the hero list, the lobby start
-// and the material screens while the collection is marked as not loaded.
+// The hero inventory refreshes (the whole collection asked of the server, by the hero list, the lobby start
+// and the material screens while the collection is marked as not loaded) and the hero locks.
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketCardAllList.h"
 #include "client/net/WebPacketCardInvenInfo.h"
+#include "client/net/WebPacketCardLockOrUnLock.h"
+#include "engine/core/Log.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,5 +75,28 @@ eng::Task NSession::Process_CardInvenInfo() {
 eng::Task NSession::Process_CardAllList() {
     auto packet = std::make_shared<WebPacket::CardAllList>();
     packet->Send([packet] { ApplyCardAllList(packet->RecvPacket().card_list); });
+    co_return;
+}
+
+eng::Task NSession::Process_CardLockOrUnLock(std::string cardGuid, std::uint8_t cardLock) {
+    const std::optional<std::uint64_t> cardSeq = NCardInstance::ParseGuid(cardGuid);
+    if (!cardSeq) {
+        eng::Log::Warning("CardLockOrUnLock: not a hero guid: {}", cardGuid);
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::CardLockOrUnLock>();
+    packet->SendPacket().CardSeq = *cardSeq;
+    packet->SendPacket().IsLock = cardLock != 0;
+    packet->Send([packet] {
+        const WebPacket::CardLockOrUnLockRecords::Request& sent = packet->SendPacket();
+        NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.CardSeq);
+        if (!hero) {
+            return;
+        }
+        hero->SetIsLock(sent.IsLock);
+        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+            root->HeroLock(true, hero);
+        }
+    });
     co_return;
 }

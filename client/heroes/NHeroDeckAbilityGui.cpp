@@ -1,0 +1,32 @@
+#include "client/heroes/NHeroDeckAbilityGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NCardManager.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <string>
+#include <vector>
+
+void NHeroDeckAbilityGui::UpdateHeroDeckAbilityGui(TroopType troopType, bool emotion) {
+    const NTroopsNo troopsNo = NCardTroopInven::GetTroopsNo();
+    std::vector<NPlayer*> units;
+    if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
+        for (const eng::Ref<NPlayer>& unit : manager->m_PlayerList) {
+            if (unit && unit->CardInst()) {
+                units.push_back(unit.Get());
+            }
+        }
+    }
+    const NTroopDic::CardList cards = NCardTroopInven::TroopDic().GetDeckCardList(troopType, troopsNo);
+    std::string text = "0";
+    if (!cards.empty()) {
+        text = NUtil::GetMoneyString(
+            NCardManager::GetTotalDeckBattleAbility(cards, units, emotion, NTeamFlag::User), 0);
+    }
+    if (eng::GuiLabel* label = m_DeckTotalPower.Get()) {
+        label->SetText(std::move(text));
+    }
+}

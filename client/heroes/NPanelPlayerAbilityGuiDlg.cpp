@@ -1,0 +1,130 @@
+#include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
+
+#include "client/battle/NGameOption.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/data/NItemData.h"
+#include "client/data/NSkillData.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardInstance.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+void NPanelPlayerAbilityGuiDlg::Start() {
+    NAddScrollViewItem::Start();
+    NSession::SetTimeScale(0.0f);
+    if (eng::SceneObject* check = m_AllBuffCheck.Get()) {
+        check->SetActive(m_AllBuffCheckFlag);
+    }
+}
+
+void NPanelPlayerAbilityGuiDlg::OnDestroy() {
+    NAddScrollViewItem::OnDestroy();
+    // The tactical command mode keeps the battle paused itself. Without its screen the speed comes back
+    // too, so that a battle screen lacking it is never left standing still.
+    NTacticalSystemGui* tactical = NTacticalSystemGui::sm_Instance.Get();
+    if (tactical && tactical->IsOpenTacticalSystem()) {
+        return;
+    }
+    const NGameOption* option = NGameOption::sm_Instance.Get();
+    NSession::SetTimeScale(option ? option->GameAcceleration() : 1.0f);
+}
+
+void NPanelPlayerAbilityGuiDlg::UpdatePlayerAbilityGuiDlg(NPlayer* nPlayer) {
+    if (!nPlayer || !nPlayer->CardInst()) {
+        return;
+    }
+    m_Player = eng::Ref<NPlayer>(nPlayer);
+    if (eng::GuiLabel* name = m_TxCardName.Get()) {
+        const char* colour = nPlayer->TeamFlag() == NTeamFlag::User ? "[FFFF00]" : "[FF0000]";
+        name->SetText(colour + eng::TextFormat::Format("{0}_{1}", nPlayer->CardInst()->GetCardName(),
+                                                       eng::EnumName(nPlayer->TeamFlag())));
+    }
+    ClearScrollView();
+    m_EquipShown.clear();
+    for (const std::shared_ptr<NItemInstance>& item : nPlayer->CardInst()->EquipList()) {
+        if (!item || !item->ItemData() || !item->ItemData()->m_BuffList()) {
+            continue;
+        }
+        m_EquipShown.push_back(item);
+        if (auto* slot = AddItemSelf<NUpdateItemInfo>()) {
+            slot->SetItem_Inst(item);
+        }
+    }
+    StartTask(ResetPositionCo());
+    UpdatePlayerBuff();
+}
+
+std::optional<NPanelPlayerAbilityGuiDlg::BuffLine> NPanelPlayerAbilityGuiDlg::LineOf(
+    const NBuffInstance& buff, bool allBuffs) {
+    const std::shared_ptr<NSkillInstance>& skill = buff.BySkillInst();
+    if (skill && skill->m_SkillData && skill->m_SkillData->m_SkillType == NSkillType::Base) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<NItemInstance>& item = buff.ByItemInst();
+    if (item && !allBuffs) {
+        return std::nullopt;
+    }
+    BuffLine line;
+    line.buff = buff.BuffData();
+    line.skillLevel = skill ? skill->SkillLevel() : 1;
+    if (!item) {
+        return line;
+    }
+    // An item shown from its table row alone has no record and so no rolled amplification.
+    const float rolled = item->BaseInfoRecord() ? item->GetRandAmp() : 0.0f;
+    const float randAmp = rolled + static_cast<float>(buff.m_ItemAmp) * 0.01f;
+    switch (buff.m_ItemBuffType) {
+        case NItemBuffType::Item_Amp:
+            line.flag = 1;
+            line.amplification = item->GetItemAmplify();
+            break;
+        case NItemBuffType::Item_Set:
+        case NItemBuffType::Item_Charm:
+            line.flag = buff.m_ItemBuffType == NItemBuffType::Item_Set ? 3 : 4;
+            line.enhance = item->GetItemEnhance();
+            line.randAmp = randAmp;
+            break;
+        default:
+            line.amplification = item->GetItemAmplify();
+            line.enhance = item->GetItemEnhance();
+            line.randAmp = randAmp;
+            break;
+    }
+    return line;
+}
+
+void NPanelPlayerAbilityGuiDlg::UpdatePlayerBuff() {
+    NAddScrollViewItem* list = m_BuffScrollViewItem.Get();
+    NPlayer* player = m_Player.Get();
+    m_BuffLines.clear();
+    if (!list || !player || !player->m_Ability) {
+        return;
+    }
+    list->UnActiveChild();
+    for (const std::shared_ptr<NBuffInstance>& buff : player->m_Ability->BuffInstList()) {
+        if (!buff) {
+            continue;
+        }
+        if (std::optional<BuffLine> line = LineOf(*buff, m_AllBuffCheckFlag)) {
+            m_BuffLines.push_back(std::move(*line));
+            list->AddItemSelf();
+        }
+    }
+    list->StartTask(list->ResetPositionCo());
+}
+
+void NPanelPlayerAbilityGuiDlg::OnClick_CheckAllBuff() {
+    eng::SceneObject* check = m_AllBuffCheck.Get();
+    if (check) {
+        check->SetActive(!check->ActiveSelf());
+    }
+    m_AllBuffCheckFlag = check ? check->ActiveSelf() : !m_AllBuffCheckFlag;
+    UpdatePlayerBuff();
+}

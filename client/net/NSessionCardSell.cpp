@@ -1,0 +1,109 @@
+// Hero selling and decomposition: the batches of the sell and decomposition panels. Each panel opens the
+// wait message before its batch; the reply closes it and starts the next batch while heroes remain.
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroSellInfoGui.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/WebPacketCardDeCombine.h"
+#include "client/net/WebPacketCardListSell.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Withdraws the sent heroes that are still filed; returns those found.
+NTroopDic::CardList WithdrawHeroes(const std::vector<std::uint64_t>& seqs) {
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    NTroopDic::CardList withdrawn;
+    for (std::uint64_t seq : seqs) {
+        if (NTroopDic::CardPtr hero = heroes.FindCardInst(seq)) {
+            heroes.Withdraw(hero.get());
+            withdrawn.push_back(std::move(hero));
+        }
+    }
+    return withdrawn;
+}
+
+void RefreshAfterRemoval(bool reposition) {
+    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->UpdateGui();
+        if (reposition) {
+            list->RePosition(false);
+        }
+    }
+    if (NPanelTopMenu* top = NPanelTopMenu::sm_Instance.Get()) {
+        top->UpdatePanelTopMenu();
+    }
+    NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+}
+
+void ApplyCardListSell(const std::vector<std::uint64_t>& sold, std::uint32_t totalGold) {
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->SetGold(totalGold);
+    }
+    WithdrawHeroes(sold);
+    NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get();
+    for (std::uint64_t seq : sold) {
+        if (panel) {
+            panel->RemoveSellHeroInfo(seq);
+        }
+    }
+    RefreshAfterRemoval(true);
+    // The sale result dialog comes with the item screens (sale results).
+    if (panel && !panel->IsEmptySelect()) {
+        panel->StartCardSell();
+    }
+}
+
+void ApplyCardDeCombine(const std::vector<std::uint64_t>& sent, const std::vector<NetRewardData>& packages) {
+    if (!packages.empty()) {
+        NUserInstance::ApplyRewardDatas(&packages);
+    }
+    WithdrawHeroes(sent);
+    for (std::uint64_t seq : sent) {
+        if (NHeroDecompositionGui* panel = NHeroDecompositionGui::sm_Instance.Get()) {
+            panel->RemoveDecompositionHeroInfo(seq);
+        }
+    }
+    RefreshAfterRemoval(false);
+    NHeroDecompositionGui* panel = NHeroDecompositionGui::sm_Instance.Get();
+    if (!panel) {
+        return;
+    }
+    if (!packages.empty()) {
+        panel->AddReward(packages);
+    }
+    if (panel->IsEmptySelect()) {
+        panel->OpenReward();
+    } else {
+        panel->StartCardDecomposition();
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_CardListSell(std::vector<std::uint64_t> HeroSeqList) {
+    auto packet = std::make_shared<WebPacket::CardListSell>();
+    packet->SetIsScreenCover(false);
+    packet->SendPacket().card_sell_list = std::move(HeroSeqList);
+    // A refused sale changes nothing, but its panel's wait message must not stay up over the error.
+    packet->Send(
+        [packet] { ApplyCardListSell(packet->SendPacket().card_sell_list, packet->RecvPacket().total_gold); },
+        [] { NPopupMessageBoxScreenCover::ClosePopupMessageBox(); });
+    co_return;
+}
+
+eng::Task NSession::Process_CardDeCombine(std::vector<std::uint64_t> HeroSeqList) {
+    auto packet = std::make_shared<WebPacket::CardDeCombine>();
+    packet->SetIsScreenCover(false);
+    packet->SendPacket().cardSeqList = std::move(HeroSeqList);
+    packet->Send(
+        [packet] { ApplyCardDeCombine(packet->SendPacket().cardSeqList, packet->RecvPacket().packages); },
+        [] { NPopupMessageBoxScreenCover::ClosePopupMessageBox(); });
+    co_return;
+}
