@@ -2,6 +2,10 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <memory>
+
+class NCardInstance;
+
 // The hero list beside the deck of the hero screens. Its rows come with the hero screens.
 class NHeroDeckInvenGui : public NGuiBase {
     ENG_CLASS(NHeroDeckInvenGui, NGuiBase)
@@ -12,6 +16,10 @@ public:
     void OnDestroy() override;
 
     virtual void UpdateHeroDeckInvenBySession(bool bRefresh);
+
+    // Troop changes.
+    // Refreshes the entry of one hero; needed by the troop change reply; owned by the hero list behaviour.
+    void UpdateHeroDeckInven(const std::shared_ptr<NCardInstance>& cardInst);
 };
 
 ENG_OPERATIONS(NHeroDeckInvenGui)

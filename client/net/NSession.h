@@ -45,6 +45,7 @@ class NPvpUserRankInfo;
 class NUserInstance;
 struct NItemCombineData;
 struct NetLobbyInfo;
+struct NetTroopCardChange;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -553,6 +554,22 @@ public:
     std::string m_LastSceneName;
     // The publisher of this build, set by the session template.
     Publisher m_publisher = Publisher::Varento;
+
+    // Troop changes, formations, skill macros and account skills.
+    // Rebuilds several slots of one troop (NSessionTroop.cpp); the list is copied when the task starts, so the
+    // caller may reuse it at once. None or an empty list sends nothing.
+    eng::Task Process_TroopsCardChangeAll(TroopType troop_type, NTroopsNo troops_no,
+                                          const std::vector<NetTroopCardChange>* troopCardChangeList);
+    // Reports the best troop power of the type as the troops stand.
+    eng::Task Process_TroopBattlePointUpdate(TroopType troop_type, NTroopsNo troops_no);
+    // Adds levels to a formation for gold; the reply stores the new level and the gold left.
+    eng::Task Process_CampTypeEnhance(NFormationType campType, std::uint32_t enhanceCount);
+    // Applies an accepted card change: the moved hero takes the slot (0 takes it out of the troop) and the
+    // displaced hero (the one found in the slot when the reply came, or none) takes its old slot or leaves;
+    // then the open screens, the 3D deck (setDeck), the notice (printLog), macros and achievements follow.
+    static void ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCardInst,
+                                    const std::shared_ptr<NCardInstance>& destCardInst, TroopType troopType,
+                                    NTroopsNo toTroopsNo, int destTroopPos, bool setDeck, bool printLog);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;
