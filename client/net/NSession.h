@@ -46,6 +46,7 @@ class NUserInstance;
 struct NItemCombineData;
 struct NetLobbyInfo;
 struct NetTroopCardChange;
+struct NetSkillMacroInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -570,6 +571,13 @@ public:
     static void ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCardInst,
                                     const std::shared_ptr<NCardInstance>& destCardInst, TroopType troopType,
                                     NTroopsNo toTroopsNo, int destTroopPos, bool setDeck, bool printLog);
+    // Saves one troop's skill macro (NSessionSkillMacro.cpp); the entries are the task's own copy, and the
+    // reply makes them the troop's macro list.
+    eng::Task Process_SkillMacroSave(TroopType troopType, NTroopsNo troopNo,
+                                     std::vector<NetSkillMacroInfo> listSkillMacro);
+    // Learns the next step of the account skill line (skill_type 1: the special line), paid in trophies when
+    // isRuby.
+    eng::Task Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

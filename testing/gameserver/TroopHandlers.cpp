@@ -1,10 +1,12 @@
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/NPanelHeroCampEnhance.h"
 #include "client/net/WebPacketFormationEnhance.h"
+#include "client/net/WebPacketSkillMacroSave.h"
 #include "client/net/WebPacketTroopBattlePointUpdate.h"
 #include "client/net/WebPacketTroopsCardChange.h"
 #include "client/net/WebPacketTroopsCardChangeAll.h"
 #include "client/net/WebPacketTroopsFormationChange.h"
+#include "client/net/WebPacketUserSkillLearn.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -166,6 +168,45 @@ std::string BattlePointUpdate(AccountStore&, Account& account, const std::string
     return Code(C::OK);
 }
 
+// A troop without a macro list on the client (base troop 4, invasion, guild gate) is still saved.
+std::string SkillMacroSave(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::SkillMacroSaveRecords::Request request;
+    if (!Read(json, request) || request.troopType == TroopType::None ||
+        static_cast<int>(request.troopType) > static_cast<int>(TroopType::Troop_GuildGate)) {
+        return Code(C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE);
+    }
+    std::vector<NetSkillMacroData>& macros = account.modes.skillMacros;
+    auto same = std::find_if(macros.begin(), macros.end(), [&](const NetSkillMacroData& m) {
+        return m.troopType == request.troopType && m.troopsNo == request.troopsNo;
+    });
+    if (same == macros.end()) {
+        same = macros.insert(macros.end(), NetSkillMacroData{request.troopType, request.troopsNo, {}});
+    }
+    same->skillmacro_info_list = request.skillmacro_info_list;
+    return Code(C::OK);
+}
+
+// A step paid in trophies costs the stand-in's one price; the sample data has no account skill table.
+constexpr std::uint32_t kSkillStepTrophies = 100;
+
+std::string UserSkillLearn(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::UserSkillLearnRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    NetUserInfo& user = account.userInfo;
+    if (request.isTrophy && user.trophy < kSkillStepTrophies) {
+        return Code(C::ERROR_NOT_ENOUGH_TROPHY);
+    }
+    if (request.isTrophy) {
+        user.trophy -= kSkillStepTrophies;
+    }
+    ++(request.isSpecial ? user.user_special_skill : user.user_skill);
+    WebPacket::UserSkillLearnRecords::Response reply;
+    reply.after_trophy = user.trophy;
+    return eng::JsonCodec::Encode(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::TroopTable() {
@@ -175,6 +216,8 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::TroopTable() {
         {"TroopsFormationChange", FormationChange},
         {"FormationEnhance", FormationEnhance},
         {"TroopBattlePointUpdate", BattlePointUpdate},
+        {"SkillMacroSave", SkillMacroSave},
+        {"UserSkillLearn", UserSkillLearn},
     };
     return table;
 }
