@@ -16,23 +16,6 @@ namespace {
 
 constexpr int kDeckTroopMax = 3;
 
-// Modes with a single troop show no troop toggles.
-bool ShowsTroopToggles(TroopType type) {
-    switch (type) {
-        case TroopType::Troop_Pvp:
-        case TroopType::Troop_Raid:
-        case TroopType::Troop_DeathTemple:
-        case TroopType::Troop_RoadTrial:
-        case TroopType::Troop_GuildWar:
-        case TroopType::Troop_Tower:
-        case TroopType::Troop_Dragon:
-        case TroopType::Troop_Arena:
-            return false;
-        default:
-            return true;
-    }
-}
-
 }  // namespace
 
 void NHeroDeckInfoGui::Awake() {
@@ -49,7 +32,7 @@ void NHeroDeckInfoGui::Start() {
     NGuiBase::Start();
     NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
     const TroopType type = heroScene ? heroScene->GetTroopType() : TroopType::Troop_Base;
-    if (!ShowsTroopToggles(type) || m_PartySelectBtnGroup.empty()) {
+    if (NCardTroopInven::IsSingleTroopType(type) || m_PartySelectBtnGroup.empty()) {
         return;
     }
     for (const eng::Ref<eng::GuiToggle>& toggle : m_PartySelectBtnGroup) {

@@ -46,15 +46,6 @@ protected:
         }
         return text;
     }
-    std::string LastPosted(const std::string& packet) const {
-        std::string json;
-        for (const auto& request : m_Server->Requests()) {
-            if (request.packet == packet) {
-                json = request.json;
-            }
-        }
-        return json;
-    }
     NSession* m_Session = nullptr;
     NUserInstance* m_User = nullptr;
 };

@@ -292,4 +292,34 @@ TEST_F(TroopFamiliesTest, AFailedTroopRequestChangesNothing) {
     }
 }
 
+// A troop list carrying a number beyond its field's range is unreadable as a whole: nothing is filed and the
+// session goes on; a hero text that is no decimal number names no hero.
+TEST_F(TroopFamiliesTest, OutOfRangeTroopValuesAndNonDecimalGuidsGiveNothing) {
+    struct Case {
+        const char* name;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"troop number above 2^31",
+         R"({"ret_code":0,"troop_card_list":[{"card_seq":900,"card_index":1001,"card_troop_info":[)"
+         R"({"troop_type":1,"troop_no":2147483648,"troop_slot":1}]}]})"},
+        {"seq above 2^64",
+         R"({"ret_code":0,"troop_card_list":[{"card_seq":18446744073709551616,"card_index":1001}]})"},
+        {"seq as text", R"({"ret_code":0,"troop_card_list":[{"card_seq":"9x","card_index":1001}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::testing::LogCapture quiet;
+        m_Server->SetReply("TroopsInfo", c.reply);
+        m_Session->StartTask(m_Session->Process_TroopsInfo(Base, T1));
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(NCardTroopInven::TroopDic().Count(), 4u);
+        EXPECT_FALSE(NSession::IsWait2S());
+    }
+    for (const char* guid : {"9x", "-101", "", "18446744073709551616", " 101"}) {
+        EXPECT_EQ(NCardTroopInven::TroopDic().FindCardInst(std::string_view(guid)), nullptr) << guid;
+    }
+    EXPECT_NE(NCardTroopInven::TroopDic().FindCardInst(std::string_view("101")), nullptr);
+}
+
 }  // namespace
