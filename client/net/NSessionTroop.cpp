@@ -288,14 +288,19 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
 void NSession::ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
                                    std::uint8_t destPos) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
-    std::shared_ptr<NCardInstance> moved = heroes.FindCardInst(card.CardSeq());
-    if (moved.get() != &card) {
-        // A hero outside the collection is moved on its own record alone.
-        moved = std::shared_ptr<NCardInstance>(&card, [](NCardInstance*) {});
-    }
+    const std::shared_ptr<NCardInstance> moved = heroes.FindCardInst(card.CardSeq());
     const std::shared_ptr<NCardInstance> displaced =
         DisplacedHero(heroes.GetDeckCardList(troopType, troopsNo), troopType, troopsNo, destPos);
-    ProcTroopCardChange(moved, displaced, troopType, troopsNo, destPos, false, false);
+    if (moved.get() == &card) {
+        ProcTroopCardChange(moved, displaced, troopType, troopsNo, destPos, false, false);
+        return;
+    }
+    // A hero outside the collection is never filed: only its own record and the slot's holder change.
+    const std::uint8_t oldSlot = card.GetDeckSlotPos(troopType, troopsNo);
+    card.SetDeckSlotPos(troopType, troopsNo, destPos);
+    if (displaced) {
+        TakeSlot(heroes, displaced, troopType, troopsNo, oldSlot);
+    }
 }
 
 eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
