@@ -1,16 +1,20 @@
 #include "client/heroes/NPanelAutoDeckDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/heroes/NPanelAutoRolDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/net/NSession.h"
 #include "client/net/NetTroopCardChange.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
 #include <array>
@@ -128,6 +132,24 @@ void NPanelAutoDeckDlg::SetAutoDeckType(NAutoDeckType type) {
     }
     m_SelectAutoDeckType = type;
     UpdateAutoDeckDlg();
+}
+
+void NPanelAutoDeckDlg::OnToggle_AutoDeckType(eng::GuiToggle* tg) {
+    if (!tg || !tg->Value()) {
+        return;
+    }
+    if (const NParamComp* param = tg->Owner().GetComponent<NParamComp>()) {
+        SetAutoDeckType(static_cast<NAutoDeckType>(param->m_ParamA));
+    }
+}
+
+void NPanelAutoDeckDlg::OnClick_OpenRolDlg(int slot) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* dialog =
+        manager ? manager->PushDialog(kAutoRolDlgPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    if (auto* roles = dialog ? dialog->GetComponent<NPanelAutoRolDlg>() : nullptr) {
+        roles->SetSelectSlot(slot);
+    }
 }
 
 void NPanelAutoDeckDlg::SetAutoRolTypeList(int slot, NAutoRolType autoRolType) {

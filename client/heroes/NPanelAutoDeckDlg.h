@@ -16,6 +16,10 @@
 
 class NPlayer;
 
+namespace eng {
+class GuiToggle;
+}
+
 // The automatic deck builder: a role per deck slot preset by the deck type and the formation (each slot's
 // role can be overridden), then one troop filled with the best heroes by initial grade first and role score
 // within a grade, under the family rules and the mode's exclusions.
@@ -52,6 +56,11 @@ public:
     // Rebuilds the role list from the defaults of the deck type and the troop's formation.
     void UpdateAutoDeckDlg();
     void SetAutoDeckType(NAutoDeckType type);
+    // A deck-type toggle switched on: its parameter component names the deck type.
+    void OnToggle_AutoDeckType(eng::GuiToggle* tg);
+    // Opens the role choice of a slot (counted from 1).
+    void OnClick_OpenRolDlg(int slot);
+    static constexpr const char* kAutoRolDlgPath = "bundle/gui/hero/NPanelAutoRolDlg.prefab";
     void SetAutoRolTypeList(int slot, NAutoRolType autoRolType);
     // Fill the empty slots, or rebuild the whole troop.
     void OnClick_AutoDeck();

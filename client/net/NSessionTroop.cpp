@@ -65,6 +65,9 @@ void ApplyTroopHeroes(const WebPacket::TroopsInfoRecords::Response& reply) {
             continue;
         }
         ApplyTroopHero(*record);
+        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+            list->UpdateHeroDeckInven(NCardTroopInven::TroopDic().FindCardInst(record->card_seq));
+        }
     }
 }
 
@@ -391,8 +394,14 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     auto packet = std::make_shared<WebPacket::TroopsInfo>();
     packet->SendPacket().troops_type = troopType;
     packet->SendPacket().troops_no = troopsNo;
-    // The troop screens that redraw from the reply come with the hero, item and mode screens.
-    packet->Send([packet] { ApplyTroopHeroes(packet->RecvPacket()); });
+    packet->Send([packet, troopsNo] {
+        ApplyTroopHeroes(packet->RecvPacket());
+        // The deck panel redraws here; the item view, mode info panels and start dialogs that also redraw
+        // from the troop list come with those screens.
+        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+            deck->UpdateChangeTroopNo(troopsNo);
+        }
+    });
     co_return;
 }
 

@@ -4,13 +4,17 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPlayerSelectGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/i18n/TermStore.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -230,6 +234,29 @@ TEST_F(DeckDropTest, TheWarningSendsOnYesAndNothingOnNo) {
         eng::testing::RunFrames(1);
         NSession::ClearPacket();
     }
+}
+
+TEST_F(DeckDropTest, TheDeckPanelShowsTheTroopsHeroesBySlotAndRefusesTroopsAboveThree) {
+    eng::SceneObject::Create("Heroes")->AddComponent<NHeroManager>();
+    eng::SceneObject* cards = eng::SceneObject::Create("Cards");
+    std::vector<NUpdateCardInstInfo*> widgets;
+    for (int i = 0; i < 5; ++i) {
+        widgets.push_back(eng::SceneObject::Create("Card", cards)->AddComponent<NUpdateCardInstInfo>());
+    }
+    widgets[4]->SetCard_Inst(Hero(5));
+    auto* panel = eng::SceneObject::Create("Deck")->AddComponent<NHeroDeckInfoGui>();
+    panel->m_CampDeckList = {eng::Ref<eng::SceneObject>(cards)};
+    panel->UpdateChangeTroopNo(T1);
+    EXPECT_EQ(widgets[0]->Card_Inst(), Hero(1));
+    EXPECT_EQ(widgets[1]->Card_Inst(), Hero(2));
+    EXPECT_EQ(widgets[4]->Card_Inst(), nullptr) << "every card is reset first";
+
+    eng::testing::LogCapture log;
+    panel->SetDeckInfoGui(NTroopsNo::TroopsNo_4, 0);
+    EXPECT_TRUE(log.Contains("SetDeckInfoGui::troopIdxs(TroopsNo_4) over limit."));
+    panel->m_CampDeckList.clear();
+    panel->SetDeckInfoGui(T1, 0);
+    EXPECT_TRUE(log.Contains("SetDeckInfoGui::troopIdxs() - m_CampDeckList is null"));
 }
 
 }  // namespace
