@@ -1,7 +1,10 @@
 #include "client/app/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/NPlayerSelectGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -10,6 +13,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/StandInServerTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +38,8 @@ std::vector<NetCardInfo> AccountHeroes() {
             heroes::Record(103, 1003), heroes::Record(104, 1004, {{Base, T2, 1}})};
 }
 
-// A logged-in player whose collection holds the account's heroes, with a skill macro step for each hero of
-// base troop 1.
+// A logged-in player whose collection holds the account's heroes (each opening with skill 7001), with a
+// skill macro step for each hero of base troop 1.
 class TroopFamiliesTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
@@ -51,6 +55,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
             cards[static_cast<std::size_t>(i)].m_CardGroup = 40 + i;
+            cards[static_cast<std::size_t>(i)].m_BaseSkillDataId0 = 7001;
         }
         heroes::SetCardRows(*data, std::move(cards));
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
@@ -320,6 +325,30 @@ TEST_F(TroopFamiliesTest, OutOfRangeTroopValuesAndNonDecimalGuidsGiveNothing) {
         EXPECT_EQ(NCardTroopInven::TroopDic().FindCardInst(std::string_view(guid)), nullptr) << guid;
     }
     EXPECT_NE(NCardTroopInven::TroopDic().FindCardInst(std::string_view("101")), nullptr);
+}
+
+// A melee hero dropped on a back slot of the base troop: the warning's yes sends the change, and the
+// collection and the stand-in both place the hero there.
+TEST_F(TroopFamiliesTest, AMeleeDropOnABackSlotIsPlacedWhenTheWarningIsAnsweredYes) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NSkillData melee;
+    melee.m_SkillIndex = 7001;
+    melee.m_TargetingType = NTargetingType::Melee;
+    testsupport::SetTableRows(data->m_SkillDataLoad, data->m_SkillDataMap, {melee},
+                              &NSkillData::m_SkillIndex);
+    auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NPlayerSelectGui>();
+    slot->SetDeckSlot(5);
+    slot->OnDragDropRelease(Hero(103));
+    NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->MESSAGE(), "Label_Troop_WaringMeele");
+    EXPECT_FALSE(NSession::IsWait2S());
+    box->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+    const Slots after{{101, {1, 0}}, {102, {2, 0}}, {103, {5, 0}}, {104, {0, 1}}};
+    EXPECT_EQ(ClientSlots(), after);
+    EXPECT_EQ(ServerSlots(), after);
+    EXPECT_EQ(Notice(), "Message_Troop_In");
 }
 
 }  // namespace
