@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
 #include "engine/text/EnumTable.h"
 
 #include <algorithm>
@@ -30,6 +33,7 @@ void NHeroDeckInfoGui::Awake() {
 
 void NHeroDeckInfoGui::Start() {
     NGuiBase::Start();
+    m_BaseLocalPosition = Owner().LocalPosition();
     NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
     const TroopType type = heroScene ? heroScene->GetTroopType() : TroopType::Troop_Base;
     if (NCardTroopInven::IsSingleTroopType(type) || m_PartySelectBtnGroup.empty()) {
@@ -44,6 +48,22 @@ void NHeroDeckInfoGui::Start() {
     const auto index = static_cast<std::size_t>(selected - 1);
     if (index < m_PartySelectBtnGroup.size() && m_PartySelectBtnGroup[index]) {
         m_PartySelectBtnGroup[index]->Set(true);
+    }
+}
+
+void NHeroDeckInfoGui::OpneHeroDeckInfoGui(bool open) {
+    if (eng::GuiTweenAlpha* fade = m_twAlpha.Get()) {
+        const eng::GuiSprite* sprite = fade->Owner().GetComponent<eng::GuiSprite>();
+        fade->SetFrom(sprite ? sprite->Alpha() : (open ? 0.0f : 1.0f));
+        fade->SetTo(open ? 1.0f : 0.0f);
+        fade->ResetToBeginning();
+        fade->SetEnabled(true);
+    }
+    if (eng::GuiTweenPosition* slide = m_twPos.Get()) {
+        slide->SetFrom(open ? m_BaseLocalPosition + m_MoveVec : m_BaseLocalPosition);
+        slide->SetTo(open ? m_BaseLocalPosition : m_BaseLocalPosition - m_MoveVec);
+        slide->ResetToBeginning();
+        slide->SetEnabled(true);
     }
 }
 

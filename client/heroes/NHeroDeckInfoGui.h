@@ -3,6 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/TroopType.h"
+#include "engine/math/Vector.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,9 @@
 
 namespace eng {
 class GuiToggle;
-}
+class GuiTweenAlpha;
+class GuiTweenPosition;
+}  // namespace eng
 
 // The deck panel of the hero screens: the troop-number toggles, the card widgets of the shown troop by deck
 // slot and the slot widgets over the formation's 3D positions. Deck panels of other modes derive from it.
@@ -30,10 +33,18 @@ public:
     std::optional<NObjectTemplate> m_HeroTroopInGui;
     std::string m_HeroTroopInGuiPath;
 
+    // The panel's slide and fade: the slide's offset, and where the panel stands before its first frame.
+    eng::Ref<eng::GuiTweenAlpha> m_twAlpha;
+    eng::Ref<eng::GuiTweenPosition> m_twPos;
+    eng::Vector3 m_MoveVec{0.0f};
+    eng::Vector3 m_BaseLocalPosition{0.0f};
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
+    // Slides and fades the panel in (open) or out.
+    void OpneHeroDeckInfoGui(bool open);
     // The toggle of a troop number (counted from 1) was switched.
     void OnChange_TroopNo(int troopNo);
     // Redraws the panel, the 3D deck and the list's emphasis for a troop number.

@@ -13,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
@@ -257,6 +259,27 @@ TEST_F(DeckDropTest, TheDeckPanelShowsTheTroopsHeroesBySlotAndRefusesTroopsAbove
     panel->m_CampDeckList.clear();
     panel->SetDeckInfoGui(T1, 0);
     EXPECT_TRUE(log.Contains("SetDeckInfoGui::troopIdxs() - m_CampDeckList is null"));
+}
+
+TEST_F(DeckDropTest, TheDeckPanelSlidesInFromItsOffsetAndOutPastItsPlace) {
+    eng::SceneObject* object = eng::SceneObject::Create("Deck");
+    object->SetLocalPosition({10.0f, 20.0f, 0.0f});
+    auto* panel = object->AddComponent<NHeroDeckInfoGui>();
+    panel->m_twAlpha = eng::Ref<eng::GuiTweenAlpha>(object->AddComponent<eng::GuiTweenAlpha>());
+    panel->m_twPos = eng::Ref<eng::GuiTweenPosition>(object->AddComponent<eng::GuiTweenPosition>());
+    panel->m_MoveVec = {0.0f, -100.0f, 0.0f};
+    eng::testing::RunFrames(1);
+    panel->OpneHeroDeckInfoGui(true);
+    EXPECT_EQ(panel->m_twPos->From(), eng::Vector3(10.0f, -80.0f, 0.0f));
+    EXPECT_EQ(panel->m_twPos->To(), eng::Vector3(10.0f, 20.0f, 0.0f));
+    EXPECT_FLOAT_EQ(panel->m_twAlpha->From(), 0.0f) << "no sprite: a fade in starts from nothing";
+    EXPECT_FLOAT_EQ(panel->m_twAlpha->To(), 1.0f);
+    panel->OpneHeroDeckInfoGui(false);
+    EXPECT_EQ(panel->m_twPos->From(), eng::Vector3(10.0f, 20.0f, 0.0f));
+    EXPECT_EQ(panel->m_twPos->To(), eng::Vector3(10.0f, 120.0f, 0.0f));
+    EXPECT_FLOAT_EQ(panel->m_twAlpha->From(), 1.0f);
+    EXPECT_FLOAT_EQ(panel->m_twAlpha->To(), 0.0f);
+    EXPECT_TRUE(panel->m_twPos->Enabled());
 }
 
 }  // namespace
