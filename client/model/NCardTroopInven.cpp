@@ -418,3 +418,7 @@ std::uint32_t NCardTroopInven::GetBestTroopBattlePower() {
     }
     return best;
 }
+
+bool NCardTroopInven::IsSingleTroopType(TroopType type) {
+    return SingleTroopType(type);
+}

@@ -105,6 +105,11 @@ public:
     // false; a null hero is refused silently.
     static bool CheckTroopIn(const NCardInstance* hero);
 
+    // Deck panels.
+    // The modes that field a single troop of the type (league, raid, tower ...), whose panels offer no
+    // troop numbers.
+    static bool IsSingleTroopType(TroopType type);
+
     // The best deck power among base troops 1 to Base_Troop_Max (the guild join condition).
     static std::uint32_t GetBestTroopBattlePower();
 

@@ -381,6 +381,12 @@ public:
     void RemoveSkillMacro(TroopType type, NTroopsNo no, int cardGroup) {
         m_SkillMacro.RemoveSkillMacro(type, no, cardGroup);
     }
+    // Skill macro requests.
+    // The server's macros replace every list, so that a second reply does not double the entries.
+    void ReloadSkillMacro(const std::vector<NetSkillMacroData>& list) {
+        m_SkillMacro.Clear();
+        m_SkillMacro.LoadSkillMacro(list);
+    }
     // Refreshes the platform achievements and new marks after heroes or items were gained.
     static void UpdateAchievement(int nGetCardCnt, int nGetCard6Grade, int nGetItemCnt);
     // Adds one hero from a full server record (hero composition); a null record does nothing.

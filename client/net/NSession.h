@@ -45,6 +45,8 @@ class NPvpUserRankInfo;
 class NUserInstance;
 struct NItemCombineData;
 struct NetLobbyInfo;
+struct NetTroopCardChange;
+struct NetSkillMacroInfo;
 
 // The game-server session: one persistent object for the whole run. Besides the requests it keeps where
 // the screens are going: the current and target scene stages, the back stack and the last scene path.
@@ -565,6 +567,29 @@ public:
     // needed by the leader dialog; owned by the hero detail, costume, leader and rental behaviour
     // (NSessionCardMaster.cpp).
     eng::Task Process_CardMasterChange(std::uint64_t old_card_seq, std::uint64_t new_card_seq);
+
+    // Troop changes, formations, skill macros and account skills.
+    // Rebuilds several slots of one troop (NSessionTroop.cpp); the list is copied when the task starts, so the
+    // caller may reuse it at once. None or an empty list sends nothing.
+    eng::Task Process_TroopsCardChangeAll(TroopType troop_type, NTroopsNo troops_no,
+                                          const std::vector<NetTroopCardChange>* troopCardChangeList);
+    // Reports the best troop power of the type as the troops stand.
+    eng::Task Process_TroopBattlePointUpdate(TroopType troop_type, NTroopsNo troops_no);
+    // Adds levels to a formation for gold; the reply stores the new level and the gold left.
+    eng::Task Process_CampTypeEnhance(NFormationType campType, std::uint32_t enhanceCount);
+    // Applies an accepted card change: the moved hero takes the slot (0 takes it out of the troop) and the
+    // displaced hero (the one found in the slot when the reply came, or none) takes its old slot or leaves;
+    // then the open screens, the 3D deck (setDeck), the notice (printLog), macros and achievements follow.
+    static void ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCardInst,
+                                    const std::shared_ptr<NCardInstance>& destCardInst, TroopType troopType,
+                                    NTroopsNo toTroopsNo, int destTroopPos, bool setDeck, bool printLog);
+    // Saves one troop's skill macro (NSessionSkillMacro.cpp); the entries are the task's own copy, and the
+    // reply makes them the troop's macro list.
+    eng::Task Process_SkillMacroSave(TroopType troopType, NTroopsNo troopNo,
+                                     std::vector<NetSkillMacroInfo> listSkillMacro);
+    // Learns the next step of the account skill line (skill_type 1: the special line), paid in trophies when
+    // isRuby.
+    eng::Task Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

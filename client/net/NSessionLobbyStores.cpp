@@ -104,7 +104,7 @@ eng::Task NSession::Process_SkillMacroInfo() {
     packet->Send([packet] {
         const auto& list = packet->RecvPacket().skillmacro_info_list;
         if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && list) {
-            user->LoadSkillMacro(*list);
+            user->ReloadSkillMacro(*list);
         }
     });
     co_return;

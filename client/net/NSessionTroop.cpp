@@ -1,19 +1,31 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
+#include "client/battle/units/NCardEmotionManager.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/heroes/NPanelHeroCamp.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/items/NItemInfo.h"
+#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/NetTroopCardChange.h"
 #include "client/net/WebPacketCardDetailInfo.h"
+#include "client/net/WebPacketFormationEnhance.h"
+#include "client/net/WebPacketTroopBattlePointUpdate.h"
 #include "client/net/WebPacketTroopsCardChange.h"
+#include "client/net/WebPacketTroopsCardChangeAll.h"
 #include "client/net/WebPacketTroopsDetailInfo.h"
 #include "client/net/WebPacketTroopsFormationChange.h"
 #include "client/net/WebPacketTroopsInfo.h"
+#include "client/social/NAchieveInven.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
@@ -53,6 +65,9 @@ void ApplyTroopHeroes(const WebPacket::TroopsInfoRecords::Response& reply) {
             continue;
         }
         ApplyTroopHero(*record);
+        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+            list->UpdateHeroDeckInven(NCardTroopInven::TroopDic().FindCardInst(record->card_seq));
+        }
     }
 }
 
@@ -99,33 +114,196 @@ void ApplyCardDetails(std::uint64_t seq, const WebPacket::CardDetailInfoRecords:
 
 }  // namespace
 
+namespace {
+
+// What an accepted card change did, for its notice.
+enum class TroopChangeResult { In, Swap, Out };
+
+// The hero leaves (type, number): its entry goes and it is filed again by what it has left.
+void LeaveTroop(NTroopDic& heroes, const std::shared_ptr<NCardInstance>& hero, TroopType troopType,
+                NTroopsNo troopsNo) {
+    heroes.Withdraw(hero.get());
+    hero->SetDeckSlotPos(troopType, troopsNo, 0);
+    heroes.TroopJoin(hero);
+}
+
+// The hero takes that slot of (type, number), filed under its new entries.
+void TakeSlot(NTroopDic& heroes, const std::shared_ptr<NCardInstance>& hero, TroopType troopType,
+              NTroopsNo troopsNo, std::uint8_t slot) {
+    heroes.Withdraw(hero.get());
+    hero->SetDeckSlotPos(troopType, troopsNo, slot);
+    heroes.TroopJoin(hero);
+}
+
+// The hero standing in that slot of the troop when the reply comes, or none; slot 0 displaces nobody.
+std::shared_ptr<NCardInstance> DisplacedHero(const NTroopDic::CardList& candidates, TroopType troopType,
+                                             NTroopsNo troopsNo, std::uint8_t slot) {
+    if (slot == 0) {
+        return nullptr;
+    }
+    for (const NTroopDic::CardPtr& hero : candidates) {
+        if (hero->GetDeckSlotPos(troopType, troopsNo) == slot) {
+            return hero;
+        }
+    }
+    return nullptr;
+}
+
+// The 3D deck of the troop is spawned again; a hero shown in detail keeps its view and pending action.
+void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
+    NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
+    if (!heroScene) {
+        return;
+    }
+    NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    const bool detailWasOn = deckScene && deckScene->IsDetailMode();
+    if (detailWasOn) {
+        deckScene->SetDetailMode(false);
+    }
+    NSession* session = NSession::Existing();
+    const bool heroDetailPending =
+        session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail;
+    if (heroDetailPending) {
+        session->SetSessionAction(NSessionAction::SessionAction_None);
+    }
+    heroScene->m_SpawnTroopsNo = NTroopsNo::TroopsNo_None;
+    heroScene->SetSpawnDeckList(troopsNo, 0);
+    if (heroDetailPending && (session = NSession::Existing())) {
+        session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
+    }
+    deckScene = NRtHeroManager::sm_RtInstance.Get();
+    if (detailWasOn && deckScene) {
+        deckScene->SetDetailMode(true);
+    }
+    (void)aimAtDetail;  // The detail camera is the deck scene's own and comes with it.
+}
+
+// The troop mates standing in the hero scene greet the hero that joined them.
+void GreetNewcomer(std::uint64_t cardSeq) {
+    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
+    NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
+    if (!emotions || !heroScene || heroScene->m_PlayerList.empty()) {
+        return;
+    }
+    NPlayer* joined = nullptr;
+    std::vector<NPlayer*> partners;
+    for (const eng::Ref<NPlayer>& ref : heroScene->m_PlayerList) {
+        NPlayer* player = ref.Get();
+        if (!player || !player->CardInst()) {
+            continue;
+        }
+        if (!joined && player->CardInst()->CardSeq() == cardSeq) {
+            joined = player;
+        } else {
+            partners.push_back(player);
+        }
+    }
+    if (joined && !partners.empty()) {
+        emotions->FeelEmotion(joined, NEmotion::PartnerIn, true, &partners, true);
+    }
+}
+
+void ReportTroopChange() {
+    NAchieveInven* achieve = NAchieveInven::sm_Instance.Get();
+    if (!achieve) {
+        return;
+    }
+    achieve->UpdateAchieveCondition(NAchieveDetailType::Deck_Strength, 0, 1);
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const NAchieveInven::AchieveInstance* first = achieve->FindAchieveInstances(80001);
+    if (user && first && first->Step() != 0) {
+        user->Account1stDone(NAccount1st::TroopChange);
+    }
+}
+
+}  // namespace
+
+void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCardInst,
+                                   const std::shared_ptr<NCardInstance>& destCardInst, TroopType troopType,
+                                   NTroopsNo toTroopsNo, int destTroopPos, bool setDeck, bool printLog) {
+    if (!srcCardInst || destTroopPos < 0 || destTroopPos > 255) {
+        return;
+    }
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    const auto dest = static_cast<std::uint8_t>(destTroopPos);
+    const std::uint8_t oldSlot = srcCardInst->GetDeckSlotPos(troopType, toTroopsNo);
+    const NTroopsNo oldTroopsNo = srcCardInst->GetTroopNo(troopType);
+    const auto selected = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
+
+    TroopChangeResult result = TroopChangeResult::Out;
+    if (dest != 0) {
+        result = selected != NTroopsNo::TroopsNo_None && srcCardInst->GetDeckSlotPos(troopType, selected) != 0
+                     ? TroopChangeResult::Swap
+                     : TroopChangeResult::In;
+        TakeSlot(heroes, srcCardInst, troopType, toTroopsNo, dest);
+    } else {
+        LeaveTroop(heroes, srcCardInst, troopType, toTroopsNo);
+    }
+    NHeroDeckInvenGui* heroList = NHeroDeckInvenGui::sm_Instance.Get();
+    if (heroList) {
+        heroList->UpdateHeroDeckInven(srcCardInst);
+    }
+    if (destCardInst && destCardInst != srcCardInst) {
+        // From the same troop the two trade places; from outside, the displaced hero leaves the troop.
+        if (oldSlot != 0) {
+            TakeSlot(heroes, destCardInst, troopType, toTroopsNo, oldSlot);
+        } else {
+            LeaveTroop(heroes, destCardInst, troopType, toTroopsNo);
+        }
+        if ((heroList = NHeroDeckInvenGui::sm_Instance.Get())) {
+            heroList->UpdateHeroDeckInven(destCardInst);
+        }
+    }
+    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+        deck->ClearTroopInGuiList();
+        deck->SetDeckInfoGui(toTroopsNo, 0);
+    }
+    if (setDeck) {
+        RespawnDeck(toTroopsNo, dest == 0);
+    }
+    if (dest != 0) {
+        GreetNewcomer(srcCardInst->CardSeq());
+    }
+    switch (result) {
+        case TroopChangeResult::Out:
+            if (printLog) {
+                NNotice::OpenNotice(NUtil::Localize("Message_Troop_Out"));
+            }
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->RemoveSkillMacro(troopType, oldTroopsNo,
+                                       srcCardInst->CardData() ? srcCardInst->CardData()->m_CardGroup : 0);
+            }
+            break;
+        case TroopChangeResult::Swap:
+            if (printLog) {
+                NNotice::OpenNotice(NUtil::Localize("Message_Troop_Swap"));
+            }
+            break;
+        case TroopChangeResult::In:
+            if (printLog) {
+                NNotice::OpenNotice(NUtil::Localize("Message_Troop_In"));
+            }
+            break;
+    }
+    ReportTroopChange();
+}
+
 void NSession::ProcTroopCardChange(NCardInstance& card, TroopType troopType, NTroopsNo troopsNo,
                                    std::uint8_t destPos) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
-    // The collection files heroes by their troop entries: each changed hero leaves under its old entries and
-    // joins again under the new ones.
-    std::shared_ptr<NCardInstance> moved = heroes.FindCardInst(card.CardSeq());
-    if (moved.get() != &card) {
-        moved.reset();
+    const std::shared_ptr<NCardInstance> moved = heroes.FindCardInst(card.CardSeq());
+    const std::shared_ptr<NCardInstance> displaced =
+        DisplacedHero(heroes.GetDeckCardList(troopType, troopsNo), troopType, troopsNo, destPos);
+    if (moved.get() == &card) {
+        ProcTroopCardChange(moved, displaced, troopType, troopsNo, destPos, false, false);
+        return;
     }
-    std::uint8_t fromPos = card.GetDeckSlotPos(troopType, troopsNo);
-    std::shared_ptr<NCardInstance> displaced;
-    if (destPos != 0) {
-        displaced = heroes.FindCardInst(troopType, troopsNo, destPos);
-        if (displaced.get() == &card) {
-            displaced.reset();
-        }
-    }
-    heroes.Withdraw(&card);
-    heroes.Withdraw(displaced.get());
-    // The hero that stood in the slot takes the placed hero's old slot, or leaves the troop; slot 0 takes a
-    // hero out of it.
+    // A hero outside the collection is never filed: only its own record and the slot's holder change.
+    const std::uint8_t oldSlot = card.GetDeckSlotPos(troopType, troopsNo);
+    card.SetDeckSlotPos(troopType, troopsNo, destPos);
     if (displaced) {
-        displaced->m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, fromPos);
+        TakeSlot(heroes, displaced, troopType, troopsNo, oldSlot);
     }
-    card.m_NetCardInfo.SetDeckSlotPos(troopType, troopsNo, destPos);
-    heroes.TroopJoin(moved);
-    heroes.TroopJoin(displaced);
 }
 
 eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
@@ -142,30 +320,88 @@ eng::Task NSession::Process_TroopsCardChange(std::shared_ptr<NCardInstance> card
     // The best power of the type's troops with the hero placed, as the move would leave them.
     request.battle_point = NCardTroopInven::TroopDic().GetBsetBattlePoint(card, troopType, troopsNo, destPos);
     packet->Send([card, troopType, troopsNo, destPos, log] {
-        auto dest = static_cast<std::uint8_t>(destPos);
-        bool swap =
-            dest != 0 && NCardTroopInven::TroopDic().FindCardInst(troopType, troopsNo, dest) != nullptr;
-        ProcTroopCardChange(*card, troopType, troopsNo, dest);
-        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-            deck->SetDeckInfoGui(troopsNo, dest);
-        }
-        if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-            heroes->SetSpawnDeckList(troopsNo, dest);
-        }
-        if (log) {
-            const char* term =
-                dest == 0 ? "Message_Troop_Out" : (swap ? "Message_Troop_Swap" : "Message_Troop_In");
-            NNotice::OpenNotice(NUtil::Localize(term));
-        }
+        // The displaced hero is whoever holds the slot now, not when the change was asked.
+        const auto dest = static_cast<std::uint8_t>(destPos);
+        const std::shared_ptr<NCardInstance> displaced = DisplacedHero(
+            NCardTroopInven::TroopDic().GetDeckCardList(troopType, troopsNo), troopType, troopsNo, dest);
+        ProcTroopCardChange(card, displaced, troopType, troopsNo, destPos, true, log);
     });
+}
+
+eng::Task NSession::Process_TroopsCardChangeAll(TroopType troop_type, NTroopsNo troops_no,
+                                                const std::vector<NetTroopCardChange>* troopCardChangeList) {
+    if (!troopCardChangeList || troopCardChangeList->empty()) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::TroopsCardChangeAll>();
+    auto& request = packet->SendPacket();
+    request.troop_type = troop_type;
+    request.troops_no = troops_no;
+    // A copy: the caller's list may change before the request leaves the queue.
+    request.netTroopCardChangeList = *troopCardChangeList;
+    request.battle_point = NCardTroopInven::TroopDic().GetBsetBattlePoint(&request.netTroopCardChangeList,
+                                                                          troop_type, troops_no);
+    packet->Send([packet, troop_type, troops_no] {
+        NTroopDic& heroes = NCardTroopInven::TroopDic();
+        // Heroes placed by earlier entries from outside the troop are no candidates to be displaced.
+        const NTroopDic::CardList candidates = heroes.GetDeckCardList(troop_type, troops_no);
+        for (const NetTroopCardChange& entry : packet->SendPacket().netTroopCardChangeList) {
+            const std::shared_ptr<NCardInstance> hero = heroes.FindCardInst(entry.src_card_seq);
+            if (!hero) {
+                continue;
+            }
+            ProcTroopCardChange(hero, DisplacedHero(candidates, troop_type, troops_no, entry.dest_troop_pos),
+                                troop_type, troops_no, entry.dest_troop_pos, false, false);
+        }
+        RespawnDeck(troops_no, false);
+    });
+}
+
+eng::Task NSession::Process_TroopBattlePointUpdate(TroopType troop_type, NTroopsNo troops_no) {
+    auto packet = std::make_shared<WebPacket::TroopBattlePointUpdate>();
+    auto& request = packet->SendPacket();
+    request.troop_type = troop_type;
+    request.troops_no = troops_no;
+    request.battle_point = NCardTroopInven::TroopDic().GetBsetBattlePoint(troop_type);
+    packet->Send([] {});
+    co_return;
+}
+
+eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32_t enhanceCount) {
+    auto packet = std::make_shared<WebPacket::FormationEnhance>();
+    packet->SendPacket().formationType = campType;
+    packet->SendPacket().EnhanceCount = enhanceCount;
+    packet->Send([packet, campType] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetCampTypeLevel(campType, reply.formationEnhanceLevel);
+            user->SetGold(reply.afterGold);
+        }
+        if (NPanelTopMenu* top = NPanelTopMenu::sm_Instance.Get()) {
+            top->UpdatePanelTopMenu();
+        }
+        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
+            camp->UpdateForcus();
+        }
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
+                                                    NConstants::GetCampName(campType),
+                                                    reply.formationEnhanceLevel));
+    });
+    co_return;
 }
 
 eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) {
     auto packet = std::make_shared<WebPacket::TroopsInfo>();
     packet->SendPacket().troops_type = troopType;
     packet->SendPacket().troops_no = troopsNo;
-    // The troop screens that redraw from the reply come with the hero, item and mode screens.
-    packet->Send([packet] { ApplyTroopHeroes(packet->RecvPacket()); });
+    packet->Send([packet, troopsNo] {
+        ApplyTroopHeroes(packet->RecvPacket());
+        // The deck panel redraws here; the item view, mode info panels and start dialogs that also redraw
+        // from the troop list come with those screens.
+        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+            deck->UpdateChangeTroopNo(troopsNo);
+        }
+    });
     co_return;
 }
 
@@ -204,6 +440,12 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
         NCardTroopInven::SetCampFormation(toopType, no, changeFmt);
         if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
             heroes->SetSpawnDeckList(no, 0);
+        }
+        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
+            camp->UpdateForcus();
+        }
+        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+            deck->ChangeTroopIn();
         }
         // The formation and start screens that redraw with the new formation come with the mode screens.
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Formation_ChangeAlarm"),

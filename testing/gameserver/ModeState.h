@@ -88,6 +88,11 @@ struct ModeState {
     // The achievements' progress, and the ones changed since the last answer, which carries them.
     std::map<std::uint32_t, AchievementProgress> achievements;
     std::set<std::uint32_t> achievementChanges;
+    // Troops and formations: each troop's formation by (type, number), the formation levels (index =
+    // formation - 1) and the best troop power last reported per troop type.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> troopFormations;
+    std::array<std::uint16_t, 4> formationLevels{1, 1, 1, 1};
+    std::map<std::int32_t, std::uint32_t> battlePoints;
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it

@@ -1,9 +1,224 @@
+#include "client/data/NConstantsCS.h"
+#include "client/heroes/NPanelHeroCampEnhance.h"
+#include "client/net/WebPacketFormationEnhance.h"
+#include "client/net/WebPacketSkillMacroSave.h"
+#include "client/net/WebPacketTroopBattlePointUpdate.h"
+#include "client/net/WebPacketTroopsCardChange.h"
+#include "client/net/WebPacketTroopsCardChangeAll.h"
+#include "client/net/WebPacketTroopsFormationChange.h"
+#include "client/net/WebPacketUserSkillLearn.h"
+#include "client/net/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+
+#include <algorithm>
 
 namespace testing_gameserver {
 
+namespace {
+
+using C = WebResultCode;
+using Account = AccountStore::Account;
+
+std::string Code(C code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+template <class Record>
+bool Read(const std::string& json, Record& record) {
+    return static_cast<bool>(eng::JsonCodec::Decode(json, record));
+}
+
+NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
+    auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
+                             [seq](const NetCardInfo& h) { return h.card_seq == seq; });
+    return hero == account.heroes.end() ? nullptr : &*hero;
+}
+
+bool ValidTroop(TroopType type, NTroopsNo no) {
+    const auto t = static_cast<int>(type);
+    const auto n = static_cast<int>(no);
+    return t > 0 && t < static_cast<int>(TroopType::Troop_Max) && n >= 1 && n <= 4;
+}
+
+bool ValidSlot(TroopType type, int slot) {
+    const auto max =
+        static_cast<int>(type == TroopType::Troop_Invade ? NConstantsCS::Troops::Invade_Troop_Member_Max
+                                                         : NConstantsCS::Troops::Troop_Member_Max);
+    return slot >= 0 && slot <= max;
+}
+
+// Another hero of the same kind already in the troop (the slot's holder is replaced, so it does not count).
+// The stand-in knows no hero table: one kind is one table index.
+bool KindTwice(const Account& account, const NetCardInfo& hero, TroopType type, NTroopsNo no, int slot) {
+    return std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& other) {
+        const int at = other.GetDeckSlotPos(type, no);
+        return other.card_seq != hero.card_seq && at != 0 && at != slot &&
+               other.card_index == hero.card_index;
+    });
+}
+
+// The move as the client applies it: the holder of the slot takes the moved hero's old slot, or leaves.
+void Move(NetCardInfo& hero, TroopType type, NTroopsNo no, std::uint8_t slot, NetCardInfo* holder) {
+    const std::uint8_t oldSlot = hero.GetDeckSlotPos(type, no);
+    hero.SetDeckSlotPos(type, no, slot);
+    if (holder && holder != &hero) {
+        holder->SetDeckSlotPos(type, no, oldSlot);
+    }
+}
+
+NetCardInfo* Holder(Account& account, TroopType type, NTroopsNo no, std::uint8_t slot) {
+    if (slot == 0) {
+        return nullptr;
+    }
+    auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
+                             [&](const NetCardInfo& h) { return h.GetDeckSlotPos(type, no) == slot; });
+    return hero == account.heroes.end() ? nullptr : &*hero;
+}
+
+std::string CardChange(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::TroopsCardChangeRecords::Request request;
+    if (!Read(json, request) || !ValidTroop(request.troop_type, request.troops_no) ||
+        !ValidSlot(request.troop_type, request.dest_troop_pos)) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
+    }
+    NetCardInfo* hero = FindHero(account, request.src_card_seq);
+    if (!hero) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
+    }
+    if (request.dest_troop_pos != 0 &&
+        KindTwice(account, *hero, request.troop_type, request.troops_no, request.dest_troop_pos)) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
+    }
+    Move(*hero, request.troop_type, request.troops_no, request.dest_troop_pos,
+         Holder(account, request.troop_type, request.troops_no, request.dest_troop_pos));
+    return Code(C::OK);
+}
+
+std::string CardChangeAll(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::TroopsCardChangeAllRecords::Request request;
+    if (!Read(json, request) || !ValidTroop(request.troop_type, request.troops_no) ||
+        request.netTroopCardChangeList.empty()) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
+    }
+    // Every entry is checked before any is applied, so a refused list changes nothing.
+    for (const NetTroopCardChange& entry : request.netTroopCardChangeList) {
+        if (!ValidSlot(request.troop_type, entry.dest_troop_pos)) {
+            return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
+        }
+        if (!FindHero(account, entry.src_card_seq)) {
+            return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
+        }
+    }
+    std::vector<NetCardInfo> before = account.heroes;
+    for (const NetTroopCardChange& entry : request.netTroopCardChangeList) {
+        NetCardInfo* hero = FindHero(account, entry.src_card_seq);
+        if (entry.dest_troop_pos != 0 &&
+            KindTwice(account, *hero, request.troop_type, request.troops_no, entry.dest_troop_pos)) {
+            account.heroes = std::move(before);
+            return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
+        }
+        Move(*hero, request.troop_type, request.troops_no, entry.dest_troop_pos,
+             Holder(account, request.troop_type, request.troops_no, entry.dest_troop_pos));
+    }
+    return Code(C::OK);
+}
+
+std::string FormationChange(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::TroopsFormationChangeRecords::Request request;
+    if (!Read(json, request) || request.troop_type == TroopType::None ||
+        static_cast<int>(request.troops_fmt) < 1 || static_cast<int>(request.troops_fmt) > 4) {
+        return Code(C::ERROR_TROOP_FORMATION_CHANGE_FAIL);
+    }
+    const int no = request.troops_no == NTroopsNo::TroopsNo_None ? 1 : static_cast<int>(request.troops_no);
+    account.modes.troopFormations[{static_cast<int>(request.troop_type), no}] =
+        static_cast<int>(request.troops_fmt);
+    return Code(C::OK);
+}
+
+std::string FormationEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::FormationEnhanceRecords::Request request;
+    const bool read = Read(json, request);
+    const int type = static_cast<int>(request.formationType);
+    if (!read || type < 1 || type > 4 || request.EnhanceCount == 0) {
+        return Code(C::ERROR_FORMATION_ENHANCE_WRONG_TYPE);
+    }
+    std::uint16_t& level = account.modes.formationLevels[static_cast<std::size_t>(type - 1)];
+    if (std::uint64_t{level} + request.EnhanceCount > NConstantsCS::Troops::maxLevel) {
+        return Code(C::ERROR_FORMATION_ENHANCE_MAX_LEVEL);
+    }
+    const std::int64_t price = NPanelHeroCampEnhance::EnhancePrice(level, request.EnhanceCount);
+    if (account.userInfo.gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= static_cast<std::uint32_t>(price);
+    level = static_cast<std::uint16_t>(level + request.EnhanceCount);
+    WebPacket::FormationEnhanceRecords::Response reply;
+    reply.formationEnhanceLevel = level;
+    reply.afterGold = account.userInfo.gold;
+    return eng::JsonCodec::Encode(reply);
+}
+
+std::string BattlePointUpdate(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::TroopBattlePointUpdateRecords::Request request;
+    if (!Read(json, request) || request.troop_type == TroopType::None) {
+        return Code(C::ERROR_TROOP_CARD_CHANGE_SEL_DB);
+    }
+    account.modes.battlePoints[static_cast<int>(request.troop_type)] = request.battle_point;
+    return Code(C::OK);
+}
+
+// A troop without a macro list on the client (base troop 4, invasion, guild gate) is still saved.
+std::string SkillMacroSave(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::SkillMacroSaveRecords::Request request;
+    if (!Read(json, request) || request.troopType == TroopType::None ||
+        static_cast<int>(request.troopType) > static_cast<int>(TroopType::Troop_GuildGate)) {
+        return Code(C::ERROR_SKILL_MACRO_INFO_WRONG_TYPE);
+    }
+    std::vector<NetSkillMacroData>& macros = account.modes.skillMacros;
+    auto same = std::find_if(macros.begin(), macros.end(), [&](const NetSkillMacroData& m) {
+        return m.troopType == request.troopType && m.troopsNo == request.troopsNo;
+    });
+    if (same == macros.end()) {
+        same = macros.insert(macros.end(), NetSkillMacroData{request.troopType, request.troopsNo, {}});
+    }
+    same->skillmacro_info_list = request.skillmacro_info_list;
+    return Code(C::OK);
+}
+
+// A step paid in trophies costs the stand-in's one price; the sample data has no account skill table.
+constexpr std::uint32_t kSkillStepTrophies = 100;
+
+std::string UserSkillLearn(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::UserSkillLearnRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    NetUserInfo& user = account.userInfo;
+    if (request.isTrophy && user.trophy < kSkillStepTrophies) {
+        return Code(C::ERROR_NOT_ENOUGH_TROPHY);
+    }
+    if (request.isTrophy) {
+        user.trophy -= kSkillStepTrophies;
+    }
+    ++(request.isSpecial ? user.user_special_skill : user.user_skill);
+    WebPacket::UserSkillLearnRecords::Response reply;
+    reply.after_trophy = user.trophy;
+    return eng::JsonCodec::Encode(reply);
+}
+
+}  // namespace
+
 const GrowthHandlers::HandlerTable& GrowthHandlers::TroopTable() {
-    static const HandlerTable table{};
+    static const HandlerTable table{
+        {"TroopsCardChange", CardChange},
+        {"TroopsCardChangeAll", CardChangeAll},
+        {"TroopsFormationChange", FormationChange},
+        {"FormationEnhance", FormationEnhance},
+        {"TroopBattlePointUpdate", BattlePointUpdate},
+        {"SkillMacroSave", SkillMacroSave},
+        {"UserSkillLearn", UserSkillLearn},
+    };
     return table;
 }
 

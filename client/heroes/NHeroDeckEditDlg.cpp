@@ -1,0 +1,127 @@
+#include "client/heroes/NHeroDeckEditDlg.h"
+
+#include "client/app/NUtil.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiSprite.h"
+
+namespace {
+
+void Notify(const char* text) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(text), nullptr, "");
+}
+
+bool GuildAtWar() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    const NGuildInstance* mine = guilds ? guilds->MyGuildInst() : nullptr;
+    return mine && mine->BaseInfo().guild_war_state == NGuildWarState::War;
+}
+
+bool GuildMaster() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    return guilds && guilds->IsMaster();
+}
+
+}  // namespace
+
+void NHeroDeckEditDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NHeroDeckEditDlg>(this);
+}
+
+void NHeroDeckEditDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NHeroDeckEditDlg::Init(TroopType troopType, std::shared_ptr<NCardInstance> cardInst) {
+    if (!cardInst) {
+        return;
+    }
+    m_CardInst = std::move(cardInst);
+    m_TroopType = troopType;
+    m_DeckSlot =
+        m_CardInst->GetDeckSlotPos(troopType, static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()));
+    const bool inTroop = m_DeckSlot != 0;
+    if (eng::GuiSprite* in = m_BtnDeckIn.Get()) {
+        in->Owner().SetActive(!inTroop);
+    }
+    if (eng::GuiSprite* move = m_BtnDeckMove.Get()) {
+        move->Owner().SetActive(inTroop);
+    }
+    if (eng::GuiSprite* out = m_BtnDeckOut.Get(); out && !inTroop) {
+        out->SetColor({0.5f, 0.5f, 0.5f, 0.5f});
+    }
+}
+
+void NHeroDeckEditDlg::OnClick_DeckIn() {
+    if (!m_CardInst) {
+        return;
+    }
+    if (m_CardInst->GetPeriodEndCheck()) {
+        Notify("Period_MSG_CantParticipate");
+        return;
+    }
+    const NSession* session = NSession::Existing();
+    const NSessionAction action = session ? session->SessionAction() : NSessionAction::SessionAction_None;
+    if (action == NSessionAction::SessionAction_GuildCastleEdit ||
+        action == NSessionAction::SessionAction_GuildWatch) {
+        if (!GuildMaster()) {
+            Notify("Guild_Troop_Auth_Master");
+            return;
+        }
+        if (GuildAtWar()) {
+            Notify("Guild_Troop_Impossible_GuildWar");
+            return;
+        }
+    }
+    // The slot is picked on the deck panel's slot widgets.
+    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+        deck->UpdateTroopIn();
+    }
+    OnClick_Close();
+}
+
+void NHeroDeckEditDlg::OnClick_DeckOut() {
+    if (!m_CardInst || m_DeckSlot == 0) {
+        return;
+    }
+    NSession* session = NSession::Existing();
+    if (!session) {
+        OnClick_Close();
+        return;
+    }
+    if (session->SessionAction() == NSessionAction::SessionAction_GuildCastleEdit && !GuildMaster()) {
+        Notify("Guild_Troop_Auth_Master");
+        return;
+    }
+    if (GuildAtWar()) {
+        Notify("Guild_Troop_Impossible_GuildWar");
+        return;
+    }
+    session->StartTask(session->Process_TroopsCardChange(m_CardInst, m_TroopType,
+                                                         m_CardInst->GetTroopNo(m_TroopType), 0, true));
+    OnClick_Close();
+}
+
+void NHeroDeckEditDlg::OnClick_Reader() {
+    if (!m_CardInst) {
+        return;
+    }
+    if (!m_CardInst->GetSkillInst(NSKillInstType::Skill_Leader)) {
+        Notify("Message_HeroLeader_0004");
+        return;
+    }
+    if (m_CardInst->GetPeriodEndCheck()) {
+        Notify("Period_MSG_CantBeingLeader");
+        return;
+    }
+    // The leader dialog is the hero screen root's and comes with it.
+    OnClick_Close();
+}

@@ -1,0 +1,108 @@
+#include "client/app/NConfigManager.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
+#include "client/heroes/NHeroDeckEditDlg.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/model/HeroFixture.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace heroes::troops;
+
+// A hero standing in slot 2 of the player's base troop 1, and the player's guild, led by "Lead".
+class DeckEditDlgTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        MakeScreen();
+        NConfigManager::SetLastDeck(1);
+        NCardTroopInven::Clear();
+        m_Session = NSession::sm_Session();
+        auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+        user->BaseInfo().nick_name = "Lead";
+        m_Guilds = eng::SceneObject::Create("Guilds")->AddComponent<NGuildInven>();
+        m_Hero = heroes::Card(5, 1001, {{Base, T1, 2}});
+        NCardTroopInven::TroopDic().TroopJoin(m_Hero);
+        NSession::ClearPacket();
+    }
+    void TearDown() override {
+        NOkMessageBox::CloseMessageBox();
+        NSession::ClearPacket();
+        m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+        NCardTroopInven::Clear();
+        ClientTest::TearDown();
+    }
+    void Guild(const std::string& master, NGuildWarState war) {
+        m_Guilds->m_GuildSeq = 9;
+        auto guild = std::make_shared<NGuildInstance>();
+        guild->BaseInfo().guild_master_nickname = master;
+        guild->BaseInfo().guild_war_state = war;
+        m_Guilds->SetMyGuildInst(guild);
+    }
+    static std::string OkText() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : std::string();
+    }
+    NHeroDeckEditDlg* Open() {
+        auto* dlg = eng::SceneObject::Create("Edit")->AddComponent<NHeroDeckEditDlg>();
+        dlg->Init(Base, m_Hero);
+        return dlg;
+    }
+    NSession* m_Session = nullptr;
+    NGuildInven* m_Guilds = nullptr;
+    std::shared_ptr<NCardInstance> m_Hero;
+};
+
+TEST_F(DeckEditDlgTest, TakingOutIsRefusedAtWarWhateverTheActionAndPuttingInOnlyWhileEditingTheCastle) {
+    struct Case {
+        const char* name;
+        std::string master;
+        NGuildWarState war;
+        NSessionAction action;
+        bool out;  // take out, else put in
+        std::string box;
+        bool sent;
+    };
+    using A = NSessionAction;
+    const NGuildWarState war = NGuildWarState::War, peace = NGuildWarState::None;
+    const Case cases[] = {
+        {"out at war", "Lead", war, A::SessionAction_None, true, "Guild_Troop_Impossible_GuildWar", false},
+        {"out in peace", "Lead", peace, A::SessionAction_None, true, "", true},
+        {"out of the castle, not master", "Other", peace, A::SessionAction_GuildCastleEdit, true,
+         "Guild_Troop_Auth_Master", false},
+        {"in at war outside the castle", "Lead", war, A::SessionAction_None, false, "", false},
+        {"in at war while watching", "Lead", war, A::SessionAction_GuildWatch, false,
+         "Guild_Troop_Impossible_GuildWar", false},
+        {"in, not master, editing the castle", "Other", peace, A::SessionAction_GuildCastleEdit, false,
+         "Guild_Troop_Auth_Master", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Guild(c.master, c.war);
+        m_Session->SetSessionAction(c.action);
+        NHeroDeckEditDlg* dlg = Open();
+        EXPECT_EQ(dlg->m_DeckSlot, 2);
+        if (c.out) {
+            dlg->OnClick_DeckOut();
+        } else {
+            dlg->OnClick_DeckIn();
+        }
+        EXPECT_EQ(OkText(), c.box);
+        EXPECT_EQ(NSession::IsWait2S(), c.sent);
+        NOkMessageBox::CloseMessageBox();
+        NSession::ClearPacket();
+        eng::testing::RunFrames(1);
+    }
+}
+
+}  // namespace
