@@ -259,6 +259,11 @@ void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo>
     m_Impl->accounts.SetHeroes(socialId, std::move(heroes));
 }
 
+void GameServer::SetItems(const std::string& socialId, std::vector<NetItemInfo> items) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetItems(socialId, std::move(items));
+}
+
 void GameServer::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetUserInfo(socialId, std::move(userInfo));

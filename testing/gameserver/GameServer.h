@@ -69,6 +69,8 @@ public:
     std::size_t AccountCount() const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
+    // The inventory items of the account of that user id (made when missing).
+    void SetItems(const std::string& socialId, std::vector<NetItemInfo> items);
     // The record of the account of that user id (made when missing), which its login sends.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
 

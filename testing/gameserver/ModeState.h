@@ -86,6 +86,9 @@ struct ModeState {
     // The achievements' progress, and the ones changed since the last answer, which carries them.
     std::map<std::uint32_t, AchievementProgress> achievements;
     std::set<std::uint32_t> achievementChanges;
+    // Item inventory, equipment and item use: the formation levels boxes raise and the buffs items start.
+    std::array<std::uint8_t, 4> formationLevels{1, 1, 1, 1};
+    std::vector<std::uint32_t> itemBuffs;
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it
