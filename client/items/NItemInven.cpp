@@ -416,6 +416,12 @@ bool NItemInven::IsNewItemCategoryEtc() const {
     });
 }
 
+void NItemInven::UpdateItemInven() {
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
+    }
+}
+
 void NItemInven::SendEquipCharm() {
     if (m_TryAlreadyItemInstTemp && m_TryCharmItemInst) {
         if (NSession* session = NSession::sm_Session()) {

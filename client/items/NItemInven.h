@@ -104,6 +104,11 @@ public:
     // A mark on anything but equipment, devil crystals and enhance materials (an item without a row too).
     bool IsNewItemCategoryEtc() const;
 
+    // Reloads the whole list from the server; its answer redraws whatever shows items.
+    void UpdateItemInven();
+    // Worn items travel with their heroes: nothing here changes them.
+    bool UpdateCardEquip(const NCardInstance*) const { return false; }
+
     // Putting a charm on a hero's worn item: the picker arms the flow; the answers send or cancel.
     std::shared_ptr<NCardInstance> m_TryCardInst;
     ItemPtr m_TryAlreadyItemInstTemp;

@@ -372,3 +372,21 @@ TEST_F(ItemFamiliesTest, AGuidThatIsNoNumberSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemFamiliesTest, AReloadKeepsTheMarksOfItemsStillListed) {
+    Held(600)->SetNewItem(true);
+    Held(501)->SetNewItem(true);
+    Server().SetItems("mode", {Item(600, kStone, 5), Item(900, kStone, 1)});
+    NItemInven::Instance().UpdateItemInven();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(Server().PostCount("ItemListAll"), 2u);
+    EXPECT_FALSE(NItemInven::Instance().Dirty);
+    ASSERT_EQ(NItemInven::Instance().ItemCount(), 2u);
+    EXPECT_TRUE(Held(600)->newItem());
+    EXPECT_FALSE(Held(900)->newItem()) << "first seen in this reload";
+    EXPECT_FALSE(Held(501));
+}
+
+}  // namespace
