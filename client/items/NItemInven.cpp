@@ -1,8 +1,12 @@
 #include "client/items/NItemInven.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/items/NItemInvenCharmAnswer.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -11,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/TextFormat.h"
 
 #include <algorithm>
 
@@ -420,6 +425,58 @@ void NItemInven::UpdateItemInven() {
     if (NSession* session = NSession::sm_Session()) {
         session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
     }
+}
+
+void NItemInven::ProcessEquipCharm() {
+    if (!m_TryCardInst || !m_TryCharmItemInst || !m_TryAlreadyItemInstTemp) {
+        return;
+    }
+    if (m_TryAlreadyItemInstTemp->CharmItemIdx() == 0) {
+        AskEquipCharm();
+        return;
+    }
+    NItemInvenCharmAnswer& answer = NItemInvenCharmAnswer::Get();
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Charm_OverwriteWarning"),
+                                          NMessageBoxSlots::MakeRecord(&answer, "AskEquipCharm"),
+                                          NMessageBoxSlots::MakeRecord(&answer, "CancleEquipCharm"));
+}
+
+std::string NItemInven::CharmQuestion() const {
+    const NItemData* charmRow = m_TryCharmItemInst->ItemData().get();
+    const NItemData* wornRow = m_TryAlreadyItemInstTemp->ItemData().get();
+    const NCardData* heroRow = m_TryCardInst->CardData().get();
+    const std::string charmGrade = charmRow ? charmRow->GetItemGradeNameNS() : std::string();
+    const NCardData* bound = nullptr;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        bound = data->FindCardData(m_TryCharmItemInst->ExclusiveCard()).get();
+    }
+    const int heroGroup = heroRow ? heroRow->m_CardGroup : -1;
+    std::string detail = charmGrade;
+    if (bound) {
+        detail = eng::TextFormat::Format(
+            NUtil::Localize(bound->m_CardGroup == heroGroup ? "Charm_ExclusiveCard_Same"
+                                                            : "Charm_ExclusiveCard_Diff"),
+            bound->GetCardNameNS(), charmGrade);
+    }
+    const std::string info = eng::TextFormat::Format(
+        NUtil::Localize("Message_Charm_EquipInfo"), heroRow ? heroRow->GetCardGradeNameNS() : std::string(),
+        wornRow ? wornRow->GetItemGradeNameNS() : std::string(), detail);
+    // A hero without a row, or a negative group, never matches a binding.
+    const bool matches =
+        heroGroup >= 0 && static_cast<std::uint32_t>(heroGroup) == m_TryCharmItemInst->ExclusiveCard();
+    return eng::TextFormat::Format(
+        "{0}\n\n{1}", info,
+        NUtil::Localize(matches ? "Message_Charm_AskEquip" : "Message_Charm_NotMatchWarn"));
+}
+
+void NItemInven::AskEquipCharm() {
+    if (!m_TryCardInst || !m_TryCharmItemInst || !m_TryAlreadyItemInstTemp) {
+        return;
+    }
+    NItemInvenCharmAnswer& answer = NItemInvenCharmAnswer::Get();
+    NMessageBoxYesNo::OpenMessageBoxYesNo(CharmQuestion(),
+                                          NMessageBoxSlots::MakeRecord(&answer, "SendEquipCharm"),
+                                          NMessageBoxSlots::MakeRecord(&answer, "CancleEquipCharm"));
 }
 
 void NItemInven::SendEquipCharm() {

@@ -115,6 +115,10 @@ public:
     ItemPtr m_TryCharmItemInst;
     // Where the equip effect plays; zero when no flow runs.
     eng::Vector3 m_TryPosition{0.0f, 0.0f, 0.0f};
+    // Asks first whether to replace a charm the worn item already carries.
+    void ProcessEquipCharm();
+    // Tells which hero the charm is bound to and whether it fits this hero, and asks to put it on.
+    void AskEquipCharm();
     void SendEquipCharm();
     void CancleEquipCharm();
     // The equip effect at the remembered position (a plain item's or a charm's); the position is reset.
@@ -144,6 +148,8 @@ public:
 
 private:
     void EraseAt(std::size_t position);
+    // The charm question's text: the equip information over the ask or the not-match warning.
+    std::string CharmQuestion() const;
 
     ItemList m_ItemMap;
     std::unordered_map<std::uint64_t, ItemPtr> m_BySeq;

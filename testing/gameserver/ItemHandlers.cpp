@@ -72,6 +72,24 @@ NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
     return found == account.heroes.end() ? nullptr : &*found;
 }
 
+// An item of the inventory or one a hero wears.
+NetItemInfo* FindOwned(Account& account, std::uint64_t seq) {
+    if (NetItemInfo* held = FindItem(account, seq)) {
+        return held;
+    }
+    for (NetCardInfo& hero : account.heroes) {
+        if (!hero.equip_items) {
+            continue;
+        }
+        for (NetItemInfo& worn : *hero.equip_items) {
+            if (worn.item_seq == seq) {
+                return &worn;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // Every listed stack exists, is not locked, holds the pieces asked and is named once.
 C CheckMaterials(Account& account, const std::vector<NetUseMaterial>& materials) {
     std::set<std::uint64_t> named;
@@ -257,7 +275,7 @@ std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json
 
 std::string CharmItemUse(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::CharmItemUseRecords::Request>(json);
-    NetItemInfo* target = FindItem(account, request.item_seq);
+    NetItemInfo* target = FindOwned(account, request.item_seq);
     NetItemInfo* charm = FindItem(account, request.material_item_seq);
     if (!target || !charm || request.item_seq == request.material_item_seq) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
@@ -317,16 +335,7 @@ std::string ItemAccountExpUse(AccountStore&, Account& account, const std::string
 
 std::string RemovePeriodOfItem(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::RemovePeriodOfItemRecords::Request>(json);
-    NetItemInfo* item = FindItem(account, request.ItemSeq);
-    NetItemInfo* worn = nullptr;
-    for (NetCardInfo& hero : account.heroes) {
-        if (!item && hero.equip_items) {
-            for (NetItemInfo& equipped : *hero.equip_items) {
-                worn = equipped.item_seq == request.ItemSeq ? &equipped : worn;
-            }
-        }
-    }
-    NetItemInfo* target = item ? item : worn;
+    NetItemInfo* target = FindOwned(account, request.ItemSeq);
     if (!target) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }

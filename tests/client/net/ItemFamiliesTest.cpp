@@ -2,6 +2,7 @@
 // of its body, what its answer changes on the client and in the account; and that a refused, unreadable or
 // lost answer changes nothing and leaves no wait cover.
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
@@ -387,6 +388,50 @@ TEST_F(ItemFamiliesTest, AReloadKeepsTheMarksOfItemsStillListed) {
     EXPECT_TRUE(Held(600)->newItem());
     EXPECT_FALSE(Held(900)->newItem()) << "first seen in this reload";
     EXPECT_FALSE(Held(501));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemFamiliesTest, ACharmOnAWornItemIsAskedForFirst) {
+    NItemInven& items = NItemInven::Instance();
+    struct Case {
+        const char* name;
+        std::uint32_t charmAlready;
+        bool yes;
+        const char* asked;
+        std::uint32_t charmsLeft;
+    };
+    const Case cases[] = {
+        {"no charm yet: the equip question, answered yes", 0, true, "Message_Charm_NotMatchWarn", 2},
+        {"a charm already: the overwrite question, answered no", 9, false, "Message_Charm_OverwriteWarning",
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::shared_ptr<NItemInstance> worn = Hero().FindEquipItem(kWorn);
+        worn->BaseInfo().charm_item_index = c.charmAlready;
+        items.m_TryCardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+        items.m_TryAlreadyItemInstTemp = worn;
+        items.m_TryCharmItemInst = Held(705);
+        items.ProcessEquipCharm();
+        ASSERT_TRUE(NMessageBoxYesNo::sm_Instance);
+        EXPECT_NE(NMessageBoxYesNo::sm_Instance->MESSAGE().find(c.asked), std::string::npos)
+            << NMessageBoxYesNo::sm_Instance->MESSAGE();
+        if (c.yes) {
+            NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+        } else {
+            NMessageBoxYesNo::sm_Instance->OnClick_No();
+        }
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(Held(705)->ItemCount(), static_cast<int>(c.charmsLeft));
+        EXPECT_EQ(worn->CharmItemIdx(), c.yes ? kCharm : c.charmAlready);
+        EXPECT_FALSE(items.m_TryCharmItemInst) << "the flow lets go of the charm";
+        EXPECT_EQ(m_Server->PostCount("CharmItemUse"), c.yes ? 1u : 0u);
+    }
 }
 
 }  // namespace
