@@ -558,14 +558,16 @@ public:
     eng::Task Process_InvenBoxExtend(std::shared_ptr<NItemInstance> item);
     // A guid that is not a decimal sequence number sends nothing.
     eng::Task Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock);
-    // Sells counted pieces of stacks; the caller has shown the wait cover, which the reply or a failure closes.
+    // Sells counted pieces of stacks; the caller has shown the wait cover, which the answer or a failure
+    // closes.
     eng::Task Process_ItemSell(std::vector<NetUseMaterial> netUseMat);
     // Sells whole items (a batch of the bulk-sell panel); the wait cover is the caller's, as above.
     eng::Task Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList);
     // Puts the item on the hero; a worn item of the same type comes back into the inventory.
     eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
     // Takes the item off the hero, paid with the ticket stacks in `mat` or, without them, in wealth.
-    eng::Task Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t item_seq, std::vector<NetUseMaterial> mat);
+    eng::Task Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t item_seq,
+                                  std::vector<NetUseMaterial> mat);
     eng::Task Process_CharmItemUse(std::shared_ptr<NItemInstance> equipItemInst,
                                    std::shared_ptr<NItemInstance> charmItemInst);
     eng::Task Process_BuffItemUse(std::shared_ptr<NItemInstance> item);

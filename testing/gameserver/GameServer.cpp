@@ -65,7 +65,8 @@ struct GameServer::Impl {
         }
         const bool has = NetProxyBase::HasTopLevelMember(json, "ret_code");
         if (wanted && !has) {
-            return json.size() > 1 && json[1] == '}' ? "{\"ret_code\":0}" : "{\"ret_code\":0," + json.substr(1);
+            const bool emptyObject = json.size() > 1 && json[1] == '}';
+            return emptyObject ? "{\"ret_code\":0}" : "{\"ret_code\":0," + json.substr(1);
         }
         if (!wanted && has) {
             const std::size_t at = json.find("\"ret_code\"");

@@ -14,7 +14,17 @@ namespace testing_gameserver {
 
 // What the stand-in does with one packet instead of answering normally.
 // NoResultCode: the answer without its top-level "ret_code" member (every other answer carries one).
-enum class Fault { None, NoAnswer, Delay, ErrorStatus, CloseConnection, Garbage, EmptyBody, WrongKey, NoResultCode };
+enum class Fault {
+    None,
+    NoAnswer,
+    Delay,
+    ErrorStatus,
+    CloseConnection,
+    Garbage,
+    EmptyBody,
+    WrongKey,
+    NoResultCode
+};
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
