@@ -7,6 +7,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -431,6 +432,82 @@ TEST_F(ItemFamiliesTest, ACharmOnAWornItemIsAskedForFirst) {
         EXPECT_EQ(worn->CharmItemIdx(), c.yes ? kCharm : c.charmAlready);
         EXPECT_FALSE(items.m_TryCharmItemInst) << "the flow lets go of the charm";
         EXPECT_EQ(m_Server->PostCount("CharmItemUse"), c.yes ? 1u : 0u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(ItemFamiliesTest&)> arrange;
+        std::function<eng::Task(ItemFamiliesTest&)> start;
+        WebResultCode code;
+    };
+    const Case cases[] = {
+        {"a locked stack is not sold",
+         [](ItemFamiliesTest& t) {
+             t.Server().SetItems("mode", {[] {
+                                     NetItemInfo locked = Item(600, kStone, 5);
+                                     locked.is_lock = 1;
+                                     return locked;
+                                 }()});
+         },
+         [](ItemFamiliesTest& t) {
+             return t.m_Session->Process_ItemSell({{600, 1}});
+         },
+         WebResultCode::ERROR_ITEM_IS_LOCK},
+        {"more pieces than the stack holds", nullptr,
+         [](ItemFamiliesTest& t) {
+             return t.m_Session->Process_ItemSell({{600, 6}});
+         },
+         WebResultCode::ERROR_ITEM_SELL_COUNT_ERROR},
+        {"a stack named twice", nullptr,
+         [](ItemFamiliesTest& t) {
+             return t.m_Session->Process_ItemSell({{600, 3}, {600, 3}});
+         },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an unknown item", nullptr,
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemListSell({123}); },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an item on an unknown hero", nullptr,
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemEquip("78", "501", false); },
+         WebResultCode::ERROR_ITEM_EQUIP_SEL_DB},
+        {"short ruby",
+         [](ItemFamiliesTest& t) {
+             NetUserInfo info = t.Server().FindAccount("mode")->userInfo;
+             info.ruby = 49;
+             t.Server().SetUserInfo("mode", info);
+         },
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_InvenExtend(true); },
+         WebResultCode::ERROR_NOT_ENOUGH_RUBY},
+        {"a box that is no inventory box", nullptr,
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_InvenBoxExtend(t.Held(702)); },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.arrange) {
+            c.arrange(*this);
+        }
+        const std::string before = eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +
+                                   eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo);
+        std::vector<WebResultCode> codes;
+        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
+            codes.push_back(code);
+        };
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        NetProxyBase::sm_OnReply = nullptr;
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0], c.code);
+        EXPECT_EQ(eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +
+                      eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo),
+                  before);
     }
 }
 
