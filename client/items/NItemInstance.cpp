@@ -86,10 +86,111 @@ bool NItemInstance::GetPeriodEndCheck() const {
 }
 
 double NItemInstance::GetPeriodSpareTimeSeconds() const {
-    if (PeriodTypeOf(m_ItemBaseInfo->expire_type) != PeriodType::P_Progress) {
+    if (m_PeriodType != PeriodType::P_Progress) {
         return 0.0;
     }
-    return std::max((m_ItemBaseInfo->expire_date - NSession::ServerNow()).TotalSeconds(), 0.0);
+    const double remaining = (m_ItemBaseInfo->expire_date - NSession::ServerNow()).TotalSeconds();
+    if (remaining > 0.0) {
+        return remaining;
+    }
+    EndPeriodIfOver(remaining);
+    return 0.0;
+}
+
+void NItemInstance::EndPeriodIfOver(double remaining) const {
+    if (remaining > 0.0) {
+        return;
+    }
+    m_PeriodType = PeriodType::P_END;
+    NItemInfo& record = *m_ItemBaseInfo;
+    if (record.expire_type == NItemExpireType::PeriodEnable) {
+        record.expire_type = NItemExpireType::PeriodDisable;
+    } else if (record.expire_type == NItemExpireType::AttendenceEnable) {
+        record.expire_type = NItemExpireType::AttendenceDisable;
+    }
+}
+
+eng::TimeSpan NItemInstance::GetPeriodSpareTimeSpan() const {
+    return eng::TimeSpan::FromSeconds(GetPeriodSpareTimeSeconds());
+}
+
+float NItemInstance::GetPeriodPercent() const {
+    switch (m_PeriodType) {
+        case PeriodType::P_END:
+            return 1.0f;
+        case PeriodType::P_Progress: {
+            const double remaining = GetPeriodSpareTimeSeconds();
+            const float total = static_cast<float>(m_PeriodTotalTimeSpan.TotalSeconds());
+            // A period of no length has nothing left of it: it reads as used up, never as a division by 0.
+            if (total <= 0.0f || m_PeriodType == PeriodType::P_END) {
+                return 1.0f;
+            }
+            return (total - static_cast<float>(remaining)) / total;
+        }
+        default:
+            return 0.0f;
+    }
+}
+
+void NItemInstance::SetPeriodTime(NItemExpireType type, eng::DateTime expireDate) {
+    NItemInfo& record = *m_ItemBaseInfo;
+    record.reg_date = NSession::ServerNow();
+    record.expire_date = expireDate;
+    record.expire_type = type;
+    SetPeriodTime(record);
+}
+
+void NItemInstance::EndPeriodType(NItemExpireType type) {
+    if (type == NItemExpireType::PeriodEnable) {
+        m_ItemBaseInfo->expire_type = NItemExpireType::PeriodDisable;
+    } else if (type == NItemExpireType::AttendenceEnable) {
+        m_ItemBaseInfo->expire_type = NItemExpireType::AttendenceDisable;
+    }
+}
+
+float NItemInstance::GetRandAmp() const {
+    const int amp = m_ItemBaseInfo->item_rand_amp;
+    return static_cast<float>(amp < 0 ? -amp : amp) * 0.01f;
+}
+
+std::string NItemInstance::m_EquipCardGuid() const {
+    return m_ItemBaseInfo->card_seq == 0 ? std::string() : std::to_string(m_ItemBaseInfo->card_seq);
+}
+
+int NItemInstance::m_ItemIndex() const {
+    const std::uint32_t index = m_ItemBaseInfo->item_index;
+    return index <= kIntMax ? static_cast<int>(index) : 0;
+}
+
+int NItemInstance::AwakenCount() const {
+    return m_ItemBaseInfo->buffs ? static_cast<int>(m_ItemBaseInfo->buffs->size()) : 0;
+}
+
+std::int64_t NItemInstance::GetSellPrice(int cnt) const {
+    return m_ItemData ? static_cast<std::int64_t>(cnt) * m_ItemData->m_Price : 0;
+}
+
+std::int64_t NItemInstance::GetTotalSellPrice() const {
+    if (!m_ItemData) {
+        return 0;
+    }
+    return IsCountItem() ? GetSellPrice(ItemCount()) : m_ItemData->m_Price;
+}
+
+bool NItemInstance::IsCountItem() const {
+    const NItemUseType use = GetItemUseType();
+    return use == NItemUseType::Count || use == NItemUseType::Instant;
+}
+
+bool NItemInstance::IsLottery() const {
+    const int type = static_cast<int>(GetItemType());
+    return (type >= 8 && type <= 13) || type == 19 || type == 20 || type == 23;
+}
+
+void NItemInstance::SetAmplifyPoint(int amplifyPoint) {
+    // The record holds one byte; the level follows what is held, so a re-derivation agrees with it.
+    m_ItemBaseInfo->item_amp_point = static_cast<std::uint32_t>(amplifyPoint) & 0xFFu;
+    m_Amplify = NDataManager::GetItemAmplify(static_cast<int>(m_ItemBaseInfo->item_amp_point));
 }
 
 std::string NItemInstance::GetItemName() const {

@@ -11,7 +11,8 @@ struct NetUserInfo;
 // progress indexes, the two inventory capacities and the server time stamps. Replaced whole at each login.
 struct NUserInfo {
     std::string nick_name;
-    std::uint32_t user_exp = 0;
+    // Account experience is 64 bits on the server; nothing of it is dropped here.
+    std::uint64_t user_exp = 0;
     std::uint32_t user_skill = 0;
     std::uint32_t user_special_skill = 0;
     // Wide enough for any total a reply may write: a 32-bit field would silently wrap large balances.

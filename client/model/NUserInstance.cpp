@@ -170,7 +170,7 @@ std::uint32_t NUserInstance::CrystalAutoChargeCount() const {
 
 int NUserInstance::UserLevel() const {
     return NDataManager::GetUserLevel(
-        static_cast<int>(std::min<std::uint32_t>(m_BaseInfo.user_exp, 0x7fffffff)));
+        static_cast<int>(std::min<std::uint64_t>(m_BaseInfo.user_exp, 0x7fffffff)));
 }
 
 void NUserInstance::UpdateChangeLoginTime() {

@@ -76,8 +76,8 @@ public:
     void SetMileage(std::uint32_t value) { m_BaseInfo.mileage = value; }
     std::uint32_t Daily() const { return m_BaseInfo.daily; }
     void SetDaily(std::uint32_t value) { m_BaseInfo.daily = value; }
-    std::uint32_t UserExp() const { return m_BaseInfo.user_exp; }
-    void SetUserExp(std::uint32_t value) { m_BaseInfo.user_exp = value; }
+    std::uint64_t UserExp() const { return m_BaseInfo.user_exp; }
+    void SetUserExp(std::uint64_t value) { m_BaseInfo.user_exp = value; }
     std::uint32_t SkillIndex() const { return m_BaseInfo.user_skill; }
     void SetSkillIndex(std::uint32_t value) { m_BaseInfo.user_skill = value; }
     std::uint32_t SpecialSkillIndex() const { return m_BaseInfo.user_special_skill; }

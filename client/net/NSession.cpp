@@ -413,9 +413,3 @@ eng::Task NSession::OpenRewardNoticeCo(std::string txNotice, float waitTime) {
     }
     NRewardNotice::OpenNotice(txNotice);
 }
-
-eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
-    eng::Log::Warning("NSession::Process_ItemEquip not sent (no item equip request yet): card " + cardGuid +
-                      " item " + itemGuid + (isClose ? " close" : ""));
-    co_return;
-}

@@ -298,10 +298,6 @@ public:
     std::int32_t GetPostTab() const { return m_PostTab; }
     bool m_IsPostOpen = false;
     std::int32_t m_PostTab = -1;
-    // The equip request for the hero and item; started on the session. The game-server request queue
-    // comes with the growth requests: until then the request is logged as not sent and nothing changes.
-    eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
-
     // Puts the hero into that slot of that troop (0 takes it out; NSessionTroop.cpp); started on the session.
     // The reply moves the heroes, redraws the deck panel and the deck, and with `log` shows the notice.
     eng::Task Process_TroopsCardChange(std::shared_ptr<NCardInstance> card, TroopType troopType,
@@ -590,6 +586,35 @@ public:
     // Learns the next step of the account skill line (skill_type 1: the special line), paid in trophies when
     // isRuby.
     eng::Task Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type);
+
+    // Item inventory, equipment and item use.
+    // (Process_ItemListAll is declared with the lobby's refreshes above.)
+    // Buys room with ruby: the item inventory when `isiteminven`, else the hero inventory.
+    eng::Task Process_InvenExtend(bool isiteminven);
+    // Buys item room with an inventory box, which is used up whole.
+    eng::Task Process_InvenBoxExtend(std::shared_ptr<NItemInstance> item);
+    // A guid that is not a decimal sequence number sends nothing.
+    eng::Task Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock);
+    // Sells counted pieces of stacks; the caller has shown the wait cover, which the answer or a failure
+    // closes.
+    eng::Task Process_ItemSell(std::vector<NetUseMaterial> netUseMat);
+    // Sells whole items (a batch of the bulk-sell panel); the wait cover is the caller's, as above.
+    eng::Task Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList);
+    // Puts the item on the hero; a worn item of the same type comes back into the inventory.
+    eng::Task Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose);
+    // Takes the item off the hero, paid with the ticket stacks in `mat` or, without them, in wealth.
+    eng::Task Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t item_seq,
+                                  std::vector<NetUseMaterial> mat);
+    eng::Task Process_CharmItemUse(std::shared_ptr<NItemInstance> equipItemInst,
+                                   std::shared_ptr<NItemInstance> charmItemInst);
+    eng::Task Process_BuffItemUse(std::shared_ptr<NItemInstance> item);
+    eng::Task Process_ItemFormationBox(std::shared_ptr<NItemInstance> item);
+    eng::Task Process_ItemAccountExpItem(std::shared_ptr<NItemInstance> item);
+    // Lifts an item's rental period, paid with the tickets in `use_material` or in diamonds.
+    eng::Task Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool useTicket,
+                                 std::optional<std::vector<NetUseMaterial>> use_material);
+    // Decomposes owned items (a batch of the decomposition panel); the wait cover is the caller's.
+    eng::Task Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

@@ -5,6 +5,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NOkMessageBoxV4.h"
 #include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NPopupNoTouchBox.h"
 #include "client/net/AES256Cipher.h"
 #include "client/net/NSession.h"
@@ -178,6 +179,58 @@ std::optional<std::string_view> NetProxyBase::EnvelopeData(std::string_view repl
     return std::string_view(storage);
 }
 
+bool NetProxyBase::HasTopLevelMember(std::string_view json, std::string_view name) {
+    int depth = 0;
+    bool inString = false;
+    std::size_t keyStart = 0;
+    std::size_t keyEnd = std::string_view::npos;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                keyEnd = i;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                keyStart = i + 1;
+                keyEnd = std::string_view::npos;
+                break;
+            case '{':
+            case '[':
+                ++depth;
+                keyEnd = std::string_view::npos;
+                break;
+            case '}':
+            case ']':
+                --depth;
+                keyEnd = std::string_view::npos;
+                break;
+            case ':':
+                if (depth == 1 && keyEnd != std::string_view::npos &&
+                    json.substr(keyStart, keyEnd - keyStart) == name) {
+                    return true;
+                }
+                keyEnd = std::string_view::npos;
+                break;
+            case ' ':
+            case '\t':
+            case '\n':
+            case '\r':
+                break;
+            default:
+                keyEnd = std::string_view::npos;
+                break;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> NetProxyBase::BuildPacket() const {
     std::string json = EncodeRequest();
     eng::Log::Info(">>>> BuildPacket: {}:=> [{}] {}", Seq(),
@@ -291,6 +344,11 @@ bool NetProxyBase::FinishWithReply() {
     if (read) {
         read = DecodeReply(plain, error);
     }
+    // A reply that does not say how the request went is not taken for a success.
+    if (read && !HasTopLevelMember(plain, "ret_code")) {
+        read = false;
+        error = "the reply has no ret_code";
+    }
     if (!read) {
         ReplyHeader().ret_code = WebResultCode::ERROR_BUNDLE_VERSION;
         eng::Log::Error("{} error :  {}", packetName_, error);
@@ -298,6 +356,8 @@ bool NetProxyBase::FinishWithReply() {
         NPopupMessageBox::ClosePopupMessageBox();
         is_force_remove = true;
         WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::ERROR_BUNDLE_VERSION);
+        // A screen that covered itself before sending is not left covered by a reply nobody can read.
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
         Finish();
         return true;
     }

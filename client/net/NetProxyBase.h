@@ -50,6 +50,10 @@ public:
     static std::optional<std::string_view> EnvelopeData(std::string_view reply, std::string& storage,
                                                         std::string& error);
 
+    // Whether the JSON object has a member of that name at its top level (nested objects, arrays and texts
+    // are passed over): a reply's result code must be there for the reply to be read.
+    static bool HasTopLevelMember(std::string_view json, std::string_view name);
+
 protected:
     NetProxyBase(std::string packetName, NServerType serverType);
 

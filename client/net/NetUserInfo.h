@@ -9,7 +9,8 @@
 // The account's base state as the login answer carries it.
 struct NetUserInfo {
     std::string nick_name;
-    std::uint32_t user_exp = 0;
+    // Account experience is 64 bits on the server; nothing of it is dropped here.
+    std::uint64_t user_exp = 0;
     std::uint32_t user_skill = 0;
     std::uint32_t user_special_skill = 0;
     std::uint32_t gold = 0;

@@ -232,6 +232,10 @@ void AccountStore::SetHeroes(const std::string& socialId, std::vector<NetCardInf
     AccountOf(socialId).heroes = std::move(heroes);
 }
 
+void AccountStore::SetItems(const std::string& socialId, std::vector<NetItemInfo> items) {
+    AccountOf(socialId).modes.items = std::move(items);
+}
+
 void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {
     AccountOf(socialId).userInfo = std::move(userInfo);
 }

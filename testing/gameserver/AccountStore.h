@@ -52,6 +52,8 @@ public:
     const Account* FindBySocialId(const std::string& socialId) const;
     // Gives the account of that user id its heroes, making the account when there is none yet.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
+    // The items of the account's inventory (made when missing), which the item requests answer from.
+    void SetItems(const std::string& socialId, std::vector<NetItemInfo> items);
     // Gives the account of that user id its record, making the account when there is none yet.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
     std::size_t Count() const { return m_Accounts.size(); }

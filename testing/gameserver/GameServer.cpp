@@ -1,5 +1,6 @@
 #include "testing/gameserver/GameServer.h"
 
+#include "client/net/NetProxyBase.h"
 #include "client/net/WebPacketServerInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
@@ -56,6 +57,33 @@ struct GameServer::Impl {
         return "{\"Data\":\"" + data + "\"}";
     }
 
+    // A game server always says how a request went: an answer written from a record whose code is OK (the
+    // record's default, left out) gets "ret_code":0; the fault takes the member away instead.
+    static std::string WithResultCode(const std::string& json, bool wanted) {
+        if (json.empty() || json.front() != '{') {
+            return json;
+        }
+        const bool has = NetProxyBase::HasTopLevelMember(json, "ret_code");
+        if (wanted && !has) {
+            const bool emptyObject = json.size() > 1 && json[1] == '}';
+            return emptyObject ? "{\"ret_code\":0}" : "{\"ret_code\":0," + json.substr(1);
+        }
+        if (!wanted && has) {
+            const std::size_t at = json.find("\"ret_code\"");
+            std::size_t end = json.find_first_of(",}", at);
+            if (at == std::string::npos || end == std::string::npos) {
+                return json;
+            }
+            if (json[end] == ',') {
+                ++end;
+            } else if (at > 0 && json[at - 1] == ',') {
+                return json.substr(0, at - 1) + json.substr(end);
+            }
+            return json.substr(0, at) + json.substr(end);
+        }
+        return json;
+    }
+
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::string packet = request.matches[1];
         // The service-info query is plain JSON; every game request is enciphered.
@@ -91,6 +119,9 @@ struct GameServer::Impl {
                     "{\"ret_code\":0,\"echo\":" + (entry.json.empty() ? std::string("{}") : entry.json) + "}";
             }
         }
+        if (!serviceInfoQuery) {
+            reply = WithResultCode(reply, fault.first != Fault::NoResultCode);
+        }
         switch (fault.first) {
             case Fault::NoAnswer: {
                 std::unique_lock lock(mutex);
@@ -120,6 +151,7 @@ struct GameServer::Impl {
                 response.set_content(Envelope(reply, true), "application/json");
                 return;
             case Fault::None:
+            case Fault::NoResultCode:
                 break;
         }
         response.set_content(serviceInfoQuery ? reply : Envelope(reply, false), "application/json");
@@ -226,6 +258,11 @@ std::size_t GameServer::AccountCount() const {
 void GameServer::SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetHeroes(socialId, std::move(heroes));
+}
+
+void GameServer::SetItems(const std::string& socialId, std::vector<NetItemInfo> items) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetItems(socialId, std::move(items));
 }
 
 void GameServer::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) {

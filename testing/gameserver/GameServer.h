@@ -13,7 +13,18 @@
 namespace testing_gameserver {
 
 // What the stand-in does with one packet instead of answering normally.
-enum class Fault { None, NoAnswer, Delay, ErrorStatus, CloseConnection, Garbage, EmptyBody, WrongKey };
+// NoResultCode: the answer without its top-level "ret_code" member (every other answer carries one).
+enum class Fault {
+    None,
+    NoAnswer,
+    Delay,
+    ErrorStatus,
+    CloseConnection,
+    Garbage,
+    EmptyBody,
+    WrongKey,
+    NoResultCode
+};
 
 // The stand-in game server on loopback: it reads enciphered request bodies posted to "/api/<packet>" and
 // answers in the "Data" envelope, from a scripted reply per packet, else from its account store (login,
@@ -68,6 +79,8 @@ public:
     std::size_t AccountCount() const;
     // The heroes of the account of that user id (made when missing), which the troop requests answer from.
     void SetHeroes(const std::string& socialId, std::vector<NetCardInfo> heroes);
+    // The inventory items of the account of that user id (made when missing).
+    void SetItems(const std::string& socialId, std::vector<NetItemInfo> items);
     // The record of the account of that user id (made when missing), which its login sends.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
 

@@ -1,9 +1,410 @@
+// The stand-in's item inventory, equipment and item use families, answered from the account: its items, its
+// heroes' worn items and its wealth. Prices follow the sample pack's item rows; bad input gets its result
+// code and changes nothing.
+#include "client/data/NItemType.h"
+#include "client/net/WebPacketBuffItemUse.h"
+#include "client/net/WebPacketCharmItemUse.h"
+#include "client/net/WebPacketInvenBoxExtend.h"
+#include "client/net/WebPacketInvenExtend.h"
+#include "client/net/WebPacketItemAccountExpUse.h"
+#include "client/net/WebPacketItemDeCombine.h"
+#include "client/net/WebPacketItemEquip.h"
+#include "client/net/WebPacketItemFormationBox.h"
+#include "client/net/WebPacketItemListSell.h"
+#include "client/net/WebPacketItemLockOrUnLock.h"
+#include "client/net/WebPacketItemSell.h"
+#include "client/net/WebPacketItemUnEquip.h"
+#include "client/net/WebPacketRemovePeriodOfItem.h"
+#include "client/net/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 
+#include <algorithm>
+#include <set>
+
 namespace testing_gameserver {
+namespace {
+
+using Account = AccountStore::Account;
+using C = WebResultCode;
+
+// One price for every piece, as the sample items' rows have it.
+constexpr std::uint32_t kSellPricePerPiece = 10;
+constexpr std::uint32_t kInvenExtendRuby = 50;
+constexpr std::uint32_t kInvenExtendRoom = 10;
+constexpr std::uint32_t kUnEquipGold = 100;
+constexpr std::uint32_t kDeCombineGold = 20;
+constexpr std::uint32_t kDeCombineRuby = 5;
+constexpr std::uint32_t kAccountExpPerItem = 1000;
+constexpr std::uint32_t kPeriodRemoveDiamond = 10;
+constexpr std::uint32_t kFormationBoxLevels = 1;
+constexpr std::uint8_t kFormationMaxLevel = 80;
+
+std::string Code(C code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+template <class Record>
+Record Read(const std::string& json) {
+    Record record;
+    eng::JsonCodec::Decode(json, record);
+    return record;
+}
+
+template <class Record>
+std::string Answer(const Record& record) {
+    return eng::JsonCodec::Encode(record);
+}
+
+NetItemInfo* FindItem(Account& account, std::uint64_t seq) {
+    auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+    return found == account.modes.items.end() ? nullptr : &*found;
+}
+
+void EraseItem(Account& account, std::uint64_t seq) {
+    std::erase_if(account.modes.items, [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+}
+
+NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
+    auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
+                              [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
+    return found == account.heroes.end() ? nullptr : &*found;
+}
+
+// An item of the inventory or one a hero wears.
+NetItemInfo* FindOwned(Account& account, std::uint64_t seq) {
+    if (NetItemInfo* held = FindItem(account, seq)) {
+        return held;
+    }
+    for (NetCardInfo& hero : account.heroes) {
+        if (!hero.equip_items) {
+            continue;
+        }
+        for (NetItemInfo& worn : *hero.equip_items) {
+            if (worn.item_seq == seq) {
+                return &worn;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Every listed stack exists, is not locked, holds the pieces asked and is named once.
+C CheckMaterials(Account& account, const std::vector<NetUseMaterial>& materials) {
+    std::set<std::uint64_t> named;
+    for (const NetUseMaterial& material : materials) {
+        const NetItemInfo* item = FindItem(account, material.ItemSeq);
+        if (!item || material.UseCount == 0 || !named.insert(material.ItemSeq).second) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        if (item->is_lock != 0) {
+            return C::ERROR_ITEM_IS_LOCK;
+        }
+        if (item->item_count < material.UseCount) {
+            return C::ERROR_ITEM_SELL_COUNT_ERROR;
+        }
+    }
+    return C::OK;
+}
+
+void SpendMaterials(Account& account, const std::vector<NetUseMaterial>& materials) {
+    for (const NetUseMaterial& material : materials) {
+        NetItemInfo* item = FindItem(account, material.ItemSeq);
+        item->item_count -= material.UseCount;
+        if (item->item_count == 0) {
+            EraseItem(account, material.ItemSeq);
+        }
+    }
+}
+
+// Whole items named by sequence: each held once, none locked.
+C CheckWholeItems(Account& account, const std::vector<std::uint64_t>& seqs) {
+    std::set<std::uint64_t> named;
+    for (std::uint64_t seq : seqs) {
+        const NetItemInfo* item = FindItem(account, seq);
+        if (!item || !named.insert(seq).second) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        if (item->is_lock != 0) {
+            return C::ERROR_ITEM_IS_LOCK;
+        }
+    }
+    return C::OK;
+}
+
+std::string InvenExtend(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::InvenExtendRecords::Request>(json);
+    NetUserInfo& wealth = account.userInfo;
+    if (wealth.ruby < kInvenExtendRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    wealth.ruby -= kInvenExtendRuby;
+    (request.isiteminven ? wealth.item_inven_max_count : wealth.card_inven_max_count) += kInvenExtendRoom;
+    WebPacket::InvenExtendRecords::Response reply;
+    reply.po_ruby = wealth.ruby;
+    reply.item_inven_max_count = wealth.item_inven_max_count;
+    reply.card_inven_max_count = wealth.card_inven_max_count;
+    return Answer(reply);
+}
+
+std::string InvenBoxExtend(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::InvenBoxExtendRecords::Request>(json);
+    if (!FindItem(account, request.ItemSeq) || request.itemType != NItemType::InvenBox) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    EraseItem(account, request.ItemSeq);
+    account.userInfo.item_inven_max_count += kInvenExtendRoom;
+    WebPacket::InvenBoxExtendRecords::Response reply;
+    reply.item_inven_max_count = account.userInfo.item_inven_max_count;
+    reply.card_inven_max_count = account.userInfo.card_inven_max_count;
+    return Answer(reply);
+}
+
+std::string ItemLockOrUnLock(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemLockOrUnLockRecords::Request>(json);
+    NetItemInfo* item = FindItem(account, request.ItemSeq);
+    if (!item) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    item->is_lock = request.IsLock ? 1 : 0;
+    return Code(C::OK);
+}
+
+std::string ItemSell(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemSellRecords::Request>(json);
+    if (request.item_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckMaterials(account, request.item_list); code != C::OK) {
+        return Code(code);
+    }
+    std::uint64_t pieces = 0;
+    for (const NetUseMaterial& material : request.item_list) {
+        pieces += material.UseCount;
+    }
+    SpendMaterials(account, request.item_list);
+    account.userInfo.gold += static_cast<std::uint32_t>(pieces * kSellPricePerPiece);
+    WebPacket::ItemSellRecords::Response reply;
+    reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
+    return Answer(reply);
+}
+
+std::string ItemListSell(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemListSellRecords::Request>(json);
+    if (request.item_sell_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckWholeItems(account, request.item_sell_list); code != C::OK) {
+        return Code(code);
+    }
+    std::uint64_t pieces = 0;
+    for (std::uint64_t seq : request.item_sell_list) {
+        pieces += std::max<std::uint32_t>(FindItem(account, seq)->item_count, 1);
+        EraseItem(account, seq);
+    }
+    account.userInfo.gold += static_cast<std::uint32_t>(pieces * kSellPricePerPiece);
+    WebPacket::ItemListSellRecords::Response reply;
+    reply.after_gold = account.userInfo.gold;
+    return Answer(reply);
+}
+
+std::string ItemEquip(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemEquipRecords::Request>(json);
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetItemInfo* item = FindItem(account, request.item_seq);
+    if (!hero || !item) {
+        return Code(C::ERROR_ITEM_EQUIP_SEL_DB);
+    }
+    NetItemInfo worn = *item;
+    worn.card_seq = hero->card_seq;
+    EraseItem(account, request.item_seq);
+    if (!hero->equip_items) {
+        hero->equip_items.emplace();
+    }
+    std::vector<NetItemInfo>& equipped = *hero->equip_items;
+    // The stand-in's heroes wear one item a slot; without types it takes the item's own index as the slot,
+    // so an item of the same index comes back to the inventory.
+    for (auto it = equipped.begin(); it != equipped.end();) {
+        if (it->item_index == worn.item_index) {
+            NetItemInfo back = *it;
+            back.card_seq = 0;
+            account.modes.items.push_back(back);
+            it = equipped.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    equipped.push_back(worn);
+    return Code(C::OK);
+}
+
+std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemUnEquipRecords::Request>(json);
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero || !hero->equip_items) {
+        return Code(C::ERROR_ITEM_UNEQUIP_DB);
+    }
+    auto worn = std::find_if(hero->equip_items->begin(), hero->equip_items->end(),
+                             [&](const NetItemInfo& item) { return item.item_seq == request.item_seq; });
+    if (worn == hero->equip_items->end()) {
+        return Code(C::ERROR_ITEM_UNEQUIP_DB);
+    }
+    if (request.use_material.empty()) {
+        if (account.userInfo.gold < kUnEquipGold) {
+            return Code(C::ERROR_NOT_ENOUGH_GOLD);
+        }
+    } else if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+        return Code(code);
+    }
+    if (request.use_material.empty()) {
+        account.userInfo.gold -= kUnEquipGold;
+    } else {
+        SpendMaterials(account, request.use_material);
+    }
+    NetItemInfo back = *worn;
+    back.card_seq = 0;
+    hero->equip_items->erase(worn);
+    account.modes.items.push_back(back);
+    WebPacket::ItemUnEquipRecords::Response reply;
+    reply.gold = account.userInfo.gold;
+    reply.ruby = account.userInfo.ruby;
+    reply.diamond = account.userInfo.diamond;
+    return Answer(reply);
+}
+
+std::string CharmItemUse(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::CharmItemUseRecords::Request>(json);
+    NetItemInfo* target = FindOwned(account, request.item_seq);
+    NetItemInfo* charm = FindItem(account, request.material_item_seq);
+    if (!target || !charm || request.item_seq == request.material_item_seq) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    target->charm_item_index = charm->item_index;
+    target->exclusive_card = charm->exclusive_card;
+    SpendMaterials(account, {{request.material_item_seq, 1}});
+    return Code(C::OK);
+}
+
+std::string BuffItemUse(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::BuffItemUseRecords::Request>(json);
+    const NetItemInfo* item = FindItem(account, request.ItemSeq);
+    if (!item) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    WebPacket::BuffItemUseRecords::Response reply;
+    reply.buffInfo.buff_index = item->item_index;
+    reply.buffInfo.buff_type = 1;
+    account.modes.itemBuffs.push_back(item->item_index);
+    SpendMaterials(account, {{request.ItemSeq, 1}});
+    return Answer(reply);
+}
+
+std::string ItemFormationBox(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemFormationBoxRecords::Request>(json);
+    if (!FindItem(account, request.ItemSeq)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    EraseItem(account, request.ItemSeq);
+    for (std::uint16_t& level : account.modes.formationLevels) {
+        level = static_cast<std::uint16_t>(
+            std::min<std::uint32_t>(level + kFormationBoxLevels, kFormationMaxLevel));
+    }
+    WebPacket::ItemFormationBoxRecords::Response reply;
+    NFormationLevel& levels = reply.formationLevel.emplace();
+    levels.Formation_32 = account.modes.formationLevels[0];
+    levels.Formation_23 = account.modes.formationLevels[1];
+    levels.Formation_41 = account.modes.formationLevels[2];
+    levels.Formation_14 = account.modes.formationLevels[3];
+    return Answer(reply);
+}
+
+std::string ItemAccountExpUse(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemAccountExpUseRecords::Request>(json);
+    const NetItemInfo* item = FindItem(account, request.ItemSeq);
+    if (!item || request.itemType != NItemType::AccountExpItem) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    account.userInfo.user_exp +=
+        static_cast<std::uint64_t>(kAccountExpPerItem) * std::max<std::uint32_t>(item->item_count, 1);
+    EraseItem(account, request.ItemSeq);
+    WebPacket::ItemAccountExpUseRecords::Response reply;
+    reply.userExp = account.userInfo.user_exp;
+    return Answer(reply);
+}
+
+std::string RemovePeriodOfItem(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::RemovePeriodOfItemRecords::Request>(json);
+    NetItemInfo* target = FindOwned(account, request.ItemSeq);
+    if (!target) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<NetUseMaterial> tickets = request.use_material.value_or(std::vector<NetUseMaterial>{});
+    if (request.UseTicket) {
+        if (tickets.empty()) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (C code = CheckMaterials(account, tickets); code != C::OK) {
+            return Code(code);
+        }
+    } else if (account.userInfo.diamond < kPeriodRemoveDiamond) {
+        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
+    }
+    target->expire_type = NItemExpireType::None;
+    target->expire_date = eng::DateTime();
+    WebPacket::RemovePeriodOfItemRecords::Response reply;
+    reply.ResultItemInfo = *target;
+    if (request.UseTicket) {
+        SpendMaterials(account, tickets);
+    } else {
+        account.userInfo.diamond -= kPeriodRemoveDiamond;
+    }
+    reply.DiamondCount = account.userInfo.diamond;
+    return Answer(reply);
+}
+
+std::string ItemDeCombine(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemDeCombineRecords::Request>(json);
+    if (request.ItemSeqList.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckWholeItems(account, request.ItemSeqList); code != C::OK) {
+        return Code(code);
+    }
+    const std::uint64_t count = request.ItemSeqList.size();
+    if (request.isRuby ? account.userInfo.ruby < count * kDeCombineRuby
+                       : account.userInfo.gold < count * kDeCombineGold) {
+        return Code(request.isRuby ? C::ERROR_NOT_ENOUGH_RUBY : C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    (request.isRuby ? account.userInfo.ruby : account.userInfo.gold) -=
+        static_cast<std::uint32_t>(count * (request.isRuby ? kDeCombineRuby : kDeCombineGold));
+    for (std::uint64_t seq : request.ItemSeqList) {
+        EraseItem(account, seq);
+    }
+    WebPacket::ItemDeCombineRecords::Response reply;
+    reply.po_gold = account.userInfo.gold;
+    reply.po_ruby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
+}  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
-    static const HandlerTable table{};
+    static const HandlerTable table{
+        {"InvenExtend", InvenExtend},
+        {"InvenBoxExtend", InvenBoxExtend},
+        {"ItemLockOrUnLock", ItemLockOrUnLock},
+        {"ItemSell", ItemSell},
+        {"ItemListSell", ItemListSell},
+        {"ItemEquip", ItemEquip},
+        {"ItemUnEquip", ItemUnEquip},
+        {"CharmItemUse", CharmItemUse},
+        {"BuffItemUse", BuffItemUse},
+        {"ItemFormationBox", ItemFormationBox},
+        {"ItemAccountExpUse", ItemAccountExpUse},
+        {"RemovePeriodOfItem", RemovePeriodOfItem},
+        {"ItemDeCombine", ItemDeCombine},
+    };
     return table;
 }
 

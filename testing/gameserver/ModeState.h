@@ -93,6 +93,9 @@ struct ModeState {
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> troopFormations;
     std::array<std::uint16_t, 4> formationLevels{1, 1, 1, 1};
     std::map<std::int32_t, std::uint32_t> battlePoints;
+    // Item inventory, equipment and item use: the buffs items start (the formation boxes raise the
+    // formation levels above).
+    std::vector<std::uint32_t> itemBuffs;
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it

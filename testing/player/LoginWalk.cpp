@@ -2,6 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
+#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "engine/core/SceneObject.h"
@@ -35,7 +36,7 @@ const std::vector<LoginWalk::Reaction>& LoginWalk::Reactions() {
 const std::vector<const char*>& LoginWalk::AtTheEnd() {
     // The walk ends in the lobby of a new account, once its top menu stands, with the screen's dump.
     static const std::vector<const char*> commands{"wait scene sceneLobbyLv1", "wait dialog NPanelTopMenu",
-                                                   "wait 30", "dump"};
+                                                   "wait 120", "dump"};
     return commands;
 }
 
@@ -68,6 +69,11 @@ void LoginWalk::OnFrame() {
     ShippedLoader::Apply();
     m_Transcript.OnFrame();
     m_Player.OnFrame();
+    // The lobby start's item list, once its answer filled the inventory.
+    if (!m_ItemListShown && m_LoggedIn && !NItemInven::Instance().Dirty) {
+        m_ItemListShown = true;
+        Step("item list: " + std::to_string(NItemInven::Instance().ItemCount()) + " items");
+    }
     if (Done() || Stuck()) {
         return;
     }

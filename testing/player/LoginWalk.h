@@ -66,6 +66,7 @@ private:
     bool m_GuestTapped = false;
     bool m_LoggedIn = false;
     bool m_RegistSeen = false;
+    bool m_ItemListShown = false;
     int m_Lines = 0;
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the start";

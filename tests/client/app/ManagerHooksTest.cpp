@@ -171,9 +171,9 @@ TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
             record->item_seq = 901;
             NItemInven::Instance().AddItemInst(std::make_shared<NItemInstance>(record));
         }
-        eng::testing::LogCapture log;
+        const std::size_t queued = NSession::PendingCount();
         m_Screen->OnNotifyItemEquip();
-        EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.requests) << c.hero << c.item;
+        EXPECT_EQ(NSession::PendingCount() - queued, c.requests) << c.hero << c.item;
     }
 }
 

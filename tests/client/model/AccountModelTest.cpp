@@ -84,7 +84,7 @@ TEST_F(AccountModelTest, RecordedRecordFillsEveryCounter) {
                           Case{"trophy", u.Trophy(), 21},
                           Case{"mileage", u.Mileage(), 22},
                           Case{"seal", u.Seal(), 23},
-                          Case{"exp", u.UserExp(), 315},
+                          Case{"exp", static_cast<std::int64_t>(u.UserExp()), 315},
                           Case{"skill", u.SkillIndex(), 4},
                           Case{"special skill", u.SpecialSkillIndex(), 9},
                           Case{"portal", u.BaseInfo().portal, 15},

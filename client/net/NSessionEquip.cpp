@@ -1,0 +1,93 @@
+// The equip and unequip requests: the server decides, then the item moves between the inventory and the
+// hero's worn list and the open screens follow.
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/NSessionItemScreens.h"
+#include "client/net/WebPacketItemEquip.h"
+#include "client/net/WebPacketItemUnEquip.h"
+#include "engine/core/Log.h"
+
+#include <memory>
+
+namespace {
+
+// A worn item goes back to the inventory: no hero holds it any more.
+void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item) {
+    hero.UnEquip(item);
+    item->BaseInfo().card_seq = 0;
+    NItemInven::Instance().AddItemInst(item);
+}
+
+}  // namespace
+
+eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
+    const std::optional<std::uint64_t> cardSeq = NItemInven::ParseGuid(cardGuid);
+    const std::optional<std::uint64_t> itemSeq = NItemInven::ParseGuid(itemGuid);
+    if (!cardSeq || !itemSeq) {
+        eng::Log::Warning("Process_ItemEquip:: not a guid: card " + cardGuid + " item " + itemGuid);
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::ItemEquip>();
+    packet->SendPacket().card_seq = *cardSeq;
+    packet->SendPacket().item_seq = *itemSeq;
+    packet->Send([packet, isClose] {
+        (void)isClose;  // the item action dialog it closes comes with the item screens
+        NItemInven& items = NItemInven::Instance();
+        std::shared_ptr<NItemInstance> item = items.FindItemInst(packet->SendPacket().item_seq);
+        if (item) {
+            items.RemoveItem(item);
+        }
+        NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
+        if (item && hero) {
+            // The reply names no replaced item: the one of the same type the hero wore is back in the
+            // inventory at once, unworn, rather than lost until the next full list.
+            if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItem(item->GetItemType());
+                worn && worn != item) {
+                ReturnToInventory(*hero, worn);
+            }
+        }
+        if (item) {
+            item->BaseInfo().card_seq = packet->SendPacket().card_seq;
+        }
+        if (item && hero) {
+            hero->EquipItem(item, true);
+        }
+        NSessionItemScreens::RedrawItemGrid();
+        if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
+            items.SpawnEquipCharm(true);
+        }
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t item_seq,
+                                        std::vector<NetUseMaterial> mat) {
+    auto packet = std::make_shared<WebPacket::ItemUnEquip>();
+    packet->SendPacket().card_seq = card_seq;
+    packet->SendPacket().item_seq = item_seq;
+    packet->SendPacket().use_material = std::move(mat);
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetGold(reply.gold);
+            user->SetRuby(reply.ruby);
+            user->SetDiamond(reply.diamond);
+        }
+        NItemInven& items = NItemInven::Instance();
+        for (const NetUseMaterial& ticket : packet->SendPacket().use_material) {
+            items.UpdateItemSubCount(ticket.ItemSeq, NSessionItemScreens::UseCountOf(ticket));
+        }
+        if (NTroopDic::CardPtr hero =
+                NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
+            if (std::shared_ptr<NItemInstance> worn =
+                    hero->GetEquipItemByGuid(packet->SendPacket().item_seq)) {
+                ReturnToInventory(*hero, worn);
+            }
+        }
+        NSessionItemScreens::RedrawTopMenu();
+        NSessionItemScreens::RedrawItemGrid();
+    });
+    co_await eng::NextFrame();
+}

@@ -1,0 +1,158 @@
+// The item inventory requests: room bought with ruby or a box, an item locked, stacks and whole items sold.
+// Each handler runs only on a successful reply and reads the arguments the task held when it started.
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/NSessionItemScreens.h"
+#include "client/net/WebPacketInvenBoxExtend.h"
+#include "client/net/WebPacketInvenExtend.h"
+#include "client/net/WebPacketItemListSell.h"
+#include "client/net/WebPacketItemLockOrUnLock.h"
+#include "client/net/WebPacketItemSell.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <memory>
+
+int NSessionItemScreens::UseCountOf(const NetUseMaterial& entry) {
+    return static_cast<int>(std::min<std::uint32_t>(entry.UseCount, 0x7fffffffu));
+}
+
+void NSessionItemScreens::RedrawItemGrid() {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateItemInven();
+    }
+}
+
+void NSessionItemScreens::RedrawTopMenu() {
+    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+        menu->UpdatePanelTopMenu();
+    }
+}
+
+void NSessionItemScreens::RedrawLobbyMarks() {
+    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+        lobby->UpdateNewMarks();
+    }
+}
+
+void NSessionItemScreens::CloseWaitCover() {
+    NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+}
+
+void NSessionItemScreens::AfterSale() {
+    RedrawItemGrid();
+    RedrawTopMenu();
+    NItemInven::Instance().UpdateItemCombinePossibleList();
+    RedrawLobbyMarks();
+    CloseWaitCover();
+}
+
+eng::Task NSession::Process_InvenExtend(bool isiteminven) {
+    auto packet = std::make_shared<WebPacket::InvenExtend>();
+    packet->SendPacket().isiteminven = isiteminven;
+    packet->Send([packet, isiteminven] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetRuby(reply.po_ruby);
+            // Only the inventory that was extended takes the reply's capacity.
+            if (isiteminven) {
+                user->BaseInfo().item_inven_max_count = reply.item_inven_max_count;
+            } else {
+                user->BaseInfo().card_inven_max_count = reply.card_inven_max_count;
+            }
+        }
+        NSessionItemScreens::RedrawTopMenu();
+        NNotice::OpenNotice(
+            NUtil::Localize(isiteminven ? "InvenExtend_Notice_Item" : "InvenExtend_Notice_Hero"));
+        NSessionItemScreens::RedrawItemGrid();
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_InvenBoxExtend(std::shared_ptr<NItemInstance> item) {
+    if (!item) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::InvenBoxExtend>();
+    packet->SendPacket().ItemSeq = item->ItemSeq();
+    packet->SendPacket().itemType = item->GetItemType();
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->BaseInfo().item_inven_max_count = reply.item_inven_max_count;
+            user->BaseInfo().card_inven_max_count = reply.card_inven_max_count;
+        }
+        // The box is used up whole, whatever its count.
+        NItemInven& items = NItemInven::Instance();
+        items.RemoveItem(items.FindItemInst(packet->SendPacket().ItemSeq));
+        NSessionItemScreens::RedrawItemGrid();
+        NNotice::OpenNotice(NUtil::Localize("Message_Result_InvenExtend"));
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock) {
+    const std::optional<std::uint64_t> seq = NItemInven::ParseGuid(itemGuid);
+    if (!seq) {
+        eng::Log::Warning("Process_ItemLockOrUnLock:: not an item guid: " + itemGuid);
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::ItemLockOrUnLock>();
+    packet->SendPacket().ItemSeq = *seq;
+    packet->SendPacket().IsLock = itemLock;
+    packet->Send([packet, itemGuid, itemLock] {
+        if (packet->RecvPacket().ret_code != WebResultCode::OK) {
+            return;
+        }
+        if (std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(itemGuid)) {
+            item->SetIsLock(itemLock);
+        }
+        NSessionItemScreens::RedrawItemGrid();
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
+    auto packet = std::make_shared<WebPacket::ItemSell>();
+    packet->SendPacket().item_list = std::move(netUseMat);
+    packet->Send(
+        [packet] {
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetGold(packet->RecvPacket().after_gold);
+            }
+            NItemInven& items = NItemInven::Instance();
+            for (const NetUseMaterial& entry : packet->SendPacket().item_list) {
+                items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
+            }
+            NSessionItemScreens::AfterSale();
+        },
+        [] { NSessionItemScreens::CloseWaitCover(); });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList) {
+    auto packet = std::make_shared<WebPacket::ItemListSell>();
+    packet->SendPacket().item_sell_list = std::move(ItemSeqList);
+    // The bulk-sell panel shows its own wait cover across its batches.
+    packet->SetIsScreenCover(false);
+    packet->Send(
+        [packet] {
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetGold(packet->RecvPacket().after_gold);
+            }
+            NItemInven& items = NItemInven::Instance();
+            for (std::uint64_t seq : packet->SendPacket().item_sell_list) {
+                items.RemoveItem(items.FindItemInst(seq));
+            }
+            NSessionItemScreens::AfterSale();
+        },
+        [] { NSessionItemScreens::CloseWaitCover(); });
+    co_await eng::NextFrame();
+}

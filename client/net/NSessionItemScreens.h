@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/net/NetUseMaterial.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// What the item request replies share: the open screens they redraw (each only when it is shown).
+struct NSessionItemScreens {
+    // A reply's unsigned count as a count the inventory takes: beyond the signed range it is the largest one.
+    static int UseCountOf(const NetUseMaterial& entry);
+    static void RedrawItemGrid();
+    static void RedrawTopMenu();
+    static void RedrawLobbyMarks();
+    // The wait cover a selling or decomposing screen opened before sending.
+    static void CloseWaitCover();
+    // After items were sold or decomposed: grid, wallet, makeable recipes, lobby marks, then the cover
+    // closes.
+    static void AfterSale();
+};
