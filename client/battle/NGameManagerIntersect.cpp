@@ -72,12 +72,20 @@ void NGameManager::Update_IntersectHero() {
     if (m_GameState != NGameState::NGameState_BattleBegin) {
         return;
     }
-    std::vector<NPlayer*> candidates;
+    // Each idle unit with what the pair test reads of it, read once: every pair of units meets every frame.
+    struct Candidate {
+        NPlayer* player;
+        eng::Vector3 position;
+        eng::Vector3 centre;
+        float radius;
+    };
+    std::vector<Candidate> candidates;
     for (NCardManager* side : Sides()) {
         for (const auto& info : side->m_PlayerList) {
             NPlayer* player = info ? info->m_Player.Get() : nullptr;
             if (player && IsIdle(*player)) {
-                candidates.push_back(player);
+                candidates.push_back(
+                    {player, player->Owner().Position(), BodyCentre(*player), player->GetRadius()});
             }
         }
     }
@@ -85,13 +93,31 @@ void NGameManager::Update_IntersectHero() {
         return;
     }
     const float dt = NUtil::GameDeltaTime();
-    std::vector<NPlayer*> overlaps;
+    // A push moves the pending displacement, so the centre is read again, as the pairs after it see it.
+    const auto push = [](Candidate& unit, const eng::Vector3& move) {
+        Displace(*unit.player, move);
+        unit.centre = BodyCentre(*unit.player);
+    };
+    std::vector<std::size_t> overlaps;
     std::vector<float> distances;
-    for (NPlayer* player : candidates) {
-        GetIntersectHeroList(player, candidates, overlaps, distances);
+    for (std::size_t self = 0; self < candidates.size(); ++self) {
+        // The units this one overlaps, all found before any of them is pushed.
+        overlaps.clear();
+        distances.clear();
+        for (std::size_t other = 0; other < candidates.size(); ++other) {
+            if (candidates[other].player == candidates[self].player) {
+                continue;
+            }
+            const float distance = eng::Distance(candidates[self].centre, candidates[other].centre);
+            if (distance <= candidates[self].radius + candidates[other].radius && distance > 0.0f) {
+                overlaps.push_back(other);
+                distances.push_back(distance);
+            }
+        }
         for (std::size_t i = 0; i < overlaps.size(); ++i) {
-            NPlayer* other = overlaps[i];
-            eng::Vector3 away = player->Owner().Position() - other->Owner().Position();
+            Candidate& player = candidates[self];
+            Candidate& other = candidates[overlaps[i]];
+            eng::Vector3 away = player.position - other.position;
             away.y = 0.0f;
             // Units stacked on one spot have no direction to part in.
             if (glm::length(away) <= 0.0f) {
@@ -100,15 +126,13 @@ void NGameManager::Update_IntersectHero() {
             const eng::Vector3 dir = glm::normalize(away);
             const float step = distances[i] * dt * 2.0f;
             const eng::Vector3 half = dir * (step / 2.0f);
-            const float radius = player->GetRadius();
-            const float otherRadius = other->GetRadius();
-            if (NUtil::EqualFloat(radius, otherRadius, 0.01f)) {
-                Displace(*player, half);
-                Displace(*other, -half);
-            } else if (radius > otherRadius) {
-                Displace(*other, -half);
+            if (NUtil::EqualFloat(player.radius, other.radius, 0.01f)) {
+                push(player, half);
+                push(other, -half);
+            } else if (player.radius > other.radius) {
+                push(other, -half);
             } else {
-                Displace(*player, dir * step);
+                push(player, dir * step);
             }
         }
     }
