@@ -130,16 +130,15 @@ bool BoxesOverlap(const btBoxShape& boxA, const btTransform& poseA, const btBoxS
     return true;
 }
 
-// A trigger pair's ids in the order the reports use.
-std::pair<std::uint64_t, std::uint64_t> PairKey(const Body& a, const Body& b) {
+// A trigger pair: its colliders' ids, the lower first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+PairKey KeyOf(const Body& a, const Body& b) {
     return std::minmax(a.id, b.id);
 }
 
-// Box pairs found overlapping during the current step's dispatch.
-std::vector<std::pair<std::uint64_t, std::uint64_t>>& BoxOverlaps() {
-    static std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps;
-    return overlaps;
-}
+// The trigger pairs overlapping after this step, gathered while the pairs are dispatched.
+std::vector<PairKey>& CurrentOverlaps();
 
 // Box pairs are answered by the overlap test alone; every other pair keeps Bullet's contact generation.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -156,7 +155,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     if (a && b && (a->trigger || b->trigger) && Interacts(*a, *b) &&
         BoxesOverlap(*static_cast<const btBoxShape*>(shapeA), first->getWorldTransform(),
                      *static_cast<const btBoxShape*>(shapeB), second->getWorldTransform())) {
-        BoxOverlaps().push_back(PairKey(*a, *b));
+        CurrentOverlaps().push_back(KeyOf(*a, *b));
     }
 }
 
@@ -183,7 +182,9 @@ struct State {
     std::map<std::uint64_t, std::unique_ptr<Body>> bodies;  // by collider id: creation order
     std::map<const Collider*, std::uint64_t> ids;
     std::vector<std::unique_ptr<SceneWorld>> worlds;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> overlaps;
+    // Sorted, each pair once; the second is this step's, its storage kept from step to step.
+    std::vector<PairKey> overlaps;
+    std::vector<PairKey> current;
     std::uint64_t syncedGeneration = ~0ull;
     bool hooked = false;
 };
@@ -195,6 +196,10 @@ State& S() {
 
 btDefaultCollisionConfiguration& SharedConfig() {
     return S().config;
+}
+
+std::vector<PairKey>& CurrentOverlaps() {
+    return S().current;
 }
 
 btVector3 ToBt(const Vector3& v) {
@@ -378,8 +383,8 @@ void StepTriggers() {
         return;
     }
     Sync(true);
-    std::set<std::pair<std::uint64_t, std::uint64_t>> current;
-    BoxOverlaps().clear();
+    std::vector<PairKey>& current = state.current;
+    current.clear();
     for (auto& world : state.worlds) {
         // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds that
         // Bullet's full detection step starts with is left out: the pairs and their contacts only.
@@ -399,29 +404,33 @@ void StepTriggers() {
                 touching = manifold->getContactPoint(j).getDistance() <= 0.0f;
             }
             if (touching) {
-                current.insert(PairKey(*a, *b));
+                current.push_back(KeyOf(*a, *b));
             }
         }
     }
-    current.insert(BoxOverlaps().begin(), BoxOverlaps().end());
-    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, bool>> changes;
-    for (const auto& pair : current) {
-        if (!state.overlaps.count(pair)) {
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+    if (current == state.overlaps) {
+        return;
+    }
+    std::vector<std::pair<PairKey, bool>> changes;
+    for (const PairKey& pair : current) {
+        if (!std::binary_search(state.overlaps.begin(), state.overlaps.end(), pair)) {
             changes.push_back({pair, true});
         }
     }
-    for (const auto& pair : state.overlaps) {
-        if (!current.count(pair)) {
+    for (const PairKey& pair : state.overlaps) {
+        if (!std::binary_search(current.begin(), current.end(), pair)) {
             changes.push_back({pair, false});
         }
     }
     std::sort(changes.begin(), changes.end());
-    state.overlaps = std::move(current);
+    std::swap(state.overlaps, current);
     for (const auto& [pair, enter] : changes) {
         Deliver(pair.first, pair.second, enter);
     }
     // A collider switched off while the reports ran left silently.
-    std::erase_if(state.overlaps, [&state](const auto& pair) {
+    std::erase_if(state.overlaps, [&state](const PairKey& pair) {
         return !state.bodies.count(pair.first) || !state.bodies.count(pair.second);
     });
 }
