@@ -14,6 +14,11 @@
 
 namespace {
 
+// Slack on the squared reach: far above the rounding of the square and of the root.
+constexpr float kSquareSlack = 1.0001f;
+// Keeps tiny reaches, whose square would vanish, on the exact path.
+constexpr float kTinySquare = 1e-30f;
+
 // The unit's body centre: its position moved by what it is still to move.
 eng::Vector3 BodyCentre(const NPlayer& player) {
     eng::Vector3 centre = player.Owner().Position();
@@ -108,8 +113,15 @@ void NGameManager::Update_IntersectHero() {
             if (candidates[other].player == candidates[self].player) {
                 continue;
             }
+            const float reach = candidates[self].radius + candidates[other].radius;
+            const eng::Vector3 apart = candidates[self].centre - candidates[other].centre;
+            // Most pairs stand well apart: the square with a little slack turns them away without the root;
+            // the rest are measured exactly as a single pair is.
+            if (glm::dot(apart, apart) > reach * reach * kSquareSlack + kTinySquare) {
+                continue;
+            }
             const float distance = eng::Distance(candidates[self].centre, candidates[other].centre);
-            if (distance <= candidates[self].radius + candidates[other].radius && distance > 0.0f) {
+            if (distance <= reach && distance > 0.0f) {
                 overlaps.push_back(other);
                 distances.push_back(distance);
             }

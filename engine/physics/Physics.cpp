@@ -102,6 +102,17 @@ bool BoxesOverlap(const btBoxShape& boxA, const btTransform& poseA, const btBoxS
             absR[i][j] = std::abs(r[i][j]) + kSlack;
         }
     }
+    // Packed triggers mostly hold each other's centres: that settles the pair before the axes are tried.
+    if (std::abs(t[0]) <= ea[0] && std::abs(t[1]) <= ea[1] && std::abs(t[2]) <= ea[2]) {
+        return true;
+    }
+    btScalar s[3];
+    for (int j = 0; j < 3; ++j) {
+        s[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    }
+    if (std::abs(s[0]) <= eb[0] && std::abs(s[1]) <= eb[1] && std::abs(s[2]) <= eb[2]) {
+        return true;
+    }
     for (int i = 0; i < 3; ++i) {
         const btScalar reach = ea[i] + eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
         if (std::abs(t[i]) > reach) {
@@ -110,7 +121,7 @@ bool BoxesOverlap(const btBoxShape& boxA, const btTransform& poseA, const btBoxS
     }
     for (int j = 0; j < 3; ++j) {
         const btScalar reach = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j] + eb[j];
-        if (std::abs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > reach) {
+        if (std::abs(s[j]) > reach) {
             return false;
         }
     }
