@@ -41,8 +41,9 @@ void Displace(NPlayer& player, const eng::Vector3& move) {
 bool IsIdle(const NPlayer& player) {
     const NAiBase* ai = player.m_Ai.Get();
     const NAbilityBase* ability = player.m_Ability.Get();
-    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsRunning() &&
-           !ai->IsUltimateSkillSync() && !ai->IsActiveSkillSync() && ability &&
+    // The skill checks come first: they settle most fighting units without reading the animators.
+    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsUltimateSkillSync() &&
+           !ai->IsActiveSkillSync() && !ai->IsRunning() && ability &&
            ability->GetEnableState(NBuffType::None);
 }
 
@@ -99,27 +100,48 @@ void NGameManager::Update_IntersectHero() {
     }
     const float dt = NUtil::GameDeltaTime();
     // A push moves the pending displacement, so the centre is read again, as the pairs after it see it.
-    const auto push = [](Candidate& unit, const eng::Vector3& move) {
-        Displace(*unit.player, move);
-        unit.centre = BodyCentre(*unit.player);
+    // The centres and reaches also side by side, so that the first pass over a unit's pairs runs wide.
+    const std::size_t count = candidates.size();
+    std::vector<float> xs(count), ys(count), zs(count), radii(count);
+    std::vector<unsigned char> near(count);
+    const auto place = [&](std::size_t index) {
+        xs[index] = candidates[index].centre.x;
+        ys[index] = candidates[index].centre.y;
+        zs[index] = candidates[index].centre.z;
+    };
+    for (std::size_t index = 0; index < count; ++index) {
+        place(index);
+        radii[index] = candidates[index].radius;
+    }
+    const auto push = [&](std::size_t index, const eng::Vector3& move) {
+        Displace(*candidates[index].player, move);
+        candidates[index].centre = BodyCentre(*candidates[index].player);
+        place(index);
     };
     std::vector<std::size_t> overlaps;
     std::vector<float> distances;
-    for (std::size_t self = 0; self < candidates.size(); ++self) {
+    for (std::size_t self = 0; self < count; ++self) {
+        // Most pairs stand well apart: the square with a little slack turns them away without the root; the
+        // rest are measured exactly as a single pair is.
+        const float x = xs[self];
+        const float y = ys[self];
+        const float z = zs[self];
+        const float radius = radii[self];
+        for (std::size_t other = 0; other < count; ++other) {
+            const float dx = x - xs[other];
+            const float dy = y - ys[other];
+            const float dz = z - zs[other];
+            const float reach = radius + radii[other];
+            near[other] = dx * dx + dy * dy + dz * dz <= reach * reach * kSquareSlack + kTinySquare;
+        }
         // The units this one overlaps, all found before any of them is pushed.
         overlaps.clear();
         distances.clear();
-        for (std::size_t other = 0; other < candidates.size(); ++other) {
-            if (candidates[other].player == candidates[self].player) {
+        for (std::size_t other = 0; other < count; ++other) {
+            if (!near[other] || candidates[other].player == candidates[self].player) {
                 continue;
             }
             const float reach = candidates[self].radius + candidates[other].radius;
-            const eng::Vector3 apart = candidates[self].centre - candidates[other].centre;
-            // Most pairs stand well apart: the square with a little slack turns them away without the root;
-            // the rest are measured exactly as a single pair is.
-            if (glm::dot(apart, apart) > reach * reach * kSquareSlack + kTinySquare) {
-                continue;
-            }
             const float distance = eng::Distance(candidates[self].centre, candidates[other].centre);
             if (distance <= reach && distance > 0.0f) {
                 overlaps.push_back(other);
@@ -127,8 +149,8 @@ void NGameManager::Update_IntersectHero() {
             }
         }
         for (std::size_t i = 0; i < overlaps.size(); ++i) {
-            Candidate& player = candidates[self];
-            Candidate& other = candidates[overlaps[i]];
+            const Candidate& player = candidates[self];
+            const Candidate& other = candidates[overlaps[i]];
             eng::Vector3 away = player.position - other.position;
             away.y = 0.0f;
             // Units stacked on one spot have no direction to part in.
@@ -139,12 +161,12 @@ void NGameManager::Update_IntersectHero() {
             const float step = distances[i] * dt * 2.0f;
             const eng::Vector3 half = dir * (step / 2.0f);
             if (NUtil::EqualFloat(player.radius, other.radius, 0.01f)) {
-                push(player, half);
-                push(other, -half);
+                push(self, half);
+                push(overlaps[i], -half);
             } else if (player.radius > other.radius) {
-                push(other, -half);
+                push(overlaps[i], -half);
             } else {
-                push(player, dir * step);
+                push(self, dir * step);
             }
         }
     }
