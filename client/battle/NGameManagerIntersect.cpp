@@ -12,6 +12,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 // Slack on the squared reach: far above the rounding of the square and of the root.
@@ -47,6 +50,32 @@ bool IsIdle(const NPlayer& player) {
            ability->GetEnableState(NBuffType::None);
 }
 
+// Each idle unit with what the pair test reads of it, read once: every pair of units meets every frame.
+struct Candidate {
+    NPlayer* player;
+    eng::Vector3 position;
+    eng::Vector3 centre;
+    float radius;
+};
+
+// The separation's working storage, kept from frame to frame so that a frame allocates nothing; each pass
+// fills what it reads before reading it.
+struct Scratch {
+    std::vector<Candidate> candidates;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> zs;
+    std::vector<float> radii;
+    std::vector<unsigned char> near;
+    std::vector<std::size_t> overlaps;
+    std::vector<float> distances;
+};
+
+Scratch& SeparationScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
 }  // namespace
 
 float NGameManager::IntersectHero(NPlayer* aPlayer, NPlayer* bPlayer) const {
@@ -78,14 +107,9 @@ void NGameManager::Update_IntersectHero() {
     if (m_GameState != NGameState::NGameState_BattleBegin) {
         return;
     }
-    // Each idle unit with what the pair test reads of it, read once: every pair of units meets every frame.
-    struct Candidate {
-        NPlayer* player;
-        eng::Vector3 position;
-        eng::Vector3 centre;
-        float radius;
-    };
-    std::vector<Candidate> candidates;
+    Scratch& work = SeparationScratch();
+    std::vector<Candidate>& candidates = work.candidates;
+    candidates.clear();
     for (NCardManager* side : Sides()) {
         for (const auto& info : side->m_PlayerList) {
             NPlayer* player = info ? info->m_Player.Get() : nullptr;
@@ -102,8 +126,16 @@ void NGameManager::Update_IntersectHero() {
     // A push moves the pending displacement, so the centre is read again, as the pairs after it see it.
     // The centres and reaches also side by side, so that the first pass over a unit's pairs runs wide.
     const std::size_t count = candidates.size();
-    std::vector<float> xs(count), ys(count), zs(count), radii(count);
-    std::vector<unsigned char> near(count);
+    std::vector<float>& xs = work.xs;
+    std::vector<float>& ys = work.ys;
+    std::vector<float>& zs = work.zs;
+    std::vector<float>& radii = work.radii;
+    std::vector<unsigned char>& near = work.near;
+    xs.resize(count);
+    ys.resize(count);
+    zs.resize(count);
+    radii.resize(count);
+    near.resize(count);
     const auto place = [&](std::size_t index) {
         xs[index] = candidates[index].centre.x;
         ys[index] = candidates[index].centre.y;
@@ -118,8 +150,8 @@ void NGameManager::Update_IntersectHero() {
         candidates[index].centre = BodyCentre(*candidates[index].player);
         place(index);
     };
-    std::vector<std::size_t> overlaps;
-    std::vector<float> distances;
+    std::vector<std::size_t>& overlaps = work.overlaps;
+    std::vector<float>& distances = work.distances;
     for (std::size_t self = 0; self < count; ++self) {
         // Most pairs stand well apart: the square with a little slack turns them away without the root; the
         // rest are measured exactly as a single pair is.
