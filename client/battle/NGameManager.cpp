@@ -301,13 +301,13 @@ std::optional<NObjectTemplate> NGameManager::LoadStepTemplate(std::string_view p
     return loaded ? std::optional<NObjectTemplate>(*loaded) : std::nullopt;
 }
 
-std::vector<NCardManager*> NGameManager::Sides() {
-    std::vector<NCardManager*> sides;
+NGameManager::SideList NGameManager::Sides() {
+    SideList sides;
     if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
-        sides.push_back(deck);
+        sides.Add(deck);
     }
     if (NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
-        sides.push_back(enemy);
+        sides.Add(enemy);
     }
     return sides;
 }

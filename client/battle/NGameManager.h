@@ -16,6 +16,7 @@
 #include "engine/text/EnumTable.h"
 #include "engine/text/TimeSpan.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -316,9 +317,23 @@ public:
     void GetIntersectHeroList(NPlayer* nPlayer, const std::vector<NPlayer*>& allUserList,
                               std::vector<NPlayer*>& interSectList, std::vector<float>& distList) const;
 
+    // Both sides without allocation.
+    // The sides present, held by value: the battle asks for them many times a frame.
+    class SideList {
+    public:
+        void Add(NCardManager* side) { m_Sides[m_Count++] = side; }
+        NCardManager* const* begin() const { return m_Sides; }
+        NCardManager* const* end() const { return m_Sides + m_Count; }
+        std::size_t size() const { return m_Count; }
+
+    private:
+        NCardManager* m_Sides[2] = {};
+        std::size_t m_Count = 0;
+    };
+
 protected:
     // Both sides, the player's first, each only when present.
-    static std::vector<NCardManager*> Sides();
+    static SideList Sides();
     // The attempt being played, or none.
     static const NTryGameData* TryGameData();
     static const NStageData* TryStageData();

@@ -12,7 +12,15 @@
 
 #include <glm/geometric.hpp>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
+
+// Slack on the squared reach: far above the rounding of the square and of the root.
+constexpr float kSquareSlack = 1.0001f;
+// Keeps tiny reaches, whose square would vanish, on the exact path.
+constexpr float kTinySquare = 1e-30f;
 
 // The unit's body centre: its position moved by what it is still to move.
 eng::Vector3 BodyCentre(const NPlayer& player) {
@@ -36,9 +44,36 @@ void Displace(NPlayer& player, const eng::Vector3& move) {
 bool IsIdle(const NPlayer& player) {
     const NAiBase* ai = player.m_Ai.Get();
     const NAbilityBase* ability = player.m_Ability.Get();
-    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsRunning() &&
-           !ai->IsUltimateSkillSync() && !ai->IsActiveSkillSync() && ability &&
+    // The skill checks come first: they settle most fighting units without reading the animators.
+    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsUltimateSkillSync() &&
+           !ai->IsActiveSkillSync() && !ai->IsRunning() && ability &&
            ability->GetEnableState(NBuffType::None);
+}
+
+// Each idle unit with what the pair test reads of it, read once: every pair of units meets every frame.
+struct Candidate {
+    NPlayer* player;
+    eng::Vector3 position;
+    eng::Vector3 centre;
+    float radius;
+};
+
+// The separation's working storage, kept from frame to frame so that a frame allocates nothing; each pass
+// fills what it reads before reading it.
+struct Scratch {
+    std::vector<Candidate> candidates;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> zs;
+    std::vector<float> radii;
+    std::vector<unsigned char> near;
+    std::vector<std::size_t> overlaps;
+    std::vector<float> distances;
+};
+
+Scratch& SeparationScratch() {
+    static Scratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -72,12 +107,15 @@ void NGameManager::Update_IntersectHero() {
     if (m_GameState != NGameState::NGameState_BattleBegin) {
         return;
     }
-    std::vector<NPlayer*> candidates;
+    Scratch& work = SeparationScratch();
+    std::vector<Candidate>& candidates = work.candidates;
+    candidates.clear();
     for (NCardManager* side : Sides()) {
         for (const auto& info : side->m_PlayerList) {
             NPlayer* player = info ? info->m_Player.Get() : nullptr;
             if (player && IsIdle(*player)) {
-                candidates.push_back(player);
+                candidates.push_back(
+                    {player, player->Owner().Position(), BodyCentre(*player), player->GetRadius()});
             }
         }
     }
@@ -85,13 +123,67 @@ void NGameManager::Update_IntersectHero() {
         return;
     }
     const float dt = NUtil::GameDeltaTime();
-    std::vector<NPlayer*> overlaps;
-    std::vector<float> distances;
-    for (NPlayer* player : candidates) {
-        GetIntersectHeroList(player, candidates, overlaps, distances);
+    // A push moves the pending displacement, so the centre is read again, as the pairs after it see it.
+    // The centres and reaches also side by side, so that the first pass over a unit's pairs runs wide.
+    const std::size_t count = candidates.size();
+    std::vector<float>& xs = work.xs;
+    std::vector<float>& ys = work.ys;
+    std::vector<float>& zs = work.zs;
+    std::vector<float>& radii = work.radii;
+    std::vector<unsigned char>& near = work.near;
+    xs.resize(count);
+    ys.resize(count);
+    zs.resize(count);
+    radii.resize(count);
+    near.resize(count);
+    const auto place = [&](std::size_t index) {
+        xs[index] = candidates[index].centre.x;
+        ys[index] = candidates[index].centre.y;
+        zs[index] = candidates[index].centre.z;
+    };
+    for (std::size_t index = 0; index < count; ++index) {
+        place(index);
+        radii[index] = candidates[index].radius;
+    }
+    const auto push = [&](std::size_t index, const eng::Vector3& move) {
+        Displace(*candidates[index].player, move);
+        candidates[index].centre = BodyCentre(*candidates[index].player);
+        place(index);
+    };
+    std::vector<std::size_t>& overlaps = work.overlaps;
+    std::vector<float>& distances = work.distances;
+    for (std::size_t self = 0; self < count; ++self) {
+        // Most pairs stand well apart: the square with a little slack turns them away without the root; the
+        // rest are measured exactly as a single pair is.
+        const float x = xs[self];
+        const float y = ys[self];
+        const float z = zs[self];
+        const float radius = radii[self];
+        for (std::size_t other = 0; other < count; ++other) {
+            const float dx = x - xs[other];
+            const float dy = y - ys[other];
+            const float dz = z - zs[other];
+            const float reach = radius + radii[other];
+            near[other] = dx * dx + dy * dy + dz * dz <= reach * reach * kSquareSlack + kTinySquare;
+        }
+        // The units this one overlaps, all found before any of them is pushed.
+        overlaps.clear();
+        distances.clear();
+        for (std::size_t other = 0; other < count; ++other) {
+            if (!near[other] || candidates[other].player == candidates[self].player) {
+                continue;
+            }
+            const float reach = candidates[self].radius + candidates[other].radius;
+            const float distance = eng::Distance(candidates[self].centre, candidates[other].centre);
+            if (distance <= reach && distance > 0.0f) {
+                overlaps.push_back(other);
+                distances.push_back(distance);
+            }
+        }
         for (std::size_t i = 0; i < overlaps.size(); ++i) {
-            NPlayer* other = overlaps[i];
-            eng::Vector3 away = player->Owner().Position() - other->Owner().Position();
+            const Candidate& player = candidates[self];
+            const Candidate& other = candidates[overlaps[i]];
+            eng::Vector3 away = player.position - other.position;
             away.y = 0.0f;
             // Units stacked on one spot have no direction to part in.
             if (glm::length(away) <= 0.0f) {
@@ -100,15 +192,13 @@ void NGameManager::Update_IntersectHero() {
             const eng::Vector3 dir = glm::normalize(away);
             const float step = distances[i] * dt * 2.0f;
             const eng::Vector3 half = dir * (step / 2.0f);
-            const float radius = player->GetRadius();
-            const float otherRadius = other->GetRadius();
-            if (NUtil::EqualFloat(radius, otherRadius, 0.01f)) {
-                Displace(*player, half);
-                Displace(*other, -half);
-            } else if (radius > otherRadius) {
-                Displace(*other, -half);
+            if (NUtil::EqualFloat(player.radius, other.radius, 0.01f)) {
+                push(self, half);
+                push(overlaps[i], -half);
+            } else if (player.radius > other.radius) {
+                push(overlaps[i], -half);
             } else {
-                Displace(*player, dir * step);
+                push(self, dir * step);
             }
         }
     }

@@ -79,6 +79,97 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Whether two boxes overlap (touching counts), by the separating-axis test: a trigger needs no contact
+// points, and working them out for box pairs (a unit's trigger on the floor, two units' triggers) cost more
+// than all the rest of the step. A little slack on the rotation keeps near-parallel edges from reading as
+// a separating axis, as the contact generation does.
+bool BoxesOverlap(const btBoxShape& boxA, const btTransform& poseA, const btBoxShape& boxB,
+                  const btTransform& poseB) {
+    constexpr btScalar kSlack = 1e-5f;
+    const btVector3 ea = boxA.getHalfExtentsWithMargin();
+    const btVector3 eb = boxB.getHalfExtentsWithMargin();
+    const btMatrix3x3& ra = poseA.getBasis();
+    const btMatrix3x3& rb = poseB.getBasis();
+    btScalar r[3][3];
+    btScalar absR[3][3];
+    btScalar t[3];
+    const btVector3 d = poseB.getOrigin() - poseA.getOrigin();
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 axis = ra.getColumn(i);
+        t[i] = d.dot(axis);
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = axis.dot(rb.getColumn(j));
+            absR[i][j] = std::abs(r[i][j]) + kSlack;
+        }
+    }
+    // Packed triggers mostly hold each other's centres: that settles the pair before the axes are tried.
+    if (std::abs(t[0]) <= ea[0] && std::abs(t[1]) <= ea[1] && std::abs(t[2]) <= ea[2]) {
+        return true;
+    }
+    btScalar s[3];
+    for (int j = 0; j < 3; ++j) {
+        s[j] = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    }
+    if (std::abs(s[0]) <= eb[0] && std::abs(s[1]) <= eb[1] && std::abs(s[2]) <= eb[2]) {
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const btScalar reach = ea[i] + eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+        if (std::abs(t[i]) > reach) {
+            return false;
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        const btScalar reach = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j] + eb[j];
+        if (std::abs(s[j]) > reach) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const btScalar reach =
+                ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j] + eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reach) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A trigger pair: its colliders' ids, the lower first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+PairKey KeyOf(const Body& a, const Body& b) {
+    return std::minmax(a.id, b.id);
+}
+
+// The trigger pairs overlapping after this step, gathered while the pairs are dispatched.
+std::vector<PairKey>& CurrentOverlaps();
+
+// Box pairs are answered by the overlap test alone; every other pair keeps Bullet's contact generation.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const btCollisionShape* shapeA = first->getCollisionShape();
+    const btCollisionShape* shapeB = second->getCollisionShape();
+    if (shapeA->getShapeType() != BOX_SHAPE_PROXYTYPE || shapeB->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    Body* a = BodyOf(first);
+    Body* b = BodyOf(second);
+    if (a && b && (a->trigger || b->trigger) && Interacts(*a, *b) &&
+        BoxesOverlap(*static_cast<const btBoxShape*>(shapeA), first->getWorldTransform(),
+                     *static_cast<const btBoxShape*>(shapeB), second->getWorldTransform())) {
+        CurrentOverlaps().push_back(KeyOf(*a, *b));
+    }
+}
+
 // The collision configuration holds only the algorithm table and memory pools, no state of a world: every
 // scene's world shares one, so that loading a scene does not build and clear the pools anew.
 btDefaultCollisionConfiguration& SharedConfig();
@@ -86,6 +177,7 @@ btDefaultCollisionConfiguration& SharedConfig();
 struct SceneWorld {
     explicit SceneWorld(const Scene* owner) : scene(owner) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(&NearCallback);
     }
     const Scene* scene;
     btCollisionDispatcher dispatcher{&SharedConfig()};
@@ -101,7 +193,9 @@ struct State {
     std::map<std::uint64_t, std::unique_ptr<Body>> bodies;  // by collider id: creation order
     std::map<const Collider*, std::uint64_t> ids;
     std::vector<std::unique_ptr<SceneWorld>> worlds;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> overlaps;
+    // Sorted, each pair once; the second is this step's, its storage kept from step to step.
+    std::vector<PairKey> overlaps;
+    std::vector<PairKey> current;
     std::uint64_t syncedGeneration = ~0ull;
     bool hooked = false;
 };
@@ -113,6 +207,10 @@ State& S() {
 
 btDefaultCollisionConfiguration& SharedConfig() {
     return S().config;
+}
+
+std::vector<PairKey>& CurrentOverlaps() {
+    return S().current;
 }
 
 btVector3 ToBt(const Vector3& v) {
@@ -296,7 +394,8 @@ void StepTriggers() {
         return;
     }
     Sync(true);
-    std::set<std::pair<std::uint64_t, std::uint64_t>> current;
+    std::vector<PairKey>& current = state.current;
+    current.clear();
     for (auto& world : state.worlds) {
         // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds that
         // Bullet's full detection step starts with is left out: the pairs and their contacts only.
@@ -316,28 +415,33 @@ void StepTriggers() {
                 touching = manifold->getContactPoint(j).getDistance() <= 0.0f;
             }
             if (touching) {
-                current.insert(std::minmax(a->id, b->id));
+                current.push_back(KeyOf(*a, *b));
             }
         }
     }
-    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, bool>> changes;
-    for (const auto& pair : current) {
-        if (!state.overlaps.count(pair)) {
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+    if (current == state.overlaps) {
+        return;
+    }
+    std::vector<std::pair<PairKey, bool>> changes;
+    for (const PairKey& pair : current) {
+        if (!std::binary_search(state.overlaps.begin(), state.overlaps.end(), pair)) {
             changes.push_back({pair, true});
         }
     }
-    for (const auto& pair : state.overlaps) {
-        if (!current.count(pair)) {
+    for (const PairKey& pair : state.overlaps) {
+        if (!std::binary_search(current.begin(), current.end(), pair)) {
             changes.push_back({pair, false});
         }
     }
     std::sort(changes.begin(), changes.end());
-    state.overlaps = std::move(current);
+    std::swap(state.overlaps, current);
     for (const auto& [pair, enter] : changes) {
         Deliver(pair.first, pair.second, enter);
     }
     // A collider switched off while the reports ran left silently.
-    std::erase_if(state.overlaps, [&state](const auto& pair) {
+    std::erase_if(state.overlaps, [&state](const PairKey& pair) {
         return !state.bodies.count(pair.first) || !state.bodies.count(pair.second);
     });
 }

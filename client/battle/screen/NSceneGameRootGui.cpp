@@ -67,6 +67,11 @@ void NSceneGameRootGui::ClearGameGui() {
 
 void NSceneGameRootGui::SetTime(float fTime) {
     const int seconds = static_cast<int>(std::floor(std::max(fTime, 0.0f)));
+    // The battle calls this every frame; the text changes only with the shown second.
+    if (seconds == m_ShownSecond) {
+        return;
+    }
+    m_ShownSecond = seconds;
     m_TimeText = fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 

@@ -109,6 +109,8 @@ public:
 
 private:
     std::string m_TimeText;
+    // The second m_TimeText shows; none before the first SetTime.
+    int m_ShownSecond = -1;
     float m_BtnUltiSkipOffTime = 0.0f;
 
     bool m_AiUserLock = false;

@@ -75,6 +75,17 @@ protected:
         sphere->SetIsTrigger(true);
         return sphere;
     }
+    static SceneObject* BoxAt(const char* name, const Vector3& at, const Vector3& size, float yawDegrees,
+                              bool trigger) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetPosition(at);
+        object->SetRotation(eng::Quaternion::Euler(0.0f, yawDegrees, 0.0f));
+        object->AddComponent<Listener>();
+        auto* box = object->AddComponent<eng::BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(trigger);
+        return object;
+    }
     static void Step() { eng::testing::RunFrames(1, 0.02f); }
 };
 
@@ -333,6 +344,65 @@ TEST_F(PhysicsTest, AShortRayStartingJustOutsideAShapeStillHitsIt) {
         ASSERT_TRUE(Physics::Raycast({5, 0, -0.5f - gap}, {0, 0, 1}, hit, 0.2f));
         EXPECT_EQ(&hit.collider->Owner(), ball);
     }
+}
+
+TEST_F(PhysicsTest, BoxPairsReportOnlyWhenTheBoxesThemselvesOverlap) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 size;
+        float yaw;
+        bool meets;
+    };
+    // The first box is a unit cube turned 45 degrees about the vertical: its corners reach 0.707 along x
+    // and z, its bounds overlap more than it does.
+    const Case cases[] = {
+        {"turned faces overlapping", {0.636f, 0.0f, -0.636f}, {1.0f, 1.0f, 1.0f}, 45.0f, true},
+        {"bounds overlap, the boxes do not", {1.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false},
+        {"a corner inside the other", {0.8f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, true},
+        {"apart along a turned face", {0.6f, 0.0f, 0.6f}, {0.3f, 1.0f, 0.3f}, 45.0f, false},
+        {"edges crossing, no centre inside", {0.7f, 0.0f, 0.7f}, {0.8f, 0.4f, 0.8f}, 0.0f, true},
+        {"small box held inside", {0.1f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 10.0f, true},
+        {"big box holding the cube", {2.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 8.0f}, 30.0f, true},
+        {"above, apart", {0.0f, 1.1f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        SceneObject* turned = BoxAt("turned", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 45.0f, true);
+        SceneObject* other = BoxAt("other", c.at, c.size, c.yaw, false);
+        Step();
+        const std::vector<std::string> entered = {"turned enter other", "other enter turned"};
+        EXPECT_EQ(g_Reports, c.meets ? entered : std::vector<std::string>{}) << c.what;
+        // Moving apart reports the exit once.
+        g_Reports.clear();
+        other->SetPosition({20.0f, 0.0f, 0.0f});
+        Step();
+        Step();
+        const std::vector<std::string> left = {"turned exit other", "other exit turned"};
+        EXPECT_EQ(g_Reports, c.meets ? left : std::vector<std::string>{}) << c.what;
+        eng::World::DestroyImmediate(turned);
+        eng::World::DestroyImmediate(other);
+    }
+}
+
+TEST_F(PhysicsTest, PairsOfTwoSolidBoxesAndBoxesMeetingOtherShapesKeepTheirRules) {
+    SceneObject* trigger = BoxAt("trigger", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, true);
+    BoxAt("solid", {3.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false);
+    BoxAt("wall", {3.5f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false);
+    SceneObject* ball = SceneObject::Create("ball");
+    ball->SetPosition({0.0f, 0.0f, 5.0f});
+    ball->AddComponent<Listener>();
+    ball->AddComponent<eng::SphereCollider>()->SetRadius(0.5f);
+    Step();
+    // Two solid boxes overlapping tell nothing.
+    EXPECT_TRUE(g_Reports.empty());
+    ball->SetPosition({0.0f, 0.0f, 0.9f});
+    Step();
+    EXPECT_EQ(g_Reports, (std::vector<std::string>{"trigger enter ball", "ball enter trigger"}));
+    g_Reports.clear();
+    trigger->SetPosition({0.0f, 0.0f, -0.2f});
+    Step();
+    EXPECT_EQ(g_Reports, (std::vector<std::string>{"trigger exit ball", "ball exit trigger"}));
 }
 
 }  // namespace
