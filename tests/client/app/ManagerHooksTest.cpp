@@ -174,6 +174,8 @@ TEST_F(ManagerHooksTest, ItemEquipIsAskedOnlyWhenHeroAndItemAreBothFound) {
         const std::size_t queued = NSession::PendingCount();
         m_Screen->OnNotifyItemEquip();
         EXPECT_EQ(NSession::PendingCount() - queued, c.requests) << c.hero << c.item;
+        // Never sent here: dropping it lets go of the request and its answer step.
+        NSession::ClearPacket();
     }
 }
 

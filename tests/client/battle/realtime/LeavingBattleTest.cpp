@@ -55,11 +55,17 @@ TEST_F(LeavingBattleTest, GoingBackDuringAScreenFadeDoesNothing) {
 TEST_F(LeavingBattleTest, TheTimedWayBackWaitsItsSeconds) {
     NRealTurnGameManager* battle = InBattle(NGameMode::Adventure);
     ASSERT_NE(m_Session, nullptr);
+    // The way back changes the scene, which may take the repeat store with it: it is read through a
+    // reference that knows when it is gone.
+    const eng::Ref<NRepeatGameInven> repeat(m_Repeat);
     battle->StartTask(battle->ChangePreStage(2.0f));
     eng::testing::RunFrames(110);
-    EXPECT_TRUE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
+    ASSERT_TRUE(repeat.Get());
+    EXPECT_TRUE(repeat->IsRepeatGame(NGameMode::Adventure));
+    EXPECT_EQ(m_Session->ToSubSceneStage(), Stage::SceneStage_None);
     eng::testing::RunFrames(20);
-    EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
+    EXPECT_TRUE(!repeat.Get() || !repeat->IsRepeatGame(NGameMode::Adventure));
+    EXPECT_EQ(m_Session->ToSubSceneStage(), Stage::SceneStage_Aventure);
 }
 
 TEST_F(LeavingBattleTest, GoingOnLeadsAnInvasionToItsScreenAndOtherModesToTheLastStoredOne) {
