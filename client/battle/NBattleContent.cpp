@@ -21,6 +21,7 @@
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
@@ -119,6 +120,17 @@ eng::AnimatorTransition When(std::string from, std::string to, std::string param
     return transition;
 }
 
+// A unit without a model plays its skills on this controller alone: once the skill state has played through
+// it gives the skill's number back, as a model's skill states do, so that the AI sees the skill end.
+eng::AnimatorTransition SkillPlayedThrough() {
+    eng::AnimatorTransition transition;
+    transition.from = "skill";
+    transition.to = "idle";
+    transition.hasExitTime = true;
+    transition.exitTime = 1.0f;
+    return transition;
+}
+
 std::shared_ptr<const eng::AnimatorController> MakeUnitController() {
     using Mode = eng::AnimatorConditionMode;
     using Type = eng::AnimatorParameterType;
@@ -142,6 +154,7 @@ std::shared_ptr<const eng::AnimatorController> MakeUnitController() {
         When("idle", "skill", "skill_Idx", Mode::Greater, 0.0f),
         When("run", "skill", "skill_Idx", Mode::Greater, 0.0f),
         When("skill", "idle", "skill_Idx", Mode::Equals, 0.0f),
+        SkillPlayedThrough(),
         When("idle", "damage", "damage_Idx", Mode::Equals, 1.0f),
         When("damage", "idle", "damage_Idx", Mode::Equals, 0.0f),
         When("idle", "stun", "damage_Idx", Mode::Equals, 2.0f),
@@ -151,6 +164,11 @@ std::shared_ptr<const eng::AnimatorController> MakeUnitController() {
         When("idle", "stand", "stand", Mode::Equals, 1.0f),
         When("stand", "idle", "stand", Mode::Equals, 0.0f),
     };
+    auto skillEnd = std::make_shared<NMecanimIntegerBehaviour>();
+    skillEnd->m_MecanimState = NMecanimIntegerBehaviour::NMecanimState::OnExit;
+    skillEnd->m_ParamName = "skill_Idx";
+    skillEnd->m_Value = 0;
+    layer.states[static_cast<std::size_t>(layer.FindState("skill"))].behaviours.emplace_back(skillEnd);
     controller->layers.push_back(std::move(layer));
     return controller;
 }

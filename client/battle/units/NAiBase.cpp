@@ -476,7 +476,11 @@ bool NAiBase::IsSkillSync() const {
     if (!m_Player) {
         return false;
     }
-    if (m_AniSkill > 0 || AniState_Integer("skill_Idx") > 0) {
+    // The animator says when the skill's animation has ended (its state gives "skill_Idx" back); the
+    // number the AI last asked for stands in only while the unit has no animator to ask.
+    const bool animated = std::any_of(m_Animators.begin(), m_Animators.end(),
+                                      [](const eng::Ref<eng::Animator>& animator) { return bool(animator); });
+    if (animated ? AniState_Integer("skill_Idx") > 0 : m_AniSkill > 0) {
         return true;
     }
     const NCinemaHandle* cine = m_Player->m_CineHandle.Get();

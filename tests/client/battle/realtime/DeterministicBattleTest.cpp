@@ -191,8 +191,9 @@ TEST_F(DeterministicBattleTest, TheSameSeedAndDragReplayTheSameBattle) {
     EXPECT_EQ(BattleLines(), first);
 }
 
-// Needs the units' turns (the turn queue's dispatch and the attack and skill states): until they land, no
-// unit strikes and the battle only ends by the run putting a side down.
+// Needs sample heroes that can hurt: their skills strike through their models' skill cinematics, and the
+// sample pack has no hero model yet, so no hit lands and the battle only ends by the run putting a side
+// down.
 TEST_F(DeterministicBattleTest, DISABLED_TheHeroesWinByFightingWithoutAnyHelp) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     EXPECT_EQ(Count("enemy side: "), 0u) << "nobody was put down by the run";
