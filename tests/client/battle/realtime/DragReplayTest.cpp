@@ -8,6 +8,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/input/NPickManagerBase.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -33,6 +35,8 @@ constexpr int kBossStage = 201003;
 constexpr std::uint32_t kSeed = 20261227;
 // The drag's press falls on this frame of the first wave's fight (its first BattleBegin frame is 1).
 constexpr std::int64_t kDragFrame = 12;
+// A while after the release, with time running again and before the run puts the foes down.
+constexpr std::int64_t kSettledFrame = kDragFrame + 30;
 
 enum class Goal { FarthestFoe, GroundAhead };
 
@@ -43,6 +47,8 @@ struct Replay {
     std::int64_t frames = 0;
     std::vector<std::string> lines;
     std::string order;
+    // Standing units off the ground a while after the drag.
+    int offTheGround = -1;
 };
 
 // The standing units of a side, in roster order.
@@ -71,6 +77,24 @@ NPlayer* FarthestFoe(const NPlayer& unit) {
         }
     }
     return farthest;
+}
+
+// How many standing units of both sides are off the ground. A unit that walks follows the navigation mesh,
+// whose surface lies within a cell's height of the ground; one that stands is grounded as its mover sees it.
+int UnitsOffTheGround() {
+    constexpr float kMeshCellHeight = 0.2f;
+    int off = 0;
+    for (const NCardManager* side : {static_cast<const NCardManager*>(NDeckManager::sm_Instance.Get()),
+                                     static_cast<const NCardManager*>(NEnemyManager::sm_Instance.Get())}) {
+        for (const NPlayer* unit : Standing(side)) {
+            const NNaviBase* navi = unit->m_Ai ? unit->m_Ai->m_Navi.Get() : nullptr;
+            const bool grounded = navi && (navi->IsNavActive() || navi->IsGrounded());
+            if (!grounded || std::abs(unit->Owner().Position().y) > kMeshCellHeight) {
+                ++off;
+            }
+        }
+    }
+    return off;
 }
 
 eng::Vector2 OnScreen(const eng::Vector3& world) {
@@ -117,9 +141,12 @@ public:
             m_Order = m_Goal == Goal::FarthestFoe ? AttackOrder(*ai) : MoveOrder(*ai);
             m_Order += m_TimeDuringDrag == 0.0f && NSession::TimeScale() > 0.0f ? ", time stood and came back"
                                                                                 : ", time did not stand";
+        } else if (fightFrame == kSettledFrame) {
+            m_OffTheGround = UnitsOffTheGround();
         }
     }
     const std::string& Order() const { return m_Order; }
+    int OffTheGround() const { return m_OffTheGround; }
 
 private:
     std::string AttackOrder(const NAiBase& ai) const {
@@ -151,6 +178,7 @@ private:
     eng::Ref<NPlayer> m_TargetBefore;
     eng::Vector3 m_To{0.0f};
     float m_TimeDuringDrag = -1.0f;
+    int m_OffTheGround = -1;
     std::string m_Order = "no drag";
 };
 
@@ -185,7 +213,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         EXPECT_FALSE(run.Stuck()) << run.StuckAt();
-        Replay replay{run.End(), run.BattleFrames(), {}, drag.Order()};
+        Replay replay{run.End(), run.BattleFrames(), {}, drag.Order(), drag.OffTheGround()};
         bool started = false;
         for (const std::string& line : lines) {
             started = started || line.rfind("battle seed ", 0) == 0;
@@ -213,6 +241,8 @@ TEST_F(DragReplayTest, TheSameDragAtTheSameFrameReplaysTheBattleAndGivesItsOrder
         ASSERT_EQ(first.outcome, StageRun::Outcome::Won);
         ASSERT_GT(first.lines.size(), 20u);
         EXPECT_EQ(first.order, c.order + ", time stood and came back");
+        // The touch control's ground is the field's: with it, units stand on the ground as before.
+        EXPECT_EQ(first.offTheGround, 0);
         TearDown();
         SetUp();
         const Replay second = Play(c.goal);
