@@ -5,10 +5,8 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/net/NSession.h"
-#include "engine/gui/GuiCamera.h"
+#include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"
-
-#include <algorithm>
 
 void NCameraDragGui::Awake() {
     sm_Instance = eng::Ref<NCameraDragGui>(this);
@@ -56,16 +54,7 @@ void NCameraDragGui::UnsubscribeEvent() {
 }
 
 bool NCameraDragGui::IsBlockedByGui(const eng::Vector2& screenPosition) const {
-    bool hit = eng::GuiCamera::Raycast(screenPosition);
-    if (m_ThroughGuiTagList.empty()) {
-        return hit;
-    }
-    eng::SceneObject* object = hit ? eng::GuiCamera::LastHitObject() : nullptr;
-    if (!object) {
-        return false;
-    }
-    return std::find(m_ThroughGuiTagList.begin(), m_ThroughGuiTagList.end(), object->Tag()) ==
-           m_ThroughGuiTagList.end();
+    return eng::GuiBlocksPoint(screenPosition, m_ThroughGuiTagList);
 }
 
 void NCameraDragGui::On_SimpleTap(const eng::Gesture& gesture) {

@@ -7,15 +7,18 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/realtime/input/NCinemaHandle.h"
-#include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/battle/realtime/NRealTurnDeckManager.h"
 #include "client/battle/realtime/NRealTurnEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
+#include "client/battle/realtime/input/NSmartPickManager.h"
+#include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/battle/realtime/units/NRealTurnPlayer.h"
 #include "client/battle/realtime/units/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -37,6 +40,7 @@
 #include "engine/nav/NavMeshBuildSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/MeshFilter.h"
 
@@ -185,6 +189,49 @@ void MakeSpots(NCardManager& side, eng::SceneObject& parent, int count, bool ene
     }
 }
 
+constexpr unsigned LayerBit(int layer) {
+    return 1u << static_cast<unsigned>(layer);
+}
+
+// The battle view over the middle of the field. It sees only the field's layers, so the GUI keeps its own
+// cameras.
+eng::Camera* MakeBattleView(float middleZ) {
+    eng::SceneObject* eye = eng::SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0.0f, NBattleContent::kViewHeight, middleZ});
+    eye->SetRotation(eng::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = eye->AddComponent<eng::Camera>();
+    camera->SetDepth(-1.0f);
+    camera->SetCullingMask(LayerBit(eng::Layers::Default) | LayerBit(NBattleContent::kPlayerLayer) |
+                           LayerBit(NBattleContent::kEnemyPlayerLayer) |
+                           LayerBit(NBattleContent::kGroundLayer) | LayerBit(NBattleContent::kObstacleLayer));
+    return camera;
+}
+
+// The touch control: presses pick units of either side and the ground through the battle view; the ground
+// layer is also where units stand. The layers are the field's numbers, not looked up by name.
+void MakePicker(eng::Camera& view) {
+    auto* picker = eng::SceneObject::Create("NSmartPickManager")->AddComponent<NSmartPickManager>();
+    picker->m_PickCamera = eng::Ref<eng::Camera>(&view);
+    picker->m_GroundMask = LayerBit(NBattleContent::kGroundLayer);
+    picker->m_EnemyLayer = LayerBit(NBattleContent::kEnemyPlayerLayer);
+    picker->m_ColliderLayers =
+        LayerBit(NBattleContent::kPlayerLayer) | picker->m_EnemyLayer | picker->m_GroundMask;
+}
+
+// The tactical screen, closed, with the command line and the order markers the touch control places.
+void MakeTacticalScreen(eng::SceneObject& rootGui) {
+    auto* tactical =
+        eng::SceneObject::Create("NTacticalSystemGui", &rootGui)->AddComponent<NTacticalSystemGui>();
+    tactical->m_TargetConnectEff = NObjectTemplate::Find(NBattleContent::kTargetConnectPath);
+    tactical->m_PickEnemyEff = NObjectTemplate::Find(NBattleContent::kPickEnemyEffPath);
+    tactical->m_PickMoveEff = NObjectTemplate::Find(NBattleContent::kPickMoveEffPath);
+}
+
+void BuildPickMark(eng::SceneObject& root) {
+    root.AddComponent<NcAutoDestruct>()->m_fLifeTime = NBattleContent::kPickMarkSeconds;
+}
+
 }  // namespace
 
 eng::Vector3 NBattleContent::PlayerSpotPosition(int spot) {
@@ -226,6 +273,8 @@ void NBattleContent::BuildField() {
     // The clear, reward and defeat panels stand in the screen's step group.
     rootGui->AddComponent<NSceneGameRootGui>()->m_GameStepGroup =
         eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GameStepGroup", rootGui));
+    MakeTacticalScreen(*rootGui);
+    MakePicker(*MakeBattleView((back + front) * 0.5f));
     auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
     battle->m_SessionPath = NClientContent::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.
@@ -245,6 +294,10 @@ void NBattleContent::Register() {
     eng::Layers::Define(kGroundLayer, "Ground");
     eng::Layers::Define(kObstacleLayer, "Obstacle");
     NObjectTemplate::Register(kPlayerPrefabPath, "", BuildUnit);
+    NObjectTemplate::Register(kTargetConnectPath, "",
+                              [](eng::SceneObject& root) { root.AddComponent<NTargetConnect>(); });
+    NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
+    NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

@@ -17,6 +17,12 @@ class SceneObject;
 struct NBattleContent {
     static constexpr const char* kPlayerPrefabPath = "Resources/Prefabs/Battle/NPlayerPrefab.prefab";
     static constexpr const char* kEmotionIconPath = "Resources/Prefabs/Battle/NCardEmotionIconGui.prefab";
+    // The touch control's command line and the markers of an attack and a move order.
+    static constexpr const char* kTargetConnectPath = "Resources/Prefabs/Battle/NTargetConnect.prefab";
+    static constexpr const char* kPickEnemyEffPath = "Resources/Prefabs/Battle/NPickEnemyEff.prefab";
+    static constexpr const char* kPickMoveEffPath = "Resources/Prefabs/Battle/NPickMoveEff.prefab";
+    // Seconds an order marker stays where the order went.
+    static constexpr float kPickMarkSeconds = 1.0f;
     // Seconds an emotion icon stays over its hero.
     static constexpr float kEmotionIconSeconds = 1.5f;
     // The loading scene between a battle's start answer and its battle scene.
@@ -32,14 +38,17 @@ struct NBattleContent {
     static constexpr int kFieldWaves = 3;
     static constexpr float kWaveSpacing = 14.0f;
     static constexpr float kFrontGap = 4.0f;
+    // The battle view looks straight down on the middle of the field from this high, so that every wave's
+    // fight is on the screen.
+    static constexpr float kViewHeight = 50.0f;
 
     static void Register();
 
     // The scene paths the battle field is registered under: every stage scene of the sample pack.
     static bool IsFieldScenePath(std::string_view path);
     // Builds the field of a battle scene: ground with its navigation mesh, both sides of the real-time battle
-    // with their spots, the real-time battle manager entering the game's begin, its options and the battle
-    // screen's root.
+    // with their spots, the real-time battle manager entering the game's begin, its options, the battle
+    // screen's root with its tactical screen, and the battle view with the touch control picking through it.
     static void BuildField();
     // The controller of the units' animator: the states and parameters the AI and the skills drive.
     static std::shared_ptr<const eng::AnimatorController> UnitController();

@@ -4,7 +4,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
-#include "client/battle/realtime/input/NSmartPickManager.h"
+#include "client/battle/realtime/input/NPickManagerBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NTooltip.h"
@@ -88,7 +88,7 @@ std::string_view NRealTurnGameManager::RewardGuiPath(NGameMode mode) {
 void NRealTurnGameManager::OnGameState_GameClear() {
     NGameManager::OnGameState_GameClear();
     // No touch reaches the battle any more.
-    if (NSmartPickManager* picker = NSmartPickManager::sm_Instance.Get()) {
+    if (NPickManagerBase* picker = NPickManagerBase::sm_Instance.Get()) {
         picker->SetEnabled(false);
     }
     NDeckManager* deck = NDeckManager::sm_Instance.Get();

@@ -178,6 +178,8 @@ TEST_F(VictoryStatesTest, ABattleEndedByForceShowsItsPanelsWithoutTheVictoryCame
 TEST_F(VictoryStatesTest, AClearEndsTouchesTheTutorialAndTheTacticalMode) {
     NRealTurnGameManager* battle = Won(NGameMode::Adventure, true);
     NSmartPickManager* picker = eng::SceneObject::Create("Picker")->AddComponent<NSmartPickManager>();
+    // A picker is the scene's once it has started.
+    eng::testing::RunFrames(1, 0.0f);
     NTutorialManagerGui* tutorial = eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>();
     tutorial->m_TutorialIndex = 7;
     eng::GuiToggle* tactical = eng::SceneObject::Create("Tactical")->AddComponent<eng::GuiToggle>();
