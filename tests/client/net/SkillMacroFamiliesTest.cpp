@@ -102,7 +102,7 @@ TEST_F(SkillMacroFamiliesTest, LearningAStepRaisesItsLineAndTakesTheTrophiesTheS
 
 TEST_F(SkillMacroFamiliesTest, AFailedSaveOrLearnChangesNothing) {
     m_User->GetSkillMacro(kBase, kT2)->push_back({1, 40, 7001, 0});
-    for (Fault fault : {Fault::ErrorStatus, Fault::CloseConnection}) {
+    for (Fault fault : {Fault::ErrorStatus, Fault::NoResultCode, Fault::CloseConnection}) {
         eng::testing::LogCapture quiet;
         m_Server->SetFault("SkillMacroSave", fault);
         m_Server->SetFault("UserSkillLearn", fault);

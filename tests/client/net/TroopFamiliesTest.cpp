@@ -270,6 +270,7 @@ TEST_F(TroopFamiliesTest, AFailedTroopRequestChangesNothing) {
     const Failure failures[] = {
         {"refused", R"({"ret_code":300704,"formationEnhanceLevel":7,"afterGold":5})", Fault::None},
         {"error status", "", Fault::ErrorStatus},
+        {"no ret_code", "", Fault::NoResultCode},
         {"connection lost", "", Fault::CloseConnection}};
     m_User->SetGold(30'000);
     const Slots before = ClientSlots();
