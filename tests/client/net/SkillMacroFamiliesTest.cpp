@@ -23,11 +23,8 @@ class SkillMacroFamiliesTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NetUserInfo info;

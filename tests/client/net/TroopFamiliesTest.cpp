@@ -46,11 +46,8 @@ protected:
         StandInServerTest::SetUp();
         NCardTroopInven::Clear();
         NConfigManager::SetLastDeck(1);
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        NDataManager* data = MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
         std::vector<NCardData> cards(4);
         for (int i = 0; i < 4; ++i) {
             cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
