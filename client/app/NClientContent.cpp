@@ -73,6 +73,7 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/shop/NInAppBillingManager.h"
+#include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveInven.h"
 #include "client/social/NAchieveRewardResultDlg.h"
@@ -284,6 +285,7 @@ void NClientContent::Register() {
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
+    NOkPriceDlg::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
 }

@@ -19,6 +19,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -809,15 +810,27 @@ void NHeroDeckInvenGui::OnClick_TryExtend() {
                                       NUtil::Localize("ERROR_BOXEXTEND_MAX_CARD"), nullptr, {});
         return;
     }
-    // The price confirmation comes with the shop's price dialog; until then the extension asks directly.
-    TryExtend();
+    NOkPriceDlg* dialog = NOkPriceDlg::Push();
+    if (!dialog) {
+        return;
+    }
+    dialog->m_strCaption = NUtil::Localize("CardInven_Extend");
+    dialog->m_strBtnDesc = NUtil::Localize("Extend");
+    dialog->m_strContent = eng::TextFormat::Format(
+        NUtil::Localize("CardInven_Extend_Ask"), NConstantsCS::CardInven::EXTEND_COUNT,
+        user->BaseInfo().card_inven_max_count, NConstantsCS::Restriction::MaxInvenCardCount);
+    dialog->AddPrice(WealthType::Ruby, NConstantsCS::CardInven::EXTEND_RUBY_FACTOR);
+    dialog->SetEvent(this, "TryExtend");
 }
 
 void NHeroDeckInvenGui::TryExtend() {
-    // The hero inventory's extension request belongs to the item inventory requests; the balance check
-    // reports a shortfall itself.
-    if (NUserInstance::CheckWealthBalance(WealthType::Ruby, NConstantsCS::CardInven::EXTEND_RUBY_FACTOR, 2)) {
-        eng::Log::Info("CardInven extension confirmed");
+    // The balance check reports a shortfall itself.
+    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NConstantsCS::CardInven::EXTEND_RUBY_FACTOR,
+                                           2)) {
+        return;
+    }
+    if (NSession* session = NSession::Existing()) {
+        session->StartTask(session->Process_InvenExtend(false));
     }
 }
 

@@ -46,12 +46,17 @@ void NYSPriceDlg::Start() {
 }
 
 void NYSPriceDlg::AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box) {
-    box.m_TxPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txPrice", -40.0f));
+    AddPriceLine(root, box.m_TxPrice, box.m_WealthIcons);
+}
+
+void NYSPriceDlg::AddPriceLine(eng::SceneObject& root, eng::Ref<eng::GuiLabel>& price,
+                               std::vector<eng::Ref<eng::SceneObject>>& icons) {
+    price = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "txPrice", -40.0f));
     for (int value = 0; value <= static_cast<int>(WealthType::DragonScales3); ++value) {
         const std::string name = "Icon_" + eng::EnumToString(static_cast<WealthType>(value));
         eng::SceneObject* icon = eng::SceneObject::Create(name, &root);
         icon->SetLocalPosition({-90.0f, -40.0f, 0.0f});
         icon->AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
-        box.m_WealthIcons.emplace_back(icon);
+        icons.emplace_back(icon);
     }
 }

@@ -38,6 +38,9 @@ public:
     void Start() override;
     // The price label and the wealth icons of the built-in template.
     static void AddTemplateParts(eng::SceneObject& root, NYSPriceDlg& box);
+    // The price label and one icon per wealth under root: the price line of every built-in price template.
+    static void AddPriceLine(eng::SceneObject& root, eng::Ref<eng::GuiLabel>& price,
+                             std::vector<eng::Ref<eng::SceneObject>>& icons);
 
 private:
     // The opener's Yes text, which outlasts the base's localised default given at start.

@@ -12,6 +12,7 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/platform/Files.h"
 #include "engine/text/DateTime.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,9 +75,7 @@ std::string LinkAnswer(WebResultCode code, const std::string& nickName) {
     return eng::JsonCodec::Encode(reply);
 }
 
-std::string Code(WebResultCode code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
+using handler::Code;
 
 std::string Credential(const NetPlatformAuthInfo& auth) {
     std::string token;

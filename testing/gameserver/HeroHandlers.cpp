@@ -6,6 +6,7 @@
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,23 +25,12 @@ using Account = AccountStore::Account;
 constexpr std::uint32_t kSellGoldPerHero = 1000;
 constexpr std::uint32_t kDecomposeGoldPerHero = 100;
 
-std::string Code(C code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
+using handler::Code;
+using handler::Read;
 
-// The codec leaves a zero result out; the stand-in always writes it.
 template <class Record>
 std::string Ok(const Record& record) {
-    std::string json = eng::JsonCodec::Encode(record);
-    if (json.find("\"ret_code\"") != std::string::npos) {
-        return json;
-    }
-    return json == "{}" ? Code(C::OK) : "{\"ret_code\":0," + json.substr(1);
-}
-
-template <class Record>
-bool Read(const std::string& json, Record& record) {
-    return static_cast<bool>(eng::JsonCodec::Decode(json, record));
+    return handler::Answer(record);
 }
 
 NetCardInfo* FindHero(Account& account, std::uint64_t seq) {

@@ -18,6 +18,7 @@
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
 #include <set>
@@ -40,21 +41,9 @@ constexpr std::uint32_t kPeriodRemoveDiamond = 10;
 constexpr std::uint32_t kFormationBoxLevels = 1;
 constexpr std::uint8_t kFormationMaxLevel = 80;
 
-std::string Code(C code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
-
-template <class Record>
-Record Read(const std::string& json) {
-    Record record;
-    eng::JsonCodec::Decode(json, record);
-    return record;
-}
-
-template <class Record>
-std::string Answer(const Record& record) {
-    return eng::JsonCodec::Encode(record);
-}
+using handler::Answer;
+using handler::Code;
+using handler::Read;
 
 NetItemInfo* FindItem(Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),

@@ -1,4 +1,5 @@
 #include "testing/gameserver/LobbyHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/net/WebPacketCheckRuby.h"
@@ -18,52 +19,51 @@ namespace {
 
 using Account = AccountStore::Account;
 
-std::string Code(WebResultCode code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
+using handler::Answer;
+using handler::Code;
 
 std::string ItemListAll(Account& account, const std::string&) {
     WebPacket::ItemListAllRecords::Response reply;
     reply.item_inven_list = account.modes.items;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string TutorialList(Account& account, const std::string&) {
     WebPacket::TutorialListRecords::Response reply;
     reply.tutolist = account.modes.tutorials;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string CollectionInfo(Account& account, const std::string&) {
     WebPacket::CollectionInfoRecords::Response reply;
     reply.collectionSeqList = account.modes.collectionTakes;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string SkillMacroInfo(Account& account, const std::string&) {
     WebPacket::SkillMacroInfoRecords::Response reply;
     reply.skillmacro_info_list = account.modes.skillMacros;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string ShopProductInfo(Account& account, const std::string&) {
     WebPacket::ShopProductInfoRecords::Response reply;
     reply.mileage = account.userInfo.mileage;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 // The event window has nothing to announce: the stand-in runs no events.
 std::string EventDisplay(Account&, const std::string&) {
     WebPacket::EventDisplayRecords::Response reply;
     reply.display.emplace();
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 // Every ruby of the stand-in's accounts was given, none bought.
 std::string CheckRuby(Account& account, const std::string&) {
     WebPacket::CheckRubyRecords::Response reply;
     reply.free_ruby = account.userInfo.ruby;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string GuildSupportGold(Account& account, const std::string&) {
@@ -71,12 +71,12 @@ std::string GuildSupportGold(Account& account, const std::string&) {
     WebPacket::GuildSupportGoldRecords::Response reply;
     reply.after_gold = static_cast<std::uint32_t>(account.userInfo.gold);
     reply.update_time = eng::DateTime::Now();
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 // The stand-in's guilds have researched no skills.
 std::string GuildSkillInfo(Account&, const std::string&) {
-    return eng::JsonCodec::Encode(WebPacket::GuildSkillInfoRecords::Response{});
+    return Answer(WebPacket::GuildSkillInfoRecords::Response{});
 }
 
 std::string Ok(Account&, const std::string&) {

@@ -1,4 +1,5 @@
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/modes/NInvadeInven.h"
@@ -110,21 +111,9 @@ constexpr std::uint32_t kClearExp = 20;
 // Items a clear grants are numbered from here, clear of the heroes' and the sample items' numbers.
 constexpr std::uint64_t kFirstRewardItemSeq = 800000;
 
-std::string Code(C code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
-
-template <class Record>
-Record Read(const std::string& json) {
-    Record record;
-    eng::JsonCodec::Decode(json, record);
-    return record;
-}
-
-template <class Record>
-std::string Write(const Record& record) {
-    return eng::JsonCodec::Encode(record);
-}
+using handler::Answer;
+using handler::Code;
+using handler::Read;
 
 std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
                      std::uint8_t troopNo = 1) {
@@ -276,7 +265,7 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.total_gold = user.gold;
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureDungeonStart(AccountStore&, Account& account, const std::string& json) {
@@ -290,7 +279,7 @@ std::string AdventureDungeonStart(AccountStore&, Account& account, const std::st
     reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureWaveClear(AccountStore&, Account& account, const std::string& json) {
@@ -304,7 +293,7 @@ std::string AdventureWaveClear(AccountStore&, Account& account, const std::strin
     }
     WebPacket::AdventureWaveClearRecords::Response reply;
     reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, 0);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureClear(AccountStore& store, Account& account, const std::string& json) {
@@ -335,7 +324,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         store.ReportAchievement(account, "Adven_StageClear", stage);
     }
     reply.adv_progress = static_cast<std::int32_t>(modes.adventureDepth);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureDungeonClear(AccountStore& store, Account& account, const std::string& json) {
@@ -350,7 +339,7 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
         const StageRule rule = AdventureRule(store, attempt->stageIndex).value_or(StageRule{});
         reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, false);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 // A sweep clears a stage already cleared with three stars once per kill list entry, each taking the stage's
@@ -381,13 +370,13 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
     }
     reply.cardInfoList =
         GrantHeroExp(account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureCrystalInfo(AccountStore&, Account& account, const std::string&) {
     WebPacket::AdventureCrystalInfoRecords::Response reply;
     reply.last_stage_index = static_cast<std::int32_t>(account.modes.adventureDepth);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string GameContinue(AccountStore&, Account& account, const std::string& json) {
@@ -405,7 +394,7 @@ std::string GameContinue(AccountStore&, Account& account, const std::string& jso
     WebPacket::GameContinueRecords::Response reply;
     reply.ruby = user.ruby;
     reply.diamond = user.diamond;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The other stored account with the closest league points: the opponent a match finds.
@@ -453,7 +442,7 @@ std::string PvpStartGame(AccountStore& store, Account& account, const std::strin
         reply.rival_pvp_point = rival->modes.pvpPoint;
         reply.pvp_deck = PvpTroop(*rival);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string PvpClearGame(AccountStore&, Account& account, const std::string& json) {
@@ -484,7 +473,7 @@ std::string PvpClearGame(AccountStore&, Account& account, const std::string& jso
     reply.pvp_point = modes.pvpPoint;
     reply.pvp_total_game_count = modes.pvpWin + modes.pvpLose;
     reply.trophy = account.userInfo.trophy;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
@@ -505,7 +494,7 @@ std::string PvpInfo(AccountStore& store, Account& account, const std::string&) {
         }
     }
     reply.my_rank = above + 1;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string PvpRegister(AccountStore&, Account& account, const std::string&) {
@@ -540,7 +529,7 @@ template <class Records>
 std::string RankingAnswer(AccountStore& store, Account&, const std::string&) {
     typename Records::Response reply;
     reply.rank_list = Ranking(store);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string PvpSelectMatch(AccountStore& store, Account& account, const std::string&) {
@@ -558,7 +547,7 @@ std::string PvpSelectMatch(AccountStore& store, Account& account, const std::str
         rival.mmr_point = other.modes.pvpPoint;
         reply.rival_Info->emplace_back(std::move(rival));
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string PvpRivalInfo(AccountStore& store, Account&, const std::string& json) {
@@ -569,7 +558,7 @@ std::string PvpRivalInfo(AccountStore& store, Account&, const std::string& json)
             reply.rival_card_list = PvpTroop(other);
         }
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json) {
@@ -584,7 +573,7 @@ std::string FriendlyMatch(AccountStore& store, Account&, const std::string& json
             reply.friendInfo = info;
         }
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The stored count of an auto-charging wealth; the stand-in charges nothing over time.
@@ -617,7 +606,7 @@ std::string SyncData(AccountStore&, Account& account, const std::string& json) {
             break;
     }
     reply.update_time = eng::DateTime::Now();
-    return Write(reply);
+    return Answer(reply);
 }
 
 constexpr std::uint32_t kInvadeGoldOre = 500;
@@ -631,7 +620,7 @@ template <class Records>
 std::string KeyStart(Account& account, const char* packet, std::uint32_t stage) {
     typename Records::Response reply;
     reply.game_key = IssueKey(account, packet, stage);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
@@ -643,7 +632,7 @@ std::string QuestStageStart(AccountStore&, Account& account, const std::string&)
     WebPacket::QuestStageStartRecords::Response reply;
     reply.game_key = IssueKey(account, "QuestStageStart", 0);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string QuestStageClear(AccountStore&, Account& account, const std::string& json) {
@@ -657,7 +646,7 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
     if (request.success != 0) {
         reply.game_result = GrantClear(account, 1, false);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RoadTrialStartGame(AccountStore&, Account& account, const std::string& json) {
@@ -681,14 +670,14 @@ std::string RoadTrialClearGame(AccountStore&, Account& account, const std::strin
     }
     WebPacket::RoadTrialClearGameRecords::Response reply;
     reply.roadTrialInfo = run;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RoadTrialInfo(AccountStore&, Account& account, const std::string&) {
     WebPacket::RoadTrialInfoRecords::Response reply;
     reply.roadTrialInfo = account.modes.roadTrial;
     reply.SeasonId = 1;
-    return Write(reply);
+    return Answer(reply);
 }
 
 template <class Records>
@@ -702,7 +691,7 @@ std::string RoadTrialOpponent(AccountStore& store, Account& account, const std::
     }
     reply.season_number = 1;
     account.modes.roadTrial.roadTrialState = 1;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& json) {
@@ -717,14 +706,14 @@ std::string RoadTrialSkip(AccountStore&, Account& account, const std::string& js
     WebPacket::RoadTrialSkipRecords::Response reply;
     reply.userRuby = user.ruby;
     reply.roadTrialInfo = run;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RoadTrialReward(AccountStore&, Account& account, const std::string&) {
     account.modes.roadTrial.isReward = true;
     WebPacket::RoadTrialRewardRecords::Response reply;
     reply.roadTrialInfo = account.modes.roadTrial;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
@@ -741,7 +730,7 @@ std::string RoadTrialInit(AccountStore&, Account& account, const std::string&) {
     WebPacket::RoadTrialInitRecords::Response reply;
     reply.userRuby = user.ruby;
     reply.roadTrialInfo = run;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // A search finds the closest opponent; a revenge the attacker of the history entry it names.
@@ -771,7 +760,7 @@ std::string InvadeTarget(AccountStore& store, Account& account, const std::strin
         reply.weaponTroopList = rival->modes.invadeWeaponTroops;
         account.modes.invadeTarget = rival->userNo;
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InvadeStart(AccountStore&, Account& account, const std::string&) {
@@ -822,7 +811,7 @@ std::string InvadeClear(AccountStore& store, Account& account, const std::string
     WebPacket::InvadeClearRecords::Response reply;
     reply.get_gold_ore = gained;
     reply.po_gold_ore = account.modes.goldOre;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
@@ -835,7 +824,7 @@ std::string InvadeInfo(AccountStore&, Account& account, const std::string&) {
     reply.mine_enhance = modes.mineEnhance;
     reply.weapon_list = modes.invadeWeapons;
     reply.weapon_troop_list = modes.invadeWeaponTroops;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InvadeHistoryList(AccountStore&, Account& account, const std::string&) {
@@ -843,7 +832,7 @@ std::string InvadeHistoryList(AccountStore&, Account& account, const std::string
     for (const NetInvadeHistory& history : account.modes.invadeHistory) {
         reply.invade_history_list.emplace_back(history);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InvadeResourceExtraction(AccountStore&, Account& account, const std::string& json) {
@@ -870,7 +859,7 @@ std::string InvadeResourceExtraction(AccountStore&, Account& account, const std:
         reply.packages.push_back(
             Reward(NRewardReposit::GoldInven, NRewardWay::None, gold, account.userInfo.gold));
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string& json) {
@@ -879,7 +868,7 @@ std::string InvadeMineEnhance(AccountStore&, Account& account, const std::string
     WebPacket::InvadeMineEnhanceRecords::Response reply;
     reply.po_gold = account.userInfo.gold;
     reply.po_mine_enhance = account.modes.mineEnhance;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // A tool the account has not improved yet stands at level 1 until its first enhancement.
@@ -912,7 +901,7 @@ std::string InvadeWeaponEnhance(AccountStore&, Account& account, const std::stri
     reply.po_lv = weapon->lv;
     reply.po_weapon_enhance = weapon->enhance;
     reply.po_evolve = weapon->evolve;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The placement follows the rule the client's base applies to its own copy.
@@ -935,7 +924,7 @@ std::string AdventureStoryStart(AccountStore&, Account& account, const std::stri
     WebPacket::AdventureStoryStartRecords::Response reply;
     reply.game_key = IssueKey(account, "AdventureStoryStart", request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string AdventureStoryClear(AccountStore&, Account& account, const std::string& json) {
@@ -952,7 +941,7 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
         account.modes.storyDepth = std::max(account.modes.storyDepth, attempt->stageIndex);
     }
     reply.adv_progress = static_cast<std::int32_t>(account.modes.storyDepth);
-    return Write(reply);
+    return Answer(reply);
 }
 
 NetDeathTempleInfo DeathTempleRecord(const Account& account) {
@@ -970,7 +959,7 @@ std::string DeathTempleInfo(AccountStore&, Account& account, const std::string&)
     reply.seasonInfo.seasonId = 1;
     reply.current_score = account.modes.deathTempleKeptScore;
     reply.current_wave = account.modes.deathTempleKeptWave;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DeathTempleStartGame(AccountStore&, Account& account, const std::string& json) {
@@ -984,7 +973,7 @@ std::string DeathTempleStartGame(AccountStore&, Account& account, const std::str
     reply.game_key = IssueKey(account, "DeathTempleStartGame",
                               static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
     reply.po_skull = user.skull;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DeathTempleWaveClear(AccountStore&, Account& account, const std::string& json) {
@@ -1010,7 +999,7 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
             modes.deathTempleKeptScore = request.point;
             modes.deathTempleKeptWave = request.wave;
         }
-        return Write(reply);
+        return Answer(reply);
     }
     modes.deathTempleBest = std::max(modes.deathTempleBest, request.point);
     modes.deathTempleLp += request.wave;
@@ -1019,7 +1008,7 @@ std::string DeathTemplelClearGame(AccountStore& store, Account& account, const s
     }
     reply.deathTempleInfo = DeathTempleRecord(account);
     reply.reward_data_list.emplace();
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
@@ -1041,7 +1030,7 @@ std::string DeathTempleRank(AccountStore& store, Account&, const std::string&) {
         row.death_point = other->modes.deathTempleBest;
         reply.rank_list->emplace_back(std::move(row));
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The kept run's reward: its points in gold, reported as final counters; the run is collected.
@@ -1056,7 +1045,7 @@ std::string DeathTempleReward(AccountStore&, Account& account, const std::string
     }
     modes.deathTempleKeptScore = 0;
     modes.deathTempleKeptWave = 0;
-    return Write(reply);
+    return Answer(reply);
 }
 
 SharedModeState::RaidBoss* FindBoss(AccountStore& store, std::uint64_t raidSeq) {
@@ -1081,7 +1070,7 @@ std::string RaidInfo(AccountStore& store, Account& account, const std::string&) 
                              account.modes.raidRewarded.count(boss.raidSeq) == 0;
         reply.raidList.push_back(raid);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The accounts that attacked the boss, most damage first (equal damage in account order).
@@ -1112,7 +1101,7 @@ std::string RaidDetailInfo(AccountStore& store, Account& account, const std::str
     reply.info.Damage = account.modes.raidDamage[request.RaidSeq];
     reply.info.TotalAttackCount = account.modes.raidAttacks[request.RaidSeq];
     reply.info.IsRecvReward = account.modes.raidRewarded.count(request.RaidSeq) != 0;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
@@ -1127,7 +1116,7 @@ std::string RaidRank(AccountStore& store, Account&, const std::string& json) {
         row.damage = other->modes.raidDamage.at(request.RaidSeq);
         reply.raidRankList.push_back(std::move(row));
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string RaidReward(AccountStore& store, Account& account, const std::string& json) {
@@ -1210,7 +1199,7 @@ std::string RaidGameClear(AccountStore& store, Account& account, const std::stri
         account.modes.raidTickets.erase(ticket);
     }
     reply.po_ruby = account.userInfo.ruby;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // An attack on a standing gate of the guild at war; the key remembers the gate.
@@ -1227,7 +1216,7 @@ std::string GuildWarStartGame(AccountStore& store, Account& account, const std::
     WebPacket::GuildWarStartGameRecords::Response reply;
     reply.game_key = IssueKey(account, "GuildWarStartGame", static_cast<std::uint32_t>(gate));
     reply.po_seal = account.userInfo.seal;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // An attack's end: won or lost, its damage wears the gate down and pays one gold per point; given up, it
@@ -1260,7 +1249,7 @@ std::string GuildWarClearGame(AccountStore& store, Account& account, const std::
     reply.gate2hp = castle.gateHp[1];
     reply.gate3hp = castle.gateHp[2];
     reply.gate4hp = castle.gateHp[3];
-    return Write(reply);
+    return Answer(reply);
 }
 
 template <class Records>
@@ -1274,7 +1263,7 @@ std::string TowerStart(AccountStore&, Account& account, const std::string& json,
     typename Records::Response reply;
     reply.game_key = IssueKey(account, packet, static_cast<std::uint32_t>(std::max(request.stage_index, 0)));
     reply.po_lightkey = user.light_key;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string&) {
@@ -1283,7 +1272,7 @@ std::string InfinityTowerInfo(AccountStore&, Account& account, const std::string
     reply.dragon_clear_stage = account.modes.dragonClear;
     reply.monster_pattern = 1;
     reply.remained_key = account.userInfo.light_key;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string InfinityTowerClearGame(AccountStore& store, Account& account, const std::string& json) {
@@ -1308,7 +1297,7 @@ std::string InfinityTowerClearGame(AccountStore& store, Account& account, const 
     reply.infinity_last_clear_stage = account.modes.infinityClear;
     reply.dragon_last_clear_stage = account.modes.dragonClear;
     reply.po_lightkey = account.userInfo.light_key;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string EventStageStart(AccountStore&, Account& account, const std::string& json) {
@@ -1327,7 +1316,7 @@ std::string EventStageClear(AccountStore&, Account& account, const std::string& 
     if (request.result.result == NGameResult::CLEAR) {
         reply.game_result = GrantClear(account, attempt->stageIndex, false);
     }
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string EventClear(AccountStore&, Account& account, const std::string& json) {
@@ -1337,14 +1326,14 @@ std::string EventClear(AccountStore&, Account& account, const std::string& json)
     WebPacket::EventClearRecords::Response reply;
     reply.netEventInfo.eventType = request.eventType;
     reply.netEventInfo.eventNum = static_cast<std::uint32_t>(std::max(request.eventNum, 0));
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DailyDungeonInfo(AccountStore&, Account& account, const std::string&) {
     WebPacket::DailyDungeonInfoRecords::Response reply;
     reply.CanFreeStart = account.modes.dailyStarts == 0;
     reply.DailyStartCount = account.modes.dailyStarts;
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DailyDungeonStart(AccountStore&, Account& account, const std::string& json) {
@@ -1359,7 +1348,7 @@ std::string DailyDungeonStart(AccountStore&, Account& account, const std::string
     ++modes.dailyStarts;
     WebPacket::DailyDungeonStartRecords::Response reply;
     reply.GameKey = IssueKey(account, "DailyDungeonStart", request.StageIndex);
-    return Write(reply);
+    return Answer(reply);
 }
 
 std::string DailyDungeonClear(AccountStore& store, Account& account, const std::string& json) {
@@ -1375,7 +1364,7 @@ std::string DailyDungeonClear(AccountStore& store, Account& account, const std::
         store.ReportAchievement(account, "Daily_StageClear", attempt->stageIndex);
     }
     reply.AfterRuby = account.userInfo.ruby;
-    return Write(reply);
+    return Answer(reply);
 }
 
 // The answer with the account's changed achievements in its header, once: the next answer carries only
@@ -1409,7 +1398,7 @@ std::string AchievementUpdate(AccountStore& store, Account& account, const std::
 
 template <class Response>
 std::string Empty(AccountStore&, Account&, const std::string&) {
-    return Write(Response{});
+    return Answer(Response{});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
+#include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>
 
@@ -20,14 +21,9 @@ namespace {
 using C = WebResultCode;
 using Account = AccountStore::Account;
 
-std::string Code(C code) {
-    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
-}
-
-template <class Record>
-bool Read(const std::string& json, Record& record) {
-    return static_cast<bool>(eng::JsonCodec::Decode(json, record));
-}
+using handler::Answer;
+using handler::Code;
+using handler::Read;
 
 NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
     auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
@@ -156,7 +152,7 @@ std::string FormationEnhance(AccountStore&, Account& account, const std::string&
     WebPacket::FormationEnhanceRecords::Response reply;
     reply.formationEnhanceLevel = level;
     reply.afterGold = account.userInfo.gold;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 std::string BattlePointUpdate(AccountStore&, Account& account, const std::string& json) {
@@ -204,7 +200,7 @@ std::string UserSkillLearn(AccountStore&, Account& account, const std::string& j
     ++(request.isSpecial ? user.user_special_skill : user.user_skill);
     WebPacket::UserSkillLearnRecords::Response reply;
     reply.after_trophy = user.trophy;
-    return eng::JsonCodec::Encode(reply);
+    return Answer(reply);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
@@ -36,6 +37,15 @@ protected:
         NPlatformLoginManager::PlatformType = PlatformCode::None;
         NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
         ClientTest::TearDown();
+    }
+    // The screen with the session it makes, then the data manager with the sample security data: where the
+    // request tests of a player start. The session is null when the screen could make none.
+    NDataManager* MakeRequestScreen(NSession*& session) {
+        MakeScreen();
+        session = NSession::sm_Session();
+        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+        data->m_SecurityData = m_Security;
+        return data;
     }
     // Steps frames until done holds, at most that many.
     static bool RunPaced(const std::function<bool()>& done, int frames = 2000) {

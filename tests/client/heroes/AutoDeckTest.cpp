@@ -80,10 +80,7 @@ protected:
         StandInServerTest::SetUp();
         NCardTroopInven::Clear();
         NConfigManager::SetLastDeck(1);
-        MakeScreen();
-        m_Session = NSession::sm_Session();
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
+        NDataManager* data = MakeRequestScreen(m_Session);
         testsupport::SetUnitRows(*data);
         const NCardData base = *data->FindCardData(1001);
         struct Row {

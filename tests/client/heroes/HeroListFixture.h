@@ -52,11 +52,8 @@ protected:
         StandInServerTest::SetUp();
         NCardTroopInven::Clear();
         NConfigManager::SetCardOverlap(false);
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        m_Data = MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        m_Data->m_SecurityData = m_Security;
         NObjectTemplate::Register(kCardRow, "UI", [](eng::SceneObject& root) {
             root.SetName("Card");
             root.AddComponent<NUpdateCardInstInfo>();

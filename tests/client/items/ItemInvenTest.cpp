@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/text/TimeSpan.h"
 #include "tests/support/FrameTest.h"
-#include "tests/support/TableRows.h"
+#include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +29,14 @@ protected:
         FrameTest::SetUp();
         NItemInven::Instance().Clear();
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        std::vector<NItemData> rows(4);
-        rows[0].m_ItemIndex = kWeapon;
-        rows[0].m_ItemType = NItemType::Weapon;
-        rows[0].m_ItemUseType = NItemUseType::Permanent;
+        std::vector<NItemData> rows{
+            testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent),
+            testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 10),
+            testsupport::ItemRow(kUnbounded, NItemType::Material, NItemUseType::Count, 0),
+            testsupport::ItemRow(kGold, NItemType::Gold, NItemUseType::Count, 10)};
         rows[0].m_Price = 300;
-        rows[1].m_ItemIndex = kStone;
-        rows[1].m_ItemType = NItemType::Material;
-        rows[1].m_ItemUseType = NItemUseType::Count;
-        rows[1].m_ItemCountMax = 10;
         rows[1].m_Price = 7;
-        rows[2].m_ItemIndex = kUnbounded;
-        rows[2].m_ItemType = NItemType::Material;
-        rows[2].m_ItemUseType = NItemUseType::Count;
-        rows[2].m_ItemCountMax = 0;
-        rows[3].m_ItemIndex = kGold;
-        rows[3].m_ItemType = NItemType::Gold;
-        rows[3].m_ItemUseType = NItemUseType::Count;
-        rows[3].m_ItemCountMax = 10;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
+        testsupport::SetItemRows(*m_Data, std::move(rows));
     }
     void TearDown() override {
         NItemInven::Instance().Clear();

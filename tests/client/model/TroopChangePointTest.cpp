@@ -24,11 +24,8 @@ protected:
         StandInServerTest::SetUp();
         NCardTroopInven::Clear();
         NConfigManager::SetLastDeck(1);
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        NDataManager* data = MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
         testsupport::SetUnitRows(*data);
         eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         NBattleContent::Register();

@@ -1,3 +1,4 @@
+#include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/NHeroDecompositionGui.h"
@@ -5,6 +6,9 @@
 #include "client/model/NUserInstance.h"
 #include "client/net/WebPacketCardDeCombine.h"
 #include "client/net/WebPacketCardListSell.h"
+#include "client/net/WebPacketInvenExtend.h"
+#include "client/shop/NOkPriceDlg.h"
+#include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
@@ -193,10 +197,13 @@ TEST_F(HeroRequestTest, FailuresChangeNothingAndCloseTheWaitMessage) {
         {"sell error status", "CardListSell", {1001}, Fault::ErrorStatus, nullptr},
         {"sell empty body", "CardListSell", {1001}, Fault::EmptyBody, nullptr},
         {"sell refused code", "CardListSell", {1001}, Fault::None, "{\"ret_code\":210001}"},
+        {"sell no ret_code", "CardListSell", {1001}, Fault::NoResultCode, nullptr},
         {"decompose locked", "CardDeCombine", {900}, Fault::None, nullptr},
         {"decompose unknown", "CardDeCombine", {5, 1001}, Fault::None, nullptr},
         {"decompose error status", "CardDeCombine", {1001}, Fault::ErrorStatus, nullptr},
+        {"decompose no ret_code", "CardDeCombine", {1001}, Fault::NoResultCode, nullptr},
         {"lock unknown", "CardLockOrUnLock", {5}, Fault::None, nullptr},
+        {"lock no ret_code", "CardLockOrUnLock", {1001}, Fault::NoResultCode, nullptr},
     };
     eng::testing::LogCapture quiet;
     for (const Case& c : cases) {
@@ -235,6 +242,55 @@ TEST_F(HeroRequestTest, FailuresChangeNothingAndCloseTheWaitMessage) {
         m_Server->ClearReply(c.packet);
         NOkMessageBox::CloseMessageBox();
         eng::testing::RunFrames(1);
+    }
+}
+
+// The extension asks its price first; its confirmation sends the hero inventory's extension, which pays the
+// ruby and widens the hero inventory as the server says; a short balance sends nothing.
+TEST_F(HeroRequestTest, ExtensionConfirmedOnItsPriceWidensTheHeroInventory) {
+    struct Case {
+        const char* name;
+        std::uint32_t ruby;
+        std::size_t posts;
+        std::uint32_t rubyAfter;
+        std::uint32_t sizeAfter;
+    };
+    const Case cases[] = {{"enough ruby", 60, 1, 10, 110}, {"short of ruby", 40, 0, 40, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t postsBefore = m_Server->PostCount("InvenExtend");
+        NetUserInfo info = m_Server->FindAccount("heroes")->userInfo;
+        info.ruby = c.ruby;
+        info.card_inven_max_count = 100;
+        m_Server->SetUserInfo("heroes", info);
+        m_User->SetRuby(c.ruby);
+        m_User->BaseInfo().card_inven_max_count = 100;
+
+        m_Pushed.clear();
+        m_List->OnClick_TryExtend();
+        EXPECT_EQ(m_Pushed, std::vector<std::string>{NConstants::NOkPriceDlg_Path});
+        auto* dialog = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->m_strCaption, "CardInven_Extend");
+        EXPECT_EQ(dialog->m_strBtnDesc, "Extend");
+        EXPECT_EQ(dialog->Prices(), (std::vector<std::pair<WealthType, int>>{{WealthType::Ruby, 50}}));
+        EXPECT_EQ(m_Server->PostCount("InvenExtend"), postsBefore);
+
+        eng::testing::LogCapture quiet;
+        dialog->OnClick_Ok();
+        dialog->OnClick_Ok();  // a second press during the close asks nothing more
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("InvenExtend"), postsBefore + c.posts);
+        if (c.posts) {
+            WebPacket::InvenExtendRecords::Request sent;
+            ASSERT_TRUE(eng::JsonCodec::Decode(LastPosted("InvenExtend"), sent));
+            EXPECT_FALSE(sent.isiteminven);
+        }
+        EXPECT_EQ(m_User->Ruby(), c.rubyAfter);
+        EXPECT_EQ(m_User->BaseInfo().card_inven_max_count, c.sizeAfter);
+        EXPECT_EQ(m_Server->FindAccount("heroes")->userInfo.card_inven_max_count, c.sizeAfter);
+        NYSPriceDlg::CloseMessageBox();
+        ASSERT_TRUE(RunPaced([] { return !eng::World::Get().FindObjectOfType<NOkPriceDlg>(true); }));
     }
 }
 

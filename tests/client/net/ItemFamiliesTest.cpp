@@ -10,7 +10,7 @@
 #include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
-#include "tests/support/TableRows.h"
+#include "tests/support/ItemRows.h"
 
 #include <functional>
 #include <string>
@@ -45,28 +45,16 @@ class ItemFamiliesTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        struct Row {
-            std::uint32_t index;
-            NItemType type;
-            NItemUseType use;
-        };
-        std::vector<NItemData> rows;
-        for (const Row& r : {Row{kWeapon, NItemType::Weapon, NItemUseType::Permanent},
-                             Row{kStone, NItemType::Material, NItemUseType::Count},
-                             Row{kInvenBox, NItemType::InvenBox, NItemUseType::Count},
-                             Row{kFormationBox, NItemType::FormationBox, NItemUseType::Count},
-                             Row{kExpItem, NItemType::AccountExpItem, NItemUseType::Count},
-                             Row{kBuffItem, NItemType::BuffItem, NItemUseType::Count},
-                             Row{kCharm, NItemType::Material, NItemUseType::Count},
-                             Row{kTicket, NItemType::ItemPeriodRemove, NItemUseType::Count}}) {
-            NItemData& row = rows.emplace_back();
-            row.m_ItemIndex = static_cast<int>(r.index);
-            row.m_ItemType = r.type;
-            row.m_ItemUseType = r.use;
-            row.m_ItemCountMax = 99;
-        }
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
+        using testsupport::ItemRow;
+        testsupport::SetItemRows(*m_Data,
+                                 {ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
+                                  ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99),
+                                  ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
+                                  ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
+                                  ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
+                                  ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
+                                  ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
+                                  ItemRow(kTicket, NItemType::ItemPeriodRemove, NItemUseType::Count, 99)});
         NetItemInfo period = Item(620, kWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));

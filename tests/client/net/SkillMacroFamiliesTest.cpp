@@ -23,11 +23,8 @@ class SkillMacroFamiliesTest : public testsupport::StandInServerTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NetUserInfo info;
@@ -102,7 +99,7 @@ TEST_F(SkillMacroFamiliesTest, LearningAStepRaisesItsLineAndTakesTheTrophiesTheS
 
 TEST_F(SkillMacroFamiliesTest, AFailedSaveOrLearnChangesNothing) {
     m_User->GetSkillMacro(kBase, kT2)->push_back({1, 40, 7001, 0});
-    for (Fault fault : {Fault::ErrorStatus, Fault::CloseConnection}) {
+    for (Fault fault : {Fault::ErrorStatus, Fault::NoResultCode, Fault::CloseConnection}) {
         eng::testing::LogCapture quiet;
         m_Server->SetFault("SkillMacroSave", fault);
         m_Server->SetFault("UserSkillLearn", fault);

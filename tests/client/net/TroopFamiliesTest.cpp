@@ -46,11 +46,8 @@ protected:
         StandInServerTest::SetUp();
         NCardTroopInven::Clear();
         NConfigManager::SetLastDeck(1);
-        MakeScreen();
-        m_Session = NSession::sm_Session();
+        NDataManager* data = MakeRequestScreen(m_Session);
         ASSERT_NE(m_Session, nullptr);
-        NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        data->m_SecurityData = m_Security;
         std::vector<NCardData> cards(4);
         for (int i = 0; i < 4; ++i) {
             cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
@@ -270,6 +267,7 @@ TEST_F(TroopFamiliesTest, AFailedTroopRequestChangesNothing) {
     const Failure failures[] = {
         {"refused", R"({"ret_code":300704,"formationEnhanceLevel":7,"afterGold":5})", Fault::None},
         {"error status", "", Fault::ErrorStatus},
+        {"no ret_code", "", Fault::NoResultCode},
         {"connection lost", "", Fault::CloseConnection}};
     m_User->SetGold(30'000);
     const Slots before = ClientSlots();

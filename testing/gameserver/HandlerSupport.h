@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/net/WebResultCode.h"
+#include "engine/codec/JsonCodec.h"
+
+#include <string>
+
+// The small steps every family of the stand-in reads its requests and writes its answers with.
+namespace testing_gameserver::handler {
+
+// An answer that carries only its result code.
+inline std::string Code(WebResultCode code) {
+    return "{\"ret_code\":" + std::to_string(static_cast<int>(code)) + "}";
+}
+
+// The request's record; false when the body does not read as one.
+template <class Record>
+bool Read(const std::string& json, Record& record) {
+    return static_cast<bool>(eng::JsonCodec::Decode(json, record));
+}
+
+// The request's record, with its defaults where the body does not read.
+template <class Record>
+Record Read(const std::string& json) {
+    Record record;
+    eng::JsonCodec::Decode(json, record);
+    return record;
+}
+
+// The answer written from its record. The codec leaves a zero result code out; the server puts it back
+// into every answer that has none.
+template <class Record>
+std::string Answer(const Record& record) {
+    return eng::JsonCodec::Encode(record);
+}
+
+}  // namespace testing_gameserver::handler

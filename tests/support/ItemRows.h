@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "tests/support/TableRows.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// An item row as the item tests file them: its index, type, use and stack size (0: none in the row).
+inline NItemData ItemRow(std::uint32_t index, NItemType type, NItemUseType use, int countMax = 0) {
+    NItemData row;
+    row.m_ItemIndex = static_cast<int>(index);
+    row.m_ItemType = type;
+    row.m_ItemUseType = use;
+    row.m_ItemCountMax = countMax;
+    return row;
+}
+
+// The data manager's item table holds these rows, as if its loader had read them.
+inline void SetItemRows(NDataManager& data, std::vector<NItemData> rows) {
+    SetTableRows(data.m_ItemDataLoad, data.m_ItemDataMap, std::move(rows), &NItemData::m_ItemIndex);
+}
+
+}  // namespace testsupport
