@@ -429,3 +429,9 @@ bool NUpdateItemInfo::GetClickAble(float waitTime) {
     manager->SetGlobalClickWaitTime(waitTime > 0.0f ? waitTime : 0.2f);
     return true;
 }
+
+void NUpdateItemInfo::UpdateItemLock() {
+    if (SpItemLock && m_ItemInst) {
+        SpItemLock->Owner().SetActive(m_ItemInst->IsLock());
+    }
+}

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "client/resources/NObjectTemplate.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class NItemInstance;
 struct NItemData;
-struct NObjectTemplate;
 namespace eng {
 class GuiGrid;
 class GuiLabel;
@@ -49,7 +50,7 @@ public:
     eng::Ref<eng::GuiLabel> TxGrad;
     eng::Ref<eng::GuiTable> m_TableOption;
     eng::Ref<eng::GuiScrollView> m_ScrollViewOption;
-    std::shared_ptr<const NObjectTemplate> m_PrefabOption;
+    std::optional<NObjectTemplate> m_PrefabOption;
     eng::Ref<eng::GuiSprite> SpEquipParts;
     eng::Ref<eng::SceneObject> m_objSelect;
     eng::Ref<eng::GuiLabel> m_TxJob;
@@ -106,6 +107,8 @@ public:
     // False while the scene's global click wait runs; otherwise arms it (0.2 s unless told) and lets the
     // click through.
     static bool GetClickAble(float waitTime = 0.0f);
+    // Shows the lock mark as the shown item's lock flag stands; the item dialogs call it after a change.
+    void UpdateItemLock();
 
     void LateUpdate() override;
 
