@@ -183,12 +183,16 @@ void NPanelItemInfoBaseGui::Try_ItemSwap(std::shared_ptr<NItemInstance> item) {
     if (route != EquipRoute::Hero || !session) {
         return;
     }
-    const auto hero = SelectedHero(*session);
+    AskItemSwap(*session, *item);
+}
+
+void NPanelItemInfoBaseGui::AskItemSwap(NSession& session, const NItemInstance& item) {
+    const auto hero = SelectedHero(session);
     if (!hero) {
         return;
     }
-    session->m_SelectItemGuid = item->ItemGuid();
-    if (hero->EquipItemPermission(item.get())) {
+    session.m_SelectItemGuid = item.ItemGuid();
+    if (hero->EquipItemPermission(&item)) {
         NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Item_Equip_0002"), this, "SendItemSwap",
                                       nullptr, "");

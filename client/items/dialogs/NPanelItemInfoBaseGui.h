@@ -8,6 +8,7 @@
 #include <vector>
 
 class NItemInstance;
+class NSession;
 struct NItemData;
 struct NPrice;
 
@@ -59,6 +60,8 @@ public:
 
 protected:
     static void Notice(std::string_view key);
+    // The replace question for the selected hero, or why the hero cannot wear the item.
+    void AskItemSwap(NSession& session, const NItemInstance& item);
 };
 
 ENG_OPERATIONS(NPanelItemInfoBaseGui, ENG_OP(SendUnEquipByFreeTicket), ENG_OP(SendUnEquip), ENG_OP(OnTrySell),

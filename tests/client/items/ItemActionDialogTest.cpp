@@ -5,6 +5,8 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
+#include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr std::uint32_t kBlade = 501;
 constexpr std::uint32_t kOre = 601;
 constexpr std::uint32_t kGoldRow = 900;
+constexpr std::uint64_t kHero = 77;
+constexpr std::uint64_t kWorn = 500;
 
 NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count, bool locked = false) {
     NetItemInfo item;
@@ -50,6 +54,16 @@ public:
                                   &NItemData::m_ItemIndex);
         m_Server->SetItems(
             "mode", {Item(501, kBlade, 1), Item(610, kOre, 1, true), Item(611, kOre, 2), Item(612, kOre, 7)});
+        // A hero wearing a blade of its own.
+        NetCardInfo hero;
+        hero.card_seq = kHero;
+        NetItemInfo worn = Item(kWorn, kBlade, 1);
+        worn.card_seq = kHero;
+        hero.equip_items = std::vector<NetItemInfo>{worn};
+        m_Server->SetHeroes("mode", {hero});
+        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
+        held->BuildEquipItem();
+        NCardTroopInven::TroopDic().TroopJoin(held);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         m_Dialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
     }
@@ -113,6 +127,39 @@ TEST_F(ItemActionDialogTest, ASaleOfAnItemNoLongerHeldSendsNothingAndTakesTheCov
     EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemListSell"), 0u);
+}
+
+TEST_F(ItemActionDialogTest, ComparingABladeWithTheWornOneAndReplacingIt) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    auto* dialog = eng::SceneObject::Create("Compare")->AddComponent<NPanelItemInfoComparisonDlgGui>();
+    dialog->UpdateGui(Held(501));
+    ASSERT_TRUE(dialog->m_Item_Equip && dialog->m_Item_Comp);
+    EXPECT_EQ(dialog->m_Item_Equip->ItemSeq(), kWorn) << "the worn blade stands on the left";
+    EXPECT_EQ(dialog->m_Item_Comp->ItemSeq(), 501u);
+
+    dialog->Onclick_ItemSwap();
+    EXPECT_EQ(m_Session->m_SelectItemGuid, "501");
+    dialog->SendItemSwap();
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("ItemEquip", {"card_seq\":77", "item_seq\":501"}, {});
+    NCardInstance& wearer = *NCardTroopInven::TroopDic().FindCardInst(kHero);
+    ASSERT_TRUE(wearer.GetEquipItem(NItemType::Weapon));
+    EXPECT_EQ(wearer.GetEquipItem(NItemType::Weapon)->ItemSeq(), 501u);
+    ASSERT_TRUE(Held(kWorn)) << "the replaced blade is back in the inventory";
+    EXPECT_EQ(Held(kWorn)->m_EquipCardSeq(), 0u);
+    EXPECT_FALSE(Held(501));
+    EXPECT_FALSE(NPanelItemInfoBaseGui::sm_Instance) << "the replace reply closes the dialog";
+}
+
+TEST_F(ItemActionDialogTest, WithoutAWornItemTheCandidateStandsAlone) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    m_Session->SetSelectCardGuid("12345");
+    auto* dialog = eng::SceneObject::Create("Compare")->AddComponent<NPanelItemInfoComparisonDlgGui>();
+    dialog->UpdateGui(Held(501));
+    ASSERT_TRUE(dialog->m_Item_Equip);
+    EXPECT_EQ(dialog->m_Item_Equip->ItemSeq(), 501u);
+    EXPECT_FALSE(dialog->m_Item_Comp);
 }
 
 }  // namespace
