@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NItemType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ public:
 
     eng::Ref<eng::SceneObject> spEquip;
     eng::Ref<eng::GuiSprite> SpIcon;
+    NItemType m_EquipType = NItemType::None;
     NamePrintType m_NameType = NamePrintType::NameOnly;
     eng::Ref<eng::GuiLabel> m_TxName;
     eng::Ref<eng::GuiLabel> TxLevel;
@@ -112,6 +114,14 @@ public:
 
     void LateUpdate() override;
 
+    // Clicks on the slot, dispatched by the scene stage and the open panels.
+    void OnClick_ItemDetail();
+    void OnClick_ItemDetail_Filter(int filter);
+    void OnClick_ItemDetailByItemData();
+    void OnClick_ItemLock();
+    void Try_ItemLockOrUnLock();
+    bool PeriodCheckDlg();
+
 private:
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<const NItemData> m_ItemData;
@@ -120,4 +130,5 @@ private:
     bool m_IsPostCheck = false;
 };
 
-ENG_OPERATIONS(NUpdateItemInfo)
+ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
+               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock))

@@ -23,7 +23,7 @@ class GuiTable;
 class NPanelItemInfoComparisonDlgGui : public NPanelItemInfoBaseGui {
     ENG_CLASS(NPanelItemInfoComparisonDlgGui, NPanelItemInfoBaseGui)
 public:
-    static constexpr const char* kPath = "bundle/gui/item/NCompareItemInfoDlgGuiPrefab";
+    static constexpr const char* kPath = "bundle/gui/item/NCompareItemInfoDlgGuiPrefab.prefab";
     static inline eng::Ref<NPanelItemInfoComparisonDlgGui> sm_NPanelItemInfoComparisonDlgGui;
 
     std::shared_ptr<NItemInstance> m_Item_Equip;

@@ -22,6 +22,9 @@ class GuiTable;
 class NPanelItemInfoDlgGui : public NPanelItemInfoBaseGui {
     ENG_CLASS(NPanelItemInfoDlgGui, NPanelItemInfoBaseGui)
 public:
+    static constexpr const char* kPath = "bundle/gui/item/NPanelItemInfoDlgGuiPrefab.prefab";
+    static constexpr const char* kSimplePath = "bundle/gui/item/NPanelSimpleItemInfoDlgGuiPrefab.prefab";
+    static constexpr const char* kFriendPath = "bundle/gui/item/NPanelFriendItemInfoDlg.prefab";
     static inline eng::Ref<NPanelItemInfoDlgGui> sm_NPanelItemInfoDlgGui;
 
     std::shared_ptr<NItemInstance> m_ItemInst;

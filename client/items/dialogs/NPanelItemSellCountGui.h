@@ -15,7 +15,7 @@ class GuiSlider;
 class NPanelItemSellCountGui : public NGuiBase {
     ENG_CLASS(NPanelItemSellCountGui, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/item/NPanelItemSellCountGui";
+    static constexpr const char* kPath = "bundle/gui/item/NPanelItemSellCountGui.prefab";
     static inline eng::Ref<NPanelItemSellCountGui> sm_Instance;
 
     eng::Ref<eng::GuiSlider> m_Slider;

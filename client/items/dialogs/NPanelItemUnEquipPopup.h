@@ -18,7 +18,7 @@ class GuiSprite;
 class NPanelItemUnEquipPopup : public NGuiBase {
     ENG_CLASS(NPanelItemUnEquipPopup, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/item/NPanelItemUnEquipPopup";
+    static constexpr const char* kPath = "bundle/gui/item/NPanelItemUnEquipPopup.prefab";
     static inline eng::Ref<NPanelItemUnEquipPopup> sm_Instance;
 
     eng::Ref<eng::GuiLabel> m_lbCaption;

@@ -4,9 +4,12 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -160,6 +163,52 @@ TEST_F(ItemActionDialogTest, WithoutAWornItemTheCandidateStandsAlone) {
     ASSERT_TRUE(dialog->m_Item_Equip);
     EXPECT_EQ(dialog->m_Item_Equip->ItemSeq(), 501u);
     EXPECT_FALSE(dialog->m_Item_Comp);
+}
+
+// A click on a slot opens the dialog its stage calls for: the comparison when the selected hero wears an
+// item of that kind, the detail dialog otherwise, nothing on stages without item dialogs.
+TEST_F(ItemActionDialogTest, SlotClicksOpenTheDialogTheirStageCallsFor) {
+    NObjectTemplate::Register(NPanelItemInfoDlgGui::kPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NPanelItemInfoDlgGui>(); });
+    NObjectTemplate::Register(NPanelItemInfoComparisonDlgGui::kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NPanelItemInfoComparisonDlgGui>();
+    });
+    ASSERT_TRUE(NManagerBase::sm_BaseInstance) << "the fixture's screen pushes the dialogs";
+    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NUpdateItemInfo>();
+    struct Case {
+        NSceneStage stage;
+        std::uint64_t item;
+        bool comparison;
+        bool detail;
+    } cases[] = {
+        {NSceneStage::SceneStage_Hero, 501, true, false},
+        {NSceneStage::SceneStage_ArenaDeck, 501, true, false},
+        {NSceneStage::SceneStage_Hero, kWorn, false, true},
+        {NSceneStage::SceneStage_Detail, 501, false, true},
+        {NSceneStage::SceneStage_Item, 501, false, true},
+        {NSceneStage::SceneStage_Lobby, 501, false, false},
+    };
+    for (const Case& c : cases) {
+        NPanelItemInfoBaseGui::sm_Instance = eng::Ref<NPanelItemInfoBaseGui>();
+        NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui = eng::Ref<NPanelItemInfoDlgGui>();
+        NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui =
+            eng::Ref<NPanelItemInfoComparisonDlgGui>();
+        m_Session->SetCurrentStage(c.stage);
+        std::shared_ptr<NItemInstance> item =
+            c.item == kWorn ? NCardTroopInven::FindItemInst(kWorn) : Held(c.item);
+        ASSERT_TRUE(item);
+        slot->SetItem_Inst(item);
+        slot->OnClick_ItemDetail();
+        const std::string what = std::string(eng::EnumName(c.stage)) + " " + std::to_string(c.item);
+        EXPECT_EQ(bool(NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui), c.comparison)
+            << what;
+        EXPECT_EQ(bool(NPanelItemInfoDlgGui::sm_NPanelItemInfoDlgGui), c.detail) << what;
+        if (c.comparison) {
+            EXPECT_EQ(NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui->m_Item_Comp, item)
+                << what;
+        }
+    }
 }
 
 }  // namespace
