@@ -3,12 +3,16 @@
 #include "client/app/NAudioManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NBuffData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/items/NItemInstance.h"
+#include "client/items/NItemOptDescGui.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
@@ -108,9 +112,7 @@ void NUpdateItemInfo::InitItemInfo() {
         }
     }
     if (m_TableOption) {
-        for (int i = 0; i < m_TableOption->Owner().ChildCount(); ++i) {
-            NGuiBase::UnActiveChild(m_TableOption->Owner().GetChild(i));
-        }
+        NGuiBase::UnActiveChild(&m_TableOption->Owner());
     }
     if (m_spItemGrade) {
         m_spItemGrade->SetSpriteName("");
@@ -219,6 +221,13 @@ void NUpdateItemInfo::UpdateByItemInst() {
         m_TxItemSkillDesc->Owner().SetActive(!text.empty());
         m_TxItemSkillDesc->SetText(std::move(text));
     }
+    if (m_TableOption && m_PrefabOption && !row.IsHideBuff()) {
+        BuildOptionLines(row);
+        m_TableOption->Reposition();
+        if (m_ScrollViewOption) {
+            m_ScrollViewOption->ResetPosition();
+        }
+    }
     if (!row.IsDevilCrystal() && !row.IsEquipmentItem() && m_ItemDesc) {
         m_ItemDesc->Owner().SetActive(true);
         m_ItemDesc->SetText(row.GetItemDescNS());
@@ -269,7 +278,8 @@ std::string NUpdateItemInfo::GetItemName() {
         case NamePrintType::NameCount:
             return name + " x" + count;
         case NamePrintType::Count:
-            return "x" + count;
+            // Reward and celebration boxes print the bare amount under a wealth picture.
+            return count;
         case NamePrintType::GradeName:
             if (row.m_SetId >= 1) {
                 return setGrade(eng::TextFormat::Format("[{0}]{1}[{2}]({3})[FFFFFF] {4}", GradeHex(row),
@@ -433,5 +443,74 @@ bool NUpdateItemInfo::GetClickAble(float waitTime) {
 void NUpdateItemInfo::UpdateItemLock() {
     if (SpItemLock && m_ItemInst) {
         SpItemLock->Owner().SetActive(m_ItemInst->IsLock());
+    }
+}
+
+NItemOptDescGui* NUpdateItemInfo::TakeOptionLine() {
+    eng::SceneObject* table = &m_TableOption->Owner();
+    eng::SceneObject* line = NGuiBase::GetUnActiveChild(table);
+    if (line) {
+        line->SetActive(true);
+    } else {
+        line = NGuiBase::AddChild(table, *m_PrefabOption, false);
+    }
+    return line ? line->GetComponent<NItemOptDescGui>() : nullptr;
+}
+
+void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
+    const NItemInstance* inst = m_ItemInst.get();
+    const float randAmp = inst ? inst->GetRandAmp() : 0.0f;
+    const int enhance = inst ? inst->GetItemEnhance() : 0;
+    const auto line = [this](std::shared_ptr<const NBuffData> buff, float amp, int level, int amplification,
+                             int kind, int heroGroup, bool match) {
+        if (NItemOptDescGui* option = TakeOptionLine()) {
+            StartTask(option->UpdateItemOptDescGuiCo(std::move(buff), amp, level, amplification, 1, kind,
+                                                     heroGroup, match));
+        }
+    };
+    if (const auto buffs = row.m_BuffList()) {
+        const bool charm = row.m_ItemGroup == NItemGroup::Charm;
+        const int heroGroup = charm && inst ? static_cast<int>(inst->ExclusiveCard()) : 0;
+        for (const auto& buff : *buffs) {
+            if (!buff) {
+                continue;
+            }
+            if (charm) {
+                line(buff, 0.0f, 0, 0, 4, heroGroup, true);
+            } else {
+                line(buff, randAmp, enhance, 0, 0, 0, false);
+            }
+        }
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (inst && data && inst->ExclusiveCard() != 0 && inst->CharmItemIdx() != 0) {
+        const auto charmRow = data->FindItemData(inst->CharmItemIdx());
+        const auto charmBuffs = charmRow ? charmRow->m_BuffList() : std::nullopt;
+        if (charmBuffs) {
+            const auto wearer =
+                NCardTroopInven::TroopDic().FindCardInst(std::string_view(inst->m_EquipCardGuid()));
+            const auto wearerRow = wearer ? wearer->CardData() : nullptr;
+            const bool match =
+                !wearer || (wearerRow && wearerRow->m_CardGroup >= 0 &&
+                            static_cast<std::uint32_t>(wearerRow->m_CardGroup) == inst->ExclusiveCard());
+            for (const auto& buff : *charmBuffs) {
+                if (buff) {
+                    line(buff, match ? randAmp : -0.5f, enhance, 0, 4,
+                         static_cast<int>(inst->ExclusiveCard()), match);
+                }
+            }
+        }
+    }
+    if (inst && data && inst->BaseInfo().buffs) {
+        for (const NetItemBuffInfo& option : *inst->BaseInfo().buffs) {
+            const auto buff = data->FindBuffData(static_cast<int>(option.buffIdx));
+            line(std::shared_ptr<const NBuffData>(buff), randAmp, 0, inst->GetItemAmplify(), 1, 0, false);
+        }
+    }
+    if (const auto skill = row.m_SkillData(); skill && row.m_ItemType != NItemType::DevilCrystal) {
+        if (NItemOptDescGui* option = TakeOptionLine(); option && option->m_txItemOptDesc) {
+            option->m_txItemOptDesc->SetText(skill->GetSkillDesc(nullptr, inst ? enhance + 1 : 1));
+            option->m_txItemOptDesc->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        }
     }
 }

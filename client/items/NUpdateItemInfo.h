@@ -12,6 +12,7 @@
 #include <string>
 
 class NItemInstance;
+class NItemOptDescGui;
 struct NItemData;
 namespace eng {
 class GuiGrid;
@@ -123,6 +124,10 @@ public:
     bool PeriodCheckDlg();
 
 private:
+    // Option lines are pooled in the option table: a redraw puts them back and takes them again.
+    NItemOptDescGui* TakeOptionLine();
+    void BuildOptionLines(const NItemData& row);
+
     std::shared_ptr<NItemInstance> m_ItemInst;
     std::shared_ptr<const NItemData> m_ItemData;
     std::string m_PrefixCount;

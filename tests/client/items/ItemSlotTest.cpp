@@ -1,10 +1,15 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
+#include "client/items/NItemOptDescGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTable.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +73,7 @@ TEST_F(ItemSlotTest, CountsAndNamesFollowTheirFormats) {
     } cases[] = {
         {"one piece under more-than-one", 1, C::MoreOne, true, N::NameOnly, false, "", "Ore"},
         {"one piece always", 1, C::Always, true, N::NameCount, false, "x1", "Ore x1"},
-        {"bare number", 1, C::Always, false, N::Count, false, "1", "x1"},
+        {"bare number", 1, C::Always, false, N::Count, false, "1", "1"},
         {"a big stack: name grouped, count not", 12500, C::MoreOne, true, N::NameOnly, true, "x12500",
          "Ore x12,500"},
         {"two lines", 3, C::Prefix, true, N::NameCountMultiLine, false, "pre", "Ore\nx3"},
@@ -130,6 +135,30 @@ TEST_F(ItemSlotTest, ClicksAreThrottledByTheScenesWait) {
     EXPECT_TRUE(NUpdateItemInfo::GetClickAble(0.5f));
     EXPECT_FLOAT_EQ(manager->GlobalClickWaitTime(), 0.5f);
     NManagerBase::sm_BaseInstance = eng::Ref<NManagerBase>();
+}
+
+TEST_F(ItemSlotTest, OptionLinesArePooledAcrossRedraws) {
+    eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NObjectTemplate::Register("bundle/gui/test/OptionLine.prefab", "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NItemOptDescGui>()->m_txItemOptDesc =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Text", &root)->AddComponent<eng::GuiLabel>());
+    });
+    m_Slot->m_TableOption = eng::Ref<eng::GuiTable>(
+        eng::SceneObject::Create("Options", &m_Slot->Owner())->AddComponent<eng::GuiTable>());
+    m_Slot->m_PrefabOption = NObjectTemplate::Find("bundle/gui/test/OptionLine.prefab");
+    ASSERT_TRUE(m_Slot->m_PrefabOption);
+    auto item = std::make_shared<NItemInstance>(Row(NItemType::Weapon, NItemUseType::Permanent, "Blade"));
+    item->BaseInfo().buffs = std::vector<NetItemBuffInfo>{{9001}, {9002}};
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        m_Slot->SetItem_Inst(item);
+    }
+    eng::testing::RunFrames(1);
+    const auto lines = m_Slot->m_TableOption->Owner().GetComponentsInChildren<NItemOptDescGui>();
+    ASSERT_EQ(lines.size(), 2u) << "each redraw reuses the lines it put back";
+    for (const NItemOptDescGui* line : lines) {
+        EXPECT_NE(line->m_txItemOptDesc->Text().find("NotExistBuff"), std::string::npos)
+            << "an awakening option without its buff row says so";
+    }
 }
 
 }  // namespace
