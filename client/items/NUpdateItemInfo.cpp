@@ -382,17 +382,8 @@ void NUpdateItemInfo::UpdatePriodTime() {
         return;
     }
     m_PeriodTime = seconds > 0.0 ? seconds : 0.0;
-    const eng::TimeSpan span = m_ItemInst->GetPeriodSpareTimeSpan();
-    std::string text;
-    if (span.Days() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), span.Days(), span.Hours());
-    } else if (span.Hours() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), span.Hours(), span.Minutes());
-    } else if (span.Minutes() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_M_S"), span.Minutes(), span.Seconds());
-    } else if (span.Seconds() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_S"), span.Seconds());
-    } else {
+    std::string text = PeriodText(m_ItemInst->GetPeriodSpareTimeSpan());
+    if (text.empty()) {
         m_bPeriod = false;
     }
     if (m_lbPeriodTime) {
@@ -429,15 +420,7 @@ void NUpdateItemInfo::PlaySelectSound() {
 }
 
 bool NUpdateItemInfo::GetClickAble(float waitTime) {
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (!manager) {
-        return true;
-    }
-    if (manager->GlobalClickWaitTime() > 0.0f) {
-        return false;
-    }
-    manager->SetGlobalClickWaitTime(waitTime > 0.0f ? waitTime : 0.2f);
-    return true;
+    return NGuiBase::GetClickAble(waitTime);
 }
 
 void NUpdateItemInfo::UpdateItemLock() {
@@ -513,4 +496,20 @@ void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
             option->m_txItemOptDesc->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
         }
     }
+}
+
+std::string NUpdateItemInfo::PeriodText(const eng::TimeSpan& span) {
+    if (span.Days() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), span.Days(), span.Hours());
+    }
+    if (span.Hours() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), span.Hours(), span.Minutes());
+    }
+    if (span.Minutes() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize("Fomat_Time_M_S"), span.Minutes(), span.Seconds());
+    }
+    if (span.Seconds() >= 1) {
+        return eng::TextFormat::Format(NUtil::Localize("Fomat_Time_S"), span.Seconds());
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/text/TimeSpan.h"
 
 #include <cstdint>
 #include <memory>
@@ -103,6 +104,8 @@ public:
     static std::string GetWealthSprite(WealthType type);
     void InitPeriod();
     void UpdatePriodTime();
+    // The remaining period in its largest two units; empty below one second.
+    static std::string PeriodText(const eng::TimeSpan& span);
     void ShowPeriodTime(bool isAct) { m_PeriodShow = isAct; }
     int GetItemPriceValue() const;
     void SetItemCount(int itemCount);

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -74,6 +75,12 @@ std::int64_t GoldCap() {
 
 std::int64_t HeldGold() {
     return NUserInstance::sm_Instance ? NUserInstance::sm_Instance->Gold() : 0;
+}
+
+// The inventory item the session's item selection names; none without a session.
+std::shared_ptr<NItemInstance> SelectedHeldItem(const NSession* session) {
+    return session ? NItemInven::Instance().FindItemInst(std::string_view(session->m_SelectItemGuid))
+                   : nullptr;
 }
 
 void Send(eng::Task task) {
@@ -371,8 +378,7 @@ void NPanelItemInfoBaseGui::OnTrySell() {
 void NPanelItemInfoBaseGui::SendSellItem() {
     NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
     NSession* session = NSession::Existing();
-    const auto item =
-        session ? NItemInven::Instance().FindItemInst(std::string_view(session->m_SelectItemGuid)) : nullptr;
+    const auto item = SelectedHeldItem(session);
     if (!item) {
         // Nothing goes out, so no reply would ever take the cover down.
         NPopupMessageBoxScreenCover::ClosePopupMessageBox();
@@ -475,8 +481,7 @@ void NPanelItemInfoBaseGui::Try_ItemUse(std::shared_ptr<NItemInstance> item) {
 
 void NPanelItemInfoBaseGui::SendUseBox() {
     NSession* session = NSession::Existing();
-    const auto item =
-        session ? NItemInven::Instance().FindItemInst(std::string_view(session->m_SelectItemGuid)) : nullptr;
+    const auto item = SelectedHeldItem(session);
     if (item) {
         switch (item->GetItemType()) {
             case NItemType::InvenBox:
@@ -497,8 +502,7 @@ void NPanelItemInfoBaseGui::SendUseBox() {
 
 void NPanelItemInfoBaseGui::SendUseBuff() {
     NSession* session = NSession::Existing();
-    const auto item =
-        session ? NItemInven::Instance().FindItemInst(std::string_view(session->m_SelectItemGuid)) : nullptr;
+    const auto item = SelectedHeldItem(session);
     if (item) {
         session->StartTask(session->Process_BuffItemUse(item));
     }
@@ -512,4 +516,15 @@ void NPanelItemInfoBaseGui::Try_ItemLock(const std::shared_ptr<NItemInstance>& i
     if (NSession* session = NSession::Existing()) {
         StartTask(session->Process_ItemLockOrUnLock(item->ItemGuid(), !item->IsLock()));
     }
+}
+
+void NPanelItemInfoBaseGui::EnablePart(const eng::Ref<eng::GuiButton>& button, bool enabled) {
+    if (button) {
+        button->SetIsEnabled(enabled);
+    }
+}
+
+bool NPanelItemInfoBaseGui::IsBoxLike(NItemType type) {
+    return type == NItemType::InvenBox || type == NItemType::FormationBox ||
+           type == NItemType::RebornTicket || type == NItemType::AccountExpItem;
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "client/data/NItemType.h"
 #include "client/gui/NGuiBase.h"
 #include "client/net/NetUseMaterial.h"
 
+#include "engine/core/SceneObject.h"
+
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class NItemInstance;
 class NSession;
 struct NItemData;
 struct NPrice;
+namespace eng {
+class GuiButton;
+}
 
 // The base of the dialogs that show one item: it checks every item action, asks what must be asked and
 // starts the request. At most one such dialog is open; replies and the small popups reach it through
@@ -60,6 +67,20 @@ public:
 
 protected:
     static void Notice(std::string_view key);
+    // Parts a dialog's template may leave unwired: a missing one is skipped.
+    template <class T>
+    static void ShowPart(const eng::Ref<T>& part, bool shown) {
+        if (part) {
+            if constexpr (std::is_same_v<T, eng::SceneObject>) {
+                part->SetActive(shown);
+            } else {
+                part->Owner().SetActive(shown);
+            }
+        }
+    }
+    static void EnablePart(const eng::Ref<eng::GuiButton>& button, bool enabled);
+    // Inventory and formation boxes, reborn tickets and account experience items: used, never worn or made.
+    static bool IsBoxLike(NItemType type);
     // The replace question for the selected hero, or why the hero cannot wear the item.
     void AskItemSwap(NSession& session, const NItemInstance& item);
 };

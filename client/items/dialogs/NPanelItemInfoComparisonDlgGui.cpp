@@ -32,28 +32,6 @@ namespace {
 constexpr int kMaxItemEnhanceLevel = 5;
 constexpr int kMaxSkillLevel = 4;
 
-template <class T>
-void Show(const eng::Ref<T>& part, bool shown) {
-    if (part) {
-        if constexpr (std::is_same_v<T, eng::SceneObject>) {
-            part->SetActive(shown);
-        } else {
-            part->Owner().SetActive(shown);
-        }
-    }
-}
-
-void Enable(const eng::Ref<eng::GuiButton>& button, bool enabled) {
-    if (button) {
-        button->SetIsEnabled(enabled);
-    }
-}
-
-bool IsBoxLike(NItemType type) {
-    return type == NItemType::InvenBox || type == NItemType::FormationBox ||
-           type == NItemType::RebornTicket || type == NItemType::AccountExpItem;
-}
-
 bool IsResist(NBuffType type) {
     const auto value = static_cast<int>(type);
     return value >= static_cast<int>(NBuffType::Resist_Fire) &&
@@ -91,7 +69,7 @@ void NPanelItemInfoComparisonDlgGui::Start() {
     NPanelItemInfoBaseGui::Start();
     const bool forumOpen = !NUserInstance::IsLockContent(NPolicyLockContent::Forum_Item, false);
     for (const auto& forum : m_ForumObjs) {
-        Show(forum, forumOpen);
+        ShowPart(forum, forumOpen);
     }
 }
 
@@ -128,8 +106,8 @@ void NPanelItemInfoComparisonDlgGui::UpdateGui(std::shared_ptr<NItemInstance> in
     if (m_Item_Comp && !m_UpdateItemInfo_Comp) {
         m_UpdateItemInfo_Comp = eng::Ref<NUpdateItemInfo>(MakeSlot(m_SlotTemplate, m_Parent_Comp));
     }
-    Show(m_EquipRoot, m_Item_Equip != nullptr);
-    Show(m_CompRoot, m_Item_Comp != nullptr);
+    ShowPart(m_EquipRoot, m_Item_Equip != nullptr);
+    ShowPart(m_CompRoot, m_Item_Comp != nullptr);
     struct Half {
         NUpdateItemInfo* slot;
         const eng::Ref<eng::GuiTable>& table;
@@ -176,13 +154,13 @@ void NPanelItemInfoComparisonDlgGui::SetButtons(const NItemInstance& left) {
     const bool devil = left.IsDevilCrystal();
     const bool wearable = left.IsEquipmentItem() || devil;
     const bool boxLike = IsBoxLike(type);
-    Enable(m_btnEquip, wearable);
-    Show(m_btnEquip, !worn && !left.IsMaterial() && !boxLike);
-    Enable(m_btnUnEquip, wearable);
-    Show(m_btnUnEquip, worn && !left.IsMaterial() && !left.IsEnhanceMaterial() && !boxLike);
-    Show(m_btnCombine, true);
-    Show(m_btnCollect, true);
-    Enable(m_btnCombine, !boxLike);
+    EnablePart(m_btnEquip, wearable);
+    ShowPart(m_btnEquip, !worn && !left.IsMaterial() && !boxLike);
+    EnablePart(m_btnUnEquip, wearable);
+    ShowPart(m_btnUnEquip, worn && !left.IsMaterial() && !left.IsEnhanceMaterial() && !boxLike);
+    ShowPart(m_btnCombine, true);
+    ShowPart(m_btnCollect, true);
+    EnablePart(m_btnCombine, !boxLike);
     if (m_btnEnhance && m_btnAwaken) {
         bool enhance = false;
         bool awaken = false;
@@ -192,10 +170,10 @@ void NPanelItemInfoComparisonDlgGui::SetButtons(const NItemInstance& left) {
         } else if (devil && worn) {
             enhance = left.GetItemEnhance() < kMaxSkillLevel;
         }
-        Enable(m_btnEnhance, enhance);
-        Enable(m_btnAwaken, awaken);
+        EnablePart(m_btnEnhance, enhance);
+        EnablePart(m_btnAwaken, awaken);
     }
-    Enable(m_btnSell, !worn);
+    EnablePart(m_btnSell, !worn);
     if (m_TxEquipLabel) {
         m_TxEquipLabel->SetText(NUtil::Localize(devil ? "Label_Devil_Contract" : "Label_Item_Equip"));
     }
@@ -203,25 +181,25 @@ void NPanelItemInfoComparisonDlgGui::SetButtons(const NItemInstance& left) {
         m_TxUnEquipLabel->SetText(
             NUtil::Localize(devil ? "Label_Devil_Contract_Cancel" : "Label_Item_UnEquip"));
     }
-    Show(m_SpEquip, !devil);
-    Show(m_SpUnEquip, !devil);
-    Show(m_SpDevil, devil);
-    Show(m_SpUnDevil, devil);
+    ShowPart(m_SpEquip, !devil);
+    ShowPart(m_SpUnEquip, !devil);
+    ShowPart(m_SpDevil, devil);
+    ShowPart(m_SpUnDevil, devil);
     (void)row;
 }
 
 void NPanelItemInfoComparisonDlgGui::UpdateItemLock() {
     const bool leftFree = !m_Item_Equip || !NCardTroopInven::IsEquipItem(*m_Item_Equip);
-    Show(m_LockUnlockEffect, leftFree);
+    ShowPart(m_LockUnlockEffect, leftFree);
     const bool leftLocked = m_Item_Equip && m_Item_Equip->IsLock();
-    Show(m_Lock_Equip, leftFree && leftLocked);
-    Show(m_UnLock_Equip, leftFree && !leftLocked);
+    ShowPart(m_Lock_Equip, leftFree && leftLocked);
+    ShowPart(m_UnLock_Equip, leftFree && !leftLocked);
     if (NUpdateItemInfo* slot = m_UpdateItemInfo_Equip.Get()) {
         slot->UpdateItemLock();
     }
     const bool rightLocked = m_Item_Comp && m_Item_Comp->IsLock();
-    Show(m_Lock_Comp, rightLocked);
-    Show(m_UnLock_Comp, !rightLocked);
+    ShowPart(m_Lock_Comp, rightLocked);
+    ShowPart(m_UnLock_Comp, !rightLocked);
     if (NUpdateItemInfo* slot = m_UpdateItemInfo_Comp.Get()) {
         slot->UpdateItemLock();
     }
@@ -239,29 +217,17 @@ void NPanelItemInfoComparisonDlgGui::UpdatePriodTime() {
         if (!half.item) {
             continue;
         }
-        Show(half.frame, false);
+        ShowPart(half.frame, false);
         if (half.item->GetPeriodSpareTimeSeconds() > 0.0) {
-            const eng::TimeSpan span = half.item->GetPeriodSpareTimeSpan();
-            std::string text;
-            if (span.Days() >= 1) {
-                text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), span.Days(), span.Hours());
-            } else if (span.Hours() >= 1) {
-                text =
-                    eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), span.Hours(), span.Minutes());
-            } else if (span.Minutes() >= 1) {
-                text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_M_S"), span.Minutes(),
-                                               span.Seconds());
-            } else if (span.Seconds() >= 1) {
-                text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_S"), span.Seconds());
-            }
+            const std::string text = NUpdateItemInfo::PeriodText(half.item->GetPeriodSpareTimeSpan());
             if (half.timer) {
                 half.timer->SetText(
                     eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Fomat_PeriodTime"), text));
             }
-            Show(half.cover, true);
+            ShowPart(half.cover, true);
         } else {
-            Show(half.cover, false);
-            Show(half.frame, half.item->GetPeriodCheck());
+            ShowPart(half.cover, false);
+            ShowPart(half.frame, half.item->GetPeriodCheck());
         }
     }
 }

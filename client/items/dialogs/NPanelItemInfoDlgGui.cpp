@@ -28,32 +28,6 @@ namespace {
 constexpr int kMaxItemEnhanceLevel = 5;
 constexpr int kMaxSkillLevel = 4;
 
-template <class T>
-void Show(const eng::Ref<T>& part, bool shown) {
-    if (part) {
-        if constexpr (std::is_same_v<T, eng::SceneObject>) {
-            part->SetActive(shown);
-        } else {
-            part->Owner().SetActive(shown);
-        }
-    }
-}
-
-void Enable(const eng::Ref<eng::GuiButton>& button, bool enabled) {
-    if (button) {
-        button->SetIsEnabled(enabled);
-    }
-}
-
-std::string Money(long long value) {
-    return NUtil::GetMoneyString(std::to_string(value));
-}
-
-bool IsBoxLike(NItemType type) {
-    return type == NItemType::InvenBox || type == NItemType::FormationBox ||
-           type == NItemType::RebornTicket || type == NItemType::AccountExpItem;
-}
-
 }  // namespace
 
 void NPanelItemInfoDlgGui::Awake() {
@@ -75,11 +49,11 @@ void NPanelItemInfoDlgGui::Start() {
         slot->m_PrefabOption = m_OptionTemplate;
     }
     SetPeriodBox(false);
-    Show(m_objItemBoxUse, false);
-    Show(m_objPeriodTime, false);
-    Show(m_ItemCoolObj, false);
-    Show(m_DevilDesc, false);
-    Show(m_ForumObj, !NUserInstance::IsLockContent(NPolicyLockContent::Forum_Item, false));
+    ShowPart(m_objItemBoxUse, false);
+    ShowPart(m_objPeriodTime, false);
+    ShowPart(m_ItemCoolObj, false);
+    ShowPart(m_DevilDesc, false);
+    ShowPart(m_ForumObj, !NUserInstance::IsLockContent(NPolicyLockContent::Forum_Item, false));
 }
 
 void NPanelItemInfoDlgGui::OnDestroy() {
@@ -146,9 +120,9 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
         slot->SetItem_Inst(m_ItemInst);
         slot->ShowPeriodTime(false);
         const int price = item ? slot->GetItemPriceValue() : 0;
-        Show(m_RootSellPrice, !row || !row->IsCountItem());
+        ShowPart(m_RootSellPrice, !row || !row->IsCountItem());
         if (m_TxItemSell) {
-            m_TxItemSell->SetText(Money(price));
+            m_TxItemSell->SetText(NUtil::GetMoneyString(std::to_string(price)));
         }
         InitPeriod();
         UpdateUseBtn();
@@ -161,10 +135,10 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
         HideButton(true);
         return;
     }
-    Enable(m_btnEquip, false);
-    Show(m_btnEquip, true);
-    Enable(m_btnUnEquip, false);
-    Show(m_btnUnEquip, false);
+    EnablePart(m_btnEquip, false);
+    ShowPart(m_btnEquip, true);
+    EnablePart(m_btnUnEquip, false);
+    ShowPart(m_btnUnEquip, false);
     if (item && row) {
         NSession* session = NSession::Existing();
         bool worn = NCardTroopInven::IsEquipItem(*item);
@@ -198,10 +172,10 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
         }
         const bool noEquipButtons =
             row->IsEnhanceMaterial() || row->IsMaterial() || IsBoxLike(row->m_ItemType);
-        Enable(m_btnEquip, equipment && usable);
-        Show(m_btnEquip, !worn && !noEquipButtons);
-        Enable(m_btnUnEquip, equipment && usable);
-        Show(m_btnUnEquip, worn && !noEquipButtons);
+        EnablePart(m_btnEquip, equipment && usable);
+        ShowPart(m_btnEquip, !worn && !noEquipButtons);
+        EnablePart(m_btnUnEquip, equipment && usable);
+        ShowPart(m_btnUnEquip, worn && !noEquipButtons);
         isEbutton = false;
         isMbutton = false;
         if (upgradeable) {
@@ -209,17 +183,17 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
                               : item->GetItemEnhance() < kMaxItemEnhanceLevel;
             isMbutton = !devil;
         }
-        Enable(m_btnEnhance, isEbutton);
-        Enable(m_btnAwaken, isMbutton);
-        Show(m_btnAwaken, isMbutton);
-        Show(m_btnDecomposition, row->IsDecompositionItem() && item->m_EquipCardSeq() == 0);
+        EnablePart(m_btnEnhance, isEbutton);
+        EnablePart(m_btnAwaken, isMbutton);
+        ShowPart(m_btnAwaken, isMbutton);
+        ShowPart(m_btnDecomposition, row->IsDecompositionItem() && item->m_EquipCardSeq() == 0);
         const bool makeable =
             !IsBoxLike(row->m_ItemType) && (row->m_ItemType == NItemType::Material ||
                                             !(row->IsEnhanceMaterial() || devil || row->IsRuneItem() ||
                                               row->IsWealthItem() || row->IsMaterial()));
-        Show(m_btnCombine, makeable);
-        Show(m_btnCollect, row->m_ItemType != NItemType::MaterialEnhance);
-        Enable(m_btnSell, !worn);
+        ShowPart(m_btnCombine, makeable);
+        ShowPart(m_btnCollect, row->m_ItemType != NItemType::MaterialEnhance);
+        EnablePart(m_btnSell, !worn);
         if (m_TxEquipLabel) {
             m_TxEquipLabel->SetText(NUtil::Localize(devil ? "Label_Devil_Contract" : "Label_Item_Equip"));
         }
@@ -227,13 +201,13 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
             m_TxUnEquipLabel->SetText(
                 NUtil::Localize(devil ? "Label_Devil_Contract_Cancel" : "Label_Item_UnEquip"));
         }
-        Show(m_SpEquip, !devil);
-        Show(m_SpUnEquip, !devil);
-        Show(m_SpDevil, devil);
-        Show(m_SpUnDevil, devil);
-        Show(m_DevilDesc, devil);
+        ShowPart(m_SpEquip, !devil);
+        ShowPart(m_SpUnEquip, !devil);
+        ShowPart(m_SpDevil, devil);
+        ShowPart(m_SpUnDevil, devil);
+        ShowPart(m_DevilDesc, devil);
         if (const auto skill = row->m_SkillData(); skill && skill->m_CoolTime > 0.0f) {
-            Show(m_ItemCoolObj, true);
+            ShowPart(m_ItemCoolObj, true);
             if (m_TxItemCool) {
                 m_TxItemCool->SetText(
                     eng::TextFormat::Format(NUtil::Localize("Time_Value_Second"), skill->m_CoolTime));
@@ -250,7 +224,7 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<const NItemDat
         slot->SetItem_Data(itemData);
         slot->ShowPeriodTime(false);
         if (m_TxItemSell) {
-            m_TxItemSell->SetText(Money(slot->GetItemPriceValue()));
+            m_TxItemSell->SetText(NUtil::GetMoneyString(std::to_string(slot->GetItemPriceValue())));
         }
         InitPeriod();
         WriteDescription(row, 1);
@@ -267,13 +241,14 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<const NItemDat
             session->m_SelectItemDataIndex = row->m_ItemIndex;
         }
         for (const auto* button : {&m_btnEnhance, &m_btnEquip, &m_btnSell, &m_btnDecomposition}) {
-            Enable(*button, false);
+            EnablePart(*button, false);
         }
-        Show(m_btnAwaken, false);
-        Show(m_btnUnEquip, false);
+        ShowPart(m_btnAwaken, false);
+        ShowPart(m_btnUnEquip, false);
         const NSession* session = NSession::Existing();
         const bool making = session && session->CurrentStage() == NSceneStage::SceneStage_ItemMake;
-        Show(m_btnCombine, !(row->IsDevilCrystal() || row->IsRuneItem() || row->IsWealthItem() || making));
+        ShowPart(m_btnCombine,
+                 !(row->IsDevilCrystal() || row->IsRuneItem() || row->IsWealthItem() || making));
     }
     RelayButtons();
 }
@@ -283,18 +258,18 @@ void NPanelItemInfoDlgGui::InitPeriod() {
     if (m_ItemInst && m_ItemInst->GetPeriodCheck()) {
         m_PeriodTime = m_ItemInst->GetPeriodSpareTimeSeconds();
         m_bPeriod = m_PeriodTime > 0.0;
-        Show(m_objPeriodTime, m_bPeriod);
+        ShowPart(m_objPeriodTime, m_bPeriod);
         SetPeriodBox(!m_bPeriod);
     } else {
-        Show(m_objPeriodTime, false);
+        ShowPart(m_objPeriodTime, false);
         SetPeriodBox(false);
     }
 }
 
 void NPanelItemInfoDlgGui::UpdateUseBtn() {
     const NItemType type = m_ItemInst ? m_ItemInst->GetItemType() : NItemType::None;
-    Show(m_objItemBoxUse, type == NItemType::InvenBox || type == NItemType::FormationBox ||
-                              type == NItemType::AccountExpItem || type == NItemType::BuffItem);
+    ShowPart(m_objItemBoxUse, type == NItemType::InvenBox || type == NItemType::FormationBox ||
+                                  type == NItemType::AccountExpItem || type == NItemType::BuffItem);
 }
 
 void NPanelItemInfoDlgGui::UpdatePriodTime() {
@@ -306,17 +281,8 @@ void NPanelItemInfoDlgGui::UpdatePriodTime() {
         return;
     }
     m_PeriodTime = seconds > 0.0 ? seconds : 0.0;
-    const eng::TimeSpan span = m_ItemInst->GetPeriodSpareTimeSpan();
-    std::string text;
-    if (span.Days() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_D_H"), span.Days(), span.Hours());
-    } else if (span.Hours() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_H_M"), span.Hours(), span.Minutes());
-    } else if (span.Minutes() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_M_S"), span.Minutes(), span.Seconds());
-    } else if (span.Seconds() >= 1) {
-        text = eng::TextFormat::Format(NUtil::Localize("Fomat_Time_S"), span.Seconds());
-    } else {
+    const std::string text = NUpdateItemInfo::PeriodText(m_ItemInst->GetPeriodSpareTimeSpan());
+    if (text.empty()) {
         SetPeriodBox(true);
         m_bPeriod = false;
     }
@@ -332,13 +298,13 @@ void NPanelItemInfoDlgGui::UpdateItemLock() {
         held = NItemInven::Instance().FindItemInst(m_ItemInst->ItemSeq());
     }
     if (held && !m_ItemInst->IsMaterial()) {
-        Show(m_btnLock, true);
+        ShowPart(m_btnLock, true);
         m_ItemInst->SetIsLock(held->IsLock());
-        Show(m_spLock, held->IsLock());
-        Show(m_spUnLock, !held->IsLock());
+        ShowPart(m_spLock, held->IsLock());
+        ShowPart(m_spUnLock, !held->IsLock());
     } else {
         // Worn items are not in the inventory and show no lock button.
-        Show(m_btnLock, false);
+        ShowPart(m_btnLock, false);
     }
     if (NUpdateItemInfo* slot = mNUpdateItemInfo.Get()) {
         slot->UpdateItemLock();
@@ -349,17 +315,17 @@ void NPanelItemInfoDlgGui::HideButton(bool hide) {
     m_HideButton = hide;
     for (const auto* button : {&m_btnCombine, &m_btnEnhance, &m_btnAwaken, &m_btnSell, &m_btnDecomposition,
                                &m_btnEquip, &m_btnUnEquip, &m_btnCollect, &m_btnLock}) {
-        Show(*button, !hide);
+        ShowPart(*button, !hide);
     }
     if (!hide) {
-        Show(m_btnEnhance, isEbutton);
-        Show(m_btnAwaken, isMbutton);
+        ShowPart(m_btnEnhance, isEbutton);
+        ShowPart(m_btnAwaken, isMbutton);
     }
     RelayButtons();
 }
 
 void NPanelItemInfoDlgGui::SetPeriodBox(bool isShow) {
-    Show(m_objPeriodFrame, isShow);
+    ShowPart(m_objPeriodFrame, isShow);
 }
 
 void NPanelItemInfoDlgGui::RelayButtons() {
