@@ -1,6 +1,7 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
 #include "client/items/NItemInven.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -33,7 +34,6 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
     packet->SendPacket().card_seq = *cardSeq;
     packet->SendPacket().item_seq = *itemSeq;
     packet->Send([packet, isClose] {
-        (void)isClose;  // the item action dialog it closes comes with the item screens
         NItemInven& items = NItemInven::Instance();
         std::shared_ptr<NItemInstance> item = items.FindItemInst(packet->SendPacket().item_seq);
         if (item) {
@@ -55,6 +55,10 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
             hero->EquipItem(item, true);
         }
         NSessionItemScreens::RedrawItemGrid();
+        // A replace from the item dialogs ends with the dialog; a plain equip leaves it to its caller.
+        if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
+            dialog->OnClick_Close();
+        }
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }

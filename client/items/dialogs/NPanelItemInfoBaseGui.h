@@ -1,0 +1,90 @@
+#pragma once
+
+#include "client/data/NItemType.h"
+#include "client/gui/NGuiBase.h"
+#include "client/net/NetUseMaterial.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class NItemInstance;
+class NSession;
+struct NItemData;
+struct NPrice;
+namespace eng {
+class GuiButton;
+}
+
+// The base of the dialogs that show one item: it checks every item action, asks what must be asked and
+// starts the request. At most one such dialog is open; replies and the small popups reach it through
+// sm_Instance.
+class NPanelItemInfoBaseGui : public NGuiBase {
+    ENG_CLASS(NPanelItemInfoBaseGui, NGuiBase)
+public:
+    static inline eng::Ref<NPanelItemInfoBaseGui> sm_Instance;
+
+    std::shared_ptr<NItemInstance> m_SelItemInst;
+    std::uint32_t m_SellCount = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+    void OnNotify_Close() override;
+
+    virtual void Close();
+    virtual void UpdateItemLock() {}
+    virtual void UpdatePriodTime() {}
+    virtual void SendUnEquipByFreeTicket();
+    virtual void SendUnEquip();
+    virtual void SendSellItem();
+    virtual void SendSellCountItem();
+    virtual void SendUseBox();
+    virtual void SendUseBuff();
+    virtual void Try_ItemSwap(std::shared_ptr<NItemInstance> item_inst);
+    virtual void SendItemSwap();
+
+    void Try_Equip(std::shared_ptr<NItemInstance> item_inst);
+    void Try_UnEquip(std::shared_ptr<NItemInstance> item_inst);
+    void Try_Sell(std::shared_ptr<NItemInstance> item_inst);
+    void OnTrySell();
+    // The gold the sale of m_SelItemInst can still bring before the gold store is full.
+    int GetTotalSellPrice() const;
+    void Try_SellCount(std::shared_ptr<NItemInstance> item_inst, std::uint32_t count);
+    void OnTrySellCount();
+    void Try_ItemUse(std::shared_ptr<NItemInstance> item_inst);
+    void Try_ItemLock(const std::shared_ptr<NItemInstance>& item_inst);
+
+    // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
+    // never offered, since the server refuses the whole sale for one of them.
+    static std::vector<NetUseMaterial> PickFromSmallest(std::vector<std::shared_ptr<NItemInstance>> stacks,
+                                                        std::uint32_t count, bool skipLocked);
+    // The unequip price of the item's grade (the set price for set items); none without a row.
+    static const NPrice* UnEquipPrice(const NItemInstance& item);
+
+protected:
+    static void Notice(std::string_view key);
+    // Parts a dialog's template may leave unwired: a missing one is skipped.
+    template <class T>
+    static void ShowPart(const eng::Ref<T>& part, bool shown) {
+        if (part) {
+            if constexpr (std::is_same_v<T, eng::SceneObject>) {
+                part->SetActive(shown);
+            } else {
+                part->Owner().SetActive(shown);
+            }
+        }
+    }
+    static void EnablePart(const eng::Ref<eng::GuiButton>& button, bool enabled);
+    // Inventory and formation boxes, reborn tickets and account experience items: used, never worn or made.
+    static bool IsBoxLike(NItemType type);
+    // The replace question for the selected hero, or why the hero cannot wear the item.
+    void AskItemSwap(NSession& session, const NItemInstance& item);
+};
+
+ENG_OPERATIONS(NPanelItemInfoBaseGui, ENG_OP(SendUnEquipByFreeTicket), ENG_OP(SendUnEquip), ENG_OP(OnTrySell),
+               ENG_OP(SendSellItem), ENG_OP(OnTrySellCount), ENG_OP(SendSellCountItem), ENG_OP(SendUseBox),
+               ENG_OP(SendUseBuff), ENG_OP(SendItemSwap))

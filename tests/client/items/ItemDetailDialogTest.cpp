@@ -1,0 +1,90 @@
+#include "client/data/NItemData.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/items/dialogs/NPanelItemSellCountGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiWidget.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::shared_ptr<NItemInstance> Made(NItemType type, int enhance, NItemUseType use = NItemUseType::Permanent) {
+    auto row = std::make_shared<NItemData>();
+    row->m_ItemIndex = 5001;
+    row->m_ItemType = type;
+    row->m_ItemUseType = use;
+    row->m_ItemGrade = 3;
+    auto item = std::make_shared<NItemInstance>(row);
+    item->SetEnchancePoint(enhance);
+    item->SetItemCount(7);
+    return item;
+}
+
+class ItemDetailDialogTest : public testsupport::ClientTest {
+protected:
+    NPanelItemInfoDlgGui* m_Dialog = nullptr;
+
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::SceneObject* root = eng::SceneObject::Create("Detail");
+        m_Dialog = root->AddComponent<NPanelItemInfoDlgGui>();
+        for (auto* button : {&m_Dialog->m_btnEnhance, &m_Dialog->m_btnAwaken, &m_Dialog->m_btnEquip,
+                             &m_Dialog->m_btnUnEquip, &m_Dialog->m_btnSell}) {
+            *button = eng::Ref<eng::GuiButton>(
+                eng::SceneObject::Create("Button", root)->AddComponent<eng::GuiButton>());
+        }
+    }
+};
+
+TEST_F(ItemDetailDialogTest, UpgradeButtonsFollowKindAndLevel) {
+    struct Case {
+        const char* what;
+        NItemType type;
+        int enhance;
+        bool enhanceOn;
+        bool awakenShown;
+    } cases[] = {
+        {"weapon below the enhance cap", NItemType::Weapon, 4, true, true},
+        {"weapon at the enhance cap awakens", NItemType::Weapon, 5, false, true},
+        {"devil crystal below the skill cap", NItemType::DevilCrystal, 3, true, false},
+        {"devil crystal at the skill cap", NItemType::DevilCrystal, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        m_Dialog->UpdatePanelItemInfoDlg(Made(c.type, c.enhance));
+        EXPECT_EQ(m_Dialog->m_btnEnhance->IsEnabled(), c.enhanceOn) << c.what;
+        EXPECT_EQ(m_Dialog->m_btnAwaken->Owner().ActiveSelf(), c.awakenShown) << c.what;
+        EXPECT_TRUE(m_Dialog->m_btnEquip->Owner().ActiveSelf()) << c.what << ": not worn offers equip";
+        EXPECT_FALSE(m_Dialog->m_btnUnEquip->Owner().ActiveSelf()) << c.what;
+        EXPECT_TRUE(m_Dialog->m_btnSell->IsEnabled()) << c.what;
+    }
+}
+
+TEST_F(ItemDetailDialogTest, AHiddenLayoutShowsNoActions) {
+    m_Dialog->m_HideButton = true;
+    m_Dialog->UpdatePanelItemInfoDlg(Made(NItemType::Weapon, 1));
+    for (auto* button : {&m_Dialog->m_btnEnhance, &m_Dialog->m_btnEquip, &m_Dialog->m_btnSell}) {
+        EXPECT_FALSE((*button)->Owner().ActiveSelf());
+    }
+}
+
+TEST_F(ItemDetailDialogTest, TheSellCountStaysInsideTheStack) {
+    auto* dialog = eng::SceneObject::Create("SellCount")->AddComponent<NPanelItemSellCountGui>();
+    EXPECT_EQ(dialog->ContinueCount(), 0) << "no stack, no count";
+    dialog->SetItemInstance(Made(NItemType::Material, 0, NItemUseType::Count));
+    EXPECT_EQ(dialog->ContinueCount(), 1);
+    dialog->OnClick_Dn();
+    EXPECT_EQ(dialog->ContinueCount(), 1) << "down at one stays one";
+    dialog->OnClick_Max();
+    EXPECT_EQ(dialog->ContinueCount(), 7);
+    dialog->OnClick_Up();
+    EXPECT_EQ(dialog->ContinueCount(), 7);
+    dialog->OnClick_Min();
+    EXPECT_EQ(dialog->ContinueCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/items/NItemInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemOptDescGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTable.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::shared_ptr<const NItemData> Row(NItemType type, NItemUseType use, const char* name) {
+    auto row = std::make_shared<NItemData>();
+    row->m_ItemIndex = 5001;
+    row->m_ItemType = type;
+    row->m_ItemUseType = use;
+    row->m_ItemName = name;
+    row->m_ItemGrade = 3;
+    row->m_Price = 1200;
+    return row;
+}
+
+std::shared_ptr<NItemInstance> Stack(int count) {
+    auto item = std::make_shared<NItemInstance>(Row(NItemType::Material, NItemUseType::Count, "Ore"));
+    item->SetItemCount(count);
+    return item;
+}
+
+// A slot with its name, count, level and price labels and a selection frame.
+class ItemSlotTest : public testsupport::ClientTest {
+protected:
+    NUpdateItemInfo* m_Slot = nullptr;
+
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::SceneObject* root = eng::SceneObject::Create("Slot");
+        m_Slot = root->AddComponent<NUpdateItemInfo>();
+        m_Slot->m_TxName = Label("Name");
+        m_Slot->TxCount = Label("Count");
+        m_Slot->TxEnchant = Label("Enchant");
+        m_Slot->m_TxSellPrice = Label("Price");
+        m_Slot->m_objSelect = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Select", root));
+    }
+
+    eng::Ref<eng::GuiLabel> Label(const char* name) {
+        return eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create(name, &m_Slot->Owner())->AddComponent<eng::GuiLabel>());
+    }
+};
+
+TEST_F(ItemSlotTest, CountsAndNamesFollowTheirFormats) {
+    using C = NUpdateItemInfo::CountPrintType;
+    using N = NUpdateItemInfo::NamePrintType;
+    struct Case {
+        const char* what;
+        int count;
+        C countType;
+        bool xmark;
+        N nameType;
+        bool textValue;
+        const char* countText;
+        const char* nameText;
+    } cases[] = {
+        {"one piece under more-than-one", 1, C::MoreOne, true, N::NameOnly, false, "", "Ore"},
+        {"one piece always", 1, C::Always, true, N::NameCount, false, "x1", "Ore x1"},
+        {"bare number", 1, C::Always, false, N::Count, false, "1", "1"},
+        {"a big stack: name grouped, count not", 12500, C::MoreOne, true, N::NameOnly, true, "x12500",
+         "Ore x12,500"},
+        {"two lines", 3, C::Prefix, true, N::NameCountMultiLine, false, "pre", "Ore\nx3"},
+    };
+    for (const Case& c : cases) {
+        m_Slot->m_CountType = c.countType;
+        m_Slot->m_IsXmark = c.xmark;
+        m_Slot->m_NameType = c.nameType;
+        m_Slot->m_bTextValue = c.textValue;
+        m_Slot->SetPrefixCount("pre");
+        m_Slot->SetItem_Inst(Stack(c.count));
+        EXPECT_EQ(m_Slot->TxCount->Text(), c.countText) << c.what;
+        EXPECT_EQ(m_Slot->m_TxName->Text(), c.nameText) << c.what;
+        EXPECT_EQ(m_Slot->m_TxSellPrice->Text(), "1,200") << c.what;
+    }
+}
+
+TEST_F(ItemSlotTest, LevelLabelByKind) {
+    struct Case {
+        NItemType type;
+        int enhance;
+        std::string expected;
+    } cases[] = {
+        {NItemType::DevilCrystal, 0, "Lv 1"},
+        {NItemType::DevilCrystal, 3, "Lv 4"},
+        {NItemType::Weapon, 5, NUtil::Localize("Color_LightGreen") + "+5"},
+        {NItemType::Weapon, 0, ""},
+    };
+    for (const Case& c : cases) {
+        auto item = std::make_shared<NItemInstance>(Row(c.type, NItemUseType::Permanent, "Blade"));
+        item->SetEnchancePoint(c.enhance);
+        m_Slot->SetItem_Inst(item);
+        EXPECT_EQ(m_Slot->TxEnchant->Text(), c.expected) << static_cast<int>(c.type) << " " << c.enhance;
+    }
+}
+
+TEST_F(ItemSlotTest, EveryRedrawResetsSelectionAndNoItemForgetsTheRow) {
+    m_Slot->SetItem_Inst(Stack(4));
+    m_Slot->SetSelected(true);
+    EXPECT_TRUE(m_Slot->m_objSelect->ActiveSelf());
+    m_Slot->ReflashItem();
+    EXPECT_FALSE(m_Slot->Selected());
+    EXPECT_FALSE(m_Slot->m_objSelect->ActiveSelf());
+
+    m_Slot->SetItem_Inst(nullptr);
+    EXPECT_FALSE(m_Slot->Item_Data());
+    EXPECT_EQ(m_Slot->m_TxName->Text(), "");
+    EXPECT_EQ(m_Slot->TxCount->Text(), "");
+}
+
+TEST_F(ItemSlotTest, ClicksAreThrottledByTheScenesWait) {
+    EXPECT_TRUE(NUpdateItemInfo::GetClickAble()) << "without a scene manager every click goes through";
+    auto* manager = eng::SceneObject::Create("Manager")->AddComponent<NManagerBase>();
+    NManagerBase::sm_BaseInstance = eng::Ref<NManagerBase>(manager);
+    EXPECT_TRUE(NUpdateItemInfo::GetClickAble());
+    EXPECT_FLOAT_EQ(manager->GlobalClickWaitTime(), 0.2f);
+    EXPECT_FALSE(NUpdateItemInfo::GetClickAble()) << "a second click inside the wait";
+    manager->SetGlobalClickWaitTime(0.0f);
+    EXPECT_TRUE(NUpdateItemInfo::GetClickAble(0.5f));
+    EXPECT_FLOAT_EQ(manager->GlobalClickWaitTime(), 0.5f);
+    NManagerBase::sm_BaseInstance = eng::Ref<NManagerBase>();
+}
+
+TEST_F(ItemSlotTest, OptionLinesArePooledAcrossRedraws) {
+    eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NObjectTemplate::Register("bundle/gui/test/OptionLine.prefab", "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NItemOptDescGui>()->m_txItemOptDesc =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Text", &root)->AddComponent<eng::GuiLabel>());
+    });
+    m_Slot->m_TableOption = eng::Ref<eng::GuiTable>(
+        eng::SceneObject::Create("Options", &m_Slot->Owner())->AddComponent<eng::GuiTable>());
+    m_Slot->m_PrefabOption = NObjectTemplate::Find("bundle/gui/test/OptionLine.prefab");
+    ASSERT_TRUE(m_Slot->m_PrefabOption);
+    auto item = std::make_shared<NItemInstance>(Row(NItemType::Weapon, NItemUseType::Permanent, "Blade"));
+    item->BaseInfo().buffs = std::vector<NetItemBuffInfo>{{9001}, {9002}};
+    for (int redraw = 0; redraw < 3; ++redraw) {
+        m_Slot->SetItem_Inst(item);
+    }
+    eng::testing::RunFrames(1);
+    const auto lines = m_Slot->m_TableOption->Owner().GetComponentsInChildren<NItemOptDescGui>();
+    ASSERT_EQ(lines.size(), 2u) << "each redraw reuses the lines it put back";
+    for (const NItemOptDescGui* line : lines) {
+        EXPECT_NE(line->m_txItemOptDesc->Text().find("NotExistBuff"), std::string::npos)
+            << "an awakening option without its buff row says so";
+    }
+}
+
+}  // namespace
