@@ -616,6 +616,20 @@ public:
     // Decomposes owned items (a batch of the decomposition panel); the wait cover is the caller's.
     eng::Task Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby);
 
+    // Hero growth, grade, detail, item upgrade and devil crystal requests.
+    // Enhance points for the selected hero (SelectCardGuid), paid with the selected heroes; a guid that is
+    // no decimal number sends nothing. The reply withdraws the heroes the request named.
+    eng::Task Process_CardEnhance();
+    eng::Task Process_CardLevelUp(std::uint64_t base_card_seq, std::vector<std::uint64_t> material_seq_list);
+    eng::Task Process_CardPotentialEnhance(std::uint64_t base_card_seq,
+                                           std::vector<std::uint64_t> material_item_seq_list,
+                                           std::vector<std::uint64_t> material_card_seq_list);
+    eng::Task Process_CardHeirEnhance(std::uint64_t heri_card_seq, std::vector<std::uint64_t> mat_card_seq_list,
+                                      bool isLevelUp);
+    // One level of the selected hero's skill `skillidx`; with bDevilCrystal, the crystal the hero wears is
+    // named too.
+    eng::Task Process_SkillEnhance(int skillidx, bool bDevilCrystal, std::vector<NetUseMaterial> useMaterials);
+
 private:
     static inline eng::Ref<NSession> sm_Instance;
     std::string m_SelectCardGuid;

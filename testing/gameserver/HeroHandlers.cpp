@@ -1,8 +1,13 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
 #include "client/net/WebPacketCardDeCombine.h"
+#include "client/net/WebPacketCardEnhance.h"
+#include "client/net/WebPacketCardHeirEnhance.h"
+#include "client/net/WebPacketCardLevelUp.h"
 #include "client/net/WebPacketCardListSell.h"
 #include "client/net/WebPacketCardLockOrUnLock.h"
 #include "client/net/WebPacketCardMasterChange.h"
+#include "client/net/WebPacketCardPotentialEnhance.h"
+#include "client/net/WebPacketSkillEnhance.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -138,6 +143,192 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
     return Ok(reply);
 }
 
+// Hero growth: each material hero or item count costs kGrowthGoldPerMaterial and gives a fixed step; the
+// target may not be one of its own materials. A refusal changes nothing.
+constexpr std::uint32_t kGrowthGoldPerMaterial = 100;
+constexpr std::uint32_t kEnhancePointsPerHero = 10;
+constexpr std::uint32_t kExpPerHero = 100;
+constexpr std::uint32_t kHeirPointsPerHero = 10;
+constexpr std::uint32_t kSkillEnhanceGold = 500;
+constexpr std::uint16_t kLastHeirLevel = 5;
+
+// The target must be owned, the material heroes removable and none of them the target, and the gold must
+// cover `count` materials.
+C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes,
+              std::size_t count) {
+    if (!FindHero(account, target)) {
+        return C::ERROR_DB_RS_NULL;
+    }
+    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (!heroes.empty()) {
+        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+            return refusal;
+        }
+    }
+    if (account.userInfo.gold < kGrowthGoldPerMaterial * count) {
+        return C::ERROR_NOT_ENOUGH_GOLD;
+    }
+    return C::OK;
+}
+
+void PayGrowth(Account& account, const std::vector<std::uint64_t>& heroes, std::size_t count) {
+    RemoveHeroes(account, heroes);
+    account.userInfo.gold -= kGrowthGoldPerMaterial * static_cast<std::uint32_t>(count);
+}
+
+std::string CardEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardEnhanceRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.enhance_card_seq, mats, mats.size());
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    PayGrowth(account, mats, mats.size());
+    NetCardInfo* hero = FindHero(account, request.enhance_card_seq);
+    hero->card_enhance_point += kEnhancePointsPerHero * static_cast<std::uint32_t>(mats.size());
+    WebPacket::CardEnhanceRecords::Response reply;
+    reply.enhance_point = hero->card_enhance_point;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+std::string CardLevelUp(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardLevelUpRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.levelup_card_seq, mats, mats.size());
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    PayGrowth(account, mats, mats.size());
+    NetCardInfo* hero = FindHero(account, request.levelup_card_seq);
+    hero->card_exp += kExpPerHero * static_cast<std::uint32_t>(mats.size());
+    WebPacket::CardLevelUpRecords::Response reply;
+    reply.after_exp = static_cast<std::uint32_t>(hero->card_exp);
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+// One potential point per material hero and per listed item count; an item listed more often than it is
+// held refuses the whole step.
+std::string CardPotentialEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardPotentialEnhanceRecords::Request request;
+    if (!Read(json, request) ||
+        (request.material_card_seq_list.empty() && request.material_item_seq_list.empty())) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& heroes = request.material_card_seq_list;
+    const auto& items = request.material_item_seq_list;
+    const std::size_t count = heroes.size() + items.size();
+    if (const C refusal = CheckGrowth(account, request.base_card_seq, heroes, count); refusal != C::OK) {
+        return Code(refusal);
+    }
+    for (std::uint64_t seq : items) {
+        const auto listed = static_cast<std::uint64_t>(std::count(items.begin(), items.end(), seq));
+        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                                       [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+        if (held == account.modes.items.end() || held->item_count < listed) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+    }
+    PayGrowth(account, heroes, count);
+    for (std::uint64_t seq : items) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == seq) {
+                --item.item_count;
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    hero->potential_point += static_cast<std::uint32_t>(count);
+    WebPacket::CardPotentialEnhanceRecords::Response reply;
+    reply.po_potential_point = hero->potential_point;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+// A points step adds points per hero; a level step raises the level by one, up to the last level.
+std::string CardHeirEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardHeirEnhanceRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.heri_card_seq, mats, mats.size()); refusal != C::OK) {
+        return Code(refusal);
+    }
+    NetCardInfo* hero = FindHero(account, request.heri_card_seq);
+    if (request.isLevelUp && hero->card_heir_level >= kLastHeirLevel) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    PayGrowth(account, mats, mats.size());
+    hero = FindHero(account, request.heri_card_seq);
+    if (request.isLevelUp) {
+        ++hero->card_heir_level;
+    } else {
+        hero->card_heir_point += kHeirPointsPerHero * static_cast<std::uint32_t>(mats.size());
+    }
+    WebPacket::CardHeirEnhanceRecords::Response reply;
+    reply.heri_point = hero->card_heir_point;
+    reply.heri_level = hero->card_heir_level;
+    reply.after_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+// One level of a skill the hero's record holds, for kSkillEnhanceGold and the stones named.
+std::string SkillEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::SkillEnhanceRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    if (!hero || !hero->card_skill_info) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    const auto skill =
+        std::find_if(hero->card_skill_info->begin(), hero->card_skill_info->end(),
+                     [&](const NetCardSkillInfo& s) { return s.skill_index == request.base_skill_index; });
+    if (skill == hero->card_skill_info->end() || skill->skill_level == 0xff) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    for (const NetUseMaterial& stone : request.use_material) {
+        const auto held =
+            std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                         [&](const NetItemInfo& item) { return item.item_seq == stone.ItemSeq; });
+        if (held == account.modes.items.end() || stone.UseCount == 0 || held->item_count < stone.UseCount) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+    }
+    if (account.userInfo.gold < kSkillEnhanceGold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= kSkillEnhanceGold;
+    for (const NetUseMaterial& stone : request.use_material) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == stone.ItemSeq) {
+                item.item_count -= std::min(item.item_count, stone.UseCount);
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    ++skill->skill_level;
+    WebPacket::SkillEnhanceRecords::Response reply;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    reply.after_skill_level = skill->skill_level;
+    return Ok(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
@@ -146,6 +337,12 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardListSell", CardListSell},
         {"CardDeCombine", CardDeCombine},
         {"CardMasterChange", CardMasterChange},
+        // Hero growth.
+        {"CardEnhance", CardEnhance},
+        {"CardLevelUp", CardLevelUp},
+        {"CardPotentialEnhance", CardPotentialEnhance},
+        {"CardHeirEnhance", CardHeirEnhance},
+        {"SkillEnhance", SkillEnhance},
     };
     return table;
 }
