@@ -629,6 +629,21 @@ public:
     // One level of the selected hero's skill `skillidx`; with bDevilCrystal, the crystal the hero wears is
     // named too.
     eng::Task Process_SkillEnhance(int skillidx, bool bDevilCrystal, std::vector<NetUseMaterial> useMaterials);
+    // Grade changes (NSessionHeroGrade.cpp). Hero arguments are decimal sequence texts; one that is no
+    // number sends nothing. A transcendence's material hero leaves with the accepted answer.
+    eng::Task Process_CardPromote(std::string card_seq, std::string mat_card_seq,
+                                  std::optional<std::vector<NetUseMaterial>> keepitem_list);
+    eng::Task Process_CardTranscend(std::string cardGuid, std::string matGuid,
+                                    std::vector<NetUseMaterial> material_item);
+    eng::Task Process_CardCompose(std::string card_seq, std::string mat_card_seq,
+                                  std::optional<NetUseMaterial> freeitem);
+    eng::Task Process_CardComposeRetry(std::shared_ptr<NCardInstance> cardInst);
+    eng::Task Process_CardSpecialCompose(bool bSoulMaterial, std::uint32_t targetIndex,
+                                         std::optional<std::vector<std::uint64_t>> matCardList,
+                                         std::optional<std::vector<std::uint64_t>> matItemList,
+                                         std::vector<NetUseMaterial> netUseMaterial);
+    virtual eng::Task Process_CardRandLevel(std::string cardGuid);
+    eng::Task Process_CardPromoteUpdate();
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

@@ -1,4 +1,6 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
+#include "client/net/WebPacketCardCompose.h"
+#include "client/net/WebPacketCardComposeRetry.h"
 #include "client/net/WebPacketCardDeCombine.h"
 #include "client/net/WebPacketCardEnhance.h"
 #include "client/net/WebPacketCardHeirEnhance.h"
@@ -7,6 +9,11 @@
 #include "client/net/WebPacketCardLockOrUnLock.h"
 #include "client/net/WebPacketCardMasterChange.h"
 #include "client/net/WebPacketCardPotentialEnhance.h"
+#include "client/net/WebPacketCardPromote.h"
+#include "client/net/WebPacketCardPromoteUpdate.h"
+#include "client/net/WebPacketCardRandLevel.h"
+#include "client/net/WebPacketCardSpecialRebirth.h"
+#include "client/net/WebPacketCardTranscendence2.h"
 #include "client/net/WebPacketSkillEnhance.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -329,6 +336,223 @@ std::string SkillEnhance(AccountStore&, Account& account, const std::string& jso
     return Ok(reply);
 }
 
+// Hero grade: flat prices; a promotion raises the promotion count, a transcendence the step, a combination
+// files a new hero of the base hero's row under the next free seq.
+constexpr std::uint32_t kGradeGold = 1000;
+constexpr std::uint32_t kRetryDiamond = 10;
+constexpr std::uint32_t kRandLevelRuby = 50;
+constexpr std::uint32_t kRandLevelExp = 150;
+constexpr std::uint8_t kLastTranscendence = 5;
+
+// Every listed ticket or stone must be held in that count.
+C CheckItems(Account& account, const std::vector<NetUseMaterial>& entries) {
+    for (const NetUseMaterial& entry : entries) {
+        const auto held =
+            std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                         [&](const NetItemInfo& item) { return item.item_seq == entry.ItemSeq; });
+        if (held == account.modes.items.end() || entry.UseCount == 0 || held->item_count < entry.UseCount) {
+            return C::ERROR_NOT_ENOUGH_MATERIAL;
+        }
+    }
+    return C::OK;
+}
+
+void TakeItems(Account& account, const std::vector<NetUseMaterial>& entries) {
+    for (const NetUseMaterial& entry : entries) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == entry.ItemSeq) {
+                item.item_count -= std::min(item.item_count, entry.UseCount);
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+}
+
+std::uint64_t NextHeroSeq(const Account& account) {
+    std::uint64_t next = 1;
+    for (const NetCardInfo& hero : account.heroes) {
+        next = std::max(next, hero.card_seq + 1);
+    }
+    return next;
+}
+
+// The common checks of a step on one hero paid with one material hero and items.
+C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
+             const std::vector<NetUseMaterial>& items) {
+    if (const C refusal = CheckGrowth(account, target, {material}, 0); refusal != C::OK) {
+        return refusal;
+    }
+    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
+        return refusal;
+    }
+    return account.userInfo.gold < kGradeGold ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
+}
+
+std::string CardPromote(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardPromoteRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<NetUseMaterial> tickets = request.keepitem_list.value_or(std::vector<NetUseMaterial>{});
+    if (const C refusal = CheckGrade(account, request.card_seq, request.mat_card_seq, tickets);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    RemoveHeroes(account, {request.mat_card_seq});
+    TakeItems(account, tickets);
+    account.userInfo.gold -= kGradeGold;
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    ++hero->card_promotion;
+    if (tickets.empty()) {
+        hero->card_transcendence = 0;
+    }
+    WebPacket::CardPromoteRecords::Response reply;
+    reply.promote_card = *hero;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+std::string CardTranscendence2(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardTranscendence2Records::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (const C refusal =
+            CheckGrade(account, request.base_card_seq, request.material_card_seq, request.material_item);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (FindHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    RemoveHeroes(account, {request.material_card_seq});
+    TakeItems(account, request.material_item);
+    account.userInfo.gold -= kGradeGold;
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    ++hero->card_transcendence;
+    WebPacket::CardTranscendence2Records::Response reply;
+    reply.card_transcendence = hero->card_transcendence;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardCompose(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardComposeRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<NetUseMaterial> ticket =
+        request.freeitem ? std::vector<NetUseMaterial>{*request.freeitem} : std::vector<NetUseMaterial>{};
+    if (const C refusal = CheckGrade(account, request.base_card_seq, request.material_card_seq, ticket);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (const C refusal = CheckRemovable(account, {request.base_card_seq}); refusal != C::OK) {
+        return Code(refusal);
+    }
+    NetCardInfo made(static_cast<int>(FindHero(account, request.base_card_seq)->card_index));
+    made.card_seq = NextHeroSeq(account);
+    made.user_seq = FindHero(account, request.base_card_seq)->user_seq;
+    RemoveHeroes(account, {request.base_card_seq, request.material_card_seq});
+    TakeItems(account, ticket);
+    if (ticket.empty()) {
+        account.userInfo.gold -= kGradeGold;
+    }
+    account.heroes.push_back(made);
+    WebPacket::CardComposeRecords::Response reply;
+    reply.result_card_info = made;
+    reply.after_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardComposeRetry(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardComposeRetryRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* last = FindHero(account, request.cardSeq);
+    if (!last || last->card_index != request.cardIndex) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (account.userInfo.diamond < kRetryDiamond) {
+        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
+    }
+    account.userInfo.diamond -= kRetryDiamond;
+    NetCardInfo drawn(static_cast<int>(last->card_index));
+    drawn.card_seq = NextHeroSeq(account);
+    drawn.user_seq = last->user_seq;
+    RemoveHeroes(account, {request.cardSeq});
+    account.heroes.push_back(drawn);
+    WebPacket::CardComposeRetryRecords::Response reply;
+    reply.result_card_info = drawn;
+    reply.after_diamond = account.userInfo.diamond;
+    return Ok(reply);
+}
+
+// A recipe of heroes and items (one count each) and rebirth items; soul material pays without them.
+std::string CardSpecialRebirth(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardSpecialRebirthRecords::Request request;
+    if (!Read(json, request) || request.targetCardIndex == 0) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<std::uint64_t> heroes = request.matCardSeqList.value_or(std::vector<std::uint64_t>{});
+    std::vector<NetUseMaterial> items = request.rebirthItemList;
+    for (std::uint64_t seq : request.matItemSeqList.value_or(std::vector<std::uint64_t>{})) {
+        items.push_back({seq, 1});
+    }
+    if (!request.isSoul_material && heroes.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (!heroes.empty()) {
+        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+            return Code(refusal);
+        }
+    }
+    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (account.userInfo.gold < kGradeGold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    NetCardInfo made(static_cast<int>(request.targetCardIndex));
+    made.card_seq = NextHeroSeq(account);
+    RemoveHeroes(account, heroes);
+    TakeItems(account, items);
+    account.userInfo.gold -= kGradeGold;
+    account.heroes.push_back(made);
+    WebPacket::CardSpecialRebirthRecords::Response reply;
+    reply.resultCardInfo = made;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardRandLevel(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardRandLevelRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (account.userInfo.ruby < kRandLevelRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    account.userInfo.ruby -= kRandLevelRuby;
+    hero->card_exp += kRandLevelExp;
+    WebPacket::CardRandLevelRecords::Response reply;
+    reply.after_exp = hero->card_exp;
+    reply.after_jewel = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+// No screen sends it; the stand-in accepts it and changes nothing.
+std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) {
+    WebPacket::CardPromoteUpdateRecords::Request request;
+    return Code(Read(json, request) ? C::OK : C::ERROR_WRONG_MATERIAL_INFO);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
@@ -343,6 +567,14 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardPotentialEnhance", CardPotentialEnhance},
         {"CardHeirEnhance", CardHeirEnhance},
         {"SkillEnhance", SkillEnhance},
+        // Hero grade.
+        {"CardPromote", CardPromote},
+        {"CardTranscendence2", CardTranscendence2},
+        {"CardCompose", CardCompose},
+        {"CardComposeRetry", CardComposeRetry},
+        {"CardSpecialRebirth", CardSpecialRebirth},
+        {"CardRandLevel", CardRandLevel},
+        {"CardPromoteUpdate", CardPromoteUpdate},
     };
     return table;
 }

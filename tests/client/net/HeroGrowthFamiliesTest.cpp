@@ -1,6 +1,7 @@
 // The hero growth families against the stand-in: the packet each sends, the keys of its body, what its
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
+#include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
@@ -10,6 +11,7 @@
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/social/NChatManager.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -43,12 +45,22 @@ public:
         rows[0].m_ItemCountMax = 99;
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
                                   &NItemData::m_ItemIndex);
+        // Row 1 is of the broadcast grade, row 2 below it.
+        std::vector<NCardData> cards(2);
+        cards[0].m_CardIndex = 1;
+        cards[0].m_InitGrade = 5;
+        cards[1].m_CardIndex = 2;
+        cards[1].m_InitGrade = 4;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+                                  &NCardData::m_CardIndex);
+        m_Chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
         m_Server->SetItems("mode", {Stone(600, 5), Stone(610, 2)});
         std::vector<NetCardInfo> heroes;
         for (std::uint64_t seq :
              {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}, kFarSeq}) {
             NetCardInfo hero;
             hero.card_seq = seq;
+            hero.card_index = 1;
             heroes.push_back(hero);
         }
         heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{kTarget, kSkill, 1}};
@@ -127,6 +139,9 @@ public:
                 std::to_string(m_Session->m_SelectItemInstList.size());
         return text;
     }
+    std::size_t Gains() const { return m_Chat->Takes().size(); }
+
+    NChatManager* m_Chat = nullptr;
 };
 
 struct Family {
@@ -235,6 +250,110 @@ std::vector<Family> Families() {
              EXPECT_TRUE(T::Hero(kTarget)->DirtyFlag);
              EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
          }},
+        {"promotion with keep tickets; told to the chat",
+         [](T& t) {
+             return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
+         },
+         "CardPromote",
+         {"card_seq\":77", "mat_card_seq\":81", "keepitem_list\":[{\"ItemSeq\":600,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->m_CardPromotePoint(), 1);
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(t.Stored(81));
+             EXPECT_EQ(T::Count(600), 3);
+             EXPECT_EQ(t.m_Session->SelectCardGuid(), "77");
+             EXPECT_EQ(t.Gains(), 1u);
+         }},
+        {"promotion without tickets leaves the key out",
+         [](T& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         "CardPromote",
+         {"mat_card_seq\":81"},
+         {"keepitem_list"},
+         [](T&) { EXPECT_EQ(T::Count(600), 5); }},
+        {"transcendence withdraws its material hero",
+         [](T& t) {
+             return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
+         },
+         "CardTranscendence2",
+         {"base_card_seq\":77", "material_card_seq\":82",
+          "material_item\":[{\"ItemSeq\":610,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->m_CardTranscendence(), 1);
+             EXPECT_FALSE(T::Hero(82)) << "the spent material stays filed otherwise";
+             EXPECT_FALSE(t.Stored(82));
+             EXPECT_FALSE(NItemInven::Instance().FindItemInst(610));
+         }},
+        {"combination with a free ticket",
+         [](T& t) {
+             return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
+         },
+         "CardCompose",
+         {"base_card_seq\":81", "material_card_seq\":82", "freeitem\":{\"ItemSeq\":610,\"UseCount\":1}"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(T::Hero(82));
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_EQ(t.m_Session->SelectCardGuid(), std::to_string(kFarSeq + 1));
+             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_EQ(NCardTroopInven::m_CardComposeDiretionType, 0);
+             EXPECT_EQ(t.Gains(), 1u);
+         }},
+        {"combination retry",
+         [](T& t) { return t.m_Session->Process_CardComposeRetry(T::Hero(83)); },
+         "CardComposeRetry",
+         {"cardSeq\":83", "cardIndex\":1"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(83));
+             ASSERT_EQ(t.m_Session->m_SelectCardInstList.size(), 1u);
+             EXPECT_EQ(t.m_Session->m_SelectCardInstList[0]->Card_Seq(), 83u);
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_TRUE(T::Hero(kFarSeq + 1)->newCard);
+             EXPECT_EQ(t.m_User->Diamond(), t.Account().userInfo.diamond);
+             EXPECT_EQ(NCardTroopInven::m_CardComposeDiretionType, 1);
+         }},
+        {"special combination paid with soul material",
+         [](T& t) {
+             return t.m_Session->Process_CardSpecialCompose(true, 2, std::nullopt, std::nullopt, {{600, 1}});
+         },
+         "CardSpecialRebirth",
+         {"targetCardIndex\":2", "isSoul_material\":true",
+          "rebirthItemList\":[{\"ItemSeq\":600,\"UseCount\":1}]"},
+         {"matCardSeqList", "matItemSeqList"},
+         [](T& t) {
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_EQ(T::Hero(kFarSeq + 1)->CardIndex(), 2u);
+             EXPECT_TRUE(T::Hero(81));
+             EXPECT_EQ(T::Count(600), 4);
+             EXPECT_EQ(t.Gains(), 0u) << "grade 4 is not told";
+         }},
+        {"special combination from heroes and items",
+         [](T& t) {
+             return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81, 82}, Seqs{600}, {});
+         },
+         "CardSpecialRebirth",
+         {"matCardSeqList\":[81,82]", "matItemSeqList\":[600]"},
+         {"isSoul_material"},
+         [](T&) {
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(T::Hero(82));
+             EXPECT_EQ(T::Count(600), 4);
+         }},
+        {"random level changes the rubies",
+         [](T& t) { return t.m_Session->Process_CardRandLevel("77"); },
+         "CardRandLevel",
+         {"card_seq\":77"},
+         {},
+         [](T& t) { EXPECT_EQ(t.m_User->Ruby(), t.Account().userInfo.ruby); }},
+        {"promotion message",
+         [](T& t) { return t.m_Session->Process_CardPromoteUpdate(); },
+         "CardPromoteUpdate",
+         {"material_items\":[]"},
+         {"card_seq"},
+         [](T&) {}},
     };
 }
 
@@ -280,6 +399,7 @@ TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLe
             ASSERT_TRUE(Run(std::move(task)));
             EXPECT_GE(m_Server->PostCount(family.packet), 1u);
             EXPECT_EQ(Snapshot(), started);
+            EXPECT_EQ(Gains(), 0u);
             EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
             EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
         }
