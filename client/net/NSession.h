@@ -644,6 +644,17 @@ public:
                                          std::vector<NetUseMaterial> netUseMaterial);
     virtual eng::Task Process_CardRandLevel(std::string cardGuid);
     eng::Task Process_CardPromoteUpdate();
+    // Item upgrades (NSessionItemUpgrade.cpp); the lists are the task's own copies.
+    eng::Task Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t itemcombine_index,
+                                   std::vector<NetUseMaterial> material_item_list);
+    // Enhances the item m_SelectItemGuid with the first 12 items of m_SelectItemInstList; none sends nothing.
+    eng::Task Process_ItemEnhancePoint();
+    eng::Task Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
+                                     std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials,
+                                  std::optional<std::vector<NetUseMaterial>> useProtect);
+    eng::Task Process_ItemBuffReset(std::uint64_t item_seq, std::vector<NetUseMaterial> mat);
 
 private:
     static inline eng::Ref<NSession> sm_Instance;
