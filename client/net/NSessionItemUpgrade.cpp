@@ -107,6 +107,21 @@ void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemIn
     item->SetAmplifyPoint(static_cast<int>(std::min<std::uint32_t>(result.item_amp_point, 0xffu)));
 }
 
+// Enchanting and converting: same request, same answer, different presentation.
+template <class Packet>
+void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstance> item,
+                    std::vector<NetUseMaterial> useMaterials) {
+    packet->SetUseReTry(false);
+    packet->SendPacket().ItemSeq = item ? item->ItemSeq() : 0;
+    packet->SendPacket().use_material = std::move(useMaterials);
+    packet->Send([packet, item] {
+        SetGold(packet->RecvPacket().Gold);
+        Deduct(packet->SendPacket().use_material);
+        NSessionItemScreens::RedrawTopMenu();
+        ApplyResultItem(item, packet->RecvPacket().ResultItem);
+    });
+}
+
 }  // namespace
 
 eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t itemcombine_index,
@@ -169,31 +184,14 @@ eng::Task NSession::Process_ItemEnhancePoint() {
 
 eng::Task NSession::Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData,
                                        std::vector<NetUseMaterial> useMaterials) {
-    auto packet = std::make_shared<WebPacket::ItemAwaken>();
-    packet->SetUseReTry(false);
-    packet->SendPacket().ItemSeq = mItemData ? mItemData->ItemSeq() : 0;
-    packet->SendPacket().use_material = std::move(useMaterials);
-    packet->Send([packet, mItemData] {
-        SetGold(packet->RecvPacket().Gold);
-        Deduct(packet->SendPacket().use_material);
-        NSessionItemScreens::RedrawTopMenu();
-        ApplyResultItem(mItemData, packet->RecvPacket().ResultItem);
-    });
+    SendOptionStep(std::make_shared<WebPacket::ItemAwaken>(), std::move(mItemData), std::move(useMaterials));
     co_return;
 }
 
 eng::Task NSession::Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
                                            std::vector<NetUseMaterial> useMaterials) {
-    auto packet = std::make_shared<WebPacket::ItemBuffChange>();
-    packet->SetUseReTry(false);
-    packet->SendPacket().ItemSeq = mItemData ? mItemData->ItemSeq() : 0;
-    packet->SendPacket().use_material = std::move(useMaterials);
-    packet->Send([packet, mItemData] {
-        SetGold(packet->RecvPacket().Gold);
-        Deduct(packet->SendPacket().use_material);
-        NSessionItemScreens::RedrawTopMenu();
-        ApplyResultItem(mItemData, packet->RecvPacket().ResultItem);
-    });
+    SendOptionStep(std::make_shared<WebPacket::ItemBuffChange>(), std::move(mItemData),
+                   std::move(useMaterials));
     co_return;
 }
 

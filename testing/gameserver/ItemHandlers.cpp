@@ -402,6 +402,22 @@ C CheckUpgradeGold(const Account& account, std::uint64_t price) {
     return account.userInfo.gold < price ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
 }
 
+// An upgrade of an owned or worn item: the materials and kUpgradeGold are taken, or nothing is.
+C PayUpgrade(Account& account, std::uint64_t itemSeq, const std::vector<NetUseMaterial>& materials) {
+    if (!FindOwned(account, itemSeq)) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (C code = CheckMaterials(account, materials); code != C::OK) {
+        return code;
+    }
+    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
+        return code;
+    }
+    SpendMaterials(account, materials);
+    account.userInfo.gold -= kUpgradeGold;
+    return C::OK;
+}
+
 std::string ItemCombine2(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemCombine2Records::Request>(json);
     if (request.make_cnt == 0 || request.material_item_list.empty()) {
@@ -481,19 +497,10 @@ std::string ItemEnhancePoint(AccountStore&, Account& account, const std::string&
 template <class Records>
 std::string AwakenOrChange(Account& account, const std::string& json, bool awaken) {
     const auto request = Read<typename Records::Request>(json);
+    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+        return Code(code);
+    }
     NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    if (!item) {
-        return Code(C::ERROR_WRONG_MATERIAL_INFO);
-    }
-    if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
-        return Code(code);
-    }
-    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
-        return Code(code);
-    }
-    SpendMaterials(account, request.use_material);
-    account.userInfo.gold -= kUpgradeGold;
-    item = FindOwned(account, request.ItemSeq);
     if (!item->buffs) {
         item->buffs.emplace();
     }
@@ -521,19 +528,13 @@ std::string ItemBuffChange(AccountStore&, Account& account, const std::string& j
 
 std::string ItemAmplify(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
-    NetItemInfo* item = FindOwned(account, request.ItemSeq);
-    if (!item || item->item_amp_point >= 0xff) {
+    if (const NetItemInfo* item = FindOwned(account, request.ItemSeq); item && item->item_amp_point >= 0xff) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
         return Code(code);
     }
-    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
-        return Code(code);
-    }
-    SpendMaterials(account, request.use_material);
-    account.userInfo.gold -= kUpgradeGold;
-    item = FindOwned(account, request.ItemSeq);
+    NetItemInfo* item = FindOwned(account, request.ItemSeq);
     ++item->item_amp_point;
     WebPacket::ItemAmplifyRecords::Response reply;
     reply.result_item_amp_level = static_cast<std::uint8_t>(item->item_amp_point);
