@@ -644,6 +644,12 @@ public:
                                          std::vector<NetUseMaterial> netUseMaterial);
     virtual eng::Task Process_CardRandLevel(std::string cardGuid);
     eng::Task Process_CardPromoteUpdate();
+    // Costumes, material unlock and rental periods (NSessionHeroDetail.cpp); costume 0 undresses.
+    eng::Task Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32_t costume_index);
+    // Takes the hero out of its troops and unlocks it; a guid that is no number sends nothing.
+    eng::Task Process_UnLockForUse(std::string cardGuid, bool unLockForContents);
+    eng::Task Process_PeriodCard(std::shared_ptr<NCardInstance> card, bool useTicket,
+                                 std::vector<NetUseMaterial> use_material);
     // Item upgrades (NSessionItemUpgrade.cpp); the lists are the task's own copies.
     eng::Task Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t itemcombine_index,
                                    std::vector<NetUseMaterial> material_item_list);

@@ -1,6 +1,7 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
 #include "client/net/WebPacketCardCompose.h"
 #include "client/net/WebPacketCardComposeRetry.h"
+#include "client/net/WebPacketCardCostumeEquip.h"
 #include "client/net/WebPacketCardDeCombine.h"
 #include "client/net/WebPacketCardEnhance.h"
 #include "client/net/WebPacketCardHeirEnhance.h"
@@ -14,6 +15,8 @@
 #include "client/net/WebPacketCardRandLevel.h"
 #include "client/net/WebPacketCardSpecialRebirth.h"
 #include "client/net/WebPacketCardTranscendence2.h"
+#include "client/net/WebPacketCardUnLockForUse.h"
+#include "client/net/WebPacketRemovePeriodOfCard.h"
 #include "client/net/WebPacketSkillEnhance.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
@@ -553,6 +556,72 @@ std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) 
     return Code(Read(json, request) ? C::OK : C::ERROR_WRONG_MATERIAL_INFO);
 }
 
+// Costumes: the account keeps no wardrobe, so any costume is accepted for an owned hero.
+std::string CardCostumeEquip(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardCostumeEquipRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    hero->costume_index = request.costume_index;
+    return Code(C::OK);
+}
+
+// Every placement but the guild gate's goes, and the lock with it.
+std::string CardUnLockForUse(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardUnLockForUseRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (hero->card_troop_info) {
+        std::erase_if(*hero->card_troop_info, [](const NetCardTroopInfo& placement) {
+            return placement.troop_type != TroopType::Troop_GuildGate;
+        });
+    }
+    hero->is_lock = 0;
+    return Code(C::OK);
+}
+
+// A ticket (one held piece) or kPeriodDiamond diamonds lift the period.
+constexpr std::uint32_t kPeriodDiamond = 10;
+
+std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::RemovePeriodOfCardRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    if (!hero || hero->expire_type != NItemExpireType::PeriodEnable) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (request.UseTicket) {
+        if (request.use_material.empty()) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (const C refusal = CheckItems(account, request.use_material); refusal != C::OK) {
+            return Code(refusal);
+        }
+        TakeItems(account, request.use_material);
+    } else if (account.userInfo.diamond < kPeriodDiamond) {
+        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
+    } else {
+        account.userInfo.diamond -= kPeriodDiamond;
+    }
+    hero = FindHero(account, request.CardSeq);
+    hero->expire_type = NItemExpireType::None;
+    WebPacket::RemovePeriodOfCardRecords::Response reply;
+    reply.ResultCardInfo = *hero;
+    reply.DiamondCount = account.userInfo.diamond;
+    return Ok(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
@@ -575,6 +644,10 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardSpecialRebirth", CardSpecialRebirth},
         {"CardRandLevel", CardRandLevel},
         {"CardPromoteUpdate", CardPromoteUpdate},
+        // Hero costume, material unlock and rental period.
+        {"CardCostumeEquip", CardCostumeEquip},
+        {"CardUnLockForUse", CardUnLockForUse},
+        {"RemovePeriodOfCard", RemovePeriodOfCard},
     };
     return table;
 }

@@ -354,6 +354,57 @@ std::vector<Family> Families() {
          {"material_items\":[]"},
          {"card_seq"},
          [](T&) {}},
+        {"a costume",
+         [](T& t) { return t.m_Session->Process_CardCostumeEquip(kTarget, 7); },
+         "CardCostumeEquip",
+         {"card_seq\":77", "costume_index\":7"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 7u);
+             EXPECT_EQ(t.Stored(kTarget)->costume_index, 7u);
+         }},
+        {"undressing leaves the costume out",
+         [](T& t) { return t.m_Session->Process_CardCostumeEquip(kTarget, 0); },
+         "CardCostumeEquip",
+         {"card_seq\":77"},
+         {"costume_index"},
+         [](T&) { EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 0u); }},
+        {"an unlock for use frees a locked, placed hero",
+         [](T& t) {
+             auto heroes = t.Account().heroes;
+             heroes[1].is_lock = 1;
+             heroes[1].card_troop_info =
+                 std::vector<NetCardTroopInfo>{{TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 2},
+                                               {TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1}};
+             t.Server().SetHeroes("mode", heroes);
+             T::Hero(81)->BaseInfo().card_troop_info = heroes[1].card_troop_info;
+             T::Hero(81)->SetIsLock(true);
+             return t.m_Session->Process_UnLockForUse("81", true);
+         },
+         "CardUnLockForUse",
+         {"CardSeq\":81"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(81)->IsLock());
+             EXPECT_EQ(T::Hero(81)->GetTroopNo(TroopType::Troop_Pvp), NTroopsNo::TroopsNo_None);
+             EXPECT_EQ(T::Hero(81)->GetTroopNo(TroopType::Troop_GuildGate), NTroopsNo::TroopsNo_1);
+             EXPECT_EQ(t.Stored(81)->is_lock, 0);
+         }},
+        {"a rental period lifted with a ticket",
+         [](T& t) {
+             auto heroes = t.Account().heroes;
+             heroes[2].expire_type = NItemExpireType::PeriodEnable;
+             t.Server().SetHeroes("mode", heroes);
+             return t.m_Session->Process_PeriodCard(T::Hero(82), true, {{610, 1}});
+         },
+         "RemovePeriodOfCard",
+         {"CardSeq\":82", "UseTicket\":true", "use_material\":[{\"ItemSeq\":610,\"UseCount\":1}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_EQ(t.StoredCount(610), 1u);
+             EXPECT_EQ(t.Stored(82)->expire_type, NItemExpireType::None);
+         }},
     };
 }
 
