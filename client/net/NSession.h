@@ -616,7 +616,7 @@ public:
     // Decomposes owned items (a batch of the decomposition panel); the wait cover is the caller's.
     eng::Task Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby);
 
-    // Hero growth, grade, detail, item upgrade and devil crystal requests.
+    // Hero growth, grade, costume, rental and item upgrade requests.
     // Enhance points for the selected hero (SelectCardGuid), paid with the selected heroes; a guid that is
     // no decimal number sends nothing. The reply withdraws the heroes the request named.
     eng::Task Process_CardEnhance();
