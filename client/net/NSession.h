@@ -616,6 +616,52 @@ public:
     // Decomposes owned items (a batch of the decomposition panel); the wait cover is the caller's.
     eng::Task Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby);
 
+    // Hero growth, grade, costume, rental and item upgrade requests.
+    // Enhance points for the selected hero (SelectCardGuid), paid with the selected heroes; a guid that is
+    // no decimal number sends nothing. The reply withdraws the heroes the request named.
+    eng::Task Process_CardEnhance();
+    eng::Task Process_CardLevelUp(std::uint64_t base_card_seq, std::vector<std::uint64_t> material_seq_list);
+    eng::Task Process_CardPotentialEnhance(std::uint64_t base_card_seq,
+                                           std::vector<std::uint64_t> material_item_seq_list,
+                                           std::vector<std::uint64_t> material_card_seq_list);
+    eng::Task Process_CardHeirEnhance(std::uint64_t heri_card_seq, std::vector<std::uint64_t> mat_card_seq_list,
+                                      bool isLevelUp);
+    // One level of the selected hero's skill `skillidx`; with bDevilCrystal, the crystal the hero wears is
+    // named too.
+    eng::Task Process_SkillEnhance(int skillidx, bool bDevilCrystal, std::vector<NetUseMaterial> useMaterials);
+    // Grade changes (NSessionHeroGrade.cpp). Hero arguments are decimal sequence texts; one that is no
+    // number sends nothing. A transcendence's material hero leaves with the accepted answer.
+    eng::Task Process_CardPromote(std::string card_seq, std::string mat_card_seq,
+                                  std::optional<std::vector<NetUseMaterial>> keepitem_list);
+    eng::Task Process_CardTranscend(std::string cardGuid, std::string matGuid,
+                                    std::vector<NetUseMaterial> material_item);
+    eng::Task Process_CardCompose(std::string card_seq, std::string mat_card_seq,
+                                  std::optional<NetUseMaterial> freeitem);
+    eng::Task Process_CardComposeRetry(std::shared_ptr<NCardInstance> cardInst);
+    eng::Task Process_CardSpecialCompose(bool bSoulMaterial, std::uint32_t targetIndex,
+                                         std::optional<std::vector<std::uint64_t>> matCardList,
+                                         std::optional<std::vector<std::uint64_t>> matItemList,
+                                         std::vector<NetUseMaterial> netUseMaterial);
+    virtual eng::Task Process_CardRandLevel(std::string cardGuid);
+    eng::Task Process_CardPromoteUpdate();
+    // Costumes, material unlock and rental periods (NSessionHeroDetail.cpp); costume 0 undresses.
+    eng::Task Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32_t costume_index);
+    // Takes the hero out of its troops and unlocks it; a guid that is no number sends nothing.
+    eng::Task Process_UnLockForUse(std::string cardGuid, bool unLockForContents);
+    eng::Task Process_PeriodCard(std::shared_ptr<NCardInstance> card, bool useTicket,
+                                 std::vector<NetUseMaterial> use_material);
+    // Item upgrades (NSessionItemUpgrade.cpp); the lists are the task's own copies.
+    eng::Task Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t itemcombine_index,
+                                   std::vector<NetUseMaterial> material_item_list);
+    // Enhances the item m_SelectItemGuid with the first 12 items of m_SelectItemInstList; none sends nothing.
+    eng::Task Process_ItemEnhancePoint();
+    eng::Task Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
+                                     std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials,
+                                  std::optional<std::vector<NetUseMaterial>> useProtect);
+    eng::Task Process_ItemBuffReset(std::uint64_t item_seq, std::vector<NetUseMaterial> mat);
+
 private:
     static inline eng::Ref<NSession> sm_Instance;
     std::string m_SelectCardGuid;

@@ -1,8 +1,23 @@
 // The stand-in's hero collection, selling and decomposition families, answered from the signed-in account.
+#include "client/net/WebPacketCardCompose.h"
+#include "client/net/WebPacketCardComposeRetry.h"
+#include "client/net/WebPacketCardCostumeEquip.h"
 #include "client/net/WebPacketCardDeCombine.h"
+#include "client/net/WebPacketCardEnhance.h"
+#include "client/net/WebPacketCardHeirEnhance.h"
+#include "client/net/WebPacketCardLevelUp.h"
 #include "client/net/WebPacketCardListSell.h"
 #include "client/net/WebPacketCardLockOrUnLock.h"
 #include "client/net/WebPacketCardMasterChange.h"
+#include "client/net/WebPacketCardPotentialEnhance.h"
+#include "client/net/WebPacketCardPromote.h"
+#include "client/net/WebPacketCardPromoteUpdate.h"
+#include "client/net/WebPacketCardRandLevel.h"
+#include "client/net/WebPacketCardSpecialRebirth.h"
+#include "client/net/WebPacketCardTranscendence2.h"
+#include "client/net/WebPacketCardUnLockForUse.h"
+#include "client/net/WebPacketRemovePeriodOfCard.h"
+#include "client/net/WebPacketSkillEnhance.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -128,6 +143,475 @@ std::string CardDeCombine(AccountStore&, Account& account, const std::string& js
     return Ok(reply);
 }
 
+// Hero growth: each material hero or item count costs kGrowthGoldPerMaterial and gives a fixed step; the
+// target may not be one of its own materials. A refusal changes nothing.
+constexpr std::uint32_t kGrowthGoldPerMaterial = 100;
+constexpr std::uint32_t kEnhancePointsPerHero = 10;
+constexpr std::uint32_t kExpPerHero = 100;
+constexpr std::uint32_t kHeirPointsPerHero = 10;
+constexpr std::uint32_t kSkillEnhanceGold = 500;
+constexpr std::uint16_t kLastHeirLevel = 5;
+
+// The target must be owned, the material heroes removable and none of them the target, and the gold must
+// cover `count` materials.
+C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes,
+              std::size_t count) {
+    if (!FindHero(account, target)) {
+        return C::ERROR_DB_RS_NULL;
+    }
+    if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (!heroes.empty()) {
+        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+            return refusal;
+        }
+    }
+    if (account.userInfo.gold < kGrowthGoldPerMaterial * count) {
+        return C::ERROR_NOT_ENOUGH_GOLD;
+    }
+    return C::OK;
+}
+
+void PayGrowth(Account& account, const std::vector<std::uint64_t>& heroes, std::size_t count) {
+    RemoveHeroes(account, heroes);
+    account.userInfo.gold -= kGrowthGoldPerMaterial * static_cast<std::uint32_t>(count);
+}
+
+std::string CardEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardEnhanceRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.enhance_card_seq, mats, mats.size());
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    PayGrowth(account, mats, mats.size());
+    NetCardInfo* hero = FindHero(account, request.enhance_card_seq);
+    hero->card_enhance_point += kEnhancePointsPerHero * static_cast<std::uint32_t>(mats.size());
+    WebPacket::CardEnhanceRecords::Response reply;
+    reply.enhance_point = hero->card_enhance_point;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+std::string CardLevelUp(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardLevelUpRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.levelup_card_seq, mats, mats.size());
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    PayGrowth(account, mats, mats.size());
+    NetCardInfo* hero = FindHero(account, request.levelup_card_seq);
+    hero->card_exp += kExpPerHero * static_cast<std::uint32_t>(mats.size());
+    WebPacket::CardLevelUpRecords::Response reply;
+    reply.after_exp = static_cast<std::uint32_t>(hero->card_exp);
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+// One potential point per material hero and per listed item count; an item listed more often than it is
+// held refuses the whole step.
+std::string CardPotentialEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardPotentialEnhanceRecords::Request request;
+    if (!Read(json, request) ||
+        (request.material_card_seq_list.empty() && request.material_item_seq_list.empty())) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& heroes = request.material_card_seq_list;
+    const auto& items = request.material_item_seq_list;
+    const std::size_t count = heroes.size() + items.size();
+    if (const C refusal = CheckGrowth(account, request.base_card_seq, heroes, count); refusal != C::OK) {
+        return Code(refusal);
+    }
+    for (std::uint64_t seq : items) {
+        const auto listed = static_cast<std::uint64_t>(std::count(items.begin(), items.end(), seq));
+        const auto held = std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                                       [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+        if (held == account.modes.items.end() || held->item_count < listed) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+    }
+    PayGrowth(account, heroes, count);
+    for (std::uint64_t seq : items) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == seq) {
+                --item.item_count;
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    hero->potential_point += static_cast<std::uint32_t>(count);
+    WebPacket::CardPotentialEnhanceRecords::Response reply;
+    reply.po_potential_point = hero->potential_point;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+// A points step adds points per hero; a level step raises the level by one, up to the last level.
+std::string CardHeirEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardHeirEnhanceRecords::Request request;
+    if (!Read(json, request) || request.mat_card_seq_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const auto& mats = request.mat_card_seq_list;
+    if (const C refusal = CheckGrowth(account, request.heri_card_seq, mats, mats.size()); refusal != C::OK) {
+        return Code(refusal);
+    }
+    NetCardInfo* hero = FindHero(account, request.heri_card_seq);
+    if (request.isLevelUp && hero->card_heir_level >= kLastHeirLevel) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    PayGrowth(account, mats, mats.size());
+    hero = FindHero(account, request.heri_card_seq);
+    if (request.isLevelUp) {
+        ++hero->card_heir_level;
+    } else {
+        hero->card_heir_point += kHeirPointsPerHero * static_cast<std::uint32_t>(mats.size());
+    }
+    WebPacket::CardHeirEnhanceRecords::Response reply;
+    reply.heri_point = hero->card_heir_point;
+    reply.heri_level = hero->card_heir_level;
+    reply.after_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+// One level of a skill the hero's record holds, for kSkillEnhanceGold and the stones named.
+std::string SkillEnhance(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::SkillEnhanceRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    if (!hero || !hero->card_skill_info) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    const auto skill =
+        std::find_if(hero->card_skill_info->begin(), hero->card_skill_info->end(),
+                     [&](const NetCardSkillInfo& s) { return s.skill_index == request.base_skill_index; });
+    if (skill == hero->card_skill_info->end() || skill->skill_level == 0xff) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    for (const NetUseMaterial& stone : request.use_material) {
+        const auto held =
+            std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                         [&](const NetItemInfo& item) { return item.item_seq == stone.ItemSeq; });
+        if (held == account.modes.items.end() || stone.UseCount == 0 || held->item_count < stone.UseCount) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+    }
+    if (account.userInfo.gold < kSkillEnhanceGold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= kSkillEnhanceGold;
+    for (const NetUseMaterial& stone : request.use_material) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == stone.ItemSeq) {
+                item.item_count -= std::min(item.item_count, stone.UseCount);
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+    ++skill->skill_level;
+    WebPacket::SkillEnhanceRecords::Response reply;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    reply.after_skill_level = skill->skill_level;
+    return Ok(reply);
+}
+
+// Hero grade: flat prices; a promotion raises the promotion count, a transcendence the step, a combination
+// files a new hero of the base hero's row under the next free seq.
+constexpr std::uint32_t kGradeGold = 1000;
+constexpr std::uint32_t kRetryDiamond = 10;
+constexpr std::uint32_t kRandLevelRuby = 50;
+constexpr std::uint32_t kRandLevelExp = 150;
+constexpr std::uint8_t kLastTranscendence = 5;
+
+// Every listed ticket or stone must be held in that count.
+C CheckItems(Account& account, const std::vector<NetUseMaterial>& entries) {
+    for (const NetUseMaterial& entry : entries) {
+        const auto held =
+            std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                         [&](const NetItemInfo& item) { return item.item_seq == entry.ItemSeq; });
+        if (held == account.modes.items.end() || entry.UseCount == 0 || held->item_count < entry.UseCount) {
+            return C::ERROR_NOT_ENOUGH_MATERIAL;
+        }
+    }
+    return C::OK;
+}
+
+void TakeItems(Account& account, const std::vector<NetUseMaterial>& entries) {
+    for (const NetUseMaterial& entry : entries) {
+        for (NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == entry.ItemSeq) {
+                item.item_count -= std::min(item.item_count, entry.UseCount);
+            }
+        }
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
+}
+
+std::uint64_t NextHeroSeq(const Account& account) {
+    std::uint64_t next = 1;
+    for (const NetCardInfo& hero : account.heroes) {
+        next = std::max(next, hero.card_seq + 1);
+    }
+    return next;
+}
+
+// The common checks of a step on one hero paid with one material hero and items.
+C CheckGrade(Account& account, std::uint64_t target, std::uint64_t material,
+             const std::vector<NetUseMaterial>& items) {
+    if (const C refusal = CheckGrowth(account, target, {material}, 0); refusal != C::OK) {
+        return refusal;
+    }
+    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
+        return refusal;
+    }
+    return account.userInfo.gold < kGradeGold ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
+}
+
+std::string CardPromote(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardPromoteRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<NetUseMaterial> tickets = request.keepitem_list.value_or(std::vector<NetUseMaterial>{});
+    if (const C refusal = CheckGrade(account, request.card_seq, request.mat_card_seq, tickets);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    RemoveHeroes(account, {request.mat_card_seq});
+    TakeItems(account, tickets);
+    account.userInfo.gold -= kGradeGold;
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    ++hero->card_promotion;
+    if (tickets.empty()) {
+        hero->card_transcendence = 0;
+    }
+    WebPacket::CardPromoteRecords::Response reply;
+    reply.promote_card = *hero;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+std::string CardTranscendence2(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardTranscendence2Records::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (const C refusal =
+            CheckGrade(account, request.base_card_seq, request.material_card_seq, request.material_item);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (FindHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    RemoveHeroes(account, {request.material_card_seq});
+    TakeItems(account, request.material_item);
+    account.userInfo.gold -= kGradeGold;
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    ++hero->card_transcendence;
+    WebPacket::CardTranscendence2Records::Response reply;
+    reply.card_transcendence = hero->card_transcendence;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardCompose(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardComposeRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<NetUseMaterial> ticket =
+        request.freeitem ? std::vector<NetUseMaterial>{*request.freeitem} : std::vector<NetUseMaterial>{};
+    if (const C refusal = CheckGrade(account, request.base_card_seq, request.material_card_seq, ticket);
+        refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (const C refusal = CheckRemovable(account, {request.base_card_seq}); refusal != C::OK) {
+        return Code(refusal);
+    }
+    NetCardInfo made(static_cast<int>(FindHero(account, request.base_card_seq)->card_index));
+    made.card_seq = NextHeroSeq(account);
+    made.user_seq = FindHero(account, request.base_card_seq)->user_seq;
+    RemoveHeroes(account, {request.base_card_seq, request.material_card_seq});
+    TakeItems(account, ticket);
+    if (ticket.empty()) {
+        account.userInfo.gold -= kGradeGold;
+    }
+    account.heroes.push_back(made);
+    WebPacket::CardComposeRecords::Response reply;
+    reply.result_card_info = made;
+    reply.after_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardComposeRetry(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardComposeRetryRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* last = FindHero(account, request.cardSeq);
+    if (!last || last->card_index != request.cardIndex) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (account.userInfo.diamond < kRetryDiamond) {
+        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
+    }
+    account.userInfo.diamond -= kRetryDiamond;
+    NetCardInfo drawn(static_cast<int>(last->card_index));
+    drawn.card_seq = NextHeroSeq(account);
+    drawn.user_seq = last->user_seq;
+    RemoveHeroes(account, {request.cardSeq});
+    account.heroes.push_back(drawn);
+    WebPacket::CardComposeRetryRecords::Response reply;
+    reply.result_card_info = drawn;
+    reply.after_diamond = account.userInfo.diamond;
+    return Ok(reply);
+}
+
+// A recipe of heroes and items (one count each) and rebirth items; soul material pays without them.
+std::string CardSpecialRebirth(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardSpecialRebirthRecords::Request request;
+    if (!Read(json, request) || request.targetCardIndex == 0) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    const std::vector<std::uint64_t> heroes = request.matCardSeqList.value_or(std::vector<std::uint64_t>{});
+    std::vector<NetUseMaterial> items = request.rebirthItemList;
+    for (std::uint64_t seq : request.matItemSeqList.value_or(std::vector<std::uint64_t>{})) {
+        items.push_back({seq, 1});
+    }
+    if (!request.isSoul_material && heroes.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (!heroes.empty()) {
+        if (const C refusal = CheckRemovable(account, heroes); refusal != C::OK) {
+            return Code(refusal);
+        }
+    }
+    if (const C refusal = CheckItems(account, items); refusal != C::OK) {
+        return Code(refusal);
+    }
+    if (account.userInfo.gold < kGradeGold) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    NetCardInfo made(static_cast<int>(request.targetCardIndex));
+    made.card_seq = NextHeroSeq(account);
+    RemoveHeroes(account, heroes);
+    TakeItems(account, items);
+    account.userInfo.gold -= kGradeGold;
+    account.heroes.push_back(made);
+    WebPacket::CardSpecialRebirthRecords::Response reply;
+    reply.resultCardInfo = made;
+    reply.po_gold = account.userInfo.gold;
+    return Ok(reply);
+}
+
+std::string CardRandLevel(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardRandLevelRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (account.userInfo.ruby < kRandLevelRuby) {
+        return Code(C::ERROR_NOT_ENOUGH_RUBY);
+    }
+    account.userInfo.ruby -= kRandLevelRuby;
+    hero->card_exp += kRandLevelExp;
+    WebPacket::CardRandLevelRecords::Response reply;
+    reply.after_exp = hero->card_exp;
+    reply.after_jewel = account.userInfo.ruby;
+    return Ok(reply);
+}
+
+// No screen sends it; the stand-in accepts it and changes nothing.
+std::string CardPromoteUpdate(AccountStore&, Account&, const std::string& json) {
+    WebPacket::CardPromoteUpdateRecords::Request request;
+    return Code(Read(json, request) ? C::OK : C::ERROR_WRONG_MATERIAL_INFO);
+}
+
+// Costumes: the account keeps no wardrobe, so any costume is accepted for an owned hero.
+std::string CardCostumeEquip(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardCostumeEquipRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    hero->costume_index = request.costume_index;
+    return Code(C::OK);
+}
+
+// Every placement but the guild gate's goes, and the lock with it.
+std::string CardUnLockForUse(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardUnLockForUseRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (hero->card_troop_info) {
+        std::erase_if(*hero->card_troop_info, [](const NetCardTroopInfo& placement) {
+            return placement.troop_type != TroopType::Troop_GuildGate;
+        });
+    }
+    hero->is_lock = 0;
+    return Code(C::OK);
+}
+
+// A ticket (one held piece) or kPeriodDiamond diamonds lift the period.
+constexpr std::uint32_t kPeriodDiamond = 10;
+
+std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::RemovePeriodOfCardRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    if (!hero || hero->expire_type != NItemExpireType::PeriodEnable) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (request.UseTicket) {
+        if (request.use_material.empty()) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        if (const C refusal = CheckItems(account, request.use_material); refusal != C::OK) {
+            return Code(refusal);
+        }
+        TakeItems(account, request.use_material);
+    } else if (account.userInfo.diamond < kPeriodDiamond) {
+        return Code(C::ERROR_NOT_ENOUGH_DIAMOND);
+    } else {
+        account.userInfo.diamond -= kPeriodDiamond;
+    }
+    hero = FindHero(account, request.CardSeq);
+    hero->expire_type = NItemExpireType::None;
+    WebPacket::RemovePeriodOfCardRecords::Response reply;
+    reply.ResultCardInfo = *hero;
+    reply.DiamondCount = account.userInfo.diamond;
+    return Ok(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
@@ -136,6 +620,24 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardListSell", CardListSell},
         {"CardDeCombine", CardDeCombine},
         {"CardMasterChange", CardMasterChange},
+        // Hero growth.
+        {"CardEnhance", CardEnhance},
+        {"CardLevelUp", CardLevelUp},
+        {"CardPotentialEnhance", CardPotentialEnhance},
+        {"CardHeirEnhance", CardHeirEnhance},
+        {"SkillEnhance", SkillEnhance},
+        // Hero grade.
+        {"CardPromote", CardPromote},
+        {"CardTranscendence2", CardTranscendence2},
+        {"CardCompose", CardCompose},
+        {"CardComposeRetry", CardComposeRetry},
+        {"CardSpecialRebirth", CardSpecialRebirth},
+        {"CardRandLevel", CardRandLevel},
+        {"CardPromoteUpdate", CardPromoteUpdate},
+        // Hero costume, material unlock and rental period.
+        {"CardCostumeEquip", CardCostumeEquip},
+        {"CardUnLockForUse", CardUnLockForUse},
+        {"RemovePeriodOfCard", RemovePeriodOfCard},
     };
     return table;
 }

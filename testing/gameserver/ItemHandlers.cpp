@@ -7,7 +7,13 @@
 #include "client/net/WebPacketInvenBoxExtend.h"
 #include "client/net/WebPacketInvenExtend.h"
 #include "client/net/WebPacketItemAccountExpUse.h"
+#include "client/net/WebPacketItemAmplify.h"
+#include "client/net/WebPacketItemAwaken.h"
+#include "client/net/WebPacketItemBuffChange.h"
+#include "client/net/WebPacketItemBuffReset.h"
+#include "client/net/WebPacketItemCombine2.h"
 #include "client/net/WebPacketItemDeCombine.h"
+#include "client/net/WebPacketItemEnhancePoint.h"
 #include "client/net/WebPacketItemEquip.h"
 #include "client/net/WebPacketItemFormationBox.h"
 #include "client/net/WebPacketItemListSell.h"
@@ -376,6 +382,181 @@ std::string ItemDeCombine(AccountStore&, Account& account, const std::string& js
     return Answer(reply);
 }
 
+// Item upgrades: flat gold prices. A make gives one item of the first material's row per count and
+// reports the material stacks' remaining counts as texts; amplification always succeeds.
+constexpr std::uint32_t kUpgradeGold = 100;
+constexpr std::uint32_t kEnhancePointsPerMaterial = 10;
+
+C CheckUpgradeGold(const Account& account, std::uint64_t price) {
+    return account.userInfo.gold < price ? C::ERROR_NOT_ENOUGH_GOLD : C::OK;
+}
+
+// An upgrade of an owned or worn item: the materials and kUpgradeGold are taken, or nothing is.
+C PayUpgrade(Account& account, std::uint64_t itemSeq, const std::vector<NetUseMaterial>& materials) {
+    if (!FindOwned(account, itemSeq)) {
+        return C::ERROR_WRONG_MATERIAL_INFO;
+    }
+    if (C code = CheckMaterials(account, materials); code != C::OK) {
+        return code;
+    }
+    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
+        return code;
+    }
+    SpendMaterials(account, materials);
+    account.userInfo.gold -= kUpgradeGold;
+    return C::OK;
+}
+
+std::string ItemCombine2(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemCombine2Records::Request>(json);
+    if (request.make_cnt == 0 || request.material_item_list.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckMaterials(account, request.material_item_list); code != C::OK) {
+        return Code(code);
+    }
+    if (C code = CheckUpgradeGold(account, std::uint64_t{kUpgradeGold} * request.make_cnt); code != C::OK) {
+        return Code(code);
+    }
+    const std::uint32_t madeIndex = FindItem(account, request.material_item_list[0].ItemSeq)->item_index;
+    SpendMaterials(account, request.material_item_list);
+    account.userInfo.gold -= kUpgradeGold * request.make_cnt;
+    WebPacket::ItemCombine2Records::Response reply;
+    for (const NetUseMaterial& material : request.material_item_list) {
+        const NetItemInfo* left = FindItem(account, material.ItemSeq);
+        reply.mat_m_item_seq += (reply.mat_m_item_seq.empty() ? "" : ",") + std::to_string(material.ItemSeq);
+        reply.mat_m_item_count +=
+            (reply.mat_m_item_count.empty() ? "" : ",") + std::to_string(left ? left->item_count : 0);
+    }
+    std::uint64_t next = 1;
+    for (const NetItemInfo& item : account.modes.items) {
+        next = std::max(next, item.item_seq + 1);
+    }
+    for (std::uint32_t i = 0; i < request.make_cnt; ++i) {
+        NetItemInfo made;
+        made.item_seq = next + i;
+        made.item_index = madeIndex;
+        made.item_count = 1;
+        account.modes.items.push_back(made);
+        NetRewardData reward;
+        reward.RewardReposit = NRewardReposit::ItemInven;
+        reward.RewardIndex = madeIndex;
+        reward.RewardCount = 1;
+        reward.FinalCount = 1;
+        reward.RewardGuid = made.item_seq;
+        reply.packages.push_back(reward);
+    }
+    reply.after_gold = account.userInfo.gold;
+    return Answer(reply);
+}
+
+// Each listed material is one piece used up.
+std::string ItemEnhancePoint(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemEnhancePointRecords::Request>(json);
+    NetItemInfo* item = FindOwned(account, request.base_item_seq);
+    if (!item || request.material_item_seq.empty()) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    std::vector<NetUseMaterial> pieces;
+    for (std::uint64_t seq : request.material_item_seq) {
+        if (seq == request.base_item_seq) {
+            return Code(C::ERROR_WRONG_MATERIAL_INFO);
+        }
+        pieces.push_back({seq, 1});
+    }
+    if (C code = CheckMaterials(account, pieces); code != C::OK) {
+        return Code(code);
+    }
+    if (C code = CheckUpgradeGold(account, kUpgradeGold); code != C::OK) {
+        return Code(code);
+    }
+    SpendMaterials(account, pieces);
+    account.userInfo.gold -= kUpgradeGold;
+    item = FindOwned(account, request.base_item_seq);
+    item->item_enhance_point += kEnhancePointsPerMaterial * static_cast<std::uint32_t>(pieces.size());
+    WebPacket::ItemEnhancePointRecords::Response reply;
+    reply.enchance_point = static_cast<std::int32_t>(item->item_enhance_point);
+    reply.after_gold = static_cast<std::int32_t>(account.userInfo.gold);
+    reply.after_ruby = static_cast<std::int32_t>(account.userInfo.ruby);
+    return Answer(reply);
+}
+
+// Enchanting adds one buff option and one amplify point; converting rolls the options' values (seeded by
+// the item) and keeps the point.
+template <class Records>
+std::string AwakenOrChange(Account& account, const std::string& json, bool awaken) {
+    const auto request = Read<typename Records::Request>(json);
+    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+        return Code(code);
+    }
+    NetItemInfo* item = FindOwned(account, request.ItemSeq);
+    if (!item->buffs) {
+        item->buffs.emplace();
+    }
+    if (awaken) {
+        item->buffs->emplace_back();
+        ++item->item_amp_point;
+    } else {
+        for (NetItemBuffInfo& buff : *item->buffs) {
+            buff = NetItemBuffInfo{};
+        }
+    }
+    typename Records::Response reply;
+    reply.ResultItem = *item;
+    reply.Gold = account.userInfo.gold;
+    return Answer(reply);
+}
+
+std::string ItemAwaken(AccountStore&, Account& account, const std::string& json) {
+    return AwakenOrChange<WebPacket::ItemAwakenRecords>(account, json, true);
+}
+
+std::string ItemBuffChange(AccountStore&, Account& account, const std::string& json) {
+    return AwakenOrChange<WebPacket::ItemBuffChangeRecords>(account, json, false);
+}
+
+std::string ItemAmplify(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemAmplifyRecords::Request>(json);
+    if (const NetItemInfo* item = FindOwned(account, request.ItemSeq); item && item->item_amp_point >= 0xff) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = PayUpgrade(account, request.ItemSeq, request.use_material); code != C::OK) {
+        return Code(code);
+    }
+    NetItemInfo* item = FindOwned(account, request.ItemSeq);
+    ++item->item_amp_point;
+    WebPacket::ItemAmplifyRecords::Response reply;
+    reply.result_item_amp_level = static_cast<std::uint8_t>(item->item_amp_point);
+    reply.IsSucc = true;
+    reply.Gold = account.userInfo.gold;
+    return Answer(reply);
+}
+
+// The reset refunds kUpgradeGold per amplify point.
+std::string ItemBuffReset(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemBuffResetRecords::Request>(json);
+    NetItemInfo* item = FindOwned(account, request.ItemSeq);
+    if (!item || item->item_amp_point == 0) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckMaterials(account, request.use_material); code != C::OK) {
+        return Code(code);
+    }
+    SpendMaterials(account, request.use_material);
+    item = FindOwned(account, request.ItemSeq);
+    const std::uint32_t refund = kUpgradeGold * item->item_amp_point;
+    item->item_amp_point = 0;
+    item->buffs.reset();
+    account.userInfo.gold += refund;
+    WebPacket::ItemBuffResetRecords::Response reply;
+    NetRewardData reward;
+    reward.RewardReposit = NRewardReposit::GoldInven;
+    reward.RewardCount = refund;
+    reward.FinalCount = account.userInfo.gold;
+    reply.packages.push_back(reward);
+    return Answer(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
@@ -393,6 +574,13 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
         {"ItemAccountExpUse", ItemAccountExpUse},
         {"RemovePeriodOfItem", RemovePeriodOfItem},
         {"ItemDeCombine", ItemDeCombine},
+        // Item upgrades.
+        {"ItemCombine2", ItemCombine2},
+        {"ItemEnhancePoint", ItemEnhancePoint},
+        {"ItemAwaken", ItemAwaken},
+        {"ItemBuffChange", ItemBuffChange},
+        {"ItemAmplify", ItemAmplify},
+        {"ItemBuffReset", ItemBuffReset},
     };
     return table;
 }

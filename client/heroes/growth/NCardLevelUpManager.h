@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/heroes/growth/NHeroDirectionManager.h"
+
+#include <cstdint>
+
+// The level-up stage: the experience before and after the last step.
+class NCardLevelUpManager : public NHeroDirectionManager {
+    ENG_CLASS(NCardLevelUpManager, NHeroDirectionManager)
+public:
+    void Awake() override { Claim(sm_Instance, this); }
+    void OnDestroy() override { Release(sm_Instance, this); }
+    void StartEnhancePresent() { BeginPresent(); }
+
+    static inline std::int32_t sm_LastSelectExpPoint = 0;
+    static inline std::int32_t sm_NextSelectExpPoint = 0;
+    static inline eng::Ref<NCardLevelUpManager> sm_Instance;
+};
+
+ENG_OPERATIONS(NCardLevelUpManager)

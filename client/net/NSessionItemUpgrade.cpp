@@ -1,0 +1,243 @@
+// Item upgrades: making by recipe, enhancing with other items, enchanting, converting, amplifying and
+// resetting the amplification. The server decides every outcome; the replies copy it into the item model.
+// Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
+// lists meanwhile changes nothing of what is applied.
+#include "client/items/NItemAmplifyFailType.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/net/NSessionItemScreens.h"
+#include "client/net/WebPacketItemAmplify.h"
+#include "client/net/WebPacketItemAwaken.h"
+#include "client/net/WebPacketItemBuffChange.h"
+#include "client/net/WebPacketItemBuffReset.h"
+#include "client/net/WebPacketItemCombine2.h"
+#include "client/net/WebPacketItemEnhancePoint.h"
+#include "engine/core/Log.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMaxEnhanceMaterials = 12;
+
+void SetGold(std::int64_t gold) {
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        user->SetGold(gold);
+    }
+}
+
+void Deduct(const std::vector<NetUseMaterial>& entries) {
+    NItemInven& items = NItemInven::Instance();
+    for (const NetUseMaterial& entry : entries) {
+        items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
+    }
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) {
+            return parts;
+        }
+        start = comma + 1;
+    }
+}
+
+std::optional<std::int32_t> ReadCount(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The remaining counts of the make's material stacks, paired by position. A count that does not read is
+// skipped and logged: taking it as 0 would throw away a stack the server never said was spent.
+void ApplyRemainingCounts(const std::string& seqText, const std::string& countText) {
+    if (seqText.empty() || countText.empty()) {
+        return;
+    }
+    const std::vector<std::string_view> seqs = Split(seqText);
+    const std::vector<std::string_view> counts = Split(countText);
+    if (seqs.size() != counts.size()) {
+        return;
+    }
+    NItemInven& items = NItemInven::Instance();
+    for (std::size_t i = 0; i < seqs.size(); ++i) {
+        if (seqs[i].empty() || counts[i].empty()) {
+            continue;
+        }
+        const std::optional<std::int32_t> count = ReadCount(counts[i]);
+        if (!count) {
+            eng::Log::Warning("ItemCombine2: remaining count \"" + std::string(counts[i]) + "\" of item " +
+                              std::string(seqs[i]) + " is no number; skipped");
+            continue;
+        }
+        items.UpdateItemCount(seqs[i], *count);
+    }
+}
+
+NItemInven::ItemPtr FindOwnedOrWorn(std::uint64_t seq) {
+    if (NItemInven::ItemPtr owned = NItemInven::Instance().FindItemInst(seq)) {
+        return owned;
+    }
+    return NCardTroopInven::FindItemInst(std::to_string(seq));
+}
+
+// Enchanting and converting take the server's options and amplify point; the amplify level follows the
+// point so that the item shows what it now is.
+void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemInfo& result) {
+    if (!item) {
+        return;
+    }
+    item->BaseInfo().buffs = result.buffs;
+    item->SetAmplifyPoint(static_cast<int>(std::min<std::uint32_t>(result.item_amp_point, 0xffu)));
+}
+
+// Enchanting and converting: same request, same answer, different presentation.
+template <class Packet>
+void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstance> item,
+                    std::vector<NetUseMaterial> useMaterials) {
+    packet->SetUseReTry(false);
+    packet->SendPacket().ItemSeq = item ? item->ItemSeq() : 0;
+    packet->SendPacket().use_material = std::move(useMaterials);
+    packet->Send([packet, item] {
+        SetGold(packet->RecvPacket().Gold);
+        Deduct(packet->SendPacket().use_material);
+        NSessionItemScreens::RedrawTopMenu();
+        ApplyResultItem(item, packet->RecvPacket().ResultItem);
+    });
+}
+
+}  // namespace
+
+eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t itemcombine_index,
+                                         std::vector<NetUseMaterial> material_item_list) {
+    auto packet = std::make_shared<WebPacket::ItemCombine2>();
+    packet->SetUseReTry(false);
+    packet->SendPacket().make_cnt = make_cnt;
+    packet->SendPacket().itemcombine_index = itemcombine_index;
+    packet->SendPacket().material_item_list = std::move(material_item_list);
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        SetGold(reply.after_gold);
+        ApplyRemainingCounts(reply.mat_m_item_seq, reply.mat_m_item_count);
+        if (!reply.packages.empty()) {
+            NUserInstance::ApplyRewardDatas(&reply.packages);
+        }
+        NItemInven::Instance().UpdateItemCombinePossibleList();
+        NSessionItemScreens::RedrawLobbyMarks();
+        NSessionItemScreens::RedrawTopMenu();
+        NSessionItemScreens::RedrawItemGrid();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ItemEnhancePoint() {
+    if (m_SelectItemInstList.empty()) {
+        co_return;
+    }
+    const std::optional<std::uint64_t> base = NItemInven::ParseGuid(m_SelectItemGuid);
+    if (!base) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::ItemEnhancePoint>();
+    auto& request = packet->SendPacket();
+    request.base_item_seq = *base;
+    for (std::size_t i = 0; i < m_SelectItemInstList.size() && i < kMaxEnhanceMaterials; ++i) {
+        if (m_SelectItemInstList[i]) {
+            request.material_item_seq.push_back(m_SelectItemInstList[i]->ItemSeq());
+        }
+    }
+    packet->Send([packet] {
+        const auto& sent = packet->SendPacket();
+        const auto& reply = packet->RecvPacket();
+        SetGold(reply.after_gold);
+        NSessionItemScreens::RedrawTopMenu();
+        if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
+            item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
+        }
+        // Each listed material is one piece used: a stack keeps its other pieces.
+        for (std::uint64_t seq : sent.material_item_seq) {
+            if (seq != 0) {
+                NItemInven::Instance().UpdateItemSubCount(seq, 1);
+            }
+        }
+        NSessionItemScreens::RedrawTopMenu();
+        NSessionItemScreens::RedrawItemGrid();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData,
+                                       std::vector<NetUseMaterial> useMaterials) {
+    SendOptionStep(std::make_shared<WebPacket::ItemAwaken>(), std::move(mItemData), std::move(useMaterials));
+    co_return;
+}
+
+eng::Task NSession::Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
+                                           std::vector<NetUseMaterial> useMaterials) {
+    SendOptionStep(std::make_shared<WebPacket::ItemBuffChange>(), std::move(mItemData),
+                   std::move(useMaterials));
+    co_return;
+}
+
+eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData,
+                                        std::vector<NetUseMaterial> useMaterials,
+                                        std::optional<std::vector<NetUseMaterial>> useProtect) {
+    auto packet = std::make_shared<WebPacket::ItemAmplify>();
+    packet->SetUseReTry(false);
+    packet->SendPacket().ItemSeq = mItemData ? mItemData->ItemSeq() : 0;
+    packet->SendPacket().use_material = std::move(useMaterials);
+    packet->SendPacket().use_protect = std::move(useProtect);
+    packet->Send([packet, mItemData] {
+        const auto& sent = packet->SendPacket();
+        const auto& reply = packet->RecvPacket();
+        SetGold(reply.Gold);
+        Deduct(sent.use_material);
+        // Protection is spent only by a failure that it softened.
+        if (reply.failType != static_cast<std::uint8_t>(NItemAmplifyFailType::None) && sent.use_protect &&
+            !sent.use_protect->empty()) {
+            Deduct(*sent.use_protect);
+        }
+        NSessionItemScreens::RedrawTopMenu();
+        if (mItemData) {
+            mItemData->SetAmplifyPoint(reply.result_item_amp_level);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<NetUseMaterial> mat) {
+    auto packet = std::make_shared<WebPacket::ItemBuffReset>();
+    packet->SendPacket().ItemSeq = item_seq;
+    packet->SendPacket().use_material = std::move(mat);
+    packet->Send([packet] {
+        const auto& sent = packet->SendPacket();
+        Deduct(sent.use_material);
+        if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.ItemSeq)) {
+            item->SetAmplifyPoint(0);
+            item->BaseInfo().buffs.reset();
+        }
+        const auto& packages = packet->RecvPacket().packages;
+        if (!packages.empty()) {
+            NUserInstance::ApplyRewardDatas(&packages);
+        }
+        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RedrawTopMenu();
+    });
+    co_return;
+}

@@ -1,0 +1,571 @@
+// The hero growth families against the stand-in: the packet each sends, the keys of its body, what its
+// answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
+// nothing and leaves no wait cover.
+#include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/growth/NCardLevelUpManager.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NSuccessorManager.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/social/NChatManager.h"
+#include "engine/codec/JsonCodec.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_gameserver::Fault;
+using Seqs = std::vector<std::uint64_t>;
+
+constexpr std::uint32_t kStone = 601;
+constexpr std::uint64_t kTarget = 77;
+constexpr std::uint32_t kSkill = 3001;
+// Beyond 2^53: exact only as a JSON integer.
+constexpr std::uint64_t kFarSeq = 9007199254740993ull;
+
+// A signed-in player whose account and collection hold the target hero (with one skill at level 1), four
+// material heroes 81-84, one at a seq beyond 2^53, and two stone stacks.
+class HeroGrowthFamiliesTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        std::vector<NItemData> rows(1);
+        rows[0].m_ItemIndex = static_cast<int>(kStone);
+        rows[0].m_ItemType = NItemType::Material;
+        rows[0].m_ItemUseType = NItemUseType::Count;
+        rows[0].m_ItemCountMax = 99;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
+                                  &NItemData::m_ItemIndex);
+        // Row 1 is of the broadcast grade, row 2 below it.
+        std::vector<NCardData> cards(2);
+        cards[0].m_CardIndex = 1;
+        cards[0].m_InitGrade = 5;
+        cards[1].m_CardIndex = 2;
+        cards[1].m_InitGrade = 4;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+                                  &NCardData::m_CardIndex);
+        m_Chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
+        m_Server->SetItems("mode", {Stone(600, 5), Stone(610, 2)});
+        std::vector<NetCardInfo> heroes;
+        for (std::uint64_t seq :
+             {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}, kFarSeq}) {
+            NetCardInfo hero;
+            hero.card_seq = seq;
+            hero.card_index = 1;
+            heroes.push_back(hero);
+        }
+        heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{kTarget, kSkill, 1}};
+        heroes[0].card_heir_level = 4;
+        m_Server->SetHeroes("mode", heroes);
+        for (const NetCardInfo& hero : heroes) {
+            NCardTroopInven::TroopDic().TroopJoin(
+                std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
+        }
+        Hero(kTarget)->DirtyFlag = false;
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 2u);
+        m_Session->SetSelectCardGuid(std::to_string(kTarget));
+        m_Session->m_SelectCardInstList.clear();
+        m_Session->m_SelectItemInstList.clear();
+    }
+    void TearDown() override {
+        NItemInven::Instance().Clear();
+        m_Session->m_SelectCardInstList.clear();
+        m_Session->m_SelectItemInstList.clear();
+        m_Session->SetSelectCardGuid("");
+        ModeServerTest::TearDown();
+    }
+    static NetItemInfo Stone(std::uint64_t seq, std::uint32_t count) {
+        NetItemInfo item;
+        item.item_seq = seq;
+        item.item_index = kStone;
+        item.item_count = count;
+        return item;
+    }
+    testing_gameserver::GameServer& Server() { return *m_Server; }
+    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
+        return NCardTroopInven::TroopDic().FindCardInst(seq);
+    }
+    static int Count(std::uint64_t itemSeq) {
+        const auto item = NItemInven::Instance().FindItemInst(itemSeq);
+        return item ? item->ItemCount() : 0;
+    }
+    std::optional<NetCardInfo> Stored(std::uint64_t seq) const {
+        for (const NetCardInfo& hero : Account().heroes) {
+            if (hero.card_seq == seq) {
+                return hero;
+            }
+        }
+        return std::nullopt;
+    }
+    testing_gameserver::AccountStore::Account Account() const { return *m_Server->FindAccount("mode"); }
+    std::uint32_t StoredCount(std::uint64_t itemSeq) const {
+        const auto account = Account();
+        for (const NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == itemSeq) {
+                return item.item_count;
+            }
+        }
+        return 0;
+    }
+    std::uint32_t AccountGold() const { return Account().userInfo.gold; }
+    void Select(const Seqs& seqs) {
+        m_Session->m_SelectCardInstList.clear();
+        for (std::uint64_t seq : seqs) {
+            m_Session->m_SelectCardInstList.push_back(Hero(seq));
+        }
+    }
+    // Everything a failed answer must leave alone.
+    std::string Snapshot() const {
+        std::string text = std::to_string(m_User->Gold()) + "," + std::to_string(m_User->Ruby()) + ";";
+        for (const auto& item : NItemInven::Instance().Items()) {
+            text += eng::JsonCodec::Encode(item->BaseInfo().ToNetItemInfo());
+        }
+        for (std::uint64_t seq :
+             {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}, kFarSeq}) {
+            const auto hero = Hero(seq);
+            text += hero ? eng::JsonCodec::Encode(static_cast<const NetCardInfo&>(hero->BaseInfo())) : "-";
+        }
+        text += std::to_string(m_Session->m_SelectCardInstList.size()) + "," +
+                std::to_string(m_Session->m_SelectItemInstList.size());
+        return text;
+    }
+    std::size_t Gains() const { return m_Chat->Takes().size(); }
+
+    NChatManager* m_Chat = nullptr;
+};
+
+struct Family {
+    const char* name;
+    std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+    const char* packet;
+    std::vector<std::string> sent;
+    std::vector<std::string> absent;
+    std::function<void(HeroGrowthFamiliesTest&)> applied;
+};
+
+std::uint32_t AccountGoldOf(const HeroGrowthFamiliesTest& t) {
+    return t.AccountGold();
+}
+
+std::vector<Family> Families() {
+    using T = HeroGrowthFamiliesTest;
+    return {
+        {"enhance with the selection, a far seq included",
+         [](T& t) {
+             t.Select({81, kFarSeq});
+             return t.m_Session->Process_CardEnhance();
+         },
+         "CardEnhance",
+         {"enhance_card_seq\":77", "mat_card_seq_list\":[81,9007199254740993]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->EnhancePoint(), 20u);
+             EXPECT_EQ(NEnhanceManager::sm_LastSelectEnhancePoint, 0);
+             EXPECT_EQ(NEnhanceManager::sm_NextSelectEnhancePoint, 20);
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(T::Hero(kFarSeq));
+             EXPECT_FALSE(t.Stored(kFarSeq));
+             EXPECT_TRUE(t.m_Session->m_SelectCardInstList.empty());
+             EXPECT_EQ(t.m_User->Gold(), T::kGold - 200);
+         }},
+        {"level-up",
+         [](T& t) {
+             t.Select({81, 82});
+             return t.m_Session->Process_CardLevelUp(kTarget, {81, 82});
+         },
+         "CardLevelUp",
+         {"levelup_card_seq\":77", "mat_card_seq_list\":[81,82]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->m_CardExp(), 200);
+             EXPECT_EQ(NCardLevelUpManager::sm_NextSelectExpPoint, 200);
+             EXPECT_FALSE(T::Hero(82));
+             EXPECT_FALSE(t.Stored(82));
+             EXPECT_EQ(t.m_User->Gold(), T::kGold - 200);
+         }},
+        {"potential: a stack listed twice loses two counts",
+         [](T& t) {
+             return t.m_Session->Process_CardPotentialEnhance(kTarget, {600, 600, 610}, {83});
+         },
+         "CardPotentialEnhance",
+         {"base_card_seq\":77", "material_item_seq_list\":[600,600,610]", "material_card_seq_list\":[83]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->PotentialTotalPoint(), 4u);
+             EXPECT_EQ(NCardPotentialManager::sm_NextSelectPotentialPoint, 4);
+             EXPECT_EQ(T::Count(600), 3);
+             EXPECT_EQ(t.StoredCount(600), 3u);
+             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_FALSE(T::Hero(83));
+             EXPECT_EQ(t.m_User->Gold(), T::kGold - 400);
+         }},
+        {"successor points; the level step flag stays out",
+         [](T& t) {
+             t.Select({84});
+             return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, false);
+         },
+         "CardHeirEnhance",
+         {"heri_card_seq\":77", "mat_card_seq_list\":[84]"},
+         {"isLevelUp"},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->SuccessorPoint(), 10u);
+             EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 4u);
+             EXPECT_EQ(NSuccessorManager::sm_LastSuccessorLevel, 4);
+             EXPECT_FALSE(T::Hero(84));
+             EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
+         }},
+        {"successor level step",
+         [](T& t) { return t.m_Session->Process_CardHeirEnhance(kTarget, {84}, true); },
+         "CardHeirEnhance",
+         {"isLevelUp\":true"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->SuccessorLevel(), 5u);
+             EXPECT_EQ(t.Stored(kTarget)->card_heir_level, 5u);
+         }},
+        {"skill with stones; no crystal worn leaves the crystal out",
+         [](T& t) {
+             return t.m_Session->Process_SkillEnhance(kSkill, true, {{600, 3}, {610, 2}});
+         },
+         "SkillEnhance",
+         {"base_card_seq\":77", "base_skill_index\":3001",
+          "use_material\":[{\"ItemSeq\":600,\"UseCount\":3},{\"ItemSeq\":610,\"UseCount\":2}]"},
+         {"devil_item_seq"},
+         [](T& t) {
+             EXPECT_EQ(T::Count(600), 2) << "lowered by the amount used";
+             EXPECT_EQ(T::Count(610), 0);
+             EXPECT_FALSE(NItemInven::Instance().FindItemInst(610));
+             EXPECT_EQ(t.StoredCount(600), 2u);
+             EXPECT_EQ(T::Hero(kTarget)->GetSkillLevel(kSkill), 2);
+             EXPECT_TRUE(T::Hero(kTarget)->DirtyFlag);
+             EXPECT_EQ(t.m_User->Gold(), AccountGoldOf(t));
+         }},
+        {"promotion with keep tickets; told to the chat",
+         [](T& t) {
+             return t.m_Session->Process_CardPromote("77", "81", std::vector<NetUseMaterial>{{600, 2}});
+         },
+         "CardPromote",
+         {"card_seq\":77", "mat_card_seq\":81", "keepitem_list\":[{\"ItemSeq\":600,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->m_CardPromotePoint(), 1);
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(t.Stored(81));
+             EXPECT_EQ(T::Count(600), 3);
+             EXPECT_EQ(t.m_Session->SelectCardGuid(), "77");
+             EXPECT_EQ(t.Gains(), 1u);
+         }},
+        {"promotion without tickets leaves the key out",
+         [](T& t) { return t.m_Session->Process_CardPromote("77", "81", std::nullopt); },
+         "CardPromote",
+         {"mat_card_seq\":81"},
+         {"keepitem_list"},
+         [](T&) { EXPECT_EQ(T::Count(600), 5); }},
+        {"transcendence withdraws its material hero",
+         [](T& t) {
+             return t.m_Session->Process_CardTranscend("77", "82", {{610, 2}});
+         },
+         "CardTranscendence2",
+         {"base_card_seq\":77", "material_card_seq\":82",
+          "material_item\":[{\"ItemSeq\":610,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->m_CardTranscendence(), 1);
+             EXPECT_FALSE(T::Hero(82)) << "the spent material stays filed otherwise";
+             EXPECT_FALSE(t.Stored(82));
+             EXPECT_FALSE(NItemInven::Instance().FindItemInst(610));
+         }},
+        {"combination with a free ticket",
+         [](T& t) {
+             return t.m_Session->Process_CardCompose("81", "82", NetUseMaterial{610, 1});
+         },
+         "CardCompose",
+         {"base_card_seq\":81", "material_card_seq\":82", "freeitem\":{\"ItemSeq\":610,\"UseCount\":1}"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(T::Hero(82));
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_EQ(t.m_Session->SelectCardGuid(), std::to_string(kFarSeq + 1));
+             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_EQ(NCardTroopInven::m_CardComposeDiretionType, 0);
+             EXPECT_EQ(t.Gains(), 1u);
+         }},
+        {"combination retry",
+         [](T& t) { return t.m_Session->Process_CardComposeRetry(T::Hero(83)); },
+         "CardComposeRetry",
+         {"cardSeq\":83", "cardIndex\":1"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(83));
+             ASSERT_EQ(t.m_Session->m_SelectCardInstList.size(), 1u);
+             EXPECT_EQ(t.m_Session->m_SelectCardInstList[0]->Card_Seq(), 83u);
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_TRUE(T::Hero(kFarSeq + 1)->newCard);
+             EXPECT_EQ(t.m_User->Diamond(), t.Account().userInfo.diamond);
+             EXPECT_EQ(NCardTroopInven::m_CardComposeDiretionType, 1);
+         }},
+        {"special combination paid with soul material",
+         [](T& t) {
+             return t.m_Session->Process_CardSpecialCompose(true, 2, std::nullopt, std::nullopt, {{600, 1}});
+         },
+         "CardSpecialRebirth",
+         {"targetCardIndex\":2", "isSoul_material\":true",
+          "rebirthItemList\":[{\"ItemSeq\":600,\"UseCount\":1}]"},
+         {"matCardSeqList", "matItemSeqList"},
+         [](T& t) {
+             ASSERT_TRUE(T::Hero(kFarSeq + 1));
+             EXPECT_EQ(T::Hero(kFarSeq + 1)->CardIndex(), 2u);
+             EXPECT_TRUE(T::Hero(81));
+             EXPECT_EQ(T::Count(600), 4);
+             EXPECT_EQ(t.Gains(), 0u) << "grade 4 is not told";
+         }},
+        {"special combination from heroes and items",
+         [](T& t) {
+             return t.m_Session->Process_CardSpecialCompose(false, 1, Seqs{81, 82}, Seqs{600}, {});
+         },
+         "CardSpecialRebirth",
+         {"matCardSeqList\":[81,82]", "matItemSeqList\":[600]"},
+         {"isSoul_material"},
+         [](T&) {
+             EXPECT_FALSE(T::Hero(81));
+             EXPECT_FALSE(T::Hero(82));
+             EXPECT_EQ(T::Count(600), 4);
+         }},
+        {"random level changes the rubies",
+         [](T& t) { return t.m_Session->Process_CardRandLevel("77"); },
+         "CardRandLevel",
+         {"card_seq\":77"},
+         {},
+         [](T& t) { EXPECT_EQ(t.m_User->Ruby(), t.Account().userInfo.ruby); }},
+        {"promotion message",
+         [](T& t) { return t.m_Session->Process_CardPromoteUpdate(); },
+         "CardPromoteUpdate",
+         {"material_items\":[]"},
+         {"card_seq"},
+         [](T&) {}},
+        {"a costume",
+         [](T& t) { return t.m_Session->Process_CardCostumeEquip(kTarget, 7); },
+         "CardCostumeEquip",
+         {"card_seq\":77", "costume_index\":7"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 7u);
+             EXPECT_EQ(t.Stored(kTarget)->costume_index, 7u);
+         }},
+        {"undressing leaves the costume out",
+         [](T& t) { return t.m_Session->Process_CardCostumeEquip(kTarget, 0); },
+         "CardCostumeEquip",
+         {"card_seq\":77"},
+         {"costume_index"},
+         [](T&) { EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 0u); }},
+        {"an unlock for use frees a locked, placed hero",
+         [](T& t) {
+             auto heroes = t.Account().heroes;
+             heroes[1].is_lock = 1;
+             heroes[1].card_troop_info =
+                 std::vector<NetCardTroopInfo>{{TroopType::Troop_Pvp, NTroopsNo::TroopsNo_1, 2},
+                                               {TroopType::Troop_GuildGate, NTroopsNo::TroopsNo_1, 1}};
+             t.Server().SetHeroes("mode", heroes);
+             T::Hero(81)->BaseInfo().card_troop_info = heroes[1].card_troop_info;
+             T::Hero(81)->SetIsLock(true);
+             return t.m_Session->Process_UnLockForUse("81", true);
+         },
+         "CardUnLockForUse",
+         {"CardSeq\":81"},
+         {},
+         [](T& t) {
+             EXPECT_FALSE(T::Hero(81)->IsLock());
+             EXPECT_EQ(T::Hero(81)->GetTroopNo(TroopType::Troop_Pvp), NTroopsNo::TroopsNo_None);
+             EXPECT_EQ(T::Hero(81)->GetTroopNo(TroopType::Troop_GuildGate), NTroopsNo::TroopsNo_1);
+             EXPECT_EQ(t.Stored(81)->is_lock, 0);
+         }},
+        {"a rental period lifted with a ticket",
+         [](T& t) {
+             auto heroes = t.Account().heroes;
+             heroes[2].expire_type = NItemExpireType::PeriodEnable;
+             t.Server().SetHeroes("mode", heroes);
+             return t.m_Session->Process_PeriodCard(T::Hero(82), true, {{610, 1}});
+         },
+         "RemovePeriodOfCard",
+         {"CardSeq\":82", "UseTicket\":true", "use_material\":[{\"ItemSeq\":610,\"UseCount\":1}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Count(610), 1);
+             EXPECT_EQ(t.StoredCount(610), 1u);
+             EXPECT_EQ(t.Stored(82)->expire_type, NItemExpireType::None);
+         }},
+    };
+}
+
+TEST_F(HeroGrowthFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
+    for (const Family& family : Families()) {
+        SCOPED_TRACE(family.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Run(family.start(*this)));
+        ExpectBody(family.packet, family.sent, family.absent);
+        family.applied(*this);
+        EXPECT_EQ(m_User->Gold(), AccountGold());
+        EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+    }
+}
+
+TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
+    struct Failure {
+        const char* name;
+        std::function<void(HeroGrowthFamiliesTest&, const char* packet)> arrange;
+    };
+    const Failure failures[] = {
+        {"refused",
+         [](HeroGrowthFamiliesTest& t, const char* packet) {
+             t.Server().SetReply(packet, R"({"ret_code":210001,"after_gold":1,"enhance_point":9})");
+         }},
+        {"no ret_code", [](HeroGrowthFamiliesTest& t,
+                           const char* packet) { t.Server().SetFault(packet, Fault::NoResultCode); }},
+        {"lost", [](HeroGrowthFamiliesTest& t,
+                    const char* packet) { t.Server().SetFault(packet, Fault::ErrorStatus); }},
+    };
+    for (const Failure& failure : failures) {
+        for (const Family& family : Families()) {
+            SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
+            TearDown();
+            SetUp();
+            failure.arrange(*this, family.packet);
+            Select({81, 82});
+            eng::testing::LogCapture quiet;
+            // The start may change the selection as its screen would; the snapshot is taken once it ran.
+            eng::Task task = family.start(*this);
+            const std::string started = Snapshot();
+            ASSERT_TRUE(Run(std::move(task)));
+            EXPECT_GE(m_Server->PostCount(family.packet), 1u);
+            EXPECT_EQ(Snapshot(), started);
+            EXPECT_EQ(Gains(), 0u);
+            EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+            EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
+        }
+    }
+}
+
+// What leaves the collection is what the request named: a selection that changed while the request was
+// out costs no other hero.
+TEST_F(HeroGrowthFamiliesTest, TheHeroesSentLeaveNotTheSelectionAtReplyTime) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+    };
+    const Case cases[] = {
+        {"enhance",
+         [](HeroGrowthFamiliesTest& t) {
+             t.Select({81, 82});
+             return t.m_Session->Process_CardEnhance();
+         }},
+        {"level-up",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardLevelUp(kTarget, {81, 82});
+         }},
+        {"successor",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 82}, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        m_Session->StartTask(c.start(*this));
+        Select({83, 84});  // the screen moved on before the answer came
+        ASSERT_TRUE(RunQueue());
+        EXPECT_FALSE(Hero(81));
+        EXPECT_FALSE(Hero(82));
+        EXPECT_TRUE(Hero(83));
+        EXPECT_TRUE(Hero(84));
+        EXPECT_TRUE(Stored(83));
+        EXPECT_TRUE(m_Session->m_SelectCardInstList.empty());
+    }
+}
+
+TEST_F(HeroGrowthFamiliesTest, AnEnhanceTargetThatIsNoNumberSendsNothing) {
+    Select({81});
+    for (const char* guid : {"abc", "-5", "18446744073709551616"}) {
+        m_Session->SetSelectCardGuid(guid);
+        ASSERT_TRUE(Run(m_Session->Process_CardEnhance()));
+    }
+    EXPECT_EQ(m_Server->PostCount("CardEnhance"), 0u);
+    EXPECT_TRUE(Hero(81));
+}
+
+// The stand-in refuses a short wallet, an unknown or locked material, the target among its materials and
+// a stone overdrawn, and changes nothing.
+TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
+        const char* packet;
+    };
+    const Case cases[] = {
+        {"unknown material",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardLevelUp(kTarget, {81, 5});
+         },
+         "CardLevelUp"},
+        {"target as material",
+         [](HeroGrowthFamiliesTest& t) { return t.m_Session->Process_CardLevelUp(kTarget, {kTarget}); },
+         "CardLevelUp"},
+        {"material twice",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 81}, false);
+         },
+         "CardHeirEnhance"},
+        {"unknown target",
+         [](HeroGrowthFamiliesTest& t) { return t.m_Session->Process_CardPotentialEnhance(5, {600}, {}); },
+         "CardPotentialEnhance"},
+        {"stone overdrawn",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_CardPotentialEnhance(kTarget, {610, 610, 610}, {});
+         },
+         "CardPotentialEnhance"},
+        {"skill stones overdrawn",
+         [](HeroGrowthFamiliesTest& t) {
+             return t.m_Session->Process_SkillEnhance(kSkill, false, {{600, 6}});
+         },
+         "SkillEnhance"},
+        {"short gold",
+         [](HeroGrowthFamiliesTest& t) {
+             NetUserInfo info = t.Account().userInfo;
+             info.gold = 150;
+             t.Server().SetUserInfo("mode", info);
+             return t.m_Session->Process_CardLevelUp(kTarget, {81, 82});
+         },
+         "CardLevelUp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::testing::LogCapture quiet;
+        eng::Task task = c.start(*this);
+        const std::string before = Snapshot();
+        const std::string account = eng::JsonCodec::Encode(Account().heroes[0]);
+        const std::uint32_t gold = AccountGold();
+        ASSERT_TRUE(Run(std::move(task)));
+        EXPECT_EQ(m_Server->PostCount(c.packet), 1u);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(eng::JsonCodec::Encode(Account().heroes[0]), account);
+        EXPECT_EQ(Account().heroes.size(), 6u);
+        EXPECT_EQ(StoredCount(600), 5u);
+        EXPECT_EQ(AccountGold(), gold);
+    }
+}
+
+}  // namespace

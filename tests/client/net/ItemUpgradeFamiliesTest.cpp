@@ -1,0 +1,301 @@
+// The item upgrade families against the stand-in: the packet each sends, the keys of its body, what its
+// answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
+// nothing and leaves no wait cover.
+#include "client/data/NItemData.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "engine/codec/JsonCodec.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_gameserver::Fault;
+
+constexpr std::uint32_t kWeapon = 501;
+constexpr std::uint32_t kStone = 601;
+constexpr std::uint64_t kHero = 77;
+constexpr std::uint64_t kWorn = 500;
+
+NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
+    NetItemInfo item;
+    item.item_seq = seq;
+    item.item_index = index;
+    item.item_count = count;
+    return item;
+}
+
+// A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
+// 701-714 and a hero wearing weapon 500 (amplify point 3).
+class ItemUpgradeFamiliesTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        std::vector<NItemData> rows(2);
+        rows[0].m_ItemIndex = static_cast<int>(kWeapon);
+        rows[0].m_ItemType = NItemType::Weapon;
+        rows[0].m_ItemUseType = NItemUseType::Permanent;
+        rows[0].m_ItemCountMax = 1;
+        rows[1].m_ItemIndex = static_cast<int>(kStone);
+        rows[1].m_ItemType = NItemType::Material;
+        rows[1].m_ItemUseType = NItemUseType::Count;
+        rows[1].m_ItemCountMax = 99;
+        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
+                                  &NItemData::m_ItemIndex);
+        std::vector<NetItemInfo> items{Item(501, kWeapon, 1), Item(600, kStone, 5), Item(610, kStone, 2)};
+        items[0].item_amp_point = 2;
+        for (std::uint64_t seq = 701; seq <= 714; ++seq) {
+            items.push_back(Item(seq, kWeapon, 1));
+        }
+        m_Server->SetItems("mode", items);
+        NetCardInfo hero;
+        hero.card_seq = kHero;
+        NetItemInfo worn = Item(kWorn, kWeapon, 1);
+        worn.card_seq = kHero;
+        worn.item_amp_point = 3;
+        hero.equip_items = std::vector<NetItemInfo>{worn};
+        m_Server->SetHeroes("mode", {hero});
+        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
+        held->BuildEquipItem();
+        NCardTroopInven::TroopDic().TroopJoin(held);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 17u);
+        m_Session->m_SelectItemInstList.clear();
+    }
+    void TearDown() override {
+        NItemInven::Instance().Clear();
+        m_Session->m_SelectItemInstList.clear();
+        ModeServerTest::TearDown();
+    }
+    testing_gameserver::GameServer& Server() { return *m_Server; }
+    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
+        return NItemInven::Instance().FindItemInst(seq);
+    }
+    static std::shared_ptr<NItemInstance> Worn() {
+        return NCardTroopInven::FindItemInst(std::to_string(kWorn));
+    }
+    static int Count(std::uint64_t seq) {
+        const auto item = Held(seq);
+        return item ? item->ItemCount() : 0;
+    }
+    std::optional<NetItemInfo> Stored(std::uint64_t seq) const {
+        const auto account = *m_Server->FindAccount("mode");
+        for (const NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == seq) {
+                return item;
+            }
+        }
+        return std::nullopt;
+    }
+    std::uint32_t AccountGold() const { return m_Server->FindAccount("mode")->userInfo.gold; }
+    std::string Snapshot() const {
+        std::string text = std::to_string(m_User->Gold()) + ";";
+        for (const auto& item : NItemInven::Instance().Items()) {
+            text += eng::JsonCodec::Encode(item->BaseInfo().ToNetItemInfo()) +
+                    std::to_string(item->GetItemAmplify());
+        }
+        text += eng::JsonCodec::Encode(Worn()->BaseInfo().ToNetItemInfo());
+        return text;
+    }
+};
+
+struct Family {
+    const char* name;
+    std::function<eng::Task(ItemUpgradeFamiliesTest&)> start;
+    const char* packet;
+    std::vector<std::string> sent;
+    std::vector<std::string> absent;
+    std::function<void(ItemUpgradeFamiliesTest&)> applied;
+};
+
+std::vector<Family> Families() {
+    using T = ItemUpgradeFamiliesTest;
+    return {
+        {"a make applies the remaining counts and files what it made",
+         [](T& t) {
+             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+         },
+         "ItemCombine2",
+         {"make_cnt\":2", "itemcombine_index\":9",
+          "material_item_list\":[{\"ItemSeq\":600,\"UseCount\":3},{\"ItemSeq\":610,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Count(600), 2);
+             EXPECT_FALSE(T::Held(610));
+             EXPECT_EQ(t.Stored(600)->item_count, 2u);
+             EXPECT_EQ(NItemInven::Instance().ItemCount(), 18u) << "one stack gone, two made";
+         }},
+        {"an enhance sends the first 12 materials and uses one piece of each",
+         [](T& t) {
+             t.m_Session->m_SelectItemGuid = "501";
+             for (std::uint64_t seq = 701; seq <= 713; ++seq) {
+                 t.m_Session->m_SelectItemInstList.push_back(T::Held(seq));
+             }
+             t.m_Session->m_SelectItemInstList.insert(t.m_Session->m_SelectItemInstList.begin() + 1, nullptr);
+             t.m_Session->m_SelectItemInstList[0] = T::Held(600);
+             return t.m_Session->Process_ItemEnhancePoint();
+         },
+         "ItemEnhancePoint",
+         {"base_item_seq\":501", "material_item_seq\":[600,702,703,704,705,706,707,708,709,710,711]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Count(600), 4) << "a stack keeps its other pieces";
+             EXPECT_FALSE(T::Held(702));
+             EXPECT_TRUE(T::Held(712)) << "beyond the first 12";
+             EXPECT_EQ(T::Held(501)->BaseInfo().item_enhance_point, 110u);
+             EXPECT_EQ(t.Stored(501)->item_enhance_point, 110u);
+         }},
+        {"an enchant takes the options and the amplify level follows the point",
+         [](T& t) {
+             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 2}});
+         },
+         "ItemAwaken",
+         {"ItemSeq\":501", "use_material\":[{\"ItemSeq\":600,\"UseCount\":2}]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Held(501)->AmpPoint(), 3u);
+             EXPECT_EQ(T::Held(501)->GetItemAmplify(), 3);
+             ASSERT_TRUE(T::Held(501)->BaseInfo().buffs);
+             EXPECT_EQ(T::Held(501)->BaseInfo().buffs->size(), 1u);
+             EXPECT_EQ(T::Count(600), 3);
+             EXPECT_EQ(t.Stored(600)->item_count, 3u);
+         }},
+        {"a conversion recomputes the amplify level too",
+         [](T& t) {
+             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{610, 1}});
+         },
+         "ItemBuffChange",
+         {"ItemSeq\":501"},
+         {},
+         [](T&) {
+             EXPECT_EQ(T::Held(501)->GetItemAmplify(), 2);
+             EXPECT_EQ(T::Count(610), 1);
+         }},
+        {"an amplification without protection",
+         [](T& t) {
+             return t.m_Session->Process_ItemAmplify(T::Held(501), {{600, 1}}, std::nullopt);
+         },
+         "ItemAmplify",
+         {"ItemSeq\":501"},
+         {"use_protect"},
+         [](T&) {
+             EXPECT_EQ(T::Held(501)->AmpPoint(), 3u);
+             EXPECT_EQ(T::Held(501)->GetItemAmplify(), 3);
+             EXPECT_EQ(T::Count(600), 4);
+         }},
+        {"a success leaves the protection",
+         [](T& t) {
+             return t.m_Session->Process_ItemAmplify(T::Held(501), {{600, 1}}, {{{610, 1}}});
+         },
+         "ItemAmplify",
+         {"use_protect\":[{\"ItemSeq\":610,\"UseCount\":1}]"},
+         {},
+         [](T&) { EXPECT_EQ(T::Count(610), 2); }},
+        {"a reset of a worn item finds it on its hero",
+         [](T& t) { return t.m_Session->Process_ItemBuffReset(kWorn, {}); },
+         "ItemBuffReset",
+         {"ItemSeq\":500", "use_material\":[]"},
+         {},
+         [](T& t) {
+             EXPECT_EQ(T::Worn()->AmpPoint(), 0u);
+             EXPECT_EQ(T::Worn()->GetItemAmplify(), 0);
+             EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold + 300);
+         }},
+    };
+}
+
+TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
+    for (const Family& family : Families()) {
+        SCOPED_TRACE(family.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Run(family.start(*this)));
+        ExpectBody(family.packet, family.sent, family.absent);
+        family.applied(*this);
+        EXPECT_EQ(m_User->Gold(), AccountGold());
+        EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+    }
+}
+
+TEST_F(ItemUpgradeFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
+    struct Failure {
+        const char* name;
+        std::function<void(ItemUpgradeFamiliesTest&, const char* packet)> arrange;
+    };
+    const Failure failures[] = {
+        {"refused",
+         [](ItemUpgradeFamiliesTest& t, const char* packet) {
+             t.Server().SetReply(packet, R"({"ret_code":210001,"Gold":1,"after_gold":1,"enchance_point":9})");
+         }},
+        {"no ret_code", [](ItemUpgradeFamiliesTest& t,
+                           const char* packet) { t.Server().SetFault(packet, Fault::NoResultCode); }},
+        {"lost", [](ItemUpgradeFamiliesTest& t,
+                    const char* packet) { t.Server().SetFault(packet, Fault::ErrorStatus); }},
+    };
+    for (const Failure& failure : failures) {
+        for (const Family& family : Families()) {
+            SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
+            TearDown();
+            SetUp();
+            failure.arrange(*this, family.packet);
+            eng::testing::LogCapture quiet;
+            eng::Task task = family.start(*this);
+            const std::string before = Snapshot();
+            ASSERT_TRUE(Run(std::move(task)));
+            EXPECT_GE(m_Server->PostCount(family.packet), 1u);
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+            EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
+        }
+    }
+}
+
+// The remaining-count texts pair by position; a count that is no number is skipped, not taken as 0, and a
+// pair that does not match changes no count.
+TEST_F(ItemUpgradeFamiliesTest, AMakeAppliesOnlyTheRemainingCountsThatRead) {
+    struct Case {
+        const char* name;
+        const char* seqs;
+        const char* counts;
+        int left600;
+        int left610;
+    };
+    const Case cases[] = {
+        {"both apply", "600,610", "3,0", 3, 0},
+        {"a count that is no number", "600,610", "3,x", 3, 2},
+        {"an empty part", "600,,610", "1,4,", 1, 2},
+        {"parts that do not pair", "600,610", "3", 5, 2},
+        {"an empty text", "", "", 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::testing::LogCapture quiet;
+        Server().SetReply("ItemCombine2",
+                          std::string(R"({"ret_code":0,"after_gold":900,"mat_m_item_seq":")") + c.seqs +
+                              R"(","mat_m_item_count":")" + c.counts + R"("})");
+        ASSERT_TRUE(Run(m_Session->Process_ItemCombine2(1, 9, {{600, 1}})));
+        EXPECT_EQ(Count(600), c.left600);
+        EXPECT_EQ(Count(610), c.left610);
+        EXPECT_EQ(m_User->Gold(), 900);
+    }
+}
+
+TEST_F(ItemUpgradeFamiliesTest, AnEnhanceWithoutMaterialsOrWithAGuidThatIsNoNumberSendsNothing) {
+    m_Session->m_SelectItemGuid = "501";
+    ASSERT_TRUE(Run(m_Session->Process_ItemEnhancePoint()));
+    m_Session->m_SelectItemInstList.push_back(Held(701));
+    m_Session->m_SelectItemGuid = "abc";
+    ASSERT_TRUE(Run(m_Session->Process_ItemEnhancePoint()));
+    EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u);
+}
+
+}  // namespace
