@@ -22,6 +22,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -516,6 +518,20 @@ void NPanelItemInfoBaseGui::Try_ItemLock(const std::shared_ptr<NItemInstance>& i
     if (NSession* session = NSession::Existing()) {
         StartTask(session->Process_ItemLockOrUnLock(item->ItemGuid(), !item->IsLock()));
     }
+}
+
+void NPanelItemInfoBaseGui::ShowEquipKind(bool devil) {
+    if (m_TxEquipLabel) {
+        m_TxEquipLabel->SetText(NUtil::Localize(devil ? "Label_Devil_Contract" : "Label_Item_Equip"));
+    }
+    if (m_TxUnEquipLabel) {
+        m_TxUnEquipLabel->SetText(
+            NUtil::Localize(devil ? "Label_Devil_Contract_Cancel" : "Label_Item_UnEquip"));
+    }
+    ShowPart(m_SpEquip, !devil);
+    ShowPart(m_SpUnEquip, !devil);
+    ShowPart(m_SpDevil, devil);
+    ShowPart(m_SpUnDevil, devil);
 }
 
 void NPanelItemInfoBaseGui::EnablePart(const eng::Ref<eng::GuiButton>& button, bool enabled) {

@@ -17,7 +17,9 @@ struct NItemData;
 struct NPrice;
 namespace eng {
 class GuiButton;
-}
+class GuiLabel;
+class GuiSprite;
+}  // namespace eng
 
 // The base of the dialogs that show one item: it checks every item action, asks what must be asked and
 // starts the request. At most one such dialog is open; replies and the small popups reach it through
@@ -65,7 +67,13 @@ public:
     // The unequip price of the item's grade (the set price for set items); none without a row.
     static const NPrice* UnEquipPrice(const NItemInstance& item);
 
+    // The equip and unequip labels and marks both dialogs show, for an item or for a devil crystal.
+    eng::Ref<eng::GuiLabel> m_TxEquipLabel, m_TxUnEquipLabel;
+    eng::Ref<eng::GuiSprite> m_SpEquip, m_SpUnEquip, m_SpDevil, m_SpUnDevil;
+
 protected:
+    // Words the equip and unequip buttons for a devil crystal's contract or a worn item, with their marks.
+    void ShowEquipKind(bool devil);
     static void Notice(std::string_view key);
     // Parts a dialog's template may leave unwired: a missing one is skipped.
     template <class T>

@@ -174,17 +174,7 @@ void NPanelItemInfoComparisonDlgGui::SetButtons(const NItemInstance& left) {
         EnablePart(m_btnAwaken, awaken);
     }
     EnablePart(m_btnSell, !worn);
-    if (m_TxEquipLabel) {
-        m_TxEquipLabel->SetText(NUtil::Localize(devil ? "Label_Devil_Contract" : "Label_Item_Equip"));
-    }
-    if (m_TxUnEquipLabel) {
-        m_TxUnEquipLabel->SetText(
-            NUtil::Localize(devil ? "Label_Devil_Contract_Cancel" : "Label_Item_UnEquip"));
-    }
-    ShowPart(m_SpEquip, !devil);
-    ShowPart(m_SpUnEquip, !devil);
-    ShowPart(m_SpDevil, devil);
-    ShowPart(m_SpUnDevil, devil);
+    ShowEquipKind(devil);
     (void)row;
 }
 

@@ -45,8 +45,6 @@ public:
     eng::Ref<eng::SceneObject> m_PriodCover_Equip, m_PriodFrame_Equip, m_PriodCover_Comp, m_PriodFrame_Comp;
     eng::Ref<eng::GuiButton> m_btnCombine, m_btnEnhance, m_btnAwaken, m_btnSell, m_btnEquip, m_btnUnEquip,
         m_btnCollect;
-    eng::Ref<eng::GuiLabel> m_TxEquipLabel, m_TxUnEquipLabel;
-    eng::Ref<eng::GuiSprite> m_SpEquip, m_SpUnEquip, m_SpDevil, m_SpUnDevil;
     eng::Ref<eng::GuiGrid> m_CompareGrid1, m_CompareGrid2;
     eng::Ref<eng::GuiScrollView> m_CompareScrollView1, m_CompareScrollView2;
     std::optional<NObjectTemplate> m_BuffDetail;

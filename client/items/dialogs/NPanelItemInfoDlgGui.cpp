@@ -194,17 +194,7 @@ void NPanelItemInfoDlgGui::UpdatePanelItemInfoDlg(std::shared_ptr<NItemInstance>
         ShowPart(m_btnCombine, makeable);
         ShowPart(m_btnCollect, row->m_ItemType != NItemType::MaterialEnhance);
         EnablePart(m_btnSell, !worn);
-        if (m_TxEquipLabel) {
-            m_TxEquipLabel->SetText(NUtil::Localize(devil ? "Label_Devil_Contract" : "Label_Item_Equip"));
-        }
-        if (m_TxUnEquipLabel) {
-            m_TxUnEquipLabel->SetText(
-                NUtil::Localize(devil ? "Label_Devil_Contract_Cancel" : "Label_Item_UnEquip"));
-        }
-        ShowPart(m_SpEquip, !devil);
-        ShowPart(m_SpUnEquip, !devil);
-        ShowPart(m_SpDevil, devil);
-        ShowPart(m_SpUnDevil, devil);
+        ShowEquipKind(devil);
         ShowPart(m_DevilDesc, devil);
         if (const auto skill = row->m_SkillData(); skill && skill->m_CoolTime > 0.0f) {
             ShowPart(m_ItemCoolObj, true);

@@ -41,8 +41,6 @@ public:
     eng::Ref<eng::GuiSprite> m_spLock, m_spUnLock;
     bool m_HideButton = false;
     eng::Ref<eng::GuiLabel> m_TxItemName;
-    eng::Ref<eng::GuiLabel> m_TxEquipLabel, m_TxUnEquipLabel;
-    eng::Ref<eng::GuiSprite> m_SpEquip, m_SpUnEquip, m_SpDevil, m_SpUnDevil;
     eng::Ref<eng::SceneObject> m_RootSellPrice;
     eng::Ref<eng::GuiLabel> m_TxItemSell;
     bool isEbutton = false;
