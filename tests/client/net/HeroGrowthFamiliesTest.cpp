@@ -14,6 +14,7 @@
 #include "client/social/NChatManager.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/FailedAnswers.h"
 #include "tests/support/TableRows.h"
 
 #include <functional>
@@ -23,7 +24,6 @@
 
 namespace {
 
-using testing_gameserver::Fault;
 using Seqs = std::vector<std::uint64_t>;
 
 constexpr std::uint32_t kStone = 601;
@@ -422,26 +422,13 @@ TEST_F(HeroGrowthFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswe
 }
 
 TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
-    struct Failure {
-        const char* name;
-        std::function<void(HeroGrowthFamiliesTest&, const char* packet)> arrange;
-    };
-    const Failure failures[] = {
-        {"refused",
-         [](HeroGrowthFamiliesTest& t, const char* packet) {
-             t.Server().SetReply(packet, R"({"ret_code":210001,"after_gold":1,"enhance_point":9})");
-         }},
-        {"no ret_code", [](HeroGrowthFamiliesTest& t,
-                           const char* packet) { t.Server().SetFault(packet, Fault::NoResultCode); }},
-        {"lost", [](HeroGrowthFamiliesTest& t,
-                    const char* packet) { t.Server().SetFault(packet, Fault::ErrorStatus); }},
-    };
-    for (const Failure& failure : failures) {
+    for (const testsupport::FailedAnswer& failure :
+         testsupport::FailedAnswers(R"({"ret_code":210001,"after_gold":1,"enhance_point":9})")) {
         for (const Family& family : Families()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();
-            failure.arrange(*this, family.packet);
+            failure.arrange(Server(), family.packet);
             Select({81, 82});
             eng::testing::LogCapture quiet;
             // The start may change the selection as its screen would; the snapshot is taken once it ran.

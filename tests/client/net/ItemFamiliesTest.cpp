@@ -10,6 +10,7 @@
 #include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
 
 #include <functional>
@@ -18,7 +19,6 @@
 
 namespace {
 
-using testing_gameserver::Fault;
 
 constexpr std::uint32_t kWeapon = 501;
 constexpr std::uint32_t kStone = 601;
@@ -318,26 +318,13 @@ TEST_F(ItemFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
 }
 
 TEST_F(ItemFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
-    struct Failure {
-        const char* name;
-        std::function<void(ItemFamiliesTest&, const char* packet)> arrange;
-    };
-    const Failure failures[] = {
-        {"refused",
-         [](ItemFamiliesTest& t, const char* packet) {
-             t.Server().SetReply(packet, R"({"ret_code":210025,"after_gold":1,"gold":1,"userExp":1})");
-         }},
-        {"no ret_code",
-         [](ItemFamiliesTest& t, const char* packet) { t.Server().SetFault(packet, Fault::NoResultCode); }},
-        {"lost",
-         [](ItemFamiliesTest& t, const char* packet) { t.Server().SetFault(packet, Fault::ErrorStatus); }},
-    };
-    for (const Failure& failure : failures) {
+    for (const testsupport::FailedAnswer& failure :
+         testsupport::FailedAnswers(R"({"ret_code":210025,"after_gold":1,"gold":1,"userExp":1})")) {
         for (const Family& family : Families()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();
-            failure.arrange(*this, family.packet);
+            failure.arrange(Server(), family.packet);
             if (family.covered) {
                 NPopupMessageBoxScreenCover::OpenPopupMessageBox("SystemMSG_WaitForServer", true, true);
             }

@@ -8,6 +8,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/FailedAnswers.h"
 #include "tests/support/TableRows.h"
 
 #include <functional>
@@ -17,7 +18,6 @@
 
 namespace {
 
-using testing_gameserver::Fault;
 
 constexpr std::uint32_t kWeapon = 501;
 constexpr std::uint32_t kStone = 601;
@@ -225,26 +225,13 @@ TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnsw
 }
 
 TEST_F(ItemUpgradeFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
-    struct Failure {
-        const char* name;
-        std::function<void(ItemUpgradeFamiliesTest&, const char* packet)> arrange;
-    };
-    const Failure failures[] = {
-        {"refused",
-         [](ItemUpgradeFamiliesTest& t, const char* packet) {
-             t.Server().SetReply(packet, R"({"ret_code":210001,"Gold":1,"after_gold":1,"enchance_point":9})");
-         }},
-        {"no ret_code", [](ItemUpgradeFamiliesTest& t,
-                           const char* packet) { t.Server().SetFault(packet, Fault::NoResultCode); }},
-        {"lost", [](ItemUpgradeFamiliesTest& t,
-                    const char* packet) { t.Server().SetFault(packet, Fault::ErrorStatus); }},
-    };
-    for (const Failure& failure : failures) {
+    for (const testsupport::FailedAnswer& failure :
+         testsupport::FailedAnswers(R"({"ret_code":210001,"Gold":1,"after_gold":1,"enchance_point":9})")) {
         for (const Family& family : Families()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();
-            failure.arrange(*this, family.packet);
+            failure.arrange(Server(), family.packet);
             eng::testing::LogCapture quiet;
             eng::Task task = family.start(*this);
             const std::string before = Snapshot();
