@@ -37,6 +37,12 @@ public:
     bool IsPossibleTake(int index) const;
     // Recomputes NewReward over the collect table; unchanged without the table manager.
     void UpdateNewCollection();
+    // Taking a set's reward (NCollectionInvenClear.cpp).
+    // Adds the key to the taken sets, creating the list when none is known; a key is held once.
+    void RecvCollectionClear(std::uint32_t key);
+    // Asks the server for the set's reward when it can be taken, its collect row exists and a troop is
+    // selected; true when it asked.
+    bool Process_CollectionClear(int key);
 };
 
 ENG_OPERATIONS(NCollectionInven)

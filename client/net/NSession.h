@@ -8,6 +8,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 
+#include "client/data/NCollect.h"
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
 #include "client/guild/NGuildGate.h"
@@ -661,6 +662,20 @@ public:
     eng::Task Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials,
                                   std::optional<std::vector<NetUseMaterial>> useProtect);
     eng::Task Process_ItemBuffReset(std::uint64_t item_seq, std::vector<NetUseMaterial> mat);
+    // Devil crystals and skill stones (NSessionDevil.cpp). Hero and item arguments are decimal sequence
+    // texts; one that is no number sends nothing. No materials pay in rubies.
+    eng::Task Process_DevilItemContract(std::string cardGuid, std::string itemGuid);
+    eng::Task Process_DevilContractCancle(std::string cardGuid,
+                                          std::optional<std::vector<NetUseMaterial>> mat);
+    eng::Task Process_ItemDevilEnhance(std::shared_ptr<NItemInstance> baseInst,
+                                       std::shared_ptr<NItemInstance> matInst);
+    eng::Task Process_SkillExtraction(std::string cardGuid, std::optional<std::vector<NetUseMaterial>> mat,
+                                      std::uint64_t devil_key, bool isRuby);
+    // Collection rewards and the rune requests (NSessionCollection.cpp); no screen starts the rune requests.
+    eng::Task Process_CollectionClear(std::uint32_t key, NCollect ct, NTroopsNo troop_num);
+    eng::Task Process_RuneChange();
+    eng::Task Process_RuneEquip();
+    eng::Task Process_RuneRoulett();
 
 private:
     static inline eng::Ref<NSession> sm_Instance;

@@ -4,6 +4,7 @@
 #include "client/data/NItemType.h"
 #include "client/net/WebPacketBuffItemUse.h"
 #include "client/net/WebPacketCharmItemUse.h"
+#include "client/net/WebPacketCollectionClear.h"
 #include "client/net/WebPacketInvenBoxExtend.h"
 #include "client/net/WebPacketInvenExtend.h"
 #include "client/net/WebPacketItemAccountExpUse.h"
@@ -557,6 +558,24 @@ std::string ItemBuffReset(AccountStore&, Account& account, const std::string& js
     return Answer(reply);
 }
 
+// A collection's reward is taken once; the reward itself goes to the post box, which the stand-in leaves
+// to its post handlers.
+std::string CollectionClear(AccountStore&, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::CollectionClearRecords::Request>(json);
+    if (request.collectType == NCollect::None || request.collectType == NCollect::Max) {
+        return Code(C::ERROR_COLLECTION_NO_TYPE);
+    }
+    std::vector<std::uint32_t>& taken = account.modes.collectionTakes;
+    if (std::find(taken.begin(), taken.end(), request.collectionSeq) != taken.end()) {
+        return Code(C::ERROR_COLLECTION_REWARD_DUPLICATE);
+    }
+    taken.push_back(request.collectionSeq);
+    return Code(C::OK);
+}
+
+// The rune requests carry only the header; the stand-in accepts them and changes nothing.
+std::string RuneAccepted(AccountStore&, Account&, const std::string&) { return Code(C::OK); }
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
@@ -581,6 +600,11 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
         {"ItemBuffChange", ItemBuffChange},
         {"ItemAmplify", ItemAmplify},
         {"ItemBuffReset", ItemBuffReset},
+        // Collections and runes.
+        {"CollectionClear", CollectionClear},
+        {"RuneChange", RuneAccepted},
+        {"RuneEquip", RuneAccepted},
+        {"RuneRoulett", RuneAccepted},
     };
     return table;
 }

@@ -1,0 +1,184 @@
+// The collection and rune families against the stand-in: the packet each sends, the keys of its body and what
+// its answer changes on the client and in the account; a refused, unreadable or lost answer changes nothing,
+// shows no notice and leaves no cover; and the collection model asks only for a set it can take.
+#include "client/data/NCollectData.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NPopupMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/items/NCollectionInven.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/social/NPostInven.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_gameserver::Fault;
+
+constexpr int kSet = 7;
+constexpr int kHeroRow = 3;
+
+// A signed-in player with the collection and post models, who owns hero row 3, which collect set 7 asks for.
+class CollectionFamiliesTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        eng::SceneObject* stores = eng::SceneObject::Create("CollectionStores");
+        stores->DontDestroyOnLoad();
+        m_Collection = stores->AddComponent<NCollectionInven>();
+        m_Post = stores->AddComponent<NPostInven>();
+        m_Post->PostDirty = false;
+        m_Post->NewPostFromServer = false;
+        NCollectData row;
+        row.m_Index = kSet;
+        row.m_CollectType = NCollect::Collect;
+        row.m_Cards = {kHeroRow};
+        testsupport::SetTableRows(m_Data->m_CollectDataLoad, m_Data->m_CollectDataMap, {row},
+                                  &NCollectData::m_Index);
+        m_User->ExistedCardData.emplace();
+        (*m_User->ExistedCardData)[kHeroRow] = NCardLIbraryInfo{};
+        m_Collection->m_TakeList = std::vector<std::uint32_t>{2};
+        NCardTroopInven::SetSelectedTroopsNo(static_cast<int>(NTroopsNo::TroopsNo_1));
+    }
+    testing_gameserver::GameServer& Server() { return *m_Server; }
+    std::vector<std::uint32_t> AccountTakes() const {
+        return m_Server->FindAccount("mode")->modes.collectionTakes;
+    }
+    std::string Snapshot() const {
+        std::string text;
+        for (std::uint32_t key : m_Collection->m_TakeList.value_or(std::vector<std::uint32_t>{})) {
+            text += std::to_string(key) + ",";
+        }
+        return text + (m_Post->PostDirty ? "dirty" : "") + (m_Post->NewPostFromServer ? "new" : "") +
+               (m_Collection->NewReward ? "mark" : "");
+    }
+    // The number of members in the last posted body of the packet.
+    std::size_t Members(const char* packet) const {
+        const std::string body = LastPosted(packet);
+        std::size_t count = 0;
+        for (std::size_t at = body.find("\":"); at != std::string::npos; at = body.find("\":", at + 2)) {
+            ++count;
+        }
+        return count;
+    }
+    std::size_t HeaderMembers() const { return Members("CollectionInfo"); }
+
+    NCollectionInven* m_Collection = nullptr;
+    NPostInven* m_Post = nullptr;
+};
+
+TEST_F(CollectionFamiliesTest, TakingASetSendsItsKindKeyAndTroopAndFilesItAsTaken) {
+    ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_2)));
+    ExpectBody("CollectionClear", {"collectType", "collectionSeq\":7", "troopNum"}, {});
+    ASSERT_TRUE(m_Collection->m_TakeList);
+    EXPECT_EQ(*m_Collection->m_TakeList, (std::vector<std::uint32_t>{2, 7}));
+    EXPECT_EQ(AccountTakes(), (std::vector<std::uint32_t>{7}));
+    EXPECT_TRUE(m_Post->PostDirty) << "the reward waits in the post box";
+    EXPECT_TRUE(m_Post->NewPostFromServer);
+    EXPECT_TRUE(NNotice::sm_Instance.Get()) << "the post box notice";
+    EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+}
+
+TEST_F(CollectionFamiliesTest, ATakenKeyIsHeldOnceAndAMissingListIsCreated) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::uint32_t>> before;
+        std::vector<std::uint32_t> after;
+    };
+    const Case cases[] = {
+        {"no list known yet", std::nullopt, {7}},
+        {"a new key", std::vector<std::uint32_t>{2}, {2, 7}},
+        {"a key already taken", std::vector<std::uint32_t>{7, 2}, {7, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Collection->m_TakeList = c.before;
+        m_Collection->RecvCollectionClear(kSet);
+        ASSERT_TRUE(m_Collection->m_TakeList);
+        EXPECT_EQ(*m_Collection->m_TakeList, c.after);
+    }
+}
+
+TEST_F(CollectionFamiliesTest, ARuneRequestCarriesOnlyTheHeader) {
+    ASSERT_TRUE(Run(m_Session->Process_CollectionInfo()));
+    const std::vector<std::pair<const char*, std::function<eng::Task()>>> runes{
+        {"RuneChange", [this] { return m_Session->Process_RuneChange(); }},
+        {"RuneEquip", [this] { return m_Session->Process_RuneEquip(); }},
+        {"RuneRoulett", [this] { return m_Session->Process_RuneRoulett(); }},
+    };
+    for (const auto& [packet, start] : runes) {
+        SCOPED_TRACE(packet);
+        const std::string before = Snapshot();
+        ASSERT_TRUE(Run(start()));
+        EXPECT_EQ(m_Server->PostCount(packet), 1u);
+        EXPECT_EQ(Members(packet), HeaderMembers());
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
+TEST_F(CollectionFamiliesTest, ARefusedUnreadableOrLostTakeChangesNothingAndShowsNoNotice) {
+    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+        {"refused (taken already on the server)",
+         [this] { Server().SetReply("CollectionClear", R"({"ret_code":9})"); }},
+        {"no ret_code", [this] { Server().SetFault("CollectionClear", Fault::NoResultCode); }},
+        {"lost", [this] { Server().SetFault("CollectionClear", Fault::ErrorStatus); }},
+    };
+    for (const auto& [name, arrange] : failures) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        arrange();
+        eng::testing::LogCapture quiet;
+        const std::string before = Snapshot();
+        ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_1)));
+        EXPECT_GE(m_Server->PostCount("CollectionClear"), 1u);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_FALSE(NNotice::sm_Instance.Get());
+        EXPECT_FALSE(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover.Get());
+        EXPECT_FALSE(NPopupMessageBox::sm_PopupMessageBox.Get());
+    }
+}
+
+TEST_F(CollectionFamiliesTest, TheStandInRefusesASetTakenTwice) {
+    ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_1)));
+    m_Collection->m_TakeList = std::vector<std::uint32_t>{};
+    eng::testing::LogCapture quiet;
+    ASSERT_TRUE(Run(m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_1)));
+    EXPECT_TRUE(m_Collection->m_TakeList->empty());
+    EXPECT_EQ(AccountTakes(), (std::vector<std::uint32_t>{7}));
+}
+
+TEST_F(CollectionFamiliesTest, TheModelAsksOnlyForASetItCanTake) {
+    struct Case {
+        const char* name;
+        std::function<void(CollectionFamiliesTest&)> arrange;
+        int key;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a set it can take", [](CollectionFamiliesTest&) {}, kSet, true},
+        {"taken already",
+         [](CollectionFamiliesTest& t) { t.m_Collection->m_TakeList = std::vector<std::uint32_t>{7}; }, kSet,
+         false},
+        {"heroes missing", [](CollectionFamiliesTest& t) { t.m_User->ExistedCardData->clear(); }, kSet,
+         false},
+        {"no collect row", [](CollectionFamiliesTest&) {}, 8, false},
+        {"a negative key", [](CollectionFamiliesTest&) {}, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        EXPECT_EQ(m_Collection->Process_CollectionClear(c.key), c.sent);
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Server->PostCount("CollectionClear"), c.sent ? 1u : 0u);
+    }
+}
+
+}  // namespace
