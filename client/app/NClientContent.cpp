@@ -39,6 +39,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
@@ -286,6 +287,7 @@ void NClientContent::Register() {
     NPanelAdvForceClearResultDlg::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
+    NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
 }

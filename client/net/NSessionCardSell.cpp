@@ -4,6 +4,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
+#include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -43,10 +44,12 @@ void RefreshAfterRemoval(bool reposition) {
 }
 
 void ApplyCardListSell(const std::vector<std::uint64_t>& sold, std::uint32_t totalGold) {
+    std::int64_t oldGold = 0;
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        oldGold = user->Gold();
         user->SetGold(totalGold);
     }
-    WithdrawHeroes(sold);
+    const NTroopDic::CardList soldHeroes = WithdrawHeroes(sold);
     NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get();
     for (std::uint64_t seq : sold) {
         if (panel) {
@@ -54,7 +57,7 @@ void ApplyCardListSell(const std::vector<std::uint64_t>& sold, std::uint32_t tot
         }
     }
     RefreshAfterRemoval(true);
-    // The sale result dialog comes with the item screens (sale results).
+    NSellRewardGui::ShowSale(oldGold, totalGold, soldHeroes);
     if (panel && !panel->IsEmptySelect()) {
         panel->StartCardSell();
     }

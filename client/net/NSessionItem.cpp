@@ -5,6 +5,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
@@ -44,6 +45,16 @@ void NSessionItemScreens::RedrawLobbyMarks() {
 
 void NSessionItemScreens::CloseWaitCover() {
     NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+}
+
+std::int64_t NSessionItemScreens::SetGold(std::int64_t gold) {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        return 0;
+    }
+    const std::int64_t before = user->Gold();
+    user->SetGold(gold);
+    return before;
 }
 
 void NSessionItemScreens::AfterSale() {
@@ -124,14 +135,21 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
     packet->SendPacket().item_list = std::move(netUseMat);
     packet->Send(
         [packet] {
-            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                user->SetGold(packet->RecvPacket().after_gold);
-            }
+            const std::int64_t oldGold = NSessionItemScreens::SetGold(packet->RecvPacket().after_gold);
             NItemInven& items = NItemInven::Instance();
+            std::vector<std::shared_ptr<NItemInstance>> sold;
             for (const NetUseMaterial& entry : packet->SendPacket().item_list) {
-                items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
+                const int count = NSessionItemScreens::UseCountOf(entry);
+                // The result lists the pieces sold, not what is left of the stack.
+                if (std::shared_ptr<NItemInstance> item = items.FindItemInst(entry.ItemSeq)) {
+                    auto piece = std::make_shared<NItemInstance>(*item);
+                    piece->SetItemCount(count);
+                    sold.push_back(std::move(piece));
+                }
+                items.UpdateItemSubCount(entry.ItemSeq, count);
             }
             NSessionItemScreens::AfterSale();
+            NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();
@@ -144,14 +162,17 @@ eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList)
     packet->SetIsScreenCover(false);
     packet->Send(
         [packet] {
-            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-                user->SetGold(packet->RecvPacket().after_gold);
-            }
+            const std::int64_t oldGold = NSessionItemScreens::SetGold(packet->RecvPacket().after_gold);
             NItemInven& items = NItemInven::Instance();
+            std::vector<std::shared_ptr<NItemInstance>> sold;
             for (std::uint64_t seq : packet->SendPacket().item_sell_list) {
-                items.RemoveItem(items.FindItemInst(seq));
+                if (std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
+                    sold.push_back(item);
+                    items.RemoveItem(item);
+                }
             }
             NSessionItemScreens::AfterSale();
+            NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();

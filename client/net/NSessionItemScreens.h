@@ -18,4 +18,6 @@ struct NSessionItemScreens {
     // After items were sold or decomposed: grid, wallet, makeable recipes, lobby marks, then the cover
     // closes.
     static void AfterSale();
+    // Sets the player's gold after a sale; answers the gold before it (0 without a player).
+    static std::int64_t SetGold(std::int64_t gold);
 };

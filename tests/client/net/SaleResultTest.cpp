@@ -1,0 +1,84 @@
+// The sale result dialog after item and hero sales against the stand-in: the first batch opens it with the
+// gold before the sale, later batches add to the same dialog, and it lists what was sold.
+#include "client/app/NUtil.h"
+#include "client/items/NItemInven.h"
+#include "client/items/dialogs/NSellRewardGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kWeapon = 501;
+constexpr std::uint32_t kStone = 601;
+constexpr std::uint64_t kHero = 77;
+
+NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
+    NetItemInfo item;
+    item.item_seq = seq;
+    item.item_index = index;
+    item.item_count = count;
+    return item;
+}
+
+class SaleResultTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        NSellRewardGui::RegisterTemplate();
+        using testsupport::ItemRow;
+        testsupport::SetItemRows(*m_Data, {ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
+                                           ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
+        m_Server->SetItems(
+            "mode", {Item(11, kWeapon, 1), Item(12, kWeapon, 1), Item(13, kWeapon, 1), Item(20, kStone, 5)});
+        NetCardInfo hero;
+        hero.card_seq = kHero;
+        m_Server->SetHeroes("mode", {hero});
+        NCardTroopInven::TroopDic().TroopJoin(
+            std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+    }
+    void TearDown() override {
+        NItemInven::Instance().Clear();
+        ModeServerTest::TearDown();
+    }
+    static std::string Text(const eng::Ref<eng::GuiLabel>& label) { return label ? label->Text() : "none"; }
+};
+
+TEST_F(SaleResultTest, BatchesOfAWholeSaleShowOneResultThatAddsUp) {
+    const std::int64_t before = m_User->Gold();
+    ASSERT_TRUE(Run(m_Session->Process_ItemListSell({11, 12})));
+    NSellRewardGui* result = NSellRewardGui::sm_Instance.Get();
+    ASSERT_NE(result, nullptr);
+    const std::int64_t afterFirst = m_User->Gold();
+    ASSERT_GT(afterFirst, before);
+    EXPECT_EQ(Text(result->m_TxOldGold), NUtil::GetMoneyString(std::to_string(before)));
+    EXPECT_EQ(Text(result->m_TxNewGold), NUtil::GetMoneyString(std::to_string(afterFirst)));
+    EXPECT_EQ(result->SoldItems().size(), 2u);
+
+    ASSERT_TRUE(Run(m_Session->Process_ItemListSell({13})));
+    EXPECT_EQ(NSellRewardGui::sm_Instance.Get(), result) << "the second batch adds to the open dialog";
+    EXPECT_EQ(Text(result->m_TxOldGold), NUtil::GetMoneyString(std::to_string(before)));
+    EXPECT_EQ(Text(result->m_TxGetGold), NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
+    ASSERT_EQ(result->SoldItems().size(), 3u);
+    EXPECT_EQ(result->SoldItems()[2]->ItemSeq(), 13u);
+}
+
+TEST_F(SaleResultTest, ACountedSaleListsThePiecesSoldAndAHeroSaleTheHeroes) {
+    ASSERT_TRUE(Run(m_Session->Process_ItemSell({NetUseMaterial{20, 2}})));
+    NSellRewardGui* result = NSellRewardGui::sm_Instance.Get();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->SoldItems().size(), 1u);
+    EXPECT_EQ(result->SoldItems()[0]->ItemCount(), 2);
+    EXPECT_EQ(NItemInven::Instance().FindItemInst(20)->ItemCount(), 3) << "the owned stack keeps the rest";
+
+    ASSERT_TRUE(Run(m_Session->Process_CardListSell({kHero})));
+    ASSERT_EQ(result->SoldHeroes().size(), 1u);
+    EXPECT_EQ(result->SoldHeroes()[0]->Card_Seq(), kHero);
+}
+
+}  // namespace
