@@ -326,6 +326,10 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
         invade ? NConstantsCS::Troops::Invade_Troop_Member_Max : NConstantsCS::Troops::Troop_Member_Max;
     int slotCounter = 0;
     auto room = [&] { return changes.size() < troopMax && deck.size() < troopMax; };
+    auto listed = [&](const NTroopDic::CardPtr& hero) {
+        return std::any_of(changes.begin(), changes.end(),
+                           [&](const NetTroopCardChange& c) { return c.src_card_seq == hero->CardSeq(); });
+    };
     for (int grade = 6; grade >= 1 && room(); --grade) {
         NTroopDic::CardList gradeList;
         std::copy_if(pool.begin(), pool.end(), std::back_inserter(gradeList),
@@ -337,12 +341,7 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
             const int slot = m_SelectAutoDeckType == Deck::AutoDeck_Tanker
                                  ? slotCounter + 1
                                  : static_cast<int>(troopMax) - slotCounter;
-            const bool anyChanged =
-                std::any_of(deck.begin(), deck.end(), [&](const NTroopDic::CardPtr& hero) {
-                    return std::any_of(changes.begin(), changes.end(), [&](const NetTroopCardChange& c) {
-                        return c.src_card_seq == hero->CardSeq();
-                    });
-                });
+            const bool anyChanged = std::any_of(deck.begin(), deck.end(), listed);
             if (!(allDeck && anyChanged)) {
                 const bool occupied =
                     std::any_of(deck.begin(), deck.end(), [&](const NTroopDic::CardPtr& hero) {
@@ -373,10 +372,7 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
 
     if (!changes.empty() && changes.size() != deck.size()) {
         for (const NTroopDic::CardPtr& hero : deck) {
-            const bool listed = std::any_of(changes.begin(), changes.end(), [&](const NetTroopCardChange& c) {
-                return c.src_card_seq == hero->CardSeq();
-            });
-            if (!listed) {
+            if (!listed(hero)) {
                 changes.push_back({hero->CardSeq(), hero->GetDeckSlotPos(troopType, troopsNo)});
             }
         }
@@ -385,10 +381,7 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
         // Heroes of the troop that the new troop leaves out go as slot-0 entries of the one request, so
         // that no separate withdrawal can be answered after the troop-wide change.
         for (const NTroopDic::CardPtr& hero : before) {
-            const bool listed = std::any_of(changes.begin(), changes.end(), [&](const NetTroopCardChange& c) {
-                return c.src_card_seq == hero->CardSeq();
-            });
-            if (!listed) {
+            if (!listed(hero)) {
                 changes.insert(changes.begin(), NetTroopCardChange{hero->CardSeq(), 0});
             }
         }

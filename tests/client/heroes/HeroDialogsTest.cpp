@@ -187,6 +187,24 @@ TEST_F(HeroDialogsTest, DecompositionConfirmationAndClose) {
     EXPECT_EQ(BoxText(), "Message_Troop_Wrong_Info");
 }
 
+// A hero whose guid is no decimal number names no hero the server knows: it is refused, not selected.
+TEST_F(HeroDialogsTest, DecompositionRefusesAHeroWhoseGuidIsNoNumber) {
+    SetRows({{1, "A", 4, 10}});
+    File({Record(101, 1)});
+    m_List->UpdateHeroDeckInvenBySession(false);
+    auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
+    for (const char* bad : {"abc", "", "-101", "101x", "18446744073709551616"}) {
+        NCardInstance hero(*Hero(101));
+        hero.m_CardGuid = bad;
+        EXPECT_FALSE(panel->AddDecompositionHeroInfo(&hero)) << bad;
+        EXPECT_EQ(BoxText(), "Message_Troop_Wrong_Info") << bad;
+        NOkMessageBox::CloseMessageBox();
+        EXPECT_TRUE(panel->IsEmptySelect()) << bad;
+    }
+    ASSERT_TRUE(panel->AddDecompositionHeroInfo(Hero(101).get()));
+    EXPECT_EQ(panel->m_SelectedHeroList, (std::vector<std::uint64_t>{101}));
+}
+
 TEST_F(HeroDialogsTest, ExtensionAtTheMaximumIsRefusedAndItsButtonDisabled) {
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     user->BaseInfo().card_inven_max_count = 200;
