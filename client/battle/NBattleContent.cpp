@@ -82,29 +82,10 @@ void BuildUnit(eng::SceneObject& root) {
     auto* unit = root.AddComponent<NRealTurnPlayer>();
     auto* ability = root.AddComponent<NRealTurnAbility>();
     auto* skills = root.AddComponent<NRealTurnSkillInven>();
-    auto* ai = root.AddComponent<NBattleBehaviourAi>();
-    auto* navi = root.AddComponent<NNaviBase>();
-    auto* agent = root.AddComponent<eng::NavMeshAgent>();
-    agent->SetStoppingDistance(0.0f);
-    agent->SetAngularSpeed(360.0f);
-    agent->SetAcceleration(16.0f);
-    // Agents are switched on when they walk; a unit stands until its AI sends it.
-    agent->SetEnabled(false);
+    NNaviBase& navi = NBattleContent::AddUnitParts(root, *unit, *ability, *skills);
     auto* box = root.AddComponent<eng::BoxCollider>();
     box->SetIsTrigger(true);
-    navi->m_NavMeshAgent = agent;
-    navi->m_CharacterController = root.AddComponent<eng::CharacterController>();
-    navi->m_BoxCollider = box;
-    unit->m_Ability = ability;
-    unit->m_SkillInven = skills;
-    skills->m_Player = unit;
-    unit->m_Ai = ai;
-    // Trap units and skills play their cinematics through it.
-    unit->m_CineHandle = root.AddComponent<NCinemaHandle>();
-    ability->m_Player = unit;
-    ai->m_Player = unit;
-    ai->m_Navi = navi;
-    root.AddComponent<eng::Animator>()->SetController(NBattleContent::UnitController());
+    navi.m_BoxCollider = box;
 }
 
 eng::AnimatorState State(std::string name, float length, bool loop) {
@@ -286,6 +267,31 @@ void NBattleContent::BuildField() {
     MakeSpots(*deckObject->AddComponent<NRealTurnDeckManager>(), *deckObject, kFieldWaves + 1, false);
     eng::SceneObject* enemyObject = eng::SceneObject::Create("NEnemyManager");
     MakeSpots(*enemyObject->AddComponent<NRealTurnEnemyManager>(), *enemyObject, kFieldWaves, true);
+}
+
+NNaviBase& NBattleContent::AddUnitParts(eng::SceneObject& root, NPlayer& unit, NAbilityBase& ability,
+                                        NSkillInven& skills) {
+    auto* ai = root.AddComponent<NBattleBehaviourAi>();
+    auto* navi = root.AddComponent<NNaviBase>();
+    auto* agent = root.AddComponent<eng::NavMeshAgent>();
+    agent->SetStoppingDistance(0.0f);
+    agent->SetAngularSpeed(360.0f);
+    agent->SetAcceleration(16.0f);
+    // Agents are switched on when they walk; a unit stands until its AI sends it.
+    agent->SetEnabled(false);
+    navi->m_NavMeshAgent = agent;
+    navi->m_CharacterController = root.AddComponent<eng::CharacterController>();
+    unit.m_Ability = &ability;
+    unit.m_SkillInven = &skills;
+    skills.m_Player = &unit;
+    unit.m_Ai = ai;
+    // Trap units and skills play their cinematics through it.
+    unit.m_CineHandle = root.AddComponent<NCinemaHandle>();
+    ability.m_Player = &unit;
+    ai->m_Player = &unit;
+    ai->m_Navi = navi;
+    root.AddComponent<eng::Animator>()->SetController(UnitController());
+    return *navi;
 }
 
 void NBattleContent::Register() {

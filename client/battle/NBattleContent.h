@@ -9,6 +9,10 @@ namespace eng {
 class AnimatorController;
 class SceneObject;
 }  // namespace eng
+class NAbilityBase;
+class NNaviBase;
+class NPlayer;
+class NSkillInven;
 
 // The battle's built-in content: the physics layers of the field, the unit template every side spawns from
 // (the unit, its ability, skills, AI and mover with its agent, controller and box, and the animator of the
@@ -52,6 +56,11 @@ struct NBattleContent {
     static void BuildField();
     // The controller of the units' animator: the states and parameters the AI and the skills drive.
     static std::shared_ptr<const eng::AnimatorController> UnitController();
+    // Gives a unit object holding its unit, ability and skills the rest of a battle unit (the AI, the mover
+    // with its standing agent and controller, the cinema handle and the animator) and links them all; the
+    // unit's mover is returned.
+    static NNaviBase& AddUnitParts(eng::SceneObject& root, NPlayer& unit, NAbilityBase& ability,
+                                   NSkillInven& skills);
     // Where spot k of a side stands.
     static eng::Vector3 PlayerSpotPosition(int spot);
     static eng::Vector3 EnemySpotPosition(int spot);
