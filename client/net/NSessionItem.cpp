@@ -24,6 +24,13 @@ int NSessionItemScreens::UseCountOf(const NetUseMaterial& entry) {
     return static_cast<int>(std::min<std::uint32_t>(entry.UseCount, 0x7fffffffu));
 }
 
+void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries) {
+    NItemInven& items = NItemInven::Instance();
+    for (const NetUseMaterial& entry : entries) {
+        items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry));
+    }
+}
+
 void NSessionItemScreens::RedrawItemGrid() {
     if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
         grid->UpdateItemInven();
@@ -127,10 +134,7 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
                 user->SetGold(packet->RecvPacket().after_gold);
             }
-            NItemInven& items = NItemInven::Instance();
-            for (const NetUseMaterial& entry : packet->SendPacket().item_list) {
-                items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
-            }
+            NSessionItemScreens::DeductUsed(packet->SendPacket().item_list);
             NSessionItemScreens::AfterSale();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
