@@ -23,14 +23,6 @@
 
 namespace {
 
-// Each used stack loses what was used and leaves the inventory once empty.
-void Deduct(const std::vector<NetUseMaterial>& entries) {
-    NItemInven& items = NItemInven::Instance();
-    for (const NetUseMaterial& entry : entries) {
-        items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
-    }
-}
-
 void SetRuby(std::uint32_t ruby) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->SetRuby(ruby);
@@ -90,7 +82,7 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
             hero->UnEquip(crystal);
         }
     }
-    Deduct(sent.use_material);
+    NSessionItemScreens::DeductUsed(sent.use_material);
     if (crystal) {
         ReturnToInventory(crystal);
     }
@@ -130,7 +122,7 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
             hero->SetSkillLevel(slot, 1);
         }
     }
-    Deduct(sent.use_material);
+    NSessionItemScreens::DeductUsed(sent.use_material);
     if (!reply.package.empty()) {
         NUserInstance::ApplyRewardDatas(&reply.package);
     }

@@ -66,13 +66,6 @@ void WithdrawSeq(std::uint64_t seq) {
     }
 }
 
-void Consume(const std::vector<NetUseMaterial>& entries) {
-    NItemInven& items = NItemInven::Instance();
-    for (const NetUseMaterial& entry : entries) {
-        items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
-    }
-}
-
 void UnlockGrade6Achievements() {
     const int grade6 = NCardTroopInven::TroopDic().Have6GradeCard();
     if (grade6 >= 1) {
@@ -124,7 +117,7 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
     WithdrawSeq(sent.mat_card_seq);
     RefreshHeroList();
     if (sent.keepitem_list) {
-        Consume(*sent.keepitem_list);
+        NSessionItemScreens::DeductUsed(*sent.keepitem_list);
     }
     NSessionItemScreens::RedrawTopMenu();
     NAchieveInven::UnlockPlatformAchievement("achievement.heroPromote");
@@ -139,7 +132,7 @@ void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sen
                         const WebPacket::CardTranscendence2Records::Response& reply) {
     SetGold(reply.po_gold);
     NSessionItemScreens::RedrawTopMenu();
-    Consume(sent.material_item);
+    NSessionItemScreens::DeductUsed(sent.material_item);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
         hero->SetCardTranscendence(reply.card_transcendence);
         if (NAchieveInven* achieve = NAchieveInven::sm_Instance.Get()) {
@@ -176,7 +169,7 @@ void ApplyCardCompose(const WebPacket::CardComposeRecords::Request& sent,
     WithdrawSeq(sent.material_card_seq);
     RefreshHeroList();
     if (sent.freeitem) {
-        Consume({*sent.freeitem});
+        NSessionItemScreens::DeductUsed({*sent.freeitem});
     }
     NCardTroopInven::m_CardComposeDiretionType = 0;
     NSessionItemScreens::RedrawTopMenu();
@@ -226,7 +219,7 @@ void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request
             NItemInven::Instance().RemoveItem(seq, 1);
         }
     }
-    Consume(sent.rebirthItemList);
+    NSessionItemScreens::DeductUsed(sent.rebirthItemList);
     NSessionItemScreens::RedrawTopMenu();
 }
 

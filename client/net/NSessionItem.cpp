@@ -25,6 +25,13 @@ int NSessionItemScreens::UseCountOf(const NetUseMaterial& entry) {
     return static_cast<int>(std::min<std::uint32_t>(entry.UseCount, 0x7fffffffu));
 }
 
+void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries) {
+    NItemInven& items = NItemInven::Instance();
+    for (const NetUseMaterial& entry : entries) {
+        items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry));
+    }
+}
+
 void NSessionItemScreens::RedrawItemGrid() {
     if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
         grid->UpdateItemInven();
@@ -136,18 +143,17 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
     packet->Send(
         [packet] {
             const std::int64_t oldGold = NSessionItemScreens::SetGold(packet->RecvPacket().after_gold);
-            NItemInven& items = NItemInven::Instance();
+            // The result lists the pieces sold, not what is left of the stacks.
             std::vector<std::shared_ptr<NItemInstance>> sold;
             for (const NetUseMaterial& entry : packet->SendPacket().item_list) {
-                const int count = NSessionItemScreens::UseCountOf(entry);
-                // The result lists the pieces sold, not what is left of the stack.
-                if (std::shared_ptr<NItemInstance> item = items.FindItemInst(entry.ItemSeq)) {
+                if (std::shared_ptr<NItemInstance> item =
+                        NItemInven::Instance().FindItemInst(entry.ItemSeq)) {
                     auto piece = std::make_shared<NItemInstance>(*item);
-                    piece->SetItemCount(count);
+                    piece->SetItemCount(NSessionItemScreens::UseCountOf(entry));
                     sold.push_back(std::move(piece));
                 }
-                items.UpdateItemSubCount(entry.ItemSeq, count);
             }
+            NSessionItemScreens::DeductUsed(packet->SendPacket().item_list);
             NSessionItemScreens::AfterSale();
             NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
         },

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // What the item request replies share: the open screens they redraw (each only when it is shown).
 struct NSessionItemScreens {
     // A reply's unsigned count as a count the inventory takes: beyond the signed range it is the largest one.
     static int UseCountOf(const NetUseMaterial& entry);
+    // Each used stack loses what was used and leaves the inventory once empty.
+    static void DeductUsed(const std::vector<NetUseMaterial>& entries);
     static void RedrawItemGrid();
     static void RedrawTopMenu();
     static void RedrawLobbyMarks();

@@ -34,13 +34,6 @@ void SetGold(std::int64_t gold) {
     }
 }
 
-void Deduct(const std::vector<NetUseMaterial>& entries) {
-    NItemInven& items = NItemInven::Instance();
-    for (const NetUseMaterial& entry : entries) {
-        items.UpdateItemSubCount(entry.ItemSeq, NSessionItemScreens::UseCountOf(entry));
-    }
-}
-
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -116,7 +109,7 @@ void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstanc
     packet->SendPacket().use_material = std::move(useMaterials);
     packet->Send([packet, item] {
         SetGold(packet->RecvPacket().Gold);
-        Deduct(packet->SendPacket().use_material);
+        NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
         NSessionItemScreens::RedrawTopMenu();
         ApplyResultItem(item, packet->RecvPacket().ResultItem);
     });
@@ -207,11 +200,11 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
         const auto& sent = packet->SendPacket();
         const auto& reply = packet->RecvPacket();
         SetGold(reply.Gold);
-        Deduct(sent.use_material);
+        NSessionItemScreens::DeductUsed(sent.use_material);
         // Protection is spent only by a failure that it softened.
         if (reply.failType != static_cast<std::uint8_t>(NItemAmplifyFailType::None) && sent.use_protect &&
             !sent.use_protect->empty()) {
-            Deduct(*sent.use_protect);
+            NSessionItemScreens::DeductUsed(*sent.use_protect);
         }
         NSessionItemScreens::RedrawTopMenu();
         if (mItemData) {
@@ -227,7 +220,7 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
     packet->SendPacket().use_material = std::move(mat);
     packet->Send([packet] {
         const auto& sent = packet->SendPacket();
-        Deduct(sent.use_material);
+        NSessionItemScreens::DeductUsed(sent.use_material);
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.ItemSeq)) {
             item->SetAmplifyPoint(0);
             item->BaseInfo().buffs.reset();

@@ -2,6 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/net/NetItemInfo.h"
 #include "tests/support/TableRows.h"
 
 #include <cstdint>
@@ -23,6 +24,15 @@ inline NItemData ItemRow(std::uint32_t index, NItemType type, NItemUseType use, 
 // The data manager's item table holds these rows, as if its loader had read them.
 inline void SetItemRows(NDataManager& data, std::vector<NItemData> rows) {
     SetTableRows(data.m_ItemDataLoad, data.m_ItemDataMap, std::move(rows), &NItemData::m_ItemIndex);
+}
+
+// A held stack as the server's item list names it: its seq, item index and count.
+inline NetItemInfo ItemRecord(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
+    NetItemInfo item;
+    item.item_seq = seq;
+    item.item_index = index;
+    item.item_count = count;
+    return item;
 }
 
 }  // namespace testsupport

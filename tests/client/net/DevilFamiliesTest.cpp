@@ -7,7 +7,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
-#include "tests/support/TableRows.h"
+#include "tests/support/ItemRows.h"
 
 #include <functional>
 #include <string>
@@ -22,36 +22,21 @@ constexpr std::uint32_t kPass = 802;
 constexpr std::uint64_t kHero = 77;
 constexpr std::uint64_t kWorn = 500;
 
-NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
-    NetItemInfo item;
-    item.item_seq = seq;
-    item.item_index = index;
-    item.item_count = count;
-    return item;
-}
-
 // A signed-in player holding crystal 501, a stack of three crystals 520 and free passes 600 (3) and 610 (1),
 // with hero 77 wearing crystal 500.
 class DevilFamiliesTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        std::vector<NItemData> rows(2);
-        rows[0].m_ItemIndex = static_cast<int>(kCrystal);
-        rows[0].m_ItemType = NItemType::DevilCrystal;
-        rows[0].m_ItemUseType = NItemUseType::Count;
-        rows[0].m_ItemCountMax = 99;
-        rows[1].m_ItemIndex = static_cast<int>(kPass);
-        rows[1].m_ItemType = NItemType::ContractCancleFree;
-        rows[1].m_ItemUseType = NItemUseType::Count;
-        rows[1].m_ItemCountMax = 99;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
-        m_Server->SetItems("mode", {Item(501, kCrystal, 1), Item(520, kCrystal, 3), Item(600, kPass, 3),
-                                    Item(610, kPass, 1)});
+        testsupport::SetItemRows(
+            *m_Data, {testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99),
+                      testsupport::ItemRow(kPass, NItemType::ContractCancleFree, NItemUseType::Count, 99)});
+        m_Server->SetItems(
+            "mode", {testsupport::ItemRecord(501, kCrystal, 1), testsupport::ItemRecord(520, kCrystal, 3),
+                     testsupport::ItemRecord(600, kPass, 3), testsupport::ItemRecord(610, kPass, 1)});
         NetCardInfo hero;
         hero.card_seq = kHero;
-        NetItemInfo worn = Item(kWorn, kCrystal, 1);
+        NetItemInfo worn = testsupport::ItemRecord(kWorn, kCrystal, 1);
         worn.card_seq = kHero;
         hero.equip_items = std::vector<NetItemInfo>{worn};
         auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr std::uint32_t kWeapon = 501;
 constexpr std::uint32_t kStone = 601;
 constexpr std::uint32_t kInvenBox = 701;
@@ -32,14 +31,6 @@ constexpr std::uint64_t kHero = 77;
 constexpr std::uint64_t kWorn = 500;
 // Beyond 2^53: exact only as a JSON integer.
 constexpr std::uint64_t kFarSeq = 9007199254740993ull;
-
-NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
-    NetItemInfo item;
-    item.item_seq = seq;
-    item.item_index = index;
-    item.item_count = count;
-    return item;
-}
 
 class ItemFamiliesTest : public modestest::ModeServerTest {
 public:
@@ -55,17 +46,20 @@ public:
                                   ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
                                   ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
                                   ItemRow(kTicket, NItemType::ItemPeriodRemove, NItemUseType::Count, 99)});
-        NetItemInfo period = Item(620, kWeapon, 1);
+        NetItemInfo period = testsupport::ItemRecord(620, kWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));
         period.expire_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(1));
-        m_Server->SetItems("mode", {Item(501, kWeapon, 1), Item(600, kStone, 5), Item(kFarSeq, kWeapon, 1),
-                                    Item(701, kInvenBox, 3), Item(702, kFormationBox, 2),
-                                    Item(703, kExpItem, 2), Item(704, kBuffItem, 1), Item(705, kCharm, 3),
-                                    Item(706, kTicket, 1), Item(707, kTicket, 3), period});
+        m_Server->SetItems(
+            "mode",
+            {testsupport::ItemRecord(501, kWeapon, 1), testsupport::ItemRecord(600, kStone, 5),
+             testsupport::ItemRecord(kFarSeq, kWeapon, 1), testsupport::ItemRecord(701, kInvenBox, 3),
+             testsupport::ItemRecord(702, kFormationBox, 2), testsupport::ItemRecord(703, kExpItem, 2),
+             testsupport::ItemRecord(704, kBuffItem, 1), testsupport::ItemRecord(705, kCharm, 3),
+             testsupport::ItemRecord(706, kTicket, 1), testsupport::ItemRecord(707, kTicket, 3), period});
         NetCardInfo hero;
         hero.card_seq = kHero;
-        NetItemInfo worn = Item(kWorn, kWeapon, 1);
+        NetItemInfo worn = testsupport::ItemRecord(kWorn, kWeapon, 1);
         worn.card_seq = kHero;
         hero.equip_items = std::vector<NetItemInfo>{worn};
         m_Server->SetHeroes("mode", {hero});
@@ -355,7 +349,8 @@ namespace {
 TEST_F(ItemFamiliesTest, AReloadKeepsTheMarksOfItemsStillListed) {
     Held(600)->SetNewItem(true);
     Held(501)->SetNewItem(true);
-    Server().SetItems("mode", {Item(600, kStone, 5), Item(900, kStone, 1)});
+    Server().SetItems("mode",
+                      {testsupport::ItemRecord(600, kStone, 5), testsupport::ItemRecord(900, kStone, 1)});
     NItemInven::Instance().UpdateItemInven();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Server().PostCount("ItemListAll"), 2u);
@@ -425,7 +420,7 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
         {"a locked stack is not sold",
          [](ItemFamiliesTest& t) {
              t.Server().SetItems("mode", {[] {
-                                     NetItemInfo locked = Item(600, kStone, 5);
+                                     NetItemInfo locked = testsupport::ItemRecord(600, kStone, 5);
                                      locked.is_lock = 1;
                                      return locked;
                                  }()});

@@ -9,7 +9,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FailedAnswers.h"
-#include "tests/support/TableRows.h"
+#include "tests/support/ItemRows.h"
 
 #include <functional>
 #include <optional>
@@ -18,19 +18,10 @@
 
 namespace {
 
-
 constexpr std::uint32_t kWeapon = 501;
 constexpr std::uint32_t kStone = 601;
 constexpr std::uint64_t kHero = 77;
 constexpr std::uint64_t kWorn = 500;
-
-NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
-    NetItemInfo item;
-    item.item_seq = seq;
-    item.item_index = index;
-    item.item_count = count;
-    return item;
-}
 
 // A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
 // 701-714 and a hero wearing weapon 500 (amplify point 3).
@@ -38,26 +29,20 @@ class ItemUpgradeFamiliesTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        std::vector<NItemData> rows(2);
-        rows[0].m_ItemIndex = static_cast<int>(kWeapon);
-        rows[0].m_ItemType = NItemType::Weapon;
-        rows[0].m_ItemUseType = NItemUseType::Permanent;
-        rows[0].m_ItemCountMax = 1;
-        rows[1].m_ItemIndex = static_cast<int>(kStone);
-        rows[1].m_ItemType = NItemType::Material;
-        rows[1].m_ItemUseType = NItemUseType::Count;
-        rows[1].m_ItemCountMax = 99;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
-        std::vector<NetItemInfo> items{Item(501, kWeapon, 1), Item(600, kStone, 5), Item(610, kStone, 2)};
+        testsupport::SetItemRows(
+            *m_Data, {testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
+                      testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
+        std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kWeapon, 1),
+                                       testsupport::ItemRecord(600, kStone, 5),
+                                       testsupport::ItemRecord(610, kStone, 2)};
         items[0].item_amp_point = 2;
         for (std::uint64_t seq = 701; seq <= 714; ++seq) {
-            items.push_back(Item(seq, kWeapon, 1));
+            items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
         }
         m_Server->SetItems("mode", items);
         NetCardInfo hero;
         hero.card_seq = kHero;
-        NetItemInfo worn = Item(kWorn, kWeapon, 1);
+        NetItemInfo worn = testsupport::ItemRecord(kWorn, kWeapon, 1);
         worn.card_seq = kHero;
         worn.item_amp_point = 3;
         hero.equip_items = std::vector<NetItemInfo>{worn};

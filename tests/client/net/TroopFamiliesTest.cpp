@@ -323,6 +323,16 @@ TEST_F(TroopFamiliesTest, OutOfRangeTroopValuesAndNonDecimalGuidsGiveNothing) {
         EXPECT_EQ(NCardTroopInven::TroopDic().FindCardInst(std::string_view(guid)), nullptr) << guid;
     }
     EXPECT_NE(NCardTroopInven::TroopDic().FindCardInst(std::string_view("101")), nullptr);
+    // The same list with a known troop number and a seq in range is filed, so the refusals above come from
+    // the numbers alone, not from the shape of the list.
+    m_Server->SetReply(
+        "TroopsInfo",
+        R"({"ret_code":0,"troop_card_list":[{"card_seq":900,"card_index":1001,"card_troop_info":[)"
+        R"({"troop_type":1,"troop_no":2,"troop_slot":1}]}]})");
+    m_Session->StartTask(m_Session->Process_TroopsInfo(Base, T1));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(NCardTroopInven::TroopDic().Count(), 5u);
+    EXPECT_NE(NCardTroopInven::TroopDic().FindCardInst(std::string_view("900")), nullptr);
 }
 
 // A melee hero dropped on a back slot of the base troop: the warning's yes sends the change, and the
