@@ -27,6 +27,7 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -272,23 +273,7 @@ std::vector<NetUseMaterial> NPanelItemInfoBaseGui::PickFromSmallest(
     std::vector<std::shared_ptr<NItemInstance>> stacks, std::uint32_t count, bool skipLocked) {
     std::erase_if(stacks,
                   [skipLocked](const auto& stack) { return !stack || (skipLocked && stack->IsLock()); });
-    std::stable_sort(stacks.begin(), stacks.end(),
-                     [](const auto& a, const auto& b) { return a->ItemCount() < b->ItemCount(); });
-    std::vector<NetUseMaterial> picked;
-    std::uint32_t remaining = count;
-    for (const auto& stack : stacks) {
-        if (remaining == 0) {
-            break;
-        }
-        const auto held = static_cast<std::uint32_t>(std::max(stack->ItemCount(), 0));
-        const std::uint32_t use = std::min(held, remaining);
-        if (use == 0) {
-            continue;
-        }
-        picked.push_back({stack->ItemSeq(), use});
-        remaining -= use;
-    }
-    return picked;
+    return NItemInven::TakeFromSmallest(std::move(stacks), count);
 }
 
 void NPanelItemInfoBaseGui::SendUnEquipByFreeTicket() {
