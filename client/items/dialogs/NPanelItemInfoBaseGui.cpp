@@ -11,6 +11,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -274,6 +275,11 @@ std::vector<NetUseMaterial> NPanelItemInfoBaseGui::PickFromSmallest(
     std::erase_if(stacks,
                   [skipLocked](const auto& stack) { return !stack || (skipLocked && stack->IsLock()); });
     return NItemInven::TakeFromSmallest(std::move(stacks), count);
+}
+
+std::string NPanelItemInfoBaseGui::PeriodTimerText(const NItemInstance& item) {
+    return eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Fomat_PeriodTime"),
+                                   NUpdateItemInfo::PeriodText(item.GetPeriodSpareTimeSpan()));
 }
 
 void NPanelItemInfoBaseGui::SendUnEquipByFreeTicket() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -75,6 +76,8 @@ protected:
     // Words the equip and unequip buttons for a devil crystal's contract or a worn item, with their marks.
     void ShowEquipKind(bool devil);
     static void Notice(std::string_view key);
+    // The period timer's two lines: its heading and the time left.
+    static std::string PeriodTimerText(const NItemInstance& item);
     // Parts a dialog's template may leave unwired: a missing one is skipped.
     template <class T>
     static void ShowPart(const eng::Ref<T>& part, bool shown) {
