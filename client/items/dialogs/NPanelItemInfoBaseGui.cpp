@@ -318,17 +318,24 @@ void NPanelItemInfoBaseGui::SendUnEquip() {
     OnClick_Close();
 }
 
-void NPanelItemInfoBaseGui::Try_Sell(std::shared_ptr<NItemInstance> item) {
+bool NPanelItemInfoBaseGui::CanSell(const NItemInstance* item) {
     if (!item) {
         eng::Log::Info("OnClick_Sell::m_ItemInst is null.");
-        return;
+        return false;
     }
     if (item->IsLock()) {
         Notice("Message_ItemSell_0001");
-        return;
+        return false;
     }
     if (!item->m_EquipCardGuid().empty()) {
         Notice("Message_Cant_SellEquipItem");
+        return false;
+    }
+    return true;
+}
+
+void NPanelItemInfoBaseGui::Try_Sell(std::shared_ptr<NItemInstance> item) {
+    if (!CanSell(item.get())) {
         return;
     }
     m_SelItemInst = std::move(item);
@@ -382,16 +389,7 @@ void NPanelItemInfoBaseGui::SendSellItem() {
 }
 
 void NPanelItemInfoBaseGui::Try_SellCount(std::shared_ptr<NItemInstance> item, std::uint32_t count) {
-    if (!item) {
-        eng::Log::Info("OnClick_Sell::m_ItemInst is null.");
-        return;
-    }
-    if (item->IsLock()) {
-        Notice("Message_ItemSell_0001");
-        return;
-    }
-    if (!item->m_EquipCardGuid().empty()) {
-        Notice("Message_Cant_SellEquipItem");
+    if (!CanSell(item.get())) {
         return;
     }
     if (count == 0 || count > static_cast<std::uint32_t>(std::max(item->ItemCount(), 0))) {

@@ -63,6 +63,8 @@ public:
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.
+    // Whether the item may be offered for sale; a locked or worn one says why it may not.
+    static bool CanSell(const NItemInstance* item);
     static std::vector<NetUseMaterial> PickFromSmallest(std::vector<std::shared_ptr<NItemInstance>> stacks,
                                                         std::uint32_t count, bool skipLocked);
     // The unequip price of the item's grade (the set price for set items); none without a row.
