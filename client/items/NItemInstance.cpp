@@ -122,7 +122,7 @@ float NItemInstance::GetPeriodPercent() const {
             const double remaining = GetPeriodSpareTimeSeconds();
             const float total = static_cast<float>(m_PeriodTotalTimeSpan.TotalSeconds());
             // A period of no length has nothing left of it: it reads as used up, never as a division by 0.
-            if (total <= 0.0f || m_PeriodType == PeriodType::P_END) {
+            if (total <= 0.0f) {
                 return 1.0f;
             }
             return (total - static_cast<float>(remaining)) / total;

@@ -18,6 +18,7 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 std::optional<std::uint64_t> NItemInven::ParseGuid(std::string_view guid) {
     if (guid.empty() || !std::all_of(guid.begin(), guid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -260,17 +261,24 @@ std::optional<std::vector<NetUseMaterial>> NItemInven::GetNetUseMaterials(int it
                           std::to_string(materialCost) + ", " + std::to_string(owned) + " owned.");
         return std::nullopt;
     }
+    return TakeFromSmallest(std::move(stacks), materialCost);
+}
+
+std::vector<NetUseMaterial> NItemInven::TakeFromSmallest(ItemList stacks, std::int64_t count) {
     std::stable_sort(stacks.begin(), stacks.end(),
                      [](const ItemPtr& a, const ItemPtr& b) { return a->ItemCount() < b->ItemCount(); });
     std::vector<NetUseMaterial> materials;
-    std::int64_t remaining = materialCost;
+    std::int64_t remaining = count;
     for (const ItemPtr& item : stacks) {
-        const std::int64_t use = std::min<std::int64_t>(item->ItemCount(), remaining);
-        materials.push_back({item->ItemSeq(), static_cast<std::uint32_t>(use)});
-        remaining -= use;
-        if (remaining == 0) {
+        if (remaining <= 0) {
             break;
         }
+        const std::int64_t use = std::min<std::int64_t>(std::max(item->ItemCount(), 0), remaining);
+        if (use == 0) {
+            continue;
+        }
+        materials.push_back({item->ItemSeq(), static_cast<std::uint32_t>(use)});
+        remaining -= use;
     }
     return materials;
 }

@@ -84,6 +84,9 @@ public:
                                                                   std::int64_t* shortage = nullptr) const;
     std::optional<std::vector<NetUseMaterial>> GetNetUseMaterials(NItemType type, int materialCost,
                                                                   std::int64_t* shortage = nullptr) const;
+    // Takes up to `count` pieces from the stacks, smallest stack first, skipping empty ones; fewer when
+    // the stacks hold fewer.
+    static std::vector<NetUseMaterial> TakeFromSmallest(ItemList stacks, std::int64_t count);
 
     ItemPtr FindItemInstByIndex(int index) const;
     ItemPtr FindItemInstByType(NItemType type) const;

@@ -11,6 +11,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -27,6 +28,7 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -272,23 +274,12 @@ std::vector<NetUseMaterial> NPanelItemInfoBaseGui::PickFromSmallest(
     std::vector<std::shared_ptr<NItemInstance>> stacks, std::uint32_t count, bool skipLocked) {
     std::erase_if(stacks,
                   [skipLocked](const auto& stack) { return !stack || (skipLocked && stack->IsLock()); });
-    std::stable_sort(stacks.begin(), stacks.end(),
-                     [](const auto& a, const auto& b) { return a->ItemCount() < b->ItemCount(); });
-    std::vector<NetUseMaterial> picked;
-    std::uint32_t remaining = count;
-    for (const auto& stack : stacks) {
-        if (remaining == 0) {
-            break;
-        }
-        const auto held = static_cast<std::uint32_t>(std::max(stack->ItemCount(), 0));
-        const std::uint32_t use = std::min(held, remaining);
-        if (use == 0) {
-            continue;
-        }
-        picked.push_back({stack->ItemSeq(), use});
-        remaining -= use;
-    }
-    return picked;
+    return NItemInven::TakeFromSmallest(std::move(stacks), count);
+}
+
+std::string NPanelItemInfoBaseGui::PeriodTimerText(const NItemInstance& item) {
+    return eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Fomat_PeriodTime"),
+                                   NUpdateItemInfo::PeriodText(item.GetPeriodSpareTimeSpan()));
 }
 
 void NPanelItemInfoBaseGui::SendUnEquipByFreeTicket() {
@@ -327,17 +318,24 @@ void NPanelItemInfoBaseGui::SendUnEquip() {
     OnClick_Close();
 }
 
-void NPanelItemInfoBaseGui::Try_Sell(std::shared_ptr<NItemInstance> item) {
+bool NPanelItemInfoBaseGui::CanSell(const NItemInstance* item) {
     if (!item) {
         eng::Log::Info("OnClick_Sell::m_ItemInst is null.");
-        return;
+        return false;
     }
     if (item->IsLock()) {
         Notice("Message_ItemSell_0001");
-        return;
+        return false;
     }
     if (!item->m_EquipCardGuid().empty()) {
         Notice("Message_Cant_SellEquipItem");
+        return false;
+    }
+    return true;
+}
+
+void NPanelItemInfoBaseGui::Try_Sell(std::shared_ptr<NItemInstance> item) {
+    if (!CanSell(item.get())) {
         return;
     }
     m_SelItemInst = std::move(item);
@@ -391,16 +389,7 @@ void NPanelItemInfoBaseGui::SendSellItem() {
 }
 
 void NPanelItemInfoBaseGui::Try_SellCount(std::shared_ptr<NItemInstance> item, std::uint32_t count) {
-    if (!item) {
-        eng::Log::Info("OnClick_Sell::m_ItemInst is null.");
-        return;
-    }
-    if (item->IsLock()) {
-        Notice("Message_ItemSell_0001");
-        return;
-    }
-    if (!item->m_EquipCardGuid().empty()) {
-        Notice("Message_Cant_SellEquipItem");
+    if (!CanSell(item.get())) {
         return;
     }
     if (count == 0 || count > static_cast<std::uint32_t>(std::max(item->ItemCount(), 0))) {

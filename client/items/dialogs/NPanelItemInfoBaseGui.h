@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.
+    // Whether the item may be offered for sale; a locked or worn one says why it may not.
+    static bool CanSell(const NItemInstance* item);
     static std::vector<NetUseMaterial> PickFromSmallest(std::vector<std::shared_ptr<NItemInstance>> stacks,
                                                         std::uint32_t count, bool skipLocked);
     // The unequip price of the item's grade (the set price for set items); none without a row.
@@ -75,6 +78,8 @@ protected:
     // Words the equip and unequip buttons for a devil crystal's contract or a worn item, with their marks.
     void ShowEquipKind(bool devil);
     static void Notice(std::string_view key);
+    // The period timer's two lines: its heading and the time left.
+    static std::string PeriodTimerText(const NItemInstance& item);
     // Parts a dialog's template may leave unwired: a missing one is skipped.
     template <class T>
     static void ShowPart(const eng::Ref<T>& part, bool shown) {

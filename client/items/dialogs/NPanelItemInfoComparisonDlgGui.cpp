@@ -209,10 +209,8 @@ void NPanelItemInfoComparisonDlgGui::UpdatePriodTime() {
         }
         ShowPart(half.frame, false);
         if (half.item->GetPeriodSpareTimeSeconds() > 0.0) {
-            const std::string text = NUpdateItemInfo::PeriodText(half.item->GetPeriodSpareTimeSpan());
             if (half.timer) {
-                half.timer->SetText(
-                    eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Fomat_PeriodTime"), text));
+                half.timer->SetText(PeriodTimerText(*half.item));
             }
             ShowPart(half.cover, true);
         } else {

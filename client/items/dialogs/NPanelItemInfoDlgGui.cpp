@@ -277,8 +277,7 @@ void NPanelItemInfoDlgGui::UpdatePriodTime() {
         m_bPeriod = false;
     }
     if (m_lbPeriodTime) {
-        m_lbPeriodTime->SetText(
-            eng::TextFormat::Format("{0}\n{1}", NUtil::Localize("Fomat_PeriodTime"), text));
+        m_lbPeriodTime->SetText(PeriodTimerText(*m_ItemInst));
     }
 }
 
