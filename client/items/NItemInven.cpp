@@ -7,6 +7,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/NItemInvenCharmAnswer.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -14,17 +15,14 @@
 #include "client/net/NetItemInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/text/NumberText.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <utility>
 
 std::optional<std::uint64_t> NItemInven::ParseGuid(std::string_view guid) {
-    if (guid.empty() || !std::all_of(guid.begin(), guid.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return eng::NumberText::ParseUInt64(guid);
+    // Item and hero guids are the same decimal text of a sequence number.
+    return NCardInstance::ParseGuid(guid);
 }
 
 NItemInven& NItemInven::Instance() {
