@@ -331,9 +331,10 @@ public:
         std::size_t m_Count = 0;
     };
 
-protected:
     // Both sides, the player's first, each only when present.
     static SideList Sides();
+
+protected:
     // The attempt being played, or none.
     static const NTryGameData* TryGameData();
     static const NStageData* TryStageData();

@@ -28,7 +28,6 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
@@ -48,11 +47,6 @@ std::shared_ptr<const NSkillData> ResolveSignalSkill(const eng::CutSceneItem* ev
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? std::shared_ptr<const NSkillData>(data->FindSkillData(cine->SkillIndex())) : nullptr;
-}
-
-// The side managers that exist.
-std::array<NCardManager*, 2> Sides() {
-    return {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
 }
 
 eng::Vector3 Scaled(const eng::Vector3& a, const eng::Vector3& b) {
@@ -395,7 +389,7 @@ void NPlayer::OnSignal_ShowFlag(SetHideEvent* mgsEvent) {
     if (flag == ShowFlag::HideSelf || flag == ShowFlag::UnHideSelf) {
         // UnHideSelf renders the unit again; hiding it there too left the unit invisible.
         const bool render = flag == ShowFlag::UnHideSelf;
-        for (NCardManager* side : Sides()) {
+        for (NCardManager* side : NGameManager::Sides()) {
             if (side && mgsEvent->m_ApplyPlayer) {
                 side->RenderPlayerModel(render, this);
             }
@@ -410,7 +404,7 @@ void NPlayer::OnSignal_ShowFlag(SetHideEvent* mgsEvent) {
         return;
     }
     const NAiBase* ai = m_Ai.Get();
-    for (NCardManager* side : Sides()) {
+    for (NCardManager* side : NGameManager::Sides()) {
         if (!side || !mgsEvent->m_ApplyPlayer) {
             continue;
         }
@@ -441,7 +435,7 @@ void NPlayer::OnSignal_UndoShowFlag(SetHideEvent* mgsEvent) {
     if (battle && mgsEvent->m_ApplyStatic) {
         battle->ShowStageProb(true);
     }
-    for (NCardManager* side : Sides()) {
+    for (NCardManager* side : NGameManager::Sides()) {
         if (side && mgsEvent->m_ApplyPlayer) {
             side->ShowPlayerModel(true, nullptr);
             side->SetCollider(true);
