@@ -76,10 +76,10 @@ protected:
         return sphere;
     }
     static SceneObject* BoxAt(const char* name, const Vector3& at, const Vector3& size, float yawDegrees,
-                              bool trigger) {
+                              bool trigger, float pitchDegrees = 0.0f) {
         SceneObject* object = SceneObject::Create(name);
         object->SetPosition(at);
-        object->SetRotation(eng::Quaternion::Euler(0.0f, yawDegrees, 0.0f));
+        object->SetRotation(eng::Quaternion::Euler(pitchDegrees, yawDegrees, 0.0f));
         object->AddComponent<Listener>();
         auto* box = object->AddComponent<eng::BoxCollider>();
         box->SetSize(size);
@@ -353,6 +353,7 @@ TEST_F(PhysicsTest, BoxPairsReportOnlyWhenTheBoxesThemselvesOverlap) {
         Vector3 size;
         float yaw;
         bool meets;
+        float pitch = 0.0f;
     };
     // The first box is a unit cube turned 45 degrees about the vertical: its corners reach 0.707 along x
     // and z, its bounds overlap more than it does.
@@ -365,11 +366,14 @@ TEST_F(PhysicsTest, BoxPairsReportOnlyWhenTheBoxesThemselvesOverlap) {
         {"small box held inside", {0.1f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 10.0f, true},
         {"big box holding the cube", {2.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 8.0f}, 30.0f, true},
         {"above, apart", {0.0f, 1.1f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, false},
+        // A cube tipped 45 degrees about x beside the turned one: every face, and the bounds, overlap the
+        // other box's reach; only the direction across their crossing edges keeps them apart.
+        {"apart only across crossing edges", {1.16f, 1.16f, 0.7f}, {1.0f, 1.0f, 1.0f}, 0.0f, false, 45.0f},
     };
     for (const Case& c : cases) {
         g_Reports.clear();
         SceneObject* turned = BoxAt("turned", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 45.0f, true);
-        SceneObject* other = BoxAt("other", c.at, c.size, c.yaw, false);
+        SceneObject* other = BoxAt("other", c.at, c.size, c.yaw, false, c.pitch);
         Step();
         const std::vector<std::string> entered = {"turned enter other", "other enter turned"};
         EXPECT_EQ(g_Reports, c.meets ? entered : std::vector<std::string>{}) << c.what;
