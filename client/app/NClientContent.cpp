@@ -40,6 +40,9 @@
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NItemDecompositionChoiseGui.h"
+#include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemEquipGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
 #include "client/model/NNetBuffInven.h"
@@ -290,4 +293,8 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
+    // Item screens: the decomposition choice and result, the equip list.
+    NItemDecompositionChoiseGui::RegisterTemplate();
+    NItemDecompositionReusltGui::RegisterTemplate();
+    NItemEquipGui::RegisterTemplate();
 }

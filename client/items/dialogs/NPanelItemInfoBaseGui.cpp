@@ -69,14 +69,6 @@ std::shared_ptr<NCardInstance> SelectedHero(const NSession& session) {
     return NCardTroopInven::TroopDic().FindCardInst(std::string_view(session.SelectCardGuid()));
 }
 
-std::int64_t GoldCap() {
-    if (!NDataManager::sm_Instance) {
-        return -1;
-    }
-    const auto row = NDataManager::sm_Instance->FindItemDataByType(NItemType::Gold);
-    return row ? row->m_ItemCountMax : -1;
-}
-
 std::int64_t HeldGold() {
     return NUserInstance::sm_Instance ? NUserInstance::sm_Instance->Gold() : 0;
 }
@@ -94,6 +86,14 @@ void Send(eng::Task task) {
 }
 
 }  // namespace
+
+std::int64_t NPanelItemInfoBaseGui::GoldCap() {
+    if (!NDataManager::sm_Instance) {
+        return -1;
+    }
+    const auto row = NDataManager::sm_Instance->FindItemDataByType(NItemType::Gold);
+    return row ? row->m_ItemCountMax : -1;
+}
 
 void NPanelItemInfoBaseGui::Awake() {
     sm_Instance = eng::Ref<NPanelItemInfoBaseGui>(this);

@@ -56,6 +56,8 @@ public:
     void OnTrySell();
     // The gold the sale of m_SelItemInst can still bring before the gold store is full.
     int GetTotalSellPrice() const;
+    // The most gold the player may hold (the gold row's stack maximum); -1 when no row tells.
+    static std::int64_t GoldCap();
     void Try_SellCount(std::shared_ptr<NItemInstance> item_inst, std::uint32_t count);
     void OnTrySellCount();
     void Try_ItemUse(std::shared_ptr<NItemInstance> item_inst);

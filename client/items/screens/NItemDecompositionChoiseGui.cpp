@@ -1,0 +1,124 @@
+#include "client/items/screens/NItemDecompositionChoiseGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using Decomposition = NConstantsCS::ItemDecomposition;
+
+// The wealth balance check's popup form: it opens the shortfall box itself.
+constexpr int kShortfallPopup = 2;
+
+}  // namespace
+
+void NItemDecompositionChoiseGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NItemDecompositionChoiseGui>(this);
+}
+
+void NItemDecompositionChoiseGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+NItemDecompositionChoiseGui* NItemDecompositionChoiseGui::Open(const std::vector<std::uint64_t>& items,
+                                                               bool isCard) {
+    eng::SceneObject* object = NMessageBoxSlots::Push(NConstants::NItemDecompositionChoisePreFab_Path);
+    auto* dialog = object ? object->GetComponent<NItemDecompositionChoiseGui>() : nullptr;
+    if (dialog) {
+        dialog->OpenGui(items, isCard);
+    }
+    return dialog;
+}
+
+void NItemDecompositionChoiseGui::OpenGui(std::vector<std::uint64_t> items, bool isCard) {
+    m_Items = std::move(items);
+    m_IsCard = isCard;
+    std::vector<Decomposition::Choice> choices;
+    m_RubyPrice = 0;
+    const NItemInven& held = NItemInven::Instance();
+    for (std::uint64_t seq : m_Items) {
+        if (const auto item = held.FindItemInst(seq)) {
+            const Decomposition::Choice choice{item->GetItemGrade(), item->IsDevilCrystal()};
+            choices.push_back(choice);
+            const std::uint64_t factor = choice.devilCrystal ? Decomposition::ITEM_DECOMPOSITION_D_RUBY_FACTOR
+                                                             : Decomposition::ITEM_DECOMPOSITION_RUBY_FACTOR;
+            m_RubyPrice += static_cast<std::uint64_t>(std::max(choice.grade, 0)) * factor;
+        }
+    }
+    m_GoldPrice = Decomposition::GoldPrice(choices);
+    if (eng::GuiLabel* gold = m_lbGoldPrice.Get()) {
+        gold->SetText(NUtil::GetMoneyString(std::to_string(m_GoldPrice)));
+    }
+    if (eng::GuiLabel* ruby = m_lbRubyPrice.Get()) {
+        ruby->SetText(NUtil::GetMoneyString(std::to_string(m_RubyPrice)));
+    }
+}
+
+void NItemDecompositionChoiseGui::OnClick_Gold() {
+    if (NUserInstance::CheckWealthBalance(WealthType::Gold, static_cast<std::int64_t>(m_GoldPrice),
+                                          kShortfallPopup)) {
+        Send(false);
+    }
+}
+
+void NItemDecompositionChoiseGui::OnClick_Ruby() {
+    if (NUserInstance::CheckWealthBalance(WealthType::Ruby, static_cast<std::int64_t>(m_RubyPrice),
+                                          kShortfallPopup)) {
+        Send(true);
+    }
+}
+
+void NItemDecompositionChoiseGui::Send(bool bRuby) {
+    if (m_Items.empty()) {
+        OnClick_Close();
+        return;
+    }
+    if (NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get()) {
+        panel->StartDecomposition(bRuby);
+    } else if (NSession* session = NSession::sm_Session()) {
+        if (NPanelItemInfoBaseGui* action = NPanelItemInfoBaseGui::sm_Instance.Get()) {
+            action->OnClick_Close();
+        }
+        NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true,
+                                                         false);
+        session->StartTask(session->Process_ItemDeCombine(m_Items, bRuby));
+    }
+    OnClick_Close();
+}
+
+void NItemDecompositionChoiseGui::RegisterTemplate() {
+    NObjectTemplate::Register(
+        NConstants::NItemDecompositionChoisePreFab_Path, "UI", [](eng::SceneObject& root) {
+            auto* dialog = root.AddComponent<NItemDecompositionChoiseGui>();
+            NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+            dialog->m_lbGoldPrice =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbGoldPrice", 40.0f));
+            dialog->m_lbRubyPrice =
+                eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbRubyPrice", 0.0f));
+            NMessageBoxSlots::AddButton(root, "Btn_Gold", -150.0f, -110.0f, dialog, "OnClick_Gold",
+                                        "Label_Gold");
+            NMessageBoxSlots::AddButton(root, "Btn_Ruby", 150.0f, -110.0f, dialog, "OnClick_Ruby",
+                                        "Label_Ruby");
+            NMessageBoxSlots::AddButton(root, "Btn_Close", 250.0f, 130.0f, dialog, "OnClick_Close",
+                                        "Label_Close");
+        });
+}

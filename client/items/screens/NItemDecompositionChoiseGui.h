@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+class GuiLabel;
+}
+
+// The choice of paying an item decomposition in gold or in ruby. With the decomposition panel open the panel
+// sends its batches; a single item from the item action dialog is sent from here.
+class NItemDecompositionChoiseGui : public NGuiBase {
+    ENG_CLASS(NItemDecompositionChoiseGui, NGuiBase)
+public:
+    static inline eng::Ref<NItemDecompositionChoiseGui> sm_Instance;
+
+    eng::Ref<eng::GuiLabel> m_lbGoldPrice;
+    eng::Ref<eng::GuiLabel> m_lbRubyPrice;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Pushes the dialog on the current manager and opens it for the items; null when nothing was pushed.
+    static NItemDecompositionChoiseGui* Open(const std::vector<std::uint64_t>& items, bool isCard);
+    // Shows the prices of decomposing the listed item seqs. Hero lists (isCard) are the hero decomposition
+    // panel's: the dialog keeps the flag but prices and sends items only.
+    void OpenGui(std::vector<std::uint64_t> items, bool isCard);
+    const std::vector<std::uint64_t>& Items() const { return m_Items; }
+    std::uint64_t GoldPrice() const { return m_GoldPrice; }
+    std::uint64_t RubyPrice() const { return m_RubyPrice; }
+    // The balance check of each wealth reports a shortfall itself (with the shop's offer).
+    void OnClick_Gold();
+    void OnClick_Ruby();
+
+    static void RegisterTemplate();
+
+private:
+    void Send(bool bRuby);
+
+    std::vector<std::uint64_t> m_Items;
+    bool m_IsCard = false;
+    std::uint64_t m_GoldPrice = 0;
+    std::uint64_t m_RubyPrice = 0;
+};
+
+ENG_OPERATIONS(NItemDecompositionChoiseGui, ENG_OP(OnClick_Gold), ENG_OP(OnClick_Ruby))

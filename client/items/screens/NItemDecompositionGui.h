@@ -1,0 +1,45 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <vector>
+
+class NUpdateItemInfo;
+namespace eng {
+class GuiLabel;
+}
+
+// The item screen's decomposition panel: the items picked to dismantle, sent in batches of
+// ItemDecompositionCount after the choice of gold or ruby; each batch's reply takes its items out of the
+// selection and starts the next one.
+class NItemDecompositionGui : public NGuiBase {
+    ENG_CLASS(NItemDecompositionGui, NGuiBase)
+public:
+    static inline eng::Ref<NItemDecompositionGui> sm_Instance;
+
+    std::vector<std::uint64_t> m_SelectedItemList;
+    eng::Ref<eng::GuiLabel> m_lbDecompositionCount;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Adds the slot's item when it can be decomposed and has no period (true when it is, or already was,
+    // selected); otherwise false with a notice saying why (none during a selection by grade).
+    bool AddDecompositionItemInfo(NUpdateItemInfo* itemInfo, bool bItemGradeSelect);
+    void RemoveDecompositionItemInfo(NUpdateItemInfo* itemInfo);
+    void RemoveDecompositionItemInfo(std::uint64_t seq);
+    bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
+    bool IsSelected(std::uint64_t seq) const;
+    void UpdateCount();
+    // Opens the choice of gold or ruby for the selection; an empty one is refused.
+    void OnClick_StartDecomposition();
+    // Sends the next batch: the wait message, a second, then at most ItemDecompositionCount seqs.
+    void StartDecomposition(bool bRuby);
+
+private:
+    eng::Task StartDecompositionCo(bool bRuby);
+};
+
+ENG_OPERATIONS(NItemDecompositionGui, ENG_OP(OnClick_StartDecomposition))

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+#include "client/net/NetRewardData.h"
+
+#include <vector>
+
+namespace eng {
+class SceneObject;
+}
+
+// The result of an item decomposition: what the batches brought, one slot per kind, the counts of one item
+// added together across batches.
+class NItemDecompositionReusltGui : public NGuiBase {
+    ENG_CLASS(NItemDecompositionReusltGui, NGuiBase)
+public:
+    static inline eng::Ref<NItemDecompositionReusltGui> sm_Instance;
+
+    // The slots live under this object.
+    eng::Ref<eng::SceneObject> m_RewardGrid;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Merges the rewards into the shown ones and redraws the slots.
+    void addReward(const std::vector<NetRewardData>& rewards);
+    const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
+
+    static void RegisterTemplate();
+
+private:
+    void RedrawSlots();
+
+    std::vector<NetRewardData> m_Rewards;
+};
+
+ENG_OPERATIONS(NItemDecompositionReusltGui)

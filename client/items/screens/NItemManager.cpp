@@ -1,0 +1,21 @@
+#include "client/items/screens/NItemManager.h"
+
+#include "client/app/NSceneStage.h"
+#include "client/items/NItemInven.h"
+
+void NItemManager::Awake() {
+    NManagerBase::Awake();
+    sm_Instance = eng::Ref<NItemManager>(this);
+}
+
+void NItemManager::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+    NItemInven::Instance().ClearNewItem();
+    NManagerBase::OnDestroy();
+}
+
+void NItemManager::ChangeToItemEnhance() {
+    ChangeStage(NSceneStage::SceneStage_ItemEnhance);
+}

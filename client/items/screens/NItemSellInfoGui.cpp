@@ -1,0 +1,138 @@
+#include "client/items/screens/NItemSellInfoGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/shop/NSkipWealthDlg.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+NUpdateItemInfo* GridSlot(std::uint64_t seq) {
+    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
+    return grid ? grid->FindItemInfo(std::to_string(seq)) : nullptr;
+}
+
+}  // namespace
+
+void NItemSellInfoGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NItemSellInfoGui>(this);
+}
+
+void NItemSellInfoGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+    // The marks of a selection that is given up leave the grid with the panel.
+    for (std::uint64_t seq : m_SelectedItemList) {
+        if (NUpdateItemInfo* slot = GridSlot(seq)) {
+            slot->SetSelected(false);
+        }
+    }
+}
+
+bool NItemSellInfoGui::IsSelected(std::uint64_t seq) const {
+    return std::find(m_SelectedItemList.begin(), m_SelectedItemList.end(), seq) != m_SelectedItemList.end();
+}
+
+std::int64_t NItemSellInfoGui::TotalSellPrice() const {
+    const NItemInven& items = NItemInven::Instance();
+    std::int64_t total = 0;
+    for (std::uint64_t seq : m_SelectedItemList) {
+        if (const auto item = items.FindItemInst(seq)) {
+            total += item->GetTotalSellPrice();
+        }
+    }
+    return total;
+}
+
+bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool /*bSaleByBulk*/) {
+    if (!itemInfo || !itemInfo->Item_Inst()) {
+        return false;
+    }
+    const NItemInstance& item = *itemInfo->Item_Inst();
+    if (IsSelected(item.ItemSeq())) {
+        return true;
+    }
+    const std::int64_t cap = NPanelItemInfoBaseGui::GoldCap();
+    const std::int64_t held = NUserInstance::sm_Instance ? NUserInstance::sm_Instance->Gold() : 0;
+    if (cap >= 0 && held + TotalSellPrice() + item.GetTotalSellPrice() > cap) {
+        NSkipWealthDlg::OpenMessageBox(WealthType::Gold, nullptr, {}, nullptr, {});
+        return false;
+    }
+    m_SelectedItemList.push_back(item.ItemSeq());
+    UpdateCount();
+    return true;
+}
+
+void NItemSellInfoGui::RemoveSellItemInfo(NUpdateItemInfo* itemInfo) {
+    if (!itemInfo || !itemInfo->Item_Inst()) {
+        return;
+    }
+    itemInfo->SetSelected(false);
+    RemoveSellItemInfo(itemInfo->Item_Inst()->ItemSeq());
+}
+
+void NItemSellInfoGui::RemoveSellItemInfo(std::uint64_t seq) {
+    std::erase(m_SelectedItemList, seq);
+    if (NUpdateItemInfo* slot = GridSlot(seq)) {
+        slot->SetSelected(false);
+    }
+    UpdateCount();
+}
+
+void NItemSellInfoGui::UpdateCount() {
+    if (eng::GuiLabel* count = m_lbSellCount.Get()) {
+        count->SetText(std::to_string(m_SelectedItemList.size()));
+    }
+    if (eng::GuiLabel* price = m_lbTotalPrice.Get()) {
+        price->SetText(NUtil::GetMoneyString(std::to_string(TotalSellPrice())));
+    }
+}
+
+void NItemSellInfoGui::OnClick_StartItemSell() {
+    if (m_SelectedItemList.empty()) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Item_SellNoneItemErr"), nullptr, {});
+        return;
+    }
+    NYNMessageBox::OpenMessageBox(
+        NUtil::Localize("Message_Common_SellChk_Name"),
+        eng::TextFormat::Format(NUtil::Localize("Message_Item_SellChk"), m_SelectedItemList.size(),
+                                NUtil::GetMoneyString(std::to_string(TotalSellPrice()))),
+        this, "StartItemSell", nullptr, {});
+}
+
+void NItemSellInfoGui::StartItemSell() {
+    StartTask(StartItemSellCo());
+}
+
+eng::Task NItemSellInfoGui::StartItemSellCo() {
+    NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
+    co_await eng::Seconds(1.0f);
+    const std::size_t batch =
+        std::min<std::size_t>(m_SelectedItemList.size(), NConstantsCS::Restriction::ItemSellCount);
+    NSession* session = NSession::sm_Session();
+    if (batch == 0 || !session) {
+        // Nothing goes out, so no reply would take the cover down.
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        co_return;
+    }
+    session->StartTask(session->Process_ItemListSell(
+        {m_SelectedItemList.begin(), m_SelectedItemList.begin() + static_cast<std::ptrdiff_t>(batch)}));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <vector>
+
+class NUpdateItemInfo;
+namespace eng {
+class GuiLabel;
+}
+
+// The item screen's bulk-sell panel: the items picked to sell whole, with their total price, sent in batches
+// of ItemSellCount; each batch's reply takes its items out of the selection and starts the next one.
+class NItemSellInfoGui : public NGuiBase {
+    ENG_CLASS(NItemSellInfoGui, NGuiBase)
+public:
+    static inline eng::Ref<NItemSellInfoGui> sm_Instance;
+
+    // The picked items' seqs, in the order they were picked.
+    std::vector<std::uint64_t> m_SelectedItemList;
+    eng::Ref<eng::GuiLabel> m_lbSellCount;
+    eng::Ref<eng::GuiLabel> m_lbTotalPrice;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Adds the slot's item (true when it is, or already was, selected). False without an item, or when
+    // selling it too would take the gold past its cap: then the cap warning opens.
+    bool AddSellItemInfo(NUpdateItemInfo* itemInfo, bool bSaleByBulk);
+    // Drops the item from the selection, clears its slot's mark and recounts.
+    void RemoveSellItemInfo(NUpdateItemInfo* itemInfo);
+    void RemoveSellItemInfo(std::uint64_t seq);
+    bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
+    bool IsSelected(std::uint64_t seq) const;
+    // The gold the held items of the selection bring.
+    std::int64_t TotalSellPrice() const;
+    void UpdateCount();
+    // Asks before selling the selection; an empty one is refused.
+    void OnClick_StartItemSell();
+    // Sends the next batch: the wait message, a second, then at most ItemSellCount seqs.
+    void StartItemSell();
+
+private:
+    eng::Task StartItemSellCo();
+};
+
+ENG_OPERATIONS(NItemSellInfoGui, ENG_OP(OnClick_StartItemSell), ENG_OP(StartItemSell))

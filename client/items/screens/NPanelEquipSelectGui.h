@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+
+#include <memory>
+
+class NCardInstance;
+class NItemInstance;
+
+// The equipment picker over a hero's frame: the item the player chose on the item screen, offered to that
+// hero. A charm goes on the hero's worn item of its type; other items are put on the hero.
+class NPanelEquipSelectGui : public NGuiBase {
+    ENG_CLASS(NPanelEquipSelectGui, NGuiBase)
+public:
+    std::shared_ptr<NCardInstance> m_CardInst;
+    std::shared_ptr<NItemInstance> m_ItemInst;
+
+    void OnClick_EquipSelectGui();
+};
+
+ENG_OPERATIONS(NPanelEquipSelectGui, ENG_OP(OnClick_EquipSelectGui))
