@@ -142,4 +142,5 @@ private:
     void AddCaptionEffect(NGuiBase& gui);
 };
 
-ENG_OPERATIONS(NManagerBase, ENG_OP(LoadToSceneStage), ENG_OP(ChangeToHero), ENG_OP(QuitApp), ENG_OP(OnNotifyItemEquip))
+ENG_OPERATIONS(NManagerBase, ENG_OP(LoadToSceneStage), ENG_OP(ChangeToHero), ENG_OP(QuitApp),
+               ENG_OP(OnNotifyItemEquip))

@@ -121,12 +121,20 @@ public:
     // Clicks on the slot, dispatched by the scene stage and the open panels.
     void OnClick_ItemDetail();
     void OnClick_ItemDetail_Filter(int filter);
+    // Opens the item grid filtered to an equipment type (other types: everything).
+    void OpenItemInven(NItemType type);
+    // The yes answer of the enhanced-item question: the open sale and decomposition panels take the slot.
+    void RegistItem();
     void OnClick_ItemDetailByItemData();
     void OnClick_ItemLock();
     void Try_ItemLockOrUnLock();
     bool PeriodCheckDlg();
 
 private:
+    // The item screen's selection panels: a click toggles the slot as a candidate.
+    void OnClick_ItemSelection();
+    // The rune screen: a click chooses or drops the rune as a material, by the screen's tab.
+    void OnClick_RuneMaterial();
     // Option lines are pooled in the option table: a redraw puts them back and takes them again.
     NItemOptDescGui* TakeOptionLine();
     void BuildOptionLines(const NItemData& row);
@@ -139,4 +147,4 @@ private:
 };
 
 ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
-               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock))
+               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem))

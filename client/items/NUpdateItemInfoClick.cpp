@@ -2,13 +2,27 @@
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
+#include "client/items/screens/NHeroItemManager.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NItemTradeManager.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NRecommandItemDlg.h"
+#include "client/items/screens/NRuneManager.h"
+#include "client/items/screens/NSceneItemTradeRootGui.h"
+#include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
@@ -36,9 +50,26 @@ bool IsEquipmentStage(NSceneStage stage) {
     }
 }
 
+// The deck stages whose empty equipment slots open the item grid filtered to their type.
+bool IsEquipFilterStage(NSceneStage stage) {
+    return stage == NSceneStage::SceneStage_Detail ||
+           (IsEquipmentStage(stage) && stage != NSceneStage::SceneStage_DevilCrystal);
+}
+
+// The grid shows that filter unless it already does.
+void OpenGridFilter(int filter) {
+    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
+    if (!grid) {
+        return;
+    }
+    const auto type = static_cast<std::uint8_t>(filter >= 1 && filter <= 6 ? filter : 0);
+    if (type != grid->SelectFilterType()) {
+        grid->OpenItemInven(type);
+    }
+}
+
 template <class T>
-T* Push(std::string_view path) {
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+T* Push(std::string_view path, NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
     eng::SceneObject* object =
         manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
     return object ? object->GetComponent<T>() : nullptr;
@@ -48,11 +79,20 @@ void Notice(std::string_view key) {
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
 }
 
+// A yes/no box whose yes runs one of the slot's named operations.
+void Ask(std::string_view key, NUpdateItemInfo* slot, std::string_view operation) {
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(key), NMessageBoxSlots::MakeRecord(slot, operation),
+                                          std::nullopt);
+}
+
 }  // namespace
 
 void NUpdateItemInfo::OnClick_ItemDetail() {
     if (!m_ItemInst && !m_ItemData) {
         return;
+    }
+    if (NItemEquipGui* list = NItemEquipGui::sm_Instance.Get()) {
+        list->OnClick_Close();
     }
     if (m_IsPostCheck) {
         // The mail item choice takes every click; it is not part of this client yet.
@@ -79,7 +119,22 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             StartTask(dialog->UpdateItemDataCo(m_ItemData));
         }
     };
+    // While the recommendation dialog is open a click shows the item's book page.
+    const auto bookView = [this] {
+        const std::shared_ptr<const NItemData> row = m_ItemData   ? m_ItemData
+                                                     : m_ItemInst ? m_ItemInst->ItemData()
+                                                                  : nullptr;
+        if (!NPanelItemInfoBaseGui::sm_Instance && row) {
+            if (auto* dialog = Push<NSimpleItemInfoDlgInBooks>(NSimpleItemInfoDlgInBooks::kPath)) {
+                StartTask(dialog->UpdateItemDataCo(row));
+            }
+        }
+    };
     if (IsEquipmentStage(stage)) {
+        if (NRecommandItemDlg::sm_Instance) {
+            bookView();
+            return;
+        }
         const bool compare =
             m_ItemInst && m_ItemInst->m_EquipCardGuid().empty() &&
             NItemInven::FindItemByEquipType(session->SelectCardGuid(), m_ItemInst->GetItemType());
@@ -106,12 +161,16 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
                 Notice("Message_GuildTroop_0002");
                 return;
             }
-            if (m_ItemInst) {
+            if (NRecommandItemDlg::sm_Instance) {
+                bookView();
+            } else if (m_ItemInst) {
                 fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
             }
             break;
         case NSceneStage::SceneStage_HeroItem:
-            fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+            if (NHeroItemManager* heroItems = NHeroItemManager::sm_Instance.Get()) {
+                fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath, heroItems));
+            }
             break;
         case NSceneStage::SceneStage_VisitHero:
         case NSceneStage::SceneStage_HeroDetail:
@@ -127,11 +186,123 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
         case NSceneStage::SceneStage_Shop:
             fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
             break;
+        case NSceneStage::SceneStage_BooksDetail:
+            if (NRecommandItemDlg::sm_Instance) {
+                bookView();
+            }
+            break;
         case NSceneStage::SceneStage_Item:
-            // The sale and decomposition panels of the item screen are not part of this client yet, so a
-            // click always shows the item.
-            if (!NPanelItemInfoBaseGui::sm_Instance) {
+            if (NItemSellInfoGui::sm_Instance || NItemDecompositionGui::sm_Instance) {
+                OnClick_ItemSelection();
+            } else if (!NPanelItemInfoBaseGui::sm_Instance) {
                 fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+                if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+                    view->ClearPanelEquipSelectGuiList();
+                }
+            }
+            break;
+        case NSceneStage::SceneStage_ItemTrade:
+            if (m_ItemInst && m_ItemInst->GetPeriodCheck()) {
+                Notice("Message_ItemTrade_0011");
+            } else if (NSceneItemTradeRootGui* trade = NSceneItemTradeRootGui::sm_Instance.Get();
+                       trade && NItemTradeManager::sm_Instance &&
+                       trade->GetTabPage() == NSceneItemTradeRootGui::kMyItemPage) {
+                trade->SetSelectMyItemTradeInfo(this);
+            }
+            break;
+        case NSceneStage::SceneStage_Rune:
+            OnClick_RuneMaterial();
+            break;
+        default:
+            break;
+    }
+}
+
+void NUpdateItemInfo::OnClick_ItemSelection() {
+    NItemSellInfoGui* sale = NItemSellInfoGui::sm_Instance.Get();
+    NItemDecompositionGui* decomposition = NItemDecompositionGui::sm_Instance.Get();
+    if (!m_ItemInst) {
+        return;
+    }
+    if (m_ItemInst->IsLock()) {
+        Ask("ItemUnlock_Ask", this, "Try_ItemLockOrUnLock");
+        return;
+    }
+    if (!m_ItemInst->m_EquipCardGuid().empty()) {
+        Notice(sale ? "Message_Cant_SellEquipItem" : "Message_Cant_SellDecompositionItem");
+        return;
+    }
+    if (m_Selected) {
+        if (sale) {
+            sale->RemoveSellItemInfo(this);
+        } else {
+            decomposition->RemoveDecompositionItemInfo(this);
+        }
+        SetSelected(false);
+        PlaySelectSound();
+        return;
+    }
+    if (m_ItemInst->GetItemEnhance() >= 1) {
+        Ask(decomposition ? "Message_Item_Enhance_Decomposition" : "Message_Item_Enhance_Sell", this,
+            "RegistItem");
+        return;
+    }
+    // Each open panel must take the item; a refusal by either leaves the slot unselected.
+    if (sale && !sale->AddSellItemInfo(this, false)) {
+        return;
+    }
+    if (decomposition && !decomposition->AddDecompositionItemInfo(this, false)) {
+        return;
+    }
+    SetSelected(true);
+    PlaySelectSound();
+}
+
+void NUpdateItemInfo::RegistItem() {
+    if (NItemSellInfoGui* sale = NItemSellInfoGui::sm_Instance.Get()) {
+        sale->AddSellItemInfo(this, false);
+    }
+    if (NItemDecompositionGui* decomposition = NItemDecompositionGui::sm_Instance.Get()) {
+        decomposition->AddDecompositionItemInfo(this, false);
+    }
+    SetSelected(true);
+}
+
+void NUpdateItemInfo::OnClick_RuneMaterial() {
+    NRuneManager* runes = NRuneManager::sm_Instance.Get();
+    if (!runes || !m_ItemInst) {
+        return;
+    }
+    if (runes->ExistMatItem(m_ItemInst)) {
+        runes->RemoveMatItem(m_ItemInst);
+        return;
+    }
+    NSceneRuneRootGui* root = NSceneRuneRootGui::sm_Instance.Get();
+    if (!root) {
+        return;
+    }
+    switch (root->GetSelectToggle()) {
+        case 0:
+            if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath)) {
+                StartTask(dialog->UpdatePanelItemInfoDlgCo(m_ItemInst));
+            }
+            break;
+        case 1:
+            if (runes->GetMaterialItemCount() > 4) {
+                Notice("Message_Common_NoMoreSelected");
+            } else if (!m_ItemInst->ItemData() || m_ItemInst->GetItemGrade() > 5) {
+                Notice("5성이하만선택가능");
+            } else if (runes->IsAddAble(m_ItemInst)) {
+                runes->AddMatItem(m_ItemInst);
+            } else {
+                Notice("같은등급만선택가능");
+            }
+            break;
+        case 2:
+            if (runes->GetMaterialItemCount() > 0) {
+                runes->ClearMatItem();
+            } else {
+                runes->AddMatItem(m_ItemInst);
             }
             break;
         default:
@@ -139,10 +310,25 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
     }
 }
 
-void NUpdateItemInfo::OnClick_ItemDetail_Filter(int /*filter*/) {
+void NUpdateItemInfo::OnClick_ItemDetail_Filter(int filter) {
     if (m_ItemInst || m_ItemData) {
         OnClick_ItemDetail();
+        return;
     }
+    const NSession* session = NSession::Existing();
+    if (session && IsEquipFilterStage(session->CurrentStage())) {
+        OpenGridFilter(filter);
+    }
+}
+
+void NUpdateItemInfo::OpenItemInven(NItemType type) {
+    if (NSceneHeroRootGui* hero = NSceneHeroRootGui::sm_Instance.Get(); hero && !hero->CheckOpenInven()) {
+        hero->OpenItemInven();
+    }
+    const int value = static_cast<int>(type);
+    OpenGridFilter(
+        value >= static_cast<int>(NItemType::Weapon) && value <= static_cast<int>(NItemType::Necklace) ? value
+                                                                                                       : 0);
 }
 
 void NUpdateItemInfo::OnClick_ItemDetailByItemData() {

@@ -86,7 +86,7 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
     if (crystal) {
         ReturnToInventory(crystal);
     }
-    NSessionItemScreens::RedrawItemGrid();
+    NSessionItemScreens::RebuildItemGrid();
     NSessionItemScreens::RedrawTopMenu();
     if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
         dialog->OnClick_Close();

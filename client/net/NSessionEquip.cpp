@@ -1,7 +1,11 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
 #include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/screens/NHeroItemManager.h"
+#include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -13,6 +17,16 @@
 #include <memory>
 
 namespace {
+
+// The item screens a worn list's change redraws: the hero item scene's hero and the rune screen.
+void RedrawWearers() {
+    if (NHeroItemManager* heroItems = NHeroItemManager::sm_Instance.Get()) {
+        heroItems->UpdatePlayer();
+    }
+    if (NSceneRuneRootGui* runes = NSceneRuneRootGui::sm_Instance.Get()) {
+        runes->RefreshGui();
+    }
+}
 
 // A worn item goes back to the inventory: no hero holds it any more.
 void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item) {
@@ -40,12 +54,14 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
             items.RemoveItem(item);
         }
         NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
+        std::shared_ptr<NItemInstance> replaced;
         if (item && hero) {
             // The reply names no replaced item: the one of the same type the hero wore is back in the
             // inventory at once, unworn, rather than lost until the next full list.
             if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItem(item->GetItemType());
                 worn && worn != item) {
                 ReturnToInventory(*hero, worn);
+                replaced = worn;
             }
         }
         if (item) {
@@ -54,14 +70,23 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (item && hero) {
             hero->EquipItem(item, true);
         }
-        NSessionItemScreens::RedrawItemGrid();
         // A replace from the item dialogs ends with the dialog; a plain equip leaves it to its caller.
         if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
             dialog->OnClick_Close();
         }
+        // The grid loses the equipped item's slot and gains one for the item it replaced.
+        if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+            grid->StartTask(grid->ReflashItemInvenGuiCo(replaced, item));
+        }
+        NSessionItemScreens::RefreshItemView();
+        if (NItemEquipGui* list = NItemEquipGui::sm_Instance.Get()) {
+            list->OnClick_Close();
+        }
+        RedrawWearers();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
+        NSessionItemScreens::UpdateItemSceneMarks();
     });
     co_await eng::NextFrame();
 }
@@ -79,10 +104,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
             user->SetRuby(reply.ruby);
             user->SetDiamond(reply.diamond);
         }
-        NItemInven& items = NItemInven::Instance();
-        for (const NetUseMaterial& ticket : packet->SendPacket().use_material) {
-            items.UpdateItemSubCount(ticket.ItemSeq, NSessionItemScreens::UseCountOf(ticket));
-        }
+        NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
         if (NTroopDic::CardPtr hero =
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
             if (std::shared_ptr<NItemInstance> worn =
@@ -91,7 +113,9 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
             }
         }
         NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RebuildItemGrid();
+        NSessionItemScreens::RefreshItemView();
+        RedrawWearers();
     });
     co_await eng::NextFrame();
 }

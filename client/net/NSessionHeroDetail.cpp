@@ -7,6 +7,7 @@
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInven.h"
+#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -63,6 +64,9 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
     if (NPanelHeroOverlapDlg* overlap = NPanelHeroOverlapDlg::sm_Instance.Get()) {
         overlap->UpdateGui();
     }
+    if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
+        materials->UpdateItemInven();
+    }
 }
 
 void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
@@ -76,16 +80,13 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     }
     hero->SetPeriodTime(reply.ResultCardInfo.expire_type, reply.ResultCardInfo.expire_date);
     if (sent.UseTicket) {
-        NItemInven& items = NItemInven::Instance();
-        for (const NetUseMaterial& ticket : sent.use_material) {
-            items.UpdateItemSubCount(ticket.ItemSeq, NSessionItemScreens::UseCountOf(ticket));
-        }
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::DeductUsed(sent.use_material);
     }
     NSessionItemScreens::RedrawTopMenu();
     if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
         root->UpdateUnLockGui();
     }
+    NSessionItemScreens::RefreshItemSceneHeroes();
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }
 

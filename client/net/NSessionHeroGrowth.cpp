@@ -136,7 +136,7 @@ void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Req
     if (stage) {
         stage->StartEnhancePresent();
     }
-    NSessionItemScreens::RedrawItemGrid();
+    NSessionItemScreens::RebuildItemGrid();
 }
 
 void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent,

@@ -5,7 +5,11 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NSceneItemRootGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
@@ -28,13 +32,67 @@ int NSessionItemScreens::UseCountOf(const NetUseMaterial& entry) {
 void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries) {
     NItemInven& items = NItemInven::Instance();
     for (const NetUseMaterial& entry : entries) {
-        items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry));
+        UpdateGridSlot(items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry)));
     }
 }
 
 void NSessionItemScreens::RedrawItemGrid() {
     if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
         grid->UpdateItemInven();
+    }
+}
+
+void NSessionItemScreens::RebuildItemGrid() {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateItemInvenGuiBySession();
+    }
+}
+
+void NSessionItemScreens::UpdateGridSlot(const std::shared_ptr<NItemInstance>& item) {
+    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
+    if (!grid || !item) {
+        return;
+    }
+    if (item->ItemCount() < 1 || !NItemInven::Instance().FindItemInst(item->ItemSeq())) {
+        grid->RemoveItemInstToGrid(item);
+    } else {
+        grid->UpdateItemInfo(item);
+    }
+}
+
+void NSessionItemScreens::RemoveGridSlot(const std::shared_ptr<NItemInstance>& item) {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->RemoveItemInstToGrid(item);
+    }
+}
+
+void NSessionItemScreens::CountItemGrid() {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateItemCounter();
+    }
+}
+
+void NSessionItemScreens::RedrawItemView() {
+    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+        view->ReflashPanelItemView();
+    }
+}
+
+void NSessionItemScreens::RefreshItemView() {
+    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+        view->StartTask(view->ReflashPanelItemViewCo());
+    }
+}
+
+void NSessionItemScreens::UpdateItemSceneMarks() {
+    if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
+        root->UpdateNewMark();
+    }
+}
+
+void NSessionItemScreens::RefreshItemSceneHeroes() {
+    if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
+        root->RefreshHeroInven();
     }
 }
 
@@ -65,7 +123,6 @@ std::int64_t NSessionItemScreens::SetGold(std::int64_t gold) {
 }
 
 void NSessionItemScreens::AfterSale() {
-    RedrawItemGrid();
     RedrawTopMenu();
     NItemInven::Instance().UpdateItemCombinePossibleList();
     RedrawLobbyMarks();
@@ -89,7 +146,7 @@ eng::Task NSession::Process_InvenExtend(bool isiteminven) {
         NSessionItemScreens::RedrawTopMenu();
         NNotice::OpenNotice(
             NUtil::Localize(isiteminven ? "InvenExtend_Notice_Item" : "InvenExtend_Notice_Hero"));
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::CountItemGrid();
     });
     co_await eng::NextFrame();
 }
@@ -109,8 +166,13 @@ eng::Task NSession::Process_InvenBoxExtend(std::shared_ptr<NItemInstance> item) 
         }
         // The box is used up whole, whatever its count.
         NItemInven& items = NItemInven::Instance();
-        items.RemoveItem(items.FindItemInst(packet->SendPacket().ItemSeq));
-        NSessionItemScreens::RedrawItemGrid();
+        if (const std::shared_ptr<NItemInstance> box = items.FindItemInst(packet->SendPacket().ItemSeq)) {
+            items.RemoveItem(box);
+            NSessionItemScreens::RemoveGridSlot(box);
+        }
+        if (packet->SendPacket().itemType == NItemType::InvenBox) {
+            NSessionItemScreens::RedrawItemGrid();
+        }
         NNotice::OpenNotice(NUtil::Localize("Message_Result_InvenExtend"));
     });
     co_await eng::NextFrame();
@@ -132,7 +194,12 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
         if (std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(itemGuid)) {
             item->SetIsLock(itemLock);
         }
-        NSessionItemScreens::RedrawItemGrid();
+        if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+            if (NUpdateItemInfo* slot = grid->FindItemInfo(itemGuid); slot && slot->Item_Inst()) {
+                slot->Item_Inst()->SetIsLock(itemLock);
+                slot->ReflashItem();
+            }
+        }
     });
     co_await eng::NextFrame();
 }
@@ -154,8 +221,10 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
                 }
             }
             NSessionItemScreens::DeductUsed(packet->SendPacket().item_list);
+            NSessionItemScreens::CountItemGrid();
             NSessionItemScreens::AfterSale();
             NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
+            NSessionItemScreens::UpdateItemSceneMarks();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();
@@ -175,10 +244,20 @@ eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList)
                 if (std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
                     sold.push_back(item);
                     items.RemoveItem(item);
+                    NSessionItemScreens::RemoveGridSlot(item);
+                }
+                // A seq no longer held leaves the selection too, or the batches would never end.
+                if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get()) {
+                    panel->RemoveSellItemInfo(seq);
                 }
             }
+            NSessionItemScreens::CountItemGrid();
             NSessionItemScreens::AfterSale();
+            if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get(); panel && !panel->IsEmptySelect()) {
+                panel->StartItemSell();
+            }
             NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
+            NSessionItemScreens::UpdateItemSceneMarks();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();

@@ -134,7 +134,7 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
         NItemInven::Instance().UpdateItemCombinePossibleList();
         NSessionItemScreens::RedrawLobbyMarks();
         NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RebuildItemGrid();
     });
     co_return;
 }
@@ -170,7 +170,7 @@ eng::Task NSession::Process_ItemEnhancePoint() {
             }
         }
         NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RebuildItemGrid();
     });
     co_return;
 }
@@ -229,8 +229,9 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
         if (!packages.empty()) {
             NUserInstance::ApplyRewardDatas(&packages);
         }
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RedrawTopMenu();
+        NSessionItemScreens::RefreshItemSceneHeroes();
     });
     co_return;
 }

@@ -2,8 +2,12 @@
 // account experience item, an item's rental period lifted, items decomposed.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -18,6 +22,7 @@
 #include "client/net/WebPacketItemDeCombine.h"
 #include "client/net/WebPacketItemFormationBox.h"
 #include "client/net/WebPacketRemovePeriodOfItem.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -26,15 +31,23 @@ namespace {
 
 // One use of a stack: its count drops by one and an empty stack leaves the inventory.
 void UseOne(std::uint64_t itemSeq) {
-    NItemInven::Instance().UpdateItemSubCount(itemSeq, 1);
-    NSessionItemScreens::RedrawItemGrid();
+    NSessionItemScreens::UpdateGridSlot(NItemInven::Instance().UpdateItemSubCount(itemSeq, 1));
+}
+
+// An item whose record changed where it is shown; an item a hero wears has no grid slot.
+void RedrawGridSlot(const std::shared_ptr<NItemInstance>& item) {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateItemInfo(item);
+    }
 }
 
 // A box used up whole, whatever its count.
 void UseWhole(std::uint64_t itemSeq) {
     NItemInven& items = NItemInven::Instance();
-    items.RemoveItem(items.FindItemInst(itemSeq));
-    NSessionItemScreens::RedrawItemGrid();
+    if (const std::shared_ptr<NItemInstance> box = items.FindItemInst(itemSeq)) {
+        items.RemoveItem(box);
+        NSessionItemScreens::RemoveGridSlot(box);
+    }
 }
 
 }  // namespace
@@ -55,10 +68,12 @@ eng::Task NSession::Process_CharmItemUse(std::shared_ptr<NItemInstance> equipIte
         }
         equipItemInst->SetExclusiveCard(charm->ExclusiveCard());
         equipItemInst->BaseInfo().charm_item_index = static_cast<std::uint32_t>(charm->ItemIndex());
+        RedrawGridSlot(equipItemInst);
         UseOne(charm->ItemSeq());
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(false);
         }
+        NSessionItemScreens::RedrawItemView();
     });
     co_await eng::NextFrame();
 }
@@ -157,13 +172,11 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         }
         renewed->SetPeriodTime(reply.ResultItemInfo.expire_type, reply.ResultItemInfo.expire_date);
         if (useTicket && packet->SendPacket().use_material) {
-            for (const NetUseMaterial& ticket : *packet->SendPacket().use_material) {
-                NItemInven::Instance().UpdateItemSubCount(ticket.ItemSeq,
-                                                          NSessionItemScreens::UseCountOf(ticket));
-            }
+            NSessionItemScreens::DeductUsed(*packet->SendPacket().use_material);
         }
         NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RedrawItemGrid();
+        NSessionItemScreens::RefreshItemView();
+        RedrawGridSlot(renewed);
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });
     co_await eng::NextFrame();
@@ -178,8 +191,15 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
     packet->Send(
         [packet] {
             NItemInven& items = NItemInven::Instance();
+            NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get();
             for (std::uint64_t seq : packet->SendPacket().ItemSeqList) {
-                items.RemoveItem(items.FindItemInst(seq));
+                if (const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
+                    items.RemoveItem(item);
+                    NSessionItemScreens::RemoveGridSlot(item);
+                }
+                if (panel) {
+                    panel->RemoveDecompositionItemInfo(seq);
+                }
             }
             const auto& reply = packet->RecvPacket();
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -188,8 +208,29 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
             }
             if (!reply.packages.empty()) {
                 NModeReply::ApplyRewards(reply.packages);
+                NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
+                if (!result) {
+                    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+                        eng::SceneObject* object = manager->PushDialog(NConstants::NItemDecompositionResultDlg_Path,
+                                                                       GameLoad::CachingType::Mortality_LoadStep);
+                        result = object ? object->GetComponent<NItemDecompositionReusltGui>() : nullptr;
+                    }
+                }
+                if (result) {
+                    result->addReward(reply.packages);
+                }
             }
+            NSessionItemScreens::RedrawItemGrid();
             NSessionItemScreens::AfterSale();
+            // The panel's batches go on until its selection is empty.
+            if (NItemDecompositionGui* open = NItemDecompositionGui::sm_Instance.Get()) {
+                if (open->IsEmptySelect()) {
+                    NNotice::OpenNotice(NUtil::Localize("Label_Decomposition_Succecss"));
+                } else {
+                    open->StartDecomposition(packet->SendPacket().isRuby);
+                }
+            }
+            NSessionItemScreens::UpdateItemSceneMarks();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();

@@ -12,10 +12,12 @@
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/items/NItemInfo.h"
+#include "client/items/screens/NPanelItemViewGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionItemScreens.h"
 #include "client/net/NetTroopCardChange.h"
 #include "client/net/WebPacketCardDetailInfo.h"
 #include "client/net/WebPacketFormationEnhance.h"
@@ -396,10 +398,13 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopsNo] {
         ApplyTroopHeroes(packet->RecvPacket());
-        // The deck panel redraws here; the item view, mode info panels and start dialogs that also redraw
-        // from the troop list come with those screens.
+        // The deck panel and the item view redraw here; the mode info panels and start dialogs that also
+        // redraw from the troop list come with those screens.
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->UpdateChangeTroopNo(troopsNo);
+        }
+        if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
+            view->UpdateGuiByTroopsInfo();
         }
     });
     co_return;
@@ -410,7 +415,10 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_type = troopType;
     packet->SendPacket().troops_no = troopsNo;
     packet->Send(
-        [packet, troopType, troopsNo] { ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket()); });
+        [packet, troopType, troopsNo] {
+            ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
+            NSessionItemScreens::RefreshItemView();
+        });
     co_return;
 }
 

@@ -13,6 +13,8 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NSceneItemRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -133,11 +135,24 @@ void NPanelItemInfoBaseGui::Try_Equip(std::shared_ptr<NItemInstance> item) {
         return;
     }
     NSession* session = NSession::Existing();
-    if (RouteOf(session) != EquipRoute::Hero || !session) {
-        // The item screen's own equip flow and the devil-crystal contract belong to those screens.
-        if (session && RouteOf(session) == EquipRoute::ItemScreen && item->IsDevilCrystal()) {
-            session->DevilcrystalInst = item;
+    if (RouteOf(session) == EquipRoute::ItemScreen) {
+        // The item screen offers the item on the hero frames; the equip list shows the pickers.
+        NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get();
+        NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get();
+        if (item->IsDevilCrystal()) {
+            if (session) {
+                session->DevilcrystalInst = item;
+            }
+            if (view && view->OpenHeroSelected() && root) {
+                root->OnClick_OpenItemDevilcristalDlg();
+            }
+        } else if (view && view->TryItemEquip(item) && root) {
+            root->OnClick_OpenItemEquipDlg();
         }
+        return;
+    }
+    if (RouteOf(session) != EquipRoute::Hero || !session) {
+        // The devil-crystal contract belongs to the devil-crystal screen.
         return;
     }
     if (session->CurrentStage() == NSceneStage::SceneStage_Rune && session->SelectCardGuid().empty()) {

@@ -12,6 +12,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
+#include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -343,5 +344,22 @@ void NPanelItemInfoDlgGui::OnClick_Sell() {
 void NPanelItemInfoDlgGui::OnItemSell() {
     if (m_ItemInst && m_ItemData) {
         Try_Sell(m_ItemInst);
+    }
+}
+
+void NPanelItemInfoDlgGui::OnClick_Decomposition() {
+    if (!m_ItemInst || !m_ItemData) {
+        return;
+    }
+    if (m_ItemInst->IsLock()) {
+        Notice("Message_ItemSell_0001");
+        return;
+    }
+    OnItemDecomposition();
+}
+
+void NPanelItemInfoDlgGui::OnItemDecomposition() {
+    if (m_ItemInst) {
+        NItemDecompositionChoiseGui::Open({m_ItemInst->ItemSeq()}, false);
     }
 }

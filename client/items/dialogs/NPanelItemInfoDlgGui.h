@@ -77,6 +77,9 @@ public:
     void OnClick_UnEquip() { Try_UnEquip(m_ItemInst); }
     void OnClick_Sell();
     void OnItemSell();
+    // A locked item is refused; otherwise the choice of gold or ruby opens for it.
+    void OnClick_Decomposition();
+    void OnItemDecomposition();
     void OnClick_ItemBoxUse() { Try_ItemUse(m_ItemInst); }
     void Onclick_ItemSwap() { Try_ItemSwap(m_ItemInst); }
     void OnClick_ItemLock() { Try_ItemLock(m_ItemInst); }
@@ -91,4 +94,5 @@ private:
 
 ENG_OPERATIONS(NPanelItemInfoDlgGui, ENG_OP(OnClick_Equip), ENG_OP(OnClick_UnEquip), ENG_OP(OnClick_Sell),
                ENG_OP(OnItemSell), ENG_OP(OnClick_ItemBoxUse), ENG_OP(Onclick_ItemSwap),
-               ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use))
+               ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use), ENG_OP(OnClick_Decomposition),
+               ENG_OP(OnItemDecomposition))
