@@ -253,7 +253,8 @@ eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList)
             }
             NSessionItemScreens::CountItemGrid();
             NSessionItemScreens::AfterSale();
-            if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get(); panel && !panel->IsEmptySelect()) {
+            if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get();
+                panel && !panel->IsEmptySelect()) {
                 panel->StartItemSell();
             }
             NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);

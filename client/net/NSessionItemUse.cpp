@@ -211,8 +211,9 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
                 NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
                 if (!result) {
                     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-                        eng::SceneObject* object = manager->PushDialog(NConstants::NItemDecompositionResultDlg_Path,
-                                                                       GameLoad::CachingType::Mortality_LoadStep);
+                        eng::SceneObject* object =
+                            manager->PushDialog(NConstants::NItemDecompositionResultDlg_Path,
+                                                GameLoad::CachingType::Mortality_LoadStep);
                         result = object ? object->GetComponent<NItemDecompositionReusltGui>() : nullptr;
                     }
                 }

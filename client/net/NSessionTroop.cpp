@@ -414,11 +414,10 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     auto packet = std::make_shared<WebPacket::TroopsDetailInfo>();
     packet->SendPacket().troops_type = troopType;
     packet->SendPacket().troops_no = troopsNo;
-    packet->Send(
-        [packet, troopType, troopsNo] {
-            ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
-            NSessionItemScreens::RefreshItemView();
-        });
+    packet->Send([packet, troopType, troopsNo] {
+        ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
+        NSessionItemScreens::RefreshItemView();
+    });
     co_return;
 }
 
