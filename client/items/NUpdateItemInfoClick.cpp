@@ -252,6 +252,9 @@ void NUpdateItemInfo::OnClick_ItemSelection() {
         return;
     }
     if (decomposition && !decomposition->AddDecompositionItemInfo(this, false)) {
+        if (sale) {
+            sale->RemoveSellItemInfo(m_ItemInst->ItemSeq());
+        }
         return;
     }
     SetSelected(true);

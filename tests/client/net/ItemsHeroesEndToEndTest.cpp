@@ -1,6 +1,6 @@
 // A player's session over heroes, decks and items against the stand-in, start to end: a deck drop warned and
-// confirmed, a weapon replaced from the comparison dialog, a large sale, a hero enhanced; then the stand-in's
-// account and the client's models tell the same story.
+// confirmed, a weapon replaced from the comparison dialog, a large sale through the bulk-sell panel, a hero
+// enhanced; then the stand-in's account and the client's models tell the same story.
 #include "client/app/NConfigManager.h"
 #include "client/data/NCardData.h"
 #include "client/data/NItemData.h"
@@ -9,9 +9,14 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
+#include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NItemSellInfoGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -196,16 +201,34 @@ TEST_F(ItemsHeroesEndToEndTest, DropReplaceSellAndEnhanceLeaveTheAccountAsTheCli
     ASSERT_TRUE(Held(kWorn)) << "the replaced weapon is back in the inventory";
     EXPECT_EQ(Held(kWorn)->BaseInfo().card_seq, 0u);
 
-    // Forty items sold in one request of the item sell family, answered by one result.
-    std::vector<std::uint64_t> sold;
+    // Forty items picked on the item screen's grid for the bulk-sell panel, sold in batches of 15, 15 and
+    // 10, answered by one result.
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+    auto* grid = eng::SceneObject::Create("ItemInven")->AddComponent<NPanelItemInvenGui>();
+    grid->m_Grid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid")->AddComponent<eng::GuiGrid>());
+    grid->UpdateItemInvenGuiBySession();
+    auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
     for (int i = 1; i <= 40; ++i) {
-        sold.push_back(kFirstItem + static_cast<std::uint64_t>(i));
+        NUpdateItemInfo* slot =
+            grid->FindItemInfo(std::to_string(kFirstItem + static_cast<std::uint64_t>(i)));
+        ASSERT_NE(slot, nullptr);
+        slot->OnClick_ItemDetail();
     }
+    ASSERT_EQ(panel->m_SelectedItemList.size(), 40u);
     const std::uint32_t goldBefore = m_User->Gold();
-    ASSERT_TRUE(Run(m_Session->Process_ItemListSell(sold)));
-    EXPECT_EQ(m_Server->PostCount("ItemListSell"), 1u);
+    panel->StartItemSell();
+    ASSERT_TRUE(RunPaced(
+        [&] {
+            return panel->IsEmptySelect() && !NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover &&
+                   !NSession::IsWait2S();
+        },
+        20000));
+    EXPECT_EQ(m_Server->PostCount("ItemListSell"), 3u);
     EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kItems - 40));
+    EXPECT_EQ(grid->Slots().size(), static_cast<std::size_t>(kItems - 40));
     EXPECT_EQ(m_User->Gold(), goldBefore + 40 * 10);
+    ASSERT_TRUE(NSellRewardGui::sm_Instance) << "one result for the three batches";
+    EXPECT_EQ(NSellRewardGui::sm_Instance->SoldItems().size(), 40u);
 
     // A hero outside the troop enhanced with two spare heroes.
     m_Session->SetSelectCardGuid(std::to_string(kEnhanced));

@@ -1,0 +1,387 @@
+// The item screen against the stand-in: the bulk sale and the decomposition go out in batches from their
+// panels and end in one result, slot clicks select for the open panels, choose runes and trade items, and the
+// equipment picker puts an item on a hero (asking first when the hero wears one of its type).
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NSellRewardGui.h"
+#include "client/items/screens/NHeroDetailItemFrameGui.h"
+#include "client/items/screens/NHeroItemManager.h"
+#include "client/items/screens/NItemDecompositionChoiseGui.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/items/screens/NItemEquipGui.h"
+#include "client/items/screens/NItemManager.h"
+#include "client/items/screens/NItemSellInfoGui.h"
+#include "client/items/screens/NItemTradeManager.h"
+#include "client/items/screens/NPanelEquipSelectGui.h"
+#include "client/items/screens/NPanelItemViewGui.h"
+#include "client/items/screens/NRuneManager.h"
+#include "client/items/screens/NSceneItemTradeRootGui.h"
+#include "client/items/screens/NSceneRuneRootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/WebPacketItemDeCombine.h"
+#include "client/net/WebPacketItemListSell.h"
+#include "engine/codec/JsonCodec.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Seqs = std::vector<std::uint64_t>;
+
+constexpr std::uint32_t kBlade = 501;
+constexpr std::uint32_t kRune = 701;
+constexpr std::uint32_t kHighRune = 702;
+constexpr std::uint32_t kGoldRow = 900;
+constexpr std::uint64_t kHero = 77;
+constexpr std::uint64_t kWorn = 500;
+// The inventory's blades are 2001 on.
+constexpr std::uint64_t kFirst = 2001;
+constexpr int kBlades = 45;
+// Runes 3001-3006 of grade 3, 3007 of grade 6.
+constexpr std::uint64_t kFirstRune = 3001;
+constexpr int kRunes = 7;
+
+class ItemScreensTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        using testsupport::ItemRow;
+        std::vector<NItemData> rows = {ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent),
+                                       ItemRow(kRune, NItemType::RuneAd, NItemUseType::Permanent),
+                                       ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
+                                       ItemRow(kGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
+        rows[0].m_Price = 10;
+        rows[1].m_ItemGrade = 3;
+        rows[2].m_ItemGrade = 6;
+        testsupport::SetItemRows(*m_Data, std::move(rows));
+        std::vector<NetItemInfo> items;
+        for (int i = 0; i < kBlades; ++i) {
+            items.push_back(testsupport::ItemRecord(kFirst + static_cast<std::uint64_t>(i), kBlade, 1));
+        }
+        for (int i = 0; i < kRunes; ++i) {
+            items.push_back(testsupport::ItemRecord(kFirstRune + static_cast<std::uint64_t>(i),
+                                                    i == kRunes - 1 ? kHighRune : kRune, 1));
+        }
+        m_Server->SetItems("mode", items);
+        NetCardInfo hero;
+        hero.card_seq = kHero;
+        NetItemInfo worn = testsupport::ItemRecord(kWorn, kBlade, 1);
+        worn.card_seq = kHero;
+        hero.equip_items = std::vector<NetItemInfo>{worn};
+        m_Server->SetHeroes("mode", {hero});
+        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
+        held->BuildEquipItem();
+        NCardTroopInven::TroopDic().TroopJoin(held);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+
+        eng::SceneObject* gridObject = eng::SceneObject::Create("Grid");
+        m_Grid = eng::SceneObject::Create("ItemInven")->AddComponent<NPanelItemInvenGui>();
+        m_Grid->m_Grid = eng::Ref<eng::GuiGrid>(gridObject->AddComponent<eng::GuiGrid>());
+        m_Grid->m_lbItemCount = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("Count", &m_Grid->Owner())->AddComponent<eng::GuiLabel>());
+        m_Grid->UpdateItemInvenGuiBySession();
+        NManagerBase::sm_OnDialogPushed = [this](const NObjectTemplate& pushed) {
+            m_Pushed.push_back(pushed.path);
+        };
+    }
+    void TearDown() override {
+        NManagerBase::sm_OnDialogPushed = nullptr;
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        NOkMessageBox::CloseMessageBox();
+        for (eng::SceneObject* box :
+             {NMessageBoxYesNo::sm_Instance ? &NMessageBoxYesNo::sm_Instance->Owner() : nullptr,
+              NYNMessageBox::sm_Instance ? &NYNMessageBox::sm_Instance->Owner() : nullptr}) {
+            if (box) {
+                eng::World::DestroyImmediate(box);
+            }
+        }
+        m_Session->ClearSceneStage();
+        NItemInven::Instance().Clear();
+        ModeServerTest::TearDown();
+    }
+
+    NUpdateItemInfo* Slot(std::uint64_t seq) const { return m_Grid->FindItemInfo(std::to_string(seq)); }
+    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
+        return NItemInven::Instance().FindItemInst(seq);
+    }
+    static bool CoverOpen() {
+        return static_cast<bool>(NPopupMessageBoxScreenCover::sm_PopupMessageBoxScreenCover);
+    }
+    static std::string OkText() {
+        return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+                   ? NOkMessageBox::sm_ContentText->Text()
+                   : "";
+    }
+    int Pushed(std::string_view path) const {
+        return static_cast<int>(std::count(m_Pushed.begin(), m_Pushed.end(), path));
+    }
+    template <class Request>
+    std::vector<Seqs> Posted(const std::string& packet, Seqs Request::*list) const {
+        std::vector<Seqs> lists;
+        for (const auto& request : m_Server->Requests()) {
+            Request body;
+            if (request.packet == packet && eng::JsonCodec::Decode(request.json, body)) {
+                lists.push_back(body.*list);
+            }
+        }
+        return lists;
+    }
+    // Steps until the panel's selection is sent and the last reply is handled.
+    template <class Panel>
+    static bool RunBatches(const Panel& panel) {
+        return RunPaced([&] { return panel.IsEmptySelect() && !CoverOpen() && !NSession::IsWait2S(); },
+                        20000);
+    }
+
+    NPanelItemInvenGui* m_Grid = nullptr;
+    std::vector<std::string> m_Pushed;
+};
+
+TEST_F(ItemScreensTest, BulkSaleOfFortyGoesOutAsFifteenFifteenTenAndShowsOneResult) {
+    auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+    for (int i = 0; i < 40; ++i) {
+        NUpdateItemInfo* slot = Slot(kFirst + static_cast<std::uint64_t>(i));
+        ASSERT_NE(slot, nullptr);
+        slot->OnClick_ItemDetail();
+        ASSERT_TRUE(slot->Selected());
+    }
+    ASSERT_EQ(panel->m_SelectedItemList.size(), 40u);
+    EXPECT_EQ(panel->TotalSellPrice(), 400);
+    const std::int64_t before = m_User->Gold();
+
+    panel->StartItemSell();
+    ASSERT_TRUE(RunBatches(*panel));
+
+    const auto sent = Posted("ItemListSell", &WebPacket::ItemListSellRecords::Request::item_sell_list);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].size(), 15u);
+    EXPECT_EQ(sent[1].size(), 15u);
+    EXPECT_EQ(sent[2].size(), 10u);
+    EXPECT_EQ(sent[0].front(), kFirst);
+    EXPECT_EQ(sent[2].back(), kFirst + 39);
+    EXPECT_EQ(Pushed(NConstants::NSellRewardGui_Path), 1) << "one result for the three batches";
+    NSellRewardGui* result = NSellRewardGui::sm_Instance.Get();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->SoldItems().size(), 40u);
+    EXPECT_EQ(result->m_TxGetGold->Text(), NUtil::GetMoneyString(std::to_string(m_User->Gold() - before)));
+    EXPECT_EQ(m_User->Gold(), before + 400);
+    EXPECT_EQ(m_User->Gold(), m_Server->FindAccount("mode")->userInfo.gold);
+    EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kBlades + kRunes - 40));
+    EXPECT_EQ(m_Grid->Slots().size(), static_cast<std::size_t>(kBlades + kRunes - 40))
+        << "sold slots leave the grid";
+    EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(kBlades + kRunes - 40));
+}
+
+TEST_F(ItemScreensTest, ABatchSeqNoLongerHeldStillLeavesTheSelectionSoTheSaleEnds) {
+    auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(panel->AddSellItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
+    }
+    // The client lost the first item (the server still holds it and sells it).
+    NItemInven::Instance().RemoveItem(Held(kFirst));
+    panel->StartItemSell();
+    ASSERT_TRUE(RunBatches(*panel));
+    EXPECT_EQ(m_Server->PostCount("ItemListSell"), 2u);
+    EXPECT_TRUE(panel->IsEmptySelect());
+}
+
+TEST_F(ItemScreensTest, TheSaleCapRefusesAnItemThatWouldTakeTheGoldPastIt) {
+    // The cap is 1,000,000 gold; 10 a blade.
+    struct Case {
+        std::uint32_t held;
+        int picks;
+        int accepted;
+    };
+    for (const Case& c : {Case{999'990, 2, 1}, Case{999'980, 2, 2}, Case{1'000'000, 1, 0}}) {
+        SCOPED_TRACE(c.held);
+        TearDown();
+        SetUp();
+        m_User->SetGold(c.held);
+        auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+        int accepted = 0;
+        for (int i = 0; i < c.picks; ++i) {
+            accepted += panel->AddSellItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false) ? 1 : 0;
+        }
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.accepted < c.picks)
+            << "the cap warning opens on a refusal";
+    }
+}
+
+TEST_F(ItemScreensTest, SlotClicksWithTheSalePanelOpenAskRefuseOrSelect) {
+    auto* panel = eng::SceneObject::Create("Sell")->AddComponent<NItemSellInfoGui>();
+    Held(kFirst)->SetIsLock(true);
+    Held(kFirst + 1)->SetEnchancePoint(1);
+    ASSERT_GE(Held(kFirst + 1)->GetItemEnhance(), 1);
+    struct Case {
+        std::uint64_t seq;
+        const char* question;  // the yes/no box's text, or none
+        const char* refusal;   // the one-button box's text, or none
+        bool selected;
+    };
+    for (const Case& c : {Case{kFirst, "ItemUnlock_Ask", nullptr, false},
+                          Case{kFirst + 1, "Message_Item_Enhance_Sell", nullptr, false},
+                          Case{kFirst + 2, nullptr, nullptr, true}}) {
+        SCOPED_TRACE(c.seq);
+        NUpdateItemInfo* slot = Slot(c.seq);
+        slot->OnClick_ItemDetail();
+        EXPECT_EQ(slot->Selected(), c.selected);
+        EXPECT_EQ(panel->IsSelected(c.seq), c.selected);
+        ASSERT_EQ(static_cast<bool>(NMessageBoxYesNo::sm_Instance), c.question != nullptr);
+        if (c.question) {
+            EXPECT_EQ(NMessageBoxYesNo::sm_Instance->MESSAGE(), c.question);
+            eng::World::DestroyImmediate(&NMessageBoxYesNo::sm_Instance->Owner());
+        }
+    }
+    // The enhanced blade is registered on yes; a second click drops it without asking.
+    Slot(kFirst + 1)->OnClick_ItemDetail();
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+    EXPECT_TRUE(panel->IsSelected(kFirst + 1));
+    EXPECT_TRUE(Slot(kFirst + 1)->Selected());
+    eng::World::DestroyImmediate(&NMessageBoxYesNo::sm_Instance->Owner());
+    Slot(kFirst + 1)->OnClick_ItemDetail();
+    EXPECT_FALSE(panel->IsSelected(kFirst + 1));
+    EXPECT_FALSE(Slot(kFirst + 1)->Selected());
+    EXPECT_FALSE(NMessageBoxYesNo::sm_Instance);
+
+    // With the decomposition panel open too, a refusal by it leaves the slot unselected.
+    auto* decomposition = eng::SceneObject::Create("Decompose")->AddComponent<NItemDecompositionGui>();
+    NUpdateItemInfo* rune = Slot(kFirstRune);
+    ASSERT_NE(rune, nullptr);
+    rune->OnClick_ItemDetail();
+    EXPECT_FALSE(rune->Selected()) << "a rune cannot be decomposed";
+    EXPECT_FALSE(panel->IsSelected(3001));
+    EXPECT_FALSE(decomposition->IsSelected(3001));
+}
+
+TEST_F(ItemScreensTest, DecompositionGoesOutInBatchesFromTheChoiceAndEndsWithItsNotice) {
+    auto* panel = eng::SceneObject::Create("Decompose")->AddComponent<NItemDecompositionGui>();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(panel->AddDecompositionItemInfo(Slot(kFirst + static_cast<std::uint64_t>(i)), false));
+    }
+    panel->OnClick_StartDecomposition();
+    NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Items().size(), 20u);
+    choice->OnClick_Ruby();
+    ASSERT_TRUE(RunBatches(*panel));
+
+    const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 15u);
+    EXPECT_EQ(sent[1].size(), 5u);
+    EXPECT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kBlades + kRunes - 20));
+    EXPECT_EQ(m_Grid->Slots().size(), static_cast<std::size_t>(kBlades + kRunes - 20));
+    EXPECT_EQ(m_User->Ruby(), m_Server->FindAccount("mode")->userInfo.ruby);
+    EXPECT_EQ(Pushed(NNotice::kPrefabPath), 1) << "the success notice, once the selection is empty";
+}
+
+TEST_F(ItemScreensTest, TheDecompositionResultMergesTheCountsOfOneItemAcrossBatches) {
+    auto* result = eng::SceneObject::Create("Result")->AddComponent<NItemDecompositionReusltGui>();
+    result->m_RewardGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Rewards", &result->Owner()));
+    auto reward = [](std::uint32_t index, std::uint32_t count) {
+        NetRewardData r;
+        r.RewardReposit = NRewardReposit::ItemInven;
+        r.RewardIndex = index;
+        r.RewardCount = count;
+        return r;
+    };
+    result->addReward({reward(kRune, 2), reward(kHighRune, 1)});
+    result->addReward({reward(kRune, 3)});
+    ASSERT_EQ(result->Rewards().size(), 2u);
+    EXPECT_EQ(result->Rewards()[0].RewardCount, 5u);
+    EXPECT_EQ(result->Rewards()[1].RewardCount, 1u);
+    EXPECT_EQ(result->m_RewardGrid->ChildCount(), 2) << "one slot per item";
+}
+
+TEST_F(ItemScreensTest, RuneAndTradeClicksChooseMaterialsAndTheItemToList) {
+    auto* manager = eng::SceneObject::Create("Runes")->AddComponent<NRuneManager>();
+    auto* root = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Rune);
+    root->SetSelectToggle(1);
+    for (std::uint64_t seq = 3001; seq <= 3005; ++seq) {
+        Slot(seq)->OnClick_ItemDetail();
+    }
+    EXPECT_EQ(manager->GetMaterialItemCount(), 5);
+    Slot(3006)->OnClick_ItemDetail();
+    EXPECT_EQ(OkText(), "Message_Common_NoMoreSelected") << "a sixth material is refused";
+    EXPECT_EQ(manager->GetMaterialItemCount(), 5);
+    Slot(3005)->OnClick_ItemDetail();
+    EXPECT_EQ(manager->GetMaterialItemCount(), 4) << "a chosen rune is dropped again";
+    Slot(3007)->OnClick_ItemDetail();
+    EXPECT_EQ(OkText(), "5성이하만선택가능");
+
+    root->SetSelectToggle(2);
+    manager->ClearMatItem();
+    Slot(3001)->OnClick_ItemDetail();
+    Slot(3002)->OnClick_ItemDetail();
+    EXPECT_EQ(manager->GetMaterialItemCount(), 0) << "conversion takes one rune; a second click clears it";
+
+    eng::SceneObject::Create("Trade")->AddComponent<NItemTradeManager>();
+    auto* trade = eng::SceneObject::Create("TradeRoot")->AddComponent<NSceneItemTradeRootGui>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_ItemTrade);
+    Slot(kFirst)->OnClick_ItemDetail();
+    EXPECT_FALSE(trade->SelectMyItem()) << "only the page of the player's own items lists";
+    trade->SetTabPage(NSceneItemTradeRootGui::kMyItemPage);
+    Slot(kFirst)->OnClick_ItemDetail();
+    ASSERT_TRUE(trade->SelectMyItem());
+    EXPECT_EQ(trade->SelectMyItem()->ItemSeq(), kFirst);
+}
+
+TEST_F(ItemScreensTest, ThePickerEquipsAtOnceOrAsksBeforeReplacingAndTheReplyRedrawsTheScreens) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+    auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
+    auto* frame = eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
+    frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    view->m_HeroFrames.emplace_back(frame);
+    auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
+    auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
+    NItemEquipGui* list = NItemEquipGui::Open(false);
+    ASSERT_NE(list, nullptr);
+
+    ASSERT_TRUE(view->TryItemEquip(Held(kFirst)));
+    ASSERT_EQ(view->EquipSelectList().size(), 1u);
+    NPanelEquipSelectGui* picker = view->EquipSelectList()[0].Get();
+    picker->OnClick_EquipSelectGui();
+    ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the hero wears a blade: replacing it is asked first";
+    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
+    NYNMessageBox::sm_Instance->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+
+    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
+    EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
+    EXPECT_FALSE(Slot(kFirst)) << "the equipped blade leaves the grid";
+    EXPECT_TRUE(Slot(kWorn)) << "the replaced blade joins it";
+    EXPECT_FALSE(NItemEquipGui::sm_Instance) << "the equip list closes";
+    EXPECT_EQ(heroItems->PlayerUpdates(), 1);
+    EXPECT_EQ(runes->Refreshes(), 1);
+}
+
+TEST_F(ItemScreensTest, LeavingTheItemSceneClearsTheNewMarks) {
+    Held(kFirst)->SetNewItem(true);
+    auto* manager = eng::SceneObject::Create("Items")->AddComponent<NItemManager>();
+    ASSERT_TRUE(NItemInven::Instance().IsNewItemInItemInven());
+    eng::World::DestroyImmediate(&manager->Owner());
+    EXPECT_FALSE(NItemInven::Instance().IsNewItemInItemInven());
+}
+
+}  // namespace
