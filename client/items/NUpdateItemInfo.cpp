@@ -7,6 +7,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/data/NItemSetData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/items/NItemInstance.h"
@@ -303,45 +304,50 @@ std::string NUpdateItemInfo::GetItemName() {
 
 void NUpdateItemInfo::GetItemIconInfo(std::shared_ptr<const NObjectTemplate>& atlas,
                                       std::string& spriteName) const {
+    IconOf(m_ItemData.get(), m_UseWealthOverride, &NUpdateItemInfo::GetWealthSprite, atlas, spriteName);
+}
+
+void NUpdateItemInfo::IconOf(const NItemData* row, bool useWealthOverride,
+                             std::string (*wealthSprite)(WealthType),
+                             std::shared_ptr<const NObjectTemplate>& atlas, std::string& spriteName) {
     atlas.reset();
     spriteName.clear();
-    if (!m_ItemData) {
+    if (!row) {
         return;
     }
-    const NItemData& row = *m_ItemData;
-    if (!m_UseWealthOverride) {
-        atlas = row.GetItemAtlas();
-        spriteName = row.GetItemSpriteName();
+    if (!useWealthOverride) {
+        atlas = row->GetItemAtlas();
+        spriteName = row->GetItemSpriteName();
     }
-    switch (row.m_ItemType) {
+    switch (row->m_ItemType) {
         case NItemType::Crystal:
-            spriteName = GetWealthSprite(WealthType::Crystal);
+            spriteName = wealthSprite(WealthType::Crystal);
             break;
         case NItemType::Gold:
-            spriteName = GetWealthSprite(WealthType::Gold);
+            spriteName = wealthSprite(WealthType::Gold);
             break;
         case NItemType::Ruby:
-            spriteName = GetWealthSprite(WealthType::Ruby);
+            spriteName = wealthSprite(WealthType::Ruby);
             break;
         case NItemType::Honor:
-            spriteName = GetWealthSprite(WealthType::Honor);
+            spriteName = wealthSprite(WealthType::Honor);
             break;
         case NItemType::Scales:
-            spriteName = GetWealthSprite(WealthType::DragonScales);
+            spriteName = wealthSprite(WealthType::DragonScales);
             break;
         case NItemType::Scales2:
-            spriteName = GetWealthSprite(WealthType::DragonScales2);
+            spriteName = wealthSprite(WealthType::DragonScales2);
             break;
         case NItemType::Scales3:
-            spriteName = GetWealthSprite(WealthType::DragonScales3);
+            spriteName = wealthSprite(WealthType::DragonScales3);
             break;
         default:
             break;
     }
     if (spriteName.empty()) {
         // A wealth without a picture of its own falls back to the row's.
-        spriteName = row.GetItemSpriteName();
-        atlas = row.GetItemAtlas();
+        spriteName = row->GetItemSpriteName();
+        atlas = row->GetItemAtlas();
     }
 }
 
@@ -451,8 +457,11 @@ void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
                                                      heroGroup, match));
         }
     };
+    // The set lines take the instance's roll only when one of the lines above read it.
+    bool ampRead = false;
     if (const auto buffs = row.m_BuffList()) {
         const bool charm = row.m_ItemGroup == NItemGroup::Charm;
+        ampRead = !charm;
         const int heroGroup = charm && inst ? static_cast<int>(inst->ExclusiveCard()) : 0;
         for (const auto& buff : *buffs) {
             if (!buff) {
@@ -470,6 +479,7 @@ void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
         const auto charmRow = data->FindItemData(inst->CharmItemIdx());
         const auto charmBuffs = charmRow ? charmRow->m_BuffList() : std::nullopt;
         if (charmBuffs) {
+            ampRead = true;
             const auto wearer =
                 NCardTroopInven::TroopDic().FindCardInst(std::string_view(inst->m_EquipCardGuid()));
             const auto wearerRow = wearer ? wearer->CardData() : nullptr;
@@ -485,6 +495,7 @@ void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
         }
     }
     if (inst && data && inst->BaseInfo().buffs) {
+        ampRead = true;
         for (const NetItemBuffInfo& option : *inst->BaseInfo().buffs) {
             const auto buff = data->FindBuffData(static_cast<int>(option.buffIdx));
             line(std::shared_ptr<const NBuffData>(buff), randAmp, 0, inst->GetItemAmplify(), 1, 0, false);
@@ -494,6 +505,29 @@ void NUpdateItemInfo::BuildOptionLines(const NItemData& row) {
         if (NItemOptDescGui* option = TakeOptionLine(); option && option->m_txItemOptDesc) {
             option->m_txItemOptDesc->SetText(skill->GetSkillDesc(nullptr, inst ? enhance + 1 : 1));
             option->m_txItemOptDesc->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        }
+    }
+    if (row.m_SetId > 0 && data) {
+        // A bonus is active once the wearer has on two pieces of the set for the first, three for the next...
+        int worn = 0;
+        if (inst && !inst->m_EquipCardGuid().empty()) {
+            if (const auto wearer =
+                    NCardTroopInven::TroopDic().FindCardInst(std::string_view(inst->m_EquipCardGuid()))) {
+                worn = wearer->GetEquipSetItemCount(row.m_SetId);
+            }
+        }
+        if (const auto set = data->FindItemSetData(row.m_SetId)) {
+            const auto bonuses = set->BuffList();
+            for (std::size_t i = 0; i < bonuses.size(); ++i) {
+                if (!bonuses[i]) {
+                    continue;
+                }
+                if (NItemOptDescGui* option = TakeOptionLine()) {
+                    const int order = static_cast<int>(i);
+                    StartTask(option->UpdateItemSetOptDescGuiCo(bonuses[i], ampRead ? randAmp : 0.0f, 0, 0,
+                                                                order, worn >= order + 2));
+                }
+            }
         }
     }
 }

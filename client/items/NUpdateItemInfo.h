@@ -102,6 +102,10 @@ public:
     std::string GetItemName();
     void GetItemIconInfo(std::shared_ptr<const NObjectTemplate>& atlas, std::string& spriteName) const;
     static std::string GetWealthSprite(WealthType type);
+    // The icon of a row: its own picture, or the wealth picture that `wealthSprite` gives its kind (a
+    // wealth without one falls back to the row's); the wealth override skips the row's picture first.
+    static void IconOf(const NItemData* row, bool useWealthOverride, std::string (*wealthSprite)(WealthType),
+                       std::shared_ptr<const NObjectTemplate>& atlas, std::string& spriteName);
     void InitPeriod();
     void UpdatePriodTime();
     // The remaining period in its largest two units; empty below one second.

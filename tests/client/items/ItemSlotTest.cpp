@@ -1,16 +1,23 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
+#include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/data/NItemSetData.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemOptDescGui.h"
+#include "client/items/NUpdateItem.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTable.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +166,88 @@ TEST_F(ItemSlotTest, OptionLinesArePooledAcrossRedraws) {
         EXPECT_NE(line->m_txItemOptDesc->Text().find("NotExistBuff"), std::string::npos)
             << "an awakening option without its buff row says so";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemSlotTest, SetBonusLinesFollowTheOtherOptionsOnePerBonusRow) {
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    std::vector<NBuffData> buffs(2);
+    buffs[0].m_BuffIndex = 3103;
+    buffs[1].m_BuffIndex = 3104;
+    testsupport::SetTableRows(data->m_BuffDataLoad, data->m_BuffDataMap, buffs, &NBuffData::m_BuffIndex);
+    NItemSetData set;
+    set.m_ItemSetIndex = 7;
+    // The middle bonus has no row: it is skipped but keeps its place in the order.
+    set.m_SetBuffs = {3103, 9999, 3104};
+    testsupport::SetTableRows(data->m_ItemSetDataLoad, data->m_ItemSetDataMap, {set},
+                              &NItemSetData::m_ItemSetIndex);
+    NObjectTemplate::Register("bundle/gui/test/SetLine.prefab", "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NItemOptDescGui>()->m_txItemOptDesc =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Text", &root)->AddComponent<eng::GuiLabel>());
+    });
+    m_Slot->m_TableOption = eng::Ref<eng::GuiTable>(
+        eng::SceneObject::Create("Options", &m_Slot->Owner())->AddComponent<eng::GuiTable>());
+    m_Slot->m_PrefabOption = NObjectTemplate::Find("bundle/gui/test/SetLine.prefab");
+    // Two pieces of the set on a hero: the first bonus (two pieces) is active, the third (four) is not.
+    auto row = std::make_shared<NItemData>(*Row(NItemType::Weapon, NItemUseType::Permanent, "Blade"));
+    row->m_SetId = 7;
+    NetCardInfo record;
+    record.card_seq = 77;
+    auto hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+    NCardTroopInven::TroopDic().TroopJoin(hero);
+    std::shared_ptr<NItemInstance> worn;
+    for (std::uint64_t seq : {1, 2}) {
+        auto piece = std::make_shared<NItemInstance>(row);
+        piece->BaseInfo().item_seq = seq;
+        piece->BaseInfo().card_seq = 77;
+        hero->EquipItem(piece, false);
+        worn = piece;
+    }
+    m_Slot->SetItem_Inst(worn);
+    eng::testing::RunFrames(1);
+    const auto lines = m_Slot->m_TableOption->Owner().GetComponentsInChildren<NItemOptDescGui>();
+    NCardTroopInven::Clear();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->m_txItemOptDesc->GetColor().a, 1.0f);
+    EXPECT_EQ(lines[1]->m_txItemOptDesc->GetColor().a, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemSlotTest, TheLeanSlotHasItsOwnWealthPicturesAndKeepsTheRowWithoutAnInstance) {
+    auto* slot = eng::SceneObject::Create("Lean")->AddComponent<NUpdateItem>();
+    slot->SpIcon = eng::Ref<eng::GuiSprite>(eng::SceneObject::Create("Icon")->AddComponent<eng::GuiSprite>());
+    slot->TxEnchant =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Enchant")->AddComponent<eng::GuiLabel>());
+    slot->TxAmplify =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Amplify")->AddComponent<eng::GuiLabel>());
+    struct Case {
+        NItemType type;
+        const char* picture;
+    };
+    // Only gold, ruby, crystal and the first scales have wealth pictures here; the rest keep the row's.
+    for (const Case& c : {Case{NItemType::Gold, "rewardItem_Gold"}, Case{NItemType::Crystal, "RewardCrystal"},
+                          Case{NItemType::Scales, "dragonscales"}, Case{NItemType::Honor, "own"},
+                          Case{NItemType::Scales2, "own"}, Case{NItemType::Weapon, "own"}}) {
+        auto row = std::make_shared<NItemData>(*Row(c.type, NItemUseType::Permanent, "Thing"));
+        row->m_IconSpriteName = "own";
+        slot->SetItem_Data(row);
+        EXPECT_EQ(slot->SpIcon->SpriteName(), c.picture) << eng::EnumName(c.type);
+    }
+    auto item = std::make_shared<NItemInstance>(Row(NItemType::Weapon, NItemUseType::Permanent, "Blade"));
+    item->SetEnchancePoint(3);
+    slot->SetItem_Inst(item);
+    EXPECT_EQ(slot->TxEnchant->Text(), "+3");
+    EXPECT_EQ(slot->TxAmplify->Text(), "") << "no amplify level, no text";
+    slot->SetItem_Inst(nullptr);
+    EXPECT_TRUE(slot->Item_Data()) << "no instance keeps the row";
+    slot->ClearItemInfo();
+    EXPECT_FALSE(slot->Item_Data());
 }
 
 }  // namespace
