@@ -39,6 +39,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
@@ -293,7 +294,8 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
-    // Item screens: the decomposition choice and result, the equip list.
+    // Item screens: the item table, the decomposition choice and result, the equip list.
+    NPanelItemTableDlg::RegisterTemplate();
     NItemDecompositionChoiseGui::RegisterTemplate();
     NItemDecompositionReusltGui::RegisterTemplate();
     NItemEquipGui::RegisterTemplate();

@@ -7,7 +7,7 @@
 class NItemEquipGui : public NGuiBase {
     ENG_CLASS(NItemEquipGui, NGuiBase)
 public:
-    static constexpr const char* kPath = "bundle/gui/item/NItemEquipGui";
+    static constexpr const char* kPath = "bundle/gui/item/NItemEquipGui.prefab";
     static inline eng::Ref<NItemEquipGui> sm_Instance;
 
     bool m_IsDevilCrystal = false;

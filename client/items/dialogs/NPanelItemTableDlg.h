@@ -1,0 +1,14 @@
+#pragma once
+
+#include "client/gui/NGuiBase.h"
+
+// The table of items the shop's item-table button opens; everything it shows is its template's.
+class NPanelItemTableDlg : public NGuiBase {
+    ENG_CLASS(NPanelItemTableDlg, NGuiBase)
+public:
+    static constexpr const char* kPath = "bundle/gui/etc/NPanelItemTableDlg.prefab";
+
+    static void RegisterTemplate();
+};
+
+ENG_OPERATIONS(NPanelItemTableDlg)
