@@ -25,6 +25,7 @@
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NRuneManager.h"
+#include "client/items/screens/NSceneItemRootGui.h"
 #include "client/items/screens/NSceneItemTradeRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -382,6 +383,36 @@ TEST_F(ItemScreensTest, LeavingTheItemSceneClearsTheNewMarks) {
     ASSERT_TRUE(NItemInven::Instance().IsNewItemInItemInven());
     eng::World::DestroyImmediate(&manager->Owner());
     EXPECT_FALSE(NItemInven::Instance().IsNewItemInItemInven());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
+    auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
+    auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
+    auto* root = eng::SceneObject::Create("ItemRoot")->AddComponent<NSceneItemRootGui>();
+    root->m_NewMarkEquip = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("EquipMark", &root->Owner()));
+    root->m_NewMarkEquip->SetActive(false);
+
+    // A lock redraws the slot's own item.
+    ASSERT_TRUE(Run(m_Session->Process_ItemLockOrUnLock(std::to_string(kFirst), true)));
+    ASSERT_TRUE(Slot(kFirst));
+    EXPECT_TRUE(Slot(kFirst)->Item_Inst()->IsLock());
+
+    // The unequipped blade gets a slot; the hero item scene and the rune screen redraw.
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, kWorn, {})));
+    EXPECT_TRUE(Slot(kWorn));
+    EXPECT_EQ(heroItems->PlayerUpdates(), 1);
+    EXPECT_EQ(runes->Refreshes(), 1);
+
+    // A sale takes its slot off and the tabs show what is still new.
+    Held(kFirst + 5)->SetNewItem(true);
+    ASSERT_TRUE(Run(m_Session->Process_ItemListSell({kFirst + 1})));
+    EXPECT_FALSE(Slot(kFirst + 1));
+    EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
+    EXPECT_TRUE(root->m_NewMarkEquip->ActiveSelf());
 }
 
 }  // namespace
