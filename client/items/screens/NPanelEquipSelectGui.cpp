@@ -1,10 +1,9 @@
 #include "client/items/screens/NPanelEquipSelectGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/app/NUtil.h"
-#include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -28,13 +27,17 @@ void NPanelEquipSelectGui::OnClick_EquipSelectGui() {
     }
     items.m_TryPosition = Owner().Position();
     if (m_CardInst->GetEquipItem(m_ItemInst->GetItemType())) {
-        // The worn item of that type is replaced only on yes, through the scene manager's equip answer.
+        // The hero wears one of that type: the comparison shows both and its replace asks and sends.
         session->SetSelectCardGuid(m_CardInst->CardGuid());
-        session->m_SelectItemGuid = m_ItemInst->ItemGuid();
-        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-            NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                          NUtil::Localize("Message_Item_Equip_0002"), manager,
-                                          "OnNotifyItemEquip", nullptr, {});
+        if (NPanelItemInfoBaseGui* open = NPanelItemInfoBaseGui::sm_Instance.Get()) {
+            open->OnNotify_Close();
+        }
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* object = manager ? manager->PushDialog(NPanelItemInfoComparisonDlgGui::kPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        if (auto* dialog = object ? object->GetComponent<NPanelItemInfoComparisonDlgGui>() : nullptr) {
+            dialog->UpdateGui(m_ItemInst);
         }
         return;
     }

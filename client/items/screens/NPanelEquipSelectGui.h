@@ -8,7 +8,8 @@ class NCardInstance;
 class NItemInstance;
 
 // The equipment picker over a hero's frame: the item the player chose on the item screen, offered to that
-// hero. A charm goes on the hero's worn item of its type; other items are put on the hero.
+// hero. A charm goes on the hero's worn item of its type; another item is put on the hero, or compared with
+// the worn one of its type first.
 class NPanelEquipSelectGui : public NGuiBase {
     ENG_CLASS(NPanelEquipSelectGui, NGuiBase)
 public:

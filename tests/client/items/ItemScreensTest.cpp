@@ -12,6 +12,8 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NHeroItemManager.h"
@@ -346,23 +348,29 @@ TEST_F(ItemScreensTest, RuneAndTradeClicksChooseMaterialsAndTheItemToList) {
     EXPECT_EQ(trade->SelectMyItem()->ItemSeq(), kFirst);
 }
 
-TEST_F(ItemScreensTest, ThePickerEquipsAtOnceOrAsksBeforeReplacingAndTheReplyRedrawsTheScreens) {
-    m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
+TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheScreens) {
+    NObjectTemplate::Register(NPanelItemInfoComparisonDlgGui::kPath, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NPanelItemInfoComparisonDlgGui>();
+    });
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
     auto* frame = eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
     frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
     view->m_HeroFrames.emplace_back(frame);
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
-    NItemEquipGui* list = NItemEquipGui::Open(false);
-    ASSERT_NE(list, nullptr);
+    ASSERT_NE(NItemEquipGui::Open(false), nullptr);
 
     ASSERT_TRUE(view->TryItemEquip(Held(kFirst)));
     ASSERT_EQ(view->EquipSelectList().size(), 1u);
-    NPanelEquipSelectGui* picker = view->EquipSelectList()[0].Get();
-    picker->OnClick_EquipSelectGui();
-    ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the hero wears a blade: replacing it is asked first";
+    view->EquipSelectList()[0]->OnClick_EquipSelectGui();
+    NPanelItemInfoComparisonDlgGui* compare =
+        NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui.Get();
+    ASSERT_NE(compare, nullptr) << "the hero wears a blade: the two are compared first";
+    ASSERT_TRUE(compare->m_Item_Equip);
+    EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kWorn);
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
+    compare->Onclick_ItemSwap();
+    ASSERT_TRUE(NYNMessageBox::sm_Instance);
     NYNMessageBox::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
 
@@ -375,6 +383,20 @@ TEST_F(ItemScreensTest, ThePickerEquipsAtOnceOrAsksBeforeReplacingAndTheReplyRed
     EXPECT_FALSE(NItemEquipGui::sm_Instance) << "the equip list closes";
     EXPECT_EQ(heroItems->PlayerUpdates(), 1);
     EXPECT_EQ(runes->Refreshes(), 1);
+}
+
+TEST_F(ItemScreensTest, TheReplaceQuestionOfTheHeroRouteEquipsOnYes) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    auto* dialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
+    dialog->Try_Equip(Held(kFirst));
+    ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the hero wears a blade";
+    NYNMessageBox::sm_Instance->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u) << "the scene manager's equip answer runs by name";
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
+    EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
 }
 
 TEST_F(ItemScreensTest, LeavingTheItemSceneClearsTheNewMarks) {
