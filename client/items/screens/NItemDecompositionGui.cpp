@@ -5,9 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInstance.h"
-#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/net/NSession.h"
@@ -16,34 +14,16 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-NUpdateItemInfo* GridSlot(std::uint64_t seq) {
-    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
-    return grid ? grid->FindItemInfo(std::to_string(seq)) : nullptr;
-}
-
-}  // namespace
-
 void NItemDecompositionGui::Awake() {
-    NGuiBase::Awake();
+    NItemSelectionGui::Awake();
     sm_Instance = eng::Ref<NItemDecompositionGui>(this);
 }
 
 void NItemDecompositionGui::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NItemSelectionGui::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
-    for (std::uint64_t seq : m_SelectedItemList) {
-        if (NUpdateItemInfo* slot = GridSlot(seq)) {
-            slot->SetSelected(false);
-        }
-    }
-}
-
-bool NItemDecompositionGui::IsSelected(std::uint64_t seq) const {
-    return std::find(m_SelectedItemList.begin(), m_SelectedItemList.end(), seq) != m_SelectedItemList.end();
 }
 
 bool NItemDecompositionGui::AddDecompositionItemInfo(NUpdateItemInfo* itemInfo, bool bItemGradeSelect) {
@@ -63,9 +43,7 @@ bool NItemDecompositionGui::AddDecompositionItemInfo(NUpdateItemInfo* itemInfo, 
         }
         return false;
     }
-    if (!IsSelected(item.ItemSeq())) {
-        m_SelectedItemList.push_back(item.ItemSeq());
-    }
+    Select(item.ItemSeq());
     UpdateCount();
     return true;
 }
@@ -79,10 +57,7 @@ void NItemDecompositionGui::RemoveDecompositionItemInfo(NUpdateItemInfo* itemInf
 }
 
 void NItemDecompositionGui::RemoveDecompositionItemInfo(std::uint64_t seq) {
-    std::erase(m_SelectedItemList, seq);
-    if (NUpdateItemInfo* slot = GridSlot(seq)) {
-        slot->SetSelected(false);
-    }
+    Unselect(seq);
     UpdateCount();
 }
 
@@ -102,20 +77,8 @@ void NItemDecompositionGui::OnClick_StartDecomposition() {
 }
 
 void NItemDecompositionGui::StartDecomposition(bool bRuby) {
-    StartTask(StartDecompositionCo(bRuby));
-}
-
-eng::Task NItemDecompositionGui::StartDecompositionCo(bool bRuby) {
-    NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
-    co_await eng::Seconds(1.0f);
-    const std::size_t batch =
-        std::min<std::size_t>(m_SelectedItemList.size(), NConstantsCS::Restriction::ItemDecompositionCount);
-    NSession* session = NSession::sm_Session();
-    if (batch == 0 || !session) {
-        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
-        co_return;
-    }
-    session->StartTask(session->Process_ItemDeCombine(
-        {m_SelectedItemList.begin(), m_SelectedItemList.begin() + static_cast<std::ptrdiff_t>(batch)},
-        bRuby));
+    StartTask(SendBatchCo(NConstantsCS::Restriction::ItemDecompositionCount,
+                          [bRuby](NSession& session, std::vector<std::uint64_t> seqs) {
+                              return session.Process_ItemDeCombine(std::move(seqs), bRuby);
+                          }));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
-#include "engine/core/Task.h"
+#include "client/items/screens/NItemSelectionGui.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,12 +13,11 @@ class GuiLabel;
 // The item screen's decomposition panel: the items picked to dismantle, sent in batches of
 // ItemDecompositionCount after the choice of gold or ruby; each batch's reply takes its items out of the
 // selection and starts the next one.
-class NItemDecompositionGui : public NGuiBase {
-    ENG_CLASS(NItemDecompositionGui, NGuiBase)
+class NItemDecompositionGui : public NItemSelectionGui {
+    ENG_CLASS(NItemDecompositionGui, NItemSelectionGui)
 public:
     static inline eng::Ref<NItemDecompositionGui> sm_Instance;
 
-    std::vector<std::uint64_t> m_SelectedItemList;
     eng::Ref<eng::GuiLabel> m_lbDecompositionCount;
 
     void Awake() override;
@@ -30,16 +28,11 @@ public:
     bool AddDecompositionItemInfo(NUpdateItemInfo* itemInfo, bool bItemGradeSelect);
     void RemoveDecompositionItemInfo(NUpdateItemInfo* itemInfo);
     void RemoveDecompositionItemInfo(std::uint64_t seq);
-    bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
-    bool IsSelected(std::uint64_t seq) const;
     void UpdateCount();
     // Opens the choice of gold or ruby for the selection; an empty one is refused.
     void OnClick_StartDecomposition();
     // Sends the next batch: the wait message, a second, then at most ItemDecompositionCount seqs.
     void StartDecomposition(bool bRuby);
-
-private:
-    eng::Task StartDecompositionCo(bool bRuby);
 };
 
 ENG_OPERATIONS(NItemDecompositionGui, ENG_OP(OnClick_StartDecomposition))

@@ -3,11 +3,9 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
-#include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NUserInstance.h"
@@ -19,35 +17,16 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-NUpdateItemInfo* GridSlot(std::uint64_t seq) {
-    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
-    return grid ? grid->FindItemInfo(std::to_string(seq)) : nullptr;
-}
-
-}  // namespace
-
 void NItemSellInfoGui::Awake() {
-    NGuiBase::Awake();
+    NItemSelectionGui::Awake();
     sm_Instance = eng::Ref<NItemSellInfoGui>(this);
 }
 
 void NItemSellInfoGui::OnDestroy() {
-    NGuiBase::OnDestroy();
+    NItemSelectionGui::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
-    // The marks of a selection that is given up leave the grid with the panel.
-    for (std::uint64_t seq : m_SelectedItemList) {
-        if (NUpdateItemInfo* slot = GridSlot(seq)) {
-            slot->SetSelected(false);
-        }
-    }
-}
-
-bool NItemSellInfoGui::IsSelected(std::uint64_t seq) const {
-    return std::find(m_SelectedItemList.begin(), m_SelectedItemList.end(), seq) != m_SelectedItemList.end();
 }
 
 std::int64_t NItemSellInfoGui::TotalSellPrice() const {
@@ -75,7 +54,7 @@ bool NItemSellInfoGui::AddSellItemInfo(NUpdateItemInfo* itemInfo, bool /*bSaleBy
         NSkipWealthDlg::OpenMessageBox(WealthType::Gold, nullptr, {}, nullptr, {});
         return false;
     }
-    m_SelectedItemList.push_back(item.ItemSeq());
+    Select(item.ItemSeq());
     UpdateCount();
     return true;
 }
@@ -89,10 +68,7 @@ void NItemSellInfoGui::RemoveSellItemInfo(NUpdateItemInfo* itemInfo) {
 }
 
 void NItemSellInfoGui::RemoveSellItemInfo(std::uint64_t seq) {
-    std::erase(m_SelectedItemList, seq);
-    if (NUpdateItemInfo* slot = GridSlot(seq)) {
-        slot->SetSelected(false);
-    }
+    Unselect(seq);
     UpdateCount();
 }
 
@@ -119,20 +95,8 @@ void NItemSellInfoGui::OnClick_StartItemSell() {
 }
 
 void NItemSellInfoGui::StartItemSell() {
-    StartTask(StartItemSellCo());
-}
-
-eng::Task NItemSellInfoGui::StartItemSellCo() {
-    NPopupMessageBoxScreenCover::OpenPopupMessageBox(NUtil::Localize("SystemMSG_WaitForServer"), true, false);
-    co_await eng::Seconds(1.0f);
-    const std::size_t batch =
-        std::min<std::size_t>(m_SelectedItemList.size(), NConstantsCS::Restriction::ItemSellCount);
-    NSession* session = NSession::sm_Session();
-    if (batch == 0 || !session) {
-        // Nothing goes out, so no reply would take the cover down.
-        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
-        co_return;
-    }
-    session->StartTask(session->Process_ItemListSell(
-        {m_SelectedItemList.begin(), m_SelectedItemList.begin() + static_cast<std::ptrdiff_t>(batch)}));
+    StartTask(SendBatchCo(NConstantsCS::Restriction::ItemSellCount,
+                          [](NSession& session, std::vector<std::uint64_t> seqs) {
+                              return session.Process_ItemListSell(std::move(seqs));
+                          }));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
-#include "engine/core/Task.h"
+#include "client/items/screens/NItemSelectionGui.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,13 +12,11 @@ class GuiLabel;
 
 // The item screen's bulk-sell panel: the items picked to sell whole, with their total price, sent in batches
 // of ItemSellCount; each batch's reply takes its items out of the selection and starts the next one.
-class NItemSellInfoGui : public NGuiBase {
-    ENG_CLASS(NItemSellInfoGui, NGuiBase)
+class NItemSellInfoGui : public NItemSelectionGui {
+    ENG_CLASS(NItemSellInfoGui, NItemSelectionGui)
 public:
     static inline eng::Ref<NItemSellInfoGui> sm_Instance;
 
-    // The picked items' seqs, in the order they were picked.
-    std::vector<std::uint64_t> m_SelectedItemList;
     eng::Ref<eng::GuiLabel> m_lbSellCount;
     eng::Ref<eng::GuiLabel> m_lbTotalPrice;
 
@@ -32,8 +29,6 @@ public:
     // Drops the item from the selection, clears its slot's mark and recounts.
     void RemoveSellItemInfo(NUpdateItemInfo* itemInfo);
     void RemoveSellItemInfo(std::uint64_t seq);
-    bool IsEmptySelect() const { return m_SelectedItemList.empty(); }
-    bool IsSelected(std::uint64_t seq) const;
     // The gold the held items of the selection bring.
     std::int64_t TotalSellPrice() const;
     void UpdateCount();
@@ -41,9 +36,6 @@ public:
     void OnClick_StartItemSell();
     // Sends the next batch: the wait message, a second, then at most ItemSellCount seqs.
     void StartItemSell();
-
-private:
-    eng::Task StartItemSellCo();
 };
 
 ENG_OPERATIONS(NItemSellInfoGui, ENG_OP(OnClick_StartItemSell), ENG_OP(StartItemSell))
