@@ -39,6 +39,8 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
@@ -290,4 +292,7 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
+    // Item crafting.
+    NItemCombineInfoDlg::RegisterTemplate();
+    NpanelAwakenItemGui::RegisterTemplate();
 }

@@ -7,6 +7,7 @@
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -85,6 +86,9 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     NSessionItemScreens::RedrawTopMenu();
     if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
         root->UpdateUnLockGui();
+    }
+    if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateCombineObjectGui();
     }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }

@@ -5,6 +5,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -133,6 +134,9 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
             item->SetIsLock(itemLock);
         }
         NSessionItemScreens::RedrawItemGrid();
+        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateCombineObjectGui();
+        }
     });
     co_await eng::NextFrame();
 }

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -164,6 +165,9 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();
+        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateItemInfo(renewed);
+        }
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });
     co_await eng::NextFrame();

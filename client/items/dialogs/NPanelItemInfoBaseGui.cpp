@@ -12,6 +12,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -133,8 +134,14 @@ void NPanelItemInfoBaseGui::Try_Equip(std::shared_ptr<NItemInstance> item) {
         return;
     }
     NSession* session = NSession::Existing();
+    if (RouteOf(session) == EquipRoute::DevilCrystal) {
+        if (NDevilCrystalManager* devil = NDevilCrystalManager::sm_Instance.Get()) {
+            devil->AskContract(item);
+        }
+        return;
+    }
     if (RouteOf(session) != EquipRoute::Hero || !session) {
-        // The item screen's own equip flow and the devil-crystal contract belong to those screens.
+        // The item screen's own equip flow belongs to that screen.
         if (session && RouteOf(session) == EquipRoute::ItemScreen && item->IsDevilCrystal()) {
             session->DevilcrystalInst = item;
         }
