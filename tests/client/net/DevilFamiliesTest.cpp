@@ -5,7 +5,9 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
 
@@ -218,6 +220,258 @@ TEST_F(DevilFamiliesTest, AGuidThatIsNoNumberSendsNothing) {
     EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 0u);
     EXPECT_EQ(m_Server->PostCount("DevilContractCancle"), 0u);
     EXPECT_EQ(m_Server->PostCount("SkillExtraction"), 0u);
+}
+
+// The same families answered by the stand-in from the account: the item table's kinds tell the crystals,
+// passes and tickets apart. Hero 77 wears crystal 500 (grade 2) and has three enhanced skill levels; hero
+// 78 wears nothing; the player also holds two extraction tickets 630 and a devil stone 640.
+class DevilStandInTest : public DevilFamiliesTest {
+public:
+    static constexpr std::uint32_t kTicket = 803;
+    static constexpr std::uint32_t kStone = 804;
+    static constexpr std::uint32_t kDevilStone = 805;
+    static constexpr std::uint32_t kGoldHeld = 100000;
+
+    void SetUp() override {
+        DevilFamiliesTest::SetUp();
+        testing_gameserver::ItemKinds kinds;
+        kinds.Add(kCrystal, {NItemType::DevilCrystal, 2, 2008});
+        kinds.Add(kPass, {NItemType::ContractCancleFree, 1, 0});
+        kinds.Add(kTicket, {NItemType::Skill100Extract, 1, 0});
+        kinds.Add(kStone, {NItemType::MatSkillSuper, 1, 0});
+        kinds.Add(kDevilStone, {NItemType::MaterialDevilStone, 1, 0});
+        Server().SetItemKinds(kinds);
+        testsupport::SetItemRows(
+            *m_Data,
+            {testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99),
+             testsupport::ItemRow(kPass, NItemType::ContractCancleFree, NItemUseType::Count, 99),
+             testsupport::ItemRow(kTicket, NItemType::Skill100Extract, NItemUseType::Count, 99),
+             testsupport::ItemRow(kStone, NItemType::MatSkillSuper, NItemUseType::Count, 999),
+             testsupport::ItemRow(kDevilStone, NItemType::MaterialDevilStone, NItemUseType::Count, 99)});
+        m_Server->SetItems(
+            "mode", {testsupport::ItemRecord(501, kCrystal, 1), testsupport::ItemRecord(520, kCrystal, 3),
+                     testsupport::ItemRecord(600, kPass, 3), testsupport::ItemRecord(610, kPass, 1),
+                     testsupport::ItemRecord(630, kTicket, 2), testsupport::ItemRecord(640, kDevilStone, 1)});
+        NetCardInfo hero;
+        hero.card_seq = kHero;
+        hero.skill_enhance_active1 = 2;
+        hero.skill_enhance_ultimate = 1;
+        NetItemInfo worn = testsupport::ItemRecord(kWorn, kCrystal, 1);
+        worn.card_seq = kHero;
+        hero.equip_items = std::vector<NetItemInfo>{worn};
+        NetCardInfo bare;
+        bare.card_seq = 78;
+        m_Server->SetHeroes("mode", {hero, bare});
+        NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+        info.gold = kGoldHeld;
+        m_Server->SetUserInfo("mode", info);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 6u);
+    }
+    testing_gameserver::AccountStore::Account Account() const { return *m_Server->FindAccount("mode"); }
+    const NetItemInfo* Stored(std::uint64_t seq) const {
+        m_Account = Account();
+        for (const NetItemInfo& item : m_Account.modes.items) {
+            if (item.item_seq == seq) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::uint64_t> StoredWorn(std::uint64_t heroSeq) const {
+        std::vector<std::uint64_t> seqs;
+        for (const NetCardInfo& hero : Account().heroes) {
+            if (hero.card_seq == heroSeq && hero.equip_items) {
+                for (const NetItemInfo& item : *hero.equip_items) {
+                    seqs.push_back(item.item_seq);
+                }
+            }
+        }
+        return seqs;
+    }
+
+private:
+    mutable testing_gameserver::AccountStore::Account m_Account;
+};
+
+TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAgrees) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(DevilStandInTest&)> start;
+        std::function<void(DevilStandInTest&)> check;
+    };
+    using T = DevilStandInTest;
+    const Case cases[] = {
+        {"a contract costs the grade's gold and gives the worn crystal back",
+         [](T& t) { return t.m_Session->Process_DevilItemContract("77", "501"); },
+         [](T& t) {
+             EXPECT_EQ(t.StoredWorn(kHero), (std::vector<std::uint64_t>{501}));
+             ASSERT_TRUE(t.Stored(kWorn));
+             EXPECT_EQ(t.Stored(kWorn)->card_seq, 0u);
+             EXPECT_EQ(t.Account().userInfo.gold, kGoldHeld - 80000);
+             EXPECT_EQ(t.m_User->Gold(), kGoldHeld - 80000);
+             EXPECT_EQ(T::Worn()->ItemSeq(), 501u);
+             EXPECT_TRUE(T::Held(kWorn));
+         }},
+        {"a paid cancel costs the grade's rubies",
+         [](T& t) { return t.m_Session->Process_DevilContractCancle("77", std::nullopt); },
+         [](T& t) {
+             EXPECT_TRUE(t.StoredWorn(kHero).empty());
+             EXPECT_EQ(t.Account().userInfo.ruby, kRuby - 40);
+             EXPECT_EQ(t.m_User->Ruby(), kRuby - 40);
+             EXPECT_TRUE(t.Stored(kWorn));
+             EXPECT_TRUE(T::Held(kWorn));
+         }},
+        {"a cancel with a free pass spends the pass",
+         [](T& t) {
+             return t.m_Session->Process_DevilContractCancle("77", {{{610, 1}}});
+         },
+         [](T& t) {
+             EXPECT_FALSE(t.Stored(610));
+             EXPECT_FALSE(T::Held(610));
+             EXPECT_EQ(t.Account().userInfo.ruby, kRuby);
+             EXPECT_TRUE(T::Held(kWorn));
+         }},
+        {"an enhance takes one piece of another crystal",
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(520)); },
+         [](T& t) {
+             EXPECT_EQ(t.Stored(520)->item_count, 2u);
+             EXPECT_EQ(T::Count(520), 2);
+             EXPECT_EQ(T::Worn()->BaseInfo().item_enhance_point, 10u);
+             EXPECT_LT(t.Account().userInfo.gold, kGoldHeld);
+             EXPECT_EQ(t.m_User->Gold(), t.Account().userInfo.gold);
+         }},
+        {"an enhance takes a devil stone",
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Held(501), T::Held(640)); },
+         [](T& t) {
+             EXPECT_FALSE(t.Stored(640));
+             EXPECT_FALSE(T::Held(640));
+             EXPECT_EQ(t.Stored(501)->item_enhance_point, 10u);
+         }},
+        {"a ticket extraction gives a stone a skill level",
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{630, 1}}}, kWorn, false);
+         },
+         [](T& t) {
+             EXPECT_EQ(t.Stored(630)->item_count, 1u);
+             EXPECT_EQ(T::Count(630), 1);
+             const auto stones = NItemInven::Instance().FindItemInstListByIndex(kStone);
+             ASSERT_TRUE(stones);
+             EXPECT_EQ((*stones)[0]->ItemCount(), 3);
+             EXPECT_EQ(t.Account().heroes[0].skill_enhance_active1, 0u);
+         }},
+        {"a ruby extraction costs its rubies",
+         [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, true); },
+         [](T& t) { EXPECT_EQ(t.m_User->Ruby(), kRuby - 100); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Run(c.start(*this)));
+        c.check(*this);
+    }
+}
+
+TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(DevilStandInTest&)> arrange;
+        std::function<eng::Task(DevilStandInTest&)> start;
+        WebResultCode code;
+    };
+    using T = DevilStandInTest;
+    const auto shortOf = [](std::uint32_t gold, std::uint32_t ruby) {
+        return [gold, ruby](T& t) {
+            NetUserInfo info = t.Account().userInfo;
+            info.gold = gold;
+            info.ruby = ruby;
+            t.Server().SetUserInfo("mode", info);
+        };
+    };
+    const Case cases[] = {
+        {"a contract of a pass", nullptr,
+         [](T& t) { return t.m_Session->Process_DevilItemContract("77", "600"); },
+         WebResultCode::ERROR_ITEM_DEVIL_ITEM_XML_DATA},
+        {"a contract of a crystal not held", nullptr,
+         [](T& t) { return t.m_Session->Process_DevilItemContract("77", "999"); },
+         WebResultCode::ERROR_ITEM_DEVIL_EMPTY},
+        {"a contract to an unknown hero", nullptr,
+         [](T& t) { return t.m_Session->Process_DevilItemContract("79", "501"); },
+         WebResultCode::ERROR_DB_RS_NULL},
+        {"a contract short of gold", shortOf(79999, kRuby),
+         [](T& t) { return t.m_Session->Process_DevilItemContract("77", "501"); },
+         WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+        {"a cancel for a hero without a crystal", nullptr,
+         [](T& t) { return t.m_Session->Process_DevilContractCancle("78", std::nullopt); },
+         WebResultCode::ERROR_ITEM_DEVIL_EMPTY},
+        {"a cancel short of rubies", shortOf(kGoldHeld, 39),
+         [](T& t) { return t.m_Session->Process_DevilContractCancle("77", std::nullopt); },
+         WebResultCode::ERROR_NOT_ENOUGH_RUBY},
+        {"a cancel paid with a crystal", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_DevilContractCancle("77", {{{520, 1}}});
+         },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"a cancel with more passes than held", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_DevilContractCancle("77", {{{610, 2}}});
+         },
+         WebResultCode::ERROR_ITEM_SELL_COUNT_ERROR},
+        {"an enhance of a pass", nullptr,
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Held(600), T::Held(520)); },
+         WebResultCode::ERROR_ITEM_DEVIL_EMPTY},
+        {"an enhance fed a pass", nullptr,
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(600)); },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an enhance fed itself", nullptr,
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Held(501), T::Held(501)); },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an enhance short of gold", shortOf(0, kRuby),
+         [](T& t) { return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(520)); },
+         WebResultCode::ERROR_NOT_ENOUGH_GOLD},
+        {"an extraction naming a crystal the hero does not wear", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{630, 1}}}, 501, false);
+         },
+         WebResultCode::ERROR_ITEM_DEVIL_EMPTY},
+        {"an extraction paid with a pass", nullptr,
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{600, 1}}}, 0, false);
+         },
+         WebResultCode::ERROR_WRONG_MATERIAL_INFO},
+        {"an extraction paid with nothing", nullptr,
+         [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, false); },
+         WebResultCode::ERROR_NOT_ENOUGH_MATERIAL},
+        {"a ruby extraction short of rubies", shortOf(kGoldHeld, 99),
+         [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, true); },
+         WebResultCode::ERROR_NOT_ENOUGH_RUBY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.arrange) {
+            c.arrange(*this);
+        }
+        const std::string before = eng::JsonCodec::Encode(Account().modes.items) +
+                                   eng::JsonCodec::Encode(Account().heroes) +
+                                   eng::JsonCodec::Encode(Account().userInfo);
+        const std::string client = Snapshot();
+        std::vector<WebResultCode> codes;
+        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
+            codes.push_back(code);
+        };
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        NetProxyBase::sm_OnReply = nullptr;
+        ASSERT_EQ(codes.size(), 1u);
+        EXPECT_EQ(codes[0], c.code);
+        EXPECT_EQ(eng::JsonCodec::Encode(Account().modes.items) + eng::JsonCodec::Encode(Account().heroes) +
+                      eng::JsonCodec::Encode(Account().userInfo),
+                  before);
+        EXPECT_EQ(Snapshot(), client);
+    }
 }
 
 }  // namespace
