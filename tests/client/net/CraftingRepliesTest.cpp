@@ -60,6 +60,8 @@ public:
     }
     void TearDown() override {
         NItemInven::Instance().Clear();
+        NItemInven::Instance().m_SelectCombineData.reset();
+        NItemInven::Instance().SelectCombineCnt = 1;
         m_Session->m_SelectItemInstList.clear();
         ModeServerTest::TearDown();
     }
@@ -263,8 +265,6 @@ TEST_F(CraftingRepliesTest, TheMakeScreenSendsOneMakeAtATimeAndOnlyWhatItMayPay)
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 1u) << "the second press waits for the first make";
     ExpectBody("ItemCombine2", {"make_cnt\":2", "itemcombine_index\":9", "ItemSeq\":600"}, {});
-    items.SelectCombineCnt = 1;
-    items.m_SelectCombineData.reset();
 }
 
 TEST_F(CraftingRepliesTest, TheEnhanceManagerSendsOnlyWhileTheEnhanceScreenIsOpenAndNotPresenting) {

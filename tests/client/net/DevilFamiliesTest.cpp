@@ -3,10 +3,19 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
+#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
+#include "client/items/crafting/NSceneDevilCrystalRootGui.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NetProxyBase.h"
+#include "client/shop/NYSPriceDlg.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ItemRows.h"
@@ -241,10 +250,11 @@ public:
         kinds.Add(kStone, {NItemType::MatSkillSuper, 1, 0});
         kinds.Add(kDevilStone, {NItemType::MaterialDevilStone, 1, 0});
         Server().SetItemKinds(kinds);
+        NItemData crystal = testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99);
+        crystal.m_ItemGrade = 2;
         testsupport::SetItemRows(
             *m_Data,
-            {testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99),
-             testsupport::ItemRow(kPass, NItemType::ContractCancleFree, NItemUseType::Count, 99),
+            {crystal, testsupport::ItemRow(kPass, NItemType::ContractCancleFree, NItemUseType::Count, 99),
              testsupport::ItemRow(kTicket, NItemType::Skill100Extract, NItemUseType::Count, 99),
              testsupport::ItemRow(kStone, NItemType::MatSkillSuper, NItemUseType::Count, 999),
              testsupport::ItemRow(kDevilStone, NItemType::MaterialDevilStone, NItemUseType::Count, 99)});
@@ -265,6 +275,8 @@ public:
         NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
         info.gold = kGoldHeld;
         m_Server->SetUserInfo("mode", info);
+        // Filed again from the start, so that every item takes the rows above.
+        NItemInven::Instance().Clear();
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 6u);
     }
@@ -472,6 +484,140 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
                   before);
         EXPECT_EQ(Snapshot(), client);
     }
+}
+
+TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(DevilStandInTest&)> start;
+        std::function<void(DevilStandInTest&)> check;
+    };
+    using T = DevilStandInTest;
+    const Case cases[] = {
+        {"a contract plays the contract presentation",
+         [](T& t) { return t.m_Session->Process_DevilItemContract("77", "501"); },
+         [](T&) {
+             EXPECT_EQ(NSceneDevilCrystalRootGui::sm_Instance->m_ContractPresents, 1);
+             EXPECT_EQ(NSceneDevilCrystalRootGui::sm_Instance->m_CancelPresents, 0);
+         }},
+        {"a cancel plays the cancel presentation",
+         [](T& t) { return t.m_Session->Process_DevilContractCancle("77", std::nullopt); },
+         [](T&) { EXPECT_EQ(NSceneDevilCrystalRootGui::sm_Instance->m_CancelPresents, 1); }},
+        {"an enhance clears the chosen material and shows the crystal's new level",
+         [](T& t) {
+             NSceneDevilCrystalEnhanceRootGui* screen = NSceneDevilCrystalEnhanceRootGui::sm_Instance.Get();
+             screen->m_OwnerItem = T::Worn();
+             screen->m_MatItem = T::Held(520);
+             return t.m_Session->Process_ItemDevilEnhance(T::Worn(), T::Held(520));
+         },
+         [](T&) {
+             NSceneDevilCrystalEnhanceRootGui* screen = NSceneDevilCrystalEnhanceRootGui::sm_Instance.Get();
+             EXPECT_FALSE(screen->m_MatItem);
+             EXPECT_EQ(screen->m_TxResultLevel->Text(),
+                       "Lv " + std::to_string(
+                                   T::Worn()->GetItemEnhance() < 1 ? 1 : T::Worn()->GetItemEnhance() + 1));
+         }},
+        {"an extraction shows the stones in the reward result with its own caption",
+         [](T& t) {
+             return t.m_Session->Process_SkillExtraction("77", {{{630, 1}}}, kWorn, false);
+         },
+         [](T&) {
+             NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+             ASSERT_TRUE(manager && !manager->m_DialogList.empty());
+             auto* rewards = manager->m_DialogList.back()->Owner().GetComponent<NAchieveRewardResultDlg>();
+             ASSERT_TRUE(rewards);
+             EXPECT_EQ(rewards->m_TxCaption->Text(), "SkillStone_Extraction_Complete");
+             EXPECT_EQ(rewards->m_TxMessage->Text(), "SkillStone_Extraction_Result");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::SceneObject::Create("DevilRoot")->AddComponent<NSceneDevilCrystalRootGui>();
+        auto* enhance =
+            eng::SceneObject::Create("DevilEnhance")->AddComponent<NSceneDevilCrystalEnhanceRootGui>();
+        enhance->m_TxResultLevel =
+            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxResultLevel")->AddComponent<eng::GuiLabel>());
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        c.check(*this);
+    }
+}
+
+TEST_F(DevilStandInTest, TheDevilCrystalManagerAsksChecksAndSendsTheContractAndBothCancels) {
+    m_Session->SetSelectCardGuid("77");
+    auto* devil = eng::SceneObject::Create("DevilManager")->AddComponent<NDevilCrystalManager>();
+    const auto top = [] {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        return manager && !manager->m_DialogList.empty() ? &manager->m_DialogList.back()->Owner() : nullptr;
+    };
+    eng::testing::LogCapture quiet;
+
+    // A hero that wears a crystal is asked first; nothing is sent before the answers.
+    devil->AskContract(Held(501));
+    ASSERT_TRUE(top());
+    EXPECT_TRUE(top()->GetComponent<NYNMessageBox>());
+    devil->TryContractPopup();
+    ASSERT_TRUE(top()->GetComponent<NYSPriceDlg>());
+    m_User->SetGold(1000);
+    devil->TryContract();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 0u) << "80,000 gold needed, 1,000 held";
+    m_User->SetGold(kGoldHeld);
+    devil->TryContract();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 1u);
+    EXPECT_FALSE(devil->TryContractItem);
+    EXPECT_EQ(Worn()->ItemSeq(), 501u);
+
+    // The unequip popup's answers on a crystal go to the manager: a free pass, then rubies.
+    m_Session->m_SelectItemGuid = "501";
+    // Each popup has an action dialog of its own: a cancel's reply closes the open one.
+    const auto popupFor = [](std::shared_ptr<NItemInstance> crystal) {
+        auto* itemDialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
+        auto* popup = eng::SceneObject::Create("UnEquip")->AddComponent<NPanelItemUnEquipPopup>();
+        popup->m_call_obj = eng::Ref<NPanelItemInfoBaseGui>(itemDialog);
+        popup->m_target = std::move(crystal);
+        return popup;
+    };
+    popupFor(Worn())->UseTicket();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(m_Server->PostCount("DevilContractCancle"), 1u);
+    ExpectBody("DevilContractCancle", {"card_seq\":77", "use_material\":[{\"ItemSeq\":610,\"UseCount\":1}]"},
+               {});
+    EXPECT_FALSE(Worn());
+
+    NetUserInfo info = Account().userInfo;
+    info.gold = kGoldHeld;
+    Server().SetUserInfo("mode", info);
+    ASSERT_TRUE(Run(m_Session->Process_DevilItemContract("77", "500")));
+    ASSERT_TRUE(Worn());
+    popupFor(Worn())->NoTicket();
+    ASSERT_TRUE(RunQueue());
+    ASSERT_EQ(m_Server->PostCount("DevilContractCancle"), 2u);
+    ExpectBody("DevilContractCancle", {"use_material\":[]"}, {});
+    EXPECT_EQ(m_User->Ruby(), kRuby - 40);
+
+    // Without a crystal on the hero the paid cancel says so and sends nothing.
+    devil->TryUnContract(Held(500));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("DevilContractCancle"), 2u);
+}
+
+TEST_F(DevilStandInTest, OnTheDevilCrystalScreenTheEquipActionAsksForTheContract) {
+    m_Session->SetSelectCardGuid("77");
+    auto* devil = eng::SceneObject::Create("DevilManager")->AddComponent<NDevilCrystalManager>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_DevilCrystal);
+    auto* itemDialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
+    eng::testing::LogCapture quiet;
+    itemDialog->Try_Equip(Held(501));
+    EXPECT_EQ(devil->TryContractItem, Held(501));
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    ASSERT_TRUE(manager && !manager->m_DialogList.empty());
+    EXPECT_TRUE(manager->m_DialogList.back()->Owner().GetComponent<NYNMessageBox>())
+        << "the hero's worn crystal would be replaced: the player is asked";
+    EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 0u);
 }
 
 }  // namespace
