@@ -21,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
@@ -72,14 +73,6 @@ public:
     }
     static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
         return NItemInven::Instance().FindItemInst(seq);
-    }
-    // The top dialog of the current manager when it is one of T.
-    template <class T>
-    static T* TopDialog() {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        NGuiBase* top =
-            manager && !manager->m_DialogList.empty() ? manager->m_DialogList.back().Get() : nullptr;
-        return top ? top->Owner().GetComponent<T>() : nullptr;
     }
     void Recipes(std::vector<NItemCombineData> rows) {
         testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap,
@@ -241,12 +234,13 @@ TEST_F(CraftingDialogsTest, OnTheEnhanceScreenASlotClickChoosesOrDropsAMaterialA
     NUpdateItemInfo* locked = Slot(502);
     locked->OnClick_ItemDetail();
     EXPECT_FALSE(root->IsContainItem(locked));
-    EXPECT_TRUE(TopDialog<NMessageBoxYesNo>()) << "a locked item is first offered to be unlocked";
+    EXPECT_TRUE(testsupport::TopDialog<NMessageBoxYesNo>())
+        << "a locked item is first offered to be unlocked";
 
     NUpdateItemInfo* enhanced = Slot(501);
     enhanced->OnClick_ItemDetail();
     EXPECT_FALSE(root->IsContainItem(enhanced));
-    EXPECT_TRUE(TopDialog<NYNMessageBox>()) << "spending an enhanced item is asked first";
+    EXPECT_TRUE(testsupport::TopDialog<NYNMessageBox>()) << "spending an enhanced item is asked first";
     enhanced->SetEnhanceRegistItem();
     EXPECT_TRUE(root->IsContainItem(enhanced));
 

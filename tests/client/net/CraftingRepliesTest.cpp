@@ -18,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
 
 #include <functional>
@@ -76,14 +77,6 @@ public:
     template <class T>
     static T* Open(const char* name) {
         return eng::SceneObject::Create(name)->AddComponent<T>();
-    }
-    // The top dialog of the current manager when it is one of T.
-    template <class T>
-    static T* TopDialog() {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        NGuiBase* top =
-            manager && !manager->m_DialogList.empty() ? manager->m_DialogList.back().Get() : nullptr;
-        return top ? top->Owner().GetComponent<T>() : nullptr;
     }
     void SetAccountGold(std::uint32_t gold) {
         NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
@@ -174,7 +167,7 @@ TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
              EXPECT_EQ(panel->ShownItem(), T::Held(501));
              EXPECT_EQ(panel->ShownItem()->BaseInfo().item_amp_point, 0u);
              EXPECT_EQ(panel->m_InitAmpPassCount, 1);
-             NAchieveRewardResultDlg* rewards = T::TopDialog<NAchieveRewardResultDlg>();
+             NAchieveRewardResultDlg* rewards = testsupport::TopDialog<NAchieveRewardResultDlg>();
              ASSERT_TRUE(rewards);
              EXPECT_EQ(rewards->m_TxCaption->Text(), "Item_Amplify_Init_Complete");
              EXPECT_EQ(rewards->m_TxMessage->Text(), "Item_Amplify_Init_Result");

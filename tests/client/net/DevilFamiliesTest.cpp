@@ -18,6 +18,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
 
 #include <functional>
@@ -522,9 +523,7 @@ TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
              return t.m_Session->Process_SkillExtraction("77", {{{630, 1}}}, kWorn, false);
          },
          [](T&) {
-             NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-             ASSERT_TRUE(manager && !manager->m_DialogList.empty());
-             auto* rewards = manager->m_DialogList.back()->Owner().GetComponent<NAchieveRewardResultDlg>();
+             auto* rewards = testsupport::TopDialog<NAchieveRewardResultDlg>();
              ASSERT_TRUE(rewards);
              EXPECT_EQ(rewards->m_TxCaption->Text(), "SkillStone_Extraction_Complete");
              EXPECT_EQ(rewards->m_TxMessage->Text(), "SkillStone_Extraction_Result");
@@ -548,18 +547,13 @@ TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
 TEST_F(DevilStandInTest, TheDevilCrystalManagerAsksChecksAndSendsTheContractAndBothCancels) {
     m_Session->SetSelectCardGuid("77");
     auto* devil = eng::SceneObject::Create("DevilManager")->AddComponent<NDevilCrystalManager>();
-    const auto top = [] {
-        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-        return manager && !manager->m_DialogList.empty() ? &manager->m_DialogList.back()->Owner() : nullptr;
-    };
     eng::testing::LogCapture quiet;
 
     // A hero that wears a crystal is asked first; nothing is sent before the answers.
     devil->AskContract(Held(501));
-    ASSERT_TRUE(top());
-    EXPECT_TRUE(top()->GetComponent<NYNMessageBox>());
+    EXPECT_TRUE(testsupport::TopDialog<NYNMessageBox>());
     devil->TryContractPopup();
-    ASSERT_TRUE(top()->GetComponent<NYSPriceDlg>());
+    ASSERT_TRUE(testsupport::TopDialog<NYSPriceDlg>());
     m_User->SetGold(1000);
     devil->TryContract();
     ASSERT_TRUE(RunQueue());
@@ -613,9 +607,7 @@ TEST_F(DevilStandInTest, OnTheDevilCrystalScreenTheEquipActionAsksForTheContract
     eng::testing::LogCapture quiet;
     itemDialog->Try_Equip(Held(501));
     EXPECT_EQ(devil->TryContractItem, Held(501));
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    ASSERT_TRUE(manager && !manager->m_DialogList.empty());
-    EXPECT_TRUE(manager->m_DialogList.back()->Owner().GetComponent<NYNMessageBox>())
+    EXPECT_TRUE(testsupport::TopDialog<NYNMessageBox>())
         << "the hero's worn crystal would be replaced: the player is asked";
     EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 0u);
 }
