@@ -39,6 +39,8 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
@@ -299,4 +301,7 @@ void NClientContent::Register() {
     NItemDecompositionChoiseGui::RegisterTemplate();
     NItemDecompositionReusltGui::RegisterTemplate();
     NItemEquipGui::RegisterTemplate();
+    // Item crafting.
+    NItemCombineInfoDlg::RegisterTemplate();
+    NpanelAwakenItemGui::RegisterTemplate();
 }

@@ -10,7 +10,7 @@
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"

@@ -55,6 +55,7 @@ public:
         m_ItemMap.clear();
         m_BySeq.clear();
         ItemCombinePossibleList.clear();
+        ClearSelectCombineMaterial();
         Dirty = true;
     }
     // Refills the inventory from the whole list the server sent: items without a table row are dropped and
@@ -145,6 +146,15 @@ public:
     // Brings the makeable list up to date with the recipe table and the owned items (sub-recipes count, gold
     // does not); recipes of a content the server switched off are left as they are.
     void UpdateItemCombinePossibleList();
+
+    // The make screens' choice: how many to make, the recipe, and the stacks that pay for it.
+    int SelectCombineCnt = 1;
+    std::shared_ptr<const NItemCombineData> m_SelectCombineData;
+    std::vector<NetUseMaterial> m_SelectCombineMaterial;
+    // Chooses the recipe and picks its materials for SelectCombineCnt makes; none are picked when the
+    // owned items do not cover them all.
+    void SelectCombineData(std::shared_ptr<const NItemCombineData> recipe);
+    void ClearSelectCombineMaterial() { m_SelectCombineMaterial.clear(); }
 
     // The stacks of that item type, in list order; empty when none.
     std::vector<std::shared_ptr<NItemInstance>> FindItemInstListByType(NItemType type) const;

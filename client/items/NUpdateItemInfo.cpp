@@ -12,6 +12,9 @@
 #include "client/gui/NGuiBase.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemOptDescGui.h"
+#include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineObject.h"
+#include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -137,9 +140,18 @@ void NUpdateItemInfo::UpdateByItemInst() {
         SpIcon->SetSpriteName(sprite);
     }
     if (m_TxName) {
-        // The crafting slots that tint material names by grade do not exist in this client; every slot
-        // writes the plain name.
-        m_TxName->SetText(GetItemName());
+        // A recipe node's material is named with its grade; a set material's name is left to its set.
+        const bool recipeMaterial = !Owner().GetComponent<NItemCombineListGui>() &&
+                                    Owner().GetComponent<NItemCombineObject>() &&
+                                    row.m_ItemType == NItemType::Material;
+        if (!recipeMaterial) {
+            m_TxName->SetText(GetItemName());
+        } else if (row.m_SetId < 1) {
+            m_TxName->SetText(eng::TextFormat::Format("[{0}]{1} [FFFFFF]{2}", GradeHex(row),
+                                                      row.GetItemGradeNS(), GetItemName()));
+        } else {
+            m_TxName->SetText("");
+        }
     }
     Write(m_TxJob, NItemData::JobTypeToStr(row.m_JobType));
     if (inst) {
@@ -196,6 +208,11 @@ void NUpdateItemInfo::UpdateByItemInst() {
                 TxEnchant->SetText("");
             }
         }
+    }
+    if (m_objEnhanceAmp && NItemEnhanceManager::sm_Instance && row.m_EnhanceAmp > 1.0f) {
+        m_objEnhanceAmp->SetActive(true);
+        Write(m_lbEnhanceAmp,
+              eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
     }
     const bool bound = row.m_ItemGroup == NItemGroup::Charm || row.m_ItemGroup == NItemGroup::Potential;
     if (bound && NDataManager::sm_Instance && inst && inst->ExclusiveCard() != 0) {

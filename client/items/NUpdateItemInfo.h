@@ -133,12 +133,20 @@ public:
     void OnClick_ItemLock();
     void Try_ItemLockOrUnLock();
     bool PeriodCheckDlg();
+    // Crafting: the make screen's material picker takes this slot's item; the enhance screen takes it as a
+    // material once the player agreed to spend an enhanced item.
+    void OnClick_CombineChange();
+    void SetEnhanceRegistItem();
 
 private:
     // The item screen's selection panels: a click toggles the slot as a candidate.
     void OnClick_ItemSelection();
     // The rune screen: a click chooses or drops the rune as a material, by the screen's tab.
     void OnClick_RuneMaterial();
+    // A click on the enhance screen: the slot's item becomes a material or stops being one.
+    void EnhanceMaterialClick();
+    // The slot's item is locked: asks to unlock it, and the yes unlocks it on the server.
+    void AskUnlock();
     // Option lines are pooled in the option table: a redraw puts them back and takes them again.
     NItemOptDescGui* TakeOptionLine();
     void BuildOptionLines(const NItemData& row);
@@ -151,4 +159,5 @@ private:
 };
 
 ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
-               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem))
+               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem), ENG_OP(OnClick_CombineChange),
+               ENG_OP(SetEnhanceRegistItem))

@@ -5,11 +5,15 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
@@ -181,7 +185,12 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             fillWithEither(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
             break;
         case NSceneStage::SceneStage_ItemCombine:
-            fillWithEither(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+            if (NItemCombineManager* crafting = NItemCombineManager::sm_Instance.Get()) {
+                fillWithEither(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath, crafting));
+            }
+            break;
+        case NSceneStage::SceneStage_ItemEnhance:
+            EnhanceMaterialClick();
             break;
         case NSceneStage::SceneStage_Shop:
             fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
@@ -310,6 +319,82 @@ void NUpdateItemInfo::OnClick_RuneMaterial() {
             break;
         default:
             break;
+    }
+}
+
+void NUpdateItemInfo::AskUnlock() {
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("ItemUnlock_Ask"),
+                                          NMessageBoxSlots::MakeRecord(this, "Try_ItemLockOrUnLock"),
+                                          std::nullopt);
+}
+
+namespace {
+
+void RefusedMaterial(const NSceneItemEnhanceRootGui& root) {
+    if (!root.m_EnhanceProcess) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Hero_SellSelectErr_Name"),
+                                      NUtil::Localize("Message_Hero_SellSelectErr"), nullptr, "");
+    }
+}
+
+}  // namespace
+
+void NUpdateItemInfo::EnhanceMaterialClick() {
+    NSceneItemEnhanceRootGui* root = NSceneItemEnhanceRootGui::sm_Instance.Get();
+    if (!root) {
+        return;
+    }
+    if (m_ItemInst) {
+        if (m_ItemInst->GetPeriodCheck()) {
+            Notice("Label_TimeLimit_Item_Select_Err");
+            return;
+        }
+        if (m_ItemInst->IsLock()) {
+            AskUnlock();
+            return;
+        }
+        if (!m_ItemInst->m_EquipCardGuid().empty()) {
+            Notice("Message_Cant_SellEquipItem");
+            return;
+        }
+        if (!root->IsContainItem(this) && !m_Selected && m_ItemInst->GetItemEnhance() >= 1) {
+            NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize("Label_Item_EnhanceItem_Use"), this,
+                                          "SetEnhanceRegistItem", nullptr, "");
+            return;
+        }
+    }
+    SetSelected(!m_Selected);
+    PlaySelectSound();
+    if (!m_Selected || root->IsContainItem(this)) {
+        root->RemoveItemInfo(this);
+        return;
+    }
+    if (!root->AddItemInfo(this)) {
+        RefusedMaterial(*root);
+        SetSelected(false);
+        PlaySelectSound();
+    }
+}
+
+void NUpdateItemInfo::SetEnhanceRegistItem() {
+    NSceneItemEnhanceRootGui* root = NSceneItemEnhanceRootGui::sm_Instance.Get();
+    SetSelected(!m_Selected);
+    if (!root) {
+        return;
+    }
+    if (root->IsContainItem(this)) {
+        root->RemoveItemInfo(this);
+    } else if (!root->AddItemInfo(this)) {
+        SetSelected(false);
+        RefusedMaterial(*root);
+    }
+}
+
+void NUpdateItemInfo::OnClick_CombineChange() {
+    if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get();
+        picker && m_ItemInst) {
+        picker->CheckMatIteminfo(this);
     }
 }
 

@@ -1,10 +1,13 @@
 // Devil crystals and skill stones: contracting a crystal to a hero, cancelling the contract, enhancing a
 // crystal with another item, and extracting skill stones, which sets the extractable skills back to level 1.
 // The server decides every outcome; the replies copy it into the item and hero models.
+#include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
+#include "client/items/crafting/NSceneDevilCrystalRootGui.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -15,6 +18,7 @@
 #include "client/net/WebPacketItemDevilContract.h"
 #include "client/net/WebPacketItemDevilEnhance.h"
 #include "client/net/WebPacketSkillExtraction.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 
 #include <memory>
 #include <optional>
@@ -26,12 +30,6 @@ namespace {
 void SetRuby(std::uint32_t ruby) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->SetRuby(ruby);
-    }
-}
-
-void SetGold(std::int64_t gold) {
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->SetGold(gold);
     }
 }
 
@@ -66,7 +64,10 @@ void ApplyContract(const std::string& cardGuid, const std::string& itemGuid,
             }
         }
     }
-    SetGold(reply.after_gold);
+    NSessionItemScreens::SetGold(reply.after_gold);
+    if (NSceneDevilCrystalRootGui* screen = NSceneDevilCrystalRootGui::sm_Instance.Get()) {
+        screen->StartPresent(true);
+    }
     NSessionItemScreens::RedrawTopMenu();
 }
 
@@ -88,6 +89,9 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
     }
     NSessionItemScreens::RebuildItemGrid();
     NSessionItemScreens::RedrawTopMenu();
+    if (NSceneDevilCrystalRootGui* screen = NSceneDevilCrystalRootGui::sm_Instance.Get()) {
+        screen->StartPresent(false);
+    }
     if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
         dialog->OnClick_Close();
     }
@@ -108,7 +112,11 @@ void ApplyEnhance(const std::shared_ptr<NItemInstance>& base, const std::shared_
     if (mat) {
         NItemInven::Instance().UpdateItemSubCount(mat->ItemSeq(), 1);
     }
-    SetGold(reply.after_gold);
+    NSessionItemScreens::SetGold(reply.after_gold);
+    if (NSceneDevilCrystalEnhanceRootGui* screen = NSceneDevilCrystalEnhanceRootGui::sm_Instance.Get()) {
+        screen->ClearMat();
+        screen->UpdateResult();
+    }
     NSessionItemScreens::RedrawItemGrid();
     NSessionItemScreens::RedrawTopMenu();
 }
@@ -125,6 +133,11 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     NSessionItemScreens::DeductUsed(sent.use_material);
     if (!reply.package.empty()) {
         NUserInstance::ApplyRewardDatas(&reply.package);
+        if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
+            dialog->UpdateMessage(NUtil::Localize("SkillStone_Extraction_Complete"),
+                                  NUtil::Localize("SkillStone_Extraction_Result"));
+            dialog->UpdateGui(reply.package);
+        }
     }
     NSessionItemScreens::RedrawItemGrid();
     NSessionItemScreens::RedrawTopMenu();

@@ -7,6 +7,7 @@
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -87,6 +88,9 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
         root->UpdateUnLockGui();
     }
     NSessionItemScreens::RefreshItemSceneHeroes();
+    if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateCombineObjectGui();
+    }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }
 

@@ -6,6 +6,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
@@ -199,6 +200,9 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
                 slot->Item_Inst()->SetIsLock(itemLock);
                 slot->ReflashItem();
             }
+        }
+        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateCombineObjectGui();
         }
     });
     co_await eng::NextFrame();

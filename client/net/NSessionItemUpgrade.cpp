@@ -2,9 +2,15 @@
 // resetting the amplification. The server decides every outcome; the replies copy it into the item model.
 // Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
 // lists meanwhile changes nothing of what is applied.
+#include "client/app/NUtil.h"
+#include "client/data/NDataManager.h"
 #include "client/items/NItemAmplifyFailType.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -15,6 +21,8 @@
 #include "client/net/WebPacketItemBuffReset.h"
 #include "client/net/WebPacketItemCombine2.h"
 #include "client/net/WebPacketItemEnhancePoint.h"
+#include "client/shop/NShopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -27,12 +35,6 @@
 namespace {
 
 constexpr std::size_t kMaxEnhanceMaterials = 12;
-
-void SetGold(std::int64_t gold) {
-    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-        user->SetGold(gold);
-    }
-}
 
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -101,18 +103,48 @@ void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemIn
 }
 
 // Enchanting and converting: same request, same answer, different presentation.
+using Presentation = void (NpanelAwakenItemGui::*)(std::shared_ptr<NItemInstance>);
+
 template <class Packet>
 void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstance> item,
-                    std::vector<NetUseMaterial> useMaterials) {
+                    std::vector<NetUseMaterial> useMaterials, Presentation present) {
     packet->SetUseReTry(false);
     packet->SendPacket().ItemSeq = item ? item->ItemSeq() : 0;
     packet->SendPacket().use_material = std::move(useMaterials);
-    packet->Send([packet, item] {
-        SetGold(packet->RecvPacket().Gold);
+    packet->Send([packet, item, present] {
+        NSessionItemScreens::SetGold(packet->RecvPacket().Gold);
         NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
         NSessionItemScreens::RedrawTopMenu();
+        if (!item) {
+            return;
+        }
+        NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
+        if (panel) {
+            panel->SetOldItemInfo(item);
+        }
         ApplyResultItem(item, packet->RecvPacket().ResultItem);
+        if ((panel = NpanelAwakenItemGui::sm_Instance.Get())) {
+            (panel->*present)(item);
+        }
     });
+}
+
+// The heroes a make produced, kept in the shop model for the lottery presentation that shows them; true
+// when there is one.
+bool KeepMadeHeroes(const std::vector<NetRewardData>& packages) {
+    NShopInven& shop = NShopInven::Instance();
+    shop.m_TryShopCards.clear();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (const NetRewardData& reward : packages) {
+        if (reward.RewardReposit != NRewardReposit::CardInven || !data) {
+            continue;
+        }
+        std::shared_ptr<const NCardData> row = data->FindCardData(reward.RewardIndex);
+        if (row) {
+            shop.m_TryShopCards.push_back(std::make_shared<NCardInstance>(std::move(row)));
+        }
+    }
+    return !shop.m_TryShopCards.empty();
 }
 
 }  // namespace
@@ -124,18 +156,36 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
     packet->SendPacket().make_cnt = make_cnt;
     packet->SendPacket().itemcombine_index = itemcombine_index;
     packet->SendPacket().material_item_list = std::move(material_item_list);
-    packet->Send([packet] {
-        const auto& reply = packet->RecvPacket();
-        SetGold(reply.after_gold);
-        ApplyRemainingCounts(reply.mat_m_item_seq, reply.mat_m_item_count);
-        if (!reply.packages.empty()) {
-            NUserInstance::ApplyRewardDatas(&reply.packages);
-        }
-        NItemInven::Instance().UpdateItemCombinePossibleList();
-        NSessionItemScreens::RedrawLobbyMarks();
-        NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RebuildItemGrid();
-    });
+    packet->Send(
+        [packet] {
+            const auto& reply = packet->RecvPacket();
+            NSessionItemScreens::SetGold(reply.after_gold);
+            ApplyRemainingCounts(reply.mat_m_item_seq, reply.mat_m_item_count);
+            if (!reply.packages.empty()) {
+                NUserInstance::ApplyRewardDatas(&reply.packages);
+            }
+            const bool madeHeroes = KeepMadeHeroes(reply.packages);
+            NItemInven::Instance().UpdateItemCombinePossibleList();
+            NSessionItemScreens::RedrawLobbyMarks();
+            // Made heroes are shown by the lottery presentation, never by the make presentation.
+            if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
+                make && !madeHeroes) {
+                make->UpdateCombineDataSort(true);
+                make->RefreshLastCombineData();
+                make->UpdatePossibleCombineCategory();
+                make->OnStart_Direct(reply.packages);
+                make->ClearNetUserMat();
+            }
+            NSessionItemScreens::RedrawTopMenu();
+            NSessionItemScreens::RebuildItemGrid();
+        },
+        [] {
+            // The make did not happen: the player chooses the materials again and may send again.
+            if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
+                make->ClearNetUserMat();
+                make->SendDirty = true;
+            }
+        });
     co_return;
 }
 
@@ -158,7 +208,7 @@ eng::Task NSession::Process_ItemEnhancePoint() {
     packet->Send([packet] {
         const auto& sent = packet->SendPacket();
         const auto& reply = packet->RecvPacket();
-        SetGold(reply.after_gold);
+        NSessionItemScreens::SetGold(reply.after_gold);
         NSessionItemScreens::RedrawTopMenu();
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
             item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
@@ -169,6 +219,11 @@ eng::Task NSession::Process_ItemEnhancePoint() {
                 NItemInven::Instance().UpdateItemSubCount(seq, 1);
             }
         }
+        if (NSceneItemEnhanceRootGui* screen = NSceneItemEnhanceRootGui::sm_Instance.Get()) {
+            screen->m_EnhanceProcess = true;
+            screen->RefreshGui();
+            screen->OnStart_Direct();
+        }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RebuildItemGrid();
     });
@@ -177,14 +232,15 @@ eng::Task NSession::Process_ItemEnhancePoint() {
 
 eng::Task NSession::Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData,
                                        std::vector<NetUseMaterial> useMaterials) {
-    SendOptionStep(std::make_shared<WebPacket::ItemAwaken>(), std::move(mItemData), std::move(useMaterials));
+    SendOptionStep(std::make_shared<WebPacket::ItemAwaken>(), std::move(mItemData), std::move(useMaterials),
+                   &NpanelAwakenItemGui::ItemAwakePresent);
     co_return;
 }
 
 eng::Task NSession::Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
                                            std::vector<NetUseMaterial> useMaterials) {
     SendOptionStep(std::make_shared<WebPacket::ItemBuffChange>(), std::move(mItemData),
-                   std::move(useMaterials));
+                   std::move(useMaterials), &NpanelAwakenItemGui::ChangeAwalePresent);
     co_return;
 }
 
@@ -199,16 +255,25 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
     packet->Send([packet, mItemData] {
         const auto& sent = packet->SendPacket();
         const auto& reply = packet->RecvPacket();
-        SetGold(reply.Gold);
+        NSessionItemScreens::SetGold(reply.Gold);
         NSessionItemScreens::DeductUsed(sent.use_material);
         // Protection is spent only by a failure that it softened.
         if (reply.failType != static_cast<std::uint8_t>(NItemAmplifyFailType::None) && sent.use_protect &&
             !sent.use_protect->empty()) {
+            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
+                panel->m_isProtection = true;
+            }
             NSessionItemScreens::DeductUsed(*sent.use_protect);
         }
         NSessionItemScreens::RedrawTopMenu();
         if (mItemData) {
+            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
+                panel->SetOldItemInfo(mItemData);
+            }
             mItemData->SetAmplifyPoint(reply.result_item_amp_level);
+            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
+                panel->ItemAmplifyPresent(reply.IsSucc, reply.failType, mItemData);
+            }
         }
     });
     co_return;
@@ -224,10 +289,19 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.ItemSeq)) {
             item->SetAmplifyPoint(0);
             item->BaseInfo().buffs.reset();
+            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
+                panel->UpdatePanelItemInfo(item, 0);
+                panel->UpdateInitAmpInfo();
+            }
         }
         const auto& packages = packet->RecvPacket().packages;
         if (!packages.empty()) {
             NUserInstance::ApplyRewardDatas(&packages);
+            if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
+                dialog->UpdateMessage(NUtil::Localize("Item_Amplify_Init_Complete"),
+                                      NUtil::Localize("Item_Amplify_Init_Result"));
+                dialog->UpdateGui(packages);
+            }
         }
         NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RedrawTopMenu();

@@ -6,6 +6,7 @@
 #include "client/gui/NNotice.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -177,6 +178,9 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RefreshItemView();
         RedrawGridSlot(renewed);
+        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateItemInfo(renewed);
+        }
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });
     co_await eng::NextFrame();

@@ -1,5 +1,6 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -17,6 +18,15 @@ void NAchieveRewardResultDlg::UpdateMessage(bool isExceeding, bool isRewardPost)
     label->SetText(NUtil::Localize("Touch_Screen"));
 }
 
+void NAchieveRewardResultDlg::UpdateMessage(const std::string& caption, const std::string& message) {
+    if (eng::GuiLabel* label = m_TxCaption.Get()) {
+        label->SetText(caption);
+    }
+    if (eng::GuiLabel* label = m_TxMessage.Get()) {
+        label->SetText(message);
+    }
+}
+
 void NAchieveRewardResultDlg::UpdateGui(const std::vector<NetRewardData>& rewards) {
     NLabelRows::Clear(m_RewardList.Get());
     for (const NetRewardData& reward : rewards) {
@@ -26,10 +36,18 @@ void NAchieveRewardResultDlg::UpdateGui(const std::vector<NetRewardData>& reward
     }
 }
 
+NAchieveRewardResultDlg* NAchieveRewardResultDlg::Push() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* object =
+        manager ? manager->PushDialog(kPath, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    return object ? object->GetComponent<NAchieveRewardResultDlg>() : nullptr;
+}
+
 void NAchieveRewardResultDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NAchieveRewardResultDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 700, 420);
+        dialog->m_TxCaption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCaption", 170.0f));
         dialog->m_TxMessage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxMessage", -150.0f));
         dialog->m_RewardList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("RewardList", &root));
         NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -190.0f, dialog, "OnClick_Close", "Tag_Confirm");

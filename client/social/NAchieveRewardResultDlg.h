@@ -3,6 +3,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/net/NetRewardData.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -17,6 +18,7 @@ class NAchieveRewardResultDlg : public NGuiBase {
 public:
     static constexpr const char* kPath = "bundle/gui/achievement/NAchieveRewardResultDlgPrefab.prefab";
 
+    eng::Ref<eng::GuiLabel> m_TxCaption;
     eng::Ref<eng::GuiLabel> m_TxMessage;
     // One row per reward.
     eng::Ref<eng::SceneObject> m_RewardList;
@@ -24,7 +26,13 @@ public:
     // A plain claim (false, false) only asks for a touch to close; the other kinds' messages come with the
     // post box and achievement screens.
     void UpdateMessage(bool isExceeding, bool isRewardPost);
+    // A caption and message of the caller's own (texts already localised). Takes std::string so that two
+    // literals never pick the flag form.
+    void UpdateMessage(const std::string& caption, const std::string& message);
     void UpdateGui(const std::vector<NetRewardData>& rewards);
+
+    // The dialog pushed on the current manager's dialog stack; null without a manager or a template.
+    static NAchieveRewardResultDlg* Push();
 
     static void RegisterTemplate();
 };

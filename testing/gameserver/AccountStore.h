@@ -3,6 +3,7 @@
 #include "client/net/NetCardInfo.h"
 #include "client/net/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
 
 #include <cstdint>
@@ -79,6 +80,9 @@ public:
     SharedModeState& Shared() { return m_Shared; }
     // The achievements the server judges.
     void SetAchievementRules(AchievementRules rules) { m_AchievementRules = std::move(rules); }
+    // The item table's kinds, which the item families tell devil crystals and passes apart by.
+    void SetItemKinds(ItemKinds kinds) { m_ItemKinds = std::move(kinds); }
+    const ItemKinds& Kinds() const { return m_ItemKinds; }
     // Moves the account's achievements on by one event of the detail type.
     void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
                            std::uint32_t count = 1) const {
@@ -102,6 +106,7 @@ private:
     std::map<std::uint32_t, StageRule> m_StageRules;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
+    ItemKinds m_ItemKinds;
 };
 
 }  // namespace testing_gameserver

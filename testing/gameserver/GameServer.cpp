@@ -234,6 +234,11 @@ void GameServer::SetAchievementRules(AchievementRules rules) {
     m_Impl->accounts.SetAchievementRules(std::move(rules));
 }
 
+void GameServer::SetItemKinds(ItemKinds kinds) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetItemKinds(std::move(kinds));
+}
+
 void GameServer::SetServiceInfo(ServiceInfo info) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->serviceInfo = std::move(info);

@@ -72,6 +72,8 @@ public:
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
+    // The item table's kinds (devil crystals, their passes and tickets), by item index.
+    void SetItemKinds(ItemKinds kinds);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

@@ -1,10 +1,14 @@
-// The stand-in's item inventory, equipment and item use families, answered from the account: its items, its
-// heroes' worn items and its wealth. Prices follow the sample pack's item rows; bad input gets its result
-// code and changes nothing.
+// The stand-in's item inventory, equipment, item use, upgrade and devil crystal families, answered from the
+// account: its items, its heroes' worn items and its wealth. Prices follow the sample pack's item rows; bad
+// input gets its result code and changes nothing.
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NItemType.h"
+#include "client/data/NSkillData.h"
 #include "client/net/WebPacketBuffItemUse.h"
 #include "client/net/WebPacketCharmItemUse.h"
 #include "client/net/WebPacketCollectionClear.h"
+#include "client/net/WebPacketDevilContractCancle.h"
 #include "client/net/WebPacketInvenBoxExtend.h"
 #include "client/net/WebPacketInvenExtend.h"
 #include "client/net/WebPacketItemAccountExpUse.h"
@@ -14,6 +18,8 @@
 #include "client/net/WebPacketItemBuffReset.h"
 #include "client/net/WebPacketItemCombine2.h"
 #include "client/net/WebPacketItemDeCombine.h"
+#include "client/net/WebPacketItemDevilContract.h"
+#include "client/net/WebPacketItemDevilEnhance.h"
 #include "client/net/WebPacketItemEnhancePoint.h"
 #include "client/net/WebPacketItemEquip.h"
 #include "client/net/WebPacketItemFormationBox.h"
@@ -22,6 +28,7 @@
 #include "client/net/WebPacketItemSell.h"
 #include "client/net/WebPacketItemUnEquip.h"
 #include "client/net/WebPacketRemovePeriodOfItem.h"
+#include "client/net/WebPacketSkillExtraction.h"
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
@@ -576,6 +583,218 @@ std::string CollectionClear(AccountStore&, Account& account, const std::string& 
 // The rune requests carry only the header; the stand-in accepts them and changes nothing.
 std::string RuneAccepted(AccountStore&, Account&, const std::string&) { return Code(C::OK); }
 
+// Devil crystals: the item table's kinds tell a crystal (and the passes and tickets that pay for its steps)
+// from other items. Prices follow the client's price rules: a contract costs its grade in gold, a cancel
+// its grade in rubies or a free pass, an enhance the crystal skill's gold price.
+constexpr std::uint32_t kDevilEnhancePointsPerMaterial = 10;
+
+NetItemInfo* WornCrystal(const AccountStore& store, NetCardInfo& hero) {
+    if (!hero.equip_items) {
+        return nullptr;
+    }
+    for (NetItemInfo& worn : *hero.equip_items) {
+        if (store.Kinds().IsType(worn.item_index, NItemType::DevilCrystal)) {
+            return &worn;
+        }
+    }
+    return nullptr;
+}
+
+// The crystal leaves its hero and is held again, worn by none.
+void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
+    auto worn = std::find_if(hero.equip_items->begin(), hero.equip_items->end(),
+                             [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+    NetItemInfo back = *worn;
+    back.card_seq = 0;
+    hero.equip_items->erase(worn);
+    account.modes.items.push_back(back);
+}
+
+std::uint32_t GradeOf(const AccountStore& store, std::uint32_t itemIndex) {
+    const ItemKinds::Kind* kind = store.Kinds().Find(itemIndex);
+    return kind ? kind->grade : 0;
+}
+
+// Passes of one kind covering `needed`, each held, unlocked, counted right and named once.
+C CheckPasses(const AccountStore& store, Account& account, const std::vector<NetUseMaterial>& passes,
+              NItemType type, std::uint64_t needed) {
+    if (C code = CheckMaterials(account, passes); code != C::OK) {
+        return code;
+    }
+    std::uint64_t paid = 0;
+    for (const NetUseMaterial& pass : passes) {
+        if (!store.Kinds().IsType(FindItem(account, pass.ItemSeq)->item_index, type)) {
+            return C::ERROR_WRONG_MATERIAL_INFO;
+        }
+        paid += pass.UseCount;
+    }
+    return paid < needed ? C::ERROR_NOT_ENOUGH_MATERIAL : C::OK;
+}
+
+std::string ItemDevilContract(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemDevilContractRecords::Request>(json);
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    const NetItemInfo* crystal = FindItem(account, request.item_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (!crystal) {
+        return Code(C::ERROR_ITEM_DEVIL_EMPTY);
+    }
+    if (!store.Kinds().IsType(crystal->item_index, NItemType::DevilCrystal)) {
+        return Code(C::ERROR_ITEM_DEVIL_ITEM_XML_DATA);
+    }
+    if (crystal->is_lock != 0) {
+        return Code(C::ERROR_ITEM_DEVIL_IS_LOCK);
+    }
+    const std::int64_t price =
+        NDataManager::GetPriceDevilContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+    if (account.userInfo.gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= static_cast<std::uint32_t>(price);
+    // Copied first: the crystal coming off joins the same inventory list.
+    NetItemInfo worn = *crystal;
+    worn.card_seq = hero->card_seq;
+    EraseItem(account, request.item_seq);
+    if (const NetItemInfo* before = WornCrystal(store, *hero)) {
+        TakeOffCrystal(account, *hero, before->item_seq);
+    }
+    if (!hero->equip_items) {
+        hero->equip_items.emplace();
+    }
+    hero->equip_items->push_back(worn);
+    WebPacket::ItemDevilContractRecords::Response reply;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    reply.card_skill.card_seq = hero->card_seq;
+    reply.card_skill.skill_index = store.Kinds().Find(worn.item_index)->skillIndex;
+    reply.card_skill.skill_level = 1;
+    return Answer(reply);
+}
+
+std::string DevilContractCancle(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::DevilContractCancleRecords::Request>(json);
+    NetCardInfo* hero = FindHero(account, request.card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    const NetItemInfo* crystal = WornCrystal(store, *hero);
+    if (!crystal) {
+        return Code(C::ERROR_ITEM_DEVIL_EMPTY);
+    }
+    const std::int64_t rubies =
+        NDataManager::GetPriceDevilUnContract(static_cast<int>(GradeOf(store, crystal->item_index)));
+    if (request.use_material.empty()) {
+        if (account.userInfo.ruby < rubies) {
+            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+        }
+        account.userInfo.ruby -= static_cast<std::uint32_t>(rubies);
+    } else if (C code = CheckPasses(store, account, request.use_material, NItemType::ContractCancleFree,
+                                    NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
+               code != C::OK) {
+        return Code(code);
+    } else {
+        SpendMaterials(account, request.use_material);
+    }
+    WebPacket::DevilContractCancleRecords::Response reply;
+    reply.devil_item_info = *crystal;
+    reply.devil_item_info.card_seq = 0;
+    TakeOffCrystal(account, *hero, crystal->item_seq);
+    reply.after_Ruby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
+// A crystal, held or worn, is fed one piece of another crystal or of a devil stone.
+std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::ItemDevilEnhanceRecords::Request>(json);
+    const NetItemInfo* base = FindOwned(account, request.base_item_seq);
+    const NetItemInfo* material = FindItem(account, request.material_item_seq);
+    if (!base || !store.Kinds().IsType(base->item_index, NItemType::DevilCrystal)) {
+        return Code(C::ERROR_ITEM_DEVIL_EMPTY);
+    }
+    if (!material || request.material_item_seq == request.base_item_seq ||
+        !(store.Kinds().IsType(material->item_index, NItemType::DevilCrystal) ||
+          store.Kinds().IsType(material->item_index, NItemType::MaterialDevilStone))) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    if (C code = CheckMaterials(account, {{request.material_item_seq, 1}}); code != C::OK) {
+        return Code(code);
+    }
+    const std::int64_t price =
+        NSkillData::GetDevilSkillEnhanceGoldCost(0, static_cast<int>(GradeOf(store, base->item_index)));
+    if (account.userInfo.gold < price) {
+        return Code(C::ERROR_NOT_ENOUGH_GOLD);
+    }
+    account.userInfo.gold -= static_cast<std::uint32_t>(price);
+    SpendMaterials(account, {{request.material_item_seq, 1}});
+    NetItemInfo* enhanced = FindOwned(account, request.base_item_seq);
+    enhanced->item_enhance_point += kDevilEnhancePointsPerMaterial;
+    WebPacket::ItemDevilEnhanceRecords::Response reply;
+    reply.after_gold = account.userInfo.gold;
+    reply.after_ruby = account.userInfo.ruby;
+    reply.item_enhance_point = enhanced->item_enhance_point;
+    return Answer(reply);
+}
+
+// The hero's enhanced skill levels come back as skill stones (of the table's first stone row), one a level.
+std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
+    const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
+    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    if (!hero) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    if (request.devil_item_seq) {
+        const NetItemInfo* crystal = WornCrystal(store, *hero);
+        if (!crystal || crystal->item_seq != *request.devil_item_seq) {
+            return Code(C::ERROR_ITEM_DEVIL_EMPTY);
+        }
+    }
+    using Extraction = NConstantsCS::SkillExtraction;
+    const bool ruby = request.use_ruby_flag.value_or(false);
+    if (ruby) {
+        if (account.userInfo.ruby < Extraction::NEED_RUBY_PRICE) {
+            return Code(C::ERROR_NOT_ENOUGH_RUBY);
+        }
+    } else if (request.use_material.empty()) {
+        return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+    } else if (C code = CheckPasses(store, account, request.use_material, NItemType::Skill100Extract,
+                                    Extraction::NEED_TICKET_MIN);
+               code != C::OK) {
+        return Code(code);
+    }
+    if (ruby) {
+        account.userInfo.ruby -= Extraction::NEED_RUBY_PRICE;
+    } else {
+        SpendMaterials(account, request.use_material);
+    }
+    const std::uint32_t levels = std::uint32_t{hero->skill_enhance_active1} + hero->skill_enhance_active2 +
+                                 hero->skill_enhance_ultimate;
+    hero->skill_enhance_active1 = hero->skill_enhance_active2 = hero->skill_enhance_ultimate = 0;
+    WebPacket::SkillExtractionRecords::Response reply;
+    const std::optional<std::uint32_t> stone = store.Kinds().FirstOfType(NItemType::MatSkillSuper);
+    if (stone && levels > 0) {
+        std::uint64_t next = 1;
+        for (const NetItemInfo& item : account.modes.items) {
+            next = std::max(next, item.item_seq + 1);
+        }
+        NetItemInfo stones;
+        stones.item_seq = next;
+        stones.item_index = *stone;
+        stones.item_count = levels;
+        account.modes.items.push_back(stones);
+        NetRewardData reward;
+        reward.RewardReposit = NRewardReposit::ItemInven;
+        reward.RewardIndex = *stone;
+        reward.RewardCount = levels;
+        reward.FinalCount = levels;
+        reward.RewardGuid = stones.item_seq;
+        reply.package.push_back(reward);
+    }
+    reply.after_ruby = account.userInfo.ruby;
+    return Answer(reply);
+}
+
 }  // namespace
 
 const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
@@ -605,6 +824,11 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::ItemTable() {
         {"RuneChange", RuneAccepted},
         {"RuneEquip", RuneAccepted},
         {"RuneRoulett", RuneAccepted},
+        // Devil crystals and skill stones.
+        {"ItemDevilContract", ItemDevilContract},
+        {"DevilContractCancle", DevilContractCancle},
+        {"ItemDevilEnhance", ItemDevilEnhance},
+        {"SkillExtraction", SkillExtraction},
     };
     return table;
 }

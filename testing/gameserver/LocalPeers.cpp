@@ -167,6 +167,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetAchievementRules(std::move(*achievements));
+    // The item kinds tell the devil crystals and their passes apart.
+    std::optional<ItemKinds> kinds =
+        ItemKinds::ReadTable((fs::path(samples) / "bundle/xml/Item.xml").string(), tableError);
+    if (!kinds) {
+        m_Error = "the sample item table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetItemKinds(std::move(*kinds));
     if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
         m_Error = "the stand-in servers did not start";
         return false;

@@ -12,6 +12,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/items/screens/NSceneItemRootGui.h"
@@ -135,6 +136,12 @@ void NPanelItemInfoBaseGui::Try_Equip(std::shared_ptr<NItemInstance> item) {
         return;
     }
     NSession* session = NSession::Existing();
+    if (RouteOf(session) == EquipRoute::DevilCrystal) {
+        if (NDevilCrystalManager* devil = NDevilCrystalManager::sm_Instance.Get()) {
+            devil->AskContract(item);
+        }
+        return;
+    }
     if (RouteOf(session) == EquipRoute::ItemScreen) {
         // The item screen offers the item on the hero frames; the equip list shows the pickers.
         NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get();

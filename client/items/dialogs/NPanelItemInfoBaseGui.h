@@ -62,6 +62,11 @@ public:
     void OnTrySellCount();
     void Try_ItemUse(std::shared_ptr<NItemInstance> item_inst);
     void Try_ItemLock(const std::shared_ptr<NItemInstance>& item_inst);
+    // Crafting: enhancing (a crystal's skill on the devil crystal screen), awakening and making the item.
+    void Try_Enhance(std::shared_ptr<NItemInstance> item_inst);
+    void Try_Awaken(std::shared_ptr<NItemInstance> item_inst);
+    void Try_Combine(std::shared_ptr<NItemInstance> item_inst);
+    void Try_CombineData(std::shared_ptr<const NItemData> itemData);
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.

@@ -5,12 +5,14 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -362,4 +364,40 @@ void NPanelItemInfoDlgGui::OnItemDecomposition() {
     if (m_ItemInst) {
         NItemDecompositionChoiseGui::Open({m_ItemInst->ItemSeq()}, false);
     }
+}
+
+void NPanelItemInfoDlgGui::OnClick_CombineByData() {
+    if (NUpdateItemInfo* slot = mNUpdateItemInfo.Get()) {
+        Try_CombineData(slot->Item_Data());
+    }
+}
+
+void NPanelItemInfoDlgGui::OnClick_ItemMakeInfo() {
+    NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
+    const std::shared_ptr<const NItemData> row = slot ? slot->Item_Data() : nullptr;
+    if (!row) {
+        Notice("Message_Item_NoneItemErr");
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NItemCombineData> recipe =
+        data ? data->GetItemCombineDataByCombinedItemData(row->m_ItemIndex) : nullptr;
+    if (!recipe || !recipe->m_Activity) {
+        Notice("Message_ItemBook_NoInfo_ItemMake");
+        return;
+    }
+    NItemCombineInfoDlg* info = NItemCombineInfoDlg::sm_Instance.Get();
+    if (!info) {
+        NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+        eng::SceneObject* object = manager ? manager->PushDialog(NItemCombineInfoDlg::kPath,
+                                                                 GameLoad::CachingType::Mortality_LoadStep)
+                                           : nullptr;
+        info = object ? object->GetComponent<NItemCombineInfoDlg>() : nullptr;
+    }
+    if (info) {
+        NItemInven::Instance().SelectCombineData(recipe);
+        info->ItemData = row;
+        info->UpdateGui(recipe->m_ItemCombineMaterialList, row->m_ItemType, true);
+    }
+    OnClick_Close();
 }

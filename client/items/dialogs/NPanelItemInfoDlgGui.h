@@ -72,7 +72,12 @@ public:
     void HideButton(bool hide);
     void SetPeriodBox(bool isShow);
 
-    void OnClick_Enhance() {}
+    void OnClick_Enhance() { Try_Enhance(m_ItemInst); }
+    void OnClick_Awaken() { Try_Awaken(m_ItemInst); }
+    void OnClick_Combine() { Try_Combine(m_ItemInst); }
+    void OnClick_CombineByData();
+    // What the slot's item is made of, in the make information dialog.
+    void OnClick_ItemMakeInfo();
     void OnClick_Equip() { Try_Equip(m_ItemInst); }
     void OnClick_UnEquip() { Try_UnEquip(m_ItemInst); }
     void OnClick_Sell();
@@ -95,4 +100,5 @@ private:
 ENG_OPERATIONS(NPanelItemInfoDlgGui, ENG_OP(OnClick_Equip), ENG_OP(OnClick_UnEquip), ENG_OP(OnClick_Sell),
                ENG_OP(OnItemSell), ENG_OP(OnClick_ItemBoxUse), ENG_OP(Onclick_ItemSwap),
                ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use), ENG_OP(OnClick_Decomposition),
-               ENG_OP(OnItemDecomposition))
+               ENG_OP(OnItemDecomposition), ENG_OP(OnClick_Enhance), ENG_OP(OnClick_Awaken),
+               ENG_OP(OnClick_Combine), ENG_OP(OnClick_CombineByData), ENG_OP(OnClick_ItemMakeInfo))

@@ -9,6 +9,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/shop/NYSPriceDlg.h"
@@ -137,8 +138,12 @@ void NPanelItemUnEquipPopup::OnClick_UseTicket() {
 }
 
 void NPanelItemUnEquipPopup::UseTicket() {
-    // The devil-crystal manager cancels contracts on its own screen; other items go through the caller.
-    if (!IsDevil() && m_call_obj) {
+    // A crystal's contract is the devil crystal manager's to cancel; other items go through the caller.
+    if (IsDevil()) {
+        if (NDevilCrystalManager* devil = NDevilCrystalManager::sm_Instance.Get()) {
+            devil->SendUnEquipByFreeTicket();
+        }
+    } else if (m_call_obj) {
         m_call_obj->SendUnEquipByFreeTicket();
     }
     OnClick_Close();
@@ -166,7 +171,11 @@ void NPanelItemUnEquipPopup::OnClick_NoTicket() {
 }
 
 void NPanelItemUnEquipPopup::NoTicket() {
-    if (!IsDevil() && m_call_obj) {
+    if (IsDevil()) {
+        if (NDevilCrystalManager* devil = NDevilCrystalManager::sm_Instance.Get()) {
+            devil->TryUnContract(m_target);
+        }
+    } else if (m_call_obj) {
         m_call_obj->SendUnEquip();
     }
     OnClick_Close();

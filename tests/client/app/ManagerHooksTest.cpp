@@ -9,7 +9,7 @@
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/World.h"
 #include "tests/support/BattleAttempt.h"

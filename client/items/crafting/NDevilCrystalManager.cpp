@@ -1,0 +1,150 @@
+#include "client/items/crafting/NDevilCrystalManager.h"
+
+#include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemType.h"
+#include "client/data/NJobType.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/shop/NYSPriceDlg.h"
+#include "engine/core/Log.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+void Notify(std::string_view key) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
+}
+
+}  // namespace
+
+void NDevilCrystalManager::Awake() {
+    NManagerBase::Awake();
+    sm_Instance = eng::Ref<NDevilCrystalManager>(this);
+}
+
+void NDevilCrystalManager::OnDestroy() {
+    NItemInven::Instance().ClearNewDevilItem();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+    NManagerBase::OnDestroy();
+}
+
+std::shared_ptr<NCardInstance> NDevilCrystalManager::ShownHero() {
+    const NSession* session = NSession::Existing();
+    return session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
+                   : nullptr;
+}
+
+void NDevilCrystalManager::AskContract(std::shared_ptr<NItemInstance> itemInst) {
+    TryContractItem = std::move(itemInst);
+    CheckContract();
+}
+
+void NDevilCrystalManager::CheckContract() {
+    const std::shared_ptr<NCardInstance> hero = ShownHero();
+    if (!TryContractItem || !TryContractItem->ItemData() || !hero) {
+        return;
+    }
+    const char* question = nullptr;
+    if (hero->FindEquipItemByItemType(NItemType::DevilCrystal, 0)) {
+        question = "Message_DevilJewel_DoubleContractErr";
+    } else if (hero->GetJobType() == NJobType::Core) {
+        question = "Message_DevilJewel_Contract_Core";
+    }
+    if (question) {
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(question), this,
+                                      "TryContractPopup", nullptr, "");
+        return;
+    }
+    TryContractPopup();
+}
+
+void NDevilCrystalManager::TryContractPopup() {
+    if (!TryContractItem) {
+        return;
+    }
+    const int price = NDataManager::GetPriceDevilContract(TryContractItem->GetItemGrade());
+    NYSPriceDlg::OpenNYSPriceDlg(
+        NUtil::Localize("Label_Common_Notify"),
+        eng::TextFormat::Format(NUtil::Localize("Format_DevilCrystal_Contract"),
+                                TryContractItem->GetItemName(), NUtil::GetMoneyString(std::to_string(price))),
+        NUtil::Localize("Label_Devil_Contract"), WealthType::Gold, price, this, "TryContract", nullptr, "");
+}
+
+void NDevilCrystalManager::TryContract() {
+    const std::shared_ptr<NCardInstance> hero = ShownHero();
+    NSession* session = NSession::Existing();
+    if (!TryContractItem || !hero || !session) {
+        return;
+    }
+    const int price = NDataManager::GetPriceDevilContract(TryContractItem->GetItemGrade());
+    if (!NUserInstance::CheckWealthBalance(WealthType::Gold, price, 1)) {
+        return;
+    }
+    session->StartTask(session->Process_DevilItemContract(hero->CardGuid(), TryContractItem->ItemGuid()));
+    TryContractItem.reset();
+}
+
+void NDevilCrystalManager::TryUnContract(std::shared_ptr<NItemInstance> itemInst) {
+    TryContractItem = std::move(itemInst);
+    TryUnContract();
+}
+
+void NDevilCrystalManager::TryUnContract() {
+    const std::shared_ptr<NCardInstance> hero = ShownHero();
+    NSession* session = NSession::Existing();
+    if (!hero || !session) {
+        return;
+    }
+    const int grade = TryContractItem ? TryContractItem->GetItemGrade() : 0;
+    if (!NUserInstance::CheckWealthBalance(WealthType::Ruby, NDataManager::GetPriceDevilUnContract(grade),
+                                           1)) {
+        return;
+    }
+    if (!hero->GetEquipItem(NItemType::DevilCrystal)) {
+        Notify("Message_DevilJewel_EqClearChkErr");
+        return;
+    }
+    session->StartTask(session->Process_DevilContractCancle(hero->CardGuid(), std::nullopt));
+}
+
+void NDevilCrystalManager::SendUnEquipByFreeTicket() {
+    const std::shared_ptr<NCardInstance> hero = ShownHero();
+    NSession* session = NSession::Existing();
+    if (!hero || !session) {
+        return;
+    }
+    const std::shared_ptr<NItemInstance> crystal =
+        NCardTroopInven::FindItemInst(std::string_view(session->m_SelectItemGuid));
+    if (!crystal) {
+        return;
+    }
+    if (crystal->m_EquipCardSeq() == 0) {
+        eng::Log::Error("SendUnEquip::Item card_seq is zero.");
+        return;
+    }
+    std::optional<std::vector<NetUseMaterial>> passes = NItemInven::Instance().GetNetUseMaterials(
+        NItemType::ContractCancleFree, NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
+    if (!passes) {
+        Notify("Item_UnEquip_ShotAgeFreePass");
+        return;
+    }
+    session->StartTask(session->Process_DevilContractCancle(hero->CardGuid(), std::move(passes)));
+}
+
+void NDevilCrystalManager::ChangeToSkillEnhance() {
+    if (NSession* session = NSession::Existing()) {
+        session->SetToSceneStage(NSceneStage::SceneStage_SkillEnhance);
+    }
+    LoadToSceneStage();
+}

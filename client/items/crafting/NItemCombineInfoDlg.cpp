@@ -1,0 +1,51 @@
+#include "client/items/crafting/NItemCombineInfoDlg.h"
+
+#include "client/data/NItemData.h"
+#include "client/gui/NLabelRows.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/items/NItemInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+void NItemCombineInfoDlg::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NItemCombineInfoDlg>(this);
+}
+
+void NItemCombineInfoDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NItemCombineInfoDlg::UpdateGui(const Materials& matData, NItemType itemType, bool /*refresh*/) {
+    m_Materials = matData;
+    m_ItemType = itemType;
+    if (eng::GuiLabel* name = m_TxName.Get()) {
+        name->SetText(ItemData ? ItemData->GetItemNameNS() : std::string());
+    }
+    NLabelRows::Clear(m_MaterialList.Get());
+    for (const auto& material : m_Materials) {
+        if (!material || !material->m_MaterialItemData) {
+            continue;
+        }
+        const NItemData& row = *material->m_MaterialItemData;
+        NLabelRows::Add(m_MaterialList.Get(),
+                        eng::TextFormat::Format("{0} {1}/{2}", row.GetItemNameNS(),
+                                                NItemInven::Instance().GetHaveItemCount(row.m_ItemIndex),
+                                                material->m_MaterialItemCount));
+    }
+}
+
+void NItemCombineInfoDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NItemCombineInfoDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 420);
+        dialog->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 150.0f));
+        dialog->m_MaterialList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("MaterialList", &root));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, dialog, "OnClick_Close", "Tag_Confirm");
+    });
+}

@@ -1,0 +1,132 @@
+#include "client/items/crafting/NpanelAwakenItemGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/data/NItemType.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/text/TextFormat.h"
+
+namespace {
+
+// Free passes one amplify reset uses.
+constexpr int kResetPassesPerReset = 1;
+
+void Show(const eng::Ref<NUpdateItemInfo>& slot, const std::shared_ptr<NItemInstance>& item) {
+    if (NUpdateItemInfo* shown = slot.Get()) {
+        shown->SetItem_Inst(item);
+    }
+}
+
+const char* FailMessage(NItemAmplifyFailType failType) {
+    switch (failType) {
+        case NItemAmplifyFailType::None:
+            return "Message_Amplify_NoChange";
+        case NItemAmplifyFailType::Minus:
+            return "Message_Amplify_Down";
+        case NItemAmplifyFailType::Zero:
+            return "Message_Amplify_Reset";
+        default:
+            // A broken amplification is told by its presentation alone.
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void NpanelAwakenItemGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NpanelAwakenItemGui>(this);
+}
+
+void NpanelAwakenItemGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NpanelAwakenItemGui::SetOldItemInfo(const std::shared_ptr<NItemInstance>& item) {
+    m_OldItem = item ? std::make_shared<NItemInstance>(*item) : nullptr;
+    Show(m_OldItemInfoSlot, m_OldItem);
+}
+
+void NpanelAwakenItemGui::UpdatePanelItemInfo(std::shared_ptr<NItemInstance> item, int /*flag*/) {
+    m_ItemInst = std::move(item);
+    Show(m_ItemInfo, m_ItemInst);
+}
+
+eng::Task NpanelAwakenItemGui::UpdatePanelItemInfoCo(std::shared_ptr<NItemInstance> item, int flag) {
+    UpdatePanelItemInfo(std::move(item), flag);
+    co_return;
+}
+
+void NpanelAwakenItemGui::ItemAwakePresent(std::shared_ptr<NItemInstance> item) {
+    m_LastPresent = Present::Awake;
+    UpdatePanelItemInfo(std::move(item), 0);
+}
+
+void NpanelAwakenItemGui::ChangeAwalePresent(std::shared_ptr<NItemInstance> item) {
+    m_LastPresent = Present::Change;
+    UpdatePanelItemInfo(std::move(item), 0);
+}
+
+void NpanelAwakenItemGui::ItemAmplifyPresent(bool success, std::uint8_t failType,
+                                             std::shared_ptr<NItemInstance> item) {
+    m_LastPresent = success ? Present::AmplifySuccess : Present::AmplifyFail;
+    UpdatePanelItemInfo(std::move(item), 0);
+    m_ResultMessage.clear();
+    if (success) {
+        m_isProtection = false;
+        return;
+    }
+    if (m_isProtection) {
+        m_ResultMessage = "Message_Amplify_NoChange_ByTicket";
+        const std::int64_t left =
+            NItemInven::Instance().GetItemInstCountByType(NItemType::BrokeAmplifyProtect, 0);
+        NOkMessageBox::OpenMessageBox(NUtil::Localize(m_ResultMessage), eng::TextFormat::Format("x{0}", left),
+                                      nullptr, "");
+        m_isProtection = false;
+        return;
+    }
+    if (const char* key = FailMessage(static_cast<NItemAmplifyFailType>(failType))) {
+        m_ResultMessage = key;
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr,
+                                      "");
+    }
+}
+
+void NpanelAwakenItemGui::UpdateInitAmpInfo() {
+    m_InitAmpPassCount = NItemInven::Instance().GetItemInstCountByType(NItemType::DisenchantFree, 0);
+}
+
+void NpanelAwakenItemGui::SendItemBuffReset() {
+    NSession* session = NSession::Existing();
+    if (!session || !m_ItemInst) {
+        return;
+    }
+    const std::optional<std::vector<NetUseMaterial>> passes =
+        NItemInven::Instance().GetNetUseMaterials(NItemType::DisenchantFree, kResetPassesPerReset);
+    if (!passes) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Item_UnEquip_ShotAgeFreePass"), nullptr, "");
+        return;
+    }
+    session->StartTask(session->Process_ItemBuffReset(m_ItemInst->ItemSeq(), *passes));
+}
+
+void NpanelAwakenItemGui::RegisterTemplate() {
+    NObjectTemplate::Register(NConstants::NAwakenItemGui_Path, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NpanelAwakenItemGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        NMessageBoxSlots::AddButton(root, "Btn_Reset", 0.0f, -200.0f, panel, "SendItemBuffReset",
+                                    "Label_Item_Amplify_Init");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -250.0f, panel, "OnClick_Close", "Tag_Confirm");
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/data/NItemType.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace testing_gameserver {
+
+// What the stand-in knows of the item table: each row's kind, grade and skill by item index. The kind is
+// what tells a devil crystal, and the passes and tickets that pay for its steps, from other items: an
+// account's item record carries only its index.
+class ItemKinds {
+public:
+    struct Kind {
+        NItemType type = NItemType::None;
+        std::uint32_t grade = 0;
+        std::uint32_t skillIndex = 0;
+    };
+
+    // The rows of an item table file; none when the file does not read. A missing file gives no rows.
+    static std::optional<ItemKinds> ReadTable(const std::string& path, std::string& error);
+
+    void Add(std::uint32_t index, Kind kind) { m_Kinds[index] = kind; }
+    // The row of that index, or none.
+    const Kind* Find(std::uint32_t index) const;
+    bool IsType(std::uint32_t index, NItemType type) const;
+    // The lowest index of a row of that kind, or none.
+    std::optional<std::uint32_t> FirstOfType(NItemType type) const;
+
+private:
+    std::map<std::uint32_t, Kind> m_Kinds;
+};
+
+}  // namespace testing_gameserver

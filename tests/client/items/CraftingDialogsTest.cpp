@@ -1,0 +1,254 @@
+// The item dialogs and the item slot lead to the crafting screens: enhancing, awakening and making from the
+// action dialog, the make information dialog, the slot's grade-tinted recipe materials and enhance boost,
+// and the slot's clicks on the enhance screen.
+#include "client/app/NManagerBase.h"
+#include "client/app/NSceneStage.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NDevilCrystalManager.h"
+#include "client/items/crafting/NItemCombineInfoDlg.h"
+#include "client/items/crafting/NItemCombineListGui.h"
+#include "client/items/crafting/NItemCombineManager.h"
+#include "client/items/crafting/NItemCombineObject.h"
+#include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/DialogStack.h"
+#include "tests/support/ItemRows.h"
+#include "tests/support/TableRows.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kBlade = 501;
+constexpr std::uint32_t kOre = 601;
+constexpr std::uint32_t kCharm = 701;
+constexpr std::uint32_t kCrystal = 801;
+
+// A signed-in player with blades 501 (+5, grade 4), 502 (+2, grade 4, locked) and 503 (grade 2), ore 600 and
+// a crystal 800.
+class CraftingDialogsTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        NItemData blade = testsupport::ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent, 1);
+        blade.m_ItemGrade = 4;
+        blade.m_EnhanceAmp = 1.5f;
+        NItemData ore = testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99);
+        ore.m_ItemGrade = 2;
+        NItemData charm = testsupport::ItemRow(kCharm, NItemType::Ring, NItemUseType::Permanent, 1);
+        charm.m_ItemGroup = NItemGroup::Charm;
+        charm.m_ItemGrade = 5;
+        testsupport::SetItemRows(
+            *m_Data, {blade, ore, charm,
+                      testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Permanent, 1)});
+        std::vector<NetItemInfo> items{
+            testsupport::ItemRecord(501, kBlade, 1), testsupport::ItemRecord(502, kBlade, 1),
+            testsupport::ItemRecord(503, kBlade, 1), testsupport::ItemRecord(600, kOre, 4),
+            testsupport::ItemRecord(800, kCrystal, 1)};
+        items[0].item_enhance_point = 100000;
+        items[1].item_enhance_point = 100000;
+        items[1].is_lock = 1;
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 5u);
+        m_Dialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoDlgGui>();
+    }
+    void TearDown() override {
+        NItemInven::Instance().Clear();
+        NItemInven::Instance().m_SelectCombineData.reset();
+        m_Session->m_SelectItemInstList.clear();
+        ModeServerTest::TearDown();
+    }
+    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
+        return NItemInven::Instance().FindItemInst(seq);
+    }
+    void Recipes(std::vector<NItemCombineData> rows) {
+        testsupport::SetTableRows(m_Data->m_ItemCombineDataLoad, m_Data->m_ItemCombineDataMap,
+                                  std::move(rows), &NItemCombineData::m_ItemCombineIndex);
+    }
+    static NItemCombineData Recipe(int index, bool active, int madeIndex) {
+        NItemCombineData recipe;
+        recipe.m_ItemCombineIndex = index;
+        recipe.m_Activity = active;
+        auto made = std::make_shared<NItemData>();
+        made->m_ItemIndex = madeIndex;
+        recipe.m_ItemData = made;
+        return recipe;
+    }
+    NUpdateItemInfo* Slot(std::uint64_t seq, const char* name = "Slot") {
+        auto* slot = eng::SceneObject::Create(name)->AddComponent<NUpdateItemInfo>();
+        slot->SetItem_Inst(Held(seq));
+        return slot;
+    }
+
+    NPanelItemInfoDlgGui* m_Dialog = nullptr;
+};
+
+TEST_F(CraftingDialogsTest, EnhanceLeadsToTheEnhanceScreenOrToTheCrystalSkillBelowTheTopLevel) {
+    auto* crafting = eng::SceneObject::Create("Crafting")->AddComponent<NItemCombineManager>();
+    (void)crafting;
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    m_Dialog->Try_Enhance(Held(501));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "+5 is the top level";
+
+    m_Dialog->Try_Enhance(Held(503));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_ItemEnhance);
+    EXPECT_EQ(m_Session->m_SelectItemGuid, "503");
+
+    m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+    m_Dialog->Try_Enhance(Held(800));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_None) << "a crystal needs its own screen";
+    eng::SceneObject::Create("Devil")->AddComponent<NDevilCrystalManager>();
+    m_Dialog->Try_Enhance(Held(800));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_SkillEnhance);
+}
+
+TEST_F(CraftingDialogsTest, AwakenOpensTheAwakenPanelOnlyForAnItemOfGradeThreeAtItsTopLevel) {
+    m_Dialog->Try_Awaken(Held(503));
+    EXPECT_FALSE(NpanelAwakenItemGui::sm_Instance) << "grade 2";
+    const auto below = std::make_shared<NItemInstance>(*Held(502));
+    below->SetEnchancePoint(4, 0);
+    m_Dialog->Try_Awaken(below);
+    EXPECT_FALSE(NpanelAwakenItemGui::sm_Instance) << "below +5";
+
+    m_Dialog->Try_Awaken(Held(501));
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NpanelAwakenItemGui::sm_Instance);
+    EXPECT_EQ(NpanelAwakenItemGui::sm_Instance->ShownItem(), Held(501));
+    EXPECT_EQ(m_Session->m_SelectItemGuid, "501");
+}
+
+TEST_F(CraftingDialogsTest, MakeSelectsTheRecipeOfTheItemOrOfTheCharmsGradeAndGoesToTheMakeScreen) {
+    Recipes({Recipe(kBlade, true, kBlade), Recipe(5698, true, kCharm), Recipe(kOre, false, kOre)});
+    struct Case {
+        const char* name;
+        std::function<void(CraftingDialogsTest&)> start;
+        int recipe;
+    };
+    const Case cases[] = {
+        {"an item's own recipe", [](CraftingDialogsTest& t) { t.m_Dialog->Try_Combine(Held(501)); }, kBlade},
+        {"a grade 5 charm's recipe",
+         [](CraftingDialogsTest& t) { t.m_Dialog->Try_CombineData(t.m_Data->FindItemData(kCharm)); }, 5698},
+        {"an inactive recipe", [](CraftingDialogsTest& t) { t.m_Dialog->Try_Combine(Held(600)); }, 0},
+        {"no recipe", [](CraftingDialogsTest& t) { t.m_Dialog->Try_Combine(Held(800)); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NItemInven::Instance().m_SelectCombineData.reset();
+        m_Session->SetToSceneStage(NSceneStage::SceneStage_None);
+        c.start(*this);
+        const auto& chosen = NItemInven::Instance().m_SelectCombineData;
+        EXPECT_EQ(chosen ? chosen->m_ItemCombineIndex : 0, c.recipe);
+        EXPECT_EQ(m_Session->ToSceneStage(),
+                  c.recipe ? NSceneStage::SceneStage_ItemMake : NSceneStage::SceneStage_None);
+    }
+}
+
+TEST_F(CraftingDialogsTest, MakeInformationShowsTheRecipeThatMakesTheSlotsItem) {
+    NItemCombineData recipe = Recipe(9, true, kBlade);
+    auto material = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
+    material->m_MaterialItemData = m_Data->FindItemData(kOre);
+    material->m_MaterialItemCount = 3;
+    recipe.m_ItemCombineMaterialList.push_back(material);
+    Recipes({recipe});
+    m_Dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(Slot(501));
+    m_Dialog->OnClick_ItemMakeInfo();
+    NItemCombineInfoDlg* info = NItemCombineInfoDlg::sm_Instance.Get();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->ItemData->m_ItemIndex, static_cast<int>(kBlade));
+    ASSERT_EQ(info->ShownMaterials().size(), 1u);
+    EXPECT_EQ(info->ShownMaterials()[0]->m_MaterialItemCount, 3);
+    EXPECT_EQ(info->ShownType(), NItemType::Weapon);
+    ASSERT_TRUE(NItemInven::Instance().m_SelectCombineData);
+    EXPECT_EQ(NItemInven::Instance().m_SelectCombineData->m_ItemCombineIndex, 9);
+
+    m_Dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(Slot(600));
+    NItemInven::Instance().m_SelectCombineData.reset();
+    m_Dialog->OnClick_ItemMakeInfo();
+    EXPECT_FALSE(NItemInven::Instance().m_SelectCombineData) << "the ore is made by no recipe";
+}
+
+TEST_F(CraftingDialogsTest, ARecipeNodeNamesItsMaterialWithItsGradeAndTheEnhanceScreenShowsTheBoost) {
+    const auto nameOf = [this](std::uint64_t seq, bool node, bool list) {
+        eng::SceneObject* object = eng::SceneObject::Create("Slot");
+        if (node) {
+            object->AddComponent<NItemCombineObject>();
+        }
+        if (list) {
+            object->AddComponent<NItemCombineListGui>();
+        }
+        auto* slot = object->AddComponent<NUpdateItemInfo>();
+        slot->m_TxName = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("TxName", object)->AddComponent<eng::GuiLabel>());
+        slot->SetItem_Inst(Held(seq));
+        return slot->m_TxName->Text();
+    };
+    const std::string plain = nameOf(600, false, false);
+    EXPECT_EQ(nameOf(600, false, true), plain);
+    EXPECT_EQ(nameOf(600, true, true), plain) << "a recipe row names its result plainly";
+    const std::string tinted = nameOf(600, true, false);
+    EXPECT_NE(tinted, plain);
+    EXPECT_EQ(tinted.front(), '[');
+    EXPECT_NE(tinted.find("[FFFFFF]" + plain), std::string::npos) << tinted;
+    EXPECT_EQ(nameOf(501, true, false), nameOf(501, false, false)) << "only materials are tinted";
+
+    const auto boostShown = [this] {
+        eng::SceneObject* object = eng::SceneObject::Create("Slot");
+        auto* slot = object->AddComponent<NUpdateItemInfo>();
+        slot->m_objEnhanceAmp = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Amp", object));
+        slot->m_objEnhanceAmp->SetActive(false);
+        slot->SetItem_Inst(Held(501));
+        return slot->m_objEnhanceAmp->ActiveSelf();
+    };
+    EXPECT_FALSE(boostShown());
+    eng::SceneObject::Create("EnhanceManager")->AddComponent<NItemEnhanceManager>();
+    EXPECT_TRUE(boostShown()) << "a row that boosts enhancing, on the enhance screen";
+}
+
+TEST_F(CraftingDialogsTest, OnTheEnhanceScreenASlotClickChoosesOrDropsAMaterialAfterItsChecks) {
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_ItemEnhance);
+    m_Session->m_SelectItemGuid = "503";
+    auto* root = eng::SceneObject::Create("Enhance")->AddComponent<NSceneItemEnhanceRootGui>();
+    eng::testing::LogCapture quiet;
+
+    NUpdateItemInfo* ore = Slot(600);
+    ore->OnClick_ItemDetail();
+    EXPECT_TRUE(root->IsContainItem(ore));
+    EXPECT_TRUE(ore->Selected());
+    ore->OnClick_ItemDetail();
+    EXPECT_FALSE(root->IsContainItem(ore));
+    EXPECT_FALSE(ore->Selected());
+
+    NUpdateItemInfo* locked = Slot(502);
+    locked->OnClick_ItemDetail();
+    EXPECT_FALSE(root->IsContainItem(locked));
+    EXPECT_TRUE(testsupport::TopDialog<NMessageBoxYesNo>())
+        << "a locked item is first offered to be unlocked";
+
+    NUpdateItemInfo* enhanced = Slot(501);
+    enhanced->OnClick_ItemDetail();
+    EXPECT_FALSE(root->IsContainItem(enhanced));
+    EXPECT_TRUE(testsupport::TopDialog<NYNMessageBox>()) << "spending an enhanced item is asked first";
+    enhanced->SetEnhanceRegistItem();
+    EXPECT_TRUE(root->IsContainItem(enhanced));
+
+    root->m_EnhanceProcess = true;
+    NUpdateItemInfo* again = Slot(600);
+    again->OnClick_ItemDetail();
+    EXPECT_FALSE(root->IsContainItem(again)) << "no material while the presentation runs";
+    EXPECT_FALSE(again->Selected());
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The item upgrade replies reach the crafting screens that are open: the make screen, the enhance screen
+// and the awaken panel; and those screens' own senders check what they must before a request goes out.
+// Every reply also runs with no screen open in the upgrade family tests.
+#include "client/app/NManagerBase.h"
+#include "client/data/NItemCombineData.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/items/crafting/NItemAmplifyProtectionGui.h"
+#include "client/items/crafting/NItemEnhanceManager.h"
+#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
+#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
+#include "client/items/crafting/NUpdateAwakenItemInfo.h"
+#include "client/items/crafting/NpanelAwakenItemGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/social/NAchieveRewardResultDlg.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/DialogStack.h"
+#include "tests/support/ItemRows.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kWeapon = 501;
+constexpr std::uint32_t kStone = 601;
+constexpr std::uint32_t kProtect = 602;
+constexpr std::uint32_t kResetPass = 603;
+
+// A signed-in player with a weapon 501 (amplify point 2, grade 4), amplify stone stacks 600 (60) and 610 (2),
+// protection 620 (3), reset passes 630 (2) and weapons 701-703.
+class CraftingRepliesTest : public modestest::ModeServerTest {
+public:
+    void SetUp() override {
+        ModeServerTest::SetUp();
+        NItemData weapon = testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
+        weapon.m_ItemGrade = 4;
+        testsupport::SetItemRows(
+            *m_Data,
+            {weapon, testsupport::ItemRow(kStone, NItemType::MaterialAmplify, NItemUseType::Count, 99),
+             testsupport::ItemRow(kProtect, NItemType::BrokeAmplifyProtect, NItemUseType::Count, 99),
+             testsupport::ItemRow(kResetPass, NItemType::DisenchantFree, NItemUseType::Count, 99)});
+        std::vector<NetItemInfo> items{
+            testsupport::ItemRecord(501, kWeapon, 1), testsupport::ItemRecord(600, kStone, 60),
+            testsupport::ItemRecord(610, kStone, 2), testsupport::ItemRecord(620, kProtect, 3),
+            testsupport::ItemRecord(630, kResetPass, 2)};
+        items[0].item_amp_point = 2;
+        for (std::uint64_t seq = 701; seq <= 703; ++seq) {
+            items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
+        }
+        m_Server->SetItems("mode", items);
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        ASSERT_EQ(NItemInven::Instance().ItemCount(), 8u);
+        m_Session->m_SelectItemInstList.clear();
+    }
+    void TearDown() override {
+        NItemInven::Instance().Clear();
+        NItemInven::Instance().m_SelectCombineData.reset();
+        NItemInven::Instance().SelectCombineCnt = 1;
+        m_Session->m_SelectItemInstList.clear();
+        ModeServerTest::TearDown();
+    }
+    testing_gameserver::GameServer& Server() { return *m_Server; }
+    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
+        return NItemInven::Instance().FindItemInst(seq);
+    }
+    static int Count(std::uint64_t seq) {
+        const auto item = Held(seq);
+        return item ? item->ItemCount() : 0;
+    }
+    template <class T>
+    static T* Open(const char* name) {
+        return eng::SceneObject::Create(name)->AddComponent<T>();
+    }
+    void SetAccountGold(std::uint32_t gold) {
+        NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
+        info.gold = gold;
+        m_Server->SetUserInfo("mode", info);
+    }
+};
+
+TEST_F(CraftingRepliesTest, EachUpgradeReplyReachesTheOpenCraftingScreen) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(CraftingRepliesTest&)> start;
+        std::function<void(CraftingRepliesTest&)> check;
+    };
+    using T = CraftingRepliesTest;
+    const Case cases[] = {
+        {"a make plays the make presentation with what it made and drops the screen's materials",
+         [](T& t) {
+             auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
+             make->SendDirty = false;
+             make->m_NetUseMaterials = {{600, 3}};
+             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}, {610, 2}});
+         },
+         [](T&) {
+             NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
+             EXPECT_EQ(make->m_DirectRewards.size(), 2u);
+             EXPECT_TRUE(make->m_NetUseMaterials.empty());
+             EXPECT_FALSE(make->SendDirty) << "only a refused make gives the permission back";
+         }},
+        {"a refused make hands the make screen back its send permission and drops its materials",
+         [](T& t) {
+             t.SetAccountGold(0);
+             auto* make = T::Open<NSceneItemMakeRootGuiV3>("Make");
+             make->SendDirty = false;
+             make->m_NetUseMaterials = {{600, 3}};
+             return t.m_Session->Process_ItemCombine2(2, 9, {{600, 3}});
+         },
+         [](T&) {
+             NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
+             EXPECT_TRUE(make->SendDirty);
+             EXPECT_TRUE(make->m_NetUseMaterials.empty());
+             EXPECT_TRUE(make->m_DirectRewards.empty());
+             EXPECT_EQ(T::Count(600), 60);
+         }},
+        {"an enhance starts the enhance screen's presentation, which spends the chosen materials",
+         [](T& t) {
+             T::Open<NSceneItemEnhanceRootGui>("Enhance");
+             t.m_Session->m_SelectItemGuid = "501";
+             t.m_Session->m_SelectItemInstList = {T::Held(701), T::Held(702)};
+             return t.m_Session->Process_ItemEnhancePoint();
+         },
+         [](T& t) {
+             NSceneItemEnhanceRootGui* screen = NSceneItemEnhanceRootGui::sm_Instance.Get();
+             EXPECT_EQ(screen->m_DirectCount, 1);
+             EXPECT_GE(screen->m_RefreshCount, 1);
+             EXPECT_TRUE(t.m_Session->m_SelectItemInstList.empty());
+             EXPECT_FALSE(screen->m_EnhanceProcess) << "the presentation ended";
+         }},
+        {"an enchant shows the item before and after",
+         [](T& t) {
+             T::Open<NpanelAwakenItemGui>("Awaken");
+             return t.m_Session->Process_ItemAwaken(T::Held(501), {{600, 1}});
+         },
+         [](T&) {
+             NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
+             EXPECT_EQ(panel->LastPresent(), NpanelAwakenItemGui::Present::Awake);
+             ASSERT_TRUE(panel->OldItem());
+             EXPECT_NE(panel->OldItem(), T::Held(501)) << "a copy, kept apart from the item";
+             EXPECT_EQ(panel->OldItem()->BaseInfo().item_amp_point, 2u);
+             EXPECT_EQ(panel->ShownItem(), T::Held(501));
+             EXPECT_EQ(panel->ShownItem()->BaseInfo().item_amp_point, 3u);
+         }},
+        {"a conversion plays the conversion",
+         [](T& t) {
+             T::Open<NpanelAwakenItemGui>("Awaken");
+             return t.m_Session->Process_ItemBuffChange(T::Held(501), {{600, 1}});
+         },
+         [](T&) {
+             EXPECT_EQ(NpanelAwakenItemGui::sm_Instance->LastPresent(), NpanelAwakenItemGui::Present::Change);
+         }},
+        {"an amplify reset shows the item, the passes left and the refund with its own caption",
+         [](T& t) {
+             T::Open<NpanelAwakenItemGui>("Awaken");
+             return t.m_Session->Process_ItemBuffReset(501, {{630, 1}});
+         },
+         [](T&) {
+             NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
+             EXPECT_EQ(panel->ShownItem(), T::Held(501));
+             EXPECT_EQ(panel->ShownItem()->BaseInfo().item_amp_point, 0u);
+             EXPECT_EQ(panel->m_InitAmpPassCount, 1);
+             NAchieveRewardResultDlg* rewards = testsupport::TopDialog<NAchieveRewardResultDlg>();
+             ASSERT_TRUE(rewards);
+             EXPECT_EQ(rewards->m_TxCaption->Text(), "Item_Amplify_Init_Complete");
+             EXPECT_EQ(rewards->m_TxMessage->Text(), "Item_Amplify_Init_Result");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        eng::testing::LogCapture quiet;
+        ASSERT_TRUE(Run(c.start(*this)));
+        c.check(*this);
+    }
+}
+
+TEST_F(CraftingRepliesTest, AnAmplifyResultNamesWhatTheFailureDidOrTheProtectionLeft) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        bool protect;
+        const char* message;
+        int protectLeft;
+    };
+    const Case cases[] = {
+        {"success", R"({"ret_code":0,"result_item_amp_level":3,"IsSucc":true,"failType":0,"Gold":900})", true,
+         "", 3},
+        {"no change", R"({"ret_code":0,"result_item_amp_level":2,"IsSucc":false,"failType":0,"Gold":900})",
+         true, "Message_Amplify_NoChange", 3},
+        {"down", R"({"ret_code":0,"result_item_amp_level":1,"IsSucc":false,"failType":1,"Gold":900})", false,
+         "Message_Amplify_Down", 3},
+        {"reset", R"({"ret_code":0,"result_item_amp_level":0,"IsSucc":false,"failType":2,"Gold":900})", false,
+         "Message_Amplify_Reset", 3},
+        {"broken", R"({"ret_code":0,"result_item_amp_level":0,"IsSucc":false,"failType":3,"Gold":900})",
+         false, "", 3},
+        {"down softened by protection",
+         R"({"ret_code":0,"result_item_amp_level":2,"IsSucc":false,"failType":1,"Gold":900})", true,
+         "Message_Amplify_NoChange_ByTicket", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Server().SetReply("ItemAmplify", c.reply);
+        auto* panel = Open<NpanelAwakenItemGui>("Awaken");
+        std::optional<std::vector<NetUseMaterial>> protect;
+        if (c.protect) {
+            protect = std::vector<NetUseMaterial>{{620, 1}};
+        }
+        ASSERT_TRUE(Run(m_Session->Process_ItemAmplify(Held(501), {{600, 1}}, protect)));
+        EXPECT_EQ(panel->ResultMessage(), c.message);
+        EXPECT_EQ(Count(620), c.protectLeft);
+        EXPECT_FALSE(panel->m_isProtection) << "the mark lasts one result";
+        EXPECT_EQ(panel->OldItem()->BaseInfo().item_amp_point, 2u);
+        EXPECT_EQ(panel->LastPresent(), std::string(c.name) == "success"
+                                            ? NpanelAwakenItemGui::Present::AmplifySuccess
+                                            : NpanelAwakenItemGui::Present::AmplifyFail);
+    }
+}
+
+TEST_F(CraftingRepliesTest, TheMakeScreenSendsOneMakeAtATimeAndOnlyWhatItMayPay) {
+    auto recipe = std::make_shared<NItemCombineData>();
+    recipe->m_ItemCombineIndex = 9;
+    recipe->m_Activity = true;
+    recipe->m_Price = 400;
+    NItemInven& items = NItemInven::Instance();
+    auto* make = Open<NSceneItemMakeRootGuiV3>("Make");
+    eng::testing::LogCapture quiet;
+
+    make->SendItemCombine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no recipe chosen";
+
+    items.m_SelectCombineData = recipe;
+    make->SendItemCombine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "no materials chosen";
+
+    make->m_NetUseMaterials = {{600, 1}};
+    items.SelectCombineCnt = 3;
+    make->SendItemCombine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 0u) << "three makes cost 1,200 gold; 1,000 are held";
+    EXPECT_TRUE(make->SendDirty);
+
+    items.SelectCombineCnt = 2;
+    make->SendItemCombine();
+    make->SendItemCombine();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemCombine2"), 1u) << "the second press waits for the first make";
+    ExpectBody("ItemCombine2", {"make_cnt\":2", "itemcombine_index\":9", "ItemSeq\":600"}, {});
+}
+
+TEST_F(CraftingRepliesTest, TheEnhanceManagerSendsOnlyWhileTheEnhanceScreenIsOpenAndNotPresenting) {
+    m_Session->m_SelectItemGuid = "501";
+    m_Session->m_SelectItemInstList = {Held(701)};
+    auto* manager = Open<NItemEnhanceManager>("EnhanceManager");
+    eng::testing::LogCapture quiet;
+    manager->SendItemEnhance();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "no enhance screen";
+
+    auto* screen = Open<NSceneItemEnhanceRootGui>("Enhance");
+    screen->m_EnhanceProcess = true;
+    manager->SendItemEnhance();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "a presentation runs";
+
+    screen->m_EnhanceProcess = false;
+    manager->SendItemEnhance();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u) << "a grade 4 item's material costs 2,000 gold";
+
+    m_User->SetGold(5000);
+    manager->SendItemEnhance();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 1u);
+}
+
+TEST_F(CraftingRepliesTest, TheEnhanceScreenTakesMaterialsUpToItsLimitAndNeverTheItemItself) {
+    m_Session->m_SelectItemGuid = "501";
+    auto* screen = Open<NSceneItemEnhanceRootGui>("Enhance");
+    const auto slotOf = [](std::uint64_t seq) {
+        auto* slot = eng::SceneObject::Create("Slot")->AddComponent<NUpdateItemInfo>();
+        slot->SetItem_Inst(Held(seq));
+        return slot;
+    };
+    EXPECT_FALSE(screen->AddItemInfo(slotOf(501))) << "the enhanced item is no material";
+    EXPECT_TRUE(screen->AddItemInfo(slotOf(701)));
+    EXPECT_TRUE(screen->AddItemInfo(slotOf(701)));
+    EXPECT_EQ(m_Session->m_SelectItemInstList.size(), 1u) << "one entry a material";
+    EXPECT_TRUE(screen->IsContainItem(slotOf(701)));
+    while (m_Session->m_SelectItemInstList.size() < 12) {
+        m_Session->m_SelectItemInstList.push_back(Held(702));
+    }
+    EXPECT_FALSE(screen->AddItemInfo(slotOf(703))) << "twelve materials at most";
+    screen->RemoveItemInfo(slotOf(702));
+    EXPECT_EQ(m_Session->m_SelectItemInstList.size(), 1u);
+    screen->m_EnhanceProcess = true;
+    EXPECT_FALSE(screen->AddItemInfo(slotOf(703))) << "none while the presentation runs";
+}
+
+TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDialogWithItsProtection) {
+    eng::testing::LogCapture quiet;
+    auto* widget = eng::SceneObject::Create("Upgrade")->AddComponent<NUpdateAwakenItemInfo>();
+    widget->m_ItemInst = Held(501);
+    // The first enchant costs 100,000 gold and 50 stones.
+    widget->OnClick_Awaken();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 0u) << "1,000 gold held";
+    m_User->SetGold(200000);
+    widget->OnClick_Awaken();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemAwaken"), 1u);
+    ExpectBody("ItemAwaken",
+               {"use_material\":[{\"ItemSeq\":610,\"UseCount\":2},{\"ItemSeq\":600,\"UseCount\":48}]"}, {});
+
+    auto* dialog = Open<NItemAmplifyProtectionGui>("Protect");
+    dialog->m_ItemInst = Held(501);
+    dialog->m_UseMaterials = {{600, 1}};
+    dialog->m_ProtectCost = 4;
+    dialog->OnClick_AmplifyProtect();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 0u) << "3 protections held, 4 needed";
+    EXPECT_FALSE(dialog->m_WillClose);
+
+    dialog->m_ProtectCost = 2;
+    dialog->OnClick_AmplifyProtect();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u);
+    ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
+    EXPECT_TRUE(dialog->m_WillClose) << "the dialog closes itself after sending";
+}
+
+}  // namespace
