@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NLobbyContent.h"
@@ -290,4 +291,6 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
+    // Hero growth screens: the enhance result an enhance finished during a battle shows.
+    NEnhanceResultDlg::RegisterTemplate();
 }

@@ -3,6 +3,7 @@
 // The server decides every outcome; the replies copy it into the item and hero models.
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -128,6 +129,9 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     }
     NSessionItemScreens::RedrawItemGrid();
     NSessionItemScreens::RedrawTopMenu();
+    if (NSceneSkillEnhanceRootGui* skills = NSceneSkillEnhanceRootGui::sm_Instance.Get()) {
+        skills->RefreshSkillInfo();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
+#include "client/heroes/grade/NScenePromoteRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -19,6 +20,13 @@ void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>
     hero.UnEquip(item);
     item->BaseInfo().card_seq = 0;
     NItemInven::Instance().AddItemInst(item);
+}
+
+// The promote screen shows the hero's equipment in its stat preview.
+void RefreshPromoteScreen() {
+    if (NScenePromoteRootGui* promote = NScenePromoteRootGui::sm_Instance.Get()) {
+        promote->RefreshGui();
+    }
 }
 
 }  // namespace
@@ -59,6 +67,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
             dialog->OnClick_Close();
         }
+        RefreshPromoteScreen();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
@@ -92,6 +101,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();
+        RefreshPromoteScreen();
     });
     co_await eng::NextFrame();
 }

@@ -6,6 +6,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -63,6 +64,9 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
     if (NPanelHeroOverlapDlg* overlap = NPanelHeroOverlapDlg::sm_Instance.Get()) {
         overlap->UpdateGui();
     }
+    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateGui();
+    }
 }
 
 void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
@@ -85,6 +89,9 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     NSessionItemScreens::RedrawTopMenu();
     if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
         root->UpdateUnLockGui();
+    }
+    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateMatInfo(hero);
     }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }

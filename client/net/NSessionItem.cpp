@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
@@ -133,6 +134,9 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
             item->SetIsLock(itemLock);
         }
         NSessionItemScreens::RedrawItemGrid();
+        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateGui();
+        }
     });
     co_await eng::NextFrame();
 }

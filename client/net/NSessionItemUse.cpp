@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
@@ -164,6 +165,9 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();
+        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateMatInfo(renewed);
+        }
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });
     co_await eng::NextFrame();
