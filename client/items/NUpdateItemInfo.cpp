@@ -15,7 +15,6 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -199,12 +198,12 @@ void NUpdateItemInfo::UpdateByItemInst() {
         }
     }
     // On the potential stage an item marks itself when it suits the selected hero: same family and grade.
-    if (const NSession* session = NSession::Existing(); inst && session && NCardPotentialManager::sm_Instance) {
-        const NTroopDic::CardPtr hero =
-            NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
+    if (inst && NCardPotentialManager::sm_Instance) {
+        const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
         if (hero && hero->CardData() && hero->CardData()->m_CardGroup > 0) {
-            const bool suits = static_cast<std::uint32_t>(hero->CardData()->m_CardGroup) == inst->ExclusiveCard() &&
-                               hero->GetCardGrade() == inst->GetItemGrade();
+            const bool suits =
+                static_cast<std::uint32_t>(hero->CardData()->m_CardGroup) == inst->ExclusiveCard() &&
+                hero->GetCardGrade() == inst->GetItemGrade();
             Show(m_objEnhanceAmp, suits);
             if (suits) {
                 Write(m_lbEnhanceAmp, NUtil::Localize("Potential_Amp"));

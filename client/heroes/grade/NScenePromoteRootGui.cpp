@@ -21,10 +21,7 @@ void NScenePromoteRootGui::OnDestroy() {
 }
 
 void NScenePromoteRootGui::RefreshGui() {
-    const NSession* session = NSession::sm_Session();
-    const NTroopDic::CardPtr hero =
-        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                : nullptr;
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     if (NUpdateCardInstInfo* card = m_HeroCard.Get()) {
         card->SetCard_Inst(hero);
     }

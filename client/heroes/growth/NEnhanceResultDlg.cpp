@@ -36,10 +36,7 @@ void NEnhanceResultDlg::OnDestroy() {
 
 void NEnhanceResultDlg::UpdateGui(std::vector<std::shared_ptr<NCardInstance>> mats) {
     m_MatCards = std::move(mats);
-    const NSession* session = NSession::sm_Session();
-    const NTroopDic::CardPtr hero =
-        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                : nullptr;
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     const int grade = hero ? hero->GetCardGrade() : 0;
     if (eng::GuiLabel* name = m_lbName.Get()) {
         name->SetText(hero ? hero->GetCardName() : std::string());

@@ -13,16 +13,6 @@
 
 #include <string>
 
-namespace {
-
-NTroopDic::CardPtr SelectedHero() {
-    const NSession* session = NSession::sm_Session();
-    return session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                   : nullptr;
-}
-
-}  // namespace
-
 void NSceneCardPotentialRootGui::Awake() {
     NSceneGrowthRootGui::Awake();
     sm_Instance = eng::Ref<NSceneCardPotentialRootGui>(this);
@@ -79,7 +69,7 @@ void NSceneCardPotentialRootGui::RemoveMat(const std::shared_ptr<NItemInstance>&
 }
 
 void NSceneCardPotentialRootGui::UpdateHerPotentialGui() {
-    const NTroopDic::CardPtr hero = SelectedHero();
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     m_PotentialPosiible =
         hero && hero->IsExistPotential() && hero->PotentialLevel() < hero->MaxPotentialLevel();
     if (eng::GuiLabel* label = m_lbPotentialPoint.Get()) {

@@ -86,8 +86,7 @@ void NSceneSkillEnhanceRootGui::RefreshSkillInfo() {
     if (!session) {
         return;
     }
-    const NTroopDic::CardPtr hero =
-        NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     // The selection is made again from the skill it held, else from the skill the screen opened with.
     int skillIndex = session->m_SelectSkillIndex;
     if (const NSkillEnhanceInfo* selected = m_SelectSkill.Get(); selected && selected->m_SkillData) {

@@ -10,12 +10,7 @@
 namespace {
 
 bool TargetAtLastLevel() {
-    const NSession* session = NSession::sm_Session();
-    if (!session) {
-        return false;
-    }
-    const NTroopDic::CardPtr hero =
-        NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     return hero && hero->SuccessorLevel() >= NCardInstance::kMaxCardSuccessorLevel;
 }
 
