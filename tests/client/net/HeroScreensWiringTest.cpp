@@ -4,14 +4,17 @@
 #include "client/app/NSceneStage.h"
 #include "client/battle/units/NSkillInstance.h"
 #include "client/data/NCardData.h"
+#include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
+#include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NScenePromoteRootGui.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/grade/NTranscendPresentManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -22,10 +25,12 @@
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/NItemInven.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -372,6 +377,40 @@ TEST_F(HeroScreensWiringTest, TheSkillAndSpecialComposeScreensAskForAnUnreadItem
             EXPECT_EQ(m_Server->PostCount("ItemListAll") - before, dirty ? 1u : 0u);
         }
     }
+}
+
+// Answers that change a material the special-compose screens show redraw them: the picker's entries and
+// the recipe list.
+TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens) {
+    std::vector<NCardSpecialRebirth> recipes(1);
+    recipes[0].m_Index = 10;
+    recipes[0].m_MatCardList = {{1, 1}};
+    testsupport::SetTableRows(m_Data->m_xmlCardSpecialRebirthDataLoad, m_Data->m_CardSpecialRebirthDataMap,
+                              std::move(recipes), &NCardSpecialRebirth::m_Index);
+    auto* picker = Open<NSpecialComposeUseMaterialGui>("Picker");
+    auto* stones = Open<NUpdateItemInfo>("Stones");
+    stones->SpItemLock = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("Lock", &stones->Owner())->AddComponent<eng::GuiSprite>());
+    stones->SetItem_Inst(NItemInven::Instance().FindItemInst(600));
+    picker->m_itemInfoList.emplace_back(stones);
+    auto* hero = Open<NUpdateCardInstInfo>("Hero");
+    hero->SetCard_Inst(std::make_shared<NCardInstance>(*Hero(82)));  // a copy drawn before the answer
+    picker->m_cardInfoList.emplace_back(hero);
+    auto* list = Open<NHeroSpecialComposeInvenGui>("Recipes");
+
+    ASSERT_TRUE(Run(m_Session->Process_ItemLockOrUnLock("600", true)));
+    EXPECT_TRUE(stones->SpItemLock->Owner().ActiveSelf()) << "the entry shows the lock at once";
+
+    auto heroes = m_Server->FindAccount("mode")->heroes;
+    heroes[2].expire_type = NItemExpireType::PeriodEnable;
+    m_Server->SetHeroes("mode", heroes);
+    ASSERT_TRUE(Run(m_Session->Process_PeriodCard(Hero(82), true, {{600, 1}})));
+    EXPECT_EQ(hero->Card_Inst(), Hero(82)) << "the entry takes the hero with its new period";
+
+    ASSERT_TRUE(list->m_RecipeList.empty());
+    ASSERT_TRUE(Run(m_Session->Process_CardInvenInfo()));
+    ASSERT_EQ(list->m_RecipeList.size(), 1u);
+    EXPECT_TRUE(list->m_RecipeList[0].m_MakeCheck);
 }
 
 }  // namespace
