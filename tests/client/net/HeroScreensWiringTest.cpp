@@ -413,4 +413,17 @@ TEST_F(HeroScreensWiringTest, MaterialAnswersRedrawTheOpenSpecialComposeScreens)
     EXPECT_TRUE(list->m_RecipeList[0].m_MakeCheck);
 }
 
+// A stone extraction puts the hero's skills back to level 1: the open skill screen reads the hero again.
+TEST_F(HeroScreensWiringTest, AStoneExtractionReReadsTheOpenSkillScreen) {
+    auto* root = Open<NSceneSkillEnhanceRootGui>("Root");
+    auto* row = Open<NSkillEnhanceInfo>("Row");
+    row->m_SkillType = NSKillInstType::Skill_Active1;
+    root->m_SkillList.emplace_back(row);
+    root->m_lbHaveSotne = eng::Ref<eng::GuiLabel>(Label("lbHaveSotne"));
+    m_Server->SetReply("SkillExtraction", R"({"ret_code":0,"after_ruby":10})");
+    ASSERT_TRUE(Run(m_Session->Process_SkillExtraction("77", std::nullopt, 0, true)));
+    EXPECT_EQ(row->CardInst(), Hero(kTarget));
+    EXPECT_EQ(root->m_lbHaveSotne->Text(), "0");
+}
+
 }  // namespace
