@@ -12,6 +12,16 @@ void NHeroDirectionManager::BackUp_MaterialCards() {
     }
 }
 
+void NHeroDirectionManager::ChangeToPreSceneStage() {
+    NSession* session = NSession::sm_Session();
+    if (IsScreenFadePresent() || !session) {
+        return;
+    }
+    session->SetToSceneStage(session->PopSceneStage());
+    session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
+    LoadToSceneStage();
+}
+
 void NHeroDirectionManager::ResetStep() {
     m_EffectStartIndex = 0;
     m_Step = EnhanceStep::Start;

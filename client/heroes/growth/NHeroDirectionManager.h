@@ -30,6 +30,9 @@ public:
     bool StepFalg() const { return m_StepFalg; }
     int EffectStartIndex() const { return m_EffectStartIndex; }
 
+    // Back to the stage the growth stage was opened from, on the hero's detail; nothing while a fade runs.
+    virtual void ChangeToPreSceneStage();
+
     // Keeps a copy of the session's chosen heroes as the presentation's materials, when there are any; an
     // empty selection keeps the previous copy.
     virtual void BackUp_MaterialCards();
@@ -59,4 +62,4 @@ protected:
     int m_EffectStartIndex = 0;
 };
 
-ENG_OPERATIONS(NHeroDirectionManager)
+ENG_OPERATIONS(NHeroDirectionManager, ENG_OP(ChangeToPreSceneStage))

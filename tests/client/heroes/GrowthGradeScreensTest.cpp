@@ -14,6 +14,7 @@
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
+#include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/items/NItemInstance.h"
@@ -25,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/testing/Testing.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
@@ -288,6 +290,19 @@ TEST_F(GrowthGradeScreensTest, TheRecipeListMarksWhatCanBeMadeAndTheButtonFollow
         root->UpdateComposeBtn();
         EXPECT_EQ(root->m_ComposeBtn->IsEnabled(), enabled);
     }
+}
+
+// The back key of a growth stage returns to the stage it was opened from, on the hero's detail.
+TEST_F(GrowthGradeScreensTest, AGrowthStageGoesBackToWhereItWasOpenedFromOnTheHerosDetail) {
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Hero);
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Enhance);
+    auto* stage = eng::SceneObject::Create("Stage")->AddComponent<NEnhanceManager>();
+    eng::testing::LogCapture quiet;  // the stage scenes come with the bundles
+    const eng::Operation* back = stage->GetClassInfo().FindOperation("ChangeToPreSceneStage");
+    ASSERT_TRUE(back) << "the back key calls it by name";
+    back->call(*stage);
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_HeroDetail);
+    EXPECT_EQ(m_Session->m_LastSceneName, "bundle/scene/inlobby/sceneHero");
 }
 
 }  // namespace
