@@ -34,6 +34,7 @@
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <functional>
@@ -53,23 +54,14 @@ class HeroScreensWiringTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        std::vector<NItemData> rows(1);
-        rows[0].m_ItemIndex = static_cast<int>(kStone);
-        rows[0].m_ItemType = NItemType::Material;
-        rows[0].m_ItemUseType = NItemUseType::Count;
-        rows[0].m_ItemCountMax = 99;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
-        std::vector<NCardData> cards(1);
-        cards[0].m_CardIndex = 1;
-        cards[0].m_InitGrade = 4;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+        testsupport::SetItemRows(
+            *m_Data, {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
+        NCardData card;
+        card.m_CardIndex = 1;
+        card.m_InitGrade = 4;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::vector<NCardData>{card},
                                   &NCardData::m_CardIndex);
-        NetItemInfo stones;
-        stones.item_seq = 600;
-        stones.item_index = kStone;
-        stones.item_count = 5;
-        m_Server->SetItems("mode", {stones});
+        m_Server->SetItems("mode", {testsupport::ItemRecord(600, kStone, 5)});
         std::vector<NetCardInfo> heroes;
         for (std::uint64_t seq :
              {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}}) {
