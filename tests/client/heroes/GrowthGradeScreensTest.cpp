@@ -10,9 +10,11 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/heroes/grade/NTranscendManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
@@ -23,7 +25,9 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
+#include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
@@ -303,6 +307,47 @@ TEST_F(GrowthGradeScreensTest, AGrowthStageGoesBackToWhereItWasOpenedFromOnTheHe
     back->call(*stage);
     EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_HeroDetail);
     EXPECT_EQ(m_Session->m_LastSceneName, "bundle/scene/inlobby/sceneHero");
+}
+
+// The combination presentation plays the retry's own presentation after a retry, the ordinary one after a
+// combination.
+TEST_F(GrowthGradeScreensTest, TheCombinationPresentationPlaysWhatTheLastAnswerChose) {
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        NCardTroopInven::m_CardComposeDiretionType = kind;
+        auto* stage = eng::SceneObject::Create("Stage")->AddComponent<NHeroComposeDirectionManager>();
+        eng::CutScene* compose = eng::SceneObject::Create("Compose")->AddComponent<eng::CutScene>();
+        eng::CutScene* retry = eng::SceneObject::Create("Retry")->AddComponent<eng::CutScene>();
+        for (eng::CutScene* cutScene : {compose, retry}) {
+            cutScene->SetDuration(10.0f);
+        }
+        stage->m_ComposeCutScene = eng::Ref<eng::CutScene>(compose);
+        stage->m_ReTryCutScene = eng::Ref<eng::CutScene>(retry);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(compose->State() == eng::CutSceneState::Playing, kind == 0);
+        EXPECT_EQ(retry->State() == eng::CutSceneState::Playing, kind == 1);
+        eng::World::DestroyImmediate(&stage->Owner());
+    }
+    NCardTroopInven::m_CardComposeDiretionType = 0;
+}
+
+TEST_F(GrowthGradeScreensTest, TheTranscendStageWaitsForARunningFadeBeforeMovingOn) {
+    auto* stage = eng::SceneObject::Create("Stage")->AddComponent<NTranscendManager>();
+    eng::testing::LogCapture quiet;  // the stage scenes come with the bundles
+    for (const bool fading : {true, false}) {
+        SCOPED_TRACE(fading);
+        eng::SceneObject* fade =
+            fading
+                ? NObjectTemplate::Find("Resources/Prefabs/UI/Etc/NScreenFadeGuiPreFab.prefab")->Instantiate()
+                : nullptr;
+        ASSERT_EQ(NManagerBase::IsScreenFadePresent(), fading);
+        m_Session->m_LastSceneName.clear();
+        stage->ChangeToTranscendPresent();
+        EXPECT_EQ(m_Session->m_LastSceneName, fading ? "" : "bundle/scene/inlobby/sceneTranscendPresent");
+        if (fade) {
+            eng::World::DestroyImmediate(fade);
+        }
+    }
 }
 
 }  // namespace
