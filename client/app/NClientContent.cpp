@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -304,4 +305,6 @@ void NClientContent::Register() {
     // Item crafting.
     NItemCombineInfoDlg::RegisterTemplate();
     NpanelAwakenItemGui::RegisterTemplate();
+    // Hero growth screens: the enhance result an enhance finished during a battle shows.
+    NEnhanceResultDlg::RegisterTemplate();
 }

@@ -10,6 +10,7 @@
 #include "client/data/NItemSetData.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemOptDescGui.h"
 #include "client/items/crafting/NItemCombineListGui.h"
@@ -213,6 +214,19 @@ void NUpdateItemInfo::UpdateByItemInst() {
         m_objEnhanceAmp->SetActive(true);
         Write(m_lbEnhanceAmp,
               eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
+    }
+    // On the potential stage an item marks itself when it suits the selected hero: same family and grade.
+    if (inst && NCardPotentialManager::sm_Instance) {
+        const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
+        if (hero && hero->CardData() && hero->CardData()->m_CardGroup > 0) {
+            const bool suits =
+                static_cast<std::uint32_t>(hero->CardData()->m_CardGroup) == inst->ExclusiveCard() &&
+                hero->GetCardGrade() == inst->GetItemGrade();
+            Show(m_objEnhanceAmp, suits);
+            if (suits) {
+                Write(m_lbEnhanceAmp, NUtil::Localize("Potential_Amp"));
+            }
+        }
     }
     const bool bound = row.m_ItemGroup == NItemGroup::Charm || row.m_ItemGroup == NItemGroup::Potential;
     if (bound && NDataManager::sm_Instance && inst && inst->ExclusiveCard() != 0) {

@@ -7,6 +7,9 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/heroes/growth/NSceneCardPotentialRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
@@ -30,6 +33,10 @@
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -87,6 +94,87 @@ void Notice(std::string_view key) {
 void Ask(std::string_view key, NUpdateItemInfo* slot, std::string_view operation) {
     NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(key), NMessageBoxSlots::MakeRecord(slot, operation),
                                           std::nullopt);
+}
+
+// The unlock question: yes unlocks the slot's item on the server.
+void AskUnlock(NUpdateItemInfo& slot) {
+    Ask("ItemUnlock_Ask", &slot, "Try_ItemLockOrUnLock");
+}
+
+void Toggle(NUpdateItemInfo& slot) {
+    slot.SetSelected(!slot.Selected());
+}
+
+// A special-compose material: the picker registers or drops the slot's item, the compose button follows.
+void ClickSpecialComposeMaterial(NUpdateItemInfo& slot) {
+    const std::shared_ptr<NItemInstance>& item = slot.Item_Inst();
+    if (item && slot.PeriodCheckDlg()) {
+        return;
+    }
+    NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get();
+    if (!picker || (item && item->IsLock() && !picker->MaterialCheck(&slot))) {
+        return;
+    }
+    Toggle(slot);
+    slot.PlaySelectSound();
+    NSceneHeroSpecialComposeGui* root = NSceneHeroSpecialComposeGui::sm_Instance.Get();
+    if (!slot.Selected()) {
+        picker->RemoveInfo(&slot);
+    } else if (!picker->SetRegistInfo(&slot)) {
+        picker->ChangeSelectMaterial(&slot);
+        return;
+    }
+    if (root) {
+        root->UpdateComposeBtn();
+    }
+}
+
+// A potential material: the item joins or leaves the session's chosen items, within the step's maximum.
+void ClickPotentialMaterial(NUpdateItemInfo& slot, NSession& session) {
+    const std::shared_ptr<NItemInstance> item = slot.Item_Inst();
+    if (!item) {
+        return;
+    }
+    if (item->GetPeriodCheck()) {
+        Notice("Label_TimeLimit_Item_Select_Err");
+        return;
+    }
+    if (item->IsLock()) {
+        AskUnlock(slot);
+        return;
+    }
+    if (!item->m_EquipCardGuid().empty()) {
+        return;
+    }
+    Toggle(slot);
+    std::vector<std::shared_ptr<NItemInstance>>& chosen = session.m_SelectItemInstList;
+    const auto found = std::find_if(chosen.begin(), chosen.end(), [&item](const auto& held) {
+        return held && held->ItemGuid() == item->ItemGuid();
+    });
+    NSceneCardPotentialRootGui* root = NSceneCardPotentialRootGui::sm_Instance.Get();
+    if (found == chosen.end() && slot.Selected()) {
+        if (!root || !root->m_PotentialPosiible || !root->PossibleAddMat()) {
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Hero_SellSelectErr_Name"),
+                                          NUtil::Localize("Message_Hero_SellSelectErr"), nullptr, "");
+            slot.SetSelected(false);
+            slot.PlaySelectSound();
+            return;
+        }
+        chosen.push_back(item);
+        root->AddMat(item);
+    } else {
+        if (found != chosen.end()) {
+            chosen.erase(found);
+        }
+        if (root) {
+            root->RemoveMat(item);
+        }
+    }
+    if (root) {
+        root->UpdateHerPotentialGui();
+        root->UpdateCount();
+    }
+    slot.PlaySelectSound();
 }
 
 }  // namespace
@@ -200,6 +288,12 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
                 bookView();
             }
             break;
+        case NSceneStage::SceneStage_SpecialCompose:
+            ClickSpecialComposeMaterial(*this);
+            break;
+        case NSceneStage::SceneStage_HeroPotential:
+            ClickPotentialMaterial(*this, *session);
+            break;
         case NSceneStage::SceneStage_Item:
             if (NItemSellInfoGui::sm_Instance || NItemDecompositionGui::sm_Instance) {
                 OnClick_ItemSelection();
@@ -234,7 +328,7 @@ void NUpdateItemInfo::OnClick_ItemSelection() {
         return;
     }
     if (m_ItemInst->IsLock()) {
-        Ask("ItemUnlock_Ask", this, "Try_ItemLockOrUnLock");
+        AskUnlock(*this);
         return;
     }
     if (!m_ItemInst->m_EquipCardGuid().empty()) {
@@ -323,9 +417,7 @@ void NUpdateItemInfo::OnClick_RuneMaterial() {
 }
 
 void NUpdateItemInfo::AskUnlock() {
-    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("ItemUnlock_Ask"),
-                                          NMessageBoxSlots::MakeRecord(this, "Try_ItemLockOrUnLock"),
-                                          std::nullopt);
+    ::AskUnlock(*this);
 }
 
 namespace {

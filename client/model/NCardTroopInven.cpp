@@ -394,6 +394,11 @@ bool NCardTroopInven::IsSelectedCard(std::uint64_t cardSeq) {
            sm_SelectionCardList.end();
 }
 
+NTroopDic::CardPtr NCardTroopInven::FindSelectCardInst() {
+    const NSession* session = NSession::Existing();
+    return session ? TroopDic().FindCardInst(std::string_view(session->SelectCardGuid())) : nullptr;
+}
+
 bool NCardTroopInven::CheckTroopIn(const NCardInstance* hero) {
     if (!hero) {
         return false;

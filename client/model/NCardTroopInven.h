@@ -117,6 +117,8 @@ public:
     static void SetSelected(std::uint64_t cardSeq, bool selected);
     static void ClearSelectionCardList() { sm_SelectionCardList.clear(); }
     static bool IsSelectedCard(std::uint64_t cardSeq);
+    // The hero the session's SelectCardGuid names; none without a session or such a hero.
+    static NTroopDic::CardPtr FindSelectCardInst();
     static const std::vector<std::uint64_t>& SelectionCardList() { return sm_SelectionCardList; }
 
     // The screen the special-compose screen was entered from, and the compose screens' presentation kind.

@@ -3,6 +3,7 @@
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -27,6 +28,9 @@ void RedrawHeroScreens() {
     }
     if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
         list->UpdateHeroDeckInvenBySession(false);
+    }
+    if (NHeroSpecialComposeInvenGui* recipes = NHeroSpecialComposeInvenGui::sm_Instance.Get()) {
+        recipes->UpdateHeroDeckInvenBySession(false);
     }
 }
 

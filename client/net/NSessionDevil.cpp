@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
@@ -141,6 +142,9 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     }
     NSessionItemScreens::RedrawItemGrid();
     NSessionItemScreens::RedrawTopMenu();
+    if (NSceneSkillEnhanceRootGui* skills = NSceneSkillEnhanceRootGui::sm_Instance.Get()) {
+        skills->RefreshSkillInfo();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
+#include "client/heroes/grade/NScenePromoteRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -33,6 +34,13 @@ void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>
     hero.UnEquip(item);
     item->BaseInfo().card_seq = 0;
     NItemInven::Instance().AddItemInst(item);
+}
+
+// The promote screen shows the hero's equipment in its stat preview.
+void RefreshPromoteScreen() {
+    if (NScenePromoteRootGui* promote = NScenePromoteRootGui::sm_Instance.Get()) {
+        promote->RefreshGui();
+    }
 }
 
 }  // namespace
@@ -83,6 +91,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
             list->OnClick_Close();
         }
         RedrawWearers();
+        RefreshPromoteScreen();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
@@ -116,6 +125,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
         NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RefreshItemView();
         RedrawWearers();
+        RefreshPromoteScreen();
     });
     co_await eng::NextFrame();
 }

@@ -6,6 +6,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/screens/NPanelMatInvenGui.h"
@@ -68,6 +69,9 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
     if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
         materials->UpdateItemInven();
     }
+    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateGui();
+    }
 }
 
 void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
@@ -90,6 +94,9 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     NSessionItemScreens::RefreshItemSceneHeroes();
     if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
         picker->UpdateCombineObjectGui();
+    }
+    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+        picker->UpdateMatInfo(hero);
     }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }

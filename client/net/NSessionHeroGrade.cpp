@@ -3,6 +3,11 @@
 // has made it.
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/grade/NHeroComposeDirectionManager.h"
+#include "client/heroes/grade/NHeroComposeManager.h"
+#include "client/heroes/grade/NHeroSpecialComposeManager.h"
+#include "client/heroes/grade/NPromoteManager.h"
+#include "client/heroes/grade/NTranscendManager.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -120,6 +125,9 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
         NSessionItemScreens::DeductUsed(*sent.keepitem_list);
     }
     NSessionItemScreens::RedrawTopMenu();
+    if (NPromoteManager* stage = NPromoteManager::sm_Instance.Get()) {
+        stage->ChangeToPromotePresent();
+    }
     NAchieveInven::UnlockPlatformAchievement("achievement.heroPromote");
     if (grade6) {
         UnlockGrade6Achievements();
@@ -127,7 +135,8 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
 }
 
 // The material hero leaves the collection with the accepted answer: had it waited for the presentation,
-// a closed screen would leave a spent hero filed until the next reload.
+// a closed screen would leave a spent hero filed until the next reload. The presentation only empties
+// the selection that showed it.
 void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sent,
                         const WebPacket::CardTranscendence2Records::Response& reply) {
     SetGold(reply.po_gold);
@@ -142,6 +151,9 @@ void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sen
     }
     WithdrawSeq(sent.material_card_seq);
     RefreshHeroList();
+    if (NTranscendManager* stage = NTranscendManager::sm_Instance.Get()) {
+        stage->ChangeToTranscendPresent();
+    }
     ReportStrength();
 }
 
@@ -173,6 +185,9 @@ void ApplyCardCompose(const WebPacket::CardComposeRecords::Request& sent,
     }
     NCardTroopInven::m_CardComposeDiretionType = 0;
     NSessionItemScreens::RedrawTopMenu();
+    if (NHeroComposeManager* stage = NHeroComposeManager::sm_Instance.Get()) {
+        stage->ChangeToComposeDirection();
+    }
     NAchieveInven::UnlockPlatformAchievement("achievement.heroCompose");
 }
 
@@ -201,6 +216,9 @@ void ApplyCardComposeRetry(const std::shared_ptr<NCardInstance>& replaced,
     RefreshHeroList();
     NSessionItemScreens::RedrawTopMenu();
     NCardTroopInven::m_CardComposeDiretionType = 1;
+    if (NHeroComposeDirectionManager* stage = NHeroComposeDirectionManager::sm_Instance.Get()) {
+        stage->ChangeToCardComposeReTry();
+    }
 }
 
 void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request& sent,
@@ -221,6 +239,9 @@ void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request
     }
     NSessionItemScreens::DeductUsed(sent.rebirthItemList);
     NSessionItemScreens::RedrawTopMenu();
+    if (NHeroSpecialComposeManager* stage = NHeroSpecialComposeManager::sm_Instance.Get()) {
+        stage->StartDirection();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // hero and takes away what the step consumed. What leaves the collection is what the request named, so a
 // selection changed while the request was out never costs the player a hero that was not sent.
 #include "client/app/NEncoder.h"
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
@@ -11,6 +12,11 @@
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
+#include "client/heroes/growth/NEnhanceResultDlg.h"
+#include "client/heroes/growth/NSceneEnhanceRootGui.h"
+#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
+#include "client/heroes/growth/NSceneSuccessorRootGui.h"
+#include "client/heroes/growth/NSkillEnhanceInfo.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -25,6 +31,7 @@
 #include "client/net/WebPacketCardPotentialEnhance.h"
 #include "client/net/WebPacketSkillEnhance.h"
 #include "client/social/NAchieveInven.h"
+#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -66,6 +73,28 @@ void ClearSelection(List NSession::*list) {
     }
 }
 
+// An enhance finished during a battle shows its result over the battle, with the heroes it consumed.
+void PushBattleEnhanceResult() {
+    const NSession* session = NSession::sm_Session();
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!session || !manager || session->CurrentStage() != NSceneStage::SceneStage_Game) {
+        return;
+    }
+    eng::SceneObject* object =
+        manager->PushDialog(NEnhanceResultDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (NEnhanceResultDlg* dialog = object ? object->GetComponent<NEnhanceResultDlg>() : nullptr) {
+        dialog->UpdateGui(session->m_SelectCardInstList);
+    }
+}
+
+// The stage's material slots empty and its count follows the selection.
+void ClearMaterialSlots(NSceneGrowthRootGui* root) {
+    if (root) {
+        root->ClearMat();
+        root->UpdateCount();
+    }
+}
+
 void ApplyCardEnhance(const WebPacket::CardEnhanceRecords::Request& sent,
                       const WebPacket::CardEnhanceRecords::Response& reply) {
     SetGold(reply.after_gold);
@@ -81,10 +110,12 @@ void ApplyCardEnhance(const WebPacket::CardEnhanceRecords::Request& sent,
         stage->BackUp_MaterialCards();
         stage->StartEnhancePresent();
     }
+    PushBattleEnhanceResult();
     ClearSelection(&NSession::m_SelectCardInstList);
     if (NAchieveInven* achieve = NAchieveInven::sm_Instance.Get()) {
         achieve->UpdateAchieveCondition(NAchieveDetailType::Deck_Strength, 0, 1);
     }
+    ClearMaterialSlots(NSceneEnhanceRootGui::sm_Instance.Get());
 }
 
 void ApplyCardLevelUp(const WebPacket::CardLevelUpRecords::Request& sent,
@@ -159,7 +190,21 @@ void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent
         stage->BackUp_MaterialCards();
         stage->StartEnhancePresent(sent.isLevelUp);
     }
+    ClearMaterialSlots(NSceneSuccessorRootGui::sm_Instance.Get());
     ClearSelection(&NSession::m_SelectCardInstList);
+}
+
+// The skill screen's selected row takes the new level and redraws with its texts and price.
+void RedrawSelectedSkill(std::uint8_t level) {
+    NSceneSkillEnhanceRootGui* root = NSceneSkillEnhanceRootGui::sm_Instance.Get();
+    NSkillEnhanceInfo* row = root ? root->m_SelectSkill.Get() : nullptr;
+    const std::shared_ptr<NSkillInstance> skill = row ? row->SkillInst() : nullptr;
+    if (!skill) {
+        return;
+    }
+    skill->SetSkillLevel(level);
+    row->SetSkillInst(skill);
+    root->UpdateSkillDesc(skill);
 }
 
 // The skill sent gets its level on the hero itself, whether or not the skill screen is still open, and the
@@ -183,6 +228,7 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
         }
         hero->DirtyFlag = true;
     }
+    RedrawSelectedSkill(level);
     if (devilCrystal && reply.devil_item_seq != 0) {
         if (NItemInven::ItemPtr crystal =
                 NItemInven::FindItemByEquipSeq(std::to_string(sent.base_card_seq), reply.devil_item_seq)) {

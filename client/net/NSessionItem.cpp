@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -203,6 +204,9 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
         }
         if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
             picker->UpdateCombineObjectGui();
+        }
+        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateGui();
         }
     });
     co_await eng::NextFrame();

@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
@@ -180,6 +181,9 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         RedrawGridSlot(renewed);
         if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
             picker->UpdateItemInfo(renewed);
+        }
+        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateMatInfo(renewed);
         }
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });

@@ -8,8 +8,15 @@
 class NCardLevelUpManager : public NHeroDirectionManager {
     ENG_CLASS(NCardLevelUpManager, NHeroDirectionManager)
 public:
-    void Awake() override { Claim(sm_Instance, this); }
-    void OnDestroy() override { Release(sm_Instance, this); }
+    void Awake() override {
+        NHeroDirectionManager::Awake();
+        Claim(sm_Instance, this);
+    }
+    void OnDestroy() override {
+        NHeroDirectionManager::OnDestroy();
+        Release(sm_Instance, this);
+    }
+    // The level-up screen that counts the experience up is its own; the step machine starts here.
     void StartEnhancePresent() { BeginPresent(); }
 
     static inline std::int32_t sm_LastSelectExpPoint = 0;

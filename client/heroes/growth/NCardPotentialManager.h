@@ -10,9 +10,16 @@ class NItemInstance;
 class NCardPotentialManager : public NHeroDirectionManager {
     ENG_CLASS(NCardPotentialManager, NHeroDirectionManager)
 public:
-    void Awake() override { Claim(sm_Instance, this); }
-    void OnDestroy() override { Release(sm_Instance, this); }
-    void StartEnhancePresent() { BeginPresent(); }
+    void Awake() override {
+        NHeroDirectionManager::Awake();
+        Claim(sm_Instance, this);
+    }
+    void OnDestroy() override {
+        NHeroDirectionManager::OnDestroy();
+        Release(sm_Instance, this);
+    }
+    // The potential screen hears that the presentation starts, then the step machine starts.
+    void StartEnhancePresent();
 
     std::vector<std::shared_ptr<NItemInstance>> m_BackupMaterialItem;
     static inline std::int32_t sm_LastSelectPotentialPoint = 0;

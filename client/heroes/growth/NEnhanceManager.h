@@ -9,8 +9,15 @@
 class NEnhanceManager : public NHeroDirectionManager {
     ENG_CLASS(NEnhanceManager, NHeroDirectionManager)
 public:
-    void Awake() override { Claim(sm_Instance, this); }
-    void OnDestroy() override { Release(sm_Instance, this); }
+    void Awake() override {
+        NHeroDirectionManager::Awake();
+        Claim(sm_Instance, this);
+    }
+    void OnDestroy() override {
+        NHeroDirectionManager::OnDestroy();
+        Release(sm_Instance, this);
+    }
+    // The enhance panel that counts the points up is the enhance screen's own; the step machine starts here.
     void StartEnhancePresent() { BeginPresent(); }
 
     static inline std::int32_t sm_LastSelectEnhancePoint = 0;

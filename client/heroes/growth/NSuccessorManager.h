@@ -1,25 +1,43 @@
 #pragma once
 
 #include "client/heroes/growth/NHeroDirectionManager.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
+
+namespace eng {
+class CutScene;
+}
 
 // The successor stage: the successor points and level before the last step (the hero holds the new ones).
 class NSuccessorManager : public NHeroDirectionManager {
     ENG_CLASS(NSuccessorManager, NHeroDirectionManager)
 public:
-    void Awake() override { Claim(sm_Instance, this); }
-    void OnDestroy() override { Release(sm_Instance, this); }
-    // A level step plays the level-up cut-scene; a points step moves the camera a moment later.
-    void StartEnhancePresent(bool IsLevelUp) {
-        BeginPresent();
-        m_IsLevelUpPresent = IsLevelUp;
-    }
+    // A points step waits this long after its camera move before the first material.
+    static constexpr float kPointPresentDelay = 0.8f;
 
-    bool m_IsLevelUpPresent = false;
+    void Awake() override {
+        NHeroDirectionManager::Awake();
+        Claim(sm_Instance, this);
+    }
+    void OnDestroy() override {
+        NHeroDirectionManager::OnDestroy();
+        Release(sm_Instance, this);
+    }
+    // A level step plays the level-up cut-scene (the last level's own when the hero reached it) and starts
+    // at once; a points step moves the camera and starts a moment later.
+    void StartEnhancePresent(bool IsLevelUp);
+
+    // Scene settings: the cut-scenes of a level step.
+    eng::Ref<eng::CutScene> m_LevelUpCutScene;
+    eng::Ref<eng::CutScene> m_LevelMaxCutScene;
+    bool m_IsLevelUp = false;
     static inline std::int32_t sm_LastSuccessorPoint = 0;
     static inline std::int32_t sm_LastSuccessorLevel = 0;
     static inline eng::Ref<NSuccessorManager> sm_Instance;
+
+private:
+    eng::Task StartEnhancePresentCo(float wait);
 };
 
 ENG_OPERATIONS(NSuccessorManager)
