@@ -328,7 +328,7 @@ void NUpdateItemInfo::OnClick_ItemSelection() {
         return;
     }
     if (m_ItemInst->IsLock()) {
-        AskUnlock(*this);
+        AskUnlock();
         return;
     }
     if (!m_ItemInst->m_EquipCardGuid().empty()) {
