@@ -11,7 +11,6 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NetProxyBase.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
@@ -20,6 +19,7 @@
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/ReplyCodes.h"
 
 #include <functional>
 #include <string>
@@ -479,15 +479,14 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
                                    eng::JsonCodec::Encode(Account().heroes) +
                                    eng::JsonCodec::Encode(Account().userInfo);
         const std::string client = Snapshot();
-        std::vector<WebResultCode> codes;
-        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
-            codes.push_back(code);
-        };
         eng::testing::LogCapture quiet;
-        ASSERT_TRUE(Run(c.start(*this)));
-        NetProxyBase::sm_OnReply = nullptr;
-        ASSERT_EQ(codes.size(), 1u);
-        EXPECT_EQ(codes[0], c.code);
+        std::vector<WebResultCode> codes;
+        {
+            testsupport::ReplyCodes replies;
+            ASSERT_TRUE(Run(c.start(*this)));
+            codes = replies.Codes();
+        }
+        EXPECT_EQ(codes, std::vector<WebResultCode>{c.code});
         EXPECT_EQ(eng::JsonCodec::Encode(Account().modes.items) + eng::JsonCodec::Encode(Account().heroes) +
                       eng::JsonCodec::Encode(Account().userInfo),
                   before);
