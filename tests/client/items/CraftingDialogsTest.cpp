@@ -14,6 +14,7 @@
 #include "client/items/crafting/NItemCombineListGui.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineObject.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NItemEnhanceManager.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -249,6 +250,31 @@ TEST_F(CraftingDialogsTest, OnTheEnhanceScreenASlotClickChoosesOrDropsAMaterialA
     again->OnClick_ItemDetail();
     EXPECT_FALSE(root->IsContainItem(again)) << "no material while the presentation runs";
     EXPECT_FALSE(again->Selected());
+}
+
+TEST_F(CraftingDialogsTest, TheMaterialPickerSwapsThePaidStackAndUnlocksALockedOneFirst) {
+    auto* picker = eng::SceneObject::Create("Picker")->AddComponent<NItemCombineUseMaterialGui>();
+    eng::SceneObject* nodeObject = eng::SceneObject::Create("Node");
+    auto* node = nodeObject->AddComponent<NItemCombineObject>();
+    picker->m_CombineObject = eng::Ref<NItemCombineObject>(node);
+    picker->m_MatItemInfo = eng::Ref<NUpdateItemInfo>(Slot(501, "Picked"));
+    NItemInven::Instance().m_SelectCombineMaterial = {{501, 1}, {600, 2}};
+    eng::testing::LogCapture quiet;
+
+    Slot(503)->OnClick_CombineChange();
+    EXPECT_EQ(NItemInven::Instance().m_SelectCombineMaterial[0].ItemSeq, 503u) << "the make pays with 503";
+    EXPECT_EQ(NItemInven::Instance().m_SelectCombineMaterial[1].ItemSeq, 600u);
+    EXPECT_EQ(picker->m_MatItemInfo->Item_Inst(), Held(503));
+    EXPECT_EQ(node->m_RedrawCount, 1);
+
+    Slot(502)->OnClick_CombineChange();
+    EXPECT_EQ(picker->m_MatItemInfo->Item_Inst(), Held(503)) << "a locked stack is not taken at once";
+    EXPECT_TRUE(testsupport::TopDialog<NMessageBoxYesNo>());
+    picker->Event_ItmeUnLock();
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("ItemLockOrUnLock", {"ItemSeq\":502"}, {"IsLock"});
+    EXPECT_FALSE(Held(502)->IsLock());
+    EXPECT_EQ(node->m_RedrawCount, 2) << "the lock reply redraws the picker";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NetProxyBase.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
@@ -20,6 +19,7 @@
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/ReplyCodes.h"
 
 #include <functional>
 #include <string>
@@ -303,18 +303,33 @@ public:
         return seqs;
     }
 
+    // One family started afresh from the set-up, then what it left checked.
+    struct Step {
+        const char* name;
+        std::function<eng::Task(DevilStandInTest&)> start;
+        std::function<void(DevilStandInTest&)> check;
+    };
+    void RunEach(const std::vector<Step>& steps, const std::function<void()>& openScreens = {}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            TearDown();
+            SetUp();
+            if (openScreens) {
+                openScreens();
+            }
+            eng::testing::LogCapture quiet;
+            ASSERT_TRUE(Run(step.start(*this)));
+            step.check(*this);
+        }
+    }
+
 private:
     mutable testing_gameserver::AccountStore::Account m_Account;
 };
 
 TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAgrees) {
-    struct Case {
-        const char* name;
-        std::function<eng::Task(DevilStandInTest&)> start;
-        std::function<void(DevilStandInTest&)> check;
-    };
     using T = DevilStandInTest;
-    const Case cases[] = {
+    RunEach({
         {"a contract costs the grade's gold and gives the worn crystal back",
          [](T& t) { return t.m_Session->Process_DevilItemContract("77", "501"); },
          [](T& t) {
@@ -376,14 +391,7 @@ TEST_F(DevilStandInTest, TheStandInAnswersEachFamilyFromTheAccountAndTheClientAg
         {"a ruby extraction costs its rubies",
          [](T& t) { return t.m_Session->Process_SkillExtraction("77", std::nullopt, 0, true); },
          [](T& t) { EXPECT_EQ(t.m_User->Ruby(), kRuby - 100); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        ASSERT_TRUE(Run(c.start(*this)));
-        c.check(*this);
-    }
+    });
 }
 
 TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
@@ -471,15 +479,14 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
                                    eng::JsonCodec::Encode(Account().heroes) +
                                    eng::JsonCodec::Encode(Account().userInfo);
         const std::string client = Snapshot();
-        std::vector<WebResultCode> codes;
-        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
-            codes.push_back(code);
-        };
         eng::testing::LogCapture quiet;
-        ASSERT_TRUE(Run(c.start(*this)));
-        NetProxyBase::sm_OnReply = nullptr;
-        ASSERT_EQ(codes.size(), 1u);
-        EXPECT_EQ(codes[0], c.code);
+        std::vector<WebResultCode> codes;
+        {
+            testsupport::ReplyCodes replies;
+            ASSERT_TRUE(Run(c.start(*this)));
+            codes = replies.Codes();
+        }
+        EXPECT_EQ(codes, std::vector<WebResultCode>{c.code});
         EXPECT_EQ(eng::JsonCodec::Encode(Account().modes.items) + eng::JsonCodec::Encode(Account().heroes) +
                       eng::JsonCodec::Encode(Account().userInfo),
                   before);
@@ -488,13 +495,8 @@ TEST_F(DevilStandInTest, TheStandInRefusesBadInputAndChangesNothing) {
 }
 
 TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
-    struct Case {
-        const char* name;
-        std::function<eng::Task(DevilStandInTest&)> start;
-        std::function<void(DevilStandInTest&)> check;
-    };
     using T = DevilStandInTest;
-    const Case cases[] = {
+    const std::vector<Step> steps = {
         {"a contract plays the contract presentation",
          [](T& t) { return t.m_Session->Process_DevilItemContract("77", "501"); },
          [](T&) {
@@ -529,19 +531,13 @@ TEST_F(DevilStandInTest, TheRepliesReachTheOpenDevilCrystalScreens) {
              EXPECT_EQ(rewards->m_TxMessage->Text(), "SkillStone_Extraction_Result");
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+    RunEach(steps, [] {
         eng::SceneObject::Create("DevilRoot")->AddComponent<NSceneDevilCrystalRootGui>();
         auto* enhance =
             eng::SceneObject::Create("DevilEnhance")->AddComponent<NSceneDevilCrystalEnhanceRootGui>();
         enhance->m_TxResultLevel =
             eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("TxResultLevel")->AddComponent<eng::GuiLabel>());
-        eng::testing::LogCapture quiet;
-        ASSERT_TRUE(Run(c.start(*this)));
-        c.check(*this);
-    }
+    });
 }
 
 TEST_F(DevilStandInTest, TheDevilCrystalManagerAsksChecksAndSendsTheContractAndBothCancels) {

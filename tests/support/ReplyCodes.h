@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/net/NetProxyBase.h"
+#include "client/net/WebResultCode.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The result code of every reply read while it lives, in order.
+class ReplyCodes {
+public:
+    ReplyCodes() {
+        NetProxyBase::sm_OnReply = [this](const std::string&, WebResultCode code) {
+            m_Codes.push_back(code);
+        };
+    }
+    ~ReplyCodes() { NetProxyBase::sm_OnReply = nullptr; }
+    ReplyCodes(const ReplyCodes&) = delete;
+    ReplyCodes& operator=(const ReplyCodes&) = delete;
+
+    const std::vector<WebResultCode>& Codes() const { return m_Codes; }
+
+private:
+    std::vector<WebResultCode> m_Codes;
+};
+
+}  // namespace testsupport
