@@ -84,15 +84,9 @@ public:
                                                     i == kRunes - 1 ? kHighRune : kRune, 1));
         }
         m_Server->SetItems("mode", items);
-        NetCardInfo hero;
-        hero.card_seq = kHero;
-        NetItemInfo worn = testsupport::ItemRecord(kWorn, kBlade, 1);
-        worn.card_seq = kHero;
-        hero.equip_items = std::vector<NetItemInfo>{worn};
+        const NetCardInfo hero = testsupport::HeroWearing(kHero, testsupport::ItemRecord(kWorn, kBlade, 1));
         m_Server->SetHeroes("mode", {hero});
-        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
-        held->BuildEquipItem();
-        NCardTroopInven::TroopDic().TroopJoin(held);
+        testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
 
