@@ -8,6 +8,7 @@
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NItemSellInfoGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
@@ -195,6 +196,9 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
         }
         if (std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(itemGuid)) {
             item->SetIsLock(itemLock);
+        }
+        if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
+            dialog->UpdateItemLock();
         }
         if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
             if (NUpdateItemInfo* slot = grid->FindItemInfo(itemGuid); slot && slot->Item_Inst()) {

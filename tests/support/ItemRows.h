@@ -2,10 +2,14 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NetCardInfo.h"
 #include "client/net/NetItemInfo.h"
 #include "tests/support/TableRows.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,22 @@ inline NetItemInfo ItemRecord(std::uint64_t seq, std::uint32_t index, std::uint3
     item.item_index = index;
     item.item_count = count;
     return item;
+}
+
+// A hero's record wearing that item (its record then names the hero).
+inline NetCardInfo HeroWearing(std::uint64_t heroSeq, NetItemInfo worn) {
+    NetCardInfo hero;
+    hero.card_seq = heroSeq;
+    worn.card_seq = heroSeq;
+    hero.equip_items = std::vector<NetItemInfo>{worn};
+    return hero;
+}
+
+// The hero filed in the collection with its worn items built.
+inline void FileHero(const NetCardInfo& hero) {
+    auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
+    held->BuildEquipItem();
+    NCardTroopInven::TroopDic().TroopJoin(held);
 }
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -58,15 +59,9 @@ public:
         m_Server->SetItems(
             "mode", {Item(501, kBlade, 1), Item(610, kOre, 1, true), Item(611, kOre, 2), Item(612, kOre, 7)});
         // A hero wearing a blade of its own.
-        NetCardInfo hero;
-        hero.card_seq = kHero;
-        NetItemInfo worn = Item(kWorn, kBlade, 1);
-        worn.card_seq = kHero;
-        hero.equip_items = std::vector<NetItemInfo>{worn};
+        const NetCardInfo hero = testsupport::HeroWearing(kHero, Item(kWorn, kBlade, 1));
         m_Server->SetHeroes("mode", {hero});
-        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
-        held->BuildEquipItem();
-        NCardTroopInven::TroopDic().TroopJoin(held);
+        testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         m_Dialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
     }

@@ -14,6 +14,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
+#include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NHeroItemManager.h"
@@ -33,6 +34,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/WebPacketItemDeCombine.h"
 #include "client/net/WebPacketItemListSell.h"
+#include "client/shop/NOkPriceDlg.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
@@ -82,15 +84,9 @@ public:
                                                     i == kRunes - 1 ? kHighRune : kRune, 1));
         }
         m_Server->SetItems("mode", items);
-        NetCardInfo hero;
-        hero.card_seq = kHero;
-        NetItemInfo worn = testsupport::ItemRecord(kWorn, kBlade, 1);
-        worn.card_seq = kHero;
-        hero.equip_items = std::vector<NetItemInfo>{worn};
+        const NetCardInfo hero = testsupport::HeroWearing(kHero, testsupport::ItemRecord(kWorn, kBlade, 1));
         m_Server->SetHeroes("mode", {hero});
-        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
-        held->BuildEquipItem();
-        NCardTroopInven::TroopDic().TroopJoin(held);
+        testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         m_Session->SetCurrentStage(NSceneStage::SceneStage_Item);
 
@@ -435,6 +431,49 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     EXPECT_FALSE(Slot(kFirst + 1));
     EXPECT_EQ(m_Grid->m_lbItemCount->Text(), std::to_string(NItemInven::Instance().ItemCount()));
     EXPECT_TRUE(root->m_NewMarkEquip->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemScreensTest, OneItemIsDecomposedFromTheDetailDialogThroughTheChoice) {
+    auto* detail = eng::SceneObject::Create("Detail")->AddComponent<NPanelItemInfoDlgGui>();
+    Held(kFirst)->SetIsLock(true);
+    detail->m_ItemInst = Held(kFirst);
+    detail->m_ItemData = Held(kFirst)->ItemData();
+    detail->OnClick_Decomposition();
+    EXPECT_EQ(OkText(), "Message_ItemSell_0001") << "a locked item is refused";
+    EXPECT_FALSE(NItemDecompositionChoiseGui::sm_Instance);
+
+    Held(kFirst)->SetIsLock(false);
+    detail->OnClick_Decomposition();
+    NItemDecompositionChoiseGui* choice = NItemDecompositionChoiseGui::sm_Instance.Get();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Items(), Seqs{kFirst});
+    choice->OnClick_Gold();
+    ASSERT_TRUE(RunPaced([] { return !CoverOpen() && !NSession::IsWait2S(); }, 20000));
+    const auto sent = Posted("ItemDeCombine", &WebPacket::ItemDeCombineRecords::Request::ItemSeqList);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], Seqs{kFirst});
+    EXPECT_FALSE(Held(kFirst));
+    EXPECT_FALSE(Slot(kFirst));
+    EXPECT_FALSE(NPanelItemInfoBaseGui::sm_Instance) << "the choice closes the action dialog";
+}
+
+TEST_F(ItemScreensTest, TheGridsExtensionAsksThePriceAndTheReplyRecountsTheGrid) {
+    auto* max = eng::SceneObject::Create("Max", &m_Grid->Owner())->AddComponent<eng::GuiLabel>();
+    m_Grid->m_lbItemMax = eng::Ref<eng::GuiLabel>(max);
+    const std::uint32_t before = m_User->BaseInfo().item_inven_max_count;
+    m_Grid->OnClick_TryExtend();
+    auto* price = eng::World::Get().FindObjectOfType<NOkPriceDlg>();
+    ASSERT_NE(price, nullptr) << "the ruby price is asked first";
+    EXPECT_EQ(m_Server->PostCount("InvenExtend"), 0u);
+    price->OnClick_Ok();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("InvenExtend"), 1u);
+    EXPECT_GT(m_User->BaseInfo().item_inven_max_count, before);
+    EXPECT_EQ(max->Text(), "/" + std::to_string(m_User->BaseInfo().item_inven_max_count));
 }
 
 }  // namespace

@@ -40,16 +40,11 @@ public:
             items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
         }
         m_Server->SetItems("mode", items);
-        NetCardInfo hero;
-        hero.card_seq = kHero;
         NetItemInfo worn = testsupport::ItemRecord(kWorn, kWeapon, 1);
-        worn.card_seq = kHero;
         worn.item_amp_point = 3;
-        hero.equip_items = std::vector<NetItemInfo>{worn};
+        const NetCardInfo hero = testsupport::HeroWearing(kHero, worn);
         m_Server->SetHeroes("mode", {hero});
-        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
-        held->BuildEquipItem();
-        NCardTroopInven::TroopDic().TroopJoin(held);
+        testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 17u);
         m_Session->m_SelectItemInstList.clear();
