@@ -39,6 +39,7 @@
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NLobbyContent.h"
 #include "client/lobby/NMessageBoxAppQuit.h"
@@ -290,4 +291,6 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
+    // Books and collections.
+    NCollectDlg::RegisterTemplate();
 }

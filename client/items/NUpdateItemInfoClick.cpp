@@ -6,6 +6,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NSceneItemBookRootGui.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
@@ -123,6 +124,11 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             break;
         case NSceneStage::SceneStage_ItemCombine:
             fillWithEither(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+            break;
+        case NSceneStage::SceneStage_ItemBook:
+            if (NSceneItemBookRootGui* book = NSceneItemBookRootGui::sm_Instance.Get()) {
+                book->UpdateItemSelect(this);
+            }
             break;
         case NSceneStage::SceneStage_Shop:
             fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));

@@ -6,13 +6,18 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
+#include "client/items/books/NCostumeManager.h"
+#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/items/books/NSceneCostumeSetRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/WebPacketCardCostumeEquip.h"
+#include "client/net/WebPacketCardCostumeList.h"
 #include "client/net/WebPacketCardUnLockForUse.h"
 #include "client/net/WebPacketRemovePeriodOfCard.h"
 #include "engine/text/TextFormat.h"
@@ -99,6 +104,9 @@ eng::Task NSession::Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32
         if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(card_seq)) {
             hero->SetCoustumeIndex(costume_index);
         }
+        if (NCostumeManager* manager = NCostumeManager::sm_Instance.Get()) {
+            manager->StartSceneDetail();
+        }
         if (costume_index == 0) {
             NNotice::OpenNotice(NUtil::Localize("COSTUME_Undress"));
             return;
@@ -108,6 +116,23 @@ eng::Task NSession::Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32
         if (row) {
             NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("COSTUME_Dress"),
                                                         NUtil::Localize(row->m_CostumeName)));
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_CardCostumeList(std::vector<std::uint32_t> card_groups) {
+    auto packet = std::make_shared<WebPacket::CardCostumeList>();
+    packet->SendPacket().card_groups = std::move(card_groups);
+    packet->Send([packet] {
+        if (NCostumeInven* costumes = NCostumeInven::sm_Instance.Get()) {
+            costumes->SetCostumeData(packet->SendPacket().card_groups, packet->RecvPacket().costumeList);
+        }
+        if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
+            set->UpdateGui();
+        }
+        if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
+            root->UpdateGui();
         }
     });
     co_return;

@@ -12,6 +12,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -532,4 +533,17 @@ void NPanelItemInfoBaseGui::EnablePart(const eng::Ref<eng::GuiButton>& button, b
 bool NPanelItemInfoBaseGui::IsBoxLike(NItemType type) {
     return type == NItemType::InvenBox || type == NItemType::FormationBox ||
            type == NItemType::RebornTicket || type == NItemType::AccountExpItem;
+}
+
+void NPanelItemInfoBaseGui::Try_Collect_Inst(const std::shared_ptr<NItemInstance>& item_inst) {
+    if (item_inst) {
+        Try_Collect_Data(item_inst->ItemData().get());
+    }
+}
+
+void NPanelItemInfoBaseGui::Try_Collect_Data(const NItemData* item_data) {
+    std::string message;
+    if (!NCollectDlg::OpenColletDlg(item_data, message)) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Collection_Item"), message, nullptr, "");
+    }
 }

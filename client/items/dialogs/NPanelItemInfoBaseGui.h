@@ -60,6 +60,9 @@ public:
     void OnTrySellCount();
     void Try_ItemUse(std::shared_ptr<NItemInstance> item_inst);
     void Try_ItemLock(const std::shared_ptr<NItemInstance>& item_inst);
+    // Where to get the item's row, or the item row itself: the where-to-get dialog, or why there is none.
+    void Try_Collect_Inst(const std::shared_ptr<NItemInstance>& item_inst);
+    void Try_Collect_Data(const NItemData* item_data);
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.

@@ -7,10 +7,12 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -343,5 +345,19 @@ void NPanelItemInfoDlgGui::OnClick_Sell() {
 void NPanelItemInfoDlgGui::OnItemSell() {
     if (m_ItemInst && m_ItemData) {
         Try_Sell(m_ItemInst);
+    }
+}
+
+void NPanelItemInfoDlgGui::OnClick_ItemGetInfo() {
+    const NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
+    if (!slot) {
+        return;
+    }
+    NCollectDlg::Close();
+    std::string message;
+    if (NCollectDlg::OpenColletDlg(slot->Item_Data().get(), message)) {
+        Close();
+    } else {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), message, nullptr, "");
     }
 }
