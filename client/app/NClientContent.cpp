@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/books/NCollectDlg.h"
 #include "client/items/dialogs/NSellRewardGui.h"
@@ -291,6 +292,7 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
-    // Books and collections.
+    // Hero screen, books and collections.
+    NPanelAccountSkillInfoGui::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
 }

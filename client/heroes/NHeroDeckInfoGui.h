@@ -18,6 +18,8 @@ class GuiTweenAlpha;
 class GuiTweenPosition;
 }  // namespace eng
 
+class NHeroTroopInGui;
+
 // The deck panel of the hero screens: the troop-number toggles, the card widgets of the shown troop by deck
 // slot and the slot widgets over the formation's 3D positions. Deck panels of other modes derive from it.
 class NHeroDeckInfoGui : public NGuiBase {
@@ -59,6 +61,8 @@ public:
     virtual void UpdateTroopIn();
     // Builds them again only while one is shown.
     void ChangeTroopIn();
+    // The slot widget standing for that deck slot, or none.
+    NHeroTroopInGui* FindHeroTroopInGui(int slot) const;
     const std::vector<eng::Ref<eng::SceneObject>>& TroopInGuiList() const { return m_TroopInGuiList; }
 
 private:

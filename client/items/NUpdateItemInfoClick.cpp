@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
@@ -109,6 +110,9 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             }
             if (m_ItemInst) {
                 fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+            } else if (NSceneDetailRootGui* detail = NSceneDetailRootGui::sm_Instance.Get()) {
+                // An empty equipment slot of the hero detail turns the screen to its item view.
+                detail->OnToggle_DetailMode();
             }
             break;
         case NSceneStage::SceneStage_HeroItem:
@@ -148,6 +152,20 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
 void NUpdateItemInfo::OnClick_ItemDetail_Filter(int /*filter*/) {
     if (m_ItemInst || m_ItemData) {
         OnClick_ItemDetail();
+        return;
+    }
+    const NSession* session = NSession::Existing();
+    if (!session) {
+        return;
+    }
+    // An empty equipment slot of a hero or deck screen turns the detail screen to its item view.
+    const NSceneStage stage = session->CurrentStage();
+    const bool heroStage = stage == NSceneStage::SceneStage_Detail ||
+                           (IsEquipmentStage(stage) && stage != NSceneStage::SceneStage_DevilCrystal);
+    if (heroStage) {
+        if (NSceneDetailRootGui* detail = NSceneDetailRootGui::sm_Instance.Get()) {
+            detail->OnToggle_DetailMode();
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 // The server decides every outcome; the replies copy it into the item and hero models.
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
@@ -128,6 +131,12 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     }
     NSessionItemScreens::RedrawItemGrid();
     NSessionItemScreens::RedrawTopMenu();
+    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
+    NHeroDetailMenuGui* menu = root ? root->CurHeroDetailMenuGui.Get() : nullptr;
+    if (NSkillInvenGui* skills = menu ? menu->m_SkillInvenGui.Get() : nullptr) {
+        skills->UpdateSkillInvenGui();
+        menu->UpdateSkillExtra();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
+#include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -19,6 +23,23 @@ void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>
     hero.UnEquip(item);
     item->BaseInfo().card_seq = 0;
     NItemInven::Instance().AddItemInst(item);
+}
+
+// The hero screens that show what a hero wears: its stat panel, the detail stage, the hero screen root and
+// the detail screen root.
+void RedrawHeroScreens() {
+    if (NPanelCharDetail* stats = NPanelCharDetail::sm_Instance.Get()) {
+        stats->StartTask(stats->ReflashPanelCharDetailCo());
+    }
+    if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
+        detail->UpdatePlayer();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+    if (NSceneDetailRootGui* detailRoot = NSceneDetailRootGui::sm_Instance.Get()) {
+        detailRoot->UpdateGui();
+    }
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
             dialog->OnClick_Close();
         }
+        RedrawHeroScreens();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
@@ -92,6 +114,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();
+        RedrawHeroScreens();
     });
     co_await eng::NextFrame();
 }

@@ -1,11 +1,14 @@
 // Hero costume, material unlock and rental period requests.
 #include "client/app/NUtil.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
 #include "client/items/books/NCostumeManager.h"
@@ -57,6 +60,14 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
         }
         heroes.TroopJoin(hero);
         hero->SetIsLock(false);
+        if (NHeroDetailInfoGui* pane = NHeroDetailInfoGui::sm_Instance.Get()) {
+            const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+            NPlayer* detailPlayer = deckScene ? deckScene->PlayerDetail() : nullptr;
+            if (detailPlayer) {
+                detailPlayer->BuildPlayerNoModel(hero);
+            }
+            pane->Init(hero, detailPlayer);
+        }
         if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get(); root && !unLockForContents) {
             root->SetHeroDetailMode(NHeroDetailMode::Deck, true, false);
         }
