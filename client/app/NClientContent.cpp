@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/books/NCollectDlg.h"
@@ -293,6 +294,7 @@ void NClientContent::Register() {
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
     // Hero screen, books and collections.
+    NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
 }

@@ -4,6 +4,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/net/NetGuildMemberInfo.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiToggle.h"
@@ -377,6 +378,24 @@ TEST_F(HeroListRebuildTest, GradeSelectionTakesOnlySpareHeroes) {
 }  // namespace
 
 namespace {
+
+// The grade selection dialog's confirmation selects by its toggles in the open panel and closes.
+TEST_F(HeroListRebuildTest, TheGradeSelectionDialogSelectsByItsToggles) {
+    SetRows({{1, "A", 3, 10}, {2, "B", 4, 11}, {3, "C", 3, 12, 100, 1.0f, NJobType::Core}});
+    File({Record(91, 1), Record(96, 2), Record(97, 3)});
+    auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
+    eng::SceneObject* object = NObjectTemplate::Find(NHeroGradeSelectDlg::kPath)->Instantiate();
+    ASSERT_TRUE(object);
+    auto* dialog = object->GetComponent<NHeroGradeSelectDlg>();
+    ASSERT_EQ(dialog->m_GradeToggles.size(), 6u);
+    dialog->m_GradeToggles[2]->Set(true);  // grade 3
+    dialog->OnClick_Confirm();
+    EXPECT_EQ(panel->m_SelectedHeroList, Seqs{91}) << "the core hero only with its toggle";
+    const eng::Ref<eng::SceneObject> closing(object);
+    eng::testing::RunFrames(120);
+    EXPECT_FALSE(closing);
+    NYNMessageBox::CloseMessageBox();
+}
 
 TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {
     FileGroups();

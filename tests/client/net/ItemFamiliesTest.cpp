@@ -5,6 +5,8 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NetProxyBase.h"
@@ -479,6 +481,23 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
                       eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo),
                   before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a hero wears shows on its stat panel and the detail screen: both redraw after an equip and an
+// unequip.
+TEST_F(ItemFamiliesTest, EquipAndUnequipRedrawTheOpenHeroStatsAndDetail) {
+    auto* stats = eng::SceneObject::Create("CharDetail")->AddComponent<NPanelCharDetail>();
+    auto* detail = eng::SceneObject::Create("DetailRoot")->AddComponent<NSceneDetailRootGui>();
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
+    EXPECT_EQ(stats->Redraws(), 1);
+    EXPECT_EQ(detail->Redraws(), 1);
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    EXPECT_EQ(stats->Redraws(), 2);
+    EXPECT_EQ(detail->Redraws(), 2);
 }
 
 }  // namespace
