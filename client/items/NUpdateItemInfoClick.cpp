@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kRingLockLevel = 25;
 constexpr int kNecklaceLockLevel = 30;
-constexpr const char* kPeriodPath = "bundle/gui/period/NPanelPeriodUnLockGui.prefab";
 
 bool IsEquipmentStage(NSceneStage stage) {
     switch (stage) {
@@ -206,9 +206,8 @@ bool NUpdateItemInfo::PeriodCheckDlg() {
     if (!m_ItemInst || !m_ItemInst->GetPeriodCheck()) {
         return false;
     }
-    // The period unlock popup fills itself from its own screen; pushing it is all the slot does.
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kPeriodPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (auto* popup = Push<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
+        StartTask(popup->Load_Gui(m_ItemInst, NUtil::Localize("Label_TimeLimit_Guide_2")));
     }
     return true;
 }

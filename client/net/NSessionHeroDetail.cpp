@@ -5,9 +5,11 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
@@ -101,6 +103,10 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     NSessionItemScreens::RedrawTopMenu();
     if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
         root->UpdateUnLockGui();
+    }
+    const NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
+    if (NUpdateCardInstInfo* card = heroScene ? heroScene->m_selectCard.Get() : nullptr) {
+        card->InitPeriod();
     }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }

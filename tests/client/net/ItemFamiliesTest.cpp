@@ -3,14 +3,17 @@
 // lost answer changes nothing and leaves no wait cover.
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
@@ -498,6 +501,31 @@ TEST_F(ItemFamiliesTest, EquipAndUnequipRedrawTheOpenHeroStatsAndDetail) {
     ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
     EXPECT_EQ(stats->Redraws(), 2);
     EXPECT_EQ(detail->Redraws(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The period removal popup lifts an item's period with one ticket from the smallest stack, and says so when
+// the player holds no ticket of the hero kind.
+TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
+    auto* popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
+    popup->StartTask(popup->Load_Gui(Held(620), "Label_TimeLimit_Guide_1"));
+    EXPECT_EQ(popup->Guide(), "Label_TimeLimit_Guide_1");
+    popup->Try_UseTicket();
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("RemovePeriodOfItem",
+               {"UseTicket\":true", "use_material\":[{\"ItemSeq\":706,\"UseCount\":1}]"}, {});
+    EXPECT_FALSE(Held(706)) << "the ticket is spent";
+
+    popup->m_ItemInst.reset();
+    popup->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    popup->Try_UseTicket();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Period_MSG_NeedTicket");
 }
 
 }  // namespace
