@@ -1,5 +1,8 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NPanelCharDetail.h"
@@ -23,6 +26,27 @@ void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>
     hero.UnEquip(item);
     item->BaseInfo().card_seq = 0;
     NItemInven::Instance().AddItemInst(item);
+}
+
+// The live deck scene's detail figure, and then its figure of the hero, take what the hero wears now; the
+// buffs of an item taken off end first.
+void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
+    const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    NPlayer* detail = deckScene ? deckScene->PlayerDetail() : nullptr;
+    if (!detail || !detail->m_Ability) {
+        return;
+    }
+    for (NPlayer* figure : {detail, deckScene->FindPlayer(hero.Card_Seq())}) {
+        NAbilityBase* ability = figure ? figure->m_Ability.Get() : nullptr;
+        if (!ability) {
+            continue;
+        }
+        if (removed) {
+            ability->UnEquipBuff(removed);
+            ability->FlushBuffInst();
+        }
+        ability->BuildAbility(&hero);
+    }
 }
 
 // The hero screens that show what a hero wears: its stat panel, the detail stage, the hero screen root and
@@ -75,6 +99,9 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (item && hero) {
             hero->EquipItem(item, true);
         }
+        if (hero) {
+            RebuildWearer(*hero, nullptr);
+        }
         NSessionItemScreens::RedrawItemGrid();
         // A replace from the item dialogs ends with the dialog; a plain equip leaves it to its caller.
         if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
@@ -107,10 +134,11 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
         }
         if (NTroopDic::CardPtr hero =
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
-            if (std::shared_ptr<NItemInstance> worn =
-                    hero->GetEquipItemByGuid(packet->SendPacket().item_seq)) {
+            std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(packet->SendPacket().item_seq);
+            if (worn) {
                 ReturnToInventory(*hero, worn);
             }
+            RebuildWearer(*hero, worn.get());
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();

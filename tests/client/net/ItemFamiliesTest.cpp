@@ -1,12 +1,15 @@
 // The item inventory, equipment and item use families against the stand-in: the packet each sends, the keys
 // of its body, what its answer changes on the client and in the account; and that a refused, unreadable or
 // lost answer changes nothing and leaves no wait cover.
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/detail/NPanelCharDetail.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInven.h"
@@ -526,6 +529,24 @@ TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);
     ASSERT_TRUE(NOkMessageBox::sm_ContentText);
     EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Period_MSG_NeedTicket");
+}
+
+}  // namespace
+
+namespace {
+
+// The live deck scene's detail figure takes what the hero wears after an equip and after an unequip.
+TEST_F(ItemFamiliesTest, TheDetailFigureWearsWhatTheHeroWears) {
+    auto* deckScene = eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
+    eng::SceneObject* figure = eng::SceneObject::Create("DetailFigure");
+    auto* detail = figure->AddComponent<NPlayer>();
+    detail->m_Ability = eng::Ref<NAbilityBase>(figure->AddComponent<NAbilityBase>());
+    deckScene->m_PlayerDetail = eng::Ref<NPlayer>(detail);
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
+    ASSERT_TRUE(detail->m_Ability->Card());
+    EXPECT_TRUE(detail->m_Ability->Card()->FindEquipItem(501));
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    EXPECT_FALSE(detail->m_Ability->Card()->FindEquipItem(501));
 }
 
 }  // namespace
