@@ -220,3 +220,10 @@ NHeroTroopInGui* NHeroDeckInfoGui::FindHeroTroopInGui(int slot) const {
     }
     return nullptr;
 }
+
+void NHeroDeckInfoGui::OnToggle_TroopEdit() {
+    NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    if (m_tgTroopEdit && deckScene) {
+        deckScene->SetDeckEditMode(m_tgTroopEdit->Value());
+    }
+}

@@ -5,8 +5,11 @@
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -77,5 +80,33 @@ void NRtHeroManager::UpdateDetailPlayer() {
     }
     if (m_DetailMode) {
         SetCameraForDirectDetail();
+    }
+}
+
+void NRtHeroManager::RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
+    NPlayer* detail = PlayerDetail();
+    if (!detail || !detail->m_Ability) {
+        return;
+    }
+    for (NPlayer* figure : {detail, FindPlayer(hero.Card_Seq())}) {
+        NAbilityBase* ability = figure ? figure->m_Ability.Get() : nullptr;
+        if (!ability) {
+            continue;
+        }
+        if (removed) {
+            ability->UnEquipBuff(removed);
+            ability->FlushBuffInst();
+        }
+        ability->BuildAbility(&hero);
+    }
+}
+
+void NRtHeroManager::RebuildSelectedHero() {
+    const NSession* session = NSession::Existing();
+    const NTroopDic::CardPtr hero =
+        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
+                : nullptr;
+    if (hero) {
+        RebuildWearer(*hero, nullptr);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class NCardInstance;
+class NItemInstance;
 class NPlayerSelectGui;
 
 // The troop screen's hero manager: the hero screen whose root can show one hero in detail.
@@ -37,6 +38,11 @@ public:
     void UpdateDeckAbility();
     // Rebuilds the root's detail view and aims the camera for its mode.
     void UpdateDetailPlayer();
+    // The detail figure, and then the deck figure showing the hero, take what the hero wears now (an item
+    // taken off ends its buffs first); nothing while the detail figure has no ability.
+    void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed);
+    // The same for the selected hero (NSession::SelectCardGuid).
+    void RebuildSelectedHero();
 
 private:
     bool m_DetailMode = false;

@@ -1,7 +1,5 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/detail/NDetailManager.h"
@@ -28,24 +26,10 @@ void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>
     NItemInven::Instance().AddItemInst(item);
 }
 
-// The live deck scene's detail figure, and then its figure of the hero, take what the hero wears now; the
-// buffs of an item taken off end first.
+// The live deck scene's figures showing the hero take what it wears now.
 void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
-    const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
-    NPlayer* detail = deckScene ? deckScene->PlayerDetail() : nullptr;
-    if (!detail || !detail->m_Ability) {
-        return;
-    }
-    for (NPlayer* figure : {detail, deckScene->FindPlayer(hero.Card_Seq())}) {
-        NAbilityBase* ability = figure ? figure->m_Ability.Get() : nullptr;
-        if (!ability) {
-            continue;
-        }
-        if (removed) {
-            ability->UnEquipBuff(removed);
-            ability->FlushBuffInst();
-        }
-        ability->BuildAbility(&hero);
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->RebuildWearer(hero, removed);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/dialogs/NSellRewardGui.h"
@@ -35,6 +37,17 @@ void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries)
 void NSessionItemScreens::RedrawItemGrid() {
     if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
         grid->UpdateItemInven();
+    }
+}
+
+void NSessionItemScreens::RedrawHeroFormation() {
+    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (!root) {
+        return;
+    }
+    root->UpdateCampType();
+    if (NSceneHeroV3RootGui* live = NSceneHeroV3RootGui::Live()) {
+        live->UpdateGui();
     }
 }
 

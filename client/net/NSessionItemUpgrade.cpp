@@ -2,6 +2,8 @@
 // resetting the amplification. The server decides every outcome; the replies copy it into the item model.
 // Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
 // lists meanwhile changes nothing of what is applied.
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemAmplifyFailType.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -100,6 +102,16 @@ void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemIn
     item->SetAmplifyPoint(static_cast<int>(std::min<std::uint32_t>(result.item_amp_point, 0xffu)));
 }
 
+// An upgraded item may be worn by the hero the hero screens show: its figures and the screen follow.
+void RedrawSelectedHero() {
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->RebuildSelectedHero();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+}
+
 // Enchanting and converting: same request, same answer, different presentation.
 template <class Packet>
 void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstance> item,
@@ -112,6 +124,7 @@ void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstanc
         NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
         NSessionItemScreens::RedrawTopMenu();
         ApplyResultItem(item, packet->RecvPacket().ResultItem);
+        RedrawSelectedHero();
     });
 }
 
@@ -210,6 +223,7 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
         if (mItemData) {
             mItemData->SetAmplifyPoint(reply.result_item_amp_level);
         }
+        RedrawSelectedHero();
     });
     co_return;
 }
@@ -231,6 +245,7 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
         }
         NSessionItemScreens::RedrawItemGrid();
         NSessionItemScreens::RedrawTopMenu();
+        RedrawSelectedHero();
     });
     co_return;
 }

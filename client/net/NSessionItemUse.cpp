@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/NPanelHeroCamp.h"
 #include "client/items/NItemInven.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/lobby/NUpdateUserInfoGui.h"
@@ -104,6 +105,10 @@ eng::Task NSession::Process_ItemFormationBox(std::shared_ptr<NItemInstance> item
             }
         }
         UseWhole(packet->SendPacket().ItemSeq);
+        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
+            camp->UpdateForcus();
+        }
+        NSessionItemScreens::RedrawHeroFormation();
         NNotice::OpenNotice(NUtil::Localize("Message_Result_FormationEnhance"));
     });
     co_await eng::NextFrame();

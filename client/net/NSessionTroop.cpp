@@ -19,6 +19,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionItemScreens.h"
 #include "client/net/NetTroopCardChange.h"
 #include "client/net/WebPacketCardDetailInfo.h"
 #include "client/net/WebPacketFormationEnhance.h"
@@ -400,6 +401,7 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
+        NSessionItemScreens::RedrawHeroFormation();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));

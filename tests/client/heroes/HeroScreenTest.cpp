@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,15 @@ TEST_F(HeroScreenTest, TheSlotWidgetsStandOverTheFormationPositionsInSlotOrder) 
         }
         EXPECT_FALSE(m_Deck->FindHeroTroopInGui(6));
     }
-    // Leaving the deck edit mode takes them away.
-    m_Manager->SetDeckEditMode(false);
+    // Switching the deck edit toggle off leaves the mode and takes them away.
+    m_Deck->m_tgTroopEdit = eng::Ref<eng::GuiToggle>(
+        eng::SceneObject::Create("TroopEdit", &m_Deck->Owner())->AddComponent<eng::GuiToggle>());
+    m_Deck->m_tgTroopEdit->Set(true);
+    m_Deck->OnToggle_TroopEdit();
+    EXPECT_TRUE(m_Manager->DeckEditMode());
+    m_Deck->m_tgTroopEdit->Set(false);
+    m_Deck->OnToggle_TroopEdit();
+    EXPECT_FALSE(m_Manager->DeckEditMode());
     EXPECT_TRUE(m_Deck->TroopInGuiList().empty());
 }
 
