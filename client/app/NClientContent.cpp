@@ -38,8 +38,11 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
+#include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemTableDlg.h"
@@ -307,4 +310,8 @@ void NClientContent::Register() {
     NpanelAwakenItemGui::RegisterTemplate();
     // Hero growth screens: the enhance result an enhance finished during a battle shows.
     NEnhanceResultDlg::RegisterTemplate();
+    // Hero screen, books and collections.
+    NHeroGradeSelectDlg::RegisterTemplate();
+    NPanelAccountSkillInfoGui::RegisterTemplate();
+    NCollectDlg::RegisterTemplate();
 }

@@ -4,6 +4,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -122,6 +123,8 @@ void NHeroDeckEditDlg::OnClick_Reader() {
         Notify("Period_MSG_CantBeingLeader");
         return;
     }
-    // The leader dialog is the hero screen root's and comes with it.
+    if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
+        root->OpenLeaderDlg(m_CardInst);
+    }
     OnClick_Close();
 }

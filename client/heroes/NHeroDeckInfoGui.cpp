@@ -1,6 +1,12 @@
 #include "client/heroes/NHeroDeckInfoGui.h"
 
+#include "client/gui/NSceneRootGuiBase.h"
+#include "client/heroes/NHeroDeckAbilityGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/heroes/NHeroTroopInGui.h"
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/resources/NObjectTemplate.h"
@@ -100,7 +106,14 @@ void NHeroDeckInfoGui::UpdateChangeTroopNo(NTroopsNo troopNo) {
     if (NHeroManager* heroScene = NHeroManager::sm_Instance.Get()) {
         heroScene->SetSpawnDeckList(troopNo, 0);
     }
-    // The deck ability line, the formation name and the list's emphasis come with the hero screen's root.
+    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
+    if (NHeroDeckAbilityGui* ability = root ? root->m_HeroDeckAbilityGui.Get() : nullptr) {
+        ability->UpdateHeroDeckAbilityGui(GetTroopType(), false);
+        root->UpdateCampType();
+    }
+    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->UpdateHeroDeckEmphasis();
+    }
 }
 
 TroopType NHeroDeckInfoGui::GetTroopType() const {
@@ -161,7 +174,33 @@ void NHeroDeckInfoGui::UpdateTroopIn() {
     if (!widget) {
         return;
     }
-    // The slot widgets stand over the formation positions of the deck scene, which come with its manager.
+    // The slot widgets stand over the formation positions of the live deck scene only.
+    const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    NFormationType formation = NCardTroopInven::GetCampFormation(
+        NCardTroopInven::SelectedTroopType(), static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()), 0);
+    if (formation == NFormationType::FormationType_None) {
+        formation = NFormationType::FormationType_32;
+    }
+    const auto* positions = deckScene ? deckScene->GetCampObjList(formation) : nullptr;
+    if (!positions) {
+        return;
+    }
+    for (std::size_t i = 0; i < positions->size(); ++i) {
+        eng::SceneObject* position = (*positions)[i].Get();
+        if (!position) {
+            continue;
+        }
+        NSceneRootGuiBase* screen = NSceneRootGuiBase::sm_BaseInstance.Get();
+        eng::SceneObject* slot = NGuiBase::AddChild(screen ? &screen->Owner() : nullptr, *widget, false);
+        if (!slot) {
+            continue;
+        }
+        if (auto* troopIn = slot->GetComponent<NHeroTroopInGui>()) {
+            troopIn->m_AttachObj = eng::Ref<eng::SceneObject>(position);
+            troopIn->InitTroopIn(static_cast<int>(i) + 1, NTroopsNo::TroopsNo_None);
+        }
+        m_TroopInGuiList.emplace_back(slot);
+    }
 }
 
 void NHeroDeckInfoGui::ChangeTroopIn() {
@@ -169,5 +208,22 @@ void NHeroDeckInfoGui::ChangeTroopIn() {
                                    [](const eng::Ref<eng::SceneObject>& w) { return w && w->ActiveSelf(); });
     if (shown) {
         UpdateTroopIn();
+    }
+}
+
+NHeroTroopInGui* NHeroDeckInfoGui::FindHeroTroopInGui(int slot) const {
+    for (const eng::Ref<eng::SceneObject>& widget : m_TroopInGuiList) {
+        NHeroTroopInGui* troopIn = widget ? widget->GetComponent<NHeroTroopInGui>() : nullptr;
+        if (troopIn && troopIn->DeckSlot() == slot) {
+            return troopIn;
+        }
+    }
+    return nullptr;
+}
+
+void NHeroDeckInfoGui::OnToggle_TroopEdit() {
+    NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    if (m_tgTroopEdit && deckScene) {
+        deckScene->SetDeckEditMode(m_tgTroopEdit->Value());
     }
 }

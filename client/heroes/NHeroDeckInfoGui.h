@@ -18,6 +18,8 @@ class GuiTweenAlpha;
 class GuiTweenPosition;
 }  // namespace eng
 
+class NHeroTroopInGui;
+
 // The deck panel of the hero screens: the troop-number toggles, the card widgets of the shown troop by deck
 // slot and the slot widgets over the formation's 3D positions. Deck panels of other modes derive from it.
 class NHeroDeckInfoGui : public NGuiBase {
@@ -29,6 +31,8 @@ public:
     std::vector<eng::Ref<eng::SceneObject>> m_CampDeckList;
     // One toggle per troop number (element 0 = troop 1).
     std::vector<eng::Ref<eng::GuiToggle>> m_PartySelectBtnGroup;
+    // The deck edit mode's toggle.
+    eng::Ref<eng::GuiToggle> m_tgTroopEdit;
     // The template of one slot widget, or its resource path when the field is empty.
     std::optional<NObjectTemplate> m_HeroTroopInGui;
     std::string m_HeroTroopInGuiPath;
@@ -59,10 +63,14 @@ public:
     virtual void UpdateTroopIn();
     // Builds them again only while one is shown.
     void ChangeTroopIn();
+    // The live deck scene follows the deck edit toggle.
+    void OnToggle_TroopEdit();
+    // The slot widget standing for that deck slot, or none.
+    NHeroTroopInGui* FindHeroTroopInGui(int slot) const;
     const std::vector<eng::Ref<eng::SceneObject>>& TroopInGuiList() const { return m_TroopInGuiList; }
 
 private:
     std::vector<eng::Ref<eng::SceneObject>> m_TroopInGuiList;
 };
 
-ENG_OPERATIONS(NHeroDeckInfoGui)
+ENG_OPERATIONS(NHeroDeckInfoGui, ENG_OP(OnToggle_TroopEdit))

@@ -124,7 +124,7 @@ void NHeroDecompositionGui::OnClick_SelectGrade() {
     UnSelectedHeroListAll();
     NHeroGradeSelectDlg::Mode = NHeroGradeSelectDlg::SelectMode::Decomposition;
     if (NHeroManager* manager = NHeroManager::sm_Instance.Get()) {
-        manager->PushDialog(NObjectTemplate::Find(kGradeSelectPath));
+        manager->PushDialog(NObjectTemplate::Find(NHeroGradeSelectDlg::kPath));
     }
 }
 

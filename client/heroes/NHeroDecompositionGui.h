@@ -19,7 +19,6 @@ class GuiLabel;
 class NHeroDecompositionGui : public NGuiBase {
     ENG_CLASS(NHeroDecompositionGui, NGuiBase)
 public:
-    static constexpr const char* kGradeSelectPath = "bundle/gui/hero/NHeroGradeSelectDlg";
     static inline eng::Ref<NHeroDecompositionGui> sm_Instance;
 
     std::vector<std::uint64_t> m_SelectedHeroList;

@@ -1,6 +1,12 @@
 #include "client/heroes/NHeroManager.h"
 
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NHeroDeckAbilityGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/model/NCardInstance.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 void NHeroManager::Awake() {
     NManagerBase::Awake();
@@ -24,7 +30,28 @@ void NHeroManager::SetEmotionSignal() {
 void NHeroManager::Update() {
     NManagerBase::Update();
     if (m_EmotionSignal && eng::Time::FrameCount() > m_EmotionSignalFrame) {
-        // The troop's ability panel refreshes here once the hero screen has one.
         m_EmotionSignal = false;
+        NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
+        if (NHeroDeckAbilityGui* ability = root ? root->m_HeroDeckAbilityGui.Get() : nullptr) {
+            ability->UpdateHeroDeckAbilityGui(GetTroopType(), true);
+        }
     }
+}
+
+NPlayer* NHeroManager::FindPlayer(std::uint64_t seq) const {
+    for (const eng::Ref<NPlayer>& figure : m_PlayerList) {
+        NPlayer* player = figure.Get();
+        if (player && player->CardInst() && player->CardInst()->Card_Seq() == seq) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<eng::Ref<eng::SceneObject>>* NHeroManager::GetCampObjList(NFormationType formation) const {
+    const int index = std::max(static_cast<int>(formation) - 1, 0);
+    if (index >= static_cast<int>(m_CampObjList.size())) {
+        return nullptr;
+    }
+    return &m_CampObjList[static_cast<std::size_t>(index)];
 }

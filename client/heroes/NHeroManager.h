@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
+#include "client/net/NFormationType.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/TroopType.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class NPlayer;
+class NUpdateCardInstInfo;
 
 // The hero screen's manager, also registered by the deck screens of the modes.
 class NHeroManager : public NManagerBase {
@@ -24,12 +26,29 @@ public:
 
     // Empty here; the deck managers spawn the deck's heroes in it.
     virtual void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos);
+    // The same in a given formation; the base ignores the formation.
+    virtual void SetSpawnDeckList(NTroopsNo troopsNo, NFormationType formation, std::uint8_t deck_slot_pos) {
+        (void)formation;
+        SetSpawnDeckList(troopsNo, deck_slot_pos);
+    }
     // The deck type this screen works on; the base hero screen edits the base deck.
     virtual TroopType GetTroopType() const { return TroopType::Troop_Base; }
 
     // Hero figures and their emotions.
     // The hero figures the screen shows.
     std::vector<eng::Ref<NPlayer>> m_PlayerList;
+    // The figure of the detail view, or none.
+    eng::Ref<NPlayer> m_PlayerDetail;
+    NPlayer* PlayerDetail() const { return m_PlayerDetail.Get(); }
+    // The deck figure showing that hero, or none.
+    NPlayer* FindPlayer(std::uint64_t seq) const;
+    // The selected hero card widget.
+    eng::Ref<NUpdateCardInstInfo> m_selectCard;
+    // The position objects of each formation (index formation - 1), in deck-slot order.
+    std::vector<std::vector<eng::Ref<eng::SceneObject>>> m_CampObjList;
+    // The formation's position objects; none when the scene has none for it. No formation counts as the
+    // first.
+    const std::vector<eng::Ref<eng::SceneObject>>* GetCampObjList(NFormationType formation) const;
     // A figure performed an emotion (its buff changed the troop's figures): the next frame takes the signal
     // and refreshes the troop's ability panel.
     void SetEmotionSignal();
@@ -45,6 +64,10 @@ public:
     // behaviour.
     void ChangeToPreStage();
     void ChangeToItem();
+    void ChangeToItemEnhance();
+    // Aims the camera at the detail view; a reset asked to be skipped is skipped once. The camera path
+    // itself is the deck scene's.
+    virtual void SetCameraForDirectDetail() { m_SkipCameraForDirectDetail = false; }
     void ChangeToGameView();
 
 private:

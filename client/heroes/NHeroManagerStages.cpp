@@ -9,6 +9,10 @@ void NHeroManager::ChangeToItem() {
     ChangeStage(NSceneStage::SceneStage_HeroItem);
 }
 
+void NHeroManager::ChangeToItemEnhance() {
+    ChangeStage(NSceneStage::SceneStage_ItemEnhance);
+}
+
 void NHeroManager::ChangeToGameView() {
     ChangeStage(NSceneStage::SceneStage_GameView);
 }

@@ -1,11 +1,16 @@
 #include "client/heroes/NPanelAccountSkillListGui.h"
 
 #include "client/app/NUtil.h"
+#include "client/data/NAccountSkillData.h"
+#include "client/data/NDataManager.h"
+#include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/text/TextFormat.h"
+
+#include <utility>
 
 void NPanelAccountSkillListGui::Awake() {
     NGuiBase::Awake();
@@ -63,9 +68,55 @@ void NPanelAccountSkillListGui::OnChangeStep(int step) {
     }
 }
 
-// The skill widgets of a step are the hero screen's account skill widgets, which come with that screen.
 void NPanelAccountSkillListGui::UpdateGuiStep(int step) {
     m_LastStep = step;
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!m_ChildObject || !data || !m_DefaultTable || !m_EnhanceTable) {
+        return;
+    }
+    m_Skillinfos.clear();
+    UnActiveChild(m_DefaultTable.Get());
+    UnActiveChild(m_EnhanceTable.Get());
+    for (int i = 0; i < AccountSkillMaxInPage; ++i) {
+        const std::shared_ptr<const NAccountSkillData> row =
+            data->FindAccountSkillData(step * AccountSkillMaxInPage + i + 1);
+        if (!row) {
+            continue;
+        }
+        for (const auto& [table, type] : {std::pair{m_DefaultTable.Get(), std::uint8_t{0}},
+                                          std::pair{m_EnhanceTable.Get(), std::uint8_t{1}}}) {
+            if (NUpdateAccountSkillInfoGui* widget = AddGui(table, row, type)) {
+                m_Skillinfos.emplace_back(widget);
+            }
+        }
+    }
 }
 
-void NPanelAccountSkillListGui::RefreshGui() {}
+NUpdateAccountSkillInfoGui* NPanelAccountSkillListGui::AddGui(eng::SceneObject* parent,
+                                                              std::shared_ptr<const NAccountSkillData> data,
+                                                              std::uint8_t skill_type) {
+    if (!data || !parent) {
+        return nullptr;
+    }
+    eng::SceneObject* child = GetUnActiveChild(parent);
+    if (!child && m_ChildObject) {
+        child = AddChild(parent, *m_ChildObject, false);
+    }
+    if (!child) {
+        return nullptr;
+    }
+    child->SetActive(true);
+    auto* widget = child->GetComponent<NUpdateAccountSkillInfoGui>();
+    if (widget) {
+        widget->Set(std::move(data), skill_type);
+    }
+    return widget;
+}
+
+void NPanelAccountSkillListGui::RefreshGui() {
+    for (const eng::Ref<NUpdateAccountSkillInfoGui>& entry : m_Skillinfos) {
+        if (NUpdateAccountSkillInfoGui* widget = entry.Get()) {
+            widget->UpdateGui();
+        }
+    }
+}

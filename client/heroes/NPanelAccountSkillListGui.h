@@ -1,9 +1,15 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
+
+struct NAccountSkillData;
+class NUpdateAccountSkillInfoGui;
 
 namespace eng {
 class GuiLabel;
@@ -21,6 +27,12 @@ public:
     std::vector<eng::Ref<eng::GuiToggle>> m_SkillStepToggles;
     std::vector<eng::Ref<eng::GuiLabel>> m_LbSkillSteps;
     eng::Ref<eng::GuiLabel> m_TrophyCount;
+    // One skill widget, and the tables of the default (type 0) and enhance (type 1) skills.
+    std::optional<NObjectTemplate> m_ChildObject;
+    eng::Ref<eng::SceneObject> m_DefaultTable;
+    eng::Ref<eng::SceneObject> m_EnhanceTable;
+    // The widgets of the shown step.
+    std::vector<eng::Ref<NUpdateAccountSkillInfoGui>> m_Skillinfos;
     // The step shown last; -1 before the first.
     int m_LastStep = -1;
 
@@ -36,7 +48,12 @@ public:
     // Switches the step's toggle on, which shows the step; without toggles the step is shown at once.
     void SetChangeStep(int step);
     void OnChangeStep(int step);
+    // Fills both tables with the rows of the step, reusing the widgets of the last one.
     void UpdateGuiStep(int step);
+    // A widget under the table filled with the row and type; none without a row, table or widget.
+    NUpdateAccountSkillInfoGui* AddGui(eng::SceneObject* parent,
+                                       std::shared_ptr<const NAccountSkillData> data,
+                                       std::uint8_t skill_type);
     // Redraws the shown skills after a learn reply.
     void RefreshGui();
 };

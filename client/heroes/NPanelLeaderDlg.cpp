@@ -4,17 +4,23 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 
 namespace {
 
-void Show(NUpdateCardInstInfo* card, NPlayer* player, const std::shared_ptr<NCardInstance>& hero) {
+void Show(NUpdateCardInstInfo* card, NPlayer* player, NUpdateSkillInfo* skill,
+          const std::shared_ptr<NCardInstance>& hero) {
     if (card) {
         card->SetCard_Inst(hero);
     }
     if (player && hero) {
         player->BuildPlayerNoModel(hero);
+    }
+    if (skill) {
+        skill->SetPlayer(player);
+        skill->SetSkill_Inst(hero ? hero->GetSkillInst(NSKillInstType::Skill_Leader) : nullptr);
     }
 }
 
@@ -24,8 +30,8 @@ void NPanelLeaderDlg::UpdateLeaderDlg(std::shared_ptr<NCardInstance> selete_card
     m_ChangeLeaderInst = std::move(selete_card);
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     const std::shared_ptr<NCardInstance> current = user ? user->MasterCardInst : nullptr;
-    Show(m_CurrentCard.Get(), m_MasterPlayer.Get(), current);
-    Show(m_ChangeCard.Get(), m_ChangerPlayer.Get(), m_ChangeLeaderInst);
+    Show(m_CurrentCard.Get(), m_MasterPlayer.Get(), m_CurrentLeaderSkill.Get(), current);
+    Show(m_ChangeCard.Get(), m_ChangerPlayer.Get(), m_ChangeLeaderSkill.Get(), m_ChangeLeaderInst);
 }
 
 void NPanelLeaderDlg::OnClick_SetLeader() {

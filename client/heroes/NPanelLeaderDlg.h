@@ -7,6 +7,7 @@
 class NCardInstance;
 class NPlayer;
 class NUpdateCardInstInfo;
+class NUpdateSkillInfo;
 
 // The leader (master hero) change dialog: the current leader beside the candidate.
 class NPanelLeaderDlg : public NGuiBase {
@@ -14,8 +15,9 @@ class NPanelLeaderDlg : public NGuiBase {
 public:
     eng::Ref<NUpdateCardInstInfo> m_CurrentCard;
     eng::Ref<NUpdateCardInstInfo> m_ChangeCard;
-    // Built from the two heroes so that their leader skills can be shown (skill widgets come with the
-    // hero detail screens).
+    // The two heroes' leader skills, shown with the stats of the units built from them.
+    eng::Ref<NUpdateSkillInfo> m_CurrentLeaderSkill;
+    eng::Ref<NUpdateSkillInfo> m_ChangeLeaderSkill;
     eng::Ref<NPlayer> m_MasterPlayer;
     eng::Ref<NPlayer> m_ChangerPlayer;
 

@@ -8,6 +8,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/text/TextFormat.h"
@@ -151,7 +152,9 @@ void NPlayerSelectGui::ClearTroopInGuiList() {
     if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
         deck->ClearTroopInGuiList();
     }
-    // Showing the hero manager's drop targets again comes with the deck scene's manager.
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->SetActivePlayerSelectGui(true);
+    }
 }
 
 void NPlayerSelectGui::Refuse(std::string_view text) {

@@ -1,5 +1,27 @@
 #include "client/heroes/NRtHeroManager.h"
 
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NPlayerSelectGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+
+#include <string_view>
+#include <utility>
+
+namespace {
+
+void RebuildAbility(NPlayer* figure) {
+    if (figure && figure->m_Ability && figure->CardInst()) {
+        figure->m_Ability->BuildAbility(figure->CardInst());
+    }
+}
+
+}  // namespace
+
 void NRtHeroManager::Awake() {
     NHeroManager::Awake();
     sm_RtInstance = eng::Ref<NRtHeroManager>(this);
@@ -9,5 +31,82 @@ void NRtHeroManager::OnDestroy() {
     NHeroManager::OnDestroy();
     if (sm_RtInstance.Get() == this) {
         sm_RtInstance.Reset();
+    }
+}
+
+NPlayerSelectGui* NRtHeroManager::CreatePlayerSelectGui(int deckSlot, std::shared_ptr<NCardInstance> hero,
+                                                        eng::SceneObject* followed) {
+    auto* target = eng::SceneObject::Create("PlayerSelectGui", &Owner())->AddComponent<NPlayerSelectGui>();
+    target->SetDeckSlot(deckSlot);
+    target->SetSendCardInst(std::move(hero));
+    target->m_AttachObj = eng::Ref<eng::SceneObject>(followed);
+    m_PlayerSelectGuiList.emplace_back(target);
+    return target;
+}
+
+void NRtHeroManager::SetActivePlayerSelectGui(bool active) {
+    for (const eng::Ref<NPlayerSelectGui>& target : m_PlayerSelectGuiList) {
+        if (NPlayerSelectGui* gui = target.Get()) {
+            gui->Owner().SetActive(active);
+        }
+    }
+}
+
+void NRtHeroManager::SetDeckEditMode(bool editMode) {
+    m_DeckEditMode = editMode;
+    if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
+        root->ShowDeckEdit(editMode);
+    }
+    if (!editMode) {
+        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+            deck->ClearTroopInGuiList();
+        }
+    }
+}
+
+void NRtHeroManager::UpdateDeckAbility() {
+    for (const eng::Ref<NPlayer>& figure : m_PlayerList) {
+        NPlayer* player = figure.Get();
+        if (player && player->Owner().ActiveInHierarchy()) {
+            RebuildAbility(player);
+        }
+    }
+    RebuildAbility(PlayerDetail());
+}
+
+void NRtHeroManager::UpdateDetailPlayer() {
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->BuildDetailGui();
+    }
+    if (m_DetailMode) {
+        SetCameraForDirectDetail();
+    }
+}
+
+void NRtHeroManager::RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
+    NPlayer* detail = PlayerDetail();
+    if (!detail || !detail->m_Ability) {
+        return;
+    }
+    for (NPlayer* figure : {detail, FindPlayer(hero.Card_Seq())}) {
+        NAbilityBase* ability = figure ? figure->m_Ability.Get() : nullptr;
+        if (!ability) {
+            continue;
+        }
+        if (removed) {
+            ability->UnEquipBuff(removed);
+            ability->FlushBuffInst();
+        }
+        ability->BuildAbility(&hero);
+    }
+}
+
+void NRtHeroManager::RebuildSelectedHero() {
+    const NSession* session = NSession::Existing();
+    const NTroopDic::CardPtr hero =
+        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
+                : nullptr;
+    if (hero) {
+        RebuildWearer(*hero, nullptr);
     }
 }

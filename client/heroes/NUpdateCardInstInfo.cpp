@@ -1,5 +1,19 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
+#include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/NPanelHeroOverlapDlg.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/TextFormat.h"
+
+#include <string>
+
 void NUpdateCardInstInfo::SetCard_Inst(std::shared_ptr<NCardInstance> card) {
     m_CardInst = std::move(card);
     if (m_CardInst) {
@@ -11,5 +25,79 @@ void NUpdateCardInstInfo::SetCard_Data(std::shared_ptr<const NCardData> card) {
     m_CardData = std::move(card);
     if (IsActiveAndEnabled()) {
         UpdateGui();
+    }
+}
+
+void NUpdateCardInstInfo::UpdateGui() {
+    const std::shared_ptr<const NCardData>& row = m_CardInst ? m_CardInst->CardData() : m_CardData;
+    if (eng::GuiLabel* name = TxName.Get()) {
+        name->SetText(row ? row->GetCardNameNS() : std::string());
+    }
+    UpdateCardCount();
+    InitPeriod();
+}
+
+void NUpdateCardInstInfo::InitCardInfo() {
+    m_CardInst.reset();
+    m_CardData.reset();
+    m_Selected = false;
+    m_CardCnt = 0;
+    if (eng::GuiLabel* name = TxName.Get()) {
+        name->SetText("");
+    }
+    UpdateCardCount();
+    InitPeriod();
+}
+
+void NUpdateCardInstInfo::UpdateCardCount() {
+    if (eng::GuiLabel* count = m_TxCardCnt.Get()) {
+        count->Owner().SetActive(m_bShwoCardCnt);
+        count->SetText(m_bShwoCardCnt ? eng::TextFormat::Format("x{0}", m_CardCnt) : std::string());
+    }
+}
+
+void NUpdateCardInstInfo::InitPeriod() {
+    const bool ended = m_CardInst && m_CardInst->GetPeriodEndCheck();
+    const bool running = m_CardInst && !ended && m_CardInst->GetPeriodPressChek();
+    if (eng::SceneObject* cover = m_PeriodCover.Get()) {
+        cover->SetActive(ended);
+    }
+    if (eng::GuiLabel* time = m_TxPeriodTime.Get()) {
+        time->Owner().SetActive(running);
+        time->SetText(running ? NUtil::GetRemainTimeString(m_CardInst->GetPeriodSpareTimeSpan())
+                              : std::string());
+    }
+}
+
+void NUpdateCardInstInfo::OnClick() {
+    if (!m_CardInst) {
+        return;
+    }
+    if (NHeroSellInfoGui* sell = NHeroSellInfoGui::sm_Instance.Get()) {
+        if (m_Selected) {
+            sell->RemoveSellHeroInfo(m_CardInst->Card_Seq());
+            SetSelected(false, true);
+        } else {
+            SetSelected(sell->AddSellHeroInfo(m_CardInst, false), true);
+        }
+        return;
+    }
+    if (NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get()) {
+        if (m_Selected) {
+            decomposition->RemoveDecompositionHeroInfo(m_CardInst->Card_Seq());
+            SetSelected(false, true);
+        } else {
+            SetSelected(decomposition->AddDecompositionHeroInfo(m_CardInst.get()), true);
+        }
+        return;
+    }
+    NHeroManager* manager = NHeroManager::sm_Instance.Get();
+    const std::shared_ptr<const NCardData>& row = m_CardInst->CardData();
+    if (m_bShwoCardCnt && m_CardCnt > 1 && row && manager && !NPanelHeroOverlapDlg::sm_Instance) {
+        eng::SceneObject* object = manager->PushDialog(NConstants::NPanelHeroOverlapDlg_Path,
+                                                       GameLoad::CachingType::Mortality_LoadStep);
+        if (auto* overlap = object ? object->GetComponent<NPanelHeroOverlapDlg>() : nullptr) {
+            overlap->SetCardGroup(row->m_CardGroup);
+        }
     }
 }

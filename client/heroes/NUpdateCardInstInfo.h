@@ -6,6 +6,10 @@
 #include <memory>
 
 struct NCardData;
+namespace eng {
+class GuiLabel;
+class SceneObject;
+}  // namespace eng
 
 // A hero card widget: the hero it shows.
 class NUpdateCardInstInfo : public eng::Component {
@@ -18,8 +22,16 @@ public:
     // The table row shown without an owned hero (reward and preview slots); refreshes an active card.
     const std::shared_ptr<const NCardData>& Card_Data() const { return m_CardData; }
     void SetCard_Data(std::shared_ptr<const NCardData> card);
-    // Redraws the card from its hero; the hero screens give the card its look.
-    virtual void UpdateGui() {}
+    // Redraws the card from its hero: the name, the count and the rental period.
+    virtual void UpdateGui();
+    // Resets the card: no hero, no selection, no count.
+    virtual void InitCardInfo();
+
+    // Parts a template may leave unwired.
+    eng::Ref<eng::GuiLabel> TxName;
+    eng::Ref<eng::GuiLabel> m_TxCardCnt;
+    eng::Ref<eng::SceneObject> m_PeriodCover;
+    eng::Ref<eng::GuiLabel> m_TxPeriodTime;
 
     // The hero list's count, selection and refresh marks; needed by the hero list, owned by the hero card
     // widget behaviour.
@@ -27,8 +39,13 @@ public:
     bool m_bFromCardSelector = false;
     int CardCnt() const { return m_CardCnt; }
     void SetCardCnt(int count) { m_CardCnt = count; }
-    // Redraws the duplicate count (shown only with m_bShwoCardCnt).
-    virtual void UpdateCardCount() {}
+    // Redraws the duplicate count "x{0}" (shown only with m_bShwoCardCnt).
+    virtual void UpdateCardCount();
+    // The rental period's cover and time left: the cover over an ended period, the time over a running one.
+    void InitPeriod();
+    // A tap: the hero joins or leaves the open sale or decomposition choice; a folded card opens its
+    // family's duplicates.
+    void OnClick();
     bool Selected() const { return m_Selected; }
     void SetSelected(bool selected, bool /*updateSelect*/) { m_Selected = selected; }
     // Restarts the redraw from the hero.
@@ -42,4 +59,4 @@ private:
     std::shared_ptr<const NCardData> m_CardData;
 };
 
-ENG_OPERATIONS(NUpdateCardInstInfo)
+ENG_OPERATIONS(NUpdateCardInstInfo, ENG_OP(OnClick))

@@ -6,7 +6,9 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/heroes/growth/NSceneCardPotentialRootGui.h"
@@ -14,6 +16,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NSceneItemBookRootGui.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
@@ -42,7 +45,6 @@ namespace {
 
 constexpr int kRingLockLevel = 25;
 constexpr int kNecklaceLockLevel = 30;
-constexpr const char* kPeriodPath = "bundle/gui/period/NPanelPeriodUnLockGui.prefab";
 
 bool IsEquipmentStage(NSceneStage stage) {
     switch (stage) {
@@ -257,6 +259,9 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
                 bookView();
             } else if (m_ItemInst) {
                 fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
+            } else if (NSceneDetailRootGui* detail = NSceneDetailRootGui::sm_Instance.Get()) {
+                // An empty equipment slot of the hero detail turns the screen to its item view.
+                detail->OnToggle_DetailMode();
             }
             break;
         case NSceneStage::SceneStage_HeroItem:
@@ -279,6 +284,11 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             break;
         case NSceneStage::SceneStage_ItemEnhance:
             EnhanceMaterialClick();
+            break;
+        case NSceneStage::SceneStage_ItemBook:
+            if (NSceneItemBookRootGui* book = NSceneItemBookRootGui::sm_Instance.Get()) {
+                book->UpdateItemSelect(this);
+            }
             break;
         case NSceneStage::SceneStage_Shop:
             fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
@@ -496,13 +506,20 @@ void NUpdateItemInfo::OnClick_ItemDetail_Filter(int filter) {
         return;
     }
     const NSession* session = NSession::Existing();
-    if (session && IsEquipFilterStage(session->CurrentStage())) {
-        OpenGridFilter(filter);
+    if (!session || !IsEquipFilterStage(session->CurrentStage())) {
+        return;
     }
+    if (NSceneDetailRootGui* detail = NSceneDetailRootGui::sm_Instance.Get()) {
+        detail->OnToggle_DetailMode();
+    }
+    OpenGridFilter(filter);
 }
 
 void NUpdateItemInfo::OpenItemInven(NItemType type) {
     if (NSceneHeroRootGui* hero = NSceneHeroRootGui::sm_Instance.Get(); hero && !hero->CheckOpenInven()) {
+        if (NSceneDetailRootGui* detail = NSceneDetailRootGui::sm_Instance.Get()) {
+            detail->OnToggle_DetailMode();
+        }
         hero->OpenItemInven();
     }
     const int value = static_cast<int>(type);
@@ -548,9 +565,8 @@ bool NUpdateItemInfo::PeriodCheckDlg() {
     if (!m_ItemInst || !m_ItemInst->GetPeriodCheck()) {
         return false;
     }
-    // The period unlock popup fills itself from its own screen; pushing it is all the slot does.
-    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        manager->PushDialog(kPeriodPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (auto* popup = Push<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
+        StartTask(popup->Load_Gui(m_ItemInst, NUtil::Localize("Label_TimeLimit_Guide_2")));
     }
     return true;
 }

@@ -647,6 +647,8 @@ public:
     eng::Task Process_CardPromoteUpdate();
     // Costumes, material unlock and rental periods (NSessionHeroDetail.cpp); costume 0 undresses.
     eng::Task Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32_t costume_index);
+    // The costumes the account owns among these hero groups, filed by their rows' groups.
+    eng::Task Process_CardCostumeList(std::vector<std::uint32_t> card_groups);
     // Takes the hero out of its troops and unlocks it; a guid that is no number sends nothing.
     eng::Task Process_UnLockForUse(std::string cardGuid, bool unLockForContents);
     eng::Task Process_PeriodCard(std::shared_ptr<NCardInstance> card, bool useTicket,

@@ -4,6 +4,8 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/WebPacketCollectionClear.h"
@@ -36,6 +38,12 @@ eng::Task NSession::Process_CollectionClear(std::uint32_t key, NCollect ct, NTro
             collection->UpdateNewCollection();
         }
         NSessionItemScreens::RedrawLobbyMarks();
+        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
+            books->UpdateGui();
+        }
+        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
+            collections->UpdateGui_Datakey(static_cast<std::int32_t>(key));
+        }
         NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
         if (NPostInven* post = NPostInven::sm_Instance.Get()) {
             post->PostDirty = true;

@@ -4,6 +4,9 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -144,6 +147,12 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     NSessionItemScreens::RedrawTopMenu();
     if (NSceneSkillEnhanceRootGui* skills = NSceneSkillEnhanceRootGui::sm_Instance.Get()) {
         skills->RefreshSkillInfo();
+    }
+    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
+    NHeroDetailMenuGui* menu = root ? root->CurHeroDetailMenuGui.Get() : nullptr;
+    if (NSkillInvenGui* skills = menu ? menu->m_SkillInvenGui.Get() : nullptr) {
+        skills->UpdateSkillInvenGui();
+        menu->UpdateSkillExtra();
     }
 }
 

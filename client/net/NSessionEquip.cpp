@@ -1,5 +1,10 @@
 // The equip and unequip requests: the server decides, then the item moves between the inventory and the
 // hero's worn list and the open screens follow.
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/heroes/grade/NScenePromoteRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
@@ -43,6 +48,30 @@ void RefreshPromoteScreen() {
     }
 }
 
+// The live deck scene's figures showing the hero take what it wears now.
+void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->RebuildWearer(hero, removed);
+    }
+}
+
+// The hero screens that show what a hero wears: its stat panel, the detail stage, the hero screen root and
+// the detail screen root.
+void RedrawHeroScreens() {
+    if (NPanelCharDetail* stats = NPanelCharDetail::sm_Instance.Get()) {
+        stats->StartTask(stats->ReflashPanelCharDetailCo());
+    }
+    if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
+        detail->UpdatePlayer();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+    if (NSceneDetailRootGui* detailRoot = NSceneDetailRootGui::sm_Instance.Get()) {
+        detailRoot->UpdateGui();
+    }
+}
+
 }  // namespace
 
 eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid, bool isClose) {
@@ -78,6 +107,9 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (item && hero) {
             hero->EquipItem(item, true);
         }
+        if (hero) {
+            RebuildWearer(*hero, nullptr);
+        }
         // A replace from the item dialogs ends with the dialog; a plain equip leaves it to its caller.
         if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get(); isClose && dialog) {
             dialog->OnClick_Close();
@@ -92,6 +124,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         }
         RedrawWearers();
         RefreshPromoteScreen();
+        RedrawHeroScreens();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
@@ -116,16 +149,18 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
         NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
         if (NTroopDic::CardPtr hero =
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
-            if (std::shared_ptr<NItemInstance> worn =
-                    hero->GetEquipItemByGuid(packet->SendPacket().item_seq)) {
+            std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(packet->SendPacket().item_seq);
+            if (worn) {
                 ReturnToInventory(*hero, worn);
             }
+            RebuildWearer(*hero, worn.get());
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RefreshItemView();
         RedrawWearers();
         RefreshPromoteScreen();
+        RedrawHeroScreens();
     });
     co_await eng::NextFrame();
 }

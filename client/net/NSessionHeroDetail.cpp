@@ -1,13 +1,22 @@
 // Hero costume, material unlock and rental period requests.
 #include "client/app/NUtil.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
+#include "client/items/books/NCostumeManager.h"
+#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/items/books/NSceneCostumeSetRootGui.h"
 #include "client/items/crafting/NItemCombineUseMaterialGui.h"
 #include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
@@ -16,6 +25,7 @@
 #include "client/net/NSession.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/WebPacketCardCostumeEquip.h"
+#include "client/net/WebPacketCardCostumeList.h"
 #include "client/net/WebPacketCardUnLockForUse.h"
 #include "client/net/WebPacketRemovePeriodOfCard.h"
 #include "engine/text/TextFormat.h"
@@ -55,6 +65,14 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
         }
         heroes.TroopJoin(hero);
         hero->SetIsLock(false);
+        if (NHeroDetailInfoGui* pane = NHeroDetailInfoGui::sm_Instance.Get()) {
+            const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+            NPlayer* detailPlayer = deckScene ? deckScene->PlayerDetail() : nullptr;
+            if (detailPlayer) {
+                detailPlayer->BuildPlayerNoModel(hero);
+            }
+            pane->Init(hero, detailPlayer);
+        }
         if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get(); root && !unLockForContents) {
             root->SetHeroDetailMode(NHeroDetailMode::Deck, true, false);
         }
@@ -98,6 +116,10 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
         picker->UpdateMatInfo(hero);
     }
+    const NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
+    if (NUpdateCardInstInfo* card = heroScene ? heroScene->m_selectCard.Get() : nullptr) {
+        card->InitPeriod();
+    }
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }
 
@@ -111,6 +133,9 @@ eng::Task NSession::Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32
         if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(card_seq)) {
             hero->SetCoustumeIndex(costume_index);
         }
+        if (NCostumeManager* manager = NCostumeManager::sm_Instance.Get()) {
+            manager->StartSceneDetail();
+        }
         if (costume_index == 0) {
             NNotice::OpenNotice(NUtil::Localize("COSTUME_Undress"));
             return;
@@ -120,6 +145,23 @@ eng::Task NSession::Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32
         if (row) {
             NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("COSTUME_Dress"),
                                                         NUtil::Localize(row->m_CostumeName)));
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_CardCostumeList(std::vector<std::uint32_t> card_groups) {
+    auto packet = std::make_shared<WebPacket::CardCostumeList>();
+    packet->SendPacket().card_groups = std::move(card_groups);
+    packet->Send([packet] {
+        if (NCostumeInven* costumes = NCostumeInven::sm_Instance.Get()) {
+            costumes->SetCostumeData(packet->SendPacket().card_groups, packet->RecvPacket().costumeList);
+        }
+        if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
+            set->UpdateGui();
+        }
+        if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
+            root->UpdateGui();
         }
     });
     co_return;

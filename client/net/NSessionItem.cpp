@@ -3,6 +3,8 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NSceneHeroRootGui.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
@@ -96,6 +98,17 @@ void NSessionItemScreens::UpdateItemSceneMarks() {
 void NSessionItemScreens::RefreshItemSceneHeroes() {
     if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
         root->RefreshHeroInven();
+    }
+}
+
+void NSessionItemScreens::RedrawHeroFormation() {
+    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (!root) {
+        return;
+    }
+    root->UpdateCampType();
+    if (NSceneHeroV3RootGui* live = NSceneHeroV3RootGui::Live()) {
+        live->UpdateGui();
     }
 }
 

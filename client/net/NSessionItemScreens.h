@@ -32,6 +32,8 @@ struct NSessionItemScreens {
     static void RefreshItemSceneHeroes();
     static void RedrawTopMenu();
     static void RedrawLobbyMarks();
+    // The hero screen's formation name and level, and the live root's ability line with it.
+    static void RedrawHeroFormation();
     // The wait cover a selling or decomposing screen opened before sending.
     static void CloseWaitCover();
     // After items were sold or decomposed (the grid's own step is the family's): wallet, makeable recipes,

@@ -4,6 +4,8 @@
 // lists meanwhile changes nothing of what is applied.
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemAmplifyFailType.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -102,6 +104,16 @@ void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemIn
     item->SetAmplifyPoint(static_cast<int>(std::min<std::uint32_t>(result.item_amp_point, 0xffu)));
 }
 
+// An upgraded item may be worn by the hero the hero screens show: its figures and the screen follow.
+void RedrawSelectedHero() {
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->RebuildSelectedHero();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+}
+
 // Enchanting and converting: same request, same answer, different presentation.
 using Presentation = void (NpanelAwakenItemGui::*)(std::shared_ptr<NItemInstance>);
 
@@ -126,6 +138,7 @@ void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstanc
         if ((panel = NpanelAwakenItemGui::sm_Instance.Get())) {
             (panel->*present)(item);
         }
+        RedrawSelectedHero();
     });
 }
 
@@ -275,6 +288,7 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
                 panel->ItemAmplifyPresent(reply.IsSucc, reply.failType, mItemData);
             }
         }
+        RedrawSelectedHero();
     });
     co_return;
 }
@@ -306,6 +320,7 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
         NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RefreshItemSceneHeroes();
+        RedrawSelectedHero();
     });
     co_return;
 }

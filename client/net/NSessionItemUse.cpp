@@ -4,6 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NNotice.h"
+#include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NPanelItemInvenGui.h"
@@ -121,6 +122,10 @@ eng::Task NSession::Process_ItemFormationBox(std::shared_ptr<NItemInstance> item
             }
         }
         UseWhole(packet->SendPacket().ItemSeq);
+        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
+            camp->UpdateForcus();
+        }
+        NSessionItemScreens::RedrawHeroFormation();
         NNotice::OpenNotice(NUtil::Localize("Message_Result_FormationEnhance"));
     });
     co_await eng::NextFrame();

@@ -8,6 +8,8 @@
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NItemInven.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
@@ -76,7 +78,13 @@ eng::Task NSession::Process_CollectionInfo() {
             collection->m_TakeList = packet->RecvPacket().collectionSeqList;
             collection->UpdateNewCollection();
         }
+        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
+            collections->UpdateGui(true);
+        }
         RedrawLobbyMarks();
+        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
+            books->UpdateGui();
+        }
     });
     co_return;
 }

@@ -11,6 +11,9 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/detail/NDetailManager.h"
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/lobby/NPanelTopMenu.h"
@@ -175,9 +178,12 @@ void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
     }
     deckScene = NRtHeroManager::sm_RtInstance.Get();
     if (detailWasOn && deckScene) {
+        deckScene->SetCameraForDirectDetail();
         deckScene->SetDetailMode(true);
     }
-    (void)aimAtDetail;  // The detail camera is the deck scene's own and comes with it.
+    if (aimAtDetail && deckScene) {
+        deckScene->SetCameraForDirectDetail();
+    }
 }
 
 // The troop mates standing in the hero scene greet the hero that joined them.
@@ -263,8 +269,19 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
     if (setDeck) {
         RespawnDeck(toTroopsNo, dest == 0);
     }
+    NPlayer* detailPlayer = nullptr;
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        detailPlayer = deckScene->PlayerDetail();
+        deckScene->SetActivePlayerSelectGui(true);
+    }
     if (dest != 0) {
         GreetNewcomer(srcCardInst->CardSeq());
+    }
+    if (NHeroDetailInfoGui* detail = NHeroDetailInfoGui::sm_Instance.Get()) {
+        if (detailPlayer) {
+            detailPlayer->BuildPlayerNoModel(srcCardInst);
+        }
+        detail->Init(srcCardInst, detailPlayer);
     }
     switch (result) {
         case TroopChangeResult::Out:
@@ -385,6 +402,7 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
+        NSessionItemScreens::RedrawHeroFormation();
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));
@@ -424,8 +442,15 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
 eng::Task NSession::Process_CardDetailInfo(std::uint64_t seq) {
     auto packet = std::make_shared<WebPacket::CardDetailInfo>();
     packet->SendPacket().card_seq = seq;
-    // The detail and hero screens that redraw from the reply come with those screens.
-    packet->Send([packet, seq] { ApplyCardDetails(seq, packet->RecvPacket()); });
+    packet->Send([packet, seq] {
+        ApplyCardDetails(seq, packet->RecvPacket());
+        if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
+            detail->UpdatePlayer();
+        }
+        if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+            deckScene->UpdateDetailPlayer();
+        }
+    });
     co_return;
 }
 
@@ -450,6 +475,9 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
         }
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
+        }
+        if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
+            root->UpdateCampType();
         }
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->ChangeTroopIn();

@@ -239,6 +239,11 @@ void AccountStore::SetUserInfo(const std::string& socialId, NetUserInfo userInfo
     AccountOf(socialId).userInfo = std::move(userInfo);
 }
 
+void AccountStore::SetCostumes(const std::string& socialId,
+                               std::map<std::uint32_t, std::vector<std::uint32_t>> costumes) {
+    AccountOf(socialId).modes.costumes = std::move(costumes);
+}
+
 void AccountStore::SetStartWealth(NetUserInfo wealth) {
     m_StartWealth = std::move(wealth);
     for (Account& account : m_Accounts) {

@@ -57,6 +57,9 @@ public:
     void SetItems(const std::string& socialId, std::vector<NetItemInfo> items);
     // Gives the account of that user id its record, making the account when there is none yet.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
+    // The costumes the account of that user id owns, by hero group (made when missing).
+    void SetCostumes(const std::string& socialId,
+                     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes);
     std::size_t Count() const { return m_Accounts.size(); }
     // The signed-in account of a session key, if any.
     Account* FindBySession(const std::string& sessionKey);

@@ -275,6 +275,12 @@ void GameServer::SetUserInfo(const std::string& socialId, NetUserInfo userInfo) 
     m_Impl->accounts.SetUserInfo(socialId, std::move(userInfo));
 }
 
+void GameServer::SetCostumes(const std::string& socialId,
+                             std::map<std::uint32_t, std::vector<std::uint32_t>> costumes) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetCostumes(socialId, std::move(costumes));
+}
+
 std::vector<GameServer::Received> GameServer::Requests() const {
     std::lock_guard lock(m_Impl->mutex);
     return m_Impl->received;

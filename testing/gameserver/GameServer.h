@@ -85,6 +85,9 @@ public:
     void SetItems(const std::string& socialId, std::vector<NetItemInfo> items);
     // The record of the account of that user id (made when missing), which its login sends.
     void SetUserInfo(const std::string& socialId, NetUserInfo userInfo);
+    // The costumes of the account of that user id (made when missing), by hero group.
+    void SetCostumes(const std::string& socialId,
+                     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes);
 
     struct Received {
         std::string packet;

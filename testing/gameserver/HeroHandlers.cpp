@@ -2,6 +2,7 @@
 #include "client/net/WebPacketCardCompose.h"
 #include "client/net/WebPacketCardComposeRetry.h"
 #include "client/net/WebPacketCardCostumeEquip.h"
+#include "client/net/WebPacketCardCostumeList.h"
 #include "client/net/WebPacketCardDeCombine.h"
 #include "client/net/WebPacketCardEnhance.h"
 #include "client/net/WebPacketCardHeirEnhance.h"
@@ -560,6 +561,21 @@ std::string CardCostumeEquip(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
+// The owned costumes of the groups asked for.
+std::string CardCostumeList(AccountStore&, Account& account, const std::string& json) {
+    WebPacket::CardCostumeListRecords::Request request;
+    if (!Read(json, request)) {
+        return Code(C::ERROR_WRONG_MATERIAL_INFO);
+    }
+    WebPacket::CardCostumeListRecords::Response reply;
+    for (std::uint32_t group : request.card_groups) {
+        if (auto owned = account.modes.costumes.find(group); owned != account.modes.costumes.end()) {
+            reply.costumeList.insert(reply.costumeList.end(), owned->second.begin(), owned->second.end());
+        }
+    }
+    return Ok(reply);
+}
+
 // Every placement but the guild gate's goes, and the lock with it.
 std::string CardUnLockForUse(AccountStore&, Account& account, const std::string& json) {
     WebPacket::CardUnLockForUseRecords::Request request;
@@ -636,6 +652,7 @@ const GrowthHandlers::HandlerTable& GrowthHandlers::HeroTable() {
         {"CardPromoteUpdate", CardPromoteUpdate},
         // Hero costume, material unlock and rental period.
         {"CardCostumeEquip", CardCostumeEquip},
+        {"CardCostumeList", CardCostumeList},
         {"CardUnLockForUse", CardUnLockForUse},
         {"RemovePeriodOfCard", RemovePeriodOfCard},
     };

@@ -96,6 +96,8 @@ struct ModeState {
     // Item inventory, equipment and item use: the buffs items start (the formation boxes raise the
     // formation levels above).
     std::vector<std::uint32_t> itemBuffs;
+    // The costumes owned, by hero group (the stand-in reads no costume table, so tests file them).
+    std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it

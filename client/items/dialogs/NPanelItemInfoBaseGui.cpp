@@ -9,9 +9,11 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/items/screens/NPanelItemViewGui.h"
@@ -554,4 +556,29 @@ void NPanelItemInfoBaseGui::EnablePart(const eng::Ref<eng::GuiButton>& button, b
 bool NPanelItemInfoBaseGui::IsBoxLike(NItemType type) {
     return type == NItemType::InvenBox || type == NItemType::FormationBox ||
            type == NItemType::RebornTicket || type == NItemType::AccountExpItem;
+}
+
+void NPanelItemInfoBaseGui::Try_Collect_Inst(const std::shared_ptr<NItemInstance>& item_inst) {
+    if (item_inst) {
+        Try_Collect_Data(item_inst->ItemData().get());
+    }
+}
+
+void NPanelItemInfoBaseGui::Try_Collect_Data(const NItemData* item_data) {
+    std::string message;
+    if (!NCollectDlg::OpenColletDlg(item_data, message)) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Message_Collection_Item"), message, nullptr, "");
+    }
+}
+
+void NPanelItemInfoBaseGui::Try_PeriodUnLock(const std::shared_ptr<NItemInstance>& item_inst) {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    if (!item_inst || !manager) {
+        return;
+    }
+    eng::SceneObject* object =
+        manager->PushDialog(NPeriodCardUnLockPopup::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (auto* popup = object ? object->GetComponent<NPeriodCardUnLockPopup>() : nullptr) {
+        StartTask(popup->Load_Gui(item_inst, NUtil::Localize("Label_TimeLimit_Guide_1")));
+    }
 }

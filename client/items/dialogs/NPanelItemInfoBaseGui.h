@@ -67,6 +67,11 @@ public:
     void Try_Awaken(std::shared_ptr<NItemInstance> item_inst);
     void Try_Combine(std::shared_ptr<NItemInstance> item_inst);
     void Try_CombineData(std::shared_ptr<const NItemData> itemData);
+    // Where to get the item's row, or the item row itself: the where-to-get dialog, or why there is none.
+    void Try_Collect_Inst(const std::shared_ptr<NItemInstance>& item_inst);
+    void Try_Collect_Data(const NItemData* item_data);
+    // The period removal popup for the item, filled by a task of this dialog.
+    void Try_PeriodUnLock(const std::shared_ptr<NItemInstance>& item_inst);
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.

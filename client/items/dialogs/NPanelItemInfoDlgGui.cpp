@@ -8,10 +8,12 @@
 #include "client/data/NItemCombineData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NCollectDlg.h"
 #include "client/items/crafting/NItemCombineInfoDlg.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
@@ -400,4 +402,17 @@ void NPanelItemInfoDlgGui::OnClick_ItemMakeInfo() {
         info->UpdateGui(recipe->m_ItemCombineMaterialList, row->m_ItemType, true);
     }
     OnClick_Close();
+}
+void NPanelItemInfoDlgGui::OnClick_ItemGetInfo() {
+    const NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
+    if (!slot) {
+        return;
+    }
+    NCollectDlg::Close();
+    std::string message;
+    if (NCollectDlg::OpenColletDlg(slot->Item_Data().get(), message)) {
+        Close();
+    } else {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), message, nullptr, "");
+    }
 }

@@ -89,6 +89,8 @@ public:
     void Onclick_ItemSwap() { Try_ItemSwap(m_ItemInst); }
     void OnClick_ItemLock() { Try_ItemLock(m_ItemInst); }
     void OnClick_Use() {}
+    // Where to get the slot's item row; the dialog gives way to the where-to-get dialog when it opens.
+    void OnClick_ItemGetInfo();
 
 private:
     void InitPeriod();
@@ -101,4 +103,5 @@ ENG_OPERATIONS(NPanelItemInfoDlgGui, ENG_OP(OnClick_Equip), ENG_OP(OnClick_UnEqu
                ENG_OP(OnItemSell), ENG_OP(OnClick_ItemBoxUse), ENG_OP(Onclick_ItemSwap),
                ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use), ENG_OP(OnClick_Decomposition),
                ENG_OP(OnItemDecomposition), ENG_OP(OnClick_Enhance), ENG_OP(OnClick_Awaken),
-               ENG_OP(OnClick_Combine), ENG_OP(OnClick_CombineByData), ENG_OP(OnClick_ItemMakeInfo))
+               ENG_OP(OnClick_Combine), ENG_OP(OnClick_CombineByData), ENG_OP(OnClick_ItemMakeInfo),
+               ENG_OP(OnClick_ItemGetInfo))

@@ -4,7 +4,10 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/GameSort.h"
 #include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroGradeSelectDlg.h"
+#include "client/heroes/NHeroSellInfoGui.h"
 #include "client/net/NetGuildMemberInfo.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPopupList.h"
 #include "engine/gui/GuiToggle.h"
 #include "tests/client/heroes/HeroListFixture.h"
@@ -377,6 +380,57 @@ TEST_F(HeroListRebuildTest, GradeSelectionTakesOnlySpareHeroes) {
 }  // namespace
 
 namespace {
+
+// The grade selection dialog's confirmation selects by its toggles in the open panel and closes.
+TEST_F(HeroListRebuildTest, TheGradeSelectionDialogSelectsByItsToggles) {
+    SetRows({{1, "A", 3, 10}, {2, "B", 4, 11}, {3, "C", 3, 12, 100, 1.0f, NJobType::Core}});
+    File({Record(91, 1), Record(96, 2), Record(97, 3)});
+    auto* panel = eng::SceneObject::Create("Decomposition")->AddComponent<NHeroDecompositionGui>();
+    eng::SceneObject* object = NObjectTemplate::Find(NHeroGradeSelectDlg::kPath)->Instantiate();
+    ASSERT_TRUE(object);
+    auto* dialog = object->GetComponent<NHeroGradeSelectDlg>();
+    ASSERT_EQ(dialog->m_GradeToggles.size(), 6u);
+    dialog->m_GradeToggles[2]->Set(true);  // grade 3
+    dialog->OnClick_Confirm();
+    EXPECT_EQ(panel->m_SelectedHeroList, Seqs{91}) << "the core hero only with its toggle";
+    const eng::Ref<eng::SceneObject> closing(object);
+    eng::testing::RunFrames(120);
+    EXPECT_FALSE(closing);
+    NYNMessageBox::CloseMessageBox();
+}
+
+// A card tap chooses its hero for the open sale and takes it back on a second tap; a card's count and
+// rental period follow its hero.
+TEST_F(HeroListRebuildTest, ACardTapChoosesItsHeroForTheOpenSaleAndTheCardShowsCountAndPeriod) {
+    SetRows({{1, "A", 3, 10}});
+    NetCardInfo ended = Record(92, 1);
+    ended.expire_type = NItemExpireType::PeriodDisable;
+    File({Record(91, 1), ended});
+    auto* card = eng::SceneObject::Create("Card")->AddComponent<NUpdateCardInstInfo>();
+    card->m_TxCardCnt = eng::Ref<eng::GuiLabel>(
+        eng::SceneObject::Create("Count", &card->Owner())->AddComponent<eng::GuiLabel>());
+    card->m_PeriodCover = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Cover", &card->Owner()));
+    card->m_bShwoCardCnt = true;
+    card->SetCardCnt(3);
+    card->SetCard_Inst(Hero(91));
+    EXPECT_EQ(card->m_TxCardCnt->Text(), "x3");
+    EXPECT_FALSE(card->m_PeriodCover->ActiveSelf());
+    card->SetCard_Inst(Hero(92));
+    EXPECT_TRUE(card->m_PeriodCover->ActiveSelf()) << "an ended rental is covered";
+
+    auto* sell = eng::SceneObject::Create("Sell")->AddComponent<NHeroSellInfoGui>();
+    card->SetCard_Inst(Hero(91));
+    card->OnClick();
+    EXPECT_EQ(sell->m_SelectedHeroList, Seqs{91});
+    EXPECT_TRUE(card->Selected());
+    card->OnClick();
+    EXPECT_TRUE(sell->m_SelectedHeroList.empty());
+    EXPECT_FALSE(card->Selected());
+
+    card->InitCardInfo();
+    EXPECT_FALSE(card->Card_Inst());
+    EXPECT_EQ(card->CardCnt(), 0);
+}
 
 TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {
     FileGroups();

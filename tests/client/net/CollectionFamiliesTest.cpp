@@ -6,6 +6,9 @@
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NCollectionInven.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
+#include "client/items/books/NGameBooksRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/social/NPostInven.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -182,3 +185,45 @@ TEST_F(CollectionFamiliesTest, TheModelAsksOnlyForASetItCanTake) {
 }
 
 }  // namespace
+
+// The answers that change the taken sets or the hero library redraw the open book screens (the tests above
+// run them with none open).
+TEST_F(CollectionFamiliesTest, TheAnswersRedrawTheOpenBookScreens) {
+    struct Case {
+        const char* name;
+        std::function<eng::Task(CollectionFamiliesTest&)> start;
+        int collectionRedraws;
+        std::int32_t focusedKey;
+        bool choiceRedrawn;
+        int bookRedraws;
+    };
+    const Case cases[] = {
+        // Set 7 is not taken on the stand-in yet, so the choice shows the new-reward mark.
+        {"the taken sets", [](CollectionFamiliesTest& t) { return t.m_Session->Process_CollectionInfo(); }, 1,
+         0, true, 0},
+        {"a set taken",
+         [](CollectionFamiliesTest& t) {
+             return t.m_Session->Process_CollectionClear(kSet, NCollect::Collect, NTroopsNo::TroopsNo_1);
+         },
+         1, kSet, true, 0},
+        {"the hero library", [](CollectionFamiliesTest& t) { return t.m_Session->Process_ExistedCardList(); },
+         1, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto* collections = eng::SceneObject::Create("Collections")->AddComponent<NCollectionDlg>();
+        auto* choice = eng::SceneObject::Create("BookChoice")->AddComponent<NBookChoiceDlg>();
+        auto* books = eng::SceneObject::Create("Books")->AddComponent<NGameBooksRootGui>();
+        ASSERT_TRUE(Run(c.start(*this)));
+        EXPECT_EQ(collections->Redraws(), c.collectionRedraws);
+        EXPECT_EQ(collections->FocusedKey(), c.focusedKey);
+        EXPECT_EQ(books->Redraws(), c.bookRedraws);
+        if (c.choiceRedrawn) {
+            EXPECT_EQ(choice->ShowsNewReward(), m_Collection->NewReward);
+        } else {
+            EXPECT_FALSE(choice->ShowsNewReward());
+        }
+    }
+}

@@ -4,6 +4,10 @@
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/detail/NHeroDetailMenuGui.h"
+#include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
+#include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
@@ -11,6 +15,7 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/dialogs/NPanelItemUnEquipPopup.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/codec/JsonCodec.h"
@@ -606,6 +611,58 @@ TEST_F(DevilStandInTest, OnTheDevilCrystalScreenTheEquipActionAsksForTheContract
     EXPECT_TRUE(testsupport::TopDialog<NYNMessageBox>())
         << "the hero's worn crystal would be replaced: the player is asked";
     EXPECT_EQ(m_Server->PostCount("ItemDevilContract"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The skill-stone extraction dialog pays with the smallest ticket stack or in rubies, names the crystal the
+// hero wears and closes; the answer rebuilds the live hero screen's skill list.
+TEST_F(DevilFamiliesTest, TheExtractionDialogPaysWithATicketOrRubiesAndTheAnswerRedrawsTheSkillList) {
+    constexpr std::uint32_t kTicket = 803;
+    struct Case {
+        const char* name;
+        bool ruby;
+        std::vector<std::string> sent;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"a ticket",
+         false,
+         {"devil_item_seq\":500", "use_material\":[{\"ItemSeq\":631,\"UseCount\":1}]"},
+         {"use_ruby_flag"}},
+        {"rubies", true, {"use_ruby_flag\":true", "use_material\":[]"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        testsupport::SetItemRows(
+            *m_Data, {testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99),
+                      testsupport::ItemRow(kTicket, NItemType::Skill100Extract, NItemUseType::Count, 99)});
+        Server().SetItems(
+            "mode", {testsupport::ItemRecord(630, kTicket, 3), testsupport::ItemRecord(631, kTicket, 1)});
+        ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
+        m_User->SetRuby(150);
+        Server().SetReply("SkillExtraction", R"({"ret_code":0,"after_ruby":50})");
+        auto* root = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroV3RootGui>();
+        auto* menu = eng::SceneObject::Create("DetailMenu")->AddComponent<NHeroDetailMenuGui>();
+        menu->m_SkillInvenGui = eng::Ref<NSkillInvenGui>(menu->Owner().AddComponent<NSkillInvenGui>());
+        root->CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(menu);
+        auto* dialog =
+            eng::SceneObject::Create("Extraction")->AddComponent<NPanelHeroSkillStoneExtractionDlg>();
+        dialog->m_CardInst = Hero();
+        if (c.ruby) {
+            dialog->OnClick_UseRuby();
+        } else {
+            dialog->OnClick_UseTicket();
+        }
+        ASSERT_TRUE(RunQueue());
+        ExpectBody("SkillExtraction", c.sent, c.absent);
+        EXPECT_FALSE(NPanelHeroSkillStoneExtractionDlg::sm_Instance) << "the dialog closed";
+        EXPECT_EQ(menu->SkillExtraRedraws(), 1);
+    }
 }
 
 }  // namespace

@@ -2,17 +2,23 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/heroes/growth/NSuccessorManager.h"
+#include "client/items/NCostumeInven.h"
 #include "client/items/NItemInven.h"
+#include "client/items/books/NCostumeManager.h"
+#include "client/items/books/NSceneCostumeRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/social/NChatManager.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/TableRows.h"
@@ -369,6 +375,30 @@ std::vector<Family> Families() {
          {"card_seq\":77"},
          {"costume_index"},
          [](T&) { EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 0u); }},
+        {"a costume list files each owned costume under its row's hero group",
+         [](T& t) {
+             std::vector<NCostumeData> rows(2);
+             rows[0].m_CostumeIndex = 5;
+             rows[0].m_CardGroup = 1;
+             rows[1].m_CostumeIndex = 6;
+             rows[1].m_CardGroup = 2;
+             testsupport::SetTableRows(t.m_Data->m_CostumeDataLoad, t.m_Data->m_CostumeDataMap,
+                                       std::move(rows), &NCostumeData::m_CostumeIndex);
+             eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
+             // Costume 9 has no row: the client cannot tell whose it is.
+             t.Server().SetCostumes("mode", {{1, {5, 9}}, {2, {6}}});
+             return t.m_Session->Process_CardCostumeList({1, 4});
+         },
+         "CardCostumeList",
+         {"card_groups\":[1,4]"},
+         {},
+         [](T&) {
+             const NCostumeInven& costumes = *NCostumeInven::sm_Instance;
+             EXPECT_EQ(costumes.CostumeList(1), std::vector<std::uint32_t>{5});
+             EXPECT_TRUE(costumes.HasCardGroup(4)) << "a group without costumes gets an empty entry";
+             EXPECT_TRUE(costumes.CostumeList(4).empty());
+             EXPECT_FALSE(costumes.HasCardGroup(2)) << "group 2 was not asked for";
+         }},
         {"an unlock for use frees a locked, placed hero",
          [](T& t) {
              auto heroes = t.Account().heroes;
@@ -556,3 +586,57 @@ TEST_F(HeroGrowthFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
 }
 
 }  // namespace
+
+// The costume screen sends only an owned costume the hero does not wear yet, and the accepted answer redraws
+// the costume stage with the hero dressed.
+TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHeroDoesNotWear) {
+    std::vector<NCardData> cards(1);
+    cards[0].m_CardIndex = 1;
+    cards[0].m_CardGroup = 3;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::move(cards),
+                              &NCardData::m_CardIndex);
+    for (const auto& hero : {Hero(kTarget)}) {
+        hero->SetCardData(m_Data->m_CardDataMap.Share(1));
+    }
+    std::vector<NCostumeData> rows(2);
+    rows[0].m_CostumeIndex = 5;
+    rows[0].m_CardGroup = 3;
+    rows[1].m_CostumeIndex = 6;
+    rows[1].m_CardGroup = 4;
+    testsupport::SetTableRows(m_Data->m_CostumeDataLoad, m_Data->m_CostumeDataMap, std::move(rows),
+                              &NCostumeData::m_CostumeIndex);
+    auto* costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
+    costumes->SetCostumeData(std::vector<std::uint32_t>{3}, std::vector<std::uint32_t>{5});
+    auto* root = eng::SceneObject::Create("CostumeRoot")->AddComponent<NSceneCostumeRootGui>();
+    root->UpdateGui();
+    ASSERT_EQ(root->ShownCard(), Hero(kTarget));
+    EXPECT_EQ(root->CostumeList(), std::vector<std::uint32_t>{5});
+
+    struct Case {
+        const char* name;
+        std::uint32_t selected;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a costume of another group", 6, "ERROR_CARD_COSTUME_NOT_EXIST_COSTUME"},
+        {"no costume on a hero without one", 0, "COSTUME_ALREADY_DRESS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root->m_SelectCostumeIndex = c.selected;
+        root->OnClick_ApplyCostume();
+        ASSERT_TRUE(RunQueue());
+        ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+        EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), c.refusal);
+        EXPECT_EQ(m_Server->PostCount("CardCostumeEquip"), 0u);
+    }
+
+    auto* manager = eng::SceneObject::Create("CostumeStage")->AddComponent<NCostumeManager>();
+    root->m_SelectCostumeIndex = 5;
+    root->OnClick_ApplyCostume();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("CardCostumeEquip"), 1u);
+    EXPECT_EQ(Stored(kTarget)->costume_index, 5u);
+    EXPECT_EQ(manager->ShownCard(), Hero(kTarget)) << "the stage shows the hero again";
+    EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
+}

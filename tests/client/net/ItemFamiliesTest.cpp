@@ -1,14 +1,22 @@
 // The item inventory, equipment and item use families against the stand-in: the packet each sends, the keys
 // of its body, what its answer changes on the client and in the account; and that a refused, unreadable or
 // lost answer changes nothing and leaves no wait cover.
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/detail/NPanelCharDetail.h"
+#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
@@ -479,6 +487,66 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
                       eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo),
                   before);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a hero wears shows on its stat panel and the detail screen: both redraw after an equip and an
+// unequip.
+TEST_F(ItemFamiliesTest, EquipAndUnequipRedrawTheOpenHeroStatsAndDetail) {
+    auto* stats = eng::SceneObject::Create("CharDetail")->AddComponent<NPanelCharDetail>();
+    auto* detail = eng::SceneObject::Create("DetailRoot")->AddComponent<NSceneDetailRootGui>();
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
+    EXPECT_EQ(stats->Redraws(), 1);
+    EXPECT_EQ(detail->Redraws(), 1);
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    EXPECT_EQ(stats->Redraws(), 2);
+    EXPECT_EQ(detail->Redraws(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The period removal popup lifts an item's period with one ticket from the smallest stack, and says so when
+// the player holds no ticket of the hero kind.
+TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
+    auto* popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
+    popup->StartTask(popup->Load_Gui(Held(620), "Label_TimeLimit_Guide_1"));
+    EXPECT_EQ(popup->Guide(), "Label_TimeLimit_Guide_1");
+    popup->Try_UseTicket();
+    ASSERT_TRUE(RunQueue());
+    ExpectBody("RemovePeriodOfItem",
+               {"UseTicket\":true", "use_material\":[{\"ItemSeq\":706,\"UseCount\":1}]"}, {});
+    EXPECT_FALSE(Held(706)) << "the ticket is spent";
+
+    popup->m_ItemInst.reset();
+    popup->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    popup->Try_UseTicket();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);
+    ASSERT_TRUE(NOkMessageBox::sm_ContentText);
+    EXPECT_EQ(NOkMessageBox::sm_ContentText->Text(), "Period_MSG_NeedTicket");
+}
+
+}  // namespace
+
+namespace {
+
+// The live deck scene's detail figure takes what the hero wears after an equip and after an unequip.
+TEST_F(ItemFamiliesTest, TheDetailFigureWearsWhatTheHeroWears) {
+    auto* deckScene = eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
+    eng::SceneObject* figure = eng::SceneObject::Create("DetailFigure");
+    auto* detail = figure->AddComponent<NPlayer>();
+    detail->m_Ability = eng::Ref<NAbilityBase>(figure->AddComponent<NAbilityBase>());
+    deckScene->m_PlayerDetail = eng::Ref<NPlayer>(detail);
+    ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
+    ASSERT_TRUE(detail->m_Ability->Card());
+    EXPECT_TRUE(detail->m_Ability->Card()->FindEquipItem(501));
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    EXPECT_FALSE(detail->m_Ability->Card()->FindEquipItem(501));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The item upgrade families against the stand-in: the packet each sends, the keys of its body, what its
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/codec/JsonCodec.h"
@@ -263,6 +266,25 @@ TEST_F(ItemUpgradeFamiliesTest, AnEnhanceWithoutMaterialsOrWithAGuidThatIsNoNumb
     m_Session->m_SelectItemGuid = "abc";
     ASSERT_TRUE(Run(m_Session->Process_ItemEnhancePoint()));
     EXPECT_EQ(m_Server->PostCount("ItemEnhancePoint"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An upgrade answer rebuilds the live deck scene's detail figure from the selected hero, which may wear the
+// upgraded item.
+TEST_F(ItemUpgradeFamiliesTest, AnUpgradeRebuildsTheSelectedHerosDetailFigure) {
+    auto* deckScene = eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
+    eng::SceneObject* figure = eng::SceneObject::Create("DetailFigure");
+    auto* detail = figure->AddComponent<NPlayer>();
+    detail->m_Ability = eng::Ref<NAbilityBase>(figure->AddComponent<NAbilityBase>());
+    deckScene->m_PlayerDetail = eng::Ref<NPlayer>(detail);
+    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    ASSERT_TRUE(Run(m_Session->Process_ItemAwaken(Held(501), {{600, 2}})));
+    ASSERT_TRUE(detail->m_Ability->Card());
+    EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kHero);
+    m_Session->SetSelectCardGuid("");
 }
 
 }  // namespace

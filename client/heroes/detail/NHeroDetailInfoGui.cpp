@@ -1,0 +1,33 @@
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
+
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/model/NCardInstance.h"
+
+#include <utility>
+
+void NHeroDetailInfoGui::Awake() {
+    NGuiBase::Awake();
+    sm_Instance = eng::Ref<NHeroDetailInfoGui>(this);
+}
+
+void NHeroDetailInfoGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NHeroDetailInfoGui::Init(std::shared_ptr<NCardInstance> hero, NPlayer* model) {
+    m_Hero = std::move(hero);
+    m_Model = eng::Ref<NPlayer>(model);
+    UpdateDetailAbility();
+}
+
+void NHeroDetailInfoGui::UpdateDetailAbility() {
+    NPlayer* model = m_Model.Get();
+    if (model && model->m_Ability && model->CardInst()) {
+        model->m_Ability->BuildAbility(model->CardInst());
+    }
+    ++m_AbilityRedraws;
+}

@@ -1,0 +1,27 @@
+#include "client/items/books/NCostumeManager.h"
+
+#include "client/items/books/NSceneCostumeRootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+
+void NCostumeManager::Awake() {
+    NManagerBase::Awake();
+    sm_Instance = eng::Ref<NCostumeManager>(this);
+}
+
+void NCostumeManager::OnDestroy() {
+    NManagerBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NCostumeManager::StartSceneDetail() {
+    const NSession* session = NSession::Existing();
+    m_ShownCard = session
+                      ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
+                      : nullptr;
+    if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+}

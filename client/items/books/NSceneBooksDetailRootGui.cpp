@@ -1,0 +1,30 @@
+#include "client/items/books/NSceneBooksDetailRootGui.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/app/NSceneStage.h"
+#include "client/data/NCardData.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+
+void NSceneBooksDetailRootGui::Awake() {
+    NSceneRootGuiBase::Awake();
+    sm_Instance = eng::Ref<NSceneBooksDetailRootGui>(this);
+}
+
+void NSceneBooksDetailRootGui::OnDestroy() {
+    NSceneRootGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NSceneBooksDetailRootGui::OnClick_SpecialCompose() {
+    if (!m_CardData) {
+        return;
+    }
+    NSession* session = NSession::sm_Session();
+    if (session && NCardTroopInven::DirtyFlag()) {
+        session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+    }
+    NManagerBase::ChangeStage(NSceneStage::SceneStage_SpecialCompose);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/gui/NSceneRootGuiBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class NCardInstance;
+
+// The costume screen: the shown hero's card and the costumes of its group, with the apply button.
+class NSceneCostumeRootGui : public NSceneRootGuiBase {
+    ENG_CLASS(NSceneCostumeRootGui, NSceneRootGuiBase)
+public:
+    static inline eng::Ref<NSceneCostumeRootGui> sm_Instance;
+
+    // The costume chosen in the list; 0 = none (apply takes the costume off).
+    std::uint32_t m_SelectCostumeIndex = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Redraws the shown hero (the costume stage's, else the selected one) and its group's owned costumes.
+    void UpdateGui();
+    // Dresses the shown hero in the chosen costume, once the account owns it and the hero does not wear it
+    // already.
+    void OnClick_ApplyCostume();
+
+    const std::shared_ptr<NCardInstance>& ShownCard() const { return m_ShownCard; }
+    const std::vector<std::uint32_t>& CostumeList() const { return m_CostumeList; }
+
+private:
+    std::shared_ptr<NCardInstance> m_ShownCard;
+    std::vector<std::uint32_t> m_CostumeList;
+};
+
+ENG_OPERATIONS(NSceneCostumeRootGui, ENG_OP(OnClick_ApplyCostume))

@@ -1,0 +1,141 @@
+// The live hero screen's parts: the slot widgets over the formation positions, the automatic troop button
+// and the deck-slot drop targets shown again after a refusal.
+#include "client/app/NSceneStage.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroSellInfoGui.h"
+#include "client/heroes/NHeroTroopInGui.h"
+#include "client/heroes/NPanelAutoDeckDlg.h"
+#include "client/heroes/NPlayerSelectGui.h"
+#include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kTroopInPath = "bundle/gui/test/NHeroTroopInGui.prefab";
+
+// A live deck scene whose 3-2 formation has five position objects and whose 4-1 formation has none.
+class HeroScreenTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        NCardTroopInven::Clear();
+        NObjectTemplate::Register(kTroopInPath, "UI",
+                                  [](eng::SceneObject& root) { root.AddComponent<NHeroTroopInGui>(); });
+        m_Manager = MakeScreen<NRtHeroManager>();
+        m_Manager->m_CampObjList.resize(3);
+        for (int i = 0; i < 5; ++i) {
+            m_Positions.push_back(eng::SceneObject::Create("Position" + std::to_string(i)));
+            m_Manager->m_CampObjList[0].emplace_back(m_Positions.back());
+        }
+        m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NHeroDeckInfoGui>();
+        m_Deck->m_CampDeckList.emplace_back(eng::SceneObject::Create("Cards", &m_Deck->Owner()));
+        m_Deck->m_HeroTroopInGui = NObjectTemplate::Find(kTroopInPath);
+        NCardTroopInven::SetSelectedTroopsNo(1);
+        NCardTroopInven::Organized(NetTroopsDisposition{});
+        NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Hero);
+    }
+    void TearDown() override {
+        NOkMessageBox::CloseMessageBox();
+        NCardTroopInven::Clear();
+        ClientTest::TearDown();
+    }
+    static std::string ShownBox() {
+        const eng::GuiLabel* content = NOkMessageBox::sm_ContentText.Get();
+        return content ? content->Text() : "";
+    }
+
+    NRtHeroManager* m_Manager = nullptr;
+    NHeroDeckInfoGui* m_Deck = nullptr;
+    std::vector<eng::SceneObject*> m_Positions;
+};
+
+TEST_F(HeroScreenTest, TheSlotWidgetsStandOverTheFormationPositionsInSlotOrder) {
+    struct Case {
+        const char* name;
+        NFormationType formation;
+        std::size_t widgets;
+    };
+    const Case cases[] = {
+        {"no formation counts as 3-2", NFormationType::FormationType_None, 5},
+        {"3-2", NFormationType::FormationType_32, 5},
+        {"a formation whose positions the scene lacks", NFormationType::FormationType_41, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::SetCampFormation(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, c.formation);
+        m_Deck->UpdateTroopIn();
+        ASSERT_EQ(m_Deck->TroopInGuiList().size(), c.widgets);
+        for (std::size_t i = 0; i < c.widgets; ++i) {
+            const NHeroTroopInGui* slot = m_Deck->FindHeroTroopInGui(static_cast<int>(i) + 1);
+            ASSERT_TRUE(slot);
+            EXPECT_EQ(slot->m_AttachObj.Get(), m_Positions[i]);
+            EXPECT_EQ(slot->TroopsNo(), NTroopsNo::TroopsNo_None);
+        }
+        EXPECT_FALSE(m_Deck->FindHeroTroopInGui(6));
+    }
+    // Switching the deck edit toggle off leaves the mode and takes them away.
+    m_Deck->m_tgTroopEdit = eng::Ref<eng::GuiToggle>(
+        eng::SceneObject::Create("TroopEdit", &m_Deck->Owner())->AddComponent<eng::GuiToggle>());
+    m_Deck->m_tgTroopEdit->Set(true);
+    m_Deck->OnToggle_TroopEdit();
+    EXPECT_TRUE(m_Manager->DeckEditMode());
+    m_Deck->m_tgTroopEdit->Set(false);
+    m_Deck->OnToggle_TroopEdit();
+    EXPECT_FALSE(m_Manager->DeckEditMode());
+    EXPECT_TRUE(m_Deck->TroopInGuiList().empty());
+}
+
+TEST_F(HeroScreenTest, ARefusedDropShowsTheDropTargetsAgain) {
+    NPlayerSelectGui* target = m_Manager->CreatePlayerSelectGui(2, nullptr, m_Positions[1]);
+    EXPECT_EQ(target->DeckSlot(), 2);
+    EXPECT_EQ(target->m_AttachObj.Get(), m_Positions[1]);
+    m_Manager->SetActivePlayerSelectGui(false);
+    EXPECT_FALSE(target->Owner().ActiveSelf());
+    target->ClearTroopInGuiList();  // the OK of a refusal box
+    EXPECT_TRUE(target->Owner().ActiveSelf());
+}
+
+TEST_F(HeroScreenTest, TheAutomaticTroopWaitsForTheSaleAndDecompositionChoices) {
+    auto* root = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroV3RootGui>();
+    ASSERT_EQ(NSceneHeroV3RootGui::Live(), root);
+    struct Case {
+        const char* name;
+        bool sellOpen;
+        bool decompositionOpen;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"while heroes are chosen for sale", true, false, "ERROR_SELL_TROOP_AUTO"},
+        {"while heroes are chosen for decomposition", false, true, "ERROR_DECOMPOSITION_TROOP_AUTO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::SceneObject* panel = eng::SceneObject::Create("Panel");
+        if (c.sellOpen) {
+            panel->AddComponent<NHeroSellInfoGui>();
+        }
+        if (c.decompositionOpen) {
+            panel->AddComponent<NHeroDecompositionGui>();
+        }
+        root->OnClick_AutoTroop();
+        EXPECT_EQ(ShownBox(), c.refusal);
+        EXPECT_FALSE(NPanelAutoDeckDlg::sm_Instance);
+        NOkMessageBox::CloseMessageBox();
+        eng::World::DestroyImmediate(panel);
+    }
+}
+
+}  // namespace
