@@ -10,12 +10,16 @@
 #include "client/data/NJobType.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/detail/NDetailManager.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
+#include "client/items/screens/NHeroItemManager.h"
+#include "client/items/screens/NItemManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
@@ -66,8 +70,17 @@ void NPanelItemInfoBaseGui::Try_Enhance(std::shared_ptr<NItemInstance> item) {
     if (NSession* session = NSession::Existing()) {
         session->SetTryItemDetailGuid(item->ItemGuid(), item->m_ItemIndex());
     }
-    if (NItemCombineManager* crafting = NItemCombineManager::sm_Instance.Get()) {
+    // The enhance screen is reached through the first scene manager alive that leads to it.
+    if (NItemManager* items = NItemManager::sm_Instance.Get()) {
+        items->ChangeToItemEnhance();
+    } else if (NItemCombineManager* crafting = NItemCombineManager::sm_Instance.Get()) {
         crafting->ChangeToItemEnhance();
+    } else if (NHeroItemManager* heroItems = NHeroItemManager::sm_Instance.Get()) {
+        heroItems->ChangeToItemEnhance();
+    } else if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
+        detail->ChangeToItemEnhance();
+    } else if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
+        heroes->ChangeToItemEnhance();
     }
 }
 
