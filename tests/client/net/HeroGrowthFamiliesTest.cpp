@@ -2,7 +2,6 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
-#include "client/data/NCostumeData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
@@ -20,6 +19,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/TableRows.h"
 
@@ -377,13 +377,7 @@ std::vector<Family> Families() {
          [](T&) { EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 0u); }},
         {"a costume list files each owned costume under its row's hero group",
          [](T& t) {
-             std::vector<NCostumeData> rows(2);
-             rows[0].m_CostumeIndex = 5;
-             rows[0].m_CardGroup = 1;
-             rows[1].m_CostumeIndex = 6;
-             rows[1].m_CardGroup = 2;
-             testsupport::SetTableRows(t.m_Data->m_CostumeDataLoad, t.m_Data->m_CostumeDataMap,
-                                       std::move(rows), &NCostumeData::m_CostumeIndex);
+             testsupport::SetCostumeRows(*t.m_Data, {{5, 1}, {6, 2}});
              eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
              // Costume 9 has no row: the client cannot tell whose it is.
              t.Server().SetCostumes("mode", {{1, {5, 9}}, {2, {6}}});
@@ -598,13 +592,7 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     for (const auto& hero : {Hero(kTarget)}) {
         hero->SetCardData(m_Data->m_CardDataMap.Share(1));
     }
-    std::vector<NCostumeData> rows(2);
-    rows[0].m_CostumeIndex = 5;
-    rows[0].m_CardGroup = 3;
-    rows[1].m_CostumeIndex = 6;
-    rows[1].m_CardGroup = 4;
-    testsupport::SetTableRows(m_Data->m_CostumeDataLoad, m_Data->m_CostumeDataMap, std::move(rows),
-                              &NCostumeData::m_CostumeIndex);
+    testsupport::SetCostumeRows(*m_Data, {{5, 3}, {6, 4}});
     auto* costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
     costumes->SetCostumeData(std::vector<std::uint32_t>{3}, std::vector<std::uint32_t>{5});
     auto* root = eng::SceneObject::Create("CostumeRoot")->AddComponent<NSceneCostumeRootGui>();
