@@ -6,6 +6,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -627,4 +628,19 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     EXPECT_EQ(Stored(kTarget)->costume_index, 5u);
     EXPECT_EQ(manager->ShownCard(), Hero(kTarget)) << "the stage shows the hero again";
     EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
+}
+
+// On the hero screen a random level step presents itself: a second later the hero takes the experience the
+// server gave; without the hero screen only the rubies change.
+TEST_F(HeroGrowthFamiliesTest, ARandomLevelStepTakesItsExperienceAfterThePresentation) {
+    const std::uint32_t before = Hero(kTarget)->BaseInfo().card_exp;
+    ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "no hero screen";
+
+    eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
+    ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "the presentation runs first";
+    eng::testing::RunFrames(90);
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, Stored(kTarget)->card_exp);
+    EXPECT_NE(Hero(kTarget)->BaseInfo().card_exp, before);
 }
