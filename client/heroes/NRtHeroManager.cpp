@@ -2,13 +2,17 @@
 
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -109,4 +113,26 @@ void NRtHeroManager::RebuildSelectedHero() {
     if (hero) {
         RebuildWearer(*hero, nullptr);
     }
+}
+
+eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp) {
+    if (!cardInst) {
+        co_return;
+    }
+    NPopupNoTouchBox::OpenPopupNoTouchBox(false);
+    // The random-level cut-scene belongs to the detail figure's model, which carries none here.
+    co_await eng::Seconds(1.0f);
+    // The result dialog that shows the values before and after is the grade screens'; the experience it
+    // sets is set here, so that the hero does not keep its old level until the next full read.
+    cardInst->SetCardExp(afterExp);
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+        list->UpdateCharCardGui(std::to_string(cardInst->Card_Seq()));
+    }
+    if (NHeroDetailInfoGui* pane = NHeroDetailInfoGui::sm_Instance.Get()) {
+        pane->UpdateDetailAbility();
+    }
+    NPopupNoTouchBox::ClosePopupNoTouchBox();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/heroes/NHeroManager.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed);
     // The same for the selected hero (NSession::SelectCardGuid).
     void RebuildSelectedHero();
+    // A random level step's presentation: touches wait a second, then the hero takes its new experience
+    // and the hero screens redraw.
+    eng::Task RandomLevelPresent(std::shared_ptr<NCardInstance> cardInst, int afterExp);
 
 private:
     bool m_DetailMode = false;

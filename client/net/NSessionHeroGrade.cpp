@@ -3,6 +3,7 @@
 // has made it.
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/grade/NHeroComposeDirectionManager.h"
 #include "client/heroes/grade/NHeroComposeManager.h"
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
@@ -326,11 +327,17 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
     auto packet = std::make_shared<WebPacket::CardRandLevel>();
     packet->SetUseReTry(false);
     packet->SendPacket().card_seq = *hero;
-    // The experience is written by the hero screen's random-level presentation, which is not part of this
-    // client yet; without it the answer changes the rubies only.
+    // The experience is written by the hero screen's random-level presentation; without the hero screen the
+    // answer changes the rubies only.
     packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
-            user->SetRuby(packet->RecvPacket().after_jewel);
+            user->SetRuby(reply.after_jewel);
+        }
+        NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+        if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
+            hero && deckScene) {
+            deckScene->StartTask(deckScene->RandomLevelPresent(hero, static_cast<int>(reply.after_exp)));
         }
         NSessionItemScreens::RedrawTopMenu();
     });

@@ -1,7 +1,6 @@
 // The books and costumes the item and hero screens reach: the wardrobe's filing by hero group, the
 // where-to-get search and the item book's slot touch.
 #include "client/app/NSceneStage.h"
-#include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
@@ -12,6 +11,7 @@
 #include "client/items/books/NSceneItemBookRootGui.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/CostumeRows.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +34,7 @@ protected:
         MakeScreen();
         m_Session = NSession::sm_Session();
         m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
-        std::vector<NCostumeData> rows(2);
-        rows[0].m_CostumeIndex = 5;
-        rows[0].m_CardGroup = 1;
-        rows[1].m_CostumeIndex = 6;
-        rows[1].m_CardGroup = 2;
-        testsupport::SetTableRows(m_Data->m_CostumeDataLoad, m_Data->m_CostumeDataMap, std::move(rows),
-                                  &NCostumeData::m_CostumeIndex);
+        testsupport::SetCostumeRows(*m_Data, {{5, 1}, {6, 2}});
         m_Costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
     }
 

@@ -2,11 +2,11 @@
 // answer changes on the client and in the account; and that a refused, unreadable or lost answer changes
 // nothing and leaves no wait cover.
 #include "client/data/NCardData.h"
-#include "client/data/NCostumeData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/growth/NCardLevelUpManager.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
 #include "client/heroes/growth/NEnhanceManager.h"
@@ -20,6 +20,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/TableRows.h"
 
@@ -377,13 +378,7 @@ std::vector<Family> Families() {
          [](T&) { EXPECT_EQ(T::Hero(kTarget)->CoustumeIndex(), 0u); }},
         {"a costume list files each owned costume under its row's hero group",
          [](T& t) {
-             std::vector<NCostumeData> rows(2);
-             rows[0].m_CostumeIndex = 5;
-             rows[0].m_CardGroup = 1;
-             rows[1].m_CostumeIndex = 6;
-             rows[1].m_CardGroup = 2;
-             testsupport::SetTableRows(t.m_Data->m_CostumeDataLoad, t.m_Data->m_CostumeDataMap,
-                                       std::move(rows), &NCostumeData::m_CostumeIndex);
+             testsupport::SetCostumeRows(*t.m_Data, {{5, 1}, {6, 2}});
              eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
              // Costume 9 has no row: the client cannot tell whose it is.
              t.Server().SetCostumes("mode", {{1, {5, 9}}, {2, {6}}});
@@ -598,13 +593,7 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     for (const auto& hero : {Hero(kTarget)}) {
         hero->SetCardData(m_Data->m_CardDataMap.Share(1));
     }
-    std::vector<NCostumeData> rows(2);
-    rows[0].m_CostumeIndex = 5;
-    rows[0].m_CardGroup = 3;
-    rows[1].m_CostumeIndex = 6;
-    rows[1].m_CardGroup = 4;
-    testsupport::SetTableRows(m_Data->m_CostumeDataLoad, m_Data->m_CostumeDataMap, std::move(rows),
-                              &NCostumeData::m_CostumeIndex);
+    testsupport::SetCostumeRows(*m_Data, {{5, 3}, {6, 4}});
     auto* costumes = eng::SceneObject::Create("Costumes")->AddComponent<NCostumeInven>();
     costumes->SetCostumeData(std::vector<std::uint32_t>{3}, std::vector<std::uint32_t>{5});
     auto* root = eng::SceneObject::Create("CostumeRoot")->AddComponent<NSceneCostumeRootGui>();
@@ -639,4 +628,19 @@ TEST_F(HeroGrowthFamiliesTest, TheCostumeScreenDressesOnlyInAnOwnedCostumeTheHer
     EXPECT_EQ(Stored(kTarget)->costume_index, 5u);
     EXPECT_EQ(manager->ShownCard(), Hero(kTarget)) << "the stage shows the hero again";
     EXPECT_EQ(Hero(kTarget)->CoustumeIndex(), 5u);
+}
+
+// On the hero screen a random level step presents itself: a second later the hero takes the experience the
+// server gave; without the hero screen only the rubies change.
+TEST_F(HeroGrowthFamiliesTest, ARandomLevelStepTakesItsExperienceAfterThePresentation) {
+    const std::uint32_t before = Hero(kTarget)->BaseInfo().card_exp;
+    ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "no hero screen";
+
+    eng::SceneObject::Create("DeckScene")->AddComponent<NRtHeroManager>();
+    ASSERT_TRUE(Run(m_Session->Process_CardRandLevel("77")));
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, before) << "the presentation runs first";
+    eng::testing::RunFrames(90);
+    EXPECT_EQ(Hero(kTarget)->BaseInfo().card_exp, Stored(kTarget)->card_exp);
+    EXPECT_NE(Hero(kTarget)->BaseInfo().card_exp, before);
 }
