@@ -107,7 +107,8 @@ std::shared_ptr<const eng::AnimatorController> MakeModelController() {
         state.name = "skill" + std::to_string(skill.mecanim);
         state.length = skill.seconds;
         auto sync = std::make_shared<NMecanimSyncBehaviour>();
-        sync->m_Cine = NObjectTemplate::Find(NBattleSampleContent::CinePath(skill.skill));
+        // The model holds its cinematics as a bundle's prefab holds what it names: they come with it.
+        sync->m_Cine = NObjectTemplate{NBattleSampleContent::CinePath(skill.skill), ""};
         state.behaviours.emplace_back(sync);
         auto end = std::make_shared<NMecanimIntegerBehaviour>();
         end->m_MecanimState = NMecanimIntegerBehaviour::NMecanimState::OnExit;
@@ -144,8 +145,8 @@ std::span<const std::string_view> NBattleSampleContent::ModelPaths() {
 }
 
 std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelController() {
-    // Made for each model: the cinematics are there only while their bundle is.
-    return MakeModelController();
+    static const std::shared_ptr<const eng::AnimatorController> controller = MakeModelController();
+    return controller;
 }
 
 void NBattleSampleContent::Register() {

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace eng {
@@ -45,21 +47,26 @@ void Application::RunHooks(FramePhase phase) {
     if (hooks.empty()) {
         return;
     }
-    // A hook may add or remove hooks.
-    std::vector<std::pair<int, int>> ids;
-    for (auto& [id, hook] : hooks) {
-        if (hook.phase == phase) {
-            ids.emplace_back(hook.order, id);
+    // A hook may add or remove hooks: each turn runs the next hook of the phase after the one that ran, so a
+    // hook added meanwhile with a later order runs in this pass too, as it does in every later frame (a
+    // battle's first cut-scene then plays its first step in the frame it starts, like every other one).
+    const int firstAdded = sm_NextHook;
+    std::pair<int, int> last{std::numeric_limits<int>::min(), 0};
+    for (;;) {
+        std::optional<std::pair<int, int>> next;
+        for (auto& [id, hook] : hooks) {
+            const std::pair<int, int> key{hook.order, id};
+            const bool due = id < firstAdded ? key > last : hook.order > last.first;
+            if (hook.phase == phase && due && (!next || key < *next)) {
+                next = key;
+            }
         }
-    }
-    std::sort(ids.begin(), ids.end());
-    for (const auto& entry : ids) {
-        const int id = entry.second;
-        auto it = hooks.find(id);
-        if (it != hooks.end()) {
-            auto run = it->second.run;
-            run();
+        if (!next) {
+            return;
         }
+        last = *next;
+        auto run = hooks.at(next->second).run;
+        run();
     }
 }
 

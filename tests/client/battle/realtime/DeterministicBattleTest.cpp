@@ -191,10 +191,9 @@ TEST_F(DeterministicBattleTest, TheSameSeedAndDragReplayTheSameBattle) {
     EXPECT_EQ(BattleLines(), first);
 }
 
-// Needs sample heroes that can hurt: their skills strike through their models' skill cinematics, and the
-// sample pack has no hero model yet, so no hit lands and the battle only ends by the run putting a side
-// down.
-TEST_F(DeterministicBattleTest, DISABLED_TheHeroesWinByFightingWithoutAnyHelp) {
+// The heroes' skills strike through their models' skill cinematics: the run only holds, and the heroes beat
+// every wave, the boss's included, with their blows, skills and ultimates.
+TEST_F(DeterministicBattleTest, TheHeroesWinByFightingWithoutAnyHelp) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     EXPECT_EQ(Count("enemy side: "), 0u) << "nobody was put down by the run";
     EXPECT_GT(Count("ultimate turn: "), 0u);
