@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     } else {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
-    // The stage is played once the walk stands in the lobby.
+    // The stage is played once the walk stands in the lobby; its heroes fight it out on their own.
     std::unique_ptr<testing_player::StageRun> stageRun;
     if (options.stage > 0) {
         stageRun = std::make_unique<testing_player::StageRun>(
