@@ -201,4 +201,17 @@ TEST_F(DeterministicBattleTest, TheHeroesWinByFightingWithoutAnyHelp) {
     EXPECT_EQ(Posted("AdventureClear").size(), 1u);
 }
 
+// The fight itself replays: the same seed gives the same blows, skills, ultimates and frames, also when the
+// second battle follows the first in the same process (whose screens left the frame loop elsewhere).
+TEST_F(DeterministicBattleTest, TheSameSeedReplaysTheHeroesOwnFight) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    const std::vector<std::string> first = BattleLines();
+    const std::int64_t frames = m_BattleFrames;
+    TearDown();
+    SetUp();
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    EXPECT_EQ(m_BattleFrames, frames);
+    EXPECT_EQ(BattleLines(), first);
+}
+
 }  // namespace
