@@ -9,7 +9,6 @@
 #include <chrono>
 #include <limits>
 #include <map>
-#include <optional>
 #include <thread>
 
 namespace eng {
@@ -47,26 +46,37 @@ void Application::RunHooks(FramePhase phase) {
     if (hooks.empty()) {
         return;
     }
-    // A hook may add or remove hooks: each turn runs the next hook of the phase after the one that ran, so a
-    // hook added meanwhile with a later order runs in this pass too, as it does in every later frame (a
-    // battle's first cut-scene then plays its first step in the frame it starts, like every other one).
+    // A hook may add or remove hooks. One added meanwhile with a later order runs in this pass too, as it
+    // does in every later frame (a battle's first cut-scene then plays its first step in the frame it starts,
+    // like every other one); one that sorts before the running hook, or beside it, waits for the next frame.
     const int firstAdded = sm_NextHook;
     std::pair<int, int> last{std::numeric_limits<int>::min(), 0};
-    for (;;) {
-        std::optional<std::pair<int, int>> next;
+    // The hooks still due after the last one run, in order.
+    const auto due = [&] {
+        std::vector<std::pair<int, int>> ids;
         for (auto& [id, hook] : hooks) {
             const std::pair<int, int> key{hook.order, id};
-            const bool due = id < firstAdded ? key > last : hook.order > last.first;
-            if (hook.phase == phase && due && (!next || key < *next)) {
-                next = key;
+            if (hook.phase == phase && (id < firstAdded ? key > last : hook.order > last.first)) {
+                ids.push_back(key);
             }
         }
-        if (!next) {
-            return;
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    std::vector<std::pair<int, int>> ids = due();
+    for (std::size_t i = 0; i < ids.size();) {
+        last = ids[i];
+        const int added = sm_NextHook;
+        if (auto it = hooks.find(last.second); it != hooks.end()) {
+            auto run = it->second.run;
+            run();
         }
-        last = *next;
-        auto run = hooks.at(next->second).run;
-        run();
+        if (sm_NextHook != added) {
+            ids = due();
+            i = 0;
+        } else {
+            ++i;
+        }
     }
 }
 
