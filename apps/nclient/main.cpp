@@ -182,11 +182,11 @@ int main(int argc, char** argv) {
     } else {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
-    // The stage is played once the walk stands in the lobby.
+    // The stage is played once the walk stands in the lobby; its heroes fight it out on their own.
     std::unique_ptr<testing_player::StageRun> stageRun;
     if (options.stage > 0) {
         stageRun = std::make_unique<testing_player::StageRun>(
-            options.stage, Step, testing_player::StageRun::Plan::Win, options.seed);
+            options.stage, Step, testing_player::StageRun::Plan::Hold, options.seed);
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     auto lastStep = [&walk, &script, &stageRun, &playingStage] {

@@ -3,8 +3,8 @@
 // The start is the battle's own road: the attempt of the stage with the player's five heroes in troop 1, the
 // stage's scene (ground, navigation mesh, the real-time battle manager and both sides with their spots),
 // the state machine from the game's begin through each wave's intro, the player's side spawning its troop
-// and the enemy side each wave's five, every wait passing on the fixed step. The units deal no damage of
-// their own yet, so each wave's enemies are put down by HP and state once the wave's battle has begun; the
+// and the enemy side each wave's five, every wait passing on the fixed step. So that the start does not wait
+// for the fights, each wave's enemies are put down by HP and state once the wave's battle has begun; the
 // start ends when the last wave's five stand. The direct build makes the same 20 units from the template on
 // a standing field, with no frame in between. No server stands behind the bench: each wave's report is
 // held open, as a slow server would, so that the battle goes on and no real time passes in the measured
@@ -12,8 +12,9 @@
 //
 // A battle frame of 10 against 10 (the first wave's battle on that road, five more heroes joined to each
 // side) against the same 20 units' own steps called in a plain loop; and the whole stage from its seed to its
-// result on the fixed step, as wall time per 1,000 game seconds. A battle whose units cannot end a wave yet
-// stops at ten minutes of game time.
+// result on the fixed step, as wall time per 1,000 game seconds: the heroes fight the three waves to the
+// clear (or fall) with nobody put down by the bench. A battle still going after ten minutes of game time
+// stops there and says so.
 #include "bench/common/Ratio.h"
 #include "client/app/NClientContent.h"
 #include "client/battle/NBattleContent.h"

@@ -1,6 +1,7 @@
 #include "client/battle/NBattleContent.h"
 
 #include "client/app/NClientContent.h"
+#include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -305,6 +306,7 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
+    NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
         auto* icon = root.AddComponent<NCardEmotionIconGui>();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -45,20 +46,36 @@ void Application::RunHooks(FramePhase phase) {
     if (hooks.empty()) {
         return;
     }
-    // A hook may add or remove hooks.
-    std::vector<std::pair<int, int>> ids;
-    for (auto& [id, hook] : hooks) {
-        if (hook.phase == phase) {
-            ids.emplace_back(hook.order, id);
+    // A hook may add or remove hooks. One added meanwhile with a later order runs in this pass too, as it
+    // does in every later frame (a battle's first cut-scene then plays its first step in the frame it starts,
+    // like every other one); one that sorts before the running hook, or beside it, waits for the next frame.
+    const int firstAdded = sm_NextHook;
+    std::pair<int, int> last{std::numeric_limits<int>::min(), 0};
+    // The hooks still due after the last one run, in order.
+    const auto due = [&] {
+        std::vector<std::pair<int, int>> ids;
+        for (auto& [id, hook] : hooks) {
+            const std::pair<int, int> key{hook.order, id};
+            if (hook.phase == phase && (id < firstAdded ? key > last : hook.order > last.first)) {
+                ids.push_back(key);
+            }
         }
-    }
-    std::sort(ids.begin(), ids.end());
-    for (const auto& entry : ids) {
-        const int id = entry.second;
-        auto it = hooks.find(id);
-        if (it != hooks.end()) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    std::vector<std::pair<int, int>> ids = due();
+    for (std::size_t i = 0; i < ids.size();) {
+        last = ids[i];
+        const int added = sm_NextHook;
+        if (auto it = hooks.find(last.second); it != hooks.end()) {
             auto run = it->second.run;
             run();
+        }
+        if (sm_NextHook != added) {
+            ids = due();
+            i = 0;
+        } else {
+            ++i;
         }
     }
 }

@@ -55,6 +55,9 @@ public:
 
     // Back to a fresh start (tests): hooks stay, flags and the fixed-step accumulator clear.
     static void Reset();
+    // The fixed steps count afresh from this frame: what a frame carried towards its next fixed step is
+    // dropped, so that the frames of what starts now meet their fixed steps whatever ran before.
+    static void RestartFixedStep() { sm_FixedAccumulator = 0.0; }
 
 private:
     static void RunHooks(FramePhase phase);

@@ -17,11 +17,11 @@ namespace testing_player {
 // field, every request with its result code and the outcome. The start's questions (a guest hero, full
 // storage) are answered yes, as a player who wants the battle would; a notice before the start request
 // (no deck, no stage row) ends the run as refused. A run that sees nothing new for a bound of frames is
-// stuck. The units deal no damage of their own yet, so the run stands in for the fight: a while after each
-// battle begins it puts the standing units of the losing side (the enemies for a win, the player's for a
-// loss) down by their HP and state, as blows would; a run that holds puts nobody down (timed waves end on
-// their clock). A run that loses and exits leaves from the pause dialog once the game is over, as a player
-// who gives up does.
+// stuck. A run that holds puts nobody down: the units fight it out with their blows, skills and ultimates
+// (timed waves end on their clock). The other plans hurry an outcome: a while after each battle begins they
+// put the standing units of the losing side (the enemies for a win, the player's for a loss) down by their
+// HP and state, as blows would. A run that loses and exits leaves from the pause dialog once the game is
+// over, as a player who gives up does.
 //
 // With a seed the shared generator is seeded as the battle scene comes in (before its first state), so that
 // the battle's lines repeat exactly: the states, the waves, each ultimate turn, the result request and its

@@ -28,6 +28,7 @@
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -49,6 +50,9 @@ void NRealTurnGameManager::Awake() {
 
 void NRealTurnGameManager::Start() {
     NGameManager::Start();
+    // The battle's fixed steps (its triggers and hits) fall on its own frames, whatever the screens before
+    // it left of a step: a battle is a function of its data, seed, step and input.
+    eng::Application::RestartFixedStep();
     if (NCineConfig* config = NCineConfig::sm_Instance.Get()) {
         // With automatic skills the cinematics neither take the camera nor fade the scene.
         const NGameOption* option = NGameOption::sm_Instance.Get();

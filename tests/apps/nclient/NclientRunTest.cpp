@@ -147,7 +147,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
-    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 5/5",
+    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 7/7",
                              "loading tables 31/31", "dialog NUserTermsVoskoDlg",
                              "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
@@ -264,15 +264,15 @@ TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     }
     EXPECT_NE(started.exitCode, 7) << started.LastLine();
 
-    // The three-wave sample stage is played to its win.
+    // The three-wave sample stage is played to its win, the heroes fighting on their own.
     const ProgramRun won = Walk({"--stage", "201001"});
     EXPECT_EQ(won.exitCode, 0) << won.LastLine();
     EXPECT_EQ(won.LastLine().rfind("end: exit 0, stage 201001 won with 15 kills; gold ", 0), 0u)
         << won.LastLine();
-    for (const char* line :
-         {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at", "enemy side: "}) {
+    for (const char* line : {"request AdventureWaveClear: OK", "battle state NGameState_GameClear at"}) {
         EXPECT_TRUE(won.Says(line)) << line << "\n" << won.out;
     }
+    EXPECT_FALSE(won.Says("enemy side: ")) << "the run put nobody down\n" << won.out;
 }
 
 // The battle's lines of a transcript from its seed on, without their frame numbers (the start answer's

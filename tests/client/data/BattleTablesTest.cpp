@@ -109,8 +109,10 @@ TEST_F(BattleTablesTest, EveryBattleTableReadsItsSampleFile) {
     EXPECT_EQ(stun->m_ActBuffPath, 0);
     EXPECT_EQ(m_Data->FindBuffTypeData(3510)->m_BuffType, NBuffType::Formation_32_Front);
 
-    EXPECT_EQ(m_Data->FindProjectileData(4001)->m_ProjectilePrefab, "Prefabs/Projectile/Proj_MagicBolt");
-    EXPECT_EQ(m_Data->FindExplosionData(4102)->m_ExplosionPrefab, "Prefabs/Explosion/Exp_FireBurst");
+    EXPECT_EQ(m_Data->FindProjectileData(4001)->m_ProjectilePrefab,
+              "bundle/shape/projectile/Proj_MagicBolt.prefab");
+    EXPECT_EQ(m_Data->FindExplosionData(4102)->m_ExplosionPrefab,
+              "bundle/shape/explosion/Exp_FireBurst.prefab");
     auto onHit = m_Data->FindOnHitData(4202);
     ASSERT_NE(onHit, nullptr);
     EXPECT_EQ(onHit->m_Mecanim, 32);

@@ -359,7 +359,8 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
     for (int i = 0; i < 200; ++i) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
-    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1004, 1005, 1011}));
+    // Every row of the pack, the wave monsters too.
+    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1004, 1005, 1011, 1101, 1102, 1103, 1104}));
 }
 
 // ---- broken data ----

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 using coretest::Journal;
 using coretest::Probe;
 using eng::SceneObject;
@@ -201,6 +204,42 @@ TEST_F(LifecycleTest, TemplateTreeWakesAfterItIsBuiltParentsFirst) {
     eng::Templates::Instantiate("Resources/UI/Panel");
     EXPECT_THAT(Journal(), ElementsAre("built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
     eng::Templates::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The first animator of a run starts the run's first cut-scene, whose step hook it adds: that hook sorts
+// after the running one and steps the cut-scene in the same frame, as every later frame does, so that a
+// battle replayed in the same process plays its first cut-scene as the first run did.
+TEST_F(LifecycleTest, AHookAddedWhileItsPhaseRunsRunsInThatPassWhenItSortsLater) {
+    std::vector<std::string> ran;
+    std::vector<int> added;
+    bool addedLater = false;
+    const int first = eng::Application::AddFrameHook(
+        eng::FramePhase::PreLateUpdate,
+        [&] {
+            ran.push_back("first");
+            if (!addedLater) {
+                addedLater = true;
+                added.push_back(eng::Application::AddFrameHook(
+                    eng::FramePhase::PreLateUpdate, [&] { ran.push_back("later"); }, 300));
+                // Sorting before the running hook, it waits for the next frame.
+                added.push_back(eng::Application::AddFrameHook(
+                    eng::FramePhase::PreLateUpdate, [&] { ran.push_back("earlier"); }, 100));
+            }
+        },
+        200);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(ran, ElementsAre("first", "later"));
+    ran.clear();
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(ran, ElementsAre("earlier", "first", "later"));
+    eng::Application::RemoveFrameHook(first);
+    for (int id : added) {
+        eng::Application::RemoveFrameHook(id);
+    }
 }
 
 }  // namespace

@@ -191,15 +191,27 @@ TEST_F(DeterministicBattleTest, TheSameSeedAndDragReplayTheSameBattle) {
     EXPECT_EQ(BattleLines(), first);
 }
 
-// Needs sample heroes that can hurt: their skills strike through their models' skill cinematics, and the
-// sample pack has no hero model yet, so no hit lands and the battle only ends by the run putting a side
-// down.
-TEST_F(DeterministicBattleTest, DISABLED_TheHeroesWinByFightingWithoutAnyHelp) {
+// The heroes' skills strike through their models' skill cinematics: the run only holds, and the heroes beat
+// every wave, the boss's included, with their blows, skills and ultimates.
+TEST_F(DeterministicBattleTest, TheHeroesWinByFightingWithoutAnyHelp) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     EXPECT_EQ(Count("enemy side: "), 0u) << "nobody was put down by the run";
     EXPECT_GT(Count("ultimate turn: "), 0u);
     EXPECT_EQ(Count("two ultimates play at once"), 0u);
     EXPECT_EQ(Posted("AdventureClear").size(), 1u);
+}
+
+// The fight itself replays: the same seed gives the same blows, skills, ultimates and frames, also when the
+// second battle follows the first in the same process (whose screens left the frame loop elsewhere).
+TEST_F(DeterministicBattleTest, TheSameSeedReplaysTheHeroesOwnFight) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    const std::vector<std::string> first = BattleLines();
+    const std::int64_t frames = m_BattleFrames;
+    TearDown();
+    SetUp();
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    EXPECT_EQ(m_BattleFrames, frames);
+    EXPECT_EQ(BattleLines(), first);
 }
 
 }  // namespace

@@ -35,35 +35,6 @@ protected:
         m_Battle = MakeBattleWithSides(NGameMode::Adventure, NGameState::NGameState_BattleBegin);
         m_Data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         m_Data->LoadXmlList();
-        // The sample pack's projectile and explosion templates, as its bundles would give them.
-        for (const char* path : {"Prefabs/Projectile/Proj_MagicBolt", "Prefabs/Projectile/Proj_WaterOrb"}) {
-            NObjectTemplate::Register(path, "", [](eng::SceneObject& root) {
-                root.SetName("Bolt");
-                auto* bolt = root.AddComponent<NProjectile>();
-                bolt->m_StartSpeed = 12.0f;
-                bolt->m_SpeedMax = 12.0f;
-                bolt->m_HitMask =
-                    (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
-                bolt->m_Chase = true;
-                bolt->m_HeadingDegree = 3600.0f;
-                bolt->m_LifeTime = 3.0f;
-            });
-        }
-        NObjectTemplate::Register("Prefabs/Explosion/Exp_Splash", "", [](eng::SceneObject& root) {
-            root.SetName("Splash");
-            auto* splash = root.AddComponent<NExplosion>();
-            splash->m_LifeTime = 0.5f;
-            splash->m_HitMask =
-                (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
-            auto* sphere = root.AddComponent<eng::SphereCollider>();
-            sphere->SetIsTrigger(true);
-            auto* area = root.AddComponent<NExplosionAreaSerch>();
-            area->m_Explosion = eng::Ref<NExplosion>(splash);
-            area->m_SphereCollider = eng::Ref<eng::SphereCollider>(sphere);
-            area->m_CollideDuration = 0.3f;
-            area->m_ColliderScaleFrom = eng::Vector3{1.5f};
-            area->m_ColliderScaleTo = eng::Vector3{1.5f};
-        });
         eng::SceneObject::Create("CineConfig")->AddComponent<NCineConfig>()->m_SpawnRoot =
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SpawnRoot"));
         m_Aren = Enter(kAren, NTeamFlag::User, eng::Vector3{0.0f});

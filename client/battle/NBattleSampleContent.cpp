@@ -1,0 +1,172 @@
+#include "client/battle/NBattleSampleContent.h"
+
+#include "client/battle/NBattleContent.h"
+#include "client/battle/units/NExplosion.h"
+#include "client/battle/units/NExplosionAreaSerch.h"
+#include "client/battle/units/NProjectile.h"
+#include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
+#include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
+#include "client/battle/units/signals/SetAttackEvent.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/cinema/CutScene.h"
+#include "engine/cinema/CutSceneCharacterGroup.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Each sample skill has an animation id of its own, so that a model's state names one skill.
+constexpr std::array<NBattleSampleContent::Skill, 8> kSkills = {{
+    {2001, 1, 0.6f, 0.3f},   // base melee strike
+    {2002, 11, 0.8f, 0.4f},  // melee-spot strike with its splash
+    {2003, 21, 1.2f, 0.6f},  // fire burst on the foes' centre
+    {2004, 31, 0.6f, 0.3f},  // magic bolt
+    {2005, 41, 2.0f, 1.0f},  // water orb (an ultimate)
+    {2006, 51, 2.0f, 1.0f},  // holy light over the team (an ultimate)
+    {2007, 61, 0.6f, 0.3f},  // tanker's strike
+    {2008, 71, 0.8f, 0.4f},  // critical strike
+}};
+
+constexpr std::array<std::string_view, 4> kModelPaths = {
+    "bundle/model/hero/h1001/h1001.prefab", "bundle/model/hero/h1002/h1002.prefab",
+    "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab"};
+
+constexpr unsigned kUnitLayers =
+    (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
+
+// The skill's blow lands half a metre in front of the unit at chest height.
+void BuildCine(eng::SceneObject& root, const NBattleSampleContent::Skill& skill) {
+    root.SetName("Cine_" + std::to_string(skill.skill));
+    auto* cine = root.AddComponent<eng::CutScene>();
+    cine->SetDuration(skill.seconds);
+    cine->SetSkillIndex(skill.skill);
+    eng::SceneObject* group = eng::SceneObject::Create("Group", &root);
+    group->AddComponent<eng::CutSceneCharacterGroup>();
+    eng::SceneObject* attack = eng::SceneObject::Create("Attack", group);
+    attack->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
+    attack->AddComponent<SetAttackEvent>()->SetFireTime(skill.hitAt);
+}
+
+void BuildModel(eng::SceneObject& root) {
+    root.SetName("Model");
+    root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::ModelController());
+}
+
+void BuildProjectile(eng::SceneObject& root) {
+    root.SetName("Bolt");
+    auto* bolt = root.AddComponent<NProjectile>();
+    bolt->m_StartSpeed = 12.0f;
+    bolt->m_SpeedMax = 12.0f;
+    bolt->m_HitMask = kUnitLayers;
+    bolt->m_Chase = true;
+    bolt->m_HeadingDegree = 3600.0f;
+    bolt->m_LifeTime = 3.0f;
+}
+
+// An area that hits what stands within the radius for a moment.
+void BuildExplosion(eng::SceneObject& root, float radius) {
+    root.SetName("Splash");
+    auto* splash = root.AddComponent<NExplosion>();
+    splash->m_LifeTime = 0.5f;
+    splash->m_HitMask = kUnitLayers;
+    auto* sphere = root.AddComponent<eng::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    auto* area = root.AddComponent<NExplosionAreaSerch>();
+    area->m_Explosion = eng::Ref<NExplosion>(splash);
+    area->m_SphereCollider = eng::Ref<eng::SphereCollider>(sphere);
+    area->m_CollideDuration = 0.3f;
+    area->m_ColliderScaleFrom = eng::Vector3{radius};
+    area->m_ColliderScaleTo = eng::Vector3{radius};
+}
+
+// A hit's flash: seen on the unit struck, it hits nothing itself.
+void BuildFlash(eng::SceneObject& root) {
+    root.SetName("Flash");
+    auto* flash = root.AddComponent<NExplosion>();
+    flash->m_LifeTime = 0.3f;
+    flash->m_EnableApplySkill = false;
+}
+
+std::shared_ptr<const eng::AnimatorController> MakeModelController() {
+    using Mode = eng::AnimatorConditionMode;
+    auto controller = std::make_shared<eng::AnimatorController>(*NBattleContent::UnitController());
+    controller->name = "NSampleHeroController";
+    eng::AnimatorLayer& layer = controller->layers.front();
+    // The unit's one skill state gives way to a state per skill, each with its cinematic.
+    std::erase_if(layer.transitions, [](const eng::AnimatorTransition& transition) {
+        return transition.from == "skill" || transition.to == "skill";
+    });
+    std::erase_if(layer.states, [](const eng::AnimatorState& state) { return state.name == "skill"; });
+    for (const NBattleSampleContent::Skill& skill : kSkills) {
+        eng::AnimatorState state;
+        state.name = "skill" + std::to_string(skill.mecanim);
+        state.length = skill.seconds;
+        auto sync = std::make_shared<NMecanimSyncBehaviour>();
+        // The model holds its cinematics as a bundle's prefab holds what it names: they come with it.
+        sync->m_Cine = NObjectTemplate{NBattleSampleContent::CinePath(skill.skill), ""};
+        state.behaviours.emplace_back(sync);
+        auto end = std::make_shared<NMecanimIntegerBehaviour>();
+        end->m_MecanimState = NMecanimIntegerBehaviour::NMecanimState::OnExit;
+        end->m_ParamName = "skill_Idx";
+        end->m_Value = 0;
+        state.behaviours.emplace_back(end);
+        const auto threshold = static_cast<float>(skill.mecanim);
+        for (const char* from : {"idle", "run"}) {
+            layer.transitions.push_back({from, state.name, {{"skill_Idx", Mode::Equals, threshold}}});
+        }
+        layer.transitions.push_back({state.name, "idle", {{"skill_Idx", Mode::Equals, 0.0f}}});
+        // Played through, the state ends the skill.
+        eng::AnimatorTransition through{state.name, "idle", {}};
+        through.hasExitTime = true;
+        through.exitTime = 1.0f;
+        layer.transitions.push_back(std::move(through));
+        layer.states.push_back(std::move(state));
+    }
+    return controller;
+}
+
+}  // namespace
+
+std::span<const NBattleSampleContent::Skill> NBattleSampleContent::Skills() {
+    return kSkills;
+}
+
+std::string NBattleSampleContent::CinePath(int skill) {
+    return "bundle/model/hero/cine/skill_" + std::to_string(skill) + ".prefab";
+}
+
+std::span<const std::string_view> NBattleSampleContent::ModelPaths() {
+    return kModelPaths;
+}
+
+std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelController() {
+    static const std::shared_ptr<const eng::AnimatorController> controller = MakeModelController();
+    return controller;
+}
+
+void NBattleSampleContent::Register() {
+    for (const Skill& skill : kSkills) {
+        NObjectTemplate::Register(CinePath(skill.skill), "",
+                                  [skill](eng::SceneObject& root) { BuildCine(root, skill); });
+    }
+    for (std::string_view path : kModelPaths) {
+        NObjectTemplate::Register(std::string(path), "", BuildModel);
+    }
+    for (const char* path :
+         {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",
+          "bundle/shape/projectile/Proj_Arrow.prefab"}) {
+        NObjectTemplate::Register(path, "", BuildProjectile);
+    }
+    NObjectTemplate::Register("bundle/shape/explosion/Exp_Splash.prefab", "",
+                              [](eng::SceneObject& root) { BuildExplosion(root, 1.5f); });
+    NObjectTemplate::Register("bundle/shape/explosion/Exp_FireBurst.prefab", "",
+                              [](eng::SceneObject& root) { BuildExplosion(root, 4.0f); });
+    NObjectTemplate::Register("bundle/shape/explosion/Exp_HolyLight.prefab", "",
+                              [](eng::SceneObject& root) { BuildExplosion(root, 8.0f); });
+    NObjectTemplate::Register("bundle/shape/explosion/Exp_FireFlash.prefab", "", BuildFlash);
+}
