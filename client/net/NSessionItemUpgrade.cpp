@@ -16,6 +16,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/social/NAchieveInven.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/WebPacketItemAmplify.h"
 #include "client/net/WebPacketItemAwaken.h"
@@ -24,6 +25,7 @@
 #include "client/net/WebPacketItemCombine2.h"
 #include "client/net/WebPacketItemEnhancePoint.h"
 #include "client/shop/NShopInven.h"
+#include "client/social/NAchieveInven.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/core/Log.h"
 
@@ -191,6 +193,7 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
             }
             NSessionItemScreens::RedrawTopMenu();
             NSessionItemScreens::RebuildItemGrid();
+            NAchieveInven::UnlockMakeCountAchievements();
         },
         [] {
             // The make did not happen: the player chooses the materials again and may send again.

@@ -204,6 +204,22 @@ void NAchieveInven::UnlockPlatformAchievements(std::uint64_t total,
     }
 }
 
+void NAchieveInven::UnlockMakeCountAchievements() {
+    constexpr int kMakeCountAchieve = 40101;
+    NAchieveInven* achieves = sm_Instance.Get();
+    const AchieveInstance* instance = achieves ? achieves->FindAchieveInstances(kMakeCountAchieve) : nullptr;
+    if (!instance) {
+        return;
+    }
+    // A missing row adds nothing for the steps before the current one: the current count still counts.
+    const NAchieveData* row = instance->m_Data.get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!row && data) {
+        row = data->FindAchieveDataMap(kMakeCountAchieve).get();
+    }
+    UnlockPlatformAchievements(ProgressTotal(*instance, row), {1, 5, 15, 30, 50}, 0, "achievement.makeCount");
+}
+
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSessionStore{13, "NAchieveInven",
                                                 &NSessionStores::ClearInstance<NAchieveInven>};

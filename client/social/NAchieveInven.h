@@ -93,6 +93,9 @@ public:
     static void UnlockPlatformAchievements(std::uint64_t total,
                                            std::initializer_list<std::uint64_t> thresholds,
                                            std::uint64_t margin, const std::string& key);
+    // The make-count achievement mirrored onto the platform's: "achievement.makeCount" + 1, 5, 15, 30, 50,
+    // each once the made total over all steps reaches it. Nothing without the store or the achievement.
+    static void UnlockMakeCountAchievements();
 
 private:
     std::map<int, AchieveInstance> m_Achieves;

@@ -410,4 +410,42 @@ TEST_F(AchievementUpdateTest, TheBattleMarkFollowsTheRaidFlagAndTheBuffIconsTheR
     EXPECT_FALSE(icon->ActiveSelf()) << "no buff store";
 }
 
+TEST_F(AchievementUpdateTest, TheMakeCountIsMirroredOntoThePlatformUpToTheFirstThresholdAboveIt) {
+    struct Case {
+        const char* name;
+        std::uint16_t step;
+        std::uint32_t count;
+        std::vector<std::uint32_t> goals;  // the row's step goals; none for a missing row
+        std::vector<std::string> unlocked;
+    };
+    const Case cases[] = {
+        {"nothing made yet", 0, 0, {5, 10}, {}},
+        {"14 made in the first step", 0, 14, {20}, {"make1", "make5"}},
+        {"two steps done and 0 of the third", 2, 0, {5, 10, 20}, {"make1", "make5", "make15"}},
+        {"a missing row still counts the current step", 3, 1, {}, {"make1"}},
+        {"past every threshold", 1, 45, {10, 100}, {"make1", "make5", "make15", "make30", "make50"}},
+    };
+    const int kMakeCountAchieve = 40101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Platform::Reset();
+        std::string known;
+        for (int threshold : {1, 5, 15, 30, 50}) {
+            const std::string id = "make" + std::to_string(threshold);
+            eng::Platform::Config().Set("achievement.makeCount" + std::to_string(threshold), id);
+            known += (known.empty() ? "" : ",") + id;
+        }
+        eng::Platform::Config().Set("gameServices.achievements", known);
+        m_Achieves->Recv_AchieveList({Progress(kMakeCountAchieve, c.step, c.count)});
+        m_Achieves->FindAchieveInstances(kMakeCountAchieve)->m_Data =
+            c.goals.empty() ? nullptr : CountingRow(NAchieveDetailType::Account_LevelUp, c.goals);
+        NAchieveInven::UnlockMakeCountAchievements();
+        EXPECT_EQ(Unlocked(), c.unlocked);
+    }
+    eng::Platform::Reset();
+    m_Achieves->Recv_AchieveList({});
+    NAchieveInven::UnlockMakeCountAchievements();
+    EXPECT_TRUE(Unlocked().empty()) << "without the achievement nothing is asked";
+}
+
 }  // namespace
