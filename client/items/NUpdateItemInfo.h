@@ -159,5 +159,5 @@ private:
 };
 
 ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
-               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem), ENG_OP(OnClick_CombineChange),
-               ENG_OP(SetEnhanceRegistItem))
+               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem),
+               ENG_OP(OnClick_CombineChange), ENG_OP(SetEnhanceRegistItem))

@@ -16,7 +16,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
-#include "client/social/NAchieveInven.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/WebPacketItemAmplify.h"
 #include "client/net/WebPacketItemAwaken.h"
