@@ -1,20 +1,32 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemInfo.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NStartDailyGameDlg.h"
+#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/challenge/NChallengeInfoGui.h"
+#include "client/modes/challenge/NStartChallengeDlg.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/modes/roadtrial/NRoadTrialInfoGui.h"
+#include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/net/NSession.h"
 #include "client/net/NetTroopCardChange.h"
 #include "client/net/WebPacketCardDetailInfo.h"
@@ -115,6 +127,43 @@ void ApplyCardDetails(std::uint64_t seq, const WebPacket::CardDetailInfoRecords:
 }  // namespace
 
 namespace {
+
+// The mode screens and start dialogs that show a troop follow a troop list, in this order.
+void RedrawTroopScreens() {
+    if (NChallengeInfoGui* challenge = NChallengeInfoGui::sm_Instance.Get()) {
+        challenge->UpdateGuiByTroopsInfo();
+    }
+    if (NSurvivalInfoGui* survival = NSurvivalInfoGui::sm_Instance.Get()) {
+        survival->UpdateGuiByTroopsInfo();
+    }
+    if (NRoadTrialInfoGui* roadTrial = NRoadTrialInfoGui::sm_Instance.Get()) {
+        roadTrial->UpdateGuiByTroopsInfo();
+    }
+    if (NSceneRaidRootGui* raid = NSceneRaidRootGui::sm_Instance.Get()) {
+        raid->UpdateRaidCardInfo();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->UpdateModeGui();
+    }
+    if (NStartAdventureGameDlg* adventure = NStartAdventureGameDlg::sm_Instance.Get()) {
+        adventure->UpdateChangeTroopNo();
+    }
+    if (NStartDailyGameDlg* daily = NStartDailyGameDlg::sm_Instance.Get()) {
+        daily->UpdateChangeTroopNo();
+    }
+    if (NStartInfiGameDlg* tower = NStartInfiGameDlg::sm_Instance.Get()) {
+        tower->UpdateChangeTroopNo();
+    }
+    if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+        ready->UpdateChangeTroopNo();
+    }
+    if (NGuildWarAttackDlg* guildWar = NGuildWarAttackDlg::sm_Instance.Get()) {
+        guildWar->UpdateChangeTroopNo();
+    }
+}
 
 // What an accepted card change did, for its notice.
 enum class TroopChangeResult { In, Swap, Out };
@@ -258,6 +307,10 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
         deck->ClearTroopInGuiList();
         deck->SetDeckInfoGui(toTroopsNo, 0);
     }
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->ClearTroopInGuiList();
+        invade->SetDeckInfoGui(toTroopsNo, 0);
+    }
     if (setDeck) {
         RespawnDeck(toTroopsNo, dest == 0);
     }
@@ -383,6 +436,15 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
+        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+            root->UpdateCampType();
+        }
+        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
+            start->UpdateGui(campType);
+        }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateGui(campType);
+        }
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));
@@ -396,11 +458,10 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopsNo] {
         ApplyTroopHeroes(packet->RecvPacket());
-        // The deck panel redraws here; the item view, mode info panels and start dialogs that also redraw
-        // from the troop list come with those screens.
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->UpdateChangeTroopNo(troopsNo);
         }
+        RedrawTroopScreens();
     });
     co_return;
 }
@@ -409,8 +470,15 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     auto packet = std::make_shared<WebPacket::TroopsDetailInfo>();
     packet->SendPacket().troops_type = troopType;
     packet->SendPacket().troops_no = troopsNo;
-    packet->Send(
-        [packet, troopType, troopsNo] { ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket()); });
+    packet->Send([packet, troopType, troopsNo] {
+        ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
+        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+            root->UpdateGui();
+        }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateTroop();
+        }
+    });
     co_return;
 }
 
@@ -441,13 +509,21 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
         if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
             heroes->SetSpawnDeckList(no, 0);
         }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateGui(changeFmt);
+        }
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
+        }
+        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
+            start->UpdateGui(changeFmt);
         }
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->ChangeTroopIn();
         }
-        // The formation and start screens that redraw with the new formation come with the mode screens.
+        if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+            invade->UpdateTroopList();
+        }
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Formation_ChangeAlarm"),
                                                     NConstants::GetCampName(changeFmt)));
     });
