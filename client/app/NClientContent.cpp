@@ -73,6 +73,7 @@
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
@@ -290,4 +291,6 @@ void NClientContent::Register() {
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
+    // Shop, guild and social screens that the item and troop screens open.
+    NExchangeWealthDlg::RegisterTemplate();
 }

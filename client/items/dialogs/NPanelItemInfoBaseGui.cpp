@@ -17,6 +17,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/core/Log.h"
@@ -310,7 +311,15 @@ void NPanelItemInfoBaseGui::SendUnEquip() {
     if (!price) {
         return;
     }
-    // A shortage shows the player model's own box; nothing is sent.
+    // Short of gold: ruby may buy it, and the exchange's answer asks again. Another wealth short shows the
+    // player model's own box; nothing is sent.
+    if (price->m_Type == WealthType::Gold &&
+        !NUserInstance::CheckWealthBalance(price->m_Type, price->m_Price, 0)) {
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(price->m_Price), this, "SendUnEquip",
+                                           nullptr, "");
+        return;
+    }
     if (!NUserInstance::CheckWealthBalance(price->m_Type, price->m_Price, 1)) {
         return;
     }
