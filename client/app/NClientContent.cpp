@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/lobby/NLobbyContent.h"
@@ -81,6 +82,7 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
+#include "client/social/NForumWebpage.h"
 #include "client/social/NNotifyInven.h"
 #include "client/social/NPostInven.h"
 #include "engine/core/Layers.h"
@@ -293,4 +295,6 @@ void NClientContent::Register() {
     NBuffPresentGui::RegisterTemplates();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();
+    NPanelGuildStorageItemInfoDlg::RegisterTemplate();
+    NForumWebpage::RegisterTemplate();
 }

@@ -125,8 +125,15 @@ public:
     void OnClick_ItemLock();
     void Try_ItemLockOrUnLock();
     bool PeriodCheckDlg();
+    // Opens the forum page of the slot's row.
+    void OnClick_OpenForum();
 
 private:
+    // Tells the package offers that the item was touched.
+    void TouchReport();
+    // The guild storage screen's click: a stored item or one to deposit opens the storage item dialog (or
+    // the full-storage notice) and ends the click, false; any other shows the row, true.
+    bool OnClick_GuildStorage();
     // Option lines are pooled in the option table: a redraw puts them back and takes them again.
     NItemOptDescGui* TakeOptionLine();
     void BuildOptionLines(const NItemData& row);
@@ -139,4 +146,4 @@ private:
 };
 
 ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
-               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock))
+               ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(OnClick_OpenForum))

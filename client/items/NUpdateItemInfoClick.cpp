@@ -2,14 +2,25 @@
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
 #include "client/data/NItemData.h"
+#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NGuildStorageDlg.h"
+#include "client/guild/economy/NPanelGuildStorageInvenGui.h"
+#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/NSession.h"
+#include "client/shop/NShopManager.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NForumWebpage.h"
+#include "client/social/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
@@ -36,9 +47,9 @@ bool IsEquipmentStage(NSceneStage stage) {
     }
 }
 
+// The dialog pushed on that manager (the current one unless told), or null.
 template <class T>
-T* Push(std::string_view path) {
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+T* Push(std::string_view path, NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
     eng::SceneObject* object =
         manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
     return object ? object->GetComponent<T>() : nullptr;
@@ -55,11 +66,15 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
         return;
     }
     if (m_IsPostCheck) {
-        // The mail item choice takes every click; it is not part of this client yet.
+        // The mail item choice takes every click, whatever the stage.
+        if (NPostItemChoiceGui* choice = NPostItemChoiceGui::sm_Instance.Get()) {
+            choice->SetSelectItem(this);
+        }
         return;
     }
     NSession* session = NSession::Existing();
     if (!session) {
+        TouchReport();
         return;
     }
     const NSceneStage stage = session->CurrentStage();
@@ -87,9 +102,8 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             open->OnNotify_Close();
         }
         if (!NManagerBase::sm_BaseInstance) {
-            return;
-        }
-        if (compare) {
+            // No dialog without a manager; the touch is still reported.
+        } else if (compare) {
             if (auto* dialog = Push<NPanelItemInfoComparisonDlgGui>(NPanelItemInfoComparisonDlgGui::kPath)) {
                 dialog->UpdateGui(m_ItemInst);
             }
@@ -97,6 +111,7 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
                    dialog && m_ItemInst) {
             dialog->StartTask(dialog->UpdatePanelItemInfoDlgCo(m_ItemInst));
         }
+        TouchReport();
         return;
     }
     switch (stage) {
@@ -125,7 +140,14 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             fillWithEither(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kPath));
             break;
         case NSceneStage::SceneStage_Shop:
-            fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
+            if (NShopManager* shop = NShopManager::sm_Instance.Get()) {
+                fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath, shop));
+            }
+            break;
+        case NSceneStage::SceneStage_Guild:
+            if (!OnClick_GuildStorage()) {
+                return;
+            }
             break;
         case NSceneStage::SceneStage_Item:
             // The sale and decomposition panels of the item screen are not part of this client yet, so a
@@ -136,6 +158,51 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             break;
         default:
             break;
+    }
+    TouchReport();
+}
+
+void NUpdateItemInfo::TouchReport() {
+    NShopPackageInven::Instance().Show_CRM_Touch_Item(m_ItemInst.get(), m_ItemData.get());
+}
+
+bool NUpdateItemInfo::OnClick_GuildStorage() {
+    NGuildStorageDlg* storage = NGuildStorageDlg::sm_Instance.Get();
+    const int mode = storage ? storage->GetMode() : -1;
+    bool storageClick = false;
+    if (NPanelGuildStorageInvenGui::sm_Instance && storage && m_ItemInst) {
+        const bool held = NItemInven::Instance().FindItemInst(m_ItemInst->ItemGuid()) != nullptr;
+        storageClick = (mode == NGuildStorageDlg::kModeTakeOut && !held) ||
+                       (mode == NGuildStorageDlg::kModeDeposit && held);
+    }
+    if (storageClick) {
+        const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+        if (guilds && mode == NGuildStorageDlg::kModeDeposit &&
+            guilds->GetStorageSpace(m_ItemInst.get()) <= 0) {
+            NNotice::OpenNotice(NUtil::Localize("ERROR_GUILD_INVEN_MAX"));
+            return false;
+        }
+        NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_Instance.Get();
+        if (!dialog) {
+            dialog = Push<NPanelGuildStorageItemInfoDlg>(NPanelGuildStorageItemInfoDlg::kPath);
+        }
+        if (dialog) {
+            dialog->UpdatePanelItemInfoDlg(m_ItemInst);
+        }
+        return false;
+    }
+    if (!NPanelItemInfoBaseGui::sm_Instance && NManagerBase::sm_BaseInstance) {
+        if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath);
+            dialog && m_ItemData) {
+            StartTask(dialog->UpdateItemDataCo(m_ItemData));
+        }
+    }
+    return true;
+}
+
+void NUpdateItemInfo::OnClick_OpenForum() {
+    if (m_ItemData) {
+        NForumWebpage::OpenForum(NForumWebpage::ForumType::Forum_Item, m_ItemData->m_ItemIndex);
     }
 }
 
@@ -153,7 +220,12 @@ void NUpdateItemInfo::OnClick_ItemDetailByItemData() {
     if (type >= static_cast<int>(NItemType::Crystal) && type <= static_cast<int>(NItemType::Seal)) {
         return;
     }
-    if (auto* dialog = Push<NSimpleItemInfoDlgInBooks>(NSimpleItemInfoDlgInBooks::kPath)) {
+    // Beside the adventure drop list or the crystal dungeon start, the row shows in the simple dialog.
+    if (NAdventureDropItemDlgGui::sm_Instance || NStartCrystalDungeonDlg::sm_Instance) {
+        if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath)) {
+            StartTask(dialog->UpdateItemDataCo(m_ItemData));
+        }
+    } else if (auto* dialog = Push<NSimpleItemInfoDlgInBooks>(NSimpleItemInfoDlgInBooks::kPath)) {
         StartTask(dialog->UpdateItemDataCo(m_ItemData));
     }
 }

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+struct NItemData;
 struct NProductData;
+class NItemInstance;
 
 // The package shop's model as far as other screens steer it: the day marks, the offer for a short
 // currency, and the questions the lobby asks of the daily, seven-day and achievement packages. Every
@@ -44,6 +47,11 @@ public:
     // A balance check found this currency short; the package screens offer what is configured for it.
     void Show_CRM_ShortOfWealth(WealthType wealth);
     WealthType ShortOfWealth() const { return m_ShortOfWealth; }
+    // An item slot was touched: the offers of the touched-item kind take whether the player holds the item
+    // ("1" or "0") and the name of its type. Nothing without both the item and its row.
+    void Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row);
+    // The parameters of the last touched-item trigger; empty before any.
+    const std::vector<std::string>& TouchItemParams() const { return m_TouchItemParams; }
 
     // Whether the shop's catalogue holds the player's state of that product: it counts as bought.
     static bool IsBought(int productIndex);
@@ -81,4 +89,5 @@ public:
 
 private:
     WealthType m_ShortOfWealth = WealthType::None;
+    std::vector<std::string> m_TouchItemParams;
 };

@@ -20,6 +20,7 @@
 #include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/social/NForumWebpage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -507,6 +508,16 @@ void NPanelItemInfoBaseGui::SendUseBuff() {
         session->StartTask(session->Process_BuffItemUse(item));
     }
     OnClick_Close();
+}
+
+void NPanelItemInfoBaseGui::Try_OpenForum_Inst(const std::shared_ptr<NItemInstance>& item_inst) {
+    Try_OpenForum_Data(item_inst ? item_inst->ItemData() : nullptr);
+}
+
+void NPanelItemInfoBaseGui::Try_OpenForum_Data(const std::shared_ptr<const NItemData>& data) {
+    if (data) {
+        NForumWebpage::OpenForum(NForumWebpage::ForumType::Forum_Item, data->m_ItemIndex);
+    }
 }
 
 void NPanelItemInfoBaseGui::Try_ItemLock(const std::shared_ptr<NItemInstance>& item) {

@@ -60,6 +60,9 @@ public:
     void OnTrySellCount();
     void Try_ItemUse(std::shared_ptr<NItemInstance> item_inst);
     void Try_ItemLock(const std::shared_ptr<NItemInstance>& item_inst);
+    // The forum page of the item's row; nothing without one.
+    static void Try_OpenForum_Inst(const std::shared_ptr<NItemInstance>& item_inst);
+    static void Try_OpenForum_Data(const std::shared_ptr<const NItemData>& data);
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.

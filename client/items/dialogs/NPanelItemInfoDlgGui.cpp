@@ -345,3 +345,8 @@ void NPanelItemInfoDlgGui::OnItemSell() {
         Try_Sell(m_ItemInst);
     }
 }
+
+void NPanelItemInfoDlgGui::OnClick_OpenForum() {
+    const NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
+    Try_OpenForum_Data(m_ItemData ? m_ItemData : slot ? slot->Item_Data() : nullptr);
+}

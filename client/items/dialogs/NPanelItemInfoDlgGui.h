@@ -81,6 +81,8 @@ public:
     void Onclick_ItemSwap() { Try_ItemSwap(m_ItemInst); }
     void OnClick_ItemLock() { Try_ItemLock(m_ItemInst); }
     void OnClick_Use() {}
+    // The forum page of the shown row, else of the slot widget's row.
+    void OnClick_OpenForum();
 
 private:
     void InitPeriod();
@@ -91,4 +93,4 @@ private:
 
 ENG_OPERATIONS(NPanelItemInfoDlgGui, ENG_OP(OnClick_Equip), ENG_OP(OnClick_UnEquip), ENG_OP(OnClick_Sell),
                ENG_OP(OnItemSell), ENG_OP(OnClick_ItemBoxUse), ENG_OP(Onclick_ItemSwap),
-               ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use))
+               ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use), ENG_OP(OnClick_OpenForum))

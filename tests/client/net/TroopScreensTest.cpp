@@ -4,7 +4,10 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
+#include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NGuildWarAttackDlg.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NSceneInvadeRootGui.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -195,6 +199,43 @@ TEST_F(TroopScreensTest, ATroopDetailReplyShowsTheReadyPanelsTroopAndAsksOnlyFor
         sent.push_back(m_Server->Requests()[i].packet);
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"TroopsDetailInfo", "TroopsInfo"}));
+}
+
+// The hero inventory's refresh reaches the guild: the model's sent heroes, the send dialog and the training
+// screen; the whole list's refresh leaves the training screen as it is.
+TEST_F(TroopScreensTest, AHeroRefreshRedrawsTheGuildsSentHeroesAndTrainingScreen) {
+    std::vector<NetCardInfo> heroes = AccountHeroes();
+    heroes[2].card_guild_troop = 1;     // 201 is sent to the guild
+    heroes[8].card_guild_training = 1;  // 207 trains
+    m_Server->SetHeroes(kUser, heroes);
+    auto* guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
+    guilds->m_TrainingInfoList = {NetGuildTrainingInfo{207, {}}, NetGuildTrainingInfo{999, {}}};
+    auto* send = Open<NPanelGuildSendDeckTroopDlg>("Send");
+    auto* training = Open<NGuildTrainingGui>("Training");
+    const auto seqs = [](const NTroopDic::CardList& list) {
+        std::vector<std::uint64_t> out;
+        for (const NTroopDic::CardPtr& hero : list) {
+            out.push_back(hero ? hero->CardSeq() : 0);
+        }
+        return out;
+    };
+
+    m_Session->StartTask(m_Session->Process_CardAllList());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(seqs(guilds->MySendTroops()), (std::vector<std::uint64_t>{201}));
+    EXPECT_EQ(seqs(send->m_SendCards), (std::vector<std::uint64_t>{201}));
+    EXPECT_TRUE(training->m_SlotCards.empty()) << "the whole list leaves the training screen";
+
+    m_Session->StartTask(m_Session->Process_CardInvenInfo());
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(seqs(send->m_SendCards), (std::vector<std::uint64_t>{201}));
+    EXPECT_EQ(seqs(training->m_SlotCards), (std::vector<std::uint64_t>{207, 0}))
+        << "a hero not held: empty slot";
+    const std::vector<std::uint64_t> picks = seqs(training->m_PickCards);
+    EXPECT_EQ(picks.size(), 7u);
+    for (std::uint64_t busy : {201, 207}) {
+        EXPECT_EQ(std::count(picks.begin(), picks.end(), busy), 0) << busy << " is not offered";
+    }
 }
 
 }  // namespace
