@@ -122,7 +122,12 @@ void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* item, const NIt
         return;
     }
     const bool held = NItemInven::Instance().FindItemInst(item->ItemSeq()) != nullptr;
-    m_TouchItemParams = {held ? "1" : "0", eng::EnumToString(row->m_ItemType)};
+    Show_CRM(NCRMProductData::CONDITION_TYPE::Touch_Item,
+             {held ? "1" : "0", eng::EnumToString(row->m_ItemType)});
+}
+
+void NShopPackageInven::Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params) {
+    m_LastCRMTrigger = CRMTrigger{kind, std::move(params)};
 }
 
 NAttendanceType NShopPackageInven::GetAttenceTypeFromProduct(const NProductData* productData) {

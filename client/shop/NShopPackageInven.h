@@ -1,10 +1,12 @@
 #pragma once
 
 #include "client/data/NAttendanceData.h"
+#include "client/data/NCRMProductData.h"
 #include "client/shop/WealthType.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ public:
     // Forgets the short-of-wealth offer and asks again for both seven-day check lists, for the next account.
     void Clear() {
         m_ShortOfWealth = WealthType::None;
+        m_LastCRMTrigger.reset();
         Dirty7DayEvent = true;
         Dirty7DayRuby = true;
     }
@@ -47,11 +50,17 @@ public:
     // A balance check found this currency short; the package screens offer what is configured for it.
     void Show_CRM_ShortOfWealth(WealthType wealth);
     WealthType ShortOfWealth() const { return m_ShortOfWealth; }
-    // An item slot was touched: the offers of the touched-item kind take whether the player holds the item
-    // ("1" or "0") and the name of its type. Nothing without both the item and its row.
+    // A screen met the condition of the triggered offers of that kind; the offers that apply are chosen
+    // from the trigger, the last of which is kept (the offer dialog itself is the package shop's).
+    struct CRMTrigger {
+        NCRMProductData::CONDITION_TYPE kind = NCRMProductData::CONDITION_TYPE::None;
+        std::vector<std::string> params;
+    };
+    void Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params = {});
+    const std::optional<CRMTrigger>& LastCRMTrigger() const { return m_LastCRMTrigger; }
+    // An item slot was touched: the touched-item offers take whether the player holds the item ("1" or
+    // "0") and the name of its type. Nothing without both the item and its row.
     void Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row);
-    // The parameters of the last touched-item trigger; empty before any.
-    const std::vector<std::string>& TouchItemParams() const { return m_TouchItemParams; }
 
     // Whether the shop's catalogue holds the player's state of that product: it counts as bought.
     static bool IsBought(int productIndex);
@@ -89,5 +98,5 @@ public:
 
 private:
     WealthType m_ShortOfWealth = WealthType::None;
-    std::vector<std::string> m_TouchItemParams;
+    std::optional<CRMTrigger> m_LastCRMTrigger;
 };

@@ -257,10 +257,15 @@ TEST_F(NeighbourScreenClickTest, ATouchTellsThePackageOffersWhetherTheItemIsHeld
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
     m_Slot->SetItem_Inst(Held(501));
     m_Slot->OnClick_ItemDetail();
-    EXPECT_EQ(NShopPackageInven::Instance().TouchItemParams(), (std::vector<std::string>{"1", "Weapon"}));
+    using Kind = NCRMProductData::CONDITION_TYPE;
+    ASSERT_TRUE(NShopPackageInven::Instance().LastCRMTrigger());
+    EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->kind, Kind::Touch_Item);
+    EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->params,
+              (std::vector<std::string>{"1", "Weapon"}));
     m_Slot->SetItem_Inst(Stored(900, kOre, 1));
     m_Slot->OnClick_ItemDetail();
-    EXPECT_EQ(NShopPackageInven::Instance().TouchItemParams(), (std::vector<std::string>{"0", "Material"}));
+    EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->params,
+              (std::vector<std::string>{"0", "Material"}));
 }
 
 }  // namespace
