@@ -81,20 +81,14 @@ protected:
         testsupport::SetTableRows(data->m_PriceItemUnEquipDataLoad, data->m_PriceItemUnEquipDataMap, {price},
                                   &NPriceItemUnEquip::m_Grade);
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
         NetCardInfo hero = heroes::Record(101, 1001, {{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}});
         NetItemInfo worn = heroes::WornItem(900, 5001);
         worn.card_seq = 101;
         hero.equip_items = std::vector<NetItemInfo>{worn};
-        m_Server->SetHeroes(kUser, {hero});
         NetUserInfo wealth;
         wealth.gold = 1'000;
         wealth.ruby = 100;
-        m_Server->SetUserInfo(kUser, wealth);
-        m_Session->StartTask(m_Session->Process_UserLogin(kUser));
-        ASSERT_TRUE(RunQueue());
-        NCardTroopInven::Clear();
-        NCardTroopInven::TroopDic().PlacementCard(std::vector<NetCardInfo>{hero});
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, kUser, {hero}, wealth));
         ASSERT_EQ(m_User->Gold(), 1'000);
     }
     void TearDown() override {
