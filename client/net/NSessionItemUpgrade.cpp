@@ -2,6 +2,8 @@
 // resetting the amplification. The server decides every outcome; the replies copy it into the item model.
 // Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
 // lists meanwhile changes nothing of what is applied.
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/items/NItemAmplifyFailType.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
@@ -15,6 +17,7 @@
 #include "client/net/WebPacketItemBuffReset.h"
 #include "client/net/WebPacketItemCombine2.h"
 #include "client/net/WebPacketItemEnhancePoint.h"
+#include "client/shop/NShopInven.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -90,6 +93,22 @@ NItemInven::ItemPtr FindOwnedOrWorn(std::uint64_t seq) {
     return NCardTroopInven::FindItemInst(std::to_string(seq));
 }
 
+// The heroes a make gave become the shop's heroes to present, one per hero reward with a row, in reply
+// order.
+void TakeMadeHeroesToPresent(const std::vector<NetRewardData>& packages) {
+    NShopInven& shop = NShopInven::Instance();
+    shop.m_TryShopCards.clear();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (const NetRewardData& reward : packages) {
+        if (reward.RewardReposit != NRewardReposit::CardInven || !data) {
+            continue;
+        }
+        if (std::shared_ptr<const NCardData> row = data->FindCardData(reward.RewardIndex)) {
+            shop.m_TryShopCards.push_back(std::make_shared<NCardInstance>(row));
+        }
+    }
+}
+
 // Enchanting and converting take the server's options and amplify point; the amplify level follows the
 // point so that the item shows what it now is.
 void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemInfo& result) {
@@ -130,9 +149,17 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
         ApplyRemainingCounts(reply.mat_m_item_seq, reply.mat_m_item_count);
         if (!reply.packages.empty()) {
             NUserInstance::ApplyRewardDatas(&reply.packages);
+            TakeMadeHeroesToPresent(reply.packages);
         }
         NItemInven::Instance().UpdateItemCombinePossibleList();
         NSessionItemScreens::RedrawLobbyMarks();
+        // Made heroes are presented in the lottery scene.
+        if (!NShopInven::Instance().m_TryShopCards.empty()) {
+            if (NSession* session = NSession::Existing()) {
+                session->SetSessionAction(NSessionAction::SessionAction_CombineLottery);
+            }
+            NShopInven::Instance().TryLotteryPresent(InLotteryForm::Combine);
+        }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RedrawItemGrid();
     });

@@ -1,11 +1,14 @@
 // The shop's lottery presentation: the heroes and items gained outside the shop go to the lottery scene
 // that fits them, remembering where the presentation started.
 #include "client/app/NManagerBase.h"
+#include "client/data/NCardData.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/model/HeroFixture.h"
+#include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/ClientTest.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +89,53 @@ TEST_F(LotteryPresentTest, NothingIsPresentedWithoutAManagerOrASession) {
     shop.LotteryFrom = From::None;
     EXPECT_FALSE(shop.TryLotteryPresent(From::Shop));
     EXPECT_EQ(shop.LotteryFrom, From::None) << "nothing changes";
+}
+
+// A make that gave a hero presents it in the lottery scene; a make of items alone does not.
+class MadeHeroPresentTest : public modestest::ModeServerTest {
+protected:
+    void TearDown() override {
+        NShopInven::Instance().Clear();
+        ModeServerTest::TearDown();
+    }
+};
+
+TEST_F(MadeHeroPresentTest, AMadeHeroGoesToTheLotterySceneAndMadeItemsStayOnTheMakeScreen) {
+    NCardData row;
+    row.m_CardIndex = 1001;
+    heroes::SetCardRows(*m_Data, {row});
+    struct Case {
+        const char* what;
+        const char* packages;
+        std::size_t presented;
+        NSessionAction action;
+        S to;
+    };
+    const Case cases[] = {
+        {"items only", R"([{"RewardReposit":2,"RewardIndex":501,"RewardGuid":900,"RewardCount":1}])", 0,
+         NSessionAction::SessionAction_None, S::SceneStage_None},
+        {"a hero and a hero without a row",
+         R"([{"RewardReposit":1,"RewardIndex":1001,"RewardGuid":800,"RewardCount":1},)"
+         R"({"RewardReposit":1,"RewardIndex":4242,"RewardGuid":801,"RewardCount":1}])",
+         1, NSessionAction::SessionAction_CombineLottery, S::SceneStage_LotterySelect},
+    };
+    for (const Case& c : cases) {
+        eng::testing::LogCapture quiet;
+        m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+        m_Session->SetCurrentStage(S::SceneStage_ItemMake);
+        m_Session->SetToSceneStage(S::SceneStage_None);
+        m_Server->SetReply("ItemCombine2",
+                           std::string(R"({"ret_code":0,"after_gold":900,"packages":)") + c.packages + "}");
+        ASSERT_TRUE(Run(m_Session->Process_ItemCombine2(1, 9, {})));
+        const NShopInven& shop = NShopInven::Instance();
+        ASSERT_EQ(shop.m_TryShopCards.size(), c.presented) << c.what;
+        if (c.presented) {
+            EXPECT_EQ(shop.m_TryShopCards.front()->CardData()->m_CardIndex, 1001) << c.what;
+            EXPECT_EQ(shop.LotteryFrom, From::Combine) << c.what;
+        }
+        EXPECT_EQ(m_Session->SessionAction(), c.action) << c.what;
+        EXPECT_EQ(m_Session->ToSceneStage(), c.to) << c.what;
+    }
 }
 
 }  // namespace
