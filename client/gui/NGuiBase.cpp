@@ -6,6 +6,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/social/NChatWindowGui.h"
+#include "client/social/NPostBoxGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -118,6 +119,10 @@ void OpenShortcut(bool open, const char* path) {
 
 void NGuiBase::OpenOptionDlg() {
     OpenShortcut(static_cast<bool>(NGameOptionGui::sm_Instance), NGameOptionGui::kPrefabPath);
+}
+
+void NGuiBase::OpenPostDlg() {
+    OpenShortcut(static_cast<bool>(NPostBoxGui::sm_NPostBoxGui), NPostBoxGui::kPath);
 }
 
 void NGuiBase::OpenChatDlg() {

@@ -47,9 +47,10 @@ public:
     virtual void OnClick_Close();
     virtual void PlayOpenSound();
     virtual void PlayCloseSound();
-    // The options and chat shortcuts: each opens its dialog unless it is open, then folds the lobby's side
-    // menus away.
+    // The options, post and chat shortcuts: each opens its dialog unless it is open, then folds the lobby's
+    // side menus away.
     virtual void OpenOptionDlg();
+    virtual void OpenPostDlg();
     virtual void OpenChatDlg();
     // A unit appeared in a presentation; screens of intros and cut-scenes react, the base does nothing.
     virtual void OnSpawnGui(NPlayer* nPlayer, float duration, float smoothDestroyTime) {
@@ -101,7 +102,8 @@ private:
 };
 
 ENG_OPERATIONS(NGuiBase, ENG_OP(OnNotify_Close), ENG_OP(OnNotify_UnActive), ENG_OP(OnClick_Close),
-               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound), ENG_OP(OpenOptionDlg), ENG_OP(OpenChatDlg))
+               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound), ENG_OP(OpenOptionDlg), ENG_OP(OpenPostDlg),
+               ENG_OP(OpenChatDlg))
 
 template <class T>
 eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* group) {
