@@ -38,6 +38,7 @@
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
 #include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
@@ -83,6 +84,7 @@
 #include "client/net/NWebPage.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NYSPriceDlg.h"
@@ -90,6 +92,7 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NEventInven.h"
+#include "client/social/NForumWebpage.h"
 #include "client/social/NNotifyInven.h"
 #include "client/social/NPostInven.h"
 #include "engine/core/Layers.h"
@@ -314,4 +317,8 @@ void NClientContent::Register() {
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
+    // Shop, guild and social screens that the item and troop screens open.
+    NExchangeWealthDlg::RegisterTemplate();
+    NPanelGuildStorageItemInfoDlg::RegisterTemplate();
+    NForumWebpage::RegisterTemplate();
 }

@@ -2,9 +2,11 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
+#include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/social/NChatWindowGui.h"
+#include "client/social/NPostBoxGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -100,14 +102,31 @@ void NGuiBase::PlayCloseSound() {
     }
 }
 
-void NGuiBase::OpenChatDlg() {
+namespace {
+
+// A shortcut button's dialog, pushed unless it is open; the lobby's side menus fold away behind it.
+void OpenShortcut(bool open, const char* path) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (!NChatWindowGui::sm_Instance && manager) {
-        manager->PushDialog(NChatWindowGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (!open && manager) {
+        manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
     }
     if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
         lobby->CloseTgFolder();
     }
+}
+
+}  // namespace
+
+void NGuiBase::OpenOptionDlg() {
+    OpenShortcut(static_cast<bool>(NGameOptionGui::sm_Instance), NGameOptionGui::kPrefabPath);
+}
+
+void NGuiBase::OpenPostDlg() {
+    OpenShortcut(static_cast<bool>(NPostBoxGui::sm_NPostBoxGui), NPostBoxGui::kPath);
+}
+
+void NGuiBase::OpenChatDlg() {
+    OpenShortcut(static_cast<bool>(NChatWindowGui::sm_Instance), NChatWindowGui::kPath);
 }
 
 eng::SceneObject* NGuiBase::AddChild(eng::SceneObject* parents, const NObjectTemplate& resObj,

@@ -15,6 +15,7 @@ class GuiTweenAlpha;
 class GuiTweenPosition;
 class GuiWidget;
 }  // namespace eng
+class NPlayer;
 
 // The base of every dialog and panel: its close (once, through its close tweens or at once), the way it
 // leaves the current manager's dialog stack when destroyed, and the class-level helpers with which screens
@@ -46,8 +47,17 @@ public:
     virtual void OnClick_Close();
     virtual void PlayOpenSound();
     virtual void PlayCloseSound();
-    // The chat shortcut: opens the chat window unless it is open, then folds the lobby's side menus away.
+    // The options, post and chat shortcuts: each opens its dialog unless it is open, then folds the lobby's
+    // side menus away.
+    virtual void OpenOptionDlg();
+    virtual void OpenPostDlg();
     virtual void OpenChatDlg();
+    // A unit appeared in a presentation; screens of intros and cut-scenes react, the base does nothing.
+    virtual void OnSpawnGui(NPlayer* nPlayer, float duration, float smoothDestroyTime) {
+        (void)nPlayer;
+        (void)duration;
+        (void)smoothDestroyTime;
+    }
     // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
     void UpdateBottomIPhoneX();
     // The lift itself, for any list of bottom widgets (the scene root screens keep their own).
@@ -92,7 +102,8 @@ private:
 };
 
 ENG_OPERATIONS(NGuiBase, ENG_OP(OnNotify_Close), ENG_OP(OnNotify_UnActive), ENG_OP(OnClick_Close),
-               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound), ENG_OP(OpenChatDlg))
+               ENG_OP(PlayOpenSound), ENG_OP(PlayCloseSound), ENG_OP(OpenOptionDlg), ENG_OP(OpenPostDlg),
+               ENG_OP(OpenChatDlg))
 
 template <class T>
 eng::SceneObject* NGuiBase::GetUnActiveChild(eng::SceneObject* group) {

@@ -13,6 +13,7 @@ public:
 
     NetGuildInfo& BaseInfo() { return m_BaseInfo; }
     const NetGuildInfo& BaseInfo() const { return m_BaseInfo; }
+    NGuildWarState War_State() const { return m_BaseInfo.guild_war_state; }
 
     // The guild's castle with its gate defenders; none until its record came.
     std::shared_ptr<NGuildCastleInstance> GuildCastleInst;

@@ -3,11 +3,14 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
+#include "client/items/NItemInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -37,6 +40,40 @@ bool NGuildInven::IsMaster() const {
     const NGuildInstance* guild = MyGuildInst();
     return guild &&
            guild->BaseInfo().guild_master_nickname == NUserInstance::sm_Instance->BaseInfo().nick_name;
+}
+
+NGuildWarState NGuildInven::WarState() const {
+    const NGuildInstance* guild = MyGuildInst();
+    return guild ? guild->War_State() : NGuildWarState::None;
+}
+
+void NGuildInven::Update_MySendTroops() {
+    m_MySendTroops.clear();
+    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
+        if (hero->IsSendTroop()) {
+            m_MySendTroops.push_back(hero);
+        }
+    }
+}
+
+int NGuildInven::GetStorageSpace(const NItemInstance* item) const {
+    if (!item) {
+        return 0;
+    }
+    const std::int64_t freeSlots =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(m_GuildStorageMax) -
+                                      static_cast<std::int64_t>(m_GuildStorageItems.size()));
+    const std::int64_t stack = item->ItemData() ? item->ItemData()->m_ItemCountMax : 0;
+    if (!item->IsCountItem() || stack <= 0) {
+        return static_cast<int>(std::min<std::int64_t>(freeSlots, std::numeric_limits<int>::max()));
+    }
+    std::int64_t room = freeSlots * stack;
+    for (const std::shared_ptr<NItemInstance>& stored : m_GuildStorageItems) {
+        if (stored && stored->ItemIndex() == item->ItemIndex()) {
+            room += std::max<std::int64_t>(0, stack - stored->ItemCount());
+        }
+    }
+    return static_cast<int>(std::min<std::int64_t>(room, std::numeric_limits<int>::max()));
 }
 
 std::shared_ptr<NGuildInstance> NGuildInven::Find_GuildInst(std::uint64_t guildSeq) const {

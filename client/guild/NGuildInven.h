@@ -2,6 +2,7 @@
 
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildWarInstance.h"
+#include "client/model/NTroopDic.h"
 #include "client/net/NGuildWarState.h"
 #include "client/net/NetGuildLabInfo.h"
 #include "client/net/NetGuildSkillInfo.h"
@@ -15,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class NItemInstance;
 
 // The player's guild state.
 class NGuildInven : public eng::Component {
@@ -63,6 +66,19 @@ public:
     void SetMyGuildInst(std::shared_ptr<NGuildInstance> guild) { m_MyGuildInst = std::move(guild); }
     // The player has a guild whose master's nickname is the player's.
     bool IsMaster() const;
+    // The war state of the player's guild; None without a guild.
+    NGuildWarState WarState() const;
+
+    // The player's heroes sent to the guild (the collection's heroes marked as sent), as last refreshed.
+    const NTroopDic::CardList& MySendTroops() const { return m_MySendTroops; }
+    void Update_MySendTroops();
+
+    // The guild storage as its replies last told it: the stored items and the number of slots.
+    std::vector<std::shared_ptr<NItemInstance>> m_GuildStorageItems;
+    int m_GuildStorageMax = 0;
+    // What the storage still takes of the item: its free slots, and for a stacking item the free slots
+    // times its stack size plus the room left in the stored stacks of the same item.
+    int GetStorageSpace(const NItemInstance* item) const;
 
     // A guild record seen before (the enemy of a war among them), or none.
     std::shared_ptr<NGuildInstance> Find_GuildInst(std::uint64_t guildSeq) const;
@@ -126,6 +142,7 @@ public:
 
 private:
     std::shared_ptr<NGuildInstance> m_MyGuildInst;
+    NTroopDic::CardList m_MySendTroops;
     std::map<std::uint64_t, std::shared_ptr<NGuildInstance>> m_GuildCache;
 };
 

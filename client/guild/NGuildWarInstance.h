@@ -2,12 +2,14 @@
 
 #include "client/guild/NGuildGate.h"
 #include "client/net/NetGuildSkillSimpleInfo.h"
+#include "client/net/NetGuildWarInfo.h"
 
 #include <vector>
 
-// The guild war being fought: the enemy gate the player attacks.
+// The guild war being fought: its record and the enemy gate the player attacks.
 class NGuildWarInstance {
 public:
+    NetGuildWarInfo m_NetGuildWarInfo;
     NGuildGate TryGuildGate = NGuildGate::GateDoor;
     // The guild skills of the guild fought.
     std::vector<NetGuildSkillSimpleInfo> m_GuildSkillInfoList;

@@ -5,6 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/shop/NShopPackageInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
@@ -28,7 +29,7 @@ void NPanelAccountSkillListGui::Start() {
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     SetChangeStep(user ? OpeningStep(user->SkillIndex()) : 0);
-    // The shop's triggered offers for this screen come with the shop's offer store.
+    NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::OpenAccountSkill);
 }
 
 void NPanelAccountSkillListGui::Update() {

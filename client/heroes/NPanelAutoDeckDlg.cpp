@@ -7,6 +7,7 @@
 #include "client/battle/units/effects/NParamComp.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
+#include "client/guild/NGuildInven.h"
 #include "client/heroes/NPanelAutoRolDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/NInfiniteInven.h"
@@ -64,6 +65,17 @@ bool SameFamily(const NTroopDic::CardList& heroes, const NCardInstance& hero) {
     return std::any_of(heroes.begin(), heroes.end(), [&](const NTroopDic::CardPtr& other) {
         return other->CardSeq() == hero.CardSeq() || CardGroup(*other) == CardGroup(hero);
     });
+}
+
+// The country the enemy guild banned while a war is readied or fought; None otherwise.
+NCountry GuildWarBannedCountry() {
+    const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+    if (!guilds ||
+        (guilds->WarState() != NGuildWarState::Ready && guilds->WarState() != NGuildWarState::War) ||
+        !guilds->GuildWarInst) {
+        return NCountry::None;
+    }
+    return guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country;
 }
 
 }  // namespace
@@ -312,6 +324,15 @@ eng::Task NPanelAutoDeckDlg::AutoDeckCo(bool allDeck) {
                 const NCardData* row = hero->CardData().get();
                 return row && row->m_Attribute != attribute && row->m_Country != NCountry::Nanuki &&
                        row->m_Country != NCountry::Collabo;
+            });
+        }
+    }
+    if (troopType == TroopType::Troop_GuildWar) {
+        const NCountry banned = GuildWarBannedCountry();
+        if (banned != NCountry::None) {
+            std::erase_if(pool, [banned](const NTroopDic::CardPtr& hero) {
+                const NCardData* row = hero->CardData().get();
+                return row && row->m_Country == banned;
             });
         }
     }

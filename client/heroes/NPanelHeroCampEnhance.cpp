@@ -4,6 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
@@ -87,8 +88,10 @@ void NPanelHeroCampEnhance::EnhanceNumMinus() {
 
 void NPanelHeroCampEnhance::StartHeroCampEnhance() {
     if (!NUserInstance::CheckWealthBalance(WealthType::Gold, m_CampEnhanceCost)) {
-        // The ruby exchange for the missing gold comes with the shop's exchange dialog; the check's own box
-        // tells the player what is short meanwhile.
+        // Ruby may buy the missing gold; the exchange's answer tries again.
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(m_CampEnhanceCost), this,
+                                           "StartHeroCampEnhance", nullptr, "");
         return;
     }
     NSession* session = NSession::Existing();

@@ -137,6 +137,8 @@ public:
     // material once the player agreed to spend an enhanced item.
     void OnClick_CombineChange();
     void SetEnhanceRegistItem();
+    // Opens the forum page of the slot's row.
+    void OnClick_OpenForum();
 
 private:
     // The item screen's selection panels: a click toggles the slot as a candidate.
@@ -147,6 +149,11 @@ private:
     void EnhanceMaterialClick();
     // The slot's item is locked: asks to unlock it, and the yes unlocks it on the server.
     void AskUnlock();
+    // Tells the package offers that the item was touched.
+    void TouchReport();
+    // The guild storage screen's click: a stored item or one to deposit opens the storage item dialog (or
+    // the full-storage notice) and ends the click, false; any other shows the row, true.
+    bool OnClick_GuildStorage();
     // Option lines are pooled in the option table: a redraw puts them back and takes them again.
     NItemOptDescGui* TakeOptionLine();
     void BuildOptionLines(const NItemData& row);
@@ -160,4 +167,5 @@ private:
 
 ENG_OPERATIONS(NUpdateItemInfo, ENG_OP(OnClick_ItemDetail), ENG_OP(OnClick_ItemDetailByItemData),
                ENG_OP(OnClick_ItemLock), ENG_OP(Try_ItemLockOrUnLock), ENG_OP(RegistItem),
-               ENG_OP(OnClick_CombineChange), ENG_OP(SetEnhanceRegistItem))
+               ENG_OP(OnClick_CombineChange), ENG_OP(SetEnhanceRegistItem),
+               ENG_OP(OnClick_OpenForum))

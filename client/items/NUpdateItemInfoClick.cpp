@@ -4,8 +4,13 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NGuildStorageDlg.h"
+#include "client/guild/economy/NPanelGuildStorageInvenGui.h"
+#include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
@@ -33,7 +38,13 @@
 #include "client/items/screens/NRuneManager.h"
 #include "client/items/screens/NSceneItemTradeRootGui.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/NSession.h"
+#include "client/shop/NShopManager.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NForumWebpage.h"
+#include "client/social/NPostItemChoiceGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
@@ -81,6 +92,7 @@ void OpenGridFilter(int filter) {
     }
 }
 
+// The dialog pushed on that manager (the current one unless told), or null.
 template <class T>
 T* Push(std::string_view path, NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
     eng::SceneObject* object =
@@ -189,11 +201,15 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
         list->OnClick_Close();
     }
     if (m_IsPostCheck) {
-        // The mail item choice takes every click; it is not part of this client yet.
+        // The mail item choice takes every click, whatever the stage.
+        if (NPostItemChoiceGui* choice = NPostItemChoiceGui::sm_Instance.Get()) {
+            choice->SetSelectItem(this);
+        }
         return;
     }
     NSession* session = NSession::Existing();
     if (!session) {
+        TouchReport();
         return;
     }
     const NSceneStage stage = session->CurrentStage();
@@ -236,9 +252,8 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             open->OnNotify_Close();
         }
         if (!NManagerBase::sm_BaseInstance) {
-            return;
-        }
-        if (compare) {
+            // No dialog without a manager; the touch is still reported.
+        } else if (compare) {
             if (auto* dialog = Push<NPanelItemInfoComparisonDlgGui>(NPanelItemInfoComparisonDlgGui::kPath)) {
                 dialog->UpdateGui(m_ItemInst);
             }
@@ -246,6 +261,7 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
                    dialog && m_ItemInst) {
             dialog->StartTask(dialog->UpdatePanelItemInfoDlgCo(m_ItemInst));
         }
+        TouchReport();
         return;
     }
     switch (stage) {
@@ -291,7 +307,14 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             }
             break;
         case NSceneStage::SceneStage_Shop:
-            fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath));
+            if (NShopManager* shop = NShopManager::sm_Instance.Get()) {
+                fillWithItem(Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath, shop));
+            }
+            break;
+        case NSceneStage::SceneStage_Guild:
+            if (!OnClick_GuildStorage()) {
+                return;
+            }
             break;
         case NSceneStage::SceneStage_BooksDetail:
             if (NRecommandItemDlg::sm_Instance) {
@@ -424,6 +447,51 @@ void NUpdateItemInfo::OnClick_RuneMaterial() {
         default:
             break;
     }
+    TouchReport();
+}
+
+void NUpdateItemInfo::TouchReport() {
+    NShopPackageInven::Instance().Show_CRM_Touch_Item(m_ItemInst.get(), m_ItemData.get());
+}
+
+bool NUpdateItemInfo::OnClick_GuildStorage() {
+    NGuildStorageDlg* storage = NGuildStorageDlg::sm_Instance.Get();
+    const int mode = storage ? storage->GetMode() : -1;
+    bool storageClick = false;
+    if (NPanelGuildStorageInvenGui::sm_Instance && storage && m_ItemInst) {
+        const bool held = NItemInven::Instance().FindItemInst(m_ItemInst->ItemGuid()) != nullptr;
+        storageClick = (mode == NGuildStorageDlg::kModeTakeOut && !held) ||
+                       (mode == NGuildStorageDlg::kModeDeposit && held);
+    }
+    if (storageClick) {
+        const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
+        if (guilds && mode == NGuildStorageDlg::kModeDeposit &&
+            guilds->GetStorageSpace(m_ItemInst.get()) <= 0) {
+            NNotice::OpenNotice(NUtil::Localize("ERROR_GUILD_INVEN_MAX"));
+            return false;
+        }
+        NPanelGuildStorageItemInfoDlg* dialog = NPanelGuildStorageItemInfoDlg::sm_Instance.Get();
+        if (!dialog) {
+            dialog = Push<NPanelGuildStorageItemInfoDlg>(NPanelGuildStorageItemInfoDlg::kPath);
+        }
+        if (dialog) {
+            dialog->UpdatePanelItemInfoDlg(m_ItemInst);
+        }
+        return false;
+    }
+    if (!NPanelItemInfoBaseGui::sm_Instance && NManagerBase::sm_BaseInstance) {
+        if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath);
+            dialog && m_ItemData) {
+            StartTask(dialog->UpdateItemDataCo(m_ItemData));
+        }
+    }
+    return true;
+}
+
+void NUpdateItemInfo::OnClick_OpenForum() {
+    if (m_ItemData) {
+        NForumWebpage::OpenForum(NForumWebpage::ForumType::Forum_Item, m_ItemData->m_ItemIndex);
+    }
 }
 
 void NUpdateItemInfo::AskUnlock() {
@@ -536,7 +604,12 @@ void NUpdateItemInfo::OnClick_ItemDetailByItemData() {
     if (type >= static_cast<int>(NItemType::Crystal) && type <= static_cast<int>(NItemType::Seal)) {
         return;
     }
-    if (auto* dialog = Push<NSimpleItemInfoDlgInBooks>(NSimpleItemInfoDlgInBooks::kPath)) {
+    // Beside the adventure drop list or the crystal dungeon start, the row shows in the simple dialog.
+    if (NAdventureDropItemDlgGui::sm_Instance || NStartCrystalDungeonDlg::sm_Instance) {
+        if (auto* dialog = Push<NPanelItemInfoDlgGui>(NPanelItemInfoDlgGui::kSimplePath)) {
+            StartTask(dialog->UpdateItemDataCo(m_ItemData));
+        }
+    } else if (auto* dialog = Push<NSimpleItemInfoDlgInBooks>(NSimpleItemInfoDlgInBooks::kPath)) {
         StartTask(dialog->UpdateItemDataCo(m_ItemData));
     }
 }

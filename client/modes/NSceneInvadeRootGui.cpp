@@ -36,3 +36,23 @@ void NSceneInvadeRootGui::SetModeGui(eMode mode) {
     }
     UpdateModeGui();
 }
+
+void NSceneInvadeRootGui::UpdateModeGui() {
+    UpdateTroopList();
+}
+
+void NSceneInvadeRootGui::UpdateTroopList() {
+    for (std::size_t i = 0; i < m_TroopList.size(); ++i) {
+        m_TroopList[i].Fill(TroopType::Troop_Invade, static_cast<NTroopsNo>(i + 1));
+    }
+}
+
+void NSceneInvadeRootGui::ClearTroopInGuiList() {
+    m_DeckInfo.Clear();
+    m_DeckSlot = 0;
+}
+
+void NSceneInvadeRootGui::SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot) {
+    m_DeckInfo.Fill(TroopType::Troop_Invade, troopNo);
+    m_DeckSlot = slot;
+}

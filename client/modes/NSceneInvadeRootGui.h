@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/model/NTroopSlots.h"
+#include "client/net/NTroopsNo.h"
 #include "engine/core/Component.h"
 
 #include <array>
@@ -35,8 +37,19 @@ public:
     // the reservation goes back to Info.
     void Check_ModeReservation(int force_index);
     void SetModeGui(eMode mode);
-    // The mode widgets' own redraws come with those widgets.
-    void UpdateModeGui() {}
+    // Redraws the shown mode: the invasion troops (the mode widgets' own drawing is the template's).
+    void UpdateModeGui();
+    // Redraws each invasion troop.
+    void UpdateTroopList();
+    // Takes the shown troop's hero widgets away.
+    void ClearTroopInGuiList();
+    // Shows one invasion troop; the slot is the one to pick out (0 for none).
+    void SetDeckInfoGui(NTroopsNo troopNo, std::uint8_t slot);
+
+    // The invasion troops 1 to 3 (element 0 = troop 1), and the troop shown with its picked slot.
+    std::array<NTroopSlots, 3> m_TroopList;
+    NTroopSlots m_DeckInfo;
+    std::uint8_t m_DeckSlot = 0;
 
     void SetRefreshInfo(bool value) { m_RefreshInfo = value; }
     bool m_RefreshInfo = false;

@@ -1,5 +1,7 @@
 #include "client/modes/NStartAdventureGameDlg.h"
 
+#include "client/model/NCardTroopInven.h"
+
 void NStartAdventureGameDlg::Awake() {
     sm_Instance = eng::Ref<NStartAdventureGameDlg>(this);
 }
@@ -9,4 +11,8 @@ void NStartAdventureGameDlg::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+void NStartAdventureGameDlg::UpdateChangeTroopNo() {
+    m_Troop.Fill(NCardTroopInven::SelectedTroopType());
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/model/NTroopSlots.h"
 
-// The adventure stage dialog; for now its waiting state, which holds its start button while a start is
-// being checked and sent.
+// The adventure stage dialog: the troop it starts with, and its waiting state, which holds its start button
+// while a start is being checked and sent.
 class NStartAdventureGameDlg : public NGuiBase {
     ENG_CLASS(NStartAdventureGameDlg, NGuiBase)
 public:
@@ -15,6 +16,10 @@ public:
     bool WaitForServer() const { return m_WaitForServer; }
     void SetWaitForServer(bool wait) { m_WaitForServer = wait; }
     bool m_WaitForServer = false;
+
+    NTroopSlots m_Troop;
+    // Shows the troop in use after the player chose another troop number.
+    void UpdateChangeTroopNo();
 };
 
 ENG_OPERATIONS(NStartAdventureGameDlg)

@@ -2,6 +2,7 @@
 
 #include "client/data/NStageData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/model/NTroopSlots.h"
 
 #include <memory>
 
@@ -9,7 +10,15 @@
 class NStartDailyGameDlg : public NGuiBase {
     ENG_CLASS(NStartDailyGameDlg, NGuiBase)
 public:
+    static inline eng::Ref<NStartDailyGameDlg> sm_Instance;
     static inline std::shared_ptr<const NStageData> sm_TryStageData;
+
+    NTroopSlots m_Troop;
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Shows the troop in use after the player chose another troop number.
+    void UpdateChangeTroopNo();
 };
 
 ENG_OPERATIONS(NStartDailyGameDlg)

@@ -11,6 +11,7 @@
 #include "client/data/NCollect.h"
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
+#include "client/gui/NEventDelegate.h"
 #include "client/guild/NGuildGate.h"
 #include "client/modes/NInvadeType.h"
 #include "client/net/Coupon_platformCode.h"
@@ -508,6 +509,9 @@ public:
     eng::Task Process_SkillMacroInfo();
     eng::Task Process_TutorialList();
     eng::Task Process_CheckRuby();
+    // Spends use_ruby on gold; the reply sets both balances, closes the exchange dialog's wait cover and
+    // then runs method (when given).
+    eng::Task Process_ExchangeGold(std::uint32_t use_ruby, std::optional<NEventDelegate> method);
     eng::Task Process_GuildSupportGold();
     eng::Task Process_GuildSkillInfo(std::uint32_t complete_key);
     // The guild chat server for the guild: an unsigned index into the list, so every member of one guild

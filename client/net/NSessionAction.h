@@ -6,7 +6,7 @@
 
 // A follow-up action that a screen leaves in the session for the next screen.
 ENG_ENUM(NSessionAction, std::int32_t,
-         (SessionAction_None)(SessionAction_ByGui)(SessionAction_GuildCastleEdit, 10)(
-             SessionAction_GuildWatch, 11)(SessionAction_Invade, 13)(SessionAction_Visit,
-                                                                     14)(SessionAction_InvadeLog,
-                                                                         15)(SessionAction_HeroDetail, 20))
+         (SessionAction_None)(SessionAction_ByGui)(SessionAction_GuildCastleEdit,
+                                                   10)(SessionAction_GuildWatch,
+                                                       11)(SessionAction_Invade, 13)(SessionAction_Visit, 14)(
+             SessionAction_InvadeLog, 15)(SessionAction_HeroDetail, 20)(SessionAction_CombineLottery, 23))

@@ -1,5 +1,8 @@
 // The hero inventory refreshes (the whole collection asked of the server, by the hero list, the lobby start
 // and the material screens while the collection is marked as not loaded) and the hero locks.
+#include "client/guild/NGuildInven.h"
+#include "client/guild/economy/NGuildTrainingGui.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NSceneHeroRootGui.h"
@@ -19,9 +22,13 @@
 
 namespace {
 
-// The open hero screens follow the reloaded collection; the guild's lent heroes and its send dialog come
-// with the guild screens.
-void RedrawHeroScreens() {
+// The open hero screens follow the reloaded collection: the guild model's sent heroes first, then the deck
+// panel, the hero list and the guild's send dialog; the hero inventory's refresh also reaches the screens
+// that asked for it or pick heroes from it.
+void RedrawHeroScreens(bool inventoryRefresh) {
+    if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
+        guilds->Update_MySendTroops();
+    }
     if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
         const int selected = NCardTroopInven::SelectedTroopsNo();
         deck->SetDeckInfoGui(selected == 0 ? NTroopsNo::TroopsNo_1 : static_cast<NTroopsNo>(selected), 0);
@@ -31,6 +38,15 @@ void RedrawHeroScreens() {
     }
     if (NHeroSpecialComposeInvenGui* recipes = NHeroSpecialComposeInvenGui::sm_Instance.Get()) {
         recipes->UpdateHeroDeckInvenBySession(false);
+    }
+    if (NPanelGuildSendDeckTroopDlg* send = NPanelGuildSendDeckTroopDlg::sm_Instance.Get()) {
+        send->UpdateGuildSendDeckTroopDlg();
+    }
+    if (!inventoryRefresh) {
+        return;
+    }
+    if (NGuildTrainingGui* training = NGuildTrainingGui::sm_Instance.Get()) {
+        training->UpdateGuildTrainingGui();
     }
 }
 
@@ -57,7 +73,7 @@ void ApplyCardInven(const std::vector<NetCardInfo>& cardList) {
             hero->newCard = true;
         }
     }
-    RedrawHeroScreens();
+    RedrawHeroScreens(true);
 }
 
 void ApplyCardAllList(const std::vector<NetCardInfo>& cardList) {
@@ -65,7 +81,7 @@ void ApplyCardAllList(const std::vector<NetCardInfo>& cardList) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
     heroes.Clear();
     heroes.PlacementCard(cardList);
-    RedrawHeroScreens();
+    RedrawHeroScreens(false);
 }
 
 }  // namespace

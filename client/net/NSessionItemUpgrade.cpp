@@ -3,6 +3,7 @@
 // Each reply works on the request's own lists, copied when the task started, so a screen that reuses its
 // lists meanwhile changes nothing of what is applied.
 #include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
@@ -182,6 +183,12 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
             NItemInven::Instance().UpdateItemCombinePossibleList();
             NSessionItemScreens::RedrawLobbyMarks();
             // Made heroes are shown by the lottery presentation, never by the make presentation.
+            if (madeHeroes) {
+                if (NSession* session = NSession::Existing()) {
+                    session->SetSessionAction(NSessionAction::SessionAction_CombineLottery);
+                }
+                NShopInven::Instance().TryLotteryPresent(InLotteryForm::Combine);
+            }
             if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
                 make && !madeHeroes) {
                 make->UpdateCombineDataSort(true);

@@ -5,6 +5,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/guild/NGuildInven.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/NItemInven.h"
@@ -18,6 +19,7 @@
 #include "client/net/WebPacketAchievementList.h"
 #include "client/net/WebPacketCheckRuby.h"
 #include "client/net/WebPacketCollectionInfo.h"
+#include "client/net/WebPacketExchangeGold.h"
 #include "client/net/WebPacketGuildSkillInfo.h"
 #include "client/net/WebPacketGuildSupportGold.h"
 #include "client/net/WebPacketItemListAll.h"
@@ -153,6 +155,23 @@ eng::Task NSession::Process_CheckRuby() {
         if (dialog) {
             const auto& reply = packet->RecvPacket();
             dialog->UpdateGui(reply.free_ruby, reply.pay_ruby);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<NEventDelegate> method) {
+    auto packet = std::make_shared<WebPacket::ExchangeGold>();
+    packet->SendPacket().spendRubyNum = use_ruby;
+    packet->Send([packet, method = std::move(method)] {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetGold(packet->RecvPacket().userGold);
+            user->SetRuby(packet->RecvPacket().userRuby);
+        }
+        RedrawTopMenu();
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        if (std::optional<NEventDelegate> callback = method) {
+            callback->Execute();
         }
     });
     co_return;

@@ -1,24 +1,39 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
+#include "client/guild/war/NGuildWarAttackDlg.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NRtHeroManager.h"
+<<<<<<< HEAD
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
+=======
+#include "client/heroes/NSceneHeroRootGui.h"
+>>>>>>> lsrest
 #include "client/items/NItemInfo.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NSceneInvadeRootGui.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/NStartDailyGameDlg.h"
+#include "client/modes/NStartInfiGameDlg.h"
+#include "client/modes/challenge/NChallengeInfoGui.h"
+#include "client/modes/challenge/NStartChallengeDlg.h"
+#include "client/modes/raid/NSceneRaidRootGui.h"
+#include "client/modes/roadtrial/NRoadTrialInfoGui.h"
+#include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionItemScreens.h"
 #include "client/net/NetTroopCardChange.h"
@@ -120,6 +135,43 @@ void ApplyCardDetails(std::uint64_t seq, const WebPacket::CardDetailInfoRecords:
 }  // namespace
 
 namespace {
+
+// The mode screens and start dialogs that show a troop follow a troop list, in this order.
+void RedrawTroopScreens() {
+    if (NChallengeInfoGui* challenge = NChallengeInfoGui::sm_Instance.Get()) {
+        challenge->UpdateGuiByTroopsInfo();
+    }
+    if (NSurvivalInfoGui* survival = NSurvivalInfoGui::sm_Instance.Get()) {
+        survival->UpdateGuiByTroopsInfo();
+    }
+    if (NRoadTrialInfoGui* roadTrial = NRoadTrialInfoGui::sm_Instance.Get()) {
+        roadTrial->UpdateGuiByTroopsInfo();
+    }
+    if (NSceneRaidRootGui* raid = NSceneRaidRootGui::sm_Instance.Get()) {
+        raid->UpdateRaidCardInfo();
+    }
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->UpdateGui();
+    }
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->UpdateModeGui();
+    }
+    if (NStartAdventureGameDlg* adventure = NStartAdventureGameDlg::sm_Instance.Get()) {
+        adventure->UpdateChangeTroopNo();
+    }
+    if (NStartDailyGameDlg* daily = NStartDailyGameDlg::sm_Instance.Get()) {
+        daily->UpdateChangeTroopNo();
+    }
+    if (NStartInfiGameDlg* tower = NStartInfiGameDlg::sm_Instance.Get()) {
+        tower->UpdateChangeTroopNo();
+    }
+    if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+        ready->UpdateChangeTroopNo();
+    }
+    if (NGuildWarAttackDlg* guildWar = NGuildWarAttackDlg::sm_Instance.Get()) {
+        guildWar->UpdateChangeTroopNo();
+    }
+}
 
 // What an accepted card change did, for its notice.
 enum class TroopChangeResult { In, Swap, Out };
@@ -266,6 +318,10 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
         deck->ClearTroopInGuiList();
         deck->SetDeckInfoGui(toTroopsNo, 0);
     }
+    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+        invade->ClearTroopInGuiList();
+        invade->SetDeckInfoGui(toTroopsNo, 0);
+    }
     if (setDeck) {
         RespawnDeck(toTroopsNo, dest == 0);
     }
@@ -402,7 +458,19 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
+<<<<<<< HEAD
         NSessionItemScreens::RedrawHeroFormation();
+=======
+        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+            root->UpdateCampType();
+        }
+        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
+            start->UpdateGui(campType);
+        }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateGui(campType);
+        }
+>>>>>>> lsrest
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));
@@ -416,6 +484,7 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopsNo] {
         ApplyTroopHeroes(packet->RecvPacket());
+<<<<<<< HEAD
         // The deck panel and the item view redraw here; the mode info panels and start dialogs that also
         // redraw from the troop list come with those screens.
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
@@ -424,6 +493,12 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
         if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
             view->UpdateGuiByTroopsInfo();
         }
+=======
+        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+            deck->UpdateChangeTroopNo(troopsNo);
+        }
+        RedrawTroopScreens();
+>>>>>>> lsrest
     });
     co_return;
 }
@@ -434,7 +509,16 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopType, troopsNo] {
         ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
+<<<<<<< HEAD
         NSessionItemScreens::RefreshItemView();
+=======
+        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+            root->UpdateGui();
+        }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateTroop();
+        }
+>>>>>>> lsrest
     });
     co_return;
 }
@@ -473,16 +557,26 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
         if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
             heroes->SetSpawnDeckList(no, 0);
         }
+        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
+            ready->UpdateGui(changeFmt);
+        }
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
+<<<<<<< HEAD
         if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
             root->UpdateCampType();
+=======
+        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
+            start->UpdateGui(changeFmt);
+>>>>>>> lsrest
         }
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->ChangeTroopIn();
         }
-        // The formation and start screens that redraw with the new formation come with the mode screens.
+        if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
+            invade->UpdateTroopList();
+        }
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Formation_ChangeAlarm"),
                                                     NConstants::GetCampName(changeFmt)));
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NCountry.h"
 #include "engine/codec/Record.h"
 #include "engine/text/DateTime.h"
 
@@ -19,7 +20,8 @@ struct NetGuildWarInfo {
     eng::DateTime reg_dt;
     std::uint8_t result = 0;
     std::uint8_t ban_country = 0;
-    std::uint8_t enemy_guild_ban_country = 0;
+    // The country whose heroes the enemy guild banned from the war.
+    NCountry enemy_guild_ban_country = NCountry::None;
     std::uint32_t guild_war_lp = 0;
     std::int32_t guild_war_get_lp = 0;
     std::uint64_t total_hp = 0;

@@ -1,5 +1,6 @@
 #include "client/shop/NSceneShopRootGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/shop/NShopInven.h"
 
 void NSceneShopRootGui::Awake() {
@@ -15,4 +16,10 @@ void NSceneShopRootGui::OnDestroy() {
 
 void NSceneShopRootGui::UpdateTabPage() {
     m_ShopPage = NShopInven::Instance().TryShopPage;
+}
+
+void NSceneShopRootGui::OnClick_ShowItemTable() {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(kItemTablePath, GameLoad::CachingType::Mortality_LoadStep);
+    }
 }

@@ -17,6 +17,9 @@ public:
 
     // Shows the tab of the shop's page to try.
     void UpdateTabPage();
+    // Pushes the item table dialog on the current manager.
+    void OnClick_ShowItemTable();
+    static constexpr const char* kItemTablePath = "bundle/gui/etc/NPanelItemTableDlg.prefab";
 };
 
-ENG_OPERATIONS(NSceneShopRootGui, ENG_OP(UpdateTabPage))
+ENG_OPERATIONS(NSceneShopRootGui, ENG_OP(UpdateTabPage), ENG_OP(OnClick_ShowItemTable))

@@ -1,7 +1,10 @@
 #include "client/shop/NShopInven.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
+#include "client/data/NRewardData.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionStores.h"
 
@@ -57,3 +60,59 @@ static const NSessionStores::Join kSessionStore{19, "NShopInven", [] {
                                                     NShopInven::Instance().DirtyFlag = true;
                                                     NShopInven::Instance().Clear();
                                                 }};
+
+bool NShopInven::IsShopProduct(int itemIndex) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return false;
+    }
+    for (const auto& [index, product] : data->DATA_PRODUCT_MAP()) {
+        if (!product || !product->m_RewardData) {
+            continue;
+        }
+        for (const auto& reward : product->m_RewardData->m_Rewards) {
+            if (!reward || reward->m_RewardObtain != NRewardWay::Shop) {
+                continue;
+            }
+            const NRewardData::ItemRows items = reward->GetItems();
+            if (std::any_of(items.begin(), items.end(),
+                            [itemIndex](const auto& row) { return row && row->m_ItemIndex == itemIndex; })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool NShopInven::TryLotteryPresent(InLotteryForm from) {
+    using S = NSceneStage;
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    NSession* session = NSession::sm_Session();
+    if (!manager || !session) {
+        return false;
+    }
+    LotteryFrom = from;
+    if (m_TryShopCards.empty() && m_TryShopItems.empty()) {
+        return false;
+    }
+    const S current = session->CurrentStage();
+    if (m_TryShopCards.size() == 1) {
+        const bool inLottery = current == S::SceneStage_Lottery || current == S::SceneStage_LotterySelect;
+        if (!inLottery) {
+            manager->ChangeSceneNotify(from == InLotteryForm::Shop ? S::SceneStage_Lottery
+                                                                   : S::SceneStage_LotterySelect);
+        } else if (from == InLotteryForm::Shop) {
+            manager->ChangeStage(S::SceneStage_SummonShop, S::SceneStage_Lottery);
+        }
+        return true;
+    }
+    const S target = !m_TryShopCards.empty()      ? S::SceneStage_LotteryCard_10
+                     : m_TryShopItems.size() == 1 ? S::SceneStage_ItemLottery
+                                                  : S::SceneStage_LotteryItem_10;
+    if (current == target) {
+        manager->ChangeStage(S::SceneStage_SummonShop, target);
+    } else {
+        manager->ChangeSceneNotify(target);
+    }
+    return true;
+}

@@ -44,4 +44,10 @@ public:
     // The heroes and items the summoning presentation shows next, gained outside the shop.
     std::vector<std::shared_ptr<NCardInstance>> m_TryShopCards;
     std::vector<std::shared_ptr<NItemInstance>> m_TryShopItems;
+
+    // Some product's reward obtained in the shop holds that item row.
+    static bool IsShopProduct(int itemIndex);
+    // Changes to the lottery scene that presents the waiting heroes or items, remembering where it started
+    // from; false without a scene manager or a session, or with nothing waiting.
+    bool TryLotteryPresent(InLotteryForm from);
 };

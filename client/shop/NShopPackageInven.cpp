@@ -3,9 +3,12 @@
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NEventType.h"
 #include "client/net/NSession.h"
@@ -112,6 +115,19 @@ void NShopPackageInven::Show_CRM_ShortOfWealth(WealthType wealth) {
         return;
     }
     m_ShortOfWealth = wealth;
+}
+
+void NShopPackageInven::Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row) {
+    if (!item || !row) {
+        return;
+    }
+    const bool held = NItemInven::Instance().FindItemInst(item->ItemSeq()) != nullptr;
+    Show_CRM(NCRMProductData::CONDITION_TYPE::Touch_Item,
+             {held ? "1" : "0", eng::EnumToString(row->m_ItemType)});
+}
+
+void NShopPackageInven::Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params) {
+    m_LastCRMTrigger = CRMTrigger{kind, std::move(params)};
 }
 
 NAttendanceType NShopPackageInven::GetAttenceTypeFromProduct(const NProductData* productData) {

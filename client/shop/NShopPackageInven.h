@@ -1,13 +1,18 @@
 #pragma once
 
 #include "client/data/NAttendanceData.h"
+#include "client/data/NCRMProductData.h"
 #include "client/shop/WealthType.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+struct NItemData;
 struct NProductData;
+class NItemInstance;
 
 // The package shop's model as far as other screens steer it: the day marks, the offer for a short
 // currency, and the questions the lobby asks of the daily, seven-day and achievement packages. Every
@@ -27,6 +32,7 @@ public:
     // Forgets the short-of-wealth offer and asks again for both seven-day check lists, for the next account.
     void Clear() {
         m_ShortOfWealth = WealthType::None;
+        m_LastCRMTrigger.reset();
         Dirty7DayEvent = true;
         Dirty7DayRuby = true;
     }
@@ -44,6 +50,17 @@ public:
     // A balance check found this currency short; the package screens offer what is configured for it.
     void Show_CRM_ShortOfWealth(WealthType wealth);
     WealthType ShortOfWealth() const { return m_ShortOfWealth; }
+    // A screen met the condition of the triggered offers of that kind; the offers that apply are chosen
+    // from the trigger, the last of which is kept (the offer dialog itself is the package shop's).
+    struct CRMTrigger {
+        NCRMProductData::CONDITION_TYPE kind = NCRMProductData::CONDITION_TYPE::None;
+        std::vector<std::string> params;
+    };
+    void Show_CRM(NCRMProductData::CONDITION_TYPE kind, std::vector<std::string> params = {});
+    const std::optional<CRMTrigger>& LastCRMTrigger() const { return m_LastCRMTrigger; }
+    // An item slot was touched: the touched-item offers take whether the player holds the item ("1" or
+    // "0") and the name of its type. Nothing without both the item and its row.
+    void Show_CRM_Touch_Item(const NItemInstance* item, const NItemData* row);
 
     // Whether the shop's catalogue holds the player's state of that product: it counts as bought.
     static bool IsBought(int productIndex);
@@ -81,4 +98,5 @@ public:
 
 private:
     WealthType m_ShortOfWealth = WealthType::None;
+    std::optional<CRMTrigger> m_LastCRMTrigger;
 };

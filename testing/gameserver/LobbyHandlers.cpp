@@ -5,6 +5,7 @@
 #include "client/net/WebPacketCheckRuby.h"
 #include "client/net/WebPacketCollectionInfo.h"
 #include "client/net/WebPacketEventDisplay.h"
+#include "client/net/WebPacketExchangeGold.h"
 #include "client/net/WebPacketGuildSkillInfo.h"
 #include "client/net/WebPacketGuildSupportGold.h"
 #include "client/net/WebPacketItemListAll.h"
@@ -66,6 +67,21 @@ std::string CheckRuby(Account& account, const std::string&) {
     return Answer(reply);
 }
 
+// Ruby buys gold at the basic rate (400 gold a ruby); more ruby than the account holds is refused.
+std::string ExchangeGold(Account& account, const std::string& json) {
+    const auto request = handler::Read<WebPacket::ExchangeGoldRecords::Request>(json);
+    if (request.spendRubyNum > account.userInfo.ruby) {
+        return Code(WebResultCode::ERROR_NOT_ENOUGH_RUBY);
+    }
+    account.userInfo.ruby -= request.spendRubyNum;
+    account.userInfo.gold += static_cast<std::uint32_t>(request.spendRubyNum *
+                                                        NConstantsCS::BasicExchangeRate::ONE_RUBY_TO_GOLD);
+    WebPacket::ExchangeGoldRecords::Response reply;
+    reply.userRuby = account.userInfo.ruby;
+    reply.userGold = static_cast<std::uint32_t>(account.userInfo.gold);
+    return Answer(reply);
+}
+
 std::string GuildSupportGold(Account& account, const std::string&) {
     account.userInfo.gold += NConstantsCS::GuildSetting::SupportGoldPerTime;
     WebPacket::GuildSupportGoldRecords::Response reply;
@@ -96,6 +112,7 @@ const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
         {"TutorialList", TutorialList},
         {"EventDisplay", EventDisplay},
         {"CheckRuby", CheckRuby},
+        {"ExchangeGold", ExchangeGold},
         {"GuildSupportGold", GuildSupportGold},
         {"GuildSkillInfo", GuildSkillInfo},
         {"AttendenceCheckList", Ok},

@@ -2,6 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NSecurityData.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/net/NPlatformLoginManager.h"
 #include "client/net/NSession.h"
 #include "engine/net/Http.h"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -46,6 +48,21 @@ protected:
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
         data->m_SecurityData = m_Security;
         return data;
+    }
+    // Logs the player in on the stand-in, whose account holds those heroes and that wealth, and files the
+    // heroes in the collection as the account holds them. False when the login was not answered.
+    bool LogInWithHeroes(NSession& session, const std::string& user, const std::vector<NetCardInfo>& heroes,
+                         const NetUserInfo& wealth) {
+        if (!session.Set_SLV_Gameserver(m_Server->BaseUrl())) {
+            return false;
+        }
+        m_Server->SetHeroes(user, heroes);
+        m_Server->SetUserInfo(user, wealth);
+        session.StartTask(session.Process_UserLogin(user));
+        const bool answered = RunQueue();
+        NCardTroopInven::Clear();
+        NCardTroopInven::TroopDic().PlacementCard(heroes);
+        return answered;
     }
     // Steps frames until done holds, at most that many.
     static bool RunPaced(const std::function<bool()>& done, int frames = 2000) {

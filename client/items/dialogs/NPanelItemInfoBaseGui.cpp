@@ -22,8 +22,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
+#include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "client/shop/NYSPriceDlg.h"
+#include "client/social/NForumWebpage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -334,7 +336,15 @@ void NPanelItemInfoBaseGui::SendUnEquip() {
     if (!price) {
         return;
     }
-    // A shortage shows the player model's own box; nothing is sent.
+    // Short of gold: ruby may buy it, and the exchange's answer asks again. Another wealth short shows the
+    // player model's own box; nothing is sent.
+    if (price->m_Type == WealthType::Gold &&
+        !NUserInstance::CheckWealthBalance(price->m_Type, price->m_Price, 0)) {
+        NExchangeWealthDlg::OpenMessageBox(WealthType::Ruby, WealthType::Gold,
+                                           static_cast<std::uint32_t>(price->m_Price), this, "SendUnEquip",
+                                           nullptr, "");
+        return;
+    }
     if (!NUserInstance::CheckWealthBalance(price->m_Type, price->m_Price, 1)) {
         return;
     }
@@ -522,6 +532,16 @@ void NPanelItemInfoBaseGui::SendUseBuff() {
         session->StartTask(session->Process_BuffItemUse(item));
     }
     OnClick_Close();
+}
+
+void NPanelItemInfoBaseGui::Try_OpenForum_Inst(const std::shared_ptr<NItemInstance>& item_inst) {
+    Try_OpenForum_Data(item_inst ? item_inst->ItemData() : nullptr);
+}
+
+void NPanelItemInfoBaseGui::Try_OpenForum_Data(const std::shared_ptr<const NItemData>& data) {
+    if (data) {
+        NForumWebpage::OpenForum(NForumWebpage::ForumType::Forum_Item, data->m_ItemIndex);
+    }
 }
 
 void NPanelItemInfoBaseGui::Try_ItemLock(const std::shared_ptr<NItemInstance>& item) {

@@ -72,6 +72,9 @@ public:
     void Try_Collect_Data(const NItemData* item_data);
     // The period removal popup for the item, filled by a task of this dialog.
     void Try_PeriodUnLock(const std::shared_ptr<NItemInstance>& item_inst);
+    // The forum page of the item's row; nothing without one.
+    static void Try_OpenForum_Inst(const std::shared_ptr<NItemInstance>& item_inst);
+    static void Try_OpenForum_Data(const std::shared_ptr<const NItemData>& data);
 
     // The materials that take `count` pieces from the stacks, smallest stack first; locked stacks are
     // never offered, since the server refuses the whole sale for one of them.

@@ -416,3 +416,8 @@ void NPanelItemInfoDlgGui::OnClick_ItemGetInfo() {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), message, nullptr, "");
     }
 }
+
+void NPanelItemInfoDlgGui::OnClick_OpenForum() {
+    const NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
+    Try_OpenForum_Data(m_ItemData ? m_ItemData : slot ? slot->Item_Data() : nullptr);
+}

@@ -91,6 +91,8 @@ public:
     void OnClick_Use() {}
     // Where to get the slot's item row; the dialog gives way to the where-to-get dialog when it opens.
     void OnClick_ItemGetInfo();
+    // The forum page of the shown row, else of the slot widget's row.
+    void OnClick_OpenForum();
 
 private:
     void InitPeriod();
@@ -104,4 +106,4 @@ ENG_OPERATIONS(NPanelItemInfoDlgGui, ENG_OP(OnClick_Equip), ENG_OP(OnClick_UnEqu
                ENG_OP(OnClick_ItemLock), ENG_OP(OnClick_Use), ENG_OP(OnClick_Decomposition),
                ENG_OP(OnItemDecomposition), ENG_OP(OnClick_Enhance), ENG_OP(OnClick_Awaken),
                ENG_OP(OnClick_Combine), ENG_OP(OnClick_CombineByData), ENG_OP(OnClick_ItemMakeInfo),
-               ENG_OP(OnClick_ItemGetInfo))
+               ENG_OP(OnClick_ItemGetInfo), ENG_OP(OnClick_OpenForum))

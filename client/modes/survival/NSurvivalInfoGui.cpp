@@ -34,3 +34,7 @@ void NSurvivalInfoGui::UpdateGui() {
         mark->SetActive(info.m_seasonReward != 0);
     }
 }
+
+void NSurvivalInfoGui::UpdateGuiByTroopsInfo() {
+    m_Troop.Fill(TroopType::Troop_DeathTemple);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/model/NTroopSlots.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -22,6 +23,10 @@ public:
     void OnDestroy() override;
     // Redraws the widget from the death temple store.
     void UpdateGui();
+
+    NTroopSlots m_Troop;
+    // Shows the heroes of the death temple troop.
+    void UpdateGuiByTroopsInfo();
 };
 
 ENG_OPERATIONS(NSurvivalInfoGui)

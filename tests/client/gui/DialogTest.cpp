@@ -1,4 +1,6 @@
+#include "client/app/NGameOptionGui.h"
 #include "client/gui/NGuiBase.h"
+#include "client/social/NPostBoxGui.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/gui/GuiWidget.h"
@@ -6,6 +8,7 @@
 #include "tests/support/ClientTest.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,36 @@ TEST_F(PoolTest, InPlacePoolHidesActiveRowsAndHandsOutTheFirstHiddenOne) {
     EXPECT_EQ(Names(list), "A-B-C-");
     EXPECT_EQ(list->GetChild(0)->LocalPosition(), eng::Vector3(0.0f));
     EXPECT_EQ(NGuiBase::GetUnActiveChild(nullptr), nullptr);
+}
+
+// The options and post shortcuts push their dialog once: a second press while it is open pushes nothing.
+TEST_F(DialogTest, TheShortcutsPushTheirDialogUnlessItIsOpen) {
+    NObjectTemplate::Register(NPostBoxGui::kPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NPostBoxGui>(); });
+    std::vector<std::string> pushed;
+    NManagerBase::sm_OnDialogPushed = [&pushed](const NObjectTemplate& dialog) {
+        pushed.push_back(dialog.path);
+    };
+    CountingDialog* screen = Push(kPlain);
+    ASSERT_NE(screen, nullptr);
+    pushed.clear();
+    struct Case {
+        const char* what;
+        void (NGuiBase::*shortcut)();
+        const char* path;
+    };
+    const Case cases[] = {
+        {"options", &NGuiBase::OpenOptionDlg, NGameOptionGui::kPrefabPath},
+        {"post", &NGuiBase::OpenPostDlg, NPostBoxGui::kPath},
+    };
+    for (const Case& c : cases) {
+        pushed.clear();
+        (screen->*c.shortcut)();
+        eng::testing::RunFrames(1);
+        (screen->*c.shortcut)();
+        EXPECT_EQ(pushed, std::vector<std::string>{c.path}) << c.what;
+    }
+    NManagerBase::sm_OnDialogPushed = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/guild/NGuildInven.h"
 #include "client/heroes/NPanelAutoDeckDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -198,6 +199,53 @@ TEST_F(AutoDeckTest, FillingEmptySlotsKeepsTheTroopAndASecondClickDuringTheRunDo
     Open(D::AutoDeck_Balans)->OnClick_AutoDeck();
     ASSERT_TRUE(Finish());
     EXPECT_EQ(m_Server->Requests().size(), requests);
+}
+
+// In the guild scene, while a war is readied or fought, the heroes of the country the enemy guild banned
+// stay out of the built troop; outside a war they are built in as any other.
+TEST_F(AutoDeckTest, AGuildWarTroopLeavesOutTheCountryTheEnemyBanned) {
+    struct Case {
+        NGuildWarState state;
+        bool bannedLeftOut;
+    };
+    const Case cases[] = {
+        {NGuildWarState::War, true}, {NGuildWarState::Ready, true}, {NGuildWarState::Rest, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.state));
+        SetUp();
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        std::vector<NCardData> cards;
+        for (std::uint32_t index = 2011; index <= 2017; ++index) {
+            NCardData card = *data->FindCardData(index);
+            card.m_Country = index == 2015 || index == 2013 ? NCountry::Akain : NCountry::Urk;
+            cards.push_back(card);
+        }
+        testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards),
+                                  &NCardData::m_CardIndex);
+        // The heroes take their rows when filed: file them again with the countries.
+        NCardTroopInven::Clear();
+        NCardTroopInven::TroopDic().PlacementCard(m_Server->FindAccount("auto")->heroes);
+        auto* guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
+        NetGuildInfo guild;
+        guild.guild_seq = 5;
+        guild.guild_war_state = c.state;
+        guilds->m_GuildSeq = guild.guild_seq;
+        guilds->SetMyGuildInst(std::make_shared<NGuildInstance>(guild));
+        guilds->GuildWarInst = std::make_shared<NGuildWarInstance>();
+        guilds->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country = NCountry::Akain;
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Guild);
+        ASSERT_EQ(m_Session->GetStageTroopType(), TroopType::Troop_GuildWar);
+
+        Open(D::AutoDeck_Balans)->OnClick_AutoDeckAll();
+        ASSERT_TRUE(Finish());
+        const std::string posted = Posted("TroopsCardChangeAll");
+        ASSERT_NE(posted, "");
+        for (const char* banned : {"\"src_card_seq\":15", "\"src_card_seq\":13"}) {
+            EXPECT_EQ(posted.find(banned) == std::string::npos, c.bannedLeftOut)
+                << banned << " in " << posted;
+        }
+        TearDown();
+    }
 }
 
 }  // namespace

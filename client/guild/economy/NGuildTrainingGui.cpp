@@ -1,0 +1,31 @@
+#include "client/guild/economy/NGuildTrainingGui.h"
+
+#include "client/guild/NGuildInven.h"
+#include "client/model/NCardTroopInven.h"
+
+void NGuildTrainingGui::Awake() {
+    sm_Instance = eng::Ref<NGuildTrainingGui>(this);
+}
+
+void NGuildTrainingGui::OnDestroy() {
+    NGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NGuildTrainingGui::UpdateGuildTrainingGui() {
+    const NTroopDic& heroes = NCardTroopInven::TroopDic();
+    m_SlotCards.clear();
+    if (const NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
+        for (const NetGuildTrainingInfo& training : guilds->m_TrainingInfoList) {
+            m_SlotCards.push_back(heroes.FindCardInst(training.cardSeq));
+        }
+    }
+    m_PickCards.clear();
+    for (const NTroopDic::CardPtr& hero : heroes.GetDeckCardList()) {
+        if (!hero->IsSendTraining() && !hero->IsSendTroop()) {
+            m_PickCards.push_back(hero);
+        }
+    }
+}
