@@ -13,13 +13,10 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/NRtHeroManager.h"
-<<<<<<< HEAD
+#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NDetailManager.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
-=======
-#include "client/heroes/NSceneHeroRootGui.h"
->>>>>>> lsrest
 #include "client/items/NItemInfo.h"
 #include "client/items/screens/NPanelItemViewGui.h"
 #include "client/lobby/NPanelTopMenu.h"
@@ -458,19 +455,13 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
-<<<<<<< HEAD
         NSessionItemScreens::RedrawHeroFormation();
-=======
-        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-            root->UpdateCampType();
-        }
         if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
             start->UpdateGui(campType);
         }
         if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
             ready->UpdateGui(campType);
         }
->>>>>>> lsrest
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));
@@ -484,21 +475,13 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopsNo] {
         ApplyTroopHeroes(packet->RecvPacket());
-<<<<<<< HEAD
-        // The deck panel and the item view redraw here; the mode info panels and start dialogs that also
-        // redraw from the troop list come with those screens.
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->UpdateChangeTroopNo(troopsNo);
         }
         if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
             view->UpdateGuiByTroopsInfo();
         }
-=======
-        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-            deck->UpdateChangeTroopNo(troopsNo);
-        }
         RedrawTroopScreens();
->>>>>>> lsrest
     });
     co_return;
 }
@@ -509,16 +492,13 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopType, troopsNo] {
         ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
-<<<<<<< HEAD
         NSessionItemScreens::RefreshItemView();
-=======
         if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
             root->UpdateGui();
         }
         if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
             ready->UpdateTroop();
         }
->>>>>>> lsrest
     });
     co_return;
 }
@@ -563,13 +543,11 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
         if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
             camp->UpdateForcus();
         }
-<<<<<<< HEAD
         if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
             root->UpdateCampType();
-=======
+        }
         if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
             start->UpdateGui(changeFmt);
->>>>>>> lsrest
         }
         if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
             deck->ChangeTroopIn();
