@@ -19,6 +19,7 @@
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/net/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -32,6 +33,13 @@ namespace {
 
 constexpr int kMaxItemEnhanceLevel = 5;
 constexpr int kMaxSkillLevel = 4;
+
+// The stage's drop list gives way to the item's way to get it or to make it.
+void CloseDropList() {
+    if (NAdventureDropItemDlgGui* drops = NAdventureDropItemDlgGui::sm_Instance.Get()) {
+        drops->OnClick_Close();
+    }
+}
 
 }  // namespace
 
@@ -388,6 +396,8 @@ void NPanelItemInfoDlgGui::OnClick_ItemMakeInfo() {
         Notice("Message_ItemBook_NoInfo_ItemMake");
         return;
     }
+    CloseDropList();
+    NCollectDlg::Close();
     NItemCombineInfoDlg* info = NItemCombineInfoDlg::sm_Instance.Get();
     if (!info) {
         NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
@@ -404,6 +414,7 @@ void NPanelItemInfoDlgGui::OnClick_ItemMakeInfo() {
     OnClick_Close();
 }
 void NPanelItemInfoDlgGui::OnClick_ItemGetInfo() {
+    CloseDropList();
     const NUpdateItemInfo* slot = mNUpdateItemInfo.Get();
     if (!slot) {
         return;

@@ -19,6 +19,7 @@
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -164,8 +165,10 @@ TEST_F(CraftingDialogsTest, MakeInformationShowsTheRecipeThatMakesTheSlotsItem) 
     material->m_MaterialItemCount = 3;
     recipe.m_ItemCombineMaterialList.push_back(material);
     Recipes({recipe});
+    auto* drops = eng::SceneObject::Create("Drops")->AddComponent<NAdventureDropItemDlgGui>();
     m_Dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(Slot(501));
     m_Dialog->OnClick_ItemMakeInfo();
+    EXPECT_TRUE(drops->m_WillClose) << "the stage's drop list gives way to the make information";
     NItemCombineInfoDlg* info = NItemCombineInfoDlg::sm_Instance.Get();
     ASSERT_TRUE(info);
     EXPECT_EQ(info->ItemData->m_ItemIndex, static_cast<int>(kBlade));
