@@ -120,14 +120,18 @@ void Toggle(NUpdateItemInfo& slot) {
 }
 
 // A special-compose material: the picker registers or drops the slot's item, the compose button follows.
-void ClickSpecialComposeMaterial(NUpdateItemInfo& slot) {
+// False when the click ends there, without the touch report.
+bool ClickSpecialComposeMaterial(NUpdateItemInfo& slot) {
     const std::shared_ptr<NItemInstance>& item = slot.Item_Inst();
     if (item && slot.PeriodCheckDlg()) {
-        return;
+        return false;
     }
     NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get();
-    if (!picker || (item && item->IsLock() && !picker->MaterialCheck(&slot))) {
-        return;
+    if (!picker) {
+        return true;
+    }
+    if (item && item->IsLock() && !picker->MaterialCheck(&slot)) {
+        return false;
     }
     Toggle(slot);
     slot.PlaySelectSound();
@@ -136,29 +140,31 @@ void ClickSpecialComposeMaterial(NUpdateItemInfo& slot) {
         picker->RemoveInfo(&slot);
     } else if (!picker->SetRegistInfo(&slot)) {
         picker->ChangeSelectMaterial(&slot);
-        return;
+        return true;
     }
     if (root) {
         root->UpdateComposeBtn();
     }
+    return true;
 }
 
 // A potential material: the item joins or leaves the session's chosen items, within the step's maximum.
-void ClickPotentialMaterial(NUpdateItemInfo& slot, NSession& session) {
+// False when the click ends there, without the touch report.
+bool ClickPotentialMaterial(NUpdateItemInfo& slot, NSession& session) {
     const std::shared_ptr<NItemInstance> item = slot.Item_Inst();
     if (!item) {
-        return;
+        return true;
     }
     if (item->GetPeriodCheck()) {
         Notice("Label_TimeLimit_Item_Select_Err");
-        return;
+        return false;
     }
     if (item->IsLock()) {
         AskUnlock(slot);
-        return;
+        return false;
     }
     if (!item->m_EquipCardGuid().empty()) {
-        return;
+        return false;
     }
     Toggle(slot);
     std::vector<std::shared_ptr<NItemInstance>>& chosen = session.m_SelectItemInstList;
@@ -172,7 +178,7 @@ void ClickPotentialMaterial(NUpdateItemInfo& slot, NSession& session) {
                                           NUtil::Localize("Message_Hero_SellSelectErr"), nullptr, "");
             slot.SetSelected(false);
             slot.PlaySelectSound();
-            return;
+            return false;
         }
         chosen.push_back(item);
         root->AddMat(item);
@@ -189,6 +195,7 @@ void ClickPotentialMaterial(NUpdateItemInfo& slot, NSession& session) {
         root->UpdateCount();
     }
     slot.PlaySelectSound();
+    return true;
 }
 
 }  // namespace
@@ -322,10 +329,14 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
             }
             break;
         case NSceneStage::SceneStage_SpecialCompose:
-            ClickSpecialComposeMaterial(*this);
+            if (!ClickSpecialComposeMaterial(*this)) {
+                return;
+            }
             break;
         case NSceneStage::SceneStage_HeroPotential:
-            ClickPotentialMaterial(*this, *session);
+            if (!ClickPotentialMaterial(*this, *session)) {
+                return;
+            }
             break;
         case NSceneStage::SceneStage_Item:
             if (NItemSellInfoGui::sm_Instance || NItemDecompositionGui::sm_Instance) {
@@ -352,6 +363,7 @@ void NUpdateItemInfo::OnClick_ItemDetail() {
         default:
             break;
     }
+    TouchReport();
 }
 
 void NUpdateItemInfo::OnClick_ItemSelection() {
