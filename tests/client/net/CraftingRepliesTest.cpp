@@ -334,11 +334,13 @@ TEST_F(CraftingRepliesTest, TheAwakenStepsPayWithAmplifyStonesAndTheProtectionDi
     EXPECT_FALSE(dialog->m_WillClose);
 
     dialog->m_ProtectCost = 2;
+    // The dialog may be gone once the frames ran: it is watched through a reference.
+    const eng::Ref<NItemAmplifyProtectionGui> open(dialog);
     dialog->OnClick_AmplifyProtect();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemAmplify"), 1u);
     ExpectBody("ItemAmplify", {"use_protect\":[{\"ItemSeq\":620,\"UseCount\":2}]"}, {});
-    EXPECT_TRUE(dialog->m_WillClose) << "the dialog closes itself after sending";
+    EXPECT_TRUE(!open || open->m_WillClose) << "the dialog closes itself after sending";
 }
 
 }  // namespace
