@@ -1,0 +1,126 @@
+// How a battle buff ends: the kind's own end step undoes what its begin set on the carrier or re-applies its
+// row, and then the common end steps retire the start effects, the line and the model-loading task.
+#include "tests/client/battle/bufftypes/BuffKindFixture.h"
+
+#include "client/battle/bufftypes/NBuffSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using buffs::BuffRow;
+
+class BuffEndTest : public bufftypes::BuffKindTest {};
+
+TEST_F(BuffEndTest, ReleasesUndoThePoseForTheFormsThatSetIt) {
+    struct Case {
+        NBuffType kind;
+        bool active;
+        bool released;
+    };
+    const Case cases[] = {
+        {NBuffType::Stun, false, true},         {NBuffType::Sleep, true, true},
+        {NBuffType::AwStun, true, true},        {NBuffType::AwStun, false, false},
+        {NBuffType::HuntingTrap, false, false}, {NBuffType::Strength, true, false},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        Row({.id = ++id, .type = c.kind, .time = 5.0f});
+    }
+    Commit();
+    id = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(eng::EnumName(c.kind)) + (c.active ? " active" : " plain"));
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, ++id, c.active, carrier);
+        ASSERT_TRUE(buff);
+        carrier->m_Ai->AniState_Stun(true);
+        buff->EndBuff();
+        EXPECT_EQ(carrier->m_Ai->AniStun(), !c.released);
+    }
+}
+
+// The shape kinds scale the carrier from its card's own scale: the end puts back the scale the begin saw,
+// not a scale of 1.
+TEST_F(BuffEndTest, ShapeChangesRestoreTheSavedScale) {
+    struct Case {
+        NBuffType kind;
+        bool active;
+        bool restored;
+    };
+    const Case cases[] = {
+        {NBuffType::MakeChild, false, true},
+        {NBuffType::MakeChild, true, true},
+        {NBuffType::Giant, false, true},
+        {NBuffType::Giant, true, false},
+    };
+    Row({.id = 21, .type = NBuffType::MakeChild, .time = 5.0f});
+    Row({.id = 22, .type = NBuffType::Giant, .time = 5.0f});
+    Commit();
+    const eng::Vector3 cardScale{1.5f, 1.5f, 1.5f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(eng::EnumName(c.kind)) + (c.active ? " active" : " plain"));
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        carrier->Owner().SetLocalScale(cardScale);
+        const std::shared_ptr<NBuffInstance> buff =
+            Add(carrier, c.kind == NBuffType::MakeChild ? 21 : 22, c.active, carrier);
+        ASSERT_TRUE(buff);
+        Real(buff).m_SavedScale = cardScale;
+        carrier->Owner().SetLocalScale(cardScale * 0.2f);
+        buff->EndBuff();
+        const eng::Vector3 expected = c.restored ? cardScale : cardScale * 0.2f;
+        EXPECT_FLOAT_EQ(carrier->Owner().LocalScale().x, expected.x);
+        EXPECT_FLOAT_EQ(carrier->Owner().LocalScale().z, expected.z);
+    }
+    // Without a saved scale the carrier returns to its normal size.
+    NPlayer* carrier = Fighter(NTeamFlag::User);
+    carrier->Owner().SetLocalScale(eng::Vector3{0.2f});
+    Add(carrier, 21, false, carrier)->EndBuff();
+    EXPECT_FLOAT_EQ(carrier->Owner().LocalScale().y, 1.0f);
+}
+
+TEST_F(BuffEndTest, AnInactiveSteelWillStartsItsActiveFormWithItsValue) {
+    Row({.id = 31, .type = NBuffType::SteelWill, .time = 5.0f});
+    Commit();
+    NPlayer* carrier = Fighter(NTeamFlag::User);
+    const std::shared_ptr<NBuffInstance> plain = Add(carrier, 31, false, carrier);
+    ASSERT_TRUE(plain);
+    plain->m_BuffValue = 250.0f;
+    carrier->m_Ability->RemoveBuffInstance(NAbilityBase::BuffList{plain});
+    plain->EndBuff();
+    const std::shared_ptr<NBuffInstance> active =
+        carrier->m_Ability->FindBuffInst(NBuffType::SteelWill, true);
+    ASSERT_TRUE(active);
+    EXPECT_FLOAT_EQ(active->m_BuffValue, 250.0f);
+    EXPECT_EQ(active->CastPlayer(), carrier);
+    // The active form ending starts nothing more.
+    carrier->m_Ability->RemoveBuffInstance(NAbilityBase::BuffList{active});
+    active->EndBuff();
+    EXPECT_FALSE(carrier->m_Ability->FindBuffInst(NBuffType::SteelWill, true));
+}
+
+TEST_F(BuffEndTest, TimeMachineBringsBackOnlyWhatIsHigher) {
+    Row({.id = 41, .type = NBuffType::TimeMachine, .time = 5.0f});
+    Commit();
+    struct Case {
+        std::int64_t hpNow;
+        float saved;
+        std::int64_t hpAfter;
+    };
+    // Life above 2^24 is kept to the unit: a recording in float would have lost it.
+    const Case cases[] = {{500, 300.0f, 500}, {300, 800.0f, 800}, {100, 5.0e9f, 5000000000}};
+    for (const Case& c : cases) {
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        carrier->m_Ability->SetForceHpMax(10000000000);
+        carrier->m_Ability->SetHp(c.hpNow);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, 41, true, carrier);
+        ASSERT_TRUE(buff);
+        buff->m_BuffValue = c.saved;
+        buff->EndBuff();
+        EXPECT_EQ(carrier->m_Ability->Hp(), c.hpAfter) << c.hpNow << " then " << c.saved;
+    }
+}
+
+}  // namespace
