@@ -2,6 +2,7 @@
 // row, and then the common end steps retire the start effects, the line and the model-loading task.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,37 @@ TEST_F(BuffEndTest, TimeMachineBringsBackOnlyWhatIsHigher) {
         buff->m_BuffValue = c.saved;
         buff->EndBuff();
         EXPECT_EQ(carrier->m_Ability->Hp(), c.hpAfter) << c.hpNow << " then " << c.saved;
+    }
+}
+
+// The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
+// largest AP part, never one that wraps negative and heals.
+TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
+    Row({.id = 51, .type = NBuffType::SkeinOfProphecy, .time = 5.0f});
+    Commit();
+    m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+    struct Case {
+        std::int64_t targetHp;
+        std::int64_t hit;
+    };
+    const Case cases[] = {{1200, 1200}, {3000000000, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetHp);
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        NPlayer* caster = Fighter(NTeamFlag::Enemy);
+        NPlayer* target = Fighter(NTeamFlag::User);
+        for (NPlayer* unit : {carrier, target}) {
+            unit->m_Ability->SetForceHpMax(10000000000);
+        }
+        carrier->m_Ability->SetHp(10000000000);
+        target->m_Ability->SetHp(c.targetHp);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, 51, false, caster, target);
+        ASSERT_TRUE(buff);
+        eng::SceneObject* effect = eng::SceneObject::Create("Skein");
+        effect->AddComponent<NBuffSkeinOfProphecy>()->m_PickUpIndex = 0;
+        buff->m_InitEffect = eng::Ref<eng::SceneObject>(effect);
+        buff->EndBuff();
+        EXPECT_EQ(carrier->m_Ability->Hp(), 10000000000 - c.hit);
     }
 }
 
