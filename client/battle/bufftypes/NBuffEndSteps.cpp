@@ -2,17 +2,22 @@
 
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/presentation/NBuffBakara.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/items/NItemInstance.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -75,6 +80,52 @@ void LetStartEffectPlayOut(NRealTurnBuffInstance& inst) {
     inst.m_InitEffect.Reset();
 }
 
+// ---- redirections and position ----
+
+// The unit turns on the buff's target alone and strikes at it.
+void EndLightSword(const NRealTurnBuffInstance& inst, NPlayer& unit) {
+    NPlayer* target = inst.TargetPlayer();
+    NAiBase* ai = unit.m_Ai.Get();
+    if (!target || !ai) {
+        return;
+    }
+    if (NNaviBase* navi = ai->m_Navi.Get()) {
+        navi->Stop();
+    }
+    ai->m_TargetList.clear();
+    ai->AddTargetList(target);
+    ai->AniState_Skill(1);
+}
+
+// Back from the borrowed model to the unit's own, once the begin has swapped them.
+void EndPolymorph(NRealTurnBuffInstance& inst, NPlayer& unit) {
+    StopMoving(unit);
+    if (inst.BuffPhase() != 2) {
+        return;
+    }
+    inst.SetBuffPhase(3);
+    inst.m_Coroutine.Stop();
+    unit.RemoveModelByCardIdx(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue));
+    unit.SetRenderModel(true, false);
+    if (NAiBase* ai = unit.m_Ai.Get()) {
+        ai->InitAi();
+    }
+}
+
+// The assassin comes back to where it struck from, leaving its end effect where it stood.
+void EndAssassination(NRealTurnBuffInstance& inst, NPlayer& unit) {
+    if (inst.BuffPhase() != 3) {
+        return;
+    }
+    if (eng::SceneObject* effect = Steps::Effect(inst, Steps::EffectPath::End, nullptr, false, true)) {
+        effect->SetPosition(unit.Owner().Position());
+    }
+    unit.SetPosition(unit.AttachNavGround(inst.BuffPos()));
+    if (NAiBase* ai = unit.m_Ai.Get()) {
+        ai->m_TargetList.clear();
+    }
+}
+
 // ---- re-applied rows ----
 
 // The buff's own row put back on the carrier, activated, so that its active phase starts.
@@ -129,6 +180,91 @@ void EndLineOfLife(NRealTurnBuffInstance& inst) {
 }
 
 // ---- final effects ----
+
+// What the buff absorbed beyond its start goes off as an explosion at the carrier.
+void EndAbsorptionExp(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    const float absorbed = (inst.m_BuffValue1 - inst.m_BuffValue) * inst.GetBuffPersent() * 0.01f;
+    const auto ceiling = NWholeNumber::Truncate<int>(inst.m_BuffValue1);
+    const int amount = std::clamp(NWholeNumber::Truncate<int>(std::floor(absorbed)), 0, std::max(ceiling, 0));
+    Steps::Explosion(inst, &carrier, carrier.Owner().Position(), true, amount, NApplyType::Enemy, true);
+    Steps::BannerOverCarrier(inst, 0, NVitalDealType::Buff, "");
+}
+
+void EndJordanRiver(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj, NExplosion* exp) {
+    const NAbilityBase* ability = carrier.m_Ability.Get();
+    if (!ability || !Steps::IsEnabled(&carrier)) {
+        return;
+    }
+    const float share = static_cast<float>(ability->GetTotalLifeMax()) * inst.GetBuffPersent() * 0.01f;
+    const int forced = NWholeNumber::RoundHalfEven<int>(share);
+    const Steps::Hit hit = Steps::SkillDamage(inst, carrier, nullptr, forced, false, proj, exp);
+    if (hit.Sum() < 1) {
+        return;
+    }
+    const double capped =
+        std::clamp(static_cast<double>(hit.Sum()), 0.0, static_cast<double>(inst.GetBuffMax()));
+    Steps::Damage(inst, carrier, hit.dealType, 0, NWholeNumber::Truncate<int>(std::floor(capped)), false,
+                  inst.CastPlayer());
+}
+
+void EndTransfusion(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    NAbilityBase* ability = carrier.m_Ability.Get();
+    if (!ability || !Steps::IsEnabled(&carrier)) {
+        return;
+    }
+    const float stored = inst.GetBuffValue() + inst.m_BuffValue1 * inst.GetBuffPersent() * 0.01f;
+    const int amount = NWholeNumber::Truncate<int>(std::floor(stored));
+    if (ability->GetRecoverEnableState(amount)) {
+        Steps::Heal(inst, carrier, amount, inst.CastPlayer());
+        Steps::BannerOverCarrier(inst, amount, NVitalDealType::Buff, "");
+    } else {
+        NBuffInstance::OnApplyBuff("Bf_NotRecover", Steps::CarrierObject(inst), inst.BuffData(), amount, "");
+    }
+}
+
+// The wager settles: the caster's hit lands on the loser, the caster taking only its percent.
+void EndBetting(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj, NExplosion* exp) {
+    NPlayer* caster = inst.CastPlayer();
+    eng::SceneObject* effect = inst.m_InitEffect.Get();
+    const auto* bakara = effect ? effect->GetComponent<NBuffBakara>() : nullptr;
+    if (!caster || !bakara || bakara->GetWinner() <= 0 || !Steps::IsEnabled(&carrier)) {
+        return;
+    }
+    const Steps::Hit hit = Steps::SkillDamage(inst, *caster, &carrier, 0, true, proj, exp);
+    if (hit.Sum() < 1) {
+        return;
+    }
+    const bool casterLoses = bakara->GetWinner() == 1;
+    NPlayer& attacker = casterLoses ? carrier : *caster;
+    NPlayer& hitUnit = casterLoses ? *caster : carrier;
+    const std::int64_t damage = casterLoses ? Steps::Percent(hit.Sum(), inst.GetBuffPersent()) : hit.Sum();
+    Steps::Effect(inst, Steps::EffectPath::Act, &attacker.Owner(), true, false);
+    Steps::Effect(inst, Steps::EffectPath::End, &hitUnit.Owner(), true, false);
+    Steps::Damage(inst, hitUnit, hit.dealType, NWholeNumber::Truncate<int>(static_cast<double>(damage)), 0,
+                  true, &attacker);
+}
+
+// One worn item burns out: every buff it gave the carrier goes with it.
+void EndBlastFurnace(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    const NCardInstance* card = carrier.CardInst();
+    NAbilityBase* ability = carrier.m_Ability.Get();
+    if (!card || !ability || card->EquipList().empty()) {
+        return;
+    }
+    const NCardInstance::EquipItems& items = card->EquipList();
+    const std::shared_ptr<NItemInstance>& item =
+        items[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(items.size())))];
+    if (!item) {
+        return;
+    }
+    for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
+        if (buff && buff->ByItemInst() && buff->ByItemInst()->ItemIndex() == item->ItemIndex()) {
+            buff->SetForceDelete(true);
+        }
+    }
+    Steps::BannerOverCarrier(inst, 0, NVitalDealType::DeBuff, item->GetItemName() + "-");
+    Steps::Effect(inst, Steps::EffectPath::Act, Steps::CarrierUnitObject(inst), false, true);
+}
 
 void EndTimeMachine(const NRealTurnBuffInstance& inst, NPlayer& carrier) {
     NAbilityBase* ability = carrier.m_Ability.Get();
@@ -326,6 +462,32 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
         case NBuffType::Revive:
             LetStartEffectPlayOut(inst);
             break;
+        case NBuffType::LightSword:
+            EndLightSword(inst, *carrier);
+            break;
+        case NBuffType::Polymorph:
+            EndPolymorph(inst, *carrier);
+            break;
+        case NBuffType::Assassination:
+            EndAssassination(inst, *carrier);
+            break;
+        case NBuffType::AbsorptionExp:
+            EndAbsorptionExp(inst, *carrier);
+            break;
+        case NBuffType::JordanRiver:
+            if (active) {
+                EndJordanRiver(inst, *carrier, proj, exp);
+            }
+            break;
+        case NBuffType::Transfusion:
+            EndTransfusion(inst, *carrier);
+            break;
+        case NBuffType::Betting:
+            EndBetting(inst, *carrier, proj, exp);
+            break;
+        case NBuffType::BlastFurnace:
+            EndBlastFurnace(inst, *carrier);
+            break;
         case NBuffType::ForceDoorOpen:
             if (!active) {
                 EndForceDoorOpen(inst, *carrier);
@@ -369,8 +531,9 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
             }
             break;
         default:
-            // The kinds whose end step waits for its begin (transformations, settlements, item and
-            // summon releases) run the common end steps alone until then.
+            // The kinds whose end step waits for what its begin records (the transformations, the
+            // amplification the sacred equipment added, the gauge level, the dragon's size) run the
+            // common end steps alone until that begin lands.
             break;
     }
 }

@@ -124,6 +124,27 @@ TEST_F(BuffEndTest, TimeMachineBringsBackOnlyWhatIsHigher) {
     }
 }
 
+TEST_F(BuffEndTest, TransfusionHealsWhatItStoredOnlyWhileTheCarrierStands) {
+    Row({.id = 61, .type = NBuffType::Transfusion, .value = 100.0f, .persent = 50.0f, .time = 5.0f});
+    Commit();
+    m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing ? "standing" : "fallen");
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        carrier->m_Ability->SetForceHpMax(1000);
+        carrier->m_Ability->SetHp(100);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, 61, false, carrier);
+        ASSERT_TRUE(buff);
+        buff->m_BuffValue1 = 201.0f;
+        if (!standing) {
+            carrier->m_PlayerState = NPlayer::NPlayerState::Disable;
+        }
+        buff->EndBuff();
+        // 100 + 201 x 50 % = 200.5, rounded down.
+        EXPECT_EQ(carrier->m_Ability->Hp(), standing ? 300 : 100);
+    }
+}
+
 // The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
 // largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
