@@ -241,6 +241,10 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
 };
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
 
+// The per-frame step of each update family, indexed by family; all empty until the update families land.
+constexpr std::array<NBuffUpdateFn, 14> kUpdateFns{};
+static_assert(kUpdateFns.size() == static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) + 1);
+
 }  // namespace
 
 const std::array<NBuffKindRow, NBuffKindTable::kKindCount>& NBuffKindTable::Rows() {
@@ -266,4 +270,9 @@ NBuffBeginFn NBuffKindTable::BeginOf(NBuffBeginFamily family) {
 bool NBuffKindTable::IsBuilt(NBuffBeginFamily family) {
     const auto index = static_cast<std::size_t>(family);
     return index < kBeginFns.size() && kBeginFns[index] != nullptr;
+}
+
+NBuffUpdateFn NBuffKindTable::UpdateOf(NBuffUpdateFamily family) {
+    const auto index = static_cast<std::size_t>(family);
+    return index < kUpdateFns.size() ? kUpdateFns[index] : nullptr;
 }

@@ -60,6 +60,9 @@ struct NBuffKindRow {
 using NBuffBeginFn = void (*)(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                               NExplosion* exp);
 
+// A family's per-frame step of one carried instance.
+using NBuffUpdateFn = void (*)(NRealTurnBuffInstance& inst, const NBuffKindRow& row);
+
 // The kind table: one row per buff kind, indexed by the kind's number.
 class NBuffKindTable {
 public:
@@ -73,6 +76,8 @@ public:
     static NBuffBeginFn BeginOf(NBuffBeginFamily family);
     // Whether a family has a begin of its own yet (the generic begin counts as built).
     static bool IsBuilt(NBuffBeginFamily family);
+    // The per-frame step of an update family; null while the family does nothing (None, or not built yet).
+    static NBuffUpdateFn UpdateOf(NBuffUpdateFamily family);
 
     static const std::array<NBuffKindRow, kKindCount>& Rows();
 };

@@ -26,7 +26,10 @@ void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
 }
 
 void NRealTurnBuffInstance::ProcessUpdate() {
-    NBuffInstance::ProcessUpdate();
+    const NBuffKindRow& row = NBuffKindTable::Row(GetBuffType());
+    if (const NBuffUpdateFn update = NBuffKindTable::UpdateOf(row.update)) {
+        update(*this, row);
+    }
 }
 
 void NRealTurnBuffInstance::OnReActBuff(NPlayer* attPlayer, NPlayer* onHitPlayer,

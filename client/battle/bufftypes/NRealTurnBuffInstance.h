@@ -27,6 +27,7 @@ public:
     // The kind's own end step, if it has one, then the common end: the base end, the line let go and the
     // model-loading task stopped.
     void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
+    // The per-frame step of the kind's update family; nothing for a kind without one.
     void ProcessUpdate() override;
 
     // The begin of the base alone: the begin effect, start explosion and start projectile its spawn tests
