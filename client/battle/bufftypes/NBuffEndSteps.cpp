@@ -1,5 +1,7 @@
 #include "client/battle/bufftypes/NBuffEndSteps.h"
 
+#include "client/battle/NCardManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/presentation/NBuffBakara.h"
@@ -7,6 +9,7 @@
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
@@ -15,10 +18,12 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
+#include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,6 +271,44 @@ void EndBlastFurnace(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     Steps::Effect(inst, Steps::EffectPath::Act, Steps::CarrierUnitObject(inst), false, true);
 }
 
+// The worn items lose exactly the amplification the begin gave them, whatever the percent reads now.
+void EndSacredEquipment(NRealTurnBuffInstance& inst) {
+    for (const NRealTurnBuffInstance::AddedItemAmp& added : inst.m_AddedItemAmps) {
+        if (const std::shared_ptr<NItemInstance> item = added.item.lock()) {
+            std::int16_t& amp = item->BaseInfo().item_rand_amp;
+            amp = eng::SaturateCast<std::int16_t>(static_cast<std::int64_t>(amp) - added.added);
+        }
+    }
+    inst.m_AddedItemAmps.clear();
+}
+
+// The gauge's level label back to the card level and the buffs' added levels.
+void EndMysteriousPowder(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
+    inst.SetForceDelete(true);
+    const NPlayer* caster = inst.CastPlayer();
+    NCardManager* side = caster ? Steps::SideManager(*caster) : nullptr;
+    const NCardInstance* card = carrier.CardInst();
+    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
+    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+        gauge->UpdateLevel(0);
+    }
+}
+
+// The dragon the ultimate grew shrinks back by what it grew.
+void EndMaylinUltimate(const NPlayer& carrier) {
+    const NAbilityBase* ability = carrier.m_Ability.Get();
+    if (!ability) {
+        return;
+    }
+    std::shared_ptr<NBuffInstance> dragon = ability->FindBuffInst(NBuffType::CallDragon, false);
+    if (!dragon) {
+        dragon = ability->FindBuffInst(NBuffType::CallDragon, true);
+    }
+    if (eng::SceneObject* summoned = dragon ? dragon->m_InitSpawn.Get() : nullptr) {
+        summoned->SetLocalScale(summoned->LocalScale() - eng::Vector3{1.5f});
+    }
+}
+
 void EndTimeMachine(const NRealTurnBuffInstance& inst, NPlayer& carrier) {
     NAbilityBase* ability = carrier.m_Ability.Get();
     if (!ability) {
@@ -488,6 +531,21 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
         case NBuffType::BlastFurnace:
             EndBlastFurnace(inst, *carrier);
             break;
+        case NBuffType::SacredEquipment:
+            if (active) {
+                EndSacredEquipment(inst);
+            }
+            break;
+        case NBuffType::MysteriousPowder:
+            if (active) {
+                EndMysteriousPowder(inst, *carrier);
+            }
+            break;
+        case NBuffType::MaylinUltimate:
+            if (!active) {
+                EndMaylinUltimate(*carrier);
+            }
+            break;
         case NBuffType::ForceDoorOpen:
             if (!active) {
                 EndForceDoorOpen(inst, *carrier);
@@ -531,9 +589,7 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
             }
             break;
         default:
-            // The kinds whose end step waits for what its begin records (the transformations, the
-            // amplification the sacred equipment added, the gauge level, the dragon's size) run the
-            // common end steps alone until that begin lands.
+            // The transformations run the common end steps alone until their begins land.
             break;
     }
 }

@@ -8,10 +8,13 @@
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class NExplosion;
+class NItemInstance;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
@@ -42,6 +45,13 @@ public:
 
     // The model-loading task a model-changing kind started on the carrier, stopped at the end.
     eng::TaskHandle m_Coroutine;
+    // The random amplification a begin added to each worn item, as added (held at the 16-bit ends), so
+    // that the end takes back exactly that.
+    struct AddedItemAmp {
+        std::weak_ptr<NItemInstance> item;
+        std::int16_t added = 0;
+    };
+    std::vector<AddedItemAmp> m_AddedItemAmps;
     // The carrier's local scale before a shape-changing begin scaled it; its end puts this back.
     std::optional<eng::Vector3> m_SavedScale;
 

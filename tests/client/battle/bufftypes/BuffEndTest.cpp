@@ -4,6 +4,8 @@
 
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/items/NItemInfo.h"
+#include "client/items/NItemInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,34 @@ TEST_F(BuffEndTest, TransfusionHealsWhatItStoredOnlyWhileTheCarrierStands) {
         // 100 + 201 x 50 % = 200.5, rounded down.
         EXPECT_EQ(carrier->m_Ability->Hp(), standing ? 300 : 100);
     }
+}
+
+// The end takes back what the begin added, as added: amplifications end as they were, and a take-back
+// past the 16-bit end stops there.
+TEST_F(BuffEndTest, SacredEquipmentTakesBackExactlyWhatItAdded) {
+    Row({.id = 71, .type = NBuffType::SacredEquipment, .persent = 37.0f, .time = 5.0f});
+    Commit();
+    struct Case {
+        std::int16_t atEnd;  // the amplification when the buff ends
+        std::int16_t added;  // what the begin added
+        std::int16_t after;
+    };
+    const Case cases[] = {{70, 20, 50}, {-32760, 100, -32768}};
+    NPlayer* carrier = Fighter(NTeamFlag::User);
+    const std::shared_ptr<NBuffInstance> buff = Add(carrier, 71, true, carrier);
+    ASSERT_TRUE(buff);
+    std::vector<std::shared_ptr<NItemInstance>> items;
+    for (const Case& c : cases) {
+        auto info = std::make_shared<NItemInfo>();
+        info->item_rand_amp = c.atEnd;
+        items.push_back(std::make_shared<NItemInstance>(info));
+        Real(buff).m_AddedItemAmps.push_back({items.back(), c.added});
+    }
+    buff->EndBuff();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->BaseInfo().item_rand_amp, cases[i].after) << i;
+    }
+    EXPECT_TRUE(Real(buff).m_AddedItemAmps.empty());
 }
 
 // The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
