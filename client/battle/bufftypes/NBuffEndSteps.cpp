@@ -13,8 +13,10 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
@@ -128,6 +130,56 @@ void EndAssassination(NRealTurnBuffInstance& inst, NPlayer& unit) {
     unit.SetPosition(unit.AttachNavGround(inst.BuffPos()));
     if (NAiBase* ai = unit.m_Ai.Get()) {
         ai->m_TargetList.clear();
+    }
+}
+
+// ---- transformations ----
+
+// Back to the unit's own hero. The card row goes back on a battle copy of the card, so the player's
+// collection never sees the swap. Without the own row the hero keeps the borrowed row, but its model, its
+// good buffs and its AI still come back and the common end still runs.
+void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
+    inst.m_Coroutine.Stop();
+    NAiBase* ai = unit.m_Ai.Get();
+    if (ai) {
+        ai->AniState_Damage(0);
+        if (ai->IsSkillSync()) {
+            ai->StopSkillSync();
+        }
+    }
+    unit.RemoveModelByCardIdx(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue));
+    NAbilityBase* ability = unit.m_Ability.Get();
+    const NAbilityBase::BuffList good = ability ? ability->GetGoodBuffList() : NAbilityBase::BuffList{};
+    if (ability) {
+        ability->RemoveBuffInstance(good);
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NCardData> own =
+        data ? std::shared_ptr<const NCardData>(
+                   data->FindCardData(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue1)))
+             : nullptr;
+    if (own && unit.CardInst()) {
+        auto card = std::make_shared<NCardInstance>(*unit.CardInst());
+        card->SetCardData(own);
+        card->SetPotentialTotalPoint(static_cast<std::uint32_t>(
+            std::max(0, NCardData::PotentialLevel2Point(
+                            static_cast<std::uint16_t>(std::max(card->GetCardGrade(), 0)),
+                            static_cast<std::uint16_t>(std::max(card->PotentialLevel(), 0))))));
+        card->BuildSkillInstance();
+        unit.SetCardInst(std::move(card));
+        if (NSkillInven* skills = unit.m_SkillInven.Get()) {
+            skills->RestoreSkillInst(own->m_CardIndex);
+        }
+        unit.BuildPlayerAbility();
+    }
+    if (ability && !good.empty()) {
+        NAbilityBase::BuffList list = ability->BuffInstList();
+        list.insert(list.end(), good.begin(), good.end());
+        ability->SetBuffInstList(std::move(list));
+    }
+    unit.SetRenderModel(true, true);
+    if (ai) {
+        ai->InitAi();
     }
 }
 
@@ -531,6 +583,11 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
         case NBuffType::BlastFurnace:
             EndBlastFurnace(inst, *carrier);
             break;
+        case NBuffType::ArmorOfGod:
+        case NBuffType::SaberTiger:
+        case NBuffType::CollabHeroAUltimate:
+            EndTransformation(inst, *carrier);
+            break;
         case NBuffType::SacredEquipment:
             if (active) {
                 EndSacredEquipment(inst);
@@ -589,7 +646,6 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
             }
             break;
         default:
-            // The transformations run the common end steps alone until their begins land.
             break;
     }
 }

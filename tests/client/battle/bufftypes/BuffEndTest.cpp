@@ -175,6 +175,47 @@ TEST_F(BuffEndTest, SacredEquipmentTakesBackExactlyWhatItAdded) {
     EXPECT_TRUE(Real(buff).m_AddedItemAmps.empty());
 }
 
+// A transformed hero gets its own card row back on a battle copy of its card, its good buffs back and its
+// common end; without its own row it keeps the borrowed row but is restored all the same.
+TEST_F(BuffEndTest, ATransformationEndsBackOnTheHerosOwnRowAndAlwaysRunsTheCommonEnd) {
+    Row({.id = 81, .type = NBuffType::SaberTiger, .time = 5.0f});
+    Row({.id = 82, .type = NBuffType::AD, .time = 5.0f});
+    Commit();
+    NCardData tiger;
+    tiger.m_CardIndex = 4200;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap,
+                              std::vector<NCardData>{*m_Data->FindCardData(static_cast<int>(kCard)), tiger},
+                              &NCardData::m_CardIndex);
+    struct Case {
+        const char* what;
+        float ownRow;
+        int rowAfter;
+    };
+    const Case cases[] = {{"own row found", static_cast<float>(kCard), static_cast<int>(kCard)},
+                          {"own row missing", 9999.0f, 4200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NPlayer* unit = Fighter(NTeamFlag::User);
+        auto borrowed = std::make_shared<NCardInstance>(*unit->CardInst());
+        borrowed->SetCardData(m_Data->FindCardData(4200));
+        unit->SetCardInst(borrowed);
+        const std::shared_ptr<NBuffInstance> good = Add(unit, 82, false, unit);
+        const std::shared_ptr<NBuffInstance> buff = Add(unit, 81, true, unit);
+        ASSERT_TRUE(good);
+        ASSERT_TRUE(buff);
+        buff->m_BuffValue = 4200.0f;
+        buff->m_BuffValue1 = c.ownRow;
+        buff->m_InitEffect = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("TigerFx"));
+        unit->m_Ability->RemoveBuffInstance(NAbilityBase::BuffList{buff});
+        buff->EndBuff();
+        EXPECT_EQ(unit->CardInst()->CardData()->m_CardIndex, c.rowAfter);
+        EXPECT_EQ(borrowed->CardData()->m_CardIndex, 4200) << "the card held before is never changed";
+        EXPECT_FALSE(buff->m_InitEffect) << "the common end ran";
+        ASSERT_EQ(unit->m_Ability->BuffInstList().size(), 1u) << "the good buff is back";
+        EXPECT_EQ(unit->m_Ability->BuffInstList()[0], good);
+    }
+}
+
 // The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
 // largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
