@@ -35,6 +35,8 @@ protected:
 
 TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     const eng::Vector3 scale = m_Carrier->Owner().LocalScale();
+    const std::shared_ptr<const NCardInstance> card = m_Carrier->CardInstPtr();
+    const std::shared_ptr<const NCardData> cardRow = card->CardData();
     eng::testing::RunFrames(1);
     const std::size_t objects = eng::World::Get().ObjectCount();
 
@@ -70,6 +72,9 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     EXPECT_FLOAT_EQ(m_Carrier->Owner().LocalScale().x, scale.x);
     EXPECT_FLOAT_EQ(m_Carrier->Owner().LocalScale().y, scale.y);
     EXPECT_FALSE(m_Carrier->m_Ai->AniStun());
+    ASSERT_TRUE(m_Carrier->CardInst());
+    EXPECT_EQ(m_Carrier->CardInst()->CardData(), cardRow) << "the carrier is its own hero again";
+    EXPECT_EQ(card->CardData(), cardRow) << "the card it came with is unchanged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindTest,
