@@ -309,7 +309,7 @@ void EndBlastFurnace(NRealTurnBuffInstance& inst, NPlayer& carrier) {
         return;
     }
     const NCardInstance::EquipItems& items = card->EquipList();
-    const std::shared_ptr<NItemInstance>& item =
+    const std::shared_ptr<NItemInstance> item =
         items[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(items.size())))];
     if (!item) {
         return;

@@ -46,7 +46,9 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     ASSERT_TRUE(active);
     for (int frame = 0; frame < 90; ++frame) {
         Frame(1.0f / 30.0f);
-        for (const std::shared_ptr<NBuffInstance>& buff : m_Carrier->m_Ability->BuffInstList()) {
+        // A copy: a kind's step may add or drop buffs.
+        const NAbilityBase::BuffList carried = m_Carrier->m_Ability->BuffInstList();
+        for (const std::shared_ptr<NBuffInstance>& buff : carried) {
             buff->UpdateBuff();
         }
         eng::testing::RunFrames(1);
