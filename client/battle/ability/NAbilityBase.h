@@ -38,8 +38,8 @@ public:
     // The unit; empty while the stats belong to no unit (a hero screen). The unit's template links it.
     eng::Ref<NPlayer> m_Player;
 
-    // Makes the scratch instance that buffs beginning and ending at once share, as soon as the ability
-    // exists: a unit is built and given its standing buffs before its first frame.
+    // Makes the item skills the item buffs deal their numbers with, as soon as the ability exists: a unit
+    // is built and given its standing buffs before its first frame.
     void Awake() override;
     void Start() override;
     // The frame's step of the unit's stats. While the battle clock runs (a wave's fight, no ultimate,
@@ -102,8 +102,8 @@ public:
     // A new, blank buff; the battle's ability makes its own buff kind.
     virtual std::shared_ptr<NBuffInstance> CreateBuffInstance();
     // Applies a buff row to this unit under its type's overlap rule and returns the buff that carries it: a
-    // new one at the head of the list, an existing one stacked or refreshed, or the scratch instance for a
-    // buff that begins and ends at once. Null for a missing row or type row, a refused overlap, or no
+    // new one at the head of the list, an existing one stacked or refreshed, or, for a buff that begins and
+    // ends at once, a fresh instance of its own that no list keeps. Null for a missing row or type row, a refused overlap, or no
     // instance to use.
     virtual std::shared_ptr<NBuffInstance> AddBuffInstance(NPlayer* castPlayer, NPlayer* tarPlayer,
                                                            std::shared_ptr<const NBuffData> buffData,

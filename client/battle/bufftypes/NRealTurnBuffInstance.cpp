@@ -1,15 +1,35 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 
+#include "client/battle/ability/presentation/NBuffLine.h"
+#include "client/battle/bufftypes/NBuffEndSteps.h"
+#include "client/battle/bufftypes/NBuffKindTable.h"
+#include "client/battle/bufftypes/NBuffSteps.h"
+
 void NRealTurnBuffInstance::BuffBegin(NProjectile* proj, NExplosion* exp) {
-    NBuffInstance::BuffBegin(proj, exp);
+    // The deal type compares the caster with the unit named as target, not with the carrier.
+    m_BeginDealType = NBuffSteps::BeginDealType(CastPlayer(), TargetPlayer());
+    const NBuffType kind = GetBuffType();
+    const NBuffKindRow& row = NBuffKindTable::Row(kind);
+    NBuffKindTable::BeginOf(NBuffKindTable::BeginFamily(kind, BuffActivate()))(*this, row, proj, exp);
 }
 
 void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
+    if (NBuffKindTable::Row(GetBuffType()).end == NBuffEndStep::Own) {
+        NBuffEndSteps::Run(*this, proj, exp);
+    }
     NBuffInstance::BuffEnd(proj, exp);
+    m_BuffLine.Reset();
+    if (m_Coroutine.IsRunning()) {
+        m_Coroutine.Stop();
+    }
+    m_Coroutine = eng::TaskHandle();
 }
 
 void NRealTurnBuffInstance::ProcessUpdate() {
-    NBuffInstance::ProcessUpdate();
+    const NBuffKindRow& row = NBuffKindTable::Row(GetBuffType());
+    if (const NBuffUpdateFn update = NBuffKindTable::UpdateOf(row.update)) {
+        update(*this, row);
+    }
 }
 
 void NRealTurnBuffInstance::OnReActBuff(NPlayer* attPlayer, NPlayer* onHitPlayer,

@@ -1,23 +1,59 @@
 #pragma once
 
 #include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NVitalDealType.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class NExplosion;
+class NItemInstance;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
 
-// The battle's buff: every unit in a battle carries its buffs as this kind. Its start, end and per-frame
-// step run the base's; the behaviour of each buff kind joins them here.
+// The battle's buff: every unit in a battle carries its buffs as this kind. Its begin, end and per-frame
+// step are chosen by the buff's kind from the kind table (NBuffKindTable); the shared steps they are made of
+// are NBuffSteps.
 class NRealTurnBuffInstance : public NBuffInstance {
 public:
+    // Works out the begin deal type, then runs the begin of the kind's family for the instance's form; that
+    // begin ends in its closing (a banner then the base begin, or the base begin alone).
     void BuffBegin(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
+    // The kind's own end step, if it has one, then the common end: the base end, the line let go and the
+    // model-loading task stopped.
     void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
+    // The per-frame step of the kind's update family; nothing for a kind without one.
     void ProcessUpdate() override;
+
+    // The begin of the base alone: the begin effect, start explosion and start projectile its spawn tests
+    // allow; nothing for an instance marked for removal.
+    void BaseBegin(NProjectile* proj, NExplosion* exp) { NBuffInstance::BuffBegin(proj, exp); }
+    // Buff when the caster is on the side of m_TargetPlayer, else DeBuff; set before the kind's begin runs.
+    NVitalDealType BeginDealType() const { return m_BeginDealType; }
+
+    // The line presentation of a line-shaped kind.
+    NBuffLine* BuffLine() const { return m_BuffLine.Get(); }
+    void SetBuffLine(NBuffLine* line) { m_BuffLine = eng::Ref<NBuffLine>(line); }
+
+    // The model-loading task a model-changing kind started on the carrier, stopped at the end.
+    eng::TaskHandle m_Coroutine;
+    // The random amplification a begin added to each worn item, as added (held at the 16-bit ends), so
+    // that the end takes back exactly that.
+    struct AddedItemAmp {
+        std::weak_ptr<NItemInstance> item;
+        std::int16_t added = 0;
+    };
+    std::vector<AddedItemAmp> m_AddedItemAmps;
+    // The carrier's local scale before a shape-changing begin scaled it; its end puts this back.
+    std::optional<eng::Vector3> m_SavedScale;
 
     // A buff kind's re-action when a hit, projectile or explosion of the attacker reaches the unit hit, and
     // its exit re-action; nothing unless both units exist.
@@ -29,6 +65,9 @@ public:
                                 float buffParam, const eng::Vector3& pos, NProjectile* proj, NExplosion* exp);
 
 private:
+    eng::Ref<NBuffLine> m_BuffLine;
+    NVitalDealType m_BeginDealType = NVitalDealType::DeBuff;
+
     // The re-actions of the buff kinds that have one; none so far.
     static void DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,
                               const std::shared_ptr<NSkillInstance>& skillInst, NBuffType fromBuff,

@@ -1,0 +1,258 @@
+#include "client/battle/bufftypes/NBuffSteps.h"
+
+#include "client/battle/NCardManager.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/bufftypes/NBuffKindTable.h"
+#include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NWholeNumber.h"
+#include "client/items/NItemInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
+#include "engine/core/SceneObject.h"
+
+#include <cmath>
+#include <limits>
+
+// ---- vocabulary ----
+
+NPlayer* NBuffSteps::Carrier(const NBuffInstance& inst) {
+    const NAbilityBase* ability = inst.Ability();
+    return ability ? ability->m_Player.Get() : nullptr;
+}
+
+eng::SceneObject* NBuffSteps::CarrierObject(const NBuffInstance& inst) {
+    NAbilityBase* ability = inst.Ability();
+    return ability ? &ability->Owner() : nullptr;
+}
+
+eng::SceneObject* NBuffSteps::CarrierUnitObject(const NBuffInstance& inst) {
+    NPlayer* carrier = Carrier(inst);
+    return carrier ? &carrier->Owner() : nullptr;
+}
+
+bool NBuffSteps::IsEnabled(const NPlayer* unit) {
+    return unit && unit->m_PlayerState == NPlayer::NPlayerState::Enable;
+}
+
+NCardManager* NBuffSteps::SideManager(const NPlayer& unit) {
+    if (unit.GetTeamFlag() == NTeamFlag::User) {
+        return NDeckManager::sm_Instance.Get();
+    }
+    return NEnemyManager::sm_Instance.Get();
+}
+
+NCardManager* NBuffSteps::OpposingSideManager(const NPlayer& unit) {
+    if (unit.GetTeamFlag() == NTeamFlag::User) {
+        return NEnemyManager::sm_Instance.Get();
+    }
+    return NDeckManager::sm_Instance.Get();
+}
+
+std::string NBuffSteps::ItemPostfix(const NBuffInstance& inst) {
+    const std::shared_ptr<NItemInstance>& item = inst.ByItemInst();
+    return item ? item->GetItemName() + "-" : std::string();
+}
+
+std::shared_ptr<const NBuffData> NBuffSteps::ChainedRow(const NBuffInstance& inst) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const std::shared_ptr<const NBuffData>& row = inst.BuffData();
+    if (!data || !row) {
+        return nullptr;
+    }
+    return data->FindBuffData(NWholeNumber::RoundHalfEven<int>(row->m_BuffValue));
+}
+
+std::int64_t NBuffSteps::Percent(std::int64_t amount, float persent) {
+    const float share = static_cast<float>(amount) * persent * 0.01f;
+    return NWholeNumber::Truncate<std::int64_t>(std::floor(share));
+}
+
+NVitalDealType NBuffSteps::BeginDealType(const NPlayer* caster, const NPlayer* target) {
+    if (caster && target && caster->GetTeamFlag() == target->GetTeamFlag()) {
+        return NVitalDealType::Buff;
+    }
+    return NVitalDealType::DeBuff;
+}
+
+// ---- recurring steps ----
+
+void NBuffSteps::Banner(const NBuffInstance& inst, eng::SceneObject* obj, int value, NVitalDealType dealType,
+                        const std::string& postfix) {
+    if (!obj) {
+        return;
+    }
+    NBuffInstance::OnApplyBuff(inst, obj, inst.BuffData(), value, dealType, postfix);
+}
+
+void NBuffSteps::BannerOverCarrier(const NBuffInstance& inst, int value, NVitalDealType dealType,
+                                   const std::string& postfix) {
+    Banner(inst, CarrierObject(inst), value, dealType, postfix);
+}
+
+void NBuffSteps::CoolDown(NBuffInstance& inst) {
+    inst.SetProcTimeSec(inst.GetBuffCool());
+}
+
+bool NBuffSteps::PhaseStep(NBuffInstance& inst) {
+    if (inst.BuffPhase() != 1) {
+        return false;
+    }
+    inst.SetBuffPhase(2);
+    return true;
+}
+
+void NBuffSteps::Halt(NPlayer& unit) {
+    NAiBase* ai = unit.m_Ai.Get();
+    if (!ai) {
+        return;
+    }
+    if (ai->IsSkillSync()) {
+        ai->SyncStop();
+    }
+    ai->SetAiState_None();
+}
+
+void NBuffSteps::StunPose(NPlayer& unit, bool stun) {
+    if (NAiBase* ai = unit.m_Ai.Get()) {
+        ai->AniState_Stun(stun);
+    }
+}
+
+void NBuffSteps::AnimationSpeed(NPlayer& unit, float scale) {
+    if (NAiBase* ai = unit.m_Ai.Get()) {
+        ai->SetAniSacle(scale);
+    }
+}
+
+eng::SceneObject* NBuffSteps::Effect(NBuffInstance& inst, EffectPath path, eng::SceneObject* attach,
+                                     bool autoDestroy, bool keep) {
+    const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
+    if (!type) {
+        return nullptr;
+    }
+    if (keep && inst.m_InitEffect) {
+        return inst.m_InitEffect.Get();
+    }
+    int key = type->m_BeginBuffPath;
+    if (path == EffectPath::Act) {
+        key = type->m_ActBuffPath;
+    } else if (path == EffectPath::End) {
+        key = type->m_EndBuffPath;
+    }
+    eng::SceneObject* effect = inst.SpawnBuffEffect(key, attach, autoDestroy);
+    if (keep) {
+        inst.m_InitEffect = eng::Ref<eng::SceneObject>(effect);
+    }
+    return effect;
+}
+
+eng::SceneObject* NBuffSteps::Explosion(NBuffInstance& inst, NPlayer* owner, const eng::Vector3& pos,
+                                        bool reAct, int param, NApplyType applyType, bool keep,
+                                        eng::SceneObject* attach) {
+    eng::SceneObject* explosion = inst.SpawnExplosion(owner, pos, reAct, param, applyType, attach);
+    if (keep) {
+        inst.m_InitExplosion = eng::Ref<eng::SceneObject>(explosion);
+    }
+    return explosion;
+}
+
+NBuffSteps::Hit NBuffSteps::SkillDamage(const NBuffInstance& inst, NPlayer& unit, NPlayer* target,
+                                        int forcedDamage, bool buffCheck, NProjectile* proj,
+                                        NExplosion* exp) {
+    Hit hit;
+    unit.GetTotalSkillDamage(inst.BySkillInst(), target, hit.ad, hit.ap, hit.dealType, proj, exp,
+                             forcedDamage, buffCheck);
+    return hit;
+}
+
+void NBuffSteps::Damage(const NBuffInstance& inst, NPlayer& unit, NVitalDealType dealType, int ad, int ap,
+                        bool notify, NPlayer* attacker) {
+    unit.TakeDamage(dealType, ad, ap, notify, attacker, inst.BySkillInst(), true);
+}
+
+void NBuffSteps::Heal(const NBuffInstance& inst, NPlayer& unit, int amount, NPlayer* attacker) {
+    // Negating the lowest int would overflow; a heal that large is the largest heal.
+    const int ad = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
+    Damage(inst, unit, NVitalDealType::Recover, ad, 0, true, attacker);
+}
+
+std::shared_ptr<NBuffInstance> NBuffSteps::AddBuff(const NBuffInstance& inst, NPlayer& unit,
+                                                   std::shared_ptr<const NBuffData> row, NPlayer* target,
+                                                   const eng::Vector3& pos, bool active, bool notify,
+                                                   bool hidden) {
+    NAbilityBase* ability = unit.m_Ability.Get();
+    if (!ability || !row) {
+        return nullptr;
+    }
+    std::shared_ptr<NBuffInstance> added =
+        ability->AddBuffInstance(inst.CastPlayer(), target, std::move(row), inst.BySkillInst(),
+                                 inst.ByItemInst(), pos, active, notify);
+    if (added && hidden) {
+        added->m_HideBuffIcon = true;
+    }
+    return added;
+}
+
+bool NBuffSteps::DebuffTest(const NBuffInstance& inst, NPlayer& unit, bool active,
+                            const std::shared_ptr<const NBuffData>& row) {
+    NAbilityBase* ability = unit.m_Ability.Get();
+    if (!ability || !row) {
+        return false;
+    }
+    return ability->GetDeBuffEnableState(inst.CastPlayer(), active, row, inst.BySkillInst(), true, 0, 0,
+                                         false);
+}
+
+NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
+                            float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot) {
+    NPlayer* caster = inst.CastPlayer();
+    if (!card) {
+        return nullptr;
+    }
+    const NTeamFlag side = caster ? caster->GetTeamFlag() : NTeamFlag::Enemy;
+    const NSession* session = NSession::Existing();
+    const TroopType troopType = session ? session->GetStageTroopType() : TroopType::None;
+    const NCardManager::RecordPtr record = manager.SpawnPlayer(std::move(card), false, true, side, troopType,
+                                                               NCardTroopInven::GetTroopsNo(troopType));
+    NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+    if (!unit) {
+        return nullptr;
+    }
+    unit->m_DestroyOnDeath = true;
+    unit->m_OwnerPlayer = eng::Ref<NPlayer>(caster);
+    unit->SetLifeTime(lifeTime);
+    if (NAiBase* ai = unit->m_Ai.Get()) {
+        ai->SetLockSkillAttack(true);
+        ai->SetLockUltimate(true);
+    }
+    unit->SetPosition(pos);
+    unit->Owner().SetRotation(rot);
+    manager.CreateDeckGauge(true, record.get());
+    inst.SetTargetPlayer(unit);
+    inst.m_InitSpawn = eng::Ref<eng::SceneObject>(&unit->Owner());
+    return unit;
+}
+
+// ---- closings ----
+
+void NBuffSteps::Close(NRealTurnBuffInstance& inst, NBuffClosing closing, int value, NVitalDealType dealType,
+                       const std::string& postfix, NProjectile* proj, NExplosion* exp) {
+    if (closing == NBuffClosing::BannerThenBase) {
+        BannerOverCarrier(inst, value, dealType, postfix);
+    }
+    inst.BaseBegin(proj, exp);
+}
+
+void NBuffSteps::GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& /*row*/, NProjectile* proj,
+                              NExplosion* exp) {
+    Close(inst, NBuffClosing::BannerThenBase, 0, inst.BeginDealType(), std::string(), proj, exp);
+}

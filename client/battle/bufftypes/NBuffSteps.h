@@ -1,0 +1,111 @@
+#pragma once
+
+#include "client/data/NApplyType.h"
+#include "client/data/NVitalDealType.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace eng {
+class SceneObject;
+}
+class NBuffInstance;
+class NCardInstance;
+class NCardManager;
+class NExplosion;
+class NPlayer;
+class NProjectile;
+class NRealTurnBuffInstance;
+struct NBuffData;
+struct NBuffKindRow;
+enum class NBuffClosing : std::uint8_t;
+
+// The words and the recurring steps every buff kind's begin is written with. Each step is written here once;
+// a family file calls them and spells out only what its kinds do differently. A step whose unit, manager or
+// row is missing does nothing: a buff never reports an error.
+struct NBuffSteps {
+    // ---- vocabulary ----
+    // The unit carrying the buff, and the objects of its ability and of its unit; null when gone.
+    static NPlayer* Carrier(const NBuffInstance& inst);
+    static eng::SceneObject* CarrierObject(const NBuffInstance& inst);
+    static eng::SceneObject* CarrierUnitObject(const NBuffInstance& inst);
+    // A present unit that has not fallen.
+    static bool IsEnabled(const NPlayer* unit);
+    // The side manager of a unit's side, and that of the other side; null when that side has none.
+    static NCardManager* SideManager(const NPlayer& unit);
+    static NCardManager* OpposingSideManager(const NPlayer& unit);
+    // The source item's name and "-", or empty without a source item.
+    static std::string ItemPostfix(const NBuffInstance& inst);
+    // The buff row named by this row's unscaled value, rounded halves to even; null when none is.
+    static std::shared_ptr<const NBuffData> ChainedRow(const NBuffInstance& inst);
+    // p percent of an amount, in single precision, rounded down; 64-bit amounts go through float first.
+    static std::int64_t Percent(std::int64_t amount, float persent);
+    // Buff for a caster on the target's own side, DeBuff otherwise (also without either unit).
+    static NVitalDealType BeginDealType(const NPlayer* caster, const NPlayer* target);
+
+    // ---- recurring steps ----
+    // 1. The floating banner over an object (no object: nothing), and over the carrier's object.
+    static void Banner(const NBuffInstance& inst, eng::SceneObject* obj, int value, NVitalDealType dealType,
+                       const std::string& postfix);
+    static void BannerOverCarrier(const NBuffInstance& inst, int value, NVitalDealType dealType,
+                                  const std::string& postfix);
+    // 2. The per-second timer starts at the cool-down.
+    static void CoolDown(NBuffInstance& inst);
+    // 3. True once: phase 1 moves to 2 and the kind's once-only work runs; false at phase 2 and later.
+    static bool PhaseStep(NBuffInstance& inst);
+    // 4. Halting a unit (its skill sync stopped, its AI to no state), the stun pose on or off, and frozen
+    // or restored animation.
+    static void Halt(NPlayer& unit);
+    static void StunPose(NPlayer& unit, bool stun);
+    static void AnimationSpeed(NPlayer& unit, float scale);
+    // 5. The begin, act and end effects of the type row. A kept effect goes to m_InitEffect and is spawned
+    // only while that is empty; the effect spawned (or already kept) is returned.
+    enum class EffectPath : std::uint8_t { Begin, Act, End };
+    static eng::SceneObject* Effect(NBuffInstance& inst, EffectPath path, eng::SceneObject* attach,
+                                    bool autoDestroy, bool keep);
+    // 6. The type row's explosion at a position; a kept one goes to m_InitExplosion.
+    static eng::SceneObject* Explosion(NBuffInstance& inst, NPlayer* owner, const eng::Vector3& pos,
+                                       bool reAct, int param, NApplyType applyType, bool keep,
+                                       eng::SceneObject* attach = nullptr);
+    // 7. One hit of the source skill computed by a unit against a target (or none).
+    struct Hit {
+        int ad = 0;
+        int ap = 0;
+        NVitalDealType dealType = NVitalDealType::None;
+        std::int64_t Sum() const { return static_cast<std::int64_t>(ad) + ap; }
+    };
+    static Hit SkillDamage(const NBuffInstance& inst, NPlayer& unit, NPlayer* target, int forcedDamage,
+                           bool buffCheck, NProjectile* proj, NExplosion* exp);
+    // 8. Damage to a unit with the source skill and printing on; a heal is a Recover hit of minus the amount.
+    static void Damage(const NBuffInstance& inst, NPlayer& unit, NVitalDealType dealType, int ad, int ap,
+                       bool notify, NPlayer* attacker);
+    static void Heal(const NBuffInstance& inst, NPlayer& unit, int amount, NPlayer* attacker);
+    // 9. A buff row added to a unit with the caster, the source skill and item; hidden sets its icon off.
+    static std::shared_ptr<NBuffInstance> AddBuff(const NBuffInstance& inst, NPlayer& unit,
+                                                  std::shared_ptr<const NBuffData> row, NPlayer* target,
+                                                  const eng::Vector3& pos, bool active, bool notify,
+                                                  bool hidden = false);
+    // 10. Whether the row may be put on the unit, with the caster as attacker and ultimates' immunity on.
+    static bool DebuffTest(const NBuffInstance& inst, NPlayer& unit, bool active,
+                           const std::shared_ptr<const NBuffData>& row);
+    // 11. A summoned unit: spawned by a side manager for a side from a card instance of the card row,
+    // kept in m_InitSpawn; null when the manager or the row is missing.
+    // Steps 5 and 6 of a summoning: the unit spawned without effect, removed when it falls, owned by the
+    // caster, timed, skill and ultimate locked, placed and turned, given its gauge; m_TargetPlayer and
+    // m_InitSpawn then name it. Null when nothing was spawned.
+    static NPlayer* Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
+                           float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot);
+
+    // ---- closings ----
+    // The closing a begin ends in: a banner over the carrier with the value, deal type and postfix, then the
+    // base begin; or the base begin alone.
+    static void Close(NRealTurnBuffInstance& inst, NBuffClosing closing, int value, NVitalDealType dealType,
+                      const std::string& postfix, NProjectile* proj, NExplosion* exp);
+    // The begin of every kind no family serves: banner over the carrier with 0, the begin deal type and no
+    // postfix, then the base begin.
+    static void GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
+                             NExplosion* exp);
+};
