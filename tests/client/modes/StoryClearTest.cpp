@@ -24,7 +24,11 @@ public:
                                      {{1, NAdvStageDepth::WorldStory1}, {2, NAdvStageDepth::WorldStory1}},
                                      {world});
         m_Data->BuildStageInfo();
-        m_Notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
+        // The clear hands over to the lobby, whose load destroys every object that is not kept across
+        // loads: the notice store is kept, as the game's is.
+        eng::SceneObject* notices = eng::SceneObject::Create("Notices");
+        notices->DontDestroyOnLoad();
+        m_Notices = notices->AddComponent<NNotifyInven>();
     }
     void ClearStory(int stage) {
         TryStage(stage);
