@@ -7,6 +7,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
@@ -35,6 +36,9 @@ void RedrawHeroScreens(bool inventoryRefresh) {
     }
     if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
         list->UpdateHeroDeckInvenBySession(false);
+    }
+    if (NSceneBooksDetailRootGui* book = NSceneBooksDetailRootGui::sm_Instance.Get()) {
+        book->ProceedAfterHeroRefresh();
     }
     if (NHeroSpecialComposeInvenGui* recipes = NHeroSpecialComposeInvenGui::sm_Instance.Get()) {
         recipes->UpdateHeroDeckInvenBySession(false);

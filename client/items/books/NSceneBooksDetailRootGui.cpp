@@ -24,7 +24,16 @@ void NSceneBooksDetailRootGui::OnClick_SpecialCompose() {
     }
     NSession* session = NSession::sm_Session();
     if (session && NCardTroopInven::DirtyFlag()) {
+        m_WaitsForHeroes = true;
         session->StartTask(session->Process_CardInvenInfo(), "Process_CardInvenInfo");
+        return;
     }
+    m_WaitsForHeroes = false;
     NManagerBase::ChangeStage(NSceneStage::SceneStage_SpecialCompose);
+}
+
+void NSceneBooksDetailRootGui::ProceedAfterHeroRefresh() {
+    if (m_WaitsForHeroes) {
+        OnClick_SpecialCompose();
+    }
 }

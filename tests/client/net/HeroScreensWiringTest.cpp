@@ -26,6 +26,7 @@
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/gui/GuiButton.h"
@@ -416,6 +417,29 @@ TEST_F(HeroScreensWiringTest, AStoneExtractionReReadsTheOpenSkillScreen) {
     ASSERT_TRUE(Run(m_Session->Process_SkillExtraction("77", std::nullopt, 0, true)));
     EXPECT_EQ(row->CardInst(), Hero(kTarget));
     EXPECT_EQ(root->m_lbHaveSotne->Text(), "0");
+}
+
+// The book detail reads a stale collection before its special compose, and goes on with the answer to the
+// refresh it asked for; an answer it did not ask for leaves it where it is.
+TEST_F(HeroScreensWiringTest, TheBookDetailGoesOnToSpecialComposeOnlyWithTheRefreshItAskedFor) {
+    const std::string compose = "bundle/scene/inlobby/sceneHeroSpecialCompose";
+    auto* book = Open<NSceneBooksDetailRootGui>("Book");
+    book->m_CardData = m_Data->FindCardData(1);
+    m_Session->m_LastSceneName.clear();
+    ASSERT_TRUE(Run(m_Session->Process_CardInvenInfo()));
+    EXPECT_NE(m_Session->m_LastSceneName, compose) << "a refresh the screen did not ask for";
+
+    NCardTroopInven::SetDirtyFlag(true);
+    const std::size_t asked = m_Server->PostCount("CardInvenInfo");
+    book->OnClick_SpecialCompose();
+    EXPECT_NE(m_Session->m_LastSceneName, compose) << "the stale collection is read first";
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("CardInvenInfo"), asked + 1);
+    EXPECT_EQ(m_Session->m_LastSceneName, compose);
+
+    m_Session->m_LastSceneName.clear();
+    ASSERT_TRUE(Run(m_Session->Process_CardInvenInfo()));
+    EXPECT_NE(m_Session->m_LastSceneName, compose) << "the screen asked once";
 }
 
 }  // namespace
