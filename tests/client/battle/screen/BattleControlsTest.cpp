@@ -1,3 +1,5 @@
+#include "client/app/NConfigManager.h"
+#include "client/battle/NGameOption.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
@@ -6,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -132,6 +135,39 @@ TEST_F(BattleControlsTest, ThePauseButtonWaitsForAFocusIsRefusedInAPvpIntroAndCl
         eng::World::DestroyImmediate(&battle->Owner());
         eng::testing::RunFrames(1, 0.0f);
     }
+}
+
+TEST_F(BattleControlsTest, TheAutoAndSpeedButtonsFlipTheSavedOptionsAndASkipWithoutAnUltimateOnlySaves) {
+    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    NGameOption* option = MakeOption();
+    option->SetAutoSkillSaved(true);
+    NSceneGameRootGui* root = MakeRoot();
+    root->m_SpriteAcc = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("SpriteAcc", &root->Owner())->AddComponent<eng::GuiSprite>());
+    root->m_SpriteAutoSkill = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("SpriteAutoSkill", &root->Owner())->AddComponent<eng::GuiSprite>());
+    root->OnClick_AutoSkill();
+    EXPECT_FALSE(NConfigManager::GameAuto());
+    EXPECT_FALSE(root->m_SpriteAutoSkill->Owner().ActiveSelf());
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    root->OnClick_X2();
+    EXPECT_TRUE(NConfigManager::GameAcceleration());
+    EXPECT_TRUE(root->m_SpriteAcc->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(NSession::TimeScale(), 1.6f);
+    // In tactical mode the mark changes at once, the speed only when the mode closes.
+    tactical->SetTacticalMode(NTacticalMode::Select_Hero);
+    NSession::SetTimeScale(0.0f);
+    root->OnClick_X2();
+    EXPECT_FALSE(root->m_SpriteAcc->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(NSession::TimeScale(), 0.0f);
+    tactical->SetTacticalMode(NTacticalMode::Select_None);
+    root->OnClick_X2();
+
+    root->DoUltimateSkip();
+    EXPECT_TRUE(NConfigManager::OnSkipUltimate()) << "every later ultimate is skipped";
+    EXPECT_FLOAT_EQ(NGameManager::sm_GameManager->HiperAccelerationTime(), 0.0f)
+        << "none plays: nothing to skip";
+    EXPECT_FLOAT_EQ(NSession::TimeScale(), 1.6f);
 }
 
 }  // namespace
