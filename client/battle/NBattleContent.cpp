@@ -249,10 +249,12 @@ void NBattleContent::BuildField() {
         eng::Log::Error("NBattleContent::BuildField:: the field's navigation mesh could not be built.");
     }
 
-    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
     eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
-    // The battle screen; the clear, reward and defeat panels stand in its step group.
-    eng::SceneObject* rootGui = NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate();
+    // The battle screen, under the GUI camera that takes its taps; the clear, reward and defeat panels stand
+    // in its step group.
+    eng::SceneObject* rootGui =
+        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
     MakePicker(*MakeBattleView((back + front) * 0.5f));
     auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();

@@ -184,6 +184,8 @@ public:
     void DoUltimateSkip();
     void OnClick_GamePause();
     void OnClick_OpenAbilityInfo();
+    // Shows the chat window, opening it when there is none, and refreshes its lines.
+    virtual void OpenChatDlg();
     virtual void OnClick_ClearWave() {}
     void ZoomDeckInfo(const NPlayer* nPlayer);
     void UnZoomDeckInfo();
@@ -219,6 +221,6 @@ private:
 
 ENG_OPERATIONS(NSceneGameRootGui, ENG_OP(OnClick_AutoSkill), ENG_OP(OnClick_X2), ENG_OP(OnClick_Repeat),
                ENG_OP(EndAdventureContinue), ENG_OP(OnClick_UltimateSkip), ENG_OP(DoUltimateSkip),
-               ENG_OP(OnClick_GamePause), ENG_OP(OnClick_OpenAbilityInfo), ENG_OP(OnClick_ClearWave),
-               ENG_OP(OnToggle_Tactical), ENG_OP(OnClick_MercenarySpawn), ENG_OP(OnClick_SaveBattery),
-               ENG_OP(OnPress_SaveBattery))
+               ENG_OP(OnClick_GamePause), ENG_OP(OnClick_OpenAbilityInfo), ENG_OP(OpenChatDlg),
+               ENG_OP(OnClick_ClearWave), ENG_OP(OnToggle_Tactical), ENG_OP(OnClick_MercenarySpawn),
+               ENG_OP(OnClick_SaveBattery), ENG_OP(OnPress_SaveBattery))

@@ -22,6 +22,7 @@
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NSession.h"
+#include "client/social/NChatWindowGui.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
@@ -197,6 +198,20 @@ void NSceneGameRootGui::OnClick_OpenAbilityInfo() {
     }
     battle->PushDialog("bundle/gui/practice/NPanelDeckAbilityGuiDlg",
                        GameLoad::CachingType::Mortality_LoadStep);
+}
+
+void NSceneGameRootGui::OpenChatDlg() {
+    NChatWindowGui* chat = NChatWindowGui::sm_Instance.Get();
+    if (chat) {
+        chat->Owner().SetActive(true);
+    } else if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        eng::SceneObject* made =
+            manager->PushDialog(NChatWindowGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        chat = made ? made->GetComponent<NChatWindowGui>() : nullptr;
+    }
+    if (chat) {
+        chat->UpdateGui();
+    }
 }
 
 void NSceneGameRootGui::ZoomDeckInfo(const NPlayer* nPlayer) {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -168,6 +169,21 @@ TEST_F(BattleControlsTest, TheAutoAndSpeedButtonsFlipTheSavedOptionsAndASkipWith
     EXPECT_FLOAT_EQ(NGameManager::sm_GameManager->HiperAccelerationTime(), 0.0f)
         << "none plays: nothing to skip";
     EXPECT_FLOAT_EQ(NSession::TimeScale(), 1.6f);
+}
+
+TEST_F(BattleControlsTest, TheScreensButtonsAreTappedByTheirPaths) {
+    MakeBattle(NGameMode::Adventure, S::NGameState_BattleBegin);
+    NGameOption* option = MakeOption();
+    option->SetAutoSkillSaved(true);
+    eng::SceneObject* camera = NGameManager::sm_GameManager->UI_Cam();
+    ASSERT_TRUE(NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(camera));
+    eng::testing::RunFrames(1, 0.05f);
+    ASSERT_TRUE(eng::testing::TapWidget("UI Root/UI Camera/NSceneGameRootGui/GameGuiGroup/BtnAuto"));
+    EXPECT_FALSE(option->AutoSkill());
+    EXPECT_FALSE(NSceneGameRootGui::sm_Instance->m_SpriteAutoSkill->Owner().ActiveSelf());
+    ASSERT_TRUE(eng::testing::TapWidget("UI Root/UI Camera/NSceneGameRootGui/GameGuiGroup/BtnPause"));
+    eng::testing::RunFrames(1, 0.05f);
+    EXPECT_TRUE(NGamePauseDlg::sm_Instance) << "the pause dialog opens from the screen's own template";
 }
 
 }  // namespace
