@@ -1,8 +1,12 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NConstants.h"
 #include "client/data/NStageData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/gui/GuiWidget.h"
@@ -116,6 +120,30 @@ TEST_F(BattleScreenRootTest, AFrameFadesOnlyWhenItsRequestedVisibilityChanges) {
     root->ShowDeckInfo(true);
     EXPECT_TRUE(fade->Enabled());
     EXPECT_FLOAT_EQ(fade->To(), 1.0f);
+}
+
+TEST_F(BattleScreenRootTest, ABossGaugeTakesThePlaceOfTheNameTheWaveBarAndTheDropsUntilItGoes) {
+    NObjectTemplate::Register(NConstants::InGame_BossVitalGauge_Path, "UI", [](eng::SceneObject&) {});
+    MakeBattle(NGameMode::Adventure, NGameState::NGameState_BattleBegin);
+    NSceneGameRootGui* root = MakeRoot(0);
+    root->m_StageName = eng::Ref<eng::GuiLabel>(
+        eng::SceneObject::Create("StageName", &root->Owner())->AddComponent<eng::GuiLabel>());
+    root->m_objTime = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("objTime", &root->Owner()));
+    root->m_Grid_DropIcon = eng::Ref<eng::GuiGrid>(
+        eng::SceneObject::Create("Grid_DropIcon", &root->Owner())->AddComponent<eng::GuiGrid>());
+    auto* boss = eng::SceneObject::Create("Boss")->AddComponent<NPlayer>();
+    const auto shown = [root] {
+        return std::vector<bool>{root->m_StageName->Owner().ActiveSelf(),
+                                 root->m_GameProgress->Owner().ActiveSelf(), root->m_objTime->ActiveSelf(),
+                                 root->m_Grid_DropIcon->Owner().ActiveSelf()};
+    };
+    root->CreateBossVitalGauge(boss);
+    ASSERT_TRUE(root->IsBossVitalGauge());
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}))
+        << "the clock shows instead of the bar";
+    root->ClaerBossVitalGaugeObj();
+    EXPECT_FALSE(root->IsBossVitalGauge());
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, true}));
 }
 
 }  // namespace
