@@ -4,10 +4,12 @@
 #include "client/battle/screen/NBatteryModeGui.h"
 #include "client/battle/screen/NBatteryStatusGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/net/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -131,6 +133,23 @@ TEST_F(BatterySavingTest, TheMarkTurnsFromWhiteTowardRedAsTheTroopWeakensAndTheP
     EXPECT_EQ(screen->m_State, NBatteryModeGui::State::Pause);
     EXPECT_TRUE(screen->m_lbPause->Owner().ActiveSelf());
     EXPECT_FALSE(screen->m_TxGame->Owner().ActiveSelf());
+}
+
+TEST_F(BatterySavingTest, TheCountdownMarkOpensSavingAfterTenSecondsOfRealTimeInTheBattle) {
+    MakeBattle(NGameMode::Adventure, NGameState::NGameState_BattleBegin);
+    auto* root = eng::SceneObject::Create("Root")->AddComponent<NSceneGameRootGui>();
+    eng::testing::RunFrames(1, 0.05f);
+    root->m_SpriteBattery = eng::Ref<eng::GuiSprite>(
+        eng::SceneObject::Create("SpriteBattery", &root->Owner())->AddComponent<eng::GuiSprite>());
+    root->m_SpriteBattery->Owner().SetActive(false);
+    root->SetAutoBatterySpriteActive(true);
+    EXPECT_FLOAT_EQ(root->m_AutoBatteryTime, 0.0f) << "a new countdown";
+    NSession::SetTimeScale(0.0f);
+    eng::testing::RunFrames(190, 0.05f);
+    EXPECT_FALSE(NBatteryModeGui::sm_Instance);
+    eng::testing::RunFrames(20, 0.05f);
+    EXPECT_TRUE(NBatteryModeGui::sm_Instance) << "real time counts, the frozen battle does not matter";
+    EXPECT_FLOAT_EQ(root->m_AutoBatteryTime, 0.0f);
 }
 
 TEST_F(BatterySavingTest, TheStatusWidgetShowsTheDeviceChargeOrAFullBatteryWithoutOne) {
