@@ -249,12 +249,12 @@ void NBattleContent::BuildField() {
         eng::Log::Error("NBattleContent::BuildField:: the field's navigation mesh could not be built.");
     }
 
-    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
     eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
-    eng::SceneObject* rootGui = eng::SceneObject::Create("NSceneGameRootGui");
-    // The clear, reward and defeat panels stand in the screen's step group.
-    rootGui->AddComponent<NSceneGameRootGui>()->m_GameStepGroup =
-        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("GameStepGroup", rootGui));
+    // The battle screen, under the GUI camera that takes its taps; the clear, reward and defeat panels stand
+    // in its step group.
+    eng::SceneObject* rootGui =
+        NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate(uiRoot->FindChild("UI Camera"));
     MakeTacticalScreen(*rootGui);
     MakePicker(*MakeBattleView((back + front) * 0.5f));
     auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
@@ -306,6 +306,8 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
+    // The battle screen's root, its pause dialog and battery saving.
+    NSceneGameRootGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

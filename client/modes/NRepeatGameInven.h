@@ -71,6 +71,9 @@ public:
     // Adds to the count of the first condition of that kind whose text is seq (never below 0); nothing unless
     // a repeat mode is selected with stop conditions.
     void Update_RepeatGame(StopOption option, int add_value, const std::string& seq = {});
+    // One more stop condition (the battle screen's cancel adds a met one, so the series ends after this
+    // battle).
+    void AddStopOption(RepeatStopOption option) { m_StopOption.push_back(std::move(option)); }
     // Marks reached the wealth conditions whose wealth (the target, trophy or honour) is at its cap, and the
     // gold-ore condition once the invasion store's ore fills its storage.
     void Update_WealthRepeatGame();

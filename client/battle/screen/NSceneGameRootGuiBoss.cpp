@@ -5,13 +5,22 @@
 #include "client/data/NConstants.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 
 void NSceneGameRootGui::ClaerBossVitalGaugeObj() {
-    if (eng::SceneObject* gauge = m_BossVitalGaugeObj.Get()) {
-        eng::World::Destroy(gauge);
-    }
+    eng::SceneObject* gauge = m_BossVitalGaugeObj.Get();
     m_BossVitalGaugeObj.Reset();
     m_BossVitalPlayer.Reset();
+    if (!gauge) {
+        return;
+    }
+    eng::World::Destroy(gauge);
+    // The wave's own parts come back once the boss has gone.
+    if (m_Grid_DropIcon) {
+        m_Grid_DropIcon->Owner().SetActive(true);
+    }
+    ShowGameProgress(true);
+    ShowStageName(true);
 }
 
 void NSceneGameRootGui::CreateBossVitalGauge(NPlayer* nPlayer) {
@@ -30,5 +39,11 @@ void NSceneGameRootGui::CreateBossVitalGauge(NPlayer* nPlayer) {
     m_BossVitalGaugeObj = eng::Ref<eng::SceneObject>(gauge);
     if (NDeckInfoGui* info = gauge->GetComponentInChildren<NDeckInfoGui>(true)) {
         info->SetAttachPlayer(nPlayer);
+    }
+    // The boss's gauge takes the place of the name, the wave bar (the clock shows instead) and the drops.
+    ShowStageName(false);
+    ShowGameProgress(false);
+    if (m_Grid_DropIcon) {
+        m_Grid_DropIcon->Owner().SetActive(false);
     }
 }

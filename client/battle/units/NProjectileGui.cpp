@@ -21,7 +21,11 @@ void NProjectileGui::Arrive() {
     Owner().SetPosition(m_TarPos);
     SetWillDestroy();
     if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get()) {
-        root->ShowDropIcon(m_DeathSpawnType, true);
+        if (m_DropIcon) {
+            root->ShowDropIcon(m_DeathSpawnType, true, m_DropIcon.Get());
+        } else {
+            root->ShowDropIcon(m_DeathSpawnType, true);
+        }
     }
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* camera = manager ? manager->UI_Cam() : nullptr;

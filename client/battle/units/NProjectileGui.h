@@ -15,6 +15,8 @@ public:
     NPlayerStateInfo::NDeathSpawnType m_DeathSpawnType = NPlayerStateInfo::NDeathSpawnType::None;
     // The arrival effect's template; none for no effect.
     std::optional<NObjectTemplate> m_FlashGui;
+    // The drop icon this flight lights on arrival; none lights the first unlit icon of its kind.
+    eng::Ref<eng::SceneObject> m_DropIcon;
 
     void Launch(const eng::Vector3& screenPos, const eng::Vector3& tarScreenPos,
                 NPlayerStateInfo::NDeathSpawnType deathSpawnType);

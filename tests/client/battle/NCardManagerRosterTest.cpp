@@ -497,8 +497,7 @@ TEST_F(RosterTest, InitResetsTheWaveAndAForcedEndClosesThePauseDialog) {
     EXPECT_EQ(m_Side->PvpUltiOrder(), 0);
 
     eng::SceneObject* pause = eng::SceneObject::Create("Pause");
-    pause->AddComponent<NGamePauseDlg>();
-    auto* dialog = pause->AddComponent<NGuiBase>();
+    auto* dialog = pause->AddComponent<NGamePauseDlg>();
     m_Side->ForceGameEnd();
     EXPECT_TRUE(dialog->m_WillClose);
     EXPECT_TRUE(m_Side->IsForceGameEnd());

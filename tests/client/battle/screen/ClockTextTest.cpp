@@ -17,8 +17,9 @@ TEST_F(ClockTextTest, TheTextFollowsTheShownSecondFromTheFirstCallOnward) {
     // The first call at second 0 shows it, a clock that runs down goes back, and the text stays within a
     // second.
     const Step steps[] = {
-        {0.3f, "00:00"},  {0.9f, "00:00"},  {59.99f, "00:59"}, {60.0f, "01:00"},   {61.5f, "01:01"},
-        {61.9f, "01:01"}, {59.0f, "00:59"}, {-3.0f, "00:00"},  {3599.5f, "59:59"}, {3600.0f, "60:00"},
+        {0.3f, "00:00"},    {0.9f, "00:00"},       {59.99f, "00:59"},     {60.0f, "01:00"},
+        {61.5f, "01:01"},   {61.9f, "01:01"},      {59.0f, "00:59"},      {-3.0f, "00:00"},
+        {3599.5f, "59:59"}, {3600.0f, "01:00:00"}, {3675.2f, "01:01:15"},
     };
     for (const Step& step : steps) {
         gui->SetTime(step.time);
