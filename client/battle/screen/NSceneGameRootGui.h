@@ -107,6 +107,11 @@ public:
     // Shows the boss gauge for the unit, replacing an earlier one.
     virtual void CreateBossVitalGauge(NPlayer* nPlayer);
 
+    // Skill button tooltips.
+    // needed by the skill press handler; owned by the battle screen root: where a tactical command's skill
+    // tooltip opens (none: no tooltip).
+    eng::Ref<eng::SceneObject> m_TacticalToolTipPos;
+
 private:
     std::string m_TimeText;
     // The second m_TimeText shows; none before the first SetTime.
