@@ -194,8 +194,8 @@ void NVitalGauge::UpdateBuffBar() {
     const NAbilityBase::BuffList& buffs = ability->BuffInstList();
     std::vector<NBuffIcon*> icons = grid->Owner().GetComponentsInChildren<NBuffIcon>(true);
     bool changed = false;
-    // Newest first, so that a kind's icon stands for its latest buff.
-    for (auto it = buffs.rbegin(); it != buffs.rend(); ++it) {
+    // The list holds the newest first, so a kind's icon stands for its latest buff.
+    for (auto it = buffs.begin(); it != buffs.end(); ++it) {
         NBuffInstance* buff = it->get();
         if (!buff || !CountsForIcon(*buff)) {
             continue;
