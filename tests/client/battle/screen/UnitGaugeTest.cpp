@@ -1,3 +1,4 @@
+#include "client/battle/NGameDamageGui.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/NBuffIcon.h"
@@ -201,6 +202,29 @@ TEST_F(UnitGaugeTest, ABuffIconCountsStacksOnlyForSkillBuffs) {
         icon->Update();
         EXPECT_EQ(icon->m_txBuffStack->Text(), c.shown);
         m_Ability->SetBuffInstList({});
+    }
+}
+
+TEST_F(UnitGaugeTest, ADamageNumberShowsHealsWithAPlusAndTheElementOnlyForAnAdvantage) {
+    NGameDamageGui::RegisterTemplate();
+    struct Case {
+        int damage;
+        bool synastry;
+        const char* shown;
+    };
+    const Case cases[] = {{-250, false, "+250"}, {0, false, "+0"}, {120, true, "120"}, {1, false, "1"}};
+    for (const Case& c : cases) {
+        auto* number =
+            NObjectTemplate::Find(NGameDamageGui::kNormalPath)->Instantiate()->GetComponent<NGameDamageGui>();
+        number->m_Damage = c.damage;
+        number->m_Synastry = c.synastry;
+        number->m_Attr = NAttribute::Water;
+        number->ShowDamage();
+        EXPECT_EQ(number->m_TxDamage->Text(), c.shown);
+        EXPECT_EQ(number->m_spAttr->Owner().ActiveSelf(), c.synastry) << c.damage;
+        if (c.synastry) {
+            EXPECT_EQ(number->m_spAttr->SpriteName(), "elemental_Water");
+        }
     }
 }
 
