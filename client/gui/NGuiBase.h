@@ -15,6 +15,7 @@ class GuiTweenAlpha;
 class GuiTweenPosition;
 class GuiWidget;
 }  // namespace eng
+class NPlayer;
 
 // The base of every dialog and panel: its close (once, through its close tweens or at once), the way it
 // leaves the current manager's dialog stack when destroyed, and the class-level helpers with which screens
@@ -48,6 +49,8 @@ public:
     virtual void PlayCloseSound();
     // The chat shortcut: opens the chat window unless it is open, then folds the lobby's side menus away.
     virtual void OpenChatDlg();
+    // A spawner names the unit a spawned panel is about; nothing in the base.
+    virtual void OnSpawnGui(NPlayer* /*nPlayer*/, float /*duration*/, float /*smoothDestroyTime*/) {}
     // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
     void UpdateBottomIPhoneX();
     // The lift itself, for any list of bottom widgets (the scene root screens keep their own).
