@@ -192,61 +192,79 @@ void NVitalGauge::UpdateBuffBar() {
         return;
     }
     const NAbilityBase::BuffList& buffs = ability->BuffInstList();
-    std::vector<NBuffIcon*> icons = grid->Owner().GetComponentsInChildren<NBuffIcon>(true);
+    std::vector<BuffMark> marks;
+    marks.reserve(buffs.size());
+    for (const auto& buff : buffs) {
+        marks.push_back({buff.get(), buff && buff->BuffActivate(), buff ? buff->OverlapCount() : 0});
+    }
+    if (marks == m_BuffMarks) {
+        return;
+    }
+    m_BuffMarks = std::move(marks);
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
     bool changed = false;
     // The list holds the newest first, so a kind's icon stands for its latest buff.
-    for (auto it = buffs.begin(); it != buffs.end(); ++it) {
-        NBuffInstance* buff = it->get();
+    for (const std::shared_ptr<NBuffInstance>& each : buffs) {
+        NBuffInstance* buff = each.get();
         if (!buff || !CountsForIcon(*buff)) {
             continue;
         }
-        const bool shown = std::any_of(icons.begin(), icons.end(), [buff](const NBuffIcon* icon) {
+        const int kind = buff->GetBuffTypeIndex();
+        const bool shown = std::any_of(m_BuffIcons.begin(), m_BuffIcons.end(), [&](const auto& icon) {
             const NBuffInstance* held = icon->BuffInst();
-            return held && held->BuffActivate() == buff->BuffActivate() &&
-                   held->GetBuffTypeIndex() == buff->GetBuffTypeIndex();
+            return held && held->BuffActivate() == buff->BuffActivate() && held->GetBuffTypeIndex() == kind;
         });
         if (shown) {
             continue;
         }
         eng::SceneObject* object = m_Buffprefab->Instantiate(&grid->Owner());
         if (NBuffIcon* icon = object ? object->GetComponent<NBuffIcon>() : nullptr) {
-            icon->UpdateBuffIcon(*it);
-            icons.push_back(icon);
+            icon->UpdateBuffIcon(each);
+            m_BuffIcons.emplace_back(icon);
         }
         changed = true;
     }
-    for (NBuffIcon* icon : icons) {
-        const NBuffInstance* held = icon->BuffInst();
+    for (eng::Ref<NBuffIcon>& ref : m_BuffIcons) {
+        NBuffIcon* icon = ref.Get();
+        const NBuffInstance* held = icon ? icon->BuffInst() : nullptr;
         const NSkillData* bySkill = held ? held->BySkillData() : nullptr;
         const bool gone = !held || !InList(buffs, held) ||
                           (!held->BuffActivate() && bySkill && bySkill->m_SkillType == NSkillType::Passive &&
                            held->OverlapCount() < 1);
-        if (gone) {
+        if (icon && gone) {
             icon->Owner().SetParent(nullptr);
             eng::World::Destroy(&icon->Owner());
+            ref.Reset();
             changed = true;
+            // Another buff of the kind may still be listed: it gets its icon on the next frame.
+            m_BuffMarks.clear();
         }
     }
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
     if (changed) {
         grid->Reposition();
     }
 }
 
 void NVitalGauge::ClearBuffGrid(int buffTypeIndex) {
-    eng::GuiGrid* grid = m_BuffGrid.Get();
-    if (!grid) {
+    if (!m_BuffGrid) {
         return;
     }
-    for (NBuffIcon* icon : grid->Owner().GetComponentsInChildren<NBuffIcon>(true)) {
-        const NBuffInstance* held = icon->BuffInst();
-        if (buffTypeIndex < 1 || (held && held->GetBuffTypeIndex() == buffTypeIndex)) {
+    // The grid is built again from the buff list on the next frame.
+    m_BuffMarks.clear();
+    for (eng::Ref<NBuffIcon>& ref : m_BuffIcons) {
+        NBuffIcon* icon = ref.Get();
+        const NBuffInstance* held = icon ? icon->BuffInst() : nullptr;
+        if (icon && (buffTypeIndex < 1 || (held && held->GetBuffTypeIndex() == buffTypeIndex))) {
             icon->Owner().SetParent(nullptr);
             eng::World::Destroy(&icon->Owner());
+            ref.Reset();
             if (buffTypeIndex >= 1) {
                 break;
             }
         }
     }
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
 }
 
 void NVitalGauge::RegisterTemplates() {

@@ -12,6 +12,8 @@ class GuiLabel;
 class GuiSprite;
 class GuiTweener;
 }  // namespace eng
+class NBuffIcon;
+class NBuffInstance;
 class NFillSpring;
 class NPlayer;
 
@@ -71,6 +73,17 @@ public:
     eng::Ref<eng::GuiLabel> m_TxTotalRecover;
 
 protected:
+    // What the buff grid was last built from: each buff with its activation state and stacks. A steady
+    // list leaves the grid alone, so a frame without buff changes costs no icon search.
+    struct BuffMark {
+        const NBuffInstance* buff;
+        bool active;
+        int stacks;
+        bool operator==(const BuffMark&) const = default;
+    };
+    std::vector<BuffMark> m_BuffMarks;
+    std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
+
     eng::Ref<NPlayer> m_AttachPlayer;
     int m_Level = 0;
     bool m_ShowVitalGauge = true;
