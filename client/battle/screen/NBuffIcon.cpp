@@ -29,6 +29,8 @@ float FillLength(const NBuffInstance& buff) {
 
 void NBuffIcon::UpdateBuffIcon(std::shared_ptr<NBuffInstance> buffInst) {
     m_BuffInst = std::move(buffInst);
+    m_ShownProcTime = -1.0f;
+    m_ShownStacks = -1;
     const NBuffInstance* buff = m_BuffInst.get();
     if (!buff) {
         eng::Log::Warning("NBuffIcon::UpdateBuffIcon::m_BuffInst is nul");
@@ -64,11 +66,18 @@ std::string NBuffIcon::StackText(const NBuffInstance& buff) {
     return std::to_string(passiveAtRest ? count : count + 1);
 }
 
-void NBuffIcon::Update() {
+void NBuffIcon::UpdateBuffIconFrame() {
     const NBuffInstance* buff = m_BuffInst.get();
     if (!buff) {
         return;
     }
+    if (buff->ProcTime() == m_ShownProcTime && buff->OverlapCount() == m_ShownStacks &&
+        buff->BuffActivate() == m_ShownActive) {
+        return;
+    }
+    m_ShownProcTime = buff->ProcTime();
+    m_ShownStacks = buff->OverlapCount();
+    m_ShownActive = buff->BuffActivate();
     if (eng::GuiSprite* fill = m_spBuffActive.Get()) {
         if (const float length = FillLength(*buff); length > 0.0f) {
             fill->SetFillAmount(std::clamp(buff->ProcTime() / length, 0.0f, 1.0f));

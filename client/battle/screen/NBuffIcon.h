@@ -30,8 +30,8 @@ public:
     void UpdateBuffIcon(std::shared_ptr<NBuffInstance> buffInst);
     NBuffInstance* BuffInst() const { return m_BuffInst.get(); }
 
-    // Time fill and stack number.
-    void Update() override;
+    // Time fill and stack number, each frame; the icon's gauge runs it for all its icons at once.
+    void UpdateBuffIconFrame();
     void OnDestroy() override;
     // A press opens the description under the battle's GUI camera, the release closes it.
     void OnPress(bool isPressed) override;
@@ -47,6 +47,10 @@ private:
     void CloseDesc();
 
     std::shared_ptr<NBuffInstance> m_BuffInst;
+    // What the fill and the number were last drawn from; a steady buff is not drawn again.
+    float m_ShownProcTime = -1.0f;
+    int m_ShownStacks = -1;
+    bool m_ShownActive = false;
 };
 
 ENG_OPERATIONS(NBuffIcon, ENG_OP(OnClick_BuffDesc))

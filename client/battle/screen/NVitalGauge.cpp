@@ -22,6 +22,7 @@
 #include "engine/text/EnumTable.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -192,15 +193,19 @@ void NVitalGauge::UpdateBuffBar() {
         return;
     }
     const NAbilityBase::BuffList& buffs = ability->BuffInstList();
-    std::vector<BuffMark> marks;
-    marks.reserve(buffs.size());
-    for (const auto& buff : buffs) {
-        marks.push_back({buff.get(), buff && buff->BuffActivate(), buff ? buff->OverlapCount() : 0});
-    }
-    if (marks == m_BuffMarks) {
+    const auto markOf = [](const std::shared_ptr<NBuffInstance>& buff) {
+        return BuffMark{buff.get(), buff && buff->BuffActivate(), buff ? buff->OverlapCount() : 0};
+    };
+    const bool steady =
+        buffs.size() == m_BuffMarks.size() &&
+        std::equal(buffs.begin(), buffs.end(), m_BuffMarks.begin(),
+                   [&](const auto& buff, const BuffMark& mark) { return markOf(buff) == mark; });
+    if (steady) {
+        RefreshBuffIcons();
         return;
     }
-    m_BuffMarks = std::move(marks);
+    m_BuffMarks.clear();
+    std::transform(buffs.begin(), buffs.end(), std::back_inserter(m_BuffMarks), markOf);
     std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
     bool changed = false;
     // The list holds the newest first, so a kind's icon stands for its latest buff.
@@ -243,6 +248,15 @@ void NVitalGauge::UpdateBuffBar() {
     std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
     if (changed) {
         grid->Reposition();
+    }
+    RefreshBuffIcons();
+}
+
+void NVitalGauge::RefreshBuffIcons() {
+    for (const eng::Ref<NBuffIcon>& icon : m_BuffIcons) {
+        if (NBuffIcon* shown = icon.Get()) {
+            shown->UpdateBuffIconFrame();
+        }
     }
 }
 

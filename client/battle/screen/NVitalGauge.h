@@ -82,6 +82,8 @@ protected:
         bool operator==(const BuffMark&) const = default;
     };
     std::vector<BuffMark> m_BuffMarks;
+    // The icons' time fills and stack numbers, one pass for the gauge.
+    void RefreshBuffIcons();
     std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
 
     eng::Ref<NPlayer> m_AttachPlayer;

@@ -199,7 +199,7 @@ TEST_F(UnitGaugeTest, ABuffIconCountsStacksOnlyForSkillBuffs) {
         auto* icon =
             NObjectTemplate::Find(NBuffIcon::kTemplatePath)->Instantiate()->GetComponent<NBuffIcon>();
         icon->UpdateBuffIcon(buff);
-        icon->Update();
+        icon->UpdateBuffIconFrame();
         EXPECT_EQ(icon->m_txBuffStack->Text(), c.shown);
         m_Ability->SetBuffInstList({});
     }
