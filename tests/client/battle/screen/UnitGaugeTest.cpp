@@ -2,6 +2,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/NBuffIcon.h"
+#include "client/battle/screen/NBuffTimeViewGui.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
@@ -226,6 +227,21 @@ TEST_F(UnitGaugeTest, ADamageNumberShowsHealsWithAPlusAndTheElementOnlyForAnAdva
             EXPECT_EQ(number->m_spAttr->SpriteName(), "elemental_Water");
         }
     }
+}
+
+TEST_F(UnitGaugeTest, AnAccountBuffTimerOfAnUnknownKindShowsNoTimeAndIsNotAlive) {
+    eng::SceneObject::Create("AccountBuffs")->AddComponent<NNetBuffInven>();
+    auto* timer = eng::SceneObject::Create("Timer")->AddComponent<NBuffTimeViewGui>();
+    for (const char* name : {"", "ADD", "ad "}) {
+        timer->m_BuffTypeString = name;
+        EXPECT_EQ(timer->StrToBuffType(), NBuffType::None) << name;
+        timer->SetTimeData();
+        EXPECT_EQ(timer->Remaind(), NTimeViewGui::kNoTime) << name;
+        EXPECT_FALSE(timer->IsAlive()) << name;
+        EXPECT_EQ(timer->DetailMessage(), "") << name;
+    }
+    timer->m_BuffTypeString = "AD";
+    EXPECT_EQ(timer->StrToBuffType(), NBuffType::AD);
 }
 
 }  // namespace
