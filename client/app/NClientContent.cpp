@@ -13,7 +13,10 @@
 #include "client/battle/NGameDamageGui.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NBuffIcon.h"
 #include "client/battle/screen/NBuffPresentGui.h"
+#include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/screen/NSkillLockGui.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
 #include "client/data/NConstants.h"
@@ -302,6 +305,9 @@ void NClientContent::Register() {
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
     NVitalGauge::RegisterTemplates();
+    NBuffIcon::RegisterTemplates();
+    NSkillCoolGui::RegisterTemplates();
+    NSkillLockGui::RegisterTemplates();
     NBuffPresentGui::RegisterTemplates();
     // Item screens: the item table, the decomposition choice and result, the equip list.
     NPanelItemTableDlg::RegisterTemplate();

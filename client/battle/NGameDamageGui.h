@@ -7,7 +7,8 @@
 
 namespace eng {
 class GuiLabel;
-}
+class GuiSprite;
+}  // namespace eng
 
 // A damage or heal number floating over a unit. Numbers of one kind that follow each other closely add up
 // in one widget; the colours tell the attacker's element and advantage.
@@ -18,6 +19,8 @@ public:
     static constexpr const char* kCriticalPath = "bundle/gui/ingame/NVitalCriDamagePreFab.prefab";
 
     eng::Ref<eng::GuiLabel> m_TxDamage;
+    // The attacker's element, shown only for an advantage; may be missing.
+    eng::Ref<eng::GuiSprite> m_spAttr;
     NAttribute m_Attr = NAttribute::None;
     bool m_Synastry = false;
     int m_Damage = 0;
@@ -30,7 +33,7 @@ public:
     float m_Scale = 1.0f;
 
     void Update() override;
-    // Writes the number and the look into the label.
+    // Writes the number and the look into the label: a heal (a value below 1) as "+" and its size.
     void ShowDamage();
 
     static void RegisterTemplate();

@@ -56,8 +56,12 @@ void NGuiAttachment::UpdateGuiAttachment() {
     const float dt = eng::Time::UnscaledDeltaTime();
     if (m_ProcTime < m_WaitTime) {
         m_ProcTime += dt;
-    } else {
+    } else if (dt > 0.0f && m_Velocity != eng::Vector3{0.0f}) {
         Owner().SetLocalPosition(Owner().LocalPosition() + m_Velocity * dt);
+    }
+    // A widget that follows on no axis and hides nothing behind the camera keeps its place.
+    if (!m_AttachX && !m_AttachY && !m_RenderFrame) {
+        return;
     }
     if (!m_AttachNode) {
         FindAttachNode();

@@ -52,12 +52,8 @@ public:
     virtual void OpenOptionDlg();
     virtual void OpenPostDlg();
     virtual void OpenChatDlg();
-    // A unit appeared in a presentation; screens of intros and cut-scenes react, the base does nothing.
-    virtual void OnSpawnGui(NPlayer* nPlayer, float duration, float smoothDestroyTime) {
-        (void)nPlayer;
-        (void)duration;
-        (void)smoothDestroyTime;
-    }
+    // A spawner names the unit a spawned panel is about; nothing in the base.
+    virtual void OnSpawnGui(NPlayer* /*nPlayer*/, float /*duration*/, float /*smoothDestroyTime*/) {}
     // Raises the bottom-anchored widgets on notched screens; run once on the first frame.
     void UpdateBottomIPhoneX();
     // The lift itself, for any list of bottom widgets (the scene root screens keep their own).

@@ -18,7 +18,10 @@ void NBuffPresentGui::UpdateBuffPresentGui() {
     if (!label) {
         return;
     }
-    label->SetText(m_BuffPresentValue != 0 ? m_BuffString + " " + std::to_string(m_BuffPresentValue)
+    if (m_BuffString.empty()) {
+        return;
+    }
+    label->SetText(m_BuffPresentValue != 0 ? m_BuffString + "(" + std::to_string(m_BuffPresentValue) + ")"
                                            : m_BuffString);
 }
 

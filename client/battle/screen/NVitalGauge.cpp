@@ -1,15 +1,67 @@
 #include "client/battle/screen/NVitalGauge.h"
 
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/screen/NBuffIcon.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NAttribute.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NBuffUse.h"
+#include "client/data/NCardData.h"
+#include "client/data/NSkillData.h"
+#include "client/gui/NFillSpring.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
-#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTweenAlpha.h"
+#include "engine/text/EnumTable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+
+namespace {
+
+void ShowLabel(const eng::Ref<eng::GuiLabel>& label, bool show) {
+    if (eng::GuiLabel* shown = label.Get()) {
+        shown->Owner().SetActive(show);
+    }
+}
+
+// A buff shows an icon while it is active, or while inactive as its kind's use allows.
+bool CountsForIcon(const NBuffInstance& buff) {
+    const NSkillData* bySkill = buff.BySkillData();
+    if ((bySkill && bySkill->m_SkillType == NSkillType::Base) || buff.m_HideBuffIcon) {
+        return false;
+    }
+    if (buff.BuffActivate()) {
+        return true;
+    }
+    if (bySkill && bySkill->m_SkillType == NSkillType::Passive && buff.OverlapCount() == 0) {
+        return false;
+    }
+    const NBuffTypeData* type = buff.BuffTypeData().get();
+    switch (type ? type->m_BuffUse : NBuffUse::None) {
+        case NBuffUse::Permanent:
+            return buff.OverlapCount() != 0;
+        case NBuffUse::Duration:
+        case NBuffUse::Phase:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool InList(const NAbilityBase::BuffList& list, const NBuffInstance* buff) {
+    return std::any_of(list.begin(), list.end(), [buff](const auto& each) { return each.get() == buff; });
+}
+
+}  // namespace
 
 void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     if (!nPlayer) {
@@ -18,12 +70,35 @@ void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     m_AttachPlayer = eng::Ref<NPlayer>(nPlayer);
     m_AttachObj = eng::Ref<eng::SceneObject>(&nPlayer->Owner());
     UpdateLevel(0);
+    const NCardInstance* hero = nPlayer->CardInst();
+    const NCardData* row = hero ? hero->CardData().get() : nullptr;
+    if (eng::GuiSprite* pic = m_Pic.Get(); pic && row) {
+        if (const auto atlas = row->GetCardAtlas(false)) {
+            pic->SetAtlasName(atlas->path);
+        }
+        pic->SetSpriteName(row->GetCardSpriteName(false));
+    }
+    if (eng::GuiSprite* element = m_Element.Get()) {
+        element->SetSpriteName("elemental_" + eng::EnumToString(nPlayer->Attribute()));
+        element->Owner().SetLocalScale(eng::Vector3{0.7f, 0.7f, 0.7f});
+    }
+    ShowLabel(m_TxTotalDmg, false);
+    ShowLabel(m_TxTotalRecover, false);
 }
 
 void NVitalGauge::UpdateLevel(int levelBonus) {
-    const NPlayer* unit = m_AttachPlayer.Get();
+    NPlayer* unit = m_AttachPlayer.Get();
     const NCardInstance* hero = unit ? unit->CardInst() : nullptr;
-    m_Level = (hero ? hero->Level() : 0) + levelBonus;
+    if (!hero) {
+        m_Level = levelBonus;
+    } else if (hero->Level() < 1) {
+        m_Level = 1;
+    } else {
+        // Without a bonus of its own the buffs' added levels count, as the unit's level does in battle.
+        NAbilityBase* ability = unit->m_Ability.Get();
+        const int added = levelBonus == 0 && ability ? ability->OnBuffNotify_AddLevel() : levelBonus;
+        m_Level = hero->Level() + added;
+    }
     if (eng::GuiLabel* label = m_TxLevel.Get()) {
         label->SetText(std::to_string(m_Level));
     }
@@ -38,6 +113,172 @@ void NVitalGauge::ShowVitalGauge(bool show) {
         tween->ResetToBeginning();
         tween->Play(show);
     }
+}
+
+void NVitalGauge::Update() {
+    if (!Enabled()) {
+        return;
+    }
+    UpdateActiveBar();
+    UpdateHpBar();
+    UpdateManaBar();
+    UpdateBuffBar();
+}
+
+void NVitalGauge::UpdateActiveBar() {
+    eng::GuiSprite* bar = m_ActiveBar.Get();
+    NPlayer* unit = m_AttachPlayer.Get();
+    if (!bar || !unit) {
+        return;
+    }
+    const NAiBase* ai = unit->m_Ai.Get();
+    const NAbilityBase* ability = unit->m_Ability.Get();
+    float interval = ability ? ability->GetTotalAttSecMax() : 0.0f;
+    if (interval <= 0.0f) {
+        interval = 1.0f;
+    }
+    const float proc = ai ? ai->GetTurnQueueProcTime() : 0.0f;
+    bar->SetFillAmount(std::clamp(proc / interval, 0.0f, 1.0f));
+}
+
+void NVitalGauge::UpdateHpBar() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+    double ratio = 0.0;
+    if (ability) {
+        const std::int64_t total = ability->GetTotalLifeMax();
+        if (total > 0) {
+            ratio = std::clamp(static_cast<double>(ability->Hp()) / static_cast<double>(total), 0.0, 1.0);
+        }
+    }
+    const float fill = static_cast<float>(ratio);
+    if (NFillSpring* trail = m_HpBar.Get()) {
+        trail->SetFillAmount(fill);
+    }
+    if (eng::GuiSprite* bar = m_SpHp.Get()) {
+        bar->SetFillAmount(fill);
+        const float shown = bar->FillAmount();
+        bar->SetColor(shown >= 0.5f   ? eng::Color{0.0f, 1.0f, 0.3f, 1.0f}
+                      : shown >= 0.3f ? eng::Color{0.8f, 0.8f, 0.0f, 1.0f}
+                                      : eng::Color{0.9f, 0.1f, 0.0f, 1.0f});
+    }
+}
+
+void NVitalGauge::UpdateManaBar() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+    float ratio = 0.0f;
+    if (ability) {
+        const int total = ability->GetTotalManaMax();
+        if (total >= 1) {
+            ratio = std::clamp(static_cast<float>(ability->Mana()) / static_cast<float>(total), 0.0f, 1.0f);
+        }
+    }
+    if (NFillSpring* trail = m_ManaBar.Get()) {
+        trail->SetFillAmount(ratio);
+    }
+    if (eng::GuiSprite* bar = m_SpMana.Get()) {
+        bar->SetFillAmount(ratio);
+        bar->SetColor(ratio >= 0.5f   ? eng::Color{0.0f, 0.3f, 1.0f, 1.0f}
+                      : ratio >= 0.3f ? eng::Color{0.0f, 0.2f, 0.8f, 1.0f}
+                                      : eng::Color{0.0f, 0.0f, 0.6f, 1.0f});
+    }
+}
+
+void NVitalGauge::UpdateBuffBar() {
+    eng::GuiGrid* grid = m_BuffGrid.Get();
+    const NPlayer* unit = m_AttachPlayer.Get();
+    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+    if (!grid || !m_Buffprefab || !ability || !grid->Owner().ActiveInHierarchy()) {
+        return;
+    }
+    const NAbilityBase::BuffList& buffs = ability->BuffInstList();
+    const auto markOf = [](const std::shared_ptr<NBuffInstance>& buff) {
+        return BuffMark{buff.get(), buff && buff->BuffActivate(), buff ? buff->OverlapCount() : 0};
+    };
+    const bool steady =
+        buffs.size() == m_BuffMarks.size() &&
+        std::equal(buffs.begin(), buffs.end(), m_BuffMarks.begin(),
+                   [&](const auto& buff, const BuffMark& mark) { return markOf(buff) == mark; });
+    if (steady) {
+        RefreshBuffIcons();
+        return;
+    }
+    m_BuffMarks.clear();
+    std::transform(buffs.begin(), buffs.end(), std::back_inserter(m_BuffMarks), markOf);
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
+    bool changed = false;
+    // The list holds the newest first, so a kind's icon stands for its latest buff.
+    for (const std::shared_ptr<NBuffInstance>& each : buffs) {
+        NBuffInstance* buff = each.get();
+        if (!buff || !CountsForIcon(*buff)) {
+            continue;
+        }
+        const int kind = buff->GetBuffTypeIndex();
+        const bool shown = std::any_of(m_BuffIcons.begin(), m_BuffIcons.end(), [&](const auto& icon) {
+            const NBuffInstance* held = icon->BuffInst();
+            return held && held->BuffActivate() == buff->BuffActivate() && held->GetBuffTypeIndex() == kind;
+        });
+        if (shown) {
+            continue;
+        }
+        eng::SceneObject* object = m_Buffprefab->Instantiate(&grid->Owner());
+        if (NBuffIcon* icon = object ? object->GetComponent<NBuffIcon>() : nullptr) {
+            icon->UpdateBuffIcon(each);
+            m_BuffIcons.emplace_back(icon);
+        }
+        changed = true;
+    }
+    for (eng::Ref<NBuffIcon>& ref : m_BuffIcons) {
+        NBuffIcon* icon = ref.Get();
+        const NBuffInstance* held = icon ? icon->BuffInst() : nullptr;
+        const NSkillData* bySkill = held ? held->BySkillData() : nullptr;
+        const bool gone = !held || !InList(buffs, held) ||
+                          (!held->BuffActivate() && bySkill && bySkill->m_SkillType == NSkillType::Passive &&
+                           held->OverlapCount() < 1);
+        if (icon && gone) {
+            icon->Owner().SetParent(nullptr);
+            eng::World::Destroy(&icon->Owner());
+            ref.Reset();
+            changed = true;
+            // Another buff of the kind may still be listed: it gets its icon on the next frame.
+            m_BuffMarks.clear();
+        }
+    }
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
+    if (changed) {
+        grid->Reposition();
+    }
+    RefreshBuffIcons();
+}
+
+void NVitalGauge::RefreshBuffIcons() {
+    for (const eng::Ref<NBuffIcon>& icon : m_BuffIcons) {
+        if (NBuffIcon* shown = icon.Get()) {
+            shown->UpdateBuffIconFrame();
+        }
+    }
+}
+
+void NVitalGauge::ClearBuffGrid(int buffTypeIndex) {
+    if (!m_BuffGrid) {
+        return;
+    }
+    // The grid is built again from the buff list on the next frame.
+    m_BuffMarks.clear();
+    for (eng::Ref<NBuffIcon>& ref : m_BuffIcons) {
+        NBuffIcon* icon = ref.Get();
+        const NBuffInstance* held = icon ? icon->BuffInst() : nullptr;
+        if (icon && (buffTypeIndex < 1 || (held && held->GetBuffTypeIndex() == buffTypeIndex))) {
+            icon->Owner().SetParent(nullptr);
+            eng::World::Destroy(&icon->Owner());
+            ref.Reset();
+            if (buffTypeIndex >= 1) {
+                break;
+            }
+        }
+    }
+    std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
 }
 
 void NVitalGauge::RegisterTemplates() {
@@ -59,5 +300,9 @@ void NVitalGauge::RegisterTemplates() {
         gauge->m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", 0.0f));
         gauge->m_Frame = eng::Ref<eng::SceneObject>(frame);
         gauge->m_FrameTween = eng::Ref<eng::GuiTweener>(fade);
+        gauge->m_SpHp = eng::Ref<eng::GuiSprite>(bar);
+        auto* grid = eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>();
+        gauge->m_BuffGrid = eng::Ref<eng::GuiGrid>(grid);
+        gauge->m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
     });
 }

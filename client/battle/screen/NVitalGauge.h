@@ -1,15 +1,25 @@
 #pragma once
 
 #include "client/gui/NGuiAttachment.h"
+#include "client/resources/NObjectTemplate.h"
+
+#include <optional>
+#include <vector>
 
 namespace eng {
+class GuiGrid;
 class GuiLabel;
+class GuiSprite;
 class GuiTweener;
 }  // namespace eng
+class NBuffIcon;
+class NBuffInstance;
+class NFillSpring;
 class NPlayer;
 
-// The head-up HP gauge that floats over a unit on the battle field. So far what the battle sides need of
-// it: the unit it is bound to (and follows), its level and the showing of its frame.
+// The head-up gauge that floats over a unit on the battle field (and the base of the deck bar's cards):
+// level, portrait and element, the action bar, the HP and mana bars with their falling trails, and the
+// grid of the unit's buff icons.
 class NVitalGauge : public NGuiAttachment {
     ENG_CLASS(NVitalGauge, NGuiAttachment)
 public:
@@ -22,20 +32,60 @@ public:
     eng::Ref<eng::SceneObject> m_Frame;
     eng::Ref<eng::GuiTweener> m_FrameTween;
 
-    // Binds the gauge to the unit and follows its object; nothing for none.
+    // Binds the gauge to the unit and follows its object: level, portrait and element are drawn, the damage
+    // and healing totals hidden; nothing for none.
     virtual void SetAttachPlayer(NPlayer* nPlayer);
     NPlayer* AttachPlayer() const { return m_AttachPlayer.Get(); }
     // Shows or hides the frame and fades it, restarting its tween, as far as the gauge has them.
     virtual void ShowVitalGauge(bool show);
     // What the last ShowVitalGauge asked for (the gauge starts shown).
     bool IsShowVitalGauge() const { return m_ShowVitalGauge; }
-    // Redraws the level: the bound unit's hero level plus the bonus (0 when no hero is bound).
+    // Redraws the level: the bound unit's hero level plus the bonus, and the buffs' added levels on top
+    // when no bonus is given; a hero below level 1 shows 1 (0 when no hero is bound).
     void UpdateLevel(int levelBonus);
     int Level() const { return m_Level; }
     // The level label, set in the gauge template; may be missing.
     eng::Ref<eng::GuiLabel> m_TxLevel;
 
+    // The bars follow the unit each frame while the gauge is enabled.
+    void Update() override;
+    void UpdateActiveBar();
+    void UpdateHpBar();
+    void UpdateManaBar();
+    // Adds an icon per shown buff kind and state, drops the icons of buffs that left.
+    void UpdateBuffBar();
+    // Below 1 empties the grid; otherwise removes the first icon of that buff kind.
+    void ClearBuffGrid(int buffTypeIndex);
+
+    // The template's widgets; each may be missing and its step is then skipped.
+    eng::Ref<eng::GuiSprite> m_Pic;
+    eng::Ref<eng::GuiSprite> m_Element;
+    eng::Ref<eng::GuiSprite> m_ActiveBar;
+    eng::Ref<eng::GuiSprite> m_SpHp;
+    eng::Ref<eng::GuiSprite> m_SpMana;
+    eng::Ref<NFillSpring> m_ManaBar;
+    eng::Ref<NFillSpring> m_HpBar;
+    eng::Ref<eng::GuiGrid> m_BuffGrid;
+    std::optional<NObjectTemplate> m_Buffprefab;
+    // Readiness marks of the deck card, by skill kind value minus 1.
+    std::vector<eng::Ref<eng::GuiSprite>> m_SpSkillEnableList;
+    eng::Ref<eng::GuiLabel> m_TxTotalDmg;
+    eng::Ref<eng::GuiLabel> m_TxTotalRecover;
+
 protected:
+    // What the buff grid was last built from: each buff with its activation state and stacks. A steady
+    // list leaves the grid alone, so a frame without buff changes costs no icon search.
+    struct BuffMark {
+        const NBuffInstance* buff;
+        bool active;
+        int stacks;
+        bool operator==(const BuffMark&) const = default;
+    };
+    std::vector<BuffMark> m_BuffMarks;
+    // The icons' time fills and stack numbers, one pass for the gauge.
+    void RefreshBuffIcons();
+    std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
+
     eng::Ref<NPlayer> m_AttachPlayer;
     int m_Level = 0;
     bool m_ShowVitalGauge = true;

@@ -10,6 +10,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/NSkillLockSlot.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
@@ -182,9 +183,9 @@ bool NBattleBehaviourAi::IsSavedSkillLock(const NSkillData& skill) const {
         IsDuelMode(ModeOf(NGameManager::sm_GameManager.Get()))) {
         return false;
     }
-    const TroopType troop = session->GetStageTroopType();
-    return NConfigManager::GetSkillLock(troop, NCardTroopInven::GetTroopsNo(), card->GetDeckSlotPos(troop),
-                                        GetSkillSlot(skill) + 1);
+    // The deck card's marks and its lock switch read the same key.
+    const std::optional<NSkillLockSlot> slot = NSkillLockSlot::Of(unit, GetSkillSlot(skill));
+    return slot && slot->Get();
 }
 
 const NSkillMacroInven::MacroList* NBattleBehaviourAi::FindMacro() const {
@@ -298,7 +299,8 @@ bool NBattleBehaviourAi::ProcMacroStep(const NSkillMacroInven::MacroList& macro)
         return false;
     }
     const NSkillInven* skills = unit->m_SkillInven.Get();
-    const std::shared_ptr<NSkillInstance> record = skills ? skills->FindSkillInst(step->skill_index) : nullptr;
+    const std::shared_ptr<NSkillInstance> record =
+        skills ? skills->FindSkillInst(step->skill_index) : nullptr;
     if (!record) {
         progress.NextStep(&macro);
         return true;

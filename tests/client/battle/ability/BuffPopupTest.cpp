@@ -66,7 +66,7 @@ TEST_F(BuffPopupTest, TextPopupsStackOverTheirUnitAndTheSameTextTakesTheValue) {
     const float base = popups[2]->m_Offset.y;
     EXPECT_EQ(popups[0]->m_BuffString, "Burn");
     EXPECT_EQ(popups[0]->m_BuffPresentValue, 15) << "the second burn on the unit adds to the first";
-    EXPECT_EQ(popups[0]->m_Label->Text(), "Burn 15");
+    EXPECT_EQ(popups[0]->m_Label->Text(), "Burn(15)");
     EXPECT_FLOAT_EQ(popups[0]->m_Offset.y, base);
     EXPECT_FLOAT_EQ(popups[1]->m_Offset.y, base + 0.2f);
     EXPECT_FLOAT_EQ(popups[3]->m_Offset.y, base + 0.4f);

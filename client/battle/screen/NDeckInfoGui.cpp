@@ -1,0 +1,511 @@
+#include "client/battle/screen/NDeckInfoGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/realtime/input/NCinemaHandle.h"
+#include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/screen/NSkillCoolGui.h"
+#include "client/battle/screen/NSkillLockSlot.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/battle/units/NSkillInven.h"
+#include "client/data/NApplyType.h"
+#include "client/data/NCardData.h"
+#include "client/data/NCostumeData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NGameMode.h"
+#include "client/data/NSkillData.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweener.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kUltimateIcon = 2;
+constexpr std::size_t kSuccessorIcon = 3;
+
+bool IsDuelMode(NGameMode mode) {
+    return mode == NGameMode::Challenge || mode == NGameMode::PvPFriend;
+}
+
+NGameMode CurrentMode() {
+    const NGameManager* manager = NGameManager::sm_GameManager.Get();
+    return manager ? manager->GetGameMode() : NGameMode::None;
+}
+
+void GameLog(const char* key) {
+    if (NGameManager* manager = NGameManager::sm_GameManager.Get()) {
+        manager->AddGameLog(NUtil::Localize(key));
+    }
+}
+
+// The battle log line of a skill that found no target; none for the kinds that need none.
+const char* NoTargetLog(NApplyType applyType) {
+    switch (applyType) {
+        case NApplyType::Enemy:
+        case NApplyType::EnemyAll:
+        case NApplyType::EnemyDeathAny:
+            return "GameLog_002";
+        case NApplyType::EnemyDeath:
+            return "GameLog_003";
+        case NApplyType::Team:
+        case NApplyType::TeamAll:
+        case NApplyType::TeamDeathAny:
+        case NApplyType::TeamExcept:
+            return "GameLog_004";
+        case NApplyType::TeamDeath:
+            return "GameLog_005";
+        case NApplyType::Self:
+            return "GameLog_006";
+        default:
+            return nullptr;
+    }
+}
+
+eng::SceneObject* ButtonOf(eng::SceneObject* icon) {
+    if (!icon) {
+        return nullptr;
+    }
+    return icon->Parent() ? icon->Parent() : icon;
+}
+
+void SetIcon(eng::GuiSprite* sprite, const NSkillData& skill) {
+    if (!sprite) {
+        return;
+    }
+    if (const auto atlas = skill.GetSkillAtlas()) {
+        sprite->SetAtlasName(atlas->path);
+    }
+    sprite->SetSpriteName(skill.GetSkillSpriteName());
+}
+
+}  // namespace
+
+eng::GuiSprite* NDeckInfoGui::IconSprite(std::size_t i) const {
+    eng::SceneObject* icon = i < m_IconSkillList.size() ? m_IconSkillList[i].Get() : nullptr;
+    return icon ? icon->GetComponent<eng::GuiSprite>() : nullptr;
+}
+
+void NDeckInfoGui::Update() {
+    UpdateActiveBar();
+    UpdateHpBar();
+    UpdateManaBar();
+    UpdateBuffBar();
+    UpdatePic();
+    UpdateShowSkillEnable();
+    UpdateCooling();
+}
+
+void NDeckInfoGui::InitDeckInfoGui(NPlayer* deckPlayer) {
+    ShowSkillEnable(NSKillInstType::Skill_None, false);
+    ShowSelectFrame(false);
+    SetAttachPlayer(deckPlayer);
+    UpdateSkillLockList();
+    if (!m_AttachPlayer) {
+        if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+            SetAttachPlayer(deck->FindPlayerByDeckSlot(m_DeckSlot));
+        }
+    }
+    NPlayer* unit = m_AttachPlayer.Get();
+    if (!unit) {
+        Owner().SetActive(false);
+        return;
+    }
+    // Every caller passes a unit; a card that found its own reads that unit's hero.
+    const NCardInstance* hero = unit->CardInst();
+    const std::shared_ptr<const NCardData> row = hero ? hero->CardData() : nullptr;
+
+    m_ActiveSkillDataList.clear();
+    if (row) {
+        const auto actives = row->m_ActiveSkillDatas();
+        m_ActiveSkillDataList.assign(actives.size(), nullptr);
+        for (std::size_t i = 0; i < actives.size(); ++i) {
+            eng::SceneObject* icon = i < m_IconSkillList.size() ? m_IconSkillList[i].Get() : nullptr;
+            NOnPressSkillGui* press =
+                i < m_OnPorcessSkillList.size() ? m_OnPorcessSkillList[i].Get() : nullptr;
+            if (!icon || !press) {
+                continue;
+            }
+            ButtonOf(icon)->SetActive(actives[i] != nullptr);
+            m_ActiveSkillDataList[i] = actives[i];
+            if (actives[i]) {
+                SetIcon(icon->GetComponent<eng::GuiSprite>(), *actives[i]);
+                press->m_SkillIndex = actives[i]->m_SkillIndex;
+            }
+        }
+    }
+
+    bool lockMarker = false;
+    m_UltimateSkillData = row ? row->m_UltimateSkillData() : nullptr;
+    if (eng::SceneObject* icon =
+            kUltimateIcon < m_IconSkillList.size() ? m_IconSkillList[kUltimateIcon].Get() : nullptr) {
+        ButtonOf(icon)->SetActive(m_UltimateSkillData != nullptr);
+        if (m_UltimateSkillData) {
+            SetIcon(icon->GetComponent<eng::GuiSprite>(), *m_UltimateSkillData);
+            lockMarker = row->m_InitGrade < 4;
+        }
+    }
+    if (NOnPressSkillGui* press =
+            kUltimateIcon < m_OnPorcessSkillList.size() ? m_OnPorcessSkillList[kUltimateIcon].Get() : nullptr;
+        press && m_UltimateSkillData) {
+        press->m_SkillIndex = m_UltimateSkillData->m_SkillIndex;
+    }
+    if (eng::SceneObject* marker = m_objSkillLock.Get()) {
+        marker->SetActive(lockMarker);
+    }
+
+    m_SuccessorSkillData = row && hero->IsSuccessor() ? row->m_SuccessorSkill() : nullptr;
+    if (m_SuccessorSkillData) {
+        if (eng::SceneObject* icon =
+                kSuccessorIcon < m_IconSkillList.size() ? m_IconSkillList[kSuccessorIcon].Get() : nullptr) {
+            ButtonOf(icon)->SetActive(true);
+            SetIcon(icon->GetComponent<eng::GuiSprite>(), *m_SuccessorSkillData);
+        }
+        if (NOnPressSkillGui* press = kSuccessorIcon < m_OnPorcessSkillList.size()
+                                          ? m_OnPorcessSkillList[kSuccessorIcon].Get()
+                                          : nullptr) {
+            press->m_SkillIndex = m_SuccessorSkillData->m_SkillIndex;
+        }
+    }
+
+    if (eng::GuiSprite* frame = m_spAttribute.Get(); frame && row) {
+        const int element = static_cast<int>(row->m_Attribute);
+        if (element >= 0 && element < static_cast<int>(m_ColorAttributeList.size())) {
+            frame->SetColor(m_ColorAttributeList[static_cast<std::size_t>(element)]);
+        }
+    }
+    if (eng::GuiSprite* pic = m_spPic.Get(); pic && hero) {
+        std::shared_ptr<const NObjectTemplate> atlas = hero->GetCardAtlas();
+        std::string sprite = hero->GetCardSpriteName();
+        if (hero->CoustumeIndex() != 0 && NDataManager::sm_Instance) {
+            if (const auto costume =
+                    NDataManager::sm_Instance->FindCostumeData(static_cast<int>(hero->CoustumeIndex()))) {
+                atlas = costume->GetAtlas();
+                sprite = costume->GetSpriteName();
+            }
+        }
+        if (atlas) {
+            pic->SetAtlasName(atlas->path);
+        }
+        pic->SetSpriteName(sprite);
+    }
+    EnableSkillGui(deckPlayer && deckPlayer->m_PlayerState == NPlayer::NPlayerState::Enable);
+    BuildSkillCoolGuis();
+}
+
+void NDeckInfoGui::BuildSkillCoolGuis() {
+    if (!m_SkillCoolGuiPrefab || m_IconSkillList.empty()) {
+        return;
+    }
+    for (const eng::Ref<NSkillCoolGui>& old : m_SkillCoolGuiList) {
+        if (NSkillCoolGui* overlay = old.Get()) {
+            overlay->Owner().SetParent(nullptr);
+            eng::World::Destroy(&overlay->Owner());
+        }
+    }
+    m_SkillCoolGuiList.assign(m_IconSkillList.size(), eng::Ref<NSkillCoolGui>());
+    for (std::size_t i = 0; i < m_IconSkillList.size(); ++i) {
+        eng::SceneObject* icon = m_IconSkillList[i].Get();
+        const std::shared_ptr<const NSkillData> skill = i == kUltimateIcon    ? m_UltimateSkillData
+                                                        : i == kSuccessorIcon ? m_SuccessorSkillData
+                                                        : i < m_ActiveSkillDataList.size()
+                                                            ? m_ActiveSkillDataList[i]
+                                                            : nullptr;
+        if (!icon || !skill) {
+            continue;
+        }
+        eng::SceneObject* object = m_SkillCoolGuiPrefab->Instantiate(icon);
+        NSkillCoolGui* overlay = object ? object->GetComponent<NSkillCoolGui>() : nullptr;
+        if (!overlay) {
+            continue;
+        }
+        overlay->m_SkillData = skill;
+        for (const eng::Ref<NOnPressSkillGui>& handler : {overlay->m_SkillCool, overlay->m_SkillReserve}) {
+            if (NOnPressSkillGui* press = handler.Get()) {
+                press->m_ParentDeckInfoGui = eng::Ref<NDeckInfoGui>(this);
+                press->m_SkillIndex = skill->m_SkillIndex;
+            }
+        }
+        m_SkillCoolGuiList[i] = eng::Ref<NSkillCoolGui>(overlay);
+    }
+    UpdateCooling();
+}
+
+void NDeckInfoGui::ShowSelectFrame(bool show) {
+    if (eng::SceneObject* frame = m_SelectFrame.Get()) {
+        frame->SetActive(show);
+    }
+}
+
+void NDeckInfoGui::ShowSkillEnable(NSKillInstType sKillInstType, bool show) {
+    if (sKillInstType == NSKillInstType::Skill_None) {
+        for (const eng::Ref<eng::GuiSprite>& mark : m_SpSkillEnableList) {
+            if (eng::GuiSprite* shown = mark.Get()) {
+                shown->Owner().SetActive(show);
+            }
+        }
+        return;
+    }
+    const int at = static_cast<int>(sKillInstType) - 1;
+    if (at >= 0 && at < static_cast<int>(m_SpSkillEnableList.size())) {
+        if (eng::GuiSprite* shown = m_SpSkillEnableList[static_cast<std::size_t>(at)].Get()) {
+            shown->Owner().SetActive(show);
+        }
+    }
+}
+
+void NDeckInfoGui::UpdateSkillLockList() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    if (m_SkillLockList.empty() || !unit) {
+        return;
+    }
+    const bool duel = IsDuelMode(CurrentMode());
+    for (std::size_t i = 0; i < m_SkillLockList.size(); ++i) {
+        eng::SceneObject* mark = m_SkillLockList[i].Get();
+        if (!mark) {
+            continue;
+        }
+        const std::optional<NSkillLockSlot> slot = NSkillLockSlot::Of(unit, static_cast<int>(i));
+        mark->SetActive(!duel && slot && slot->Get());
+    }
+}
+
+void NDeckInfoGui::EnableSkillGui(bool enableFalg) {
+    const eng::Color tint = enableFalg ? eng::Color::White() : eng::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < m_IconSkillList.size(); ++i) {
+        if (eng::GuiSprite* icon = IconSprite(i)) {
+            icon->SetColor(tint);
+        }
+    }
+}
+
+void NDeckInfoGui::TryUseSkill(const NSkillData* skillData) {
+    if (skillData) {
+        TryUseSkill(GetSkillSlotIdx(skillData));
+    }
+}
+
+void NDeckInfoGui::TryUseSkill(int skillSlotIdx) {
+    if (m_SkipSkillUse) {
+        m_SkipSkillUse = false;
+        return;
+    }
+    if (IsDuelMode(CurrentMode())) {
+        GameLog("GameLog_001");
+        return;
+    }
+    NPlayer* unit = m_AttachPlayer.Get();
+    if (!unit || unit->m_PlayerState != NPlayer::NPlayerState::Enable) {
+        return;
+    }
+    std::shared_ptr<const NSkillData> skill;
+    if (skillSlotIdx == 3) {
+        skill = m_SuccessorSkillData;
+    } else if (skillSlotIdx == 2) {
+        skill = m_UltimateSkillData;
+    } else if (skillSlotIdx >= 0 && skillSlotIdx < static_cast<int>(m_ActiveSkillDataList.size())) {
+        skill = m_ActiveSkillDataList[static_cast<std::size_t>(skillSlotIdx)];
+    }
+    if (!skill) {
+        return;
+    }
+    if (skill->m_SkillType != NSkillType::Use) {
+        GameLog("Label_PassiveSkill");
+        return;
+    }
+    if (const NAbilityBase* ability = unit->m_Ability.Get();
+        ability && !ability->GetCommandEnableState(skill.get())) {
+        GameLog("Format_Tactical_CantCommnad");
+        return;
+    }
+    NAiBase* ai = unit->m_Ai.Get();
+    if (!ai) {
+        return;
+    }
+    const NSkillPermission permission = ai->SkillPermission(*skill, false);
+    if (permission != NSkillPermission::SkillPermission_Success &&
+        permission != NSkillPermission::SkillPermission_State) {
+        NGameManager::PrintSkillPermission(permission);
+        return;
+    }
+    NPlayer* target = nullptr;
+    eng::Vector3 position = unit->Owner().Position();
+    bool move = false;
+    if (!ai->FindRationalSkillTarget(skill, true, target, position, move)) {
+        if (const char* key = NoTargetLog(skill->m_ApplyType)) {
+            GameLog(key);
+        }
+        return;
+    }
+    // Skills on a whole side are reserved without a target of their own.
+    if (skill->m_ApplyType == NApplyType::EnemyAll || skill->m_ApplyType == NApplyType::TeamAll) {
+        target = nullptr;
+    }
+    if (ai->ReserveSkill(skill, target, move, position, unit->Owner().Rotation())) {
+        unit->m_FocusForSkill = true;
+    }
+    UpdateCooling();
+}
+
+NSKillInstType NDeckInfoGui::FindSkillSlot(const NSkillData* skillData) const {
+    if (!skillData) {
+        return NSKillInstType::Skill_None;
+    }
+    for (std::size_t i = 0; i < m_ActiveSkillDataList.size(); ++i) {
+        if (m_ActiveSkillDataList[i].get() == skillData) {
+            return static_cast<NSKillInstType>(static_cast<int>(NSKillInstType::Skill_Active1) +
+                                               static_cast<int>(i));
+        }
+    }
+    if (m_UltimateSkillData.get() == skillData) {
+        return NSKillInstType::Skill_Ultimate;
+    }
+    if (m_SuccessorSkillData.get() == skillData) {
+        return NSKillInstType::Skill_Successor;
+    }
+    return NSKillInstType::Skill_None;
+}
+
+int NDeckInfoGui::GetSkillSlotIdx(NSKillInstType slot) {
+    switch (slot) {
+        case NSKillInstType::Skill_Successor:
+            return 3;
+        case NSKillInstType::Skill_Ultimate:
+            return 2;
+        case NSKillInstType::Skill_Active1:
+        case NSKillInstType::Skill_Active2:
+        case NSKillInstType::Skill_Active3:
+        case NSKillInstType::Skill_Active4:
+        case NSKillInstType::Skill_Active5:
+            return static_cast<int>(slot) - static_cast<int>(NSKillInstType::Skill_Active1);
+        default:
+            return -1;
+    }
+}
+
+void NDeckInfoGui::ShowUltimateSkill(bool show) {
+    if (m_IconSkillList.size() < 3) {
+        return;
+    }
+    if (eng::SceneObject* button = ButtonOf(m_IconSkillList[kUltimateIcon].Get())) {
+        button->SetActive(show && m_UltimateSkillData);
+    }
+}
+
+eng::GuiSprite* NDeckInfoGui::FindSkillSprite(const NSkillData* skillData) const {
+    const int at = GetSkillSlotIdx(skillData);
+    return at < 0 ? nullptr : IconSprite(static_cast<std::size_t>(at));
+}
+
+void NDeckInfoGui::UpdatePic() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    if (!unit) {
+        return;
+    }
+    eng::GuiSprite* pic = m_spPic.Get();
+    eng::GuiTweener* warning = m_TwWarnningColor.Get();
+    if (unit->m_PlayerState == NPlayer::NPlayerState::Disable) {
+        if (pic) {
+            pic->SetColor(eng::Color{1.0f, 1.0f, 1.0f, 0.5f});
+        }
+        if (warning) {
+            warning->SetEnabled(false);
+        }
+        return;
+    }
+    if (pic) {
+        pic->SetColor(eng::Color::White());
+    }
+    const NAbilityBase* ability = unit->m_Ability.Get();
+    const std::int64_t hp = ability ? ability->Hp() : 0;
+    double ratio = 0.0;
+    if (ability) {
+        if (const std::int64_t total = ability->GetTotalLifeMax(); total > 0) {
+            ratio = std::min(1.0, static_cast<double>(hp) / static_cast<double>(total));
+        }
+    }
+    if (warning) {
+        warning->SetEnabled(ratio < static_cast<double>(m_HpWarnRatio));
+    }
+    if (eng::GuiTweener* shake = m_TwOnHitPos.Get()) {
+        if (hp < m_LastHp) {
+            shake->ResetToBeginning();
+            shake->PlayForward();
+        }
+        m_LastHp = hp;
+    }
+}
+
+void NDeckInfoGui::UpdateShowSkillEnable() {
+    NPlayer* unit = m_AttachPlayer.Get();
+    if (!unit) {
+        return;
+    }
+    NAiBase* ai = unit->m_Ai.Get();
+    const auto ready = [ai](const NSkillData& skill) {
+        return ai && ai->SkillPermission(skill, false) == NSkillPermission::SkillPermission_Success;
+    };
+    if (m_UltimateSkillData) {
+        ShowSkillEnable(NSKillInstType::Skill_Ultimate, ready(*m_UltimateSkillData));
+    }
+    if (m_SuccessorSkillData) {
+        ShowSkillEnable(NSKillInstType::Skill_Successor, ready(*m_SuccessorSkillData));
+    }
+}
+
+void NDeckInfoGui::UpdateCooling() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    const NSkillInven* inven = unit ? unit->m_SkillInven.Get() : nullptr;
+    if (!inven) {
+        return;
+    }
+    for (const std::shared_ptr<NSkillInstance>& skill : inven->ActiveSkillInstList()) {
+        UpdateCoolingGui(skill.get());
+    }
+    for (const std::shared_ptr<NSkillInstance>* skill :
+         {&inven->UltimateSkillInst(), &inven->PotentialSkillInst(), &inven->SuccessorSkillInst(),
+          &inven->CrystalSkillInst()}) {
+        if (*skill) {
+            UpdateCoolingGui(skill->get());
+        }
+    }
+}
+
+void NDeckInfoGui::UpdateCoolingGui(const NSkillInstance* skillInst) {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
+    const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
+    if (!ai || !row || m_SkillCoolGuiList.empty()) {
+        return;
+    }
+    const auto found =
+        std::find_if(m_SkillCoolGuiList.begin(), m_SkillCoolGuiList.end(), [row](const auto& each) {
+            const NSkillCoolGui* overlay = each.Get();
+            return overlay && overlay->m_SkillData && overlay->m_SkillData->m_SkillIndex == row->m_SkillIndex;
+        });
+    NSkillCoolGui* overlay = found != m_SkillCoolGuiList.end() ? found->Get() : nullptr;
+    if (!overlay) {
+        return;
+    }
+    if (skillInst->Cooling()) {
+        overlay->SetCoolActive(skillInst->CoolProcTime(), skillInst->CoolTime());
+    } else if (ai->IsReserveSkill(*row)) {
+        overlay->SetReserveActive();
+    } else if (ai->m_ActiveSkillData && ai->m_ActiveSkillData->m_SkillIndex == row->m_SkillIndex) {
+        const NCinemaHandle* cine = unit->m_CineHandle.Get();
+        if (cine && cine->IsPlayCine() && cine->GetCineSkillIndex() == row->m_SkillIndex) {
+            overlay->SetDisable();
+        } else {
+            overlay->SetReserveActive();
+        }
+    } else {
+        overlay->SetDisable();
+    }
+}

@@ -1,0 +1,213 @@
+#include "client/battle/NGameLog.h"
+#include "client/battle/screen/NDeckInfoGui.h"
+#include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/screen/NSkillCoolGui.h"
+#include "client/net/NSession.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/battle/units/AiFixture.h"
+#include "tests/support/TestTerms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A deck card of four buttons (each an icon under its button object, with its press handler) over the
+// fixture's hero 1001: active skills 500 and 501, the ultimate 900, no successor skill.
+class DeckBarCardTest : public aitest::AiFixture {
+protected:
+    void SetUp() override {
+        AiFixture::SetUp();
+        NGameLog::RegisterTemplate();
+        NSkillCoolGui::RegisterTemplates();
+        eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
+        eng::SceneObject::Create("Session")->AddComponent<NSession>();
+        m_Card = MakeCard();
+    }
+
+    static NDeckInfoGui* MakeCard() {
+        eng::SceneObject* object = eng::SceneObject::Create("DeckInfo1");
+        auto* card = object->AddComponent<NDeckInfoGui>();
+        card->m_DeckSlot = 1;
+        for (int i = 0; i < 4; ++i) {
+            eng::SceneObject* button = eng::SceneObject::Create("Skill" + std::to_string(i + 1), object);
+            eng::SceneObject* icon = eng::SceneObject::Create("Icon", button);
+            icon->AddComponent<eng::GuiSprite>();
+            card->m_IconSkillList.emplace_back(icon);
+            card->m_OnPorcessSkillList.emplace_back(button->AddComponent<NOnPressSkillGui>());
+            card->m_SkillLockList.emplace_back(eng::SceneObject::Create("Lock", button));
+        }
+        card->m_objSkillLock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("UltimateLock", object));
+        card->m_SkillCoolGuiPrefab = NObjectTemplate::Find(NSkillCoolGui::kTemplatePath);
+        return card;
+    }
+    // The battle log lines written so far.
+    std::vector<std::string> Logs() const {
+        std::vector<std::string> lines;
+        for (const auto& dialog : m_Battle->m_DialogList) {
+            if (const NGameLog* log = dialog ? dialog->Owner().GetComponent<NGameLog>() : nullptr) {
+                lines.push_back(log->m_txLog->Text());
+            }
+        }
+        return lines;
+    }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object && object->ActiveSelf(); }
+    static eng::SceneObject* Button(NDeckInfoGui* card, std::size_t i) {
+        return card->m_IconSkillList[i]->Parent();
+    }
+
+    testsupport::TestTerms m_Terms{{"GameLog_001", "Not in this battle."},
+                                   {"GameLog_002", "No enemy in reach."},
+                                   {"GameLog_004", "No ally in reach."},
+                                   {"GameLog_006", "Nobody to use it on."},
+                                   {"Label_PassiveSkill", "A passive skill."}};
+    NDeckInfoGui* m_Card = nullptr;
+};
+
+TEST_F(DeckBarCardTest, TheCardShowsTheHerosSkillsAndHidesWhatTheHeroLacks) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->InitDeckInfoGui(unit);
+    EXPECT_EQ(m_Card->AttachPlayer(), unit);
+    EXPECT_TRUE(Button(m_Card, 0)->ActiveSelf());
+    EXPECT_TRUE(Button(m_Card, 1)->ActiveSelf());
+    EXPECT_TRUE(Button(m_Card, 2)->ActiveSelf()) << "the ultimate";
+    EXPECT_FALSE(Shown(m_Card->m_objSkillLock)) << "a grade-5 hero's ultimate needs no higher grade";
+    EXPECT_EQ(m_Card->m_OnPorcessSkillList[2]->m_SkillIndex, 900);
+    EXPECT_EQ(m_Card->FindSkillSlot(Row(501).get()), NSKillInstType::Skill_Active2);
+    EXPECT_EQ(m_Card->GetSkillSlotIdx(Row(900).get()), 2);
+    EXPECT_EQ(m_Card->GetSkillSlotIdx(Row(100).get()), -1) << "a base skill has no button";
+    EXPECT_EQ(m_Card->FindSkillSprite(Row(100).get()), nullptr);
+    // An overlay sits on every button that holds a skill, bound to this card.
+    ASSERT_EQ(m_Card->m_SkillCoolGuiList.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(m_Card->m_SkillCoolGuiList[i]) << i;
+        EXPECT_EQ(m_Card->m_SkillCoolGuiList[i]->m_SkillCool->m_ParentDeckInfoGui.Get(), m_Card);
+    }
+    EXPECT_FALSE(m_Card->m_SkillCoolGuiList[3]) << "no successor skill, no overlay";
+
+    // Hero 1002 (grade 3) has one active skill and an ultimate that waits for a higher grade; building the
+    // card again replaces the overlays.
+    NDeckInfoGui* low = MakeCard();
+    low->InitDeckInfoGui(Spawn(NTeamFlag::User, {2, 0, 0}, 1002));
+    EXPECT_FALSE(Button(low, 1)->ActiveSelf());
+    EXPECT_TRUE(Shown(low->m_objSkillLock));
+    const eng::Ref<NSkillCoolGui> first = low->m_SkillCoolGuiList[0];
+    low->InitDeckInfoGui(low->AttachPlayer());
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(first) << "the earlier build's overlay is gone";
+    EXPECT_TRUE(low->m_SkillCoolGuiList[0]);
+}
+
+TEST_F(DeckBarCardTest, ATapReservesTheSkillOrWritesWhyNotAsABattleLogLine) {
+    struct Case {
+        const char* name;
+        NGameMode mode;
+        bool fallen;
+        NSkillType type;
+        NApplyType apply;
+        bool enemyNear;
+        const char* line;
+        bool reserved;
+    };
+    const Case cases[] = {
+        {"a duel refuses every tap", NGameMode::Challenge, true, NSkillType::Use, NApplyType::Enemy, true,
+         "Not in this battle.", false},
+        {"a friendly match too", NGameMode::PvPFriend, false, NSkillType::Use, NApplyType::Enemy, true,
+         "Not in this battle.", false},
+        {"a fallen hero's tap does nothing", NGameMode::Adventure, true, NSkillType::Use, NApplyType::Enemy,
+         true, nullptr, false},
+        {"a passive skill", NGameMode::Adventure, false, NSkillType::Passive, NApplyType::Enemy, true,
+         "A passive skill.", false},
+        {"no enemy to hit", NGameMode::Adventure, false, NSkillType::Use, NApplyType::Enemy, false,
+         "No enemy in reach.", false},
+        {"no one at all for an All skill: no line", NGameMode::Adventure, false, NSkillType::Use,
+         NApplyType::All, false, nullptr, false},
+        {"an enemy in reach", NGameMode::Adventure, false, NSkillType::Use, NApplyType::Enemy, true, nullptr,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Skill(500).m_SkillType = c.type;
+        Skill(500).m_ApplyType = c.apply;
+        CommitSkills();
+        StartBattle(c.mode);
+        m_Battle->m_DialogList.clear();
+        NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+        NPlayer* enemy = c.enemyNear ? Spawn(NTeamFlag::Enemy, {0, 0, 1}) : nullptr;
+        NDeckInfoGui* card = MakeCard();
+        card->InitDeckInfoGui(unit);
+        if (c.fallen) {
+            unit->m_PlayerState = NPlayer::NPlayerState::Disable;
+        }
+        card->OnClickSkill1();
+        const std::vector<std::string> logs = Logs();
+        if (c.line) {
+            EXPECT_EQ(logs, std::vector<std::string>{c.line});
+        } else {
+            EXPECT_TRUE(logs.empty()) << logs.front();
+        }
+        EXPECT_EQ(unit->m_Ai->IsReserveSkill(*Row(500)), c.reserved);
+        EXPECT_EQ(unit->m_FocusForSkill, c.reserved);
+        for (NPlayer* each : {unit, enemy}) {
+            if (each) {
+                each->SetPlayerState(NPlayer::NPlayerState::Destroy);
+                eng::World::DestroyImmediate(&each->Owner());
+            }
+        }
+        m_Deck->m_PlayerList.clear();
+        m_Enemy->m_PlayerList.clear();
+    }
+
+    // An armed swallow eats the next tap, and only that one.
+    StartBattle(NGameMode::Challenge);
+    m_Battle->m_DialogList.clear();
+    m_Card->InitDeckInfoGui(Spawn(NTeamFlag::User, {0, 0, 0}));
+    m_Card->SetSkipSkillUse(true);
+    m_Card->OnClickSkill2();
+    EXPECT_TRUE(Logs().empty());
+    m_Card->OnClickSkill2();
+    EXPECT_EQ(Logs().size(), 1u);
+}
+
+TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEnds) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->InitDeckInfoGui(unit);
+    NSkillCoolGui* overlay = m_Card->m_SkillCoolGuiList[0].Get();
+    ASSERT_NE(overlay, nullptr);
+    eng::testing::RunFrames(1);
+    StartCoolDown(unit, *Row(500), 4.0f);
+    unit->m_SkillInven->FindSkillInst(*Row(500))->m_CoolProcTime = 1.4f;
+    m_Card->UpdateCooling();
+    EXPECT_TRUE(overlay->m_ContainerCool->Owner().ActiveSelf());
+    EXPECT_EQ(overlay->m_txLabelCool->Text(), "3");
+    EXPECT_NEAR(overlay->m_spCool->FillAmount(), 0.65f, 1e-5f);
+    EXPECT_FALSE(overlay->m_spFlash->Owner().ActiveSelf());
+
+    unit->m_SkillInven->FindSkillInst(*Row(500))->m_Cooling = false;
+    m_Card->UpdateCooling();
+    EXPECT_FALSE(overlay->m_ContainerCool->Owner().ActiveSelf());
+    EXPECT_TRUE(overlay->m_spFlash->Owner().ActiveSelf()) << "the ready flash";
+    eng::testing::RunFrames(30);
+    EXPECT_FALSE(overlay->m_spFlash->Owner().ActiveSelf()) << "the flash hides when its fade ends";
+    m_Card->UpdateCooling();
+    EXPECT_FALSE(overlay->m_spFlash->Owner().ActiveSelf()) << "idle again: no second flash";
+
+    struct Case {
+        float remaining;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1.0f, "1.0"}, Case{0.44f, "0.4"}, Case{1.01f, "1"}, Case{2.6f, "3"}}) {
+        EXPECT_EQ(NSkillCoolGui::CoolText(c.remaining), c.shown) << c.remaining;
+    }
+}
+
+}  // namespace
