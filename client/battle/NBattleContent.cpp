@@ -20,6 +20,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/battle/screen/NTargetConnect.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -306,6 +307,8 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
+    // Battle results: the result buttons and the panels that hold them.
+    NGameResultButtonContainer::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
