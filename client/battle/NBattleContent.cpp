@@ -21,6 +21,7 @@
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -309,6 +310,7 @@ void NBattleContent::Register() {
     NPanelGameOver::RegisterTemplate();
     // Battle results: the result buttons and the panels that hold them.
     NGameResultButtonContainer::RegisterTemplate();
+    NPanelRewardGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
@@ -55,6 +56,9 @@ void NPanelGameOver::Start() {
         if (eng::GuiLabel* label = m_lbRetryDia.Get()) {
             label->SetText(eng::TextFormat::Format(format, m_useRetryDia));
         }
+    }
+    if (NGameResultButtonContainer* buttons = m_BtnContainer.Get()) {
+        buttons->SetButtonActive(true);
     }
 }
 
@@ -160,5 +164,10 @@ void NPanelGameOver::RegisterTemplate() {
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
+            eng::SceneObject* row = buttons->Instantiate(&root);
+            panel->m_BtnContainer =
+                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+        }
     });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class NGameResultButtonContainer;
 namespace eng {
 class GuiLabel;
 class SceneObject;
@@ -28,6 +29,8 @@ public:
     // The continue's prices; 0 when none is offered (diamonds are never asked).
     std::int32_t m_useRetryRuby = 0;
     std::int32_t m_useRetryDia = 0;
+    // The result buttons, shown as soon as the defeat is.
+    eng::Ref<NGameResultButtonContainer> m_BtnContainer;
 
     void Awake() override;
     void Start() override;
