@@ -21,6 +21,7 @@
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
@@ -311,6 +312,7 @@ void NBattleContent::Register() {
     // Battle results: the result buttons and the panels that hold them.
     NGameResultButtonContainer::RegisterTemplate();
     NPanelRewardGui::RegisterTemplate();
+    NPanelGameClearGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
