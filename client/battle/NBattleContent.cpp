@@ -20,6 +20,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/battle/screen/NTargetConnect.h"
+#include "client/battle/screen/results/NContinueGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
@@ -313,6 +314,7 @@ void NBattleContent::Register() {
     NGameResultButtonContainer::RegisterTemplate();
     NPanelRewardGui::RegisterTemplate();
     NPanelGameClearGui::RegisterTemplate();
+    NContinueGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

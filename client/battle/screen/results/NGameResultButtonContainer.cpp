@@ -5,6 +5,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NContinueGui.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
@@ -148,6 +149,22 @@ void NGameResultButtonContainer::SetButtonActive(bool bShow) {
         }
     }
     Show(m_ButtonContainer, bShow);
+    if (NContinueGui* next = m_ContinueGui.Get()) {
+        if (bShow) {
+            StartTask(ContinueGuiSet());
+        } else {
+            next->SetGui(false);
+        }
+    }
+}
+
+eng::Task NGameResultButtonContainer::ContinueGuiSet() {
+    if (m_ContinueGuiFadeTime > 0.0f) {
+        co_await eng::Seconds(m_ContinueGuiFadeTime);
+    }
+    if (NContinueGui* next = m_ContinueGui.Get()) {
+        next->SetGui(true);
+    }
 }
 
 void NGameResultButtonContainer::ShowNotifyMarks() {
@@ -522,5 +539,9 @@ void NGameResultButtonContainer::RegisterTemplate() {
             made->SetActive(false);
         }
         buttons->SetActive(false);
+        if (auto continuation = NObjectTemplate::Find(NContinueGui::kPath)) {
+            eng::SceneObject* made = continuation->Instantiate(&root);
+            row->m_ContinueGui = eng::Ref<NContinueGui>(made->GetComponent<NContinueGui>());
+        }
     });
 }

@@ -4,11 +4,13 @@
 #include "client/battle/NGameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+class NContinueGui;
 struct NStageData;
 namespace eng {
 class GuiGrid;
@@ -49,6 +51,7 @@ public:
     eng::Ref<eng::SceneObject> m_LobbyNotify;
     eng::Ref<eng::SceneObject> m_EventNotify;
     float m_ContinueGuiFadeTime = 3.0f;
+    eng::Ref<NContinueGui> m_ContinueGui;
     // The tried stage, cached at the first show and never refreshed.
     std::shared_ptr<const NStageData> m_CurrentStageData;
     bool m_ClickToLobby = false;
@@ -60,6 +63,8 @@ public:
     // Shows or hides the row; showing picks the buttons of the battle's mode.
     void SetButtonActive(bool bShow);
     void UpdateBtnGui();
+    // After the fade time, the endless repeat's continuation takes over.
+    eng::Task ContinueGuiSet();
     // False (after asking) while an endless repeat of the mode runs whose stop options are not all met: the
     // yes answer runs callMethed on this row.
     bool RepeatCheck(NGameMode mode, std::string_view callMethed);
