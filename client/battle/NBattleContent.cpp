@@ -22,6 +22,7 @@
 #include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/screen/results/NContinueGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
@@ -315,6 +316,7 @@ void NBattleContent::Register() {
     NPanelRewardGui::RegisterTemplate();
     NPanelGameClearGui::RegisterTemplate();
     NContinueGui::RegisterTemplate();
+    NPanelBattleStatisticDlg::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

@@ -4,6 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
@@ -144,6 +145,10 @@ void NPanelGameOver::RecoverScreen() {
     OnNotify_Close();
 }
 
+void NPanelGameOver::OnClick_ShowStatistic() {
+    NPanelBattleStatisticDlg::Open();
+}
+
 void NPanelGameOver::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGameOver>();
@@ -161,6 +166,8 @@ void NPanelGameOver::RegisterTemplate() {
               "OnClick_ContinueGameByRuby");
         offer("ContinueDiamond", panel->m_ContinueDiamond, panel->m_lbRetryDia, "lbRetryDia",
               "Btn_ContinueDia", "OnClick_ContinueGameByDia");
+        NMessageBoxSlots::AddButton(root, "Btn_Statistic", 0.0f, -150.0f, panel, "OnClick_ShowStatistic",
+                                    "Label");
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);

@@ -44,6 +44,7 @@ public:
     void OnNotify_ContinueGameByDia();
     // After a bought continue: the panel leaves the battle it no longer belongs to.
     void RecoverScreen();
+    void OnClick_ShowStatistic();
 
     // True when a continue may be bought in that mode.
     static bool AllowsContinue(NGameMode gameMode);
@@ -56,4 +57,5 @@ private:
 };
 
 ENG_OPERATIONS(NPanelGameOver, ENG_OP(OnClick_ContinueGameByRuby), ENG_OP(OnClick_ContinueGameByDia),
-               ENG_OP(OnNotify_ContinueGameByRuby), ENG_OP(OnNotify_ContinueGameByDia), ENG_OP(RecoverScreen))
+               ENG_OP(OnNotify_ContinueGameByRuby), ENG_OP(OnNotify_ContinueGameByDia), ENG_OP(RecoverScreen),
+               ENG_OP(OnClick_ShowStatistic))

@@ -4,6 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -282,6 +283,10 @@ void NPanelRewardGui::AddListEntry(const NetRewardData& reward) {
     }
 }
 
+void NPanelRewardGui::OnClick_ShowStatistic() {
+    NPanelBattleStatisticDlg::Open();
+}
+
 void NPanelRewardGui::SetActive_ButtonContainer(bool active) {
     if (NGameResultButtonContainer* buttons = m_ButtonContainer.Get()) {
         buttons->Owner().SetActive(active);
@@ -365,6 +370,8 @@ void NPanelRewardGui::RegisterTemplate() {
         counter(*result, "InTotalGold", -20.0f, panel->m_InTotalGold);
         eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", result);
         panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
+        NMessageBoxSlots::AddButton(root, "Btn_Statistic", 100.0f, -250.0f, panel, "OnClick_ShowStatistic",
+                                    "Label");
         NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
         eng::SceneObject* showResult = eng::SceneObject::Create("Btn_ShowResult", &root);
         panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(showResult);

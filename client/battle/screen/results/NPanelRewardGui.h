@@ -58,6 +58,7 @@ public:
     // The "next" control: what is left to present, else the way out of the battle.
     virtual void OnClick_RewardNext();
 
+    void OnClick_ShowStatistic();
     void SetActive_ButtonContainer(bool active);
     void SetRewardContainerActive(bool active);
 
@@ -77,4 +78,5 @@ private:
     void AddListEntry(const NetRewardData& reward);
 };
 
-ENG_OPERATIONS(NPanelRewardGui, ENG_OP(OnClick_RewardNext), ENG_OP(StartGameResultView))
+ENG_OPERATIONS(NPanelRewardGui, ENG_OP(OnClick_RewardNext), ENG_OP(OnClick_ShowStatistic),
+               ENG_OP(StartGameResultView))
