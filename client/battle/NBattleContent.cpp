@@ -22,6 +22,7 @@
 #include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/screen/results/NContinueGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
@@ -317,6 +318,7 @@ void NBattleContent::Register() {
     NPanelGameClearGui::RegisterTemplate();
     NContinueGui::RegisterTemplate();
     NPanelBattleStatisticDlg::RegisterTemplate();
+    NGameRewardDirectGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

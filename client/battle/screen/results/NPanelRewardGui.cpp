@@ -4,6 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -326,9 +327,10 @@ void NPanelRewardGui::OnClick_RewardNext() {
                    });
     }
     if (presents) {
-        // The staged presentation ends by raising the result buttons; until it is built they rise here.
+        // The staged presentation ends by raising the result buttons. The simple form is not built, so the
+        // staged one serves either setting.
         if (battle) {
-            SetActive_ButtonContainer(true);
+            battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
         }
         return;
     }
@@ -340,6 +342,13 @@ void NPanelRewardGui::OnClick_RewardNext() {
         return;
     }
     battle->ChangeToLobby();
+}
+
+NUINumberCounter* NPanelRewardGui::AddCounter(eng::SceneObject& parent, const char* name, float y) {
+    eng::GuiLabel* label = NMessageBoxSlots::AddLabel(parent, name, y);
+    auto* counter = label->Owner().AddComponent<NUINumberCounter>();
+    counter->m_Label = eng::Ref<eng::GuiLabel>(label);
+    return counter;
 }
 
 void NPanelRewardGui::RegisterTemplate() {
@@ -354,12 +363,9 @@ void NPanelRewardGui::RegisterTemplate() {
         panel->m_UserLv = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*result, "UserLv", 180.0f));
         eng::SceneObject* levelUp = eng::SceneObject::Create("UserLevelUp", result);
         panel->m_UserLevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
-        const auto counter = [&](eng::SceneObject& parent, const char* name, float y,
-                                 eng::Ref<NUINumberCounter>& field) {
-            eng::GuiLabel* label = NMessageBoxSlots::AddLabel(parent, name, y);
-            auto* made = label->Owner().AddComponent<NUINumberCounter>();
-            made->m_Label = eng::Ref<eng::GuiLabel>(label);
-            field = eng::Ref<NUINumberCounter>(made);
+        const auto counter = [](eng::SceneObject& parent, const char* name, float y,
+                                eng::Ref<NUINumberCounter>& field) {
+            field = eng::Ref<NUINumberCounter>(AddCounter(parent, name, y));
         };
         counter(*result, "AddUserExp", 140.0f, panel->m_AddUserExp);
         counter(*result, "DefaultRewardGold", 100.0f, panel->m_DefaultRewardGold);

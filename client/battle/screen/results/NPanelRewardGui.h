@@ -72,6 +72,8 @@ public:
     // Whether an entry gets a line of its own in the list (gold of a clear or a drop is in the breakdown).
     static bool ListsEntry(const NetRewardData& reward);
 
+    // A counting label for the result templates.
+    static NUINumberCounter* AddCounter(eng::SceneObject& parent, const char* name, float y);
     static void RegisterTemplate();
 
 private:

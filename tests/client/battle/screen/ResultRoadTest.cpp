@@ -6,6 +6,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/gui/NUINumberCounter.h"
@@ -97,11 +98,19 @@ TEST_F(ResultRoadTest, AWonBattleShowsStarsRewardsButtonsAndGoesBackToTheLobby) 
     }
     EXPECT_EQ(panel->m_AddUserExp.Get()->Number(), accountExp);
 
-    NGameResultButtonContainer* buttons = panel->m_ButtonContainer.Get();
-    ASSERT_NE(buttons, nullptr);
-    EXPECT_FALSE(Shown(buttons->m_ButtonContainer));
+    EXPECT_FALSE(Shown(panel->m_ButtonContainer.Get()->m_ButtonContainer));
+    // "Next" opens the staged presentation, which ends with the result buttons.
     panel->OnClick_RewardNext();
-    EXPECT_TRUE(Shown(buttons->m_ButtonContainer));
+    ASSERT_TRUE(RunUntil([] { return NGameRewardDirectGui::sm_Instance.Get() != nullptr; }, 10));
+    NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
+    NGameResultButtonContainer* buttons = direct->m_ButtonContainer.Get();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        if (direct->NextButtonShown()) {
+            direct->OnNextSignal();
+        }
+        return Shown(buttons->m_ButtonContainer);
+    }));
     EXPECT_TRUE(Shown(buttons->m_BtnLobby));
     // A new account plays the forced tutorial, which offers neither the same stage again nor the next.
     const bool tutorial = NUserInstance::sm_Instance->IsForceTutorial();

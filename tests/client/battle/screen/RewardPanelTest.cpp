@@ -1,5 +1,6 @@
 // The reward panel: play time, the gold breakdown, and the reward list's first-clear split and order.
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NRewardData.h"
 #include "client/gui/NUINumberCounter.h"
@@ -9,6 +10,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/battle/BattleFixture.h"
+#include "tests/client/battle/screen/ResultRewards.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +24,7 @@ using S = NGameState;
 using R = NRewardReposit;
 using W = NRewardWay;
 
-NetRewardData Reward(R reposit, W way, std::uint32_t count, std::uint32_t index = 0) {
-    NetRewardData reward;
-    reward.RewardReposit = reposit;
-    reward.RewardWay = way;
-    reward.RewardCount = count;
-    reward.RewardIndex = index;
-    return reward;
-}
+using resulttest::Reward;
 
 W Ways(W a, W b) {
     return static_cast<W>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
@@ -138,12 +133,13 @@ TEST_F(RewardPanelTest, FirstClearPartsAreSplitOffAndSorted) {
     EXPECT_EQ(NPanelRewardGui::DisplayRewards(result, nullptr).size(), result.size());
 }
 
-TEST_F(RewardPanelTest, NextRaisesTheButtonsOrLeavesWhenNothingIsLeftToPresent) {
+TEST_F(RewardPanelTest, NextOpensTheStagedPresentationWhenSomethingIsLeftToPresent) {
     MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
     SetResult(0, {Reward(R::GoldInven, W::Clear, 100)});
     NPanelRewardGui* panel = OpenPanel();
     panel->OnClick_RewardNext();
-    EXPECT_TRUE(panel->m_ButtonContainer.Get()->m_ButtonContainer.Get()->ActiveSelf());
+    eng::testing::RunFrames(1);
+    EXPECT_NE(NGameRewardDirectGui::sm_Instance.Get(), nullptr);
 }
 
 }  // namespace
