@@ -1,8 +1,10 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
 #include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
@@ -14,6 +16,8 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/guild/NGuildInven.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -21,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +34,8 @@
 namespace {
 
 using Reposit = NRewardReposit;
+
+constexpr int kTroopSlots = 5;
 
 bool HasWay(NRewardWay way, NRewardWay flag) {
     return (static_cast<std::uint32_t>(way) & static_cast<std::uint32_t>(flag)) != 0;
@@ -114,6 +121,7 @@ void NPanelRewardGui::StartGameResultView() {
 void NPanelRewardGui::Set_Result() {
     Set_GameTimerGui();
     Set_UserInfoGui();
+    Set_RewardDeckGui();
     Set_RewardGoldGui();
     StartTask(Set_RewardListGui());
 }
@@ -170,6 +178,55 @@ void NPanelRewardGui::Set_UserInfoGui() {
         level->SetText(std::to_string(NDataManager::GetUserLevel(static_cast<int>(before))));
     }
     SetCounter(m_AddUserExp, sum);
+}
+
+void NPanelRewardGui::Set_RewardDeckGui() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto hide = [this] {
+        for (const eng::Ref<NCardBattleRewardGui>& widget : m_RewardDeck) {
+            if (NCardBattleRewardGui* target = widget.Get()) {
+                target->Owner().SetActive(false);
+            }
+        }
+    };
+    if (!stage || stage->Deck_Exps().empty()) {
+        hide();
+        return;
+    }
+    hide();
+    const auto& deckExps = stage->Deck_Exps();
+    const std::size_t slots = std::min(deckExps.size(), m_RewardDeck.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        NCardBattleRewardGui* widget = m_RewardDeck[i].Get();
+        if (!deckExps[i] || !widget) {
+            continue;
+        }
+        const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(deckExps[i]->m_Guid);
+        if (!hero) {
+            continue;
+        }
+        widget->Owner().SetActive(true);
+        widget->SetCard_Inst(hero);
+        widget->m_FromExp = deckExps[i]->m_Exp;
+        widget->m_ToExp = hero->m_CardExp();
+        widget->m_fWaitTime = 1.0f;
+        if (!stage->Deck_Lives.empty()) {
+            const std::string seq = std::to_string(hero->CardSeq());
+            widget->m_isLive =
+                std::find(stage->Deck_Lives.begin(), stage->Deck_Lives.end(), seq) != stage->Deck_Lives.end();
+        }
+        if (NUINumberCounter* gained = widget->m_AddExpCounter.Get()) {
+            if (hero->IsPossibleLevelUp()) {
+                gained->SetNumber(static_cast<std::int64_t>(widget->m_ToExp) - widget->m_FromExp);
+            } else {
+                gained->SetText(NUtil::Localize("LevelMax"));
+                gained->SetEnabled(false);
+            }
+        }
+        if (widget->Owner().ActiveInHierarchy()) {
+            widget->StartTask(widget->UpdateExpSliderFormTo());
+        }
+    }
 }
 
 void NPanelRewardGui::Set_RewardGoldGui() {
@@ -374,6 +431,23 @@ void NPanelRewardGui::RegisterTemplate() {
         counter(*tax, "TaxGold", 60.0f, panel->m_TaxGold);
         counter(*result, "BonusGold", 20.0f, panel->m_BonusGold);
         counter(*result, "InTotalGold", -20.0f, panel->m_InTotalGold);
+        eng::SceneObject* deck = eng::SceneObject::Create("RewardDeck", result);
+        for (int slot = 0; slot < kTroopSlots; ++slot) {
+            eng::SceneObject* card = eng::SceneObject::Create(fmt::format("Card_{}", slot), deck);
+            auto* widget = card->AddComponent<NCardBattleRewardGui>();
+            widget->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxLevel", 40.0f));
+            widget->m_AddExpCounter = eng::Ref<NUINumberCounter>(AddCounter(*card, "AddExp", 0.0f));
+            eng::SceneObject* bar = eng::SceneObject::Create("ExpSlider", card);
+            widget->m_ExpSlider = eng::Ref<eng::GuiSlider>(bar->AddComponent<eng::GuiSlider>());
+            eng::SceneObject* levelUp = eng::SceneObject::Create("LevelUp", card);
+            levelUp->SetActive(false);
+            widget->m_LevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
+            eng::SceneObject* death = eng::SceneObject::Create("Death", card);
+            death->SetActive(false);
+            widget->m_spDeath = eng::Ref<eng::SceneObject>(death);
+            card->SetActive(false);
+            panel->m_RewardDeck.emplace_back(widget);
+        }
         eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", result);
         panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
         NMessageBoxSlots::AddButton(root, "Btn_Statistic", 100.0f, -250.0f, panel, "OnClick_ShowStatistic",

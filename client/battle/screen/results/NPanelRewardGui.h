@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class NCardBattleRewardGui;
 class NGameResultButtonContainer;
 class NUINumberCounter;
 struct NRewardData;
@@ -30,6 +31,7 @@ public:
     std::vector<eng::Ref<eng::SceneObject>> m_RewardContainers;
     eng::Ref<NGameResultButtonContainer> m_ButtonContainer;
     eng::Ref<eng::GuiLabel> m_GamePlayTime;
+    std::vector<eng::Ref<NCardBattleRewardGui>> m_RewardDeck;
     eng::Ref<eng::GuiLabel> m_StageName;
     eng::Ref<eng::SceneObject> m_UserLevelUpObj;
     eng::Ref<eng::GuiLabel> m_UserLv;
@@ -53,6 +55,7 @@ public:
     virtual void Set_Init();
     virtual void Set_GameTimerGui();
     virtual void Set_UserInfoGui();
+    virtual void Set_RewardDeckGui();
     virtual void Set_RewardGoldGui();
     virtual eng::Task Set_RewardListGui();
     // The "next" control: what is left to present, else the way out of the battle.

@@ -5,6 +5,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
@@ -97,6 +98,12 @@ TEST_F(ResultRoadTest, AWonBattleShowsStarsRewardsButtonsAndGoesBackToTheLobby) 
         }
     }
     EXPECT_EQ(panel->m_AddUserExp.Get()->Number(), accountExp);
+    // The troop's heroes show their experience.
+    int heroes = 0;
+    for (const auto& widget : panel->m_RewardDeck) {
+        heroes += widget.Get() && widget.Get()->Owner().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_GE(heroes, 1);
 
     EXPECT_FALSE(Shown(panel->m_ButtonContainer.Get()->m_ButtonContainer));
     // "Next" opens the staged presentation, which ends with the result buttons.
