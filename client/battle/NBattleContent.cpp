@@ -26,6 +26,7 @@
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -319,6 +320,7 @@ void NBattleContent::Register() {
     NContinueGui::RegisterTemplate();
     NPanelBattleStatisticDlg::RegisterTemplate();
     NGameRewardDirectGui::RegisterTemplate();
+    NPanelSimpleRewardDirectGui::RegisterTemplate();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

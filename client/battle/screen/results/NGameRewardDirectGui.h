@@ -85,9 +85,10 @@ public:
     static void RegisterTemplate();
 
 protected:
+    // The end of either form: the bonus-excess notice, the result buttons, a tutorial's chance to start.
+    void EndPresentation(const NResultGameData& result);
     // Waits frame by frame for "next", pressing it by itself in the repeat state.
     eng::Task WaitNextSignal();
-    void EndPresentation(const NResultGameData& result);
     // The gold and ruby stages: the currency's item row as caption, its counter and grade marks.
     void ShowWealth(const NetRewardData& reward_data, NUINumberCounter* counter);
 };

@@ -1,5 +1,6 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 
+#include "client/app/NConfigManager.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
@@ -8,6 +9,7 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -384,9 +386,12 @@ void NPanelRewardGui::OnClick_RewardNext() {
                    });
     }
     if (presents) {
-        // The staged presentation ends by raising the result buttons. The simple form is not built, so the
-        // staged one serves either setting.
-        if (battle) {
+        // Either presentation ends by raising the result buttons; the simple one stands outside the dialog
+        // stack.
+        if (battle && NConfigManager::SimpleReward()) {
+            battle->CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr,
+                              GameLoad::CachingType::Mortality_LoadStep);
+        } else if (battle) {
             battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
         }
         return;

@@ -2,13 +2,19 @@
 // follows, and the result buttons at the end.
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/client/battle/screen/ResultRewards.h"
+#include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +125,62 @@ TEST_F(StagedRewardTest, RankMarksShowBelowTheGrade) {
     for (int i = 0; i < marks.ChildCount(); ++i) {
         EXPECT_EQ(marks.GetChild(i)->ActiveSelf(), i + 1 < 3) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SimpleRewardTest : public StagedRewardTest {
+protected:
+    NPanelSimpleRewardDirectGui* OpenSimple(std::vector<NetRewardData> rewards) {
+        MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+        auto info = std::make_shared<NetGameResultInfo>();
+        info->reward_data_list = std::move(rewards);
+        NStageInstance::sm_Instance->ResultGameData().SetbaseInfo(info);
+        eng::SceneObject* object = NObjectTemplate::Find(NPanelSimpleRewardDirectGui::kPath)->Instantiate();
+        eng::testing::RunFrames(1);
+        return object->GetComponent<NPanelSimpleRewardDirectGui>();
+    }
+};
+
+TEST_F(SimpleRewardTest, TotalsShowAtOnceAndEntriesFollowAMomentApart) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    }
+    constexpr std::uint32_t kStone = 710;
+    testsupport::SetItemRows(*data,
+                             {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99999)});
+
+    // Drop gold and rubies only: both totals and the buttons at once.
+    NPanelSimpleRewardDirectGui* simple =
+        OpenSimple({Reward(R::GoldInven, W::Drop, 40), Reward(R::RubyInven, W::Drop, 7),
+                    Reward(R::GoldInven, W::Clear, 90)});
+    eng::testing::RunFrames(1);
+    EXPECT_TRUE(ButtonsShown(*simple));
+    EXPECT_EQ(simple->m_DropGoldCount->Number(), 40);
+    EXPECT_EQ(simple->m_ClearGoldCount->Number(), 90);
+    EXPECT_EQ(simple->m_TxRubyCount->Number(), 7);
+    EXPECT_TRUE(simple->m_RubyRenderObj->ActiveSelf());
+    eng::World::DestroyImmediate(&simple->Owner());
+    eng::World::DestroyImmediate(&NGameManager::sm_GameManager->Owner());
+
+    // Two items: each added 0.3 s apart before the buttons, with its whole count.
+    simple = OpenSimple({Reward(R::ItemInven, W::Drop, 70000, kStone), Reward(R::HonorInven, W::Drop, 5, 0)});
+    eng::testing::RunFrames(1, 0.1f);
+    EXPECT_FALSE(ButtonsShown(*simple));
+    EXPECT_EQ(simple->m_GridItem->Owner().ChildCount(), 1);
+    eng::testing::RunFrames(4, 0.1f);
+    EXPECT_TRUE(ButtonsShown(*simple));
+    const NUpdateItemInfo* first = simple->m_GridItem->Owner().GetChild(0)->GetComponent<NUpdateItemInfo>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Item_Inst(), nullptr);
+    EXPECT_EQ(first->Item_Inst()->ItemCount(), 70000);
+    const std::string shown = first->TxCount->Text();
+    EXPECT_EQ(shown.find("4464"), std::string::npos) << shown;
+    EXPECT_TRUE(shown.find("70000") != std::string::npos || shown.find("70,000") != std::string::npos)
+        << shown;
 }
 
 }  // namespace
