@@ -27,6 +27,7 @@
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+#include "client/battle/screen/results/NSceneGameResultManager.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -321,6 +322,7 @@ void NBattleContent::Register() {
     NPanelBattleStatisticDlg::RegisterTemplate();
     NGameRewardDirectGui::RegisterTemplate();
     NPanelSimpleRewardDirectGui::RegisterTemplate();
+    NSceneGameResultManager::RegisterScene();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {
