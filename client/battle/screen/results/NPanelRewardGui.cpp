@@ -11,11 +11,13 @@
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
@@ -32,6 +34,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -175,11 +178,46 @@ void NPanelRewardGui::Set_UserInfoGui() {
     if (eng::SceneObject* levelUp = m_UserLevelUpObj.Get()) {
         levelUp->SetActive(false);
     }
-    if (eng::GuiLabel* level = m_UserLv.Get()) {
-        const std::uint32_t before = stage ? stage->ResultGameData().m_LastUserExp : 0;
-        level->SetText(std::to_string(NDataManager::GetUserLevel(static_cast<int>(before))));
+    if (NTweenProgress* bar = m_UserExpSlider.Get()) {
+        const std::int64_t before = stage ? stage->ResultGameData().m_LastUserExp : 0;
+        const int levelBefore = NDataManager::GetUserLevel(static_cast<int>(before));
+        if (eng::GuiLabel* level = m_UserLv.Get()) {
+            level->SetText(std::to_string(levelBefore));
+        }
+        const auto maxLevel = static_cast<int>(NConstantsCS::Restriction::MaxUserLevel);
+        if (levelBefore < maxLevel) {
+            const NUserInstance* user = NUserInstance::sm_Instance.Get();
+            const std::int64_t now = user ? static_cast<std::int64_t>(user->UserExp()) : 0;
+            const int levelNow = user ? user->UserLevel() : NDataManager::GetUserLevel(0);
+            const float start = UserLevelPosition(before, levelBefore);
+            bar->SetValue(start);
+            if (eng::GuiLabel* percent = bar->m_Label_Progress.Get()) {
+                percent->SetText(PercentText(start));
+            }
+            bar->Set(levelBefore, levelNow, maxLevel, start, UserLevelPosition(now, levelNow), 1.0f);
+        } else {
+            bar->SetValue(1.0f);
+            if (eng::GuiLabel* percent = bar->m_Label_Progress.Get()) {
+                percent->SetText(NUtil::Localize("LevelMax"));
+            }
+        }
     }
     SetCounter(m_AddUserExp, sum);
+}
+
+float NPanelRewardGui::UserLevelPosition(std::int64_t exp, int level) {
+    const std::int64_t start = NDataManager::GetUserLevelExp(level);
+    const std::int64_t earned = exp - start;
+    const std::int64_t size = NDataManager::GetUserLevelExp(level + 1) - start;
+    if (earned <= 0 || size <= 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(earned) / static_cast<float>(size);
+}
+
+std::string NPanelRewardGui::PercentText(float position) {
+    const double hundredths = std::trunc(static_cast<double>(position) * 10000.0) / 100.0;
+    return fmt::format("{:.2f}%", hundredths);
 }
 
 void NPanelRewardGui::Set_RewardDeckGui() {
@@ -423,6 +461,12 @@ void NPanelRewardGui::RegisterTemplate() {
         eng::SceneObject* result = eng::SceneObject::Create("ResultInfo", &root);
         panel->m_RewardContainers.emplace_back(result);
         panel->m_UserLv = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*result, "UserLv", 180.0f));
+        eng::SceneObject* expBar = eng::SceneObject::Create("UserExpSlider", result);
+        auto* tween = expBar->AddComponent<NTweenProgress>();
+        tween->m_Slider = eng::Ref<eng::GuiProgressBar>(expBar->AddComponent<eng::GuiSlider>());
+        tween->m_Label_Progress =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*expBar, "Percent", 0.0f));
+        panel->m_UserExpSlider = eng::Ref<NTweenProgress>(tween);
         eng::SceneObject* levelUp = eng::SceneObject::Create("UserLevelUp", result);
         panel->m_UserLevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
         const auto counter = [](eng::SceneObject& parent, const char* name, float y,

@@ -12,6 +12,7 @@
 
 class NCardBattleRewardGui;
 class NGameResultButtonContainer;
+class NTweenProgress;
 class NUINumberCounter;
 struct NRewardData;
 namespace eng {
@@ -35,6 +36,7 @@ public:
     eng::Ref<eng::GuiLabel> m_StageName;
     eng::Ref<eng::SceneObject> m_UserLevelUpObj;
     eng::Ref<eng::GuiLabel> m_UserLv;
+    eng::Ref<NTweenProgress> m_UserExpSlider;
     eng::Ref<NUINumberCounter> m_AddUserExp;
     eng::Ref<NUINumberCounter> m_DefaultRewardGold;
     eng::Ref<NUINumberCounter> m_TaxGold;
@@ -67,6 +69,10 @@ public:
 
     // The play time as the panel shows it: minutes and seconds, with the hours in front once there are any.
     static std::string PlayTimeText(const eng::TimeSpan& playTime);
+    // Where an account experience stands within its level, 0 to 1, and that position as the bar's percent
+    // text (truncated to two decimals).
+    static float UserLevelPosition(std::int64_t exp, int level);
+    static std::string PercentText(float position);
     // The reward list in the order it is shown: a first-clear part of a currency or count item is split off
     // its entry (by the stage's first-clear amounts), heroes first with first-clear heroes last, other
     // first-clear rewards first. Counts keep their full width.

@@ -2,7 +2,9 @@
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
+#include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
@@ -78,6 +80,32 @@ TEST_F(RewardPanelTest, TheBreakdownSplitsGoldByItsWaysAndTheListShowsWholeCount
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetComponent<eng::GuiLabel>()->Text(), "x70000");
     EXPECT_FALSE(panel->m_ButtonContainer.Get()->m_ButtonContainer.Get()->ActiveSelf());
+}
+
+TEST_F(RewardPanelTest, TheAccountBarStartsWhereTheBattleFoundItAndStopsFullAtTheTopLevel) {
+    EXPECT_EQ(NPanelRewardGui::PercentText(0.12345f), "12.34%");
+    EXPECT_EQ(NPanelRewardGui::PercentText(0.0f), "0.00%");
+    const int level = 10;
+    const std::int64_t start = NDataManager::GetUserLevelExp(level);
+    const std::int64_t size = NDataManager::GetUserLevelExp(level + 1) - start;
+    EXPECT_FLOAT_EQ(NPanelRewardGui::UserLevelPosition(start + size / 4, level),
+                    static_cast<float>(size / 4) / static_cast<float>(size));
+    EXPECT_FLOAT_EQ(NPanelRewardGui::UserLevelPosition(start, level), 0.0f);
+
+    // An account already at the top level: a full bar that reads as the maximum.
+    if (!NDataManager::sm_Instance.Get()) {
+        eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    }
+    MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+    SetResult(0, {});
+    NStageInstance::sm_Instance->ResultGameData().m_LastUserExp =
+        static_cast<std::uint32_t>(NDataManager::GetUserLevelExp(200) + 5);
+    NPanelRewardGui* panel = OpenPanel();
+    NTweenProgress* bar = panel->m_UserExpSlider.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+    EXPECT_EQ(bar->m_Label_Progress->Text(), "LevelMax");
+    EXPECT_EQ(panel->m_UserLv->Text(), "200");
 }
 
 TEST_F(RewardPanelTest, GoldIsListedOnlyWithoutAClearOrDropBit) {
