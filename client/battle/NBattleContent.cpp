@@ -20,6 +20,14 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NTacticalSystemGui.h"
 #include "client/battle/screen/NTargetConnect.h"
+#include "client/battle/screen/results/NContinueGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NPanelGameClearGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+#include "client/battle/screen/results/NSceneGameResultManager.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -308,6 +316,15 @@ void NBattleContent::Register() {
     NPanelGameOver::RegisterTemplate();
     // The battle screen's root, its pause dialog and battery saving.
     NSceneGameRootGui::RegisterTemplate();
+    // Battle results: the result buttons and the panels that hold them.
+    NGameResultButtonContainer::RegisterTemplate();
+    NPanelRewardGui::RegisterTemplate();
+    NPanelGameClearGui::RegisterTemplate();
+    NContinueGui::RegisterTemplate();
+    NPanelBattleStatisticDlg::RegisterTemplate();
+    NGameRewardDirectGui::RegisterTemplate();
+    NPanelSimpleRewardDirectGui::RegisterTemplate();
+    NSceneGameResultManager::RegisterScene();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

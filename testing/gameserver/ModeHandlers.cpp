@@ -100,7 +100,8 @@ using Account = AccountStore::Account;
 // The stand-in's rules: what a start costs and what a clear of stage N grants.
 constexpr std::uint32_t kAdventureCrystalCost = 6;
 constexpr std::uint32_t kDungeonCrystalCost = 10;
-constexpr std::uint32_t kContinueRubyCost = 30;
+// The client asks the same price (COMMON_CONTINUE_RUBY).
+constexpr std::uint32_t kContinueRubyCost = 50;
 constexpr std::uint32_t kPvpDaggerCost = 1;
 constexpr std::uint32_t kPvpWinPoint = 20;
 constexpr std::uint32_t kPvpLosePoint = 10;
@@ -308,6 +309,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     attempt->spent = true;
+    attempt->lost = request.result.result == NGameResult::FAIL;
     ModeState& modes = account.modes;
     WebPacket::AdventureClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
@@ -334,6 +336,7 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
     attempt->spent = true;
+    attempt->lost = request.result.result == NGameResult::FAIL;
     WebPacket::AdventureDungeonClearRecords::Response reply;
     if (request.result.result == NGameResult::CLEAR) {
         const StageRule rule = AdventureRule(store, attempt->stageIndex).value_or(StageRule{});
@@ -381,7 +384,12 @@ std::string AdventureCrystalInfo(AccountStore&, Account& account, const std::str
 
 std::string GameContinue(AccountStore&, Account& account, const std::string& json) {
     auto request = Read<WebPacket::GameContinueRecords::Request>(json);
-    if (!LiveAttempt(account, request.game_key, {"AdventureStart", "AdventureDungeonStart"})) {
+    // The defeat's result came first and spent the key; the continue takes that battle up again.
+    auto found = account.modes.attempts.find(request.game_key);
+    ModeState::Attempt* attempt = found == account.modes.attempts.end() ? nullptr : &found->second;
+    const bool adventure = attempt && (attempt->startPacket == "AdventureStart" ||
+                                       attempt->startPacket == "AdventureDungeonStart");
+    if (!adventure || (attempt->spent && !attempt->lost)) {
         return Code(C::ERROR_STAGE_CLEAR_GAME_KEY_NOT_MATCH);
     }
     NetUserInfo& user = account.userInfo;
@@ -391,6 +399,8 @@ std::string GameContinue(AccountStore&, Account& account, const std::string& jso
                                                               : C::ERROR_NOT_ENOUGH_RUBY);
     }
     balance -= kContinueRubyCost;
+    attempt->spent = false;
+    attempt->lost = false;
     WebPacket::GameContinueRecords::Response reply;
     reply.ruby = user.ruby;
     reply.diamond = user.diamond;

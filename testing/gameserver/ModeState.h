@@ -1,10 +1,10 @@
 #pragma once
 
+#include "client/net/NRewardReposit.h"
+#include "client/net/NRewardWay.h"
 #include "client/net/NetInvadeHistory.h"
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
-#include "client/net/NRewardReposit.h"
-#include "client/net/NRewardWay.h"
 #include "client/net/NetItemInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
@@ -31,6 +31,8 @@ struct ModeState {
         bool spent = false;
         // The base troop the start named, whose heroes a clear gives experience.
         std::uint8_t troopNo = 1;
+        // Spent by a defeat: a paid continue takes the battle up again under the same key.
+        bool lost = false;
     };
     std::map<std::string, Attempt> attempts;
     // The result requests (clear, defeat or exit) each battle's key received, spent or not.

@@ -3,6 +3,8 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
@@ -55,6 +57,9 @@ void NPanelGameOver::Start() {
         if (eng::GuiLabel* label = m_lbRetryDia.Get()) {
             label->SetText(eng::TextFormat::Format(format, m_useRetryDia));
         }
+    }
+    if (NGameResultButtonContainer* buttons = m_BtnContainer.Get()) {
+        buttons->SetButtonActive(true);
     }
 }
 
@@ -140,6 +145,10 @@ void NPanelGameOver::RecoverScreen() {
     OnNotify_Close();
 }
 
+void NPanelGameOver::OnClick_ShowStatistic() {
+    NPanelBattleStatisticDlg::Open();
+}
+
 void NPanelGameOver::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGameOver>();
@@ -157,8 +166,15 @@ void NPanelGameOver::RegisterTemplate() {
               "OnClick_ContinueGameByRuby");
         offer("ContinueDiamond", panel->m_ContinueDiamond, panel->m_lbRetryDia, "lbRetryDia",
               "Btn_ContinueDia", "OnClick_ContinueGameByDia");
+        NMessageBoxSlots::AddButton(root, "Btn_Statistic", 0.0f, -150.0f, panel, "OnClick_ShowStatistic",
+                                    "Label");
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
+            eng::SceneObject* row = buttons->Instantiate(&root);
+            panel->m_BtnContainer =
+                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+        }
     });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class NGameResultButtonContainer;
 namespace eng {
 class GuiLabel;
 class SceneObject;
@@ -28,6 +29,8 @@ public:
     // The continue's prices; 0 when none is offered (diamonds are never asked).
     std::int32_t m_useRetryRuby = 0;
     std::int32_t m_useRetryDia = 0;
+    // The result buttons, shown as soon as the defeat is.
+    eng::Ref<NGameResultButtonContainer> m_BtnContainer;
 
     void Awake() override;
     void Start() override;
@@ -41,6 +44,7 @@ public:
     void OnNotify_ContinueGameByDia();
     // After a bought continue: the panel leaves the battle it no longer belongs to.
     void RecoverScreen();
+    void OnClick_ShowStatistic();
 
     // True when a continue may be bought in that mode.
     static bool AllowsContinue(NGameMode gameMode);
@@ -53,4 +57,5 @@ private:
 };
 
 ENG_OPERATIONS(NPanelGameOver, ENG_OP(OnClick_ContinueGameByRuby), ENG_OP(OnClick_ContinueGameByDia),
-               ENG_OP(OnNotify_ContinueGameByRuby), ENG_OP(OnNotify_ContinueGameByDia), ENG_OP(RecoverScreen))
+               ENG_OP(OnNotify_ContinueGameByRuby), ENG_OP(OnNotify_ContinueGameByDia), ENG_OP(RecoverScreen),
+               ENG_OP(OnClick_ShowStatistic))

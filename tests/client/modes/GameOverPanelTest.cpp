@@ -3,6 +3,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/shop/NYSPriceDlg.h"
@@ -85,6 +86,9 @@ TEST_F(GameOverPanelTest, TheFailStateOffersOneContinueInTheModesThatAllowIt) {
         EXPECT_FALSE(Shown(panel->m_ContinueDiamond));
         EXPECT_EQ(panel->m_useRetryRuby, c.offered ? 50 : 0);
         EXPECT_EQ(panel->m_lbRetryRuby.Get()->Text(), "x" + std::to_string(panel->m_useRetryRuby));
+        // The result buttons come with the defeat.
+        ASSERT_NE(panel->m_BtnContainer.Get(), nullptr);
+        EXPECT_TRUE(Shown(panel->m_BtnContainer.Get()->m_ButtonContainer)) << static_cast<int>(c.mode);
         ASSERT_TRUE(RunQueue());
         EXPECT_EQ(m_Server->PostCount("AchievementUpdate"), reports + (c.report ? 1 : 0))
             << static_cast<int>(c.mode);

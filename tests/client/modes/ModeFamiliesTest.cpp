@@ -140,7 +140,7 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          {"gameMode\":1", "wealthType\":6", "game_key"},
          {},
          [](ModeFamiliesTest& t) {
-             EXPECT_EQ(t.m_User->Diamond(), kDiamond - 30);
+             EXPECT_EQ(t.m_User->Diamond(), kDiamond - 50);
              EXPECT_EQ(t.m_User->Ruby(), kRuby);
          }},
         {"crystal dungeon clear records the cleared waves",

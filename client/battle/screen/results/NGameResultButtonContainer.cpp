@@ -1,0 +1,547 @@
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+
+#include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NGameOption.h"
+#include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NContinueGui.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NWorldData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupManager.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NChallengeInven.h"
+#include "client/modes/NRepeatGameInven.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "client/shop/NShopPackageInven.h"
+#include "client/social/NAchieveInven.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+
+namespace {
+
+NGameManager* Battle() {
+    return NGameManager::sm_GameManager.Get();
+}
+
+NGameMode BattleMode() {
+    const NGameManager* battle = Battle();
+    return battle ? battle->GetGameMode() : NGameMode::None;
+}
+
+void Show(const eng::Ref<eng::SceneObject>& object, bool show) {
+    if (eng::SceneObject* target = object.Get()) {
+        target->SetActive(show);
+    }
+}
+
+bool Shown(const eng::Ref<eng::SceneObject>& object) {
+    return object.Get() && object.Get()->ActiveSelf();
+}
+
+void Caption(const eng::Ref<eng::GuiLabel>& label, const char* term) {
+    if (eng::GuiLabel* target = label.Get()) {
+        target->SetText(NUtil::Localize(term));
+    }
+}
+
+void StopRepeat() {
+    if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
+        repeat->StopRepeatGame();
+    }
+}
+
+void ChangeScene(NSceneStage target) {
+    if (NGameManager* battle = Battle()) {
+        battle->ChangeSceneNotify(target);
+    }
+}
+
+// The wave-clear cut scene plays before the battle is left, once the battle is over.
+bool PlaysWaveClearCutScene(NGameManager& battle) {
+    if (battle.GetGameState() >= NGameState::NGameState_GameClear && battle.ExistWaveClearCutScene()) {
+        battle.SetGameState(NGameState::NGameState_WaveClearCutScene);
+        return true;
+    }
+    return false;
+}
+
+void PushDialog(const char* path) {
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep);
+    }
+}
+
+}  // namespace
+
+void NGameResultButtonContainer::Start() {
+    sm_Instance = eng::Ref<NGameResultButtonContainer>(this);
+}
+
+void NGameResultButtonContainer::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+bool NGameResultButtonContainer::LobbyHasNotice() {
+    if (NCardTroopInven::IsRemainCardNotify()) {
+        return true;
+    }
+    const NAchieveInven* achieve = NAchieveInven::sm_Instance.Get();
+    if (achieve && achieve->IsRemainAdvSchoolComplete()) {
+        return true;
+    }
+    return achieve && NConfigManager::EnableAchieve() && achieve->IsRemainAchieveComplete();
+}
+
+void NGameResultButtonContainer::SetButtonActive(bool bShow) {
+    Show(m_BtnPowerUp, false);
+    Show(m_BtnVisit, false);
+    Show(m_BtnRepeat, false);
+    Show(m_BtnNext, false);
+    NGameManager* battle = Battle();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (bShow && battle) {
+        const bool won = stage && stage->ResultGameData().Success();
+        const NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user && user->GetLastTutorialIndex() < 3) {
+            Caption(m_LabelToLobby, "Label_Next");
+        }
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        if (m_CurrentStageIndex == 0 && data && stage && stage->TryGameData().TryStageData()) {
+            m_CurrentStageIndex = stage->TryGameData().TryStageData()->m_StageIndex;
+            m_CurrentStageData = data->FindStageData(m_CurrentStageIndex);
+        }
+        ShowNotifyMarks();
+        const NGameMode mode = battle->GetGameMode();
+        ApplyModeButtons(mode, won);
+        Show(m_BtnPowerUp, false);
+        if (eng::GuiGrid* grid = m_Grid.Get()) {
+            grid->Reposition();
+        }
+        UpdateBtnGui();
+        // A stage whose wave-clear cut scene is still to play leaves only through it.
+        const std::shared_ptr<const NStageData>& tried =
+            stage ? stage->TryGameData().TryStageData() : std::shared_ptr<const NStageData>();
+        if (tried) {
+            bool keep = true;
+            if (tried->WaveClearCutScene()) {
+                const bool storyModes = mode == NGameMode::Adventure || mode == NGameMode::Story;
+                keep = storyModes && !stage->TryGameData().m_ShowStory;
+            }
+            if (battle->GetGameState() >= NGameState::NGameState_GameClearWait && mode != NGameMode::Story) {
+                for (eng::Ref<eng::SceneObject>* button : {&m_BtnRepeat, &m_BtnWorld, &m_BtnNext}) {
+                    if (Shown(*button)) {
+                        Show(*button, keep);
+                    }
+                }
+            }
+        }
+    }
+    Show(m_ButtonContainer, bShow);
+    if (NContinueGui* next = m_ContinueGui.Get()) {
+        if (bShow) {
+            StartTask(ContinueGuiSet());
+        } else {
+            next->SetGui(false);
+        }
+    }
+}
+
+eng::Task NGameResultButtonContainer::ContinueGuiSet() {
+    if (m_ContinueGuiFadeTime > 0.0f) {
+        co_await eng::Seconds(m_ContinueGuiFadeTime);
+    }
+    if (NContinueGui* next = m_ContinueGui.Get()) {
+        next->SetGui(true);
+    }
+}
+
+void NGameResultButtonContainer::ShowNotifyMarks() {
+    // Whether a chapter's star reward can be taken is the adventure map's to tell; until it does, the
+    // mark stays as the template left it.
+    Show(m_LobbyNotify, LobbyHasNotice());
+    Show(m_EventNotify, NShopPackageInven::IsNotify7Day());
+    if (eng::GuiGrid* grid = m_GridNotify.Get()) {
+        grid->Reposition();
+    }
+}
+
+void NGameResultButtonContainer::ApplyModeButtons(NGameMode mode, bool won) {
+    using M = NGameMode;
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const bool forced = user && user->IsForceTutorial();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const NStageData* row = m_CurrentStageData.get();
+    // A tower's next floor is the row after the tried one.
+    const auto nextFloorExists = [&] { return row && data && data->FindStageData(row->m_StageIndex + 1); };
+    switch (mode) {
+        case M::Adventure: {
+            Show(m_BtnRepeat, !forced);
+            bool next = won && !forced && !(row && row->CheckEpic());
+            if (next && row && data) {
+                const auto world = data->FindWorldDataMap(static_cast<int>(row->m_World));
+                next = !world || !world->m_LockWorkd;
+            }
+            Show(m_BtnNext, next);
+            Show(m_BtnWorld, !forced);
+            Caption(m_LabelToWorld, "Label_InGame_To_World");
+            const NGameOption* option = NGameOption::sm_Instance.Get();
+            const bool repeatOn = option && option->GameRepeat();
+            Show(m_RepeatEffect, repeatOn);
+            if (eng::GuiLabel* counter = m_RepeatCounter.Get()) {
+                counter->Owner().SetActive(repeatOn);
+                counter->SetText("");
+            }
+            break;
+        }
+        case M::CrystalDungeon:
+            Caption(m_LabelToWorld, "Label_InGame_To_World");
+            break;
+        case M::Infinity:
+        case M::Dragon: {
+            bool next = nextFloorExists();
+            if (mode == M::Dragon &&
+                NUserInstance::IsLockContent(NPolicyLockContent::DragonTower_Over_6, false) && row &&
+                row->m_Slot + 1 > 5) {
+                next = false;
+            }
+            Show(m_BtnNext, next);
+            Caption(m_LabelToWorld, "Label_Exit");
+            Caption(m_LabelToNext, "Label_Next_Floor");
+            break;
+        }
+        case M::GuildWar:
+            Show(m_BtnRepeat, true);
+            break;
+        case M::DeathTemple:
+            Caption(m_LabelToWorld, "Label_InGame_To_DeathTemple");
+            break;
+        case M::Challenge:
+            Show(m_BtnRepeat, won);
+            Show(m_BtnVisit, true);
+            Caption(m_LabelToWorld, "Label_InGame_To_Challenge");
+            break;
+        case M::DailyDungeon:
+            Caption(m_LabelToWorld, "Label_InGame_To_Day");
+            break;
+        case M::Raid: {
+            NStageInstance* stage = NStageInstance::sm_Instance.Get();
+            Show(m_BtnRepeat, stage && stage->ResultGameData().Raid_BossHp != 0);
+            Caption(m_LabelToWorld, "Label_InGame_To_Raid");
+            break;
+        }
+        case M::PvPFriend:
+            Show(m_BtnRepeat, won);
+            Show(m_BtnWorld, false);
+            Show(m_BtnVisit, true);
+            Caption(m_LabelToWorld, "Label_InGame_To_Friend");
+            break;
+        case M::Story:
+            Show(m_BtnWorld, true);
+            Show(m_BtnLobby, false);
+            Caption(m_LabelToWorld, "Label_InGame_To_Story");
+            break;
+        case M::RoadTrial:
+            Caption(m_LabelToWorld, "Label_InGame_To_RoadTrial");
+            break;
+        default:
+            break;
+    }
+}
+
+void NGameResultButtonContainer::UpdateBtnGui() {
+    const char* term = nullptr;
+    switch (BattleMode()) {
+        case NGameMode::Adventure:
+            term = "Label_InGame_To_World";
+            break;
+        case NGameMode::Infinity:
+        case NGameMode::Dragon:
+            term = "Label_InGame_To_Tower";
+            break;
+        case NGameMode::DeathTemple:
+            term = "Label_InGame_To_DeathTemple";
+            break;
+        case NGameMode::Challenge:
+            term = "Label_InGame_To_Challenge";
+            break;
+        case NGameMode::DailyDungeon:
+            term = "Label_InGame_To_Day";
+            break;
+        case NGameMode::Raid:
+            term = "Label_InGame_To_Raid";
+            break;
+        case NGameMode::PvPFriend:
+            term = "Label_InGame_To_Friend";
+            break;
+        case NGameMode::RoadTrial:
+            term = "Label_InGame_To_RoadTrial";
+            break;
+        default:
+            return;
+    }
+    Caption(m_BeforGameMode, term);
+}
+
+bool NGameResultButtonContainer::RepeatCheck(NGameMode mode, std::string_view callMethed) {
+    const NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get();
+    if (!repeat || !repeat->IsRepeatGame(mode) || repeat->IsStopOptionSatisfaction()) {
+        return true;
+    }
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize("Message_Adventure_OffContinue"),
+                                          NMessageBoxSlots::MakeRecord(this, callMethed), std::nullopt);
+    return false;
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToLobby() {
+    if (m_ClickToLobby) {
+        return;
+    }
+    const NSession* session = NSession::sm_Session();
+    if (session && session->CurrentStage() == NSceneStage::SceneStage_Survival) {
+        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            manager->ChangeSceneNotify(NSceneStage::SceneStage_Lobby);
+        }
+        return;
+    }
+    if (!RepeatCheck(BattleMode(), "ChangeToLobby")) {
+        return;
+    }
+    if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
+        popups->RemovePopInfo(kBattleSelectPath, NSceneStage::SceneStage_Lobby);
+    }
+    m_ClickToLobby = true;
+    ChangeToLobby();
+}
+
+void NGameResultButtonContainer::ChangeToLobby() {
+    StopRepeat();
+    NGameManager* battle = Battle();
+    if (!battle || PlaysWaveClearCutScene(*battle)) {
+        return;
+    }
+    battle->ChangeToLobby();
+}
+
+void NGameResultButtonContainer::OnClick_AdventrueWorld() {
+    if (RepeatCheck(BattleMode(), "ChangeToAdventrueWorld")) {
+        ChangeToAdventrueWorld();
+    }
+}
+
+void NGameResultButtonContainer::ChangeToAdventrueWorld() {
+    StopRepeat();
+    NGameManager* battle = Battle();
+    if (!battle) {
+        return;
+    }
+    if (battle->GetGameMode() == NGameMode::Story && battle->ExistWaveClearCutScene()) {
+        battle->SetGameState(NGameState::NGameState_WaveClearCutScene);
+        return;
+    }
+    battle->ChangeSceneNotify(battle->GetSceneStage());
+}
+
+void NGameResultButtonContainer::OnClick_BeforeMode() {
+    if (RepeatCheck(BattleMode(), "ChangeBeforMode")) {
+        ChangeBeforMode();
+    }
+}
+
+void NGameResultButtonContainer::ChangeBeforMode() {
+    StopRepeat();
+    if (NGameManager* battle = Battle()) {
+        battle->ChangeSceneNotify(battle->GetSceneStage());
+    }
+}
+
+void NGameResultButtonContainer::OnClick_NextStage() {
+    if (RepeatCheck(BattleMode(), "ChangeToNext")) {
+        ChangeToNext();
+    }
+}
+
+void NGameResultButtonContainer::ChangeToNext() {
+    StopRepeat();
+    NGameManager* battle = Battle();
+    if (!battle) {
+        eng::Log::Error("ChangeToNext:: no battle manager");
+        return;
+    }
+    if (battle->ExistWaveClearCutScene()) {
+        battle->SetGameState(NGameState::NGameState_WaveClearCutScene);
+        return;
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    switch (battle->GetGameMode()) {
+        case NGameMode::Adventure:
+        case NGameMode::CrystalDungeon: {
+            std::shared_ptr<const NStageData> next =
+                data ? std::shared_ptr<const NStageData>(data->FindStageData(m_CurrentStageIndex + 1))
+                     : nullptr;
+            NUserInstance* user = NUserInstance::sm_Instance.Get();
+            bool open = next && (!user || static_cast<int>(user->m_UserType) > 4);
+            if (next && !open) {
+                const auto world = data->FindWorldDataMap(static_cast<int>(next->m_World));
+                open = world && !world->m_LockWorkd;
+            }
+            if (!open) {
+                NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                              NUtil::Localize("Message_Adventure_0004"), nullptr, "");
+                return;
+            }
+            if (user) {
+                user->SetLastLevelOfDifficulty(next->m_LevelOfDifficulty);
+                user->SetLastChapter(next->m_Chapter);
+                user->SetLastAdvWorld(static_cast<int>(next->m_World));
+            }
+            if (stage) {
+                stage->TryGameData().SetTryStageData(next);
+            }
+            PushDialog(kStartAdventurePath);
+            return;
+        }
+        case NGameMode::Invade:
+            battle->ChangeToNext(true);
+            return;
+        default:
+            // The towers' start dialogs come with their own screens; the way back is the stage before.
+            battle->ChangePreStage();
+            return;
+    }
+}
+
+void NGameResultButtonContainer::OnClick_Repeat() {
+    if (RepeatCheck(BattleMode(), "ChageToRepeat")) {
+        ChageToRepeat();
+    }
+}
+
+void NGameResultButtonContainer::ChageToRepeat() {
+    StopRepeat();
+    NGameManager* battle = Battle();
+    if (!battle) {
+        return;
+    }
+    if (battle->GetGameMode() == NGameMode::Adventure && m_CurrentStageData) {
+        if (!NManagerBase::sm_BaseInstance.Get()) {
+            return;
+        }
+        if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+            stage->TryGameData().SetTryStageData(m_CurrentStageData);
+        }
+        PushDialog(kStartAdventurePath);
+    }
+}
+
+void NGameResultButtonContainer::Onclick_Visit() {
+    if (RepeatCheck(BattleMode(), "ChangeToVisit")) {
+        ChangeToVisit();
+    }
+}
+
+void NGameResultButtonContainer::ChangeToVisit() {
+    StopRepeat();
+    const NGameMode mode = BattleMode();
+    const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
+    if ((mode != NGameMode::Challenge && mode != NGameMode::PvPFriend) || !league ||
+        !league->m_PvpEnemyInfo || !NSession::sm_Session()) {
+        return;
+    }
+    // A bot has no lobby to visit. The visit of a player goes through the social requests' visit family.
+    if (league->m_PvpEnemyInfo->m_Seq == 0) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("ERROR_VISIT_BOT_CANT_VISIT"), nullptr, "");
+    }
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToInvade() {
+    if (RepeatCheck(BattleMode(), "ChangeToInvade")) {
+        ChangeToInvade();
+    }
+}
+
+void NGameResultButtonContainer::ChangeToInvade() {
+    ChangeScene(NSceneStage::SceneStage_Invade);
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToGuild() {
+    ChangeScene(NSceneStage::SceneStage_Guild);
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToSurvival() {
+    ChangeScene(NSceneStage::SceneStage_Survival);
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToRoadTrial() {
+    ChangeScene(NSceneStage::SceneStage_RoadTrial);
+}
+
+void NGameResultButtonContainer::OnClick_ChangeToDailyDungeon() {
+    ChangeScene(NSceneStage::SceneStage_Daily);
+}
+
+void NGameResultButtonContainer::OnClick_Raid() {
+    ChangeScene(NSceneStage::SceneStage_Raid);
+}
+
+void NGameResultButtonContainer::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* row = root.AddComponent<NGameResultButtonContainer>();
+        eng::SceneObject* buttons = eng::SceneObject::Create("ButtonContainer", &root);
+        row->m_ButtonContainer = eng::Ref<eng::SceneObject>(buttons);
+        row->m_Grid = eng::Ref<eng::GuiGrid>(buttons->AddComponent<eng::GuiGrid>());
+        const auto button = [&](const char* name, const char* operation, eng::Ref<eng::SceneObject>& object,
+                                eng::Ref<eng::GuiLabel>* label, bool shown) {
+            eng::GuiButton* made =
+                NMessageBoxSlots::AddButton(*buttons, name, 0.0f, 0.0f, row, operation, "Label");
+            object = eng::Ref<eng::SceneObject>(&made->Owner());
+            if (label) {
+                *label = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::FindLabel(made->Owner(), "Label"));
+            }
+            made->Owner().SetActive(shown);
+        };
+        button("Btn_Lobby", "OnClick_ChangeToLobby", row->m_BtnLobby, &row->m_LabelToLobby, true);
+        button("Btn_Repeat", "OnClick_Repeat", row->m_BtnRepeat, nullptr, false);
+        button("Btn_Next", "OnClick_NextStage", row->m_BtnNext, &row->m_LabelToNext, false);
+        button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, true);
+        button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, false);
+        button("Btn_PowerUp", "OpenRepeat", row->m_BtnPowerUp, nullptr, false);
+        button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, false);
+        button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr, false);
+        if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {
+            lobby->SetText(NUtil::Localize("Label_InGame_To_Lobby"));
+        }
+        eng::SceneObject* repeat = eng::SceneObject::Create("RepeatEffect", &root);
+        row->m_RepeatEffect = eng::Ref<eng::SceneObject>(repeat);
+        repeat->SetActive(false);
+        row->m_RepeatCounter =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "RepeatCounter", -80.0f));
+        eng::SceneObject* marks = eng::SceneObject::Create("GridNotify", &root);
+        row->m_GridNotify = eng::Ref<eng::GuiGrid>(marks->AddComponent<eng::GuiGrid>());
+        for (auto [name, mark] :
+             {std::pair{"StageNotify", &row->m_StageNotify}, std::pair{"LobbyNotify", &row->m_LobbyNotify},
+              std::pair{"EventNotify", &row->m_EventNotify}}) {
+            eng::SceneObject* made = eng::SceneObject::Create(name, marks);
+            *mark = eng::Ref<eng::SceneObject>(made);
+            made->SetActive(false);
+        }
+        buttons->SetActive(false);
+        if (auto continuation = NObjectTemplate::Find(NContinueGui::kPath)) {
+            eng::SceneObject* made = continuation->Instantiate(&root);
+            row->m_ContinueGui = eng::Ref<NContinueGui>(made->GetComponent<NContinueGui>());
+        }
+    });
+}

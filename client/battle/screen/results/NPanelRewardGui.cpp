@@ -1,0 +1,515 @@
+#include "client/battle/screen/results/NPanelRewardGui.h"
+
+#include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NCardBattleRewardGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+#include "client/data/NConstants.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NStageData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTweenProgress.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/guild/NGuildInven.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSlider.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Reposit = NRewardReposit;
+
+constexpr int kTroopSlots = 5;
+
+bool HasWay(NRewardWay way, NRewardWay flag) {
+    return (static_cast<std::uint32_t>(way) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
+// The currencies and count items whose first-clear part the stage's reward row names.
+bool SplitsFirstClear(const NetRewardData& reward) {
+    switch (reward.RewardReposit) {
+        case Reposit::ItemInven: {
+            NDataManager* data = NDataManager::sm_Instance.Get();
+            const auto item = data ? data->FindItemData(reward.RewardIndex) : NRowRef<NItemData>();
+            return item && item->IsCountItem();
+        }
+        case Reposit::GoldInven:
+        case Reposit::RubyInven:
+        case Reposit::FlagInven:
+        case Reposit::CrystalInven:
+        case Reposit::HonorInven:
+        case Reposit::ScalesInven:
+        case Reposit::SealInven:
+        case Reposit::TrophyInven:
+        case Reposit::Scales2Inven:
+        case Reposit::Scales3Inven:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::int64_t FirstClearAmount(const NRewardData& stageReward, Reposit reposit) {
+    std::int64_t amount = 0;
+    for (const auto& entry : stageReward.m_Rewards) {
+        if (entry && entry->m_RewardObtain == NRewardWay::First && entry->Reposit() == reposit) {
+            amount += entry->GetCount(NRewardData::NRewardBase::CountType::Min);
+        }
+    }
+    return amount;
+}
+
+// Heroes first, first-clear heroes last among them; among the rest the first-clear rewards lead.
+int SortRank(const NetRewardData& reward) {
+    const bool first = reward.RewardWay == NRewardWay::First;
+    if (reward.RewardReposit == Reposit::CardInven) {
+        return first ? 1 : 0;
+    }
+    return first ? 2 : 3;
+}
+
+void SetCounter(const eng::Ref<NUINumberCounter>& counter, std::int64_t value) {
+    if (NUINumberCounter* target = counter.Get()) {
+        target->SetNumber(value);
+    }
+}
+
+}  // namespace
+
+void NPanelRewardGui::Awake() {
+    sm_Instance = eng::Ref<NPanelRewardGui>(this);
+}
+
+void NPanelRewardGui::OnDestroy() {
+    NPanelGuiBase::OnDestroy();
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+    }
+}
+
+void NPanelRewardGui::Start() {
+    NPanelGuiBase::Start();
+    Set_Init();
+    StartGameResultView();
+    NSession::SetTimeScale(1.0f);
+    if (eng::SceneObject* mark = m_LobbyNotify.Get()) {
+        mark->SetActive(NGameResultButtonContainer::LobbyHasNotice());
+    }
+}
+
+void NPanelRewardGui::StartGameResultView() {
+    SetRewardContainerActive(true);
+    Set_Result();
+}
+
+void NPanelRewardGui::Set_Result() {
+    Set_GameTimerGui();
+    Set_UserInfoGui();
+    Set_RewardDeckGui();
+    Set_RewardGoldGui();
+    StartTask(Set_RewardListGui());
+}
+
+void NPanelRewardGui::Set_Init() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (eng::GuiLabel* name = m_StageName.Get()) {
+        const std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
+        name->SetText(tried ? tried->GetStageName() : std::string());
+    }
+    if (eng::SceneObject* button = m_BtnShowResult.Get()) {
+        button->SetActive(false);
+    }
+    if (eng::SceneObject* tax = m_GuildTaxObject.Get()) {
+        const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+        tax->SetActive(guild && guild->ExistGuild());
+    }
+    SetRewardContainerActive(false);
+    SetActive_ButtonContainer(false);
+}
+
+std::string NPanelRewardGui::PlayTimeText(const eng::TimeSpan& playTime) {
+    const auto hours = static_cast<std::int64_t>(playTime.TotalHours());
+    // An hour-long battle keeps its hours: 3600 s reads 01:00:00, not 00:00.
+    if (hours > 0) {
+        return fmt::format("{:02}:{:02}:{:02}", hours, playTime.Minutes(), playTime.Seconds());
+    }
+    return fmt::format("{:02}:{:02}", playTime.Minutes(), playTime.Seconds());
+}
+
+void NPanelRewardGui::Set_GameTimerGui() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (eng::GuiLabel* label = m_GamePlayTime.Get(); label && battle) {
+        label->SetText(PlayTimeText(battle->GetPlayTime()));
+    }
+}
+
+void NPanelRewardGui::Set_UserInfoGui() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    std::int64_t sum = 0;
+    if (stage) {
+        for (const NetRewardData& reward :
+             stage->ResultGameData().result_reward_datas().value_or(std::vector<NetRewardData>())) {
+            if (reward.RewardReposit == Reposit::AccountExpInven) {
+                sum += reward.RewardCount;
+            }
+        }
+    }
+    if (eng::SceneObject* levelUp = m_UserLevelUpObj.Get()) {
+        levelUp->SetActive(false);
+    }
+    if (NTweenProgress* bar = m_UserExpSlider.Get()) {
+        const std::int64_t before = stage ? stage->ResultGameData().m_LastUserExp : 0;
+        const int levelBefore = NDataManager::GetUserLevel(static_cast<int>(before));
+        if (eng::GuiLabel* level = m_UserLv.Get()) {
+            level->SetText(std::to_string(levelBefore));
+        }
+        const auto maxLevel = static_cast<int>(NConstantsCS::Restriction::MaxUserLevel);
+        if (levelBefore < maxLevel) {
+            const NUserInstance* user = NUserInstance::sm_Instance.Get();
+            const std::int64_t now = user ? static_cast<std::int64_t>(user->UserExp()) : 0;
+            const int levelNow = user ? user->UserLevel() : NDataManager::GetUserLevel(0);
+            const float start = UserLevelPosition(before, levelBefore);
+            bar->SetValue(start);
+            if (eng::GuiLabel* percent = bar->m_Label_Progress.Get()) {
+                percent->SetText(PercentText(start));
+            }
+            bar->Set(levelBefore, levelNow, maxLevel, start, UserLevelPosition(now, levelNow), 1.0f);
+        } else {
+            bar->SetValue(1.0f);
+            if (eng::GuiLabel* percent = bar->m_Label_Progress.Get()) {
+                percent->SetText(NUtil::Localize("LevelMax"));
+            }
+        }
+    }
+    SetCounter(m_AddUserExp, sum);
+}
+
+float NPanelRewardGui::UserLevelPosition(std::int64_t exp, int level) {
+    const std::int64_t start = NDataManager::GetUserLevelExp(level);
+    const std::int64_t earned = exp - start;
+    const std::int64_t size = NDataManager::GetUserLevelExp(level + 1) - start;
+    if (earned <= 0 || size <= 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(earned) / static_cast<float>(size);
+}
+
+std::string NPanelRewardGui::PercentText(float position) {
+    const double hundredths = std::trunc(static_cast<double>(position) * 10000.0) / 100.0;
+    return fmt::format("{:.2f}%", hundredths);
+}
+
+void NPanelRewardGui::Set_RewardDeckGui() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto hide = [this] {
+        for (const eng::Ref<NCardBattleRewardGui>& widget : m_RewardDeck) {
+            if (NCardBattleRewardGui* target = widget.Get()) {
+                target->Owner().SetActive(false);
+            }
+        }
+    };
+    if (!stage || stage->Deck_Exps().empty()) {
+        hide();
+        return;
+    }
+    hide();
+    const auto& deckExps = stage->Deck_Exps();
+    const std::size_t slots = std::min(deckExps.size(), m_RewardDeck.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        NCardBattleRewardGui* widget = m_RewardDeck[i].Get();
+        if (!deckExps[i] || !widget) {
+            continue;
+        }
+        const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(deckExps[i]->m_Guid);
+        if (!hero) {
+            continue;
+        }
+        widget->Owner().SetActive(true);
+        widget->SetCard_Inst(hero);
+        widget->m_FromExp = deckExps[i]->m_Exp;
+        widget->m_ToExp = hero->m_CardExp();
+        widget->m_fWaitTime = 1.0f;
+        if (!stage->Deck_Lives.empty()) {
+            const std::string seq = std::to_string(hero->CardSeq());
+            widget->m_isLive =
+                std::find(stage->Deck_Lives.begin(), stage->Deck_Lives.end(), seq) != stage->Deck_Lives.end();
+        }
+        if (NUINumberCounter* gained = widget->m_AddExpCounter.Get()) {
+            if (hero->IsPossibleLevelUp()) {
+                gained->SetNumber(static_cast<std::int64_t>(widget->m_ToExp) - widget->m_FromExp);
+            } else {
+                gained->SetText(NUtil::Localize("LevelMax"));
+                gained->SetEnabled(false);
+            }
+        }
+        if (widget->Owner().ActiveInHierarchy()) {
+            widget->StartTask(widget->UpdateExpSliderFormTo());
+        }
+    }
+}
+
+void NPanelRewardGui::Set_RewardGoldGui() {
+    std::int32_t clear = 0;
+    std::int32_t drop = 0;
+    std::int64_t tax = 0;
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (stage && stage->ResultGameData().baseInfo()) {
+        stage->ResultGameData().GetResultGold(clear, drop);
+        tax = stage->ResultGameData().baseInfo()->guild_tax_gold;
+    }
+    // As the game has always shown it: the total is the clear gold alone, the default line adds the tax.
+    SetCounter(m_DefaultRewardGold, clear + tax);
+    SetCounter(m_TaxGold, tax);
+    SetCounter(m_BonusGold, drop);
+    SetCounter(m_InTotalGold, clear);
+}
+
+std::vector<NetRewardData> NPanelRewardGui::DisplayRewards(const std::vector<NetRewardData>& result,
+                                                           const NRewardData* stageReward) {
+    std::vector<NetRewardData> rewards;
+    for (const NetRewardData& reward : result) {
+        if (!stageReward || !HasWay(reward.RewardWay, NRewardWay::First) || !SplitsFirstClear(reward)) {
+            rewards.push_back(reward);
+            continue;
+        }
+        const std::int64_t amount = FirstClearAmount(*stageReward, reward.RewardReposit);
+        if (amount < 1 || amount >= reward.RewardCount) {
+            rewards.push_back(reward);
+            continue;
+        }
+        NetRewardData first = reward;
+        first.RewardWay = NRewardWay::First;
+        first.RewardCount = static_cast<std::uint32_t>(amount);
+        NetRewardData rest = reward;
+        rest.RewardCount = reward.RewardCount - static_cast<std::uint32_t>(amount);
+        rewards.push_back(first);
+        rewards.push_back(rest);
+    }
+    std::stable_sort(rewards.begin(), rewards.end(), [](const NetRewardData& a, const NetRewardData& b) {
+        return SortRank(a) < SortRank(b);
+    });
+    return rewards;
+}
+
+bool NPanelRewardGui::ListsEntry(const NetRewardData& reward) {
+    switch (reward.RewardReposit) {
+        case Reposit::CardInven:
+            return HasWay(reward.RewardWay, NRewardWay::Clear) ||
+                   HasWay(reward.RewardWay, NRewardWay::Drop) || reward.RewardWay == NRewardWay::First;
+        case Reposit::GoldInven:
+            // Clear and drop gold stand in the breakdown, whatever other ways the entry carries.
+            return !HasWay(reward.RewardWay, NRewardWay::Clear) &&
+                   !HasWay(reward.RewardWay, NRewardWay::Drop);
+        case Reposit::ItemInven:
+        case Reposit::RubyInven:
+        case Reposit::CrystalInven:
+        case Reposit::HonorInven:
+        case Reposit::ScalesInven:
+        case Reposit::SealInven:
+        case Reposit::TrophyInven:
+        case Reposit::Scales2Inven:
+        case Reposit::Scales3Inven:
+            return true;
+        default:
+            return false;
+    }
+}
+
+eng::Task NPanelRewardGui::Set_RewardListGui() {
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (!m_Grid.Get() || !stage) {
+        co_return;
+    }
+    const auto result = stage->ResultGameData().result_reward_datas();
+    if (!result) {
+        co_return;
+    }
+    const auto& tried = stage->TryGameData().TryStageData();
+    const std::shared_ptr<const NRewardData> stageReward = tried ? tried->RewardData() : nullptr;
+    for (const NetRewardData& reward : DisplayRewards(*result, stageReward.get())) {
+        if (ListsEntry(reward)) {
+            AddListEntry(reward);
+        }
+    }
+    co_await eng::EndOfFrame();
+    if (eng::GuiGrid* grid = m_Grid.Get()) {
+        grid->Reposition();
+    }
+}
+
+void NPanelRewardGui::AddListEntry(const NetRewardData& reward) {
+    eng::GuiGrid* grid = m_Grid.Get();
+    eng::SceneObject* entry =
+        eng::SceneObject::Create(fmt::format("Reward_{}", grid->Owner().ChildCount()), &grid->Owner());
+    std::string name;
+    if (reward.RewardReposit == Reposit::CardInven) {
+        name = fmt::format("card {}", reward.RewardIndex);
+    } else {
+        const int index = reward.RewardReposit == Reposit::ItemInven
+                              ? static_cast<int>(reward.RewardIndex)
+                              : NConstants::GetWealthDataIndex(reward.RewardReposit);
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        const auto item = data ? data->FindItemData(index) : NRowRef<NItemData>();
+        name = item ? item->m_ItemName : fmt::format("item {}", index);
+    }
+    NMessageBoxSlots::AddLabel(*entry, "TxName", 20.0f)->SetText(name);
+    // The whole count: a stack of 70,000 reads 70000, not what is left of it in 16 bits.
+    NMessageBoxSlots::AddLabel(*entry, "TxCount", -20.0f)->SetText(fmt::format("x{}", reward.RewardCount));
+    if (reward.RewardWay == NRewardWay::First) {
+        eng::SceneObject::Create("FirstClearSign", entry);
+    }
+}
+
+void NPanelRewardGui::OnClick_ShowStatistic() {
+    NPanelBattleStatisticDlg::Open();
+}
+
+void NPanelRewardGui::SetActive_ButtonContainer(bool active) {
+    if (NGameResultButtonContainer* buttons = m_ButtonContainer.Get()) {
+        buttons->Owner().SetActive(active);
+        buttons->SetButtonActive(active);
+    }
+}
+
+void NPanelRewardGui::SetRewardContainerActive(bool active) {
+    for (const eng::Ref<eng::SceneObject>& container : m_RewardContainers) {
+        if (eng::SceneObject* object = container.Get()) {
+            object->SetActive(active);
+        }
+    }
+}
+
+void NPanelRewardGui::OnClick_RewardNext() {
+    NGameManager* battle = NGameManager::sm_GameManager.Get();
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto result = stage ? stage->ResultGameData().result_reward_datas() : std::nullopt;
+    bool presents = false;
+    if (result) {
+        std::int32_t clear = 0;
+        std::int32_t drop = 0;
+        stage->ResultGameData().GetResultGold(clear, drop);
+        presents = clear > 0 || drop > 0 ||
+                   std::any_of(result->begin(), result->end(), [](const NetRewardData& reward) {
+                       switch (reward.RewardReposit) {
+                           case Reposit::CardInven:
+                           case Reposit::ItemInven:
+                           case Reposit::RubyInven:
+                           case Reposit::HonorInven:
+                           case Reposit::CrystalInven:
+                               return true;
+                           default:
+                               return false;
+                       }
+                   });
+    }
+    if (presents) {
+        // Either presentation ends by raising the result buttons; the simple one stands outside the dialog
+        // stack.
+        if (battle && NConfigManager::SimpleReward()) {
+            battle->CreateGui(NPanelSimpleRewardDirectGui::kPath, nullptr,
+                              GameLoad::CachingType::Mortality_LoadStep);
+        } else if (battle) {
+            battle->PushDialog(NGameRewardDirectGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+        }
+        return;
+    }
+    if (!battle) {
+        return;
+    }
+    if (battle->GetGameState() >= NGameState::NGameState_GameClear && battle->ExistWaveClearCutScene()) {
+        battle->SetGameState(NGameState::NGameState_WaveClearCutScene);
+        return;
+    }
+    battle->ChangeToLobby();
+}
+
+NUINumberCounter* NPanelRewardGui::AddCounter(eng::SceneObject& parent, const char* name, float y) {
+    eng::GuiLabel* label = NMessageBoxSlots::AddLabel(parent, name, y);
+    auto* counter = label->Owner().AddComponent<NUINumberCounter>();
+    counter->m_Label = eng::Ref<eng::GuiLabel>(label);
+    return counter;
+}
+
+void NPanelRewardGui::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NPanelRewardGui>();
+        NMessageBoxSlots::BuildFrame(root, *panel, 900, 600);
+        panel->m_StageName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "StageName", 260.0f));
+        panel->m_GamePlayTime =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "GamePlayTime", 220.0f));
+        eng::SceneObject* result = eng::SceneObject::Create("ResultInfo", &root);
+        panel->m_RewardContainers.emplace_back(result);
+        panel->m_UserLv = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*result, "UserLv", 180.0f));
+        eng::SceneObject* expBar = eng::SceneObject::Create("UserExpSlider", result);
+        auto* tween = expBar->AddComponent<NTweenProgress>();
+        tween->m_Slider = eng::Ref<eng::GuiProgressBar>(expBar->AddComponent<eng::GuiSlider>());
+        tween->m_Label_Progress =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*expBar, "Percent", 0.0f));
+        panel->m_UserExpSlider = eng::Ref<NTweenProgress>(tween);
+        eng::SceneObject* levelUp = eng::SceneObject::Create("UserLevelUp", result);
+        panel->m_UserLevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
+        const auto counter = [](eng::SceneObject& parent, const char* name, float y,
+                                eng::Ref<NUINumberCounter>& field) {
+            field = eng::Ref<NUINumberCounter>(AddCounter(parent, name, y));
+        };
+        counter(*result, "AddUserExp", 140.0f, panel->m_AddUserExp);
+        counter(*result, "DefaultRewardGold", 100.0f, panel->m_DefaultRewardGold);
+        eng::SceneObject* tax = eng::SceneObject::Create("GuildTax", result);
+        panel->m_GuildTaxObject = eng::Ref<eng::SceneObject>(tax);
+        counter(*tax, "TaxGold", 60.0f, panel->m_TaxGold);
+        counter(*result, "BonusGold", 20.0f, panel->m_BonusGold);
+        counter(*result, "InTotalGold", -20.0f, panel->m_InTotalGold);
+        eng::SceneObject* deck = eng::SceneObject::Create("RewardDeck", result);
+        for (int slot = 0; slot < kTroopSlots; ++slot) {
+            eng::SceneObject* card = eng::SceneObject::Create(fmt::format("Card_{}", slot), deck);
+            auto* widget = card->AddComponent<NCardBattleRewardGui>();
+            widget->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxLevel", 40.0f));
+            widget->m_AddExpCounter = eng::Ref<NUINumberCounter>(AddCounter(*card, "AddExp", 0.0f));
+            eng::SceneObject* bar = eng::SceneObject::Create("ExpSlider", card);
+            widget->m_ExpSlider = eng::Ref<eng::GuiSlider>(bar->AddComponent<eng::GuiSlider>());
+            eng::SceneObject* levelUp = eng::SceneObject::Create("LevelUp", card);
+            levelUp->SetActive(false);
+            widget->m_LevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
+            eng::SceneObject* death = eng::SceneObject::Create("Death", card);
+            death->SetActive(false);
+            widget->m_spDeath = eng::Ref<eng::SceneObject>(death);
+            card->SetActive(false);
+            panel->m_RewardDeck.emplace_back(widget);
+        }
+        eng::SceneObject* list = eng::SceneObject::Create("RewardGrid", result);
+        panel->m_Grid = eng::Ref<eng::GuiGrid>(list->AddComponent<eng::GuiGrid>());
+        NMessageBoxSlots::AddButton(root, "Btn_Statistic", 100.0f, -250.0f, panel, "OnClick_ShowStatistic",
+                                    "Label");
+        NMessageBoxSlots::AddButton(root, "Btn_Next", 300.0f, -250.0f, panel, "OnClick_RewardNext", "Label");
+        eng::SceneObject* showResult = eng::SceneObject::Create("Btn_ShowResult", &root);
+        panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(showResult);
+        eng::SceneObject* lobbyNotify = eng::SceneObject::Create("LobbyNotify", &root);
+        panel->m_LobbyNotify = eng::Ref<eng::SceneObject>(lobbyNotify);
+        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
+            eng::SceneObject* row = buttons->Instantiate(&root);
+            panel->m_ButtonContainer =
+                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+        }
+    });
+}

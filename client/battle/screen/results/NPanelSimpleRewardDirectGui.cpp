@@ -1,0 +1,144 @@
+#include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/NResultGameData.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <numeric>
+
+namespace {
+
+void ShowGroup(const eng::Ref<eng::SceneObject>& group, bool show) {
+    if (eng::SceneObject* target = group.Get()) {
+        target->SetActive(show);
+    }
+}
+
+void Reposition(const eng::Ref<eng::GuiGrid>& grid) {
+    if (eng::GuiGrid* target = grid.Get()) {
+        target->Reposition();
+    }
+}
+
+}  // namespace
+
+eng::Task NPanelSimpleRewardDirectGui::ShowRewardCard(NResultGameData* result) {
+    SetCaptionString(NUtil::Localize("Label_Reward"));
+    if (!result) {
+        OnNotify_Close();
+        co_return;
+    }
+    std::vector<NetRewardData> cards;
+    std::vector<NetRewardData> items;
+    std::vector<NetRewardData> rubys;
+    std::vector<NetRewardData> golds;
+    if (const auto& info = result->baseInfo()) {
+        SplitReward(info->reward_data_list, cards, items, rubys, golds);
+        SplitReward(info->event_reward_data_list, cards, items, rubys, golds);
+    }
+    std::int32_t clear = 0;
+    std::int32_t drop = 0;
+    result->GetResultGold(clear, drop);
+    const std::int64_t rubies =
+        std::accumulate(rubys.begin(), rubys.end(), std::int64_t{0},
+                        [](std::int64_t sum, const NetRewardData& r) { return sum + r.RewardCount; });
+    ShowGroup(m_ClearGoldRenderObj, clear > 0);
+    ShowGroup(m_GoldRenderObj, drop > 0);
+    ShowGroup(m_RubyRenderObj, !rubys.empty());
+    Reposition(m_GridReward);
+    if (NUINumberCounter* counter = m_ClearGoldCount.Get()) {
+        counter->SetNumber(clear);
+    }
+    if (NUINumberCounter* counter = m_DropGoldCount.Get()) {
+        counter->SetNumber(drop);
+    }
+    if (NUINumberCounter* counter = m_TxRubyCount.Get()) {
+        counter->SetNumber(rubies);
+    }
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!items.empty() && m_GridItem.Get() && m_ItemPrefab && data) {
+        for (const NetRewardData& reward : items) {
+            const auto row = data->FindItemData(reward.RewardIndex);
+            if (!row) {
+                continue;
+            }
+            auto item = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(row));
+            // The whole count: 70,000 reads 70000, not the 4464 left of it in 16 bits.
+            item->SetItemCount(static_cast<int>(reward.RewardCount));
+            eng::SceneObject* entry = m_ItemPrefab->Instantiate(&m_GridItem.Get()->Owner());
+            if (auto* widget = entry->GetComponent<NUpdateItemInfo>()) {
+                widget->SetItem_Inst(item);
+            }
+            Reposition(m_GridItem);
+            co_await eng::Seconds(kEntrySeconds);
+        }
+    }
+    if (!cards.empty() && m_GridCard.Get() && m_CardPrefab && data) {
+        for (const NetRewardData& reward : cards) {
+            const auto row = data->FindCardData(reward.RewardIndex);
+            if (!row) {
+                continue;
+            }
+            eng::SceneObject* entry = m_CardPrefab->Instantiate(&m_GridCard.Get()->Owner());
+            if (auto* widget = entry->GetComponent<NUpdateCardInstInfo>()) {
+                widget->SetCard_Data(row);
+            }
+            Reposition(m_GridCard);
+            co_await eng::Seconds(kEntrySeconds);
+        }
+    }
+    EndPresentation(*result);
+}
+
+void NPanelSimpleRewardDirectGui::RegisterTemplate() {
+    NObjectTemplate::Register(
+        "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab", "UI", [](eng::SceneObject& root) {
+            auto* widget = root.AddComponent<NUpdateItemInfo>();
+            widget->TxCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCount", -20.0f));
+            widget->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
+        });
+    NObjectTemplate::Register(
+        "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab", "UI", [](eng::SceneObject& root) {
+            auto* widget = root.AddComponent<NUpdateCardInstInfo>();
+            widget->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
+        });
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* simple = root.AddComponent<NPanelSimpleRewardDirectGui>();
+        NMessageBoxSlots::BuildFrame(root, *simple, 900, 600);
+        simple->m_TxCaption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCaption", 250.0f));
+        eng::SceneObject* totals = eng::SceneObject::Create("GridReward", &root);
+        simple->m_GridReward = eng::Ref<eng::GuiGrid>(totals->AddComponent<eng::GuiGrid>());
+        const auto total = [&](const char* name, eng::Ref<eng::SceneObject>& group,
+                               eng::Ref<NUINumberCounter>& counter) {
+            eng::SceneObject* made = eng::SceneObject::Create(name, totals);
+            group = eng::Ref<eng::SceneObject>(made);
+            counter = eng::Ref<NUINumberCounter>(NPanelRewardGui::AddCounter(*made, "Count", 0.0f));
+        };
+        total("ClearGold", simple->m_ClearGoldRenderObj, simple->m_ClearGoldCount);
+        total("DropGold", simple->m_GoldRenderObj, simple->m_DropGoldCount);
+        total("Ruby", simple->m_RubyRenderObj, simple->m_TxRubyCount);
+        eng::SceneObject* items = eng::SceneObject::Create("GridItem", &root);
+        simple->m_GridItem = eng::Ref<eng::GuiGrid>(items->AddComponent<eng::GuiGrid>());
+        simple->m_ItemPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab");
+        eng::SceneObject* cards = eng::SceneObject::Create("GridCard", &root);
+        simple->m_GridCard = eng::Ref<eng::GuiGrid>(cards->AddComponent<eng::GuiGrid>());
+        simple->m_CardPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
+        if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
+            eng::SceneObject* row = buttons->Instantiate(&root);
+            simple->m_ButtonContainer =
+                eng::Ref<NGameResultButtonContainer>(row->GetComponent<NGameResultButtonContainer>());
+        }
+    });
+}

@@ -1,0 +1,116 @@
+// The result buttons: which show in each mode, how they read, and the guard of an endless repeat.
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/modes/NRepeatGameInven.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "tests/client/battle/BattleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using S = NGameState;
+
+class ResultButtonsTest : public battletest::BattleTest {
+protected:
+    NGameResultButtonContainer* MakeRow() {
+        eng::SceneObject* row = NObjectTemplate::Find(NGameResultButtonContainer::kPath)->Instantiate();
+        eng::testing::RunFrames(1);
+        return row->GetComponent<NGameResultButtonContainer>();
+    }
+    static bool Shown(const eng::Ref<eng::SceneObject>& object) {
+        return object.Get() && object.Get()->ActiveSelf();
+    }
+};
+
+TEST_F(ResultButtonsTest, EachModeShowsItsButtonsAndCaptions) {
+    struct Case {
+        NGameMode mode;
+        bool won;
+        std::uint64_t bossHp;
+        bool repeat, next, world, visit, lobby;
+        const char* worldCaption;  // null: the template's caption stays
+        const char* modeCaption;
+    };
+    const Case cases[] = {
+        {NGameMode::Adventure, true, 0, true, true, true, false, true, "Label_InGame_To_World",
+         "Label_InGame_To_World"},
+        {NGameMode::Adventure, false, 0, true, false, true, false, true, "Label_InGame_To_World",
+         "Label_InGame_To_World"},
+        {NGameMode::CrystalDungeon, true, 0, false, false, true, false, true, "Label_InGame_To_World",
+         nullptr},
+        {NGameMode::GuildWar, true, 0, true, false, true, false, true, nullptr, nullptr},
+        {NGameMode::Challenge, true, 0, true, false, true, true, true, "Label_InGame_To_Challenge",
+         "Label_InGame_To_Challenge"},
+        {NGameMode::Challenge, false, 0, false, false, true, true, true, "Label_InGame_To_Challenge",
+         "Label_InGame_To_Challenge"},
+        {NGameMode::PvPFriend, true, 0, true, false, false, true, true, "Label_InGame_To_Friend",
+         "Label_InGame_To_Friend"},
+        {NGameMode::Raid, true, 5, true, false, true, false, true, "Label_InGame_To_Raid",
+         "Label_InGame_To_Raid"},
+        {NGameMode::Raid, true, 0, false, false, true, false, true, "Label_InGame_To_Raid",
+         "Label_InGame_To_Raid"},
+        {NGameMode::Story, true, 0, false, false, true, false, false, "Label_InGame_To_Story", nullptr},
+        {NGameMode::DeathTemple, true, 0, false, false, true, false, true, "Label_InGame_To_DeathTemple",
+         "Label_InGame_To_DeathTemple"},
+        {NGameMode::Quest, true, 0, false, false, true, false, true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const int mode = static_cast<int>(c.mode);
+        MakeBattle(c.mode, S::NGameState_GameReward);
+        NResultGameData& result = NStageInstance::sm_Instance->ResultGameData();
+        result.SetSuccess(c.won);
+        result.Raid_BossHp = c.bossHp;
+        NGameResultButtonContainer* row = MakeRow();
+        ASSERT_NE(row, nullptr);
+        row->m_LabelToWorld->SetText("template");
+        row->m_BeforGameMode = row->m_LabelToNext;
+        row->m_LabelToNext->SetText("template");
+        EXPECT_FALSE(Shown(row->m_ButtonContainer)) << mode;
+        row->SetButtonActive(true);
+        EXPECT_TRUE(Shown(row->m_ButtonContainer)) << mode;
+        EXPECT_EQ(Shown(row->m_BtnRepeat), c.repeat) << mode;
+        EXPECT_EQ(Shown(row->m_BtnNext), c.next) << mode;
+        EXPECT_EQ(Shown(row->m_BtnWorld), c.world) << mode;
+        EXPECT_EQ(Shown(row->m_BtnVisit), c.visit) << mode;
+        EXPECT_EQ(Shown(row->m_BtnLobby), c.lobby) << mode;
+        EXPECT_FALSE(Shown(row->m_BtnPowerUp)) << mode;
+        EXPECT_EQ(row->m_LabelToWorld->Text(), c.worldCaption ? c.worldCaption : "template") << mode;
+        EXPECT_EQ(row->m_BeforGameMode->Text(), c.modeCaption ? c.modeCaption : "template") << mode;
+
+        row->SetButtonActive(false);
+        EXPECT_FALSE(Shown(row->m_ButtonContainer)) << mode;
+        EXPECT_FALSE(Shown(row->m_BtnRepeat)) << mode;
+        eng::World::DestroyImmediate(&row->Owner());
+        eng::World::DestroyImmediate(&NGameManager::sm_GameManager->Owner());
+    }
+}
+
+TEST_F(ResultButtonsTest, LeavingDuringAnUnfinishedRepeatAsksFirstAndTheLobbyIsLeftOnce) {
+    NGameManager* battle = MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+    auto* repeat = eng::SceneObject::Create("Repeat")->AddComponent<NRepeatGameInven>();
+    repeat->StartRepeatGame(NGameMode::Adventure);
+    NGameResultButtonContainer* row = MakeRow();
+    row->SetButtonActive(true);
+
+    row->OnClick_ChangeToLobby();
+    eng::testing::RunFrames(1);
+    ASSERT_NE(NMessageBoxYesNo::sm_Instance.Get(), nullptr);
+    EXPECT_FALSE(row->m_ClickToLobby);
+    EXPECT_TRUE(repeat->IsRepeatGame(NGameMode::Adventure));
+    NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(repeat->IsRepeatGame(NGameMode::Adventure));
+
+    // Without a repeat the lobby button leaves at once, and only the first press counts.
+    row->OnClick_ChangeToLobby();
+    EXPECT_TRUE(row->m_ClickToLobby);
+    EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get(), nullptr);
+    (void)battle;
+}
+
+}  // namespace
