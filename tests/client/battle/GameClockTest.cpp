@@ -1,7 +1,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NGamePauseDlg.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/NSession.h"

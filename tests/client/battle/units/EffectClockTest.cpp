@@ -1,5 +1,5 @@
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

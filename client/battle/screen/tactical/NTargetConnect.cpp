@@ -1,4 +1,4 @@
-#include "client/battle/screen/NTargetConnect.h"
+#include "client/battle/screen/tactical/NTargetConnect.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -1,5 +1,5 @@
 // The tactical screen's side of the battle picker's commands: its mode, the commanded unit and the lines.
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/screen/NEndPointType.h"
+#include "client/battle/screen/tactical/NEndPointType.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 

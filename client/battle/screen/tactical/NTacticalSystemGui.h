@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 
 // Commands from the battle picker.
-#include "client/battle/screen/NTacticalMode.h"
+#include "client/battle/screen/tactical/NTacticalMode.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/math/Vector.h"
 
@@ -61,8 +61,8 @@ public:
     void SwitchTacticalMode(const eng::Vector3& hitPos);
     const std::optional<eng::Vector3>& LastSwitchPos() const { return m_LastSwitchPos; }
     // Records the goal of the unit's newest line (a new link when it has none).
-    void AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer, std::shared_ptr<const NSkillData> skill,
-                          const eng::Vector3& pos);
+    void AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
+                          std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos);
     // Destroys the link's line object and forgets the link.
     void ClearTargetConnect(eng::SceneObject* targetConnectObj);
     std::vector<NTargetConnectInfo>& TargetConnectInfoList() { return m_TargetConnectInfoList; }
