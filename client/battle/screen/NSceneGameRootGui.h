@@ -107,6 +107,14 @@ public:
     // Shows the boss gauge for the unit, replacing an earlier one.
     virtual void CreateBossVitalGauge(NPlayer* nPlayer);
 
+    // Tactical mode.
+    // needed by the tactical mode; owned by the battle controls: the card of the unit zooms in, the others
+    // out (recorded only until the cards' zoom lands).
+    void ZoomDeckInfo(NPlayer* nPlayer);
+    void UnZoomDeckInfo();
+    NPlayer* ZoomedDeckPlayer() const { return m_ZoomedDeckPlayer.Get(); }
+    eng::Ref<NPlayer> m_ZoomedDeckPlayer;
+
 private:
     std::string m_TimeText;
     // The second m_TimeText shows; none before the first SetTime.

@@ -5,32 +5,47 @@
 // Commands from the battle picker.
 #include "client/battle/screen/tactical/NTacticalMode.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Task.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+namespace eng {
+class GuiSlider;
+}
+class NMainCamera;
 class NPlayer;
 struct NSkillData;
 
-// The battle screen's tactical mode, in which the player gives orders while the battle holds. So far the
-// switch that the battle clock, the skill freeze and the speed options consult.
+// The battle screen's tactical mode, in which the player gives orders while the battle holds: it stops the
+// battle, lets the player pick an own unit, one of its skills (or a move or hold order) and the unit or
+// ground point the order aims at, and stores the order on the unit's AI.
 class NTacticalSystemGui : public eng::Component {
     ENG_CLASS(NTacticalSystemGui, eng::Component)
 public:
     static inline eng::Ref<NTacticalSystemGui> sm_Instance;
 
     void Awake() override { sm_Instance = eng::Ref<NTacticalSystemGui>(this); }
+    void Start() override;
+    void Update() override;
     void OnDestroy() override {
         if (sm_Instance.Get() == this) {
             sm_Instance.Reset();
         }
     }
 
-    bool TacticalMode() const { return m_TacticalMode; }
-    void SetTacticalMode(bool on) { m_TacticalMode = on; }
-    bool IsOpenTacticalSystem() const { return m_TacticalMode; }
+    // Whether the mode is open (any state but Select_None): what the clock, the AI and the options ask.
+    bool TacticalMode() const { return m_SelectMode != NTacticalMode::Select_None; }
+    // Opens (waiting for a unit) or closes the mode without the entry work of a state: a bare switch for the
+    // clock's own checks. Everything the player does goes through SetTacticalMode(NTacticalMode).
+    void SetTacticalMode(bool on) {
+        m_SelectMode = on ? NTacticalMode::Select_Hero : NTacticalMode::Select_None;
+    }
+    bool IsOpenTacticalSystem() const { return TacticalMode(); }
 
     // Commands from the battle picker.
     // A line drawn by a command drag, with the unit it commands and, once released, its goal.
@@ -50,16 +65,86 @@ public:
     eng::Vector3 m_CamOffset{0.0f};
     float m_CamAddDistance = 0.0f;
     float m_AddCamSpeedAction = 0.0f;
-    // The mode, Select_None while the screen is closed; opened without a mode it waits for a hero.
-    NTacticalMode CurrentTacticalMode() const;
+    // The state, Select_None while the mode is closed.
+    NTacticalMode CurrentTacticalMode() const { return m_SelectMode; }
+    // Enters a state with everything that means: time scale, camera, fade, captions, markers and lists.
     void SetTacticalMode(NTacticalMode tacticalMode);
     NPlayer* SelectedPlayer() const { return m_SelectedPlayer.Get(); }
     void SetSelectedPlayer(NPlayer* player);
     const std::shared_ptr<const NSkillData>& SelectedSkill() const { return m_SelectedSkill; }
     void SetSelectedSkill(std::shared_ptr<const NSkillData> skill) { m_SelectedSkill = std::move(skill); }
-    // A tapped ground point for the current mode; the last one is kept for the screen's next step.
+    // A tapped ground point (the zero vector from the toggle or a reserved opening).
     void SwitchTacticalMode(const eng::Vector3& hitPos);
     const std::optional<eng::Vector3>& LastSwitchPos() const { return m_LastSwitchPos; }
+    // Whether the battle takes commands now; ends the ultimate freeze when it does.
+    bool CheckGameManager();
+    // A skill of the ring was chosen for the selected unit.
+    void OpenTacticalModeForSkill(std::shared_ptr<const NSkillData> nSkill);
+    // Stores a skill order on the unit's AI (nothing stored when the AI refuses the skill).
+    void ReserveSkill(NPlayer* nPlayer, std::shared_ptr<const NSkillData> nSkillData, NPlayer* tarPlayer,
+                      bool tarMove, const eng::Vector3& skillSpot);
+    float TacticalTime() const { return m_TacticalTime; }
+    void SetTacticalTime(float seconds) { m_TacticalTime = seconds; }
+    eng::Vector3 m_SelectInitPos() const;
+    void FindMainCamera();
+    // A skill aimed at a ground point.
+    static bool IsSpotSkill(const NSkillData& skill);
+    // Removes the lines of the unit's orders (all lines without a unit); their objects are destroyed.
+    void ClearTargetConnectInfoList(const NPlayer* nPlayer);
+    void ClearTargetConnectInfoList();
+
+    // Template-set values.
+    float m_CaptionMoveDist = 0.0f;
+    float m_LightFactor = 0.3f;
+    float m_FadeTime = 0.1f;
+    std::optional<NObjectTemplate> m_TacticalCommandPrefab;
+    std::optional<NObjectTemplate> m_TacticalSelectPrefab;
+    std::optional<NObjectTemplate> m_TacticalReservePrefab;
+    std::optional<NObjectTemplate> m_PickSkillEff;
+    std::optional<NObjectTemplate> m_RangeAttackEff;
+    eng::Ref<NMainCamera> m_MainCamera;
+    eng::Ref<eng::SceneObject> m_SelectInitObj;
+    // The step captions and the limited caption beside the unit caption.
+    eng::Ref<eng::SceneObject> m_SelectHeroCaptionObj;
+    eng::Ref<eng::SceneObject> m_SelectActionCaptionObj;
+    eng::Ref<eng::SceneObject> m_SelectTargetCaptionObj;
+    eng::Ref<eng::SceneObject> m_SelectPositionCaptionObj;
+    eng::Ref<eng::SceneObject> m_LimitedCaptionObj;
+    float m_AddCamSpeed = 20.0f;
+    bool m_SkipCameraPresent = false;
+    float m_ShowSelectDelayTime = 0.4f;
+    float m_CommandModeTimeScale = 0.0f;
+    eng::Color m_SelectHeroColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_TacticalCamSafe = 0.0f;
+    eng::Ref<eng::GuiSlider> m_TacticalTimeSlider;
+    float m_NeedTacticalTimeForOpen = 0.0f;
+
+    // What the states show; each list owns its objects, which the clearing destroys.
+    std::vector<eng::Ref<eng::SceneObject>> m_TacticalCommandGuiList;
+    std::vector<eng::Ref<eng::SceneObject>> m_TacticalSelectGuiList;
+    std::vector<eng::Ref<eng::SceneObject>> m_TacticalReserveGuiList;
+    std::vector<eng::Ref<NPlayer>> m_DisappearList;
+    std::vector<eng::Ref<NPlayer>> m_HighlighterList;
+    eng::Ref<eng::SceneObject> m_RangeAttack;
+    eng::Vector3 m_LastCamPos{0.0f};
+    eng::Vector3 m_LastCamTar{0.0f};
+    float m_LastCamSafe = 0.0f;
+
+    void ClearTacticalCommandGuiList();
+    void ClearTacticalSelectGuiList();
+    void ShowTacticalSelectGuiList(bool show);
+    void ClearTacticalReserveGuiList();
+    void SetDisappear(const std::vector<NPlayer*>& list);
+    void ClearDisappear();
+    void SetPlayerHighlighter(const std::vector<NPlayer*>& list, const eng::Color& color);
+    void ClearPlayerHighlighter();
+    void ClearRangeAttack();
+    void SetRangeAttack(NPlayer* nPlayer, const NSkillData& skill);
+    void ShowLimetedCaptionObj(bool show);
+    void ShowSelectHeroCaptionObj(bool show, float delay);
+    void ShowSelectActionCaptionObj(bool show, float delay);
+    void ShowSelectTargetCaptionObj(bool show, float delay);
+    void ShowSelectPositionCaptionObj(bool show, float delay);
     // Records the goal of the unit's newest line (a new link when it has none).
     void AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
                           std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos);
@@ -72,10 +157,28 @@ public:
     bool IsOpenReserved() const { return m_OpenReserved; }
 
 private:
-    bool m_TacticalMode = false;
+    void EnterNone();
+    void EnterHero(NTacticalMode prev);
+    void EnterAction(NTacticalMode prev);
+    void EnterTarget(NTacticalMode prev);
+    void EnterPoint(NTacticalMode prev, NTacticalMode tacticalMode);
+    // Frames the camera on the group with the state's speed and chase flags.
+    void FrameCamera(const std::vector<NPlayer*>& group, NTacticalMode state);
+    void SpawnPickEff(const std::optional<NObjectTemplate>& eff, const eng::Vector3& pos);
+    void ShowCaption(eng::SceneObject* caption, bool show, float delay);
+    eng::Task ShowCaptionCo(eng::Ref<eng::SceneObject> caption, float delay);
+    eng::Task ReserveOpenCo(eng::Vector3 tPos);
+    void CloseByBudget();
+    // The units the selected skill may aim at, by its apply type.
+    std::vector<NPlayer*> TargetCandidates() const;
+    void AddSelectMarker(NPlayer* unit);
+    void TapTarget(NPlayer* nPlayer);
+    void MoveOrder(NPlayer& selected, const eng::Vector3& hitPos);
+    void OpenByToggle(const eng::Vector3& tPos);
+    void AddGameLog(const std::string& text);
 
-    // Commands from the battle picker.
-    NTacticalMode m_SelectMode = NTacticalMode::Select_Hero;
+    NTacticalMode m_SelectMode = NTacticalMode::Select_None;
+    float m_TacticalTime = 0.0f;
     eng::Ref<NPlayer> m_SelectedPlayer;
     std::shared_ptr<const NSkillData> m_SelectedSkill;
     std::optional<eng::Vector3> m_LastSwitchPos;

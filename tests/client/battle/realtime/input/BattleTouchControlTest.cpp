@@ -158,6 +158,7 @@ TEST_F(BattleTouchControlTest, DragsThatMayNotCommandDrawNoLine) {
 }
 
 TEST_F(BattleTouchControlTest, WithTheTacticalScreenOpenAnAttackIsRecordedAndTimeIsLeftToTheScreen) {
+    m_Tactical->m_CommandModeTimeScale = 0.25f;
     m_Tactical->SetTacticalMode(NTacticalMode::Select_Hero);
     NSession::SetTimeScale(0.25f);
     DragFromHero(Screen({6.0f, 2.0f, 0.0f}));
@@ -239,7 +240,11 @@ TEST_F(BattleTouchControlTest, ThePickLayersFollowTheDragTheTacticalModeAndItsSk
         {"target, enemy skill", M::Select_Target, T::None, A::EnemyAll, true, false, false, kEnemy},
         {"target, other skill", M::Select_Target, T::None, A::None, true, false, false, kEnemy | kGround},
     };
+    // Each state is entered for the hero with a skill that needs no target, as the ring would.
+    auto enterSkill = std::make_shared<NSkillData>();
     for (const Case& c : cases) {
+        m_Tactical->SetSelectedPlayer(m_Hero);
+        m_Tactical->SetSelectedSkill(enterSkill);
         m_Tactical->SetTacticalMode(c.mode);
         auto skill = std::make_shared<NSkillData>();
         skill->m_TargetingType = c.targeting;

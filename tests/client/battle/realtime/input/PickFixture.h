@@ -125,9 +125,11 @@ protected:
         battle->m_GameState = state;
         return battle;
     }
-    // The tactical screen with the command line and order marker templates.
+    // The tactical screen with the command line and order marker templates. Its own frame step (the time
+    // budget, which holds the battle at 0 while the mode is open) is off: the pickers are under test here.
     NTacticalSystemGui* Tactical() {
         auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+        tactical->SetEnabled(false);
         tactical->m_TargetConnectEff = NObjectTemplate::Find(kLinePath);
         tactical->m_PickEnemyEff = NObjectTemplate::Find(kEnemyMarkPath);
         tactical->m_PickMoveEff = NObjectTemplate::Find(kMoveMarkPath);

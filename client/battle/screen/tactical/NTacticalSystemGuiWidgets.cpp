@@ -1,0 +1,181 @@
+// What the tactical mode's states put on the screen and on the units: markers, rings, captions, outlines,
+// faded units and the range display. Each list owns its objects; clearing destroys them.
+#include "client/app/NManagerBase.h"
+#include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/gui/NGuiBase.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+void DestroyAll(std::vector<eng::Ref<eng::SceneObject>>& list) {
+    for (eng::Ref<eng::SceneObject>& obj : list) {
+        if (obj) {
+            eng::World::Destroy(obj.Get());
+        }
+    }
+    list.clear();
+}
+
+}  // namespace
+
+void NTacticalSystemGui::ClearTacticalCommandGuiList() {
+    DestroyAll(m_TacticalCommandGuiList);
+}
+
+void NTacticalSystemGui::ClearTacticalSelectGuiList() {
+    DestroyAll(m_TacticalSelectGuiList);
+}
+
+void NTacticalSystemGui::ShowTacticalSelectGuiList(bool show) {
+    for (eng::Ref<eng::SceneObject>& marker : m_TacticalSelectGuiList) {
+        if (marker) {
+            marker->SetActive(show);
+        }
+    }
+}
+
+void NTacticalSystemGui::ClearTacticalReserveGuiList() {
+    DestroyAll(m_TacticalReserveGuiList);
+}
+
+void NTacticalSystemGui::AddSelectMarker(NPlayer* unit) {
+    NManagerBase* game = NGameManager::sm_GameManager.Get();
+    if (!game || !m_TacticalSelectPrefab || !unit) {
+        return;
+    }
+    if (eng::SceneObject* marker = NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalSelectPrefab, false)) {
+        marker->SetPosition(unit->Owner().Position());
+        m_TacticalSelectGuiList.emplace_back(marker);
+    }
+}
+
+void NTacticalSystemGui::SetDisappear(const std::vector<NPlayer*>& list) {
+    ClearDisappear();
+    for (NPlayer* unit : list) {
+        if (unit) {
+            m_DisappearList.emplace_back(unit);
+        }
+    }
+}
+
+void NTacticalSystemGui::ClearDisappear() {
+    m_DisappearList.clear();
+}
+
+void NTacticalSystemGui::SetPlayerHighlighter(const std::vector<NPlayer*>& list, const eng::Color& color) {
+    for (NPlayer* unit : list) {
+        if (unit) {
+            unit->SetRimColor(color, false);
+            m_HighlighterList.emplace_back(unit);
+        }
+    }
+}
+
+void NTacticalSystemGui::ClearPlayerHighlighter() {
+    const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    const eng::Color rim = manager ? manager->m_PlayerRimColor : eng::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    for (eng::Ref<NPlayer>& unit : m_HighlighterList) {
+        if (unit) {
+            unit->SetRimColor(rim, false);
+        }
+    }
+    m_HighlighterList.clear();
+}
+
+void NTacticalSystemGui::SetRangeAttack(NPlayer* nPlayer, const NSkillData& /*skill*/) {
+    ClearRangeAttack();
+    if (!nPlayer || !m_RangeAttackEff) {
+        return;
+    }
+    m_RangeAttack = eng::Ref<eng::SceneObject>(m_RangeAttackEff->Instantiate(&nPlayer->Owner()));
+}
+
+void NTacticalSystemGui::ClearRangeAttack() {
+    if (m_RangeAttack) {
+        eng::World::Destroy(m_RangeAttack.Get());
+    }
+    m_RangeAttack.Reset();
+}
+
+void NTacticalSystemGui::ShowLimetedCaptionObj(bool show) {
+    ShowCaption(m_LimitedCaptionObj.Get(), show, 0.0f);
+}
+
+void NTacticalSystemGui::ShowSelectHeroCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectHeroCaptionObj.Get(), show, delay);
+}
+
+void NTacticalSystemGui::ShowSelectActionCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectActionCaptionObj.Get(), show, delay);
+}
+
+void NTacticalSystemGui::ShowSelectTargetCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectTargetCaptionObj.Get(), show, delay);
+}
+
+void NTacticalSystemGui::ShowSelectPositionCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectPositionCaptionObj.Get(), show, delay);
+}
+
+void NTacticalSystemGui::ShowCaption(eng::SceneObject* caption, bool show, float delay) {
+    if (!caption) {
+        return;
+    }
+    // A caption shown later must not come back after it was hidden meanwhile.
+    const std::string taskName = "ShowCaption:" + caption->Name();
+    StopTask(taskName);
+    if (!show || delay <= 0.0f) {
+        caption->SetActive(show);
+        return;
+    }
+    caption->SetActive(false);
+    StartTask(ShowCaptionCo(eng::Ref<eng::SceneObject>(caption), delay), taskName);
+}
+
+eng::Task NTacticalSystemGui::ShowCaptionCo(eng::Ref<eng::SceneObject> caption, float delay) {
+    co_await eng::RealSeconds(delay);
+    if (caption) {
+        caption->SetActive(true);
+    }
+}
+
+void NTacticalSystemGui::ClearTargetConnectInfoList(const NPlayer* nPlayer) {
+    for (NTargetConnectInfo& info : m_TargetConnectInfoList) {
+        if (info.m_Player.Get() == nPlayer && info.m_EffObj) {
+            eng::World::Destroy(info.m_EffObj.Get());
+        }
+    }
+    std::erase_if(m_TargetConnectInfoList,
+                  [nPlayer](const NTargetConnectInfo& info) { return info.m_Player.Get() == nPlayer; });
+}
+
+void NTacticalSystemGui::ClearTargetConnectInfoList() {
+    for (NTargetConnectInfo& info : m_TargetConnectInfoList) {
+        if (info.m_EffObj) {
+            eng::World::Destroy(info.m_EffObj.Get());
+        }
+    }
+    m_TargetConnectInfoList.clear();
+}
+
+void NTacticalSystemGui::SpawnPickEff(const std::optional<NObjectTemplate>& eff, const eng::Vector3& pos) {
+    if (!eff) {
+        return;
+    }
+    if (eng::SceneObject* obj = eff->Instantiate()) {
+        obj->SetPosition(pos);
+        auto* updater = obj->GetComponent<NZeroTimeUpdater>();
+        if (!updater) {
+            updater = obj->AddComponent<NZeroTimeUpdater>();
+        }
+        updater->m_ForceActive = true;
+        updater->StartZeroTimeUpdater();
+    }
+}
