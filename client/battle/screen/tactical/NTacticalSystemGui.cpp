@@ -10,6 +10,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/tactical/NTacticalCommandGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
@@ -349,8 +350,9 @@ void NTacticalSystemGui::EnterAction(NTacticalMode prev) {
     ClearTacticalCommandGuiList();
     NManagerBase* game = NGameManager::sm_GameManager.Get();
     if (game && m_TacticalCommandPrefab) {
-        if (eng::SceneObject* ring =
-                NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalCommandPrefab, false)) {
+        eng::SceneObject* obj = NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalCommandPrefab, false);
+        if (NTacticalCommandGui* ring = obj ? obj->GetComponent<NTacticalCommandGui>() : nullptr) {
+            ring->SetPlayer(selected);
             m_TacticalCommandGuiList.emplace_back(ring);
         }
     }
@@ -413,11 +415,9 @@ void NTacticalSystemGui::EnterTarget(NTacticalMode prev) {
         return;
     }
     ClearTargetConnectInfoList(selected);
-    for (eng::Ref<eng::SceneObject>& ring : m_TacticalCommandGuiList) {
-        if (ring) {
-            if (eng::SceneObject* frame = ring->FindChild("m_CommandFrame")) {
-                frame->SetActive(false);
-            }
+    for (eng::Ref<NTacticalCommandGui>& ring : m_TacticalCommandGuiList) {
+        if (ring && ring->m_CommandFrame) {
+            ring->m_CommandFrame->SetActive(false);
         }
     }
     const std::vector<NPlayer*> candidates = TargetCandidates();

@@ -18,6 +18,7 @@ namespace eng {
 class GuiSlider;
 }
 class NMainCamera;
+class NTacticalCommandGui;
 class NPlayer;
 struct NSkillData;
 
@@ -120,7 +121,7 @@ public:
     float m_NeedTacticalTimeForOpen = 0.0f;
 
     // What the states show; each list owns its objects, which the clearing destroys.
-    std::vector<eng::Ref<eng::SceneObject>> m_TacticalCommandGuiList;
+    std::vector<eng::Ref<NTacticalCommandGui>> m_TacticalCommandGuiList;
     std::vector<eng::Ref<eng::SceneObject>> m_TacticalSelectGuiList;
     std::vector<eng::Ref<eng::SceneObject>> m_TacticalReserveGuiList;
     std::vector<eng::Ref<NPlayer>> m_DisappearList;
@@ -131,6 +132,8 @@ public:
     float m_LastCamSafe = 0.0f;
 
     void ClearTacticalCommandGuiList();
+    // The ring over the unit, or none.
+    NTacticalCommandGui* FindTacticalCommandGui(const NPlayer* selectedPlayer) const;
     void ClearTacticalSelectGuiList();
     void ShowTacticalSelectGuiList(bool show);
     void ClearTacticalReserveGuiList();

@@ -3,6 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/screen/tactical/NTacticalCommandGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NGuiBase.h"
@@ -26,7 +27,29 @@ void DestroyAll(std::vector<eng::Ref<eng::SceneObject>>& list) {
 }  // namespace
 
 void NTacticalSystemGui::ClearTacticalCommandGuiList() {
-    DestroyAll(m_TacticalCommandGuiList);
+    for (eng::Ref<NTacticalCommandGui>& ring : m_TacticalCommandGuiList) {
+        if (!ring) {
+            continue;
+        }
+        if (ring->m_CommandFrame && !ring->m_CommandFrame->ActiveSelf()) {
+            eng::World::Destroy(&ring->Owner());
+        } else {
+            ring->CloseTacticalCommand(0.4f);
+        }
+    }
+    m_TacticalCommandGuiList.clear();
+}
+
+NTacticalCommandGui* NTacticalSystemGui::FindTacticalCommandGui(const NPlayer* selectedPlayer) const {
+    if (!selectedPlayer) {
+        return nullptr;
+    }
+    for (const eng::Ref<NTacticalCommandGui>& ring : m_TacticalCommandGuiList) {
+        if (ring && ring->m_AttachObj.Get() == &selectedPlayer->Owner()) {
+            return ring.Get();
+        }
+    }
+    return nullptr;
 }
 
 void NTacticalSystemGui::ClearTacticalSelectGuiList() {
