@@ -298,6 +298,7 @@ void NTacticalSystemGui::EnterHero(NTacticalMode prev) {
     }
     ClearPlayerHighlighter();
     SetPlayerHighlighter(group, m_SelectHeroColor);
+    UpdateTargetConnect(group);
     m_SelectMode = NTacticalMode::Select_Hero;
     m_SelectedPlayer.Reset();
     m_SelectedSkill.reset();

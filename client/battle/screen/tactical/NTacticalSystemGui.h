@@ -90,7 +90,7 @@ public:
     void FindMainCamera();
     // A skill aimed at a ground point.
     static bool IsSpotSkill(const NSkillData& skill);
-    // Removes the lines of the unit's orders (all lines without a unit); their objects are destroyed.
+    // Removes the unit's first line, or every line; their objects are destroyed.
     void ClearTargetConnectInfoList(const NPlayer* nPlayer);
     void ClearTargetConnectInfoList();
 
@@ -148,9 +148,12 @@ public:
     void ShowSelectActionCaptionObj(bool show, float delay);
     void ShowSelectTargetCaptionObj(bool show, float delay);
     void ShowSelectPositionCaptionObj(bool show, float delay);
-    // Records the goal of the unit's newest line (a new link when it has none).
+    // Draws the line of one order, replacing the unit's earlier line.
     void AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
                           std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos);
+    // Draws the lines of the orders the units carry.
+    void UpdateTargetConnect(const std::vector<NPlayer*>& deckObjList);
+    NTargetConnectInfo* FindTargetConnectInfoList(const NPlayer* selectedPlayer);
     // Destroys the link's line object and forgets the link.
     void ClearTargetConnect(eng::SceneObject* targetConnectObj);
     std::vector<NTargetConnectInfo>& TargetConnectInfoList() { return m_TargetConnectInfoList; }

@@ -9,6 +9,7 @@
 #include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTargetConnect.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
@@ -244,20 +245,85 @@ void NTacticalSystemGui::ReserveSkill(NPlayer* nPlayer, std::shared_ptr<const NS
 
 void NTacticalSystemGui::AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
                                           std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos) {
-    auto link = std::find_if(m_TargetConnectInfoList.rbegin(), m_TargetConnectInfoList.rend(),
-                             [selectedPlayer](const NTargetConnectInfo& info) {
-                                 return info.m_Player && info.m_Player.Get() == selectedPlayer;
-                             });
-    NTargetConnectInfo* info = nullptr;
-    if (link != m_TargetConnectInfoList.rend()) {
-        info = &*link;
-    } else {
-        info = &m_TargetConnectInfoList.emplace_back();
-        info->m_Player = eng::Ref<NPlayer>(selectedPlayer);
+    if (!m_TargetConnectEff) {
+        return;
     }
-    info->m_TarPlayer = eng::Ref<NPlayer>(tarPlayer);
-    info->m_Skill = std::move(skill);
-    info->m_Pos = pos;
+    ClearTargetConnectInfoList(selectedPlayer);
+    NTargetConnectInfo& info = m_TargetConnectInfoList.emplace_back();
+    info.m_Player = eng::Ref<NPlayer>(selectedPlayer);
+    info.m_TarPlayer = eng::Ref<NPlayer>(tarPlayer);
+    info.m_Skill = skill;
+    info.m_Pos = pos;
+
+    // The marker takes the size of the skill's reach.
+    eng::Vector3 scale(1.0f);
+    if (skill && selectedPlayer && skill->m_SkillType != NSkillType::Base) {
+        const float r = skill->GetApplySkillRage();
+        scale = eng::Vector3(r, 1.0f, r);
+    }
+    const bool rect = false;
+    NEndPointType endType = NEndPointType::Move;
+    if (skill && IsSpotSkill(*skill)) {
+        endType = skill->m_DamageDisable ? NEndPointType::buff
+                  : rect                 ? NEndPointType::Skill_RectSpot
+                                         : NEndPointType::Skill_Ring;
+    }
+    const eng::Vector3 spawnPos = pos;
+    if (selectedPlayer && tarPlayer) {
+        if (selectedPlayer->GetTeamFlag() == tarPlayer->GetTeamFlag()) {
+            endType = NEndPointType::buff;
+        } else if (skill && skill->m_SkillType == NSkillType::Base) {
+            endType = NEndPointType::Enemy;
+        } else {
+            endType = NEndPointType::Skill_Ring;
+        }
+    }
+    eng::SceneObject* obj = m_TargetConnectEff->Instantiate();
+    info.m_EffObj = eng::Ref<eng::SceneObject>(obj);
+    NTargetConnect* line = obj ? obj->GetComponent<NTargetConnect>() : nullptr;
+    if (line && selectedPlayer) {
+        line->InitTargetConnect(selectedPlayer->Owner().Position(), pos, scale, endType, spawnPos);
+    }
+}
+
+void NTacticalSystemGui::UpdateTargetConnect(const std::vector<NPlayer*>& deckObjList) {
+    for (NPlayer* unit : deckObjList) {
+        if (!unit || !unit->m_Ai || FindTargetConnectInfoList(unit)) {
+            continue;
+        }
+        NAiBase& ai = *unit->m_Ai;
+        if (ai.AiState() == NAiState::AiState_Move) {
+            const NAiBase::NAiStateInfo* move = ai.GetAiStateInfo(NAiState::AiState_Move);
+            AddTargetConnect(unit, nullptr, nullptr, move ? move->m_TarMovePos : unit->Owner().Position());
+            continue;
+        }
+        // Each line replaces the unit's previous one, so the last drawable order stays drawn.
+        const std::vector<NAiBase::NSkillReserveInfo> reserves = ai.SkillReserveInfoList();
+        for (const NAiBase::NSkillReserveInfo& reserve : reserves) {
+            const std::shared_ptr<const NSkillData>& skill = reserve.m_ReserveSkillData;
+            if (!skill) {
+                continue;
+            }
+            const NApplyType apply = skill->m_ApplyType;
+            if ((apply == NApplyType::EnemyAll || apply == NApplyType::TeamAll ||
+                 apply == NApplyType::Self) &&
+                !IsSpotSkill(*skill)) {
+                continue;
+            }
+            NPlayer* target = reserve.m_ReserveTargetObj.Get();
+            AddTargetConnect(unit, target, skill, target ? target->Owner().Position() : reserve.m_TarPos);
+        }
+    }
+}
+
+NTacticalSystemGui::NTargetConnectInfo* NTacticalSystemGui::FindTargetConnectInfoList(
+    const NPlayer* selectedPlayer) {
+    for (NTargetConnectInfo& info : m_TargetConnectInfoList) {
+        if (info.m_Player.Get() == selectedPlayer) {
+            return &info;
+        }
+    }
+    return nullptr;
 }
 
 void NTacticalSystemGui::ClearTargetConnect(eng::SceneObject* targetConnectObj) {

@@ -170,13 +170,15 @@ eng::Task NTacticalSystemGui::ShowCaptionCo(eng::Ref<eng::SceneObject> caption, 
 }
 
 void NTacticalSystemGui::ClearTargetConnectInfoList(const NPlayer* nPlayer) {
-    for (NTargetConnectInfo& info : m_TargetConnectInfoList) {
-        if (info.m_Player.Get() == nPlayer && info.m_EffObj) {
-            eng::World::Destroy(info.m_EffObj.Get());
-        }
+    // Only the first: the drag control may keep a line of its own for the same unit.
+    NTargetConnectInfo* info = FindTargetConnectInfoList(nPlayer);
+    if (!info) {
+        return;
     }
-    std::erase_if(m_TargetConnectInfoList,
-                  [nPlayer](const NTargetConnectInfo& info) { return info.m_Player.Get() == nPlayer; });
+    if (info->m_EffObj) {
+        eng::World::Destroy(info->m_EffObj.Get());
+    }
+    m_TargetConnectInfoList.erase(m_TargetConnectInfoList.begin() + (info - m_TargetConnectInfoList.data()));
 }
 
 void NTacticalSystemGui::ClearTargetConnectInfoList() {

@@ -165,11 +165,20 @@ TEST_F(BattleTouchControlTest, WithTheTacticalScreenOpenAnAttackIsRecordedAndTim
     ASSERT_NE(m_Pick->m_TargetConnect.Get(), nullptr);
     EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Move);
     EXPECT_EQ(m_Tactical->SelectedPlayer(), m_Hero);
+    const eng::Ref<eng::SceneObject> dragLine(&m_Pick->m_TargetConnect->Owner());
     Release(Screen({6.0f, 2.0f, 0.0f}));
     EXPECT_EQ(Ai(m_Hero).m_Orders, (std::vector<std::string>{"none", "attack"}));
     EXPECT_EQ(NSession::TimeScale(), 0.25f);
     EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Hero);
-    ASSERT_TRUE(m_Tactical->TargetConnectInfoList().empty()) << "the line itself is gone";
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(dragLine) << "the drag's own line itself is gone";
+    // The order stays drawn by a line of its own.
+    ASSERT_EQ(m_Tactical->TargetConnectInfoList().size(), 1u);
+    const NTacticalSystemGui::NTargetConnectInfo& order = m_Tactical->TargetConnectInfoList()[0];
+    EXPECT_EQ(order.m_Player.Get(), m_Hero);
+    EXPECT_EQ(order.m_TarPlayer.Get(), m_Foe);
+    ASSERT_TRUE(order.m_EffObj);
+    EXPECT_NE(order.m_EffObj.Get(), dragLine.Get());
 }
 
 TEST_F(BattleTouchControlTest, ATapOnAUnitOpensItsDetailWhileTheDeckAbilityDialogIsOpen) {
