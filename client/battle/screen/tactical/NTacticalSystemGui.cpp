@@ -298,6 +298,7 @@ void NTacticalSystemGui::EnterHero(NTacticalMode prev) {
     }
     ClearPlayerHighlighter();
     SetPlayerHighlighter(group, m_SelectHeroColor);
+    UpdateTacticalReserveGui(group);
     UpdateTargetConnect(group);
     m_SelectMode = NTacticalMode::Select_Hero;
     m_SelectedPlayer.Reset();
@@ -313,6 +314,7 @@ void NTacticalSystemGui::EnterAction(NTacticalMode prev) {
     NSession::SetTimeScale(m_CommandModeTimeScale);
     SetDisappear(Units(NEnemyManager::sm_Instance.Get(), Life::Living));
     ShowTacticalSelectGuiList(false);
+    ClearTacticalReserveGuiList(&selected->Owner());
     ClearPlayerHighlighter();
     ClearRangeAttack();
     if (prev != NTacticalMode::Select_Hero) {

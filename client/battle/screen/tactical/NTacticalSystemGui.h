@@ -19,6 +19,8 @@ class GuiSlider;
 }
 class NMainCamera;
 class NTacticalCommandGui;
+class NTacticalReserveGui;
+class NTacticalSelectGui;
 class NPlayer;
 struct NSkillData;
 
@@ -122,8 +124,8 @@ public:
 
     // What the states show; each list owns its objects, which the clearing destroys.
     std::vector<eng::Ref<NTacticalCommandGui>> m_TacticalCommandGuiList;
-    std::vector<eng::Ref<eng::SceneObject>> m_TacticalSelectGuiList;
-    std::vector<eng::Ref<eng::SceneObject>> m_TacticalReserveGuiList;
+    std::vector<eng::Ref<NTacticalSelectGui>> m_TacticalSelectGuiList;
+    std::vector<eng::Ref<NTacticalReserveGui>> m_TacticalReserveGuiList;
     std::vector<eng::Ref<NPlayer>> m_DisappearList;
     std::vector<eng::Ref<NPlayer>> m_HighlighterList;
     eng::Ref<eng::SceneObject> m_RangeAttack;
@@ -137,6 +139,12 @@ public:
     void ClearTacticalSelectGuiList();
     void ShowTacticalSelectGuiList(bool show);
     void ClearTacticalReserveGuiList();
+    // Removes the first reserve marker over the unit's object.
+    void ClearTacticalReserveGuiList(const eng::SceneObject* deckObj);
+    NTacticalSelectGui* FindTacticalSelectGuiByCardGroup(int cardGroup) const;
+    // Rebuilds the reserve markers of the units that carry an order.
+    void UpdateTacticalReserveGui(const std::vector<NPlayer*>& deckObjList);
+    void AddTacticalReserveGui(NPlayer* unit);
     void SetDisappear(const std::vector<NPlayer*>& list);
     void ClearDisappear();
     void SetPlayerHighlighter(const std::vector<NPlayer*>& list, const eng::Color& color);

@@ -4,27 +4,19 @@
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/screen/tactical/NTacticalCommandGui.h"
+#include "client/battle/screen/tactical/NTacticalReserveGui.h"
+#include "client/battle/screen/tactical/NTacticalSelectGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NCardData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
 #include <string>
-
-namespace {
-
-void DestroyAll(std::vector<eng::Ref<eng::SceneObject>>& list) {
-    for (eng::Ref<eng::SceneObject>& obj : list) {
-        if (obj) {
-            eng::World::Destroy(obj.Get());
-        }
-    }
-    list.clear();
-}
-
-}  // namespace
 
 void NTacticalSystemGui::ClearTacticalCommandGuiList() {
     for (eng::Ref<NTacticalCommandGui>& ring : m_TacticalCommandGuiList) {
@@ -53,19 +45,31 @@ NTacticalCommandGui* NTacticalSystemGui::FindTacticalCommandGui(const NPlayer* s
 }
 
 void NTacticalSystemGui::ClearTacticalSelectGuiList() {
-    DestroyAll(m_TacticalSelectGuiList);
+    for (eng::Ref<NTacticalSelectGui>& marker : m_TacticalSelectGuiList) {
+        if (marker) {
+            marker->CloseTacticalSelect();
+        }
+    }
+    m_TacticalSelectGuiList.clear();
 }
 
 void NTacticalSystemGui::ShowTacticalSelectGuiList(bool show) {
-    for (eng::Ref<eng::SceneObject>& marker : m_TacticalSelectGuiList) {
+    for (eng::Ref<NTacticalSelectGui>& marker : m_TacticalSelectGuiList) {
         if (marker) {
-            marker->SetActive(show);
+            marker->ShowIndicate(show);
         }
     }
 }
 
-void NTacticalSystemGui::ClearTacticalReserveGuiList() {
-    DestroyAll(m_TacticalReserveGuiList);
+NTacticalSelectGui* NTacticalSystemGui::FindTacticalSelectGuiByCardGroup(int cardGroup) const {
+    for (const eng::Ref<NTacticalSelectGui>& marker : m_TacticalSelectGuiList) {
+        const NPlayer* unit = marker ? marker->Player() : nullptr;
+        const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+        if (card && card->CardData() && card->CardData()->m_CardGroup == cardGroup) {
+            return marker.Get();
+        }
+    }
+    return nullptr;
 }
 
 void NTacticalSystemGui::AddSelectMarker(NPlayer* unit) {
@@ -73,9 +77,55 @@ void NTacticalSystemGui::AddSelectMarker(NPlayer* unit) {
     if (!game || !m_TacticalSelectPrefab || !unit) {
         return;
     }
-    if (eng::SceneObject* marker = NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalSelectPrefab, false)) {
-        marker->SetPosition(unit->Owner().Position());
+    eng::SceneObject* obj = NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalSelectPrefab, false);
+    if (NTacticalSelectGui* marker = obj ? obj->GetComponent<NTacticalSelectGui>() : nullptr) {
+        marker->InitTacticalSelectGui(&unit->Owner());
         m_TacticalSelectGuiList.emplace_back(marker);
+    }
+}
+
+void NTacticalSystemGui::ClearTacticalReserveGuiList() {
+    for (eng::Ref<NTacticalReserveGui>& marker : m_TacticalReserveGuiList) {
+        if (marker) {
+            eng::World::Destroy(&marker->Owner());
+        }
+    }
+    m_TacticalReserveGuiList.clear();
+}
+
+void NTacticalSystemGui::ClearTacticalReserveGuiList(const eng::SceneObject* deckObj) {
+    auto it = std::find_if(m_TacticalReserveGuiList.begin(), m_TacticalReserveGuiList.end(),
+                           [deckObj](const eng::Ref<NTacticalReserveGui>& marker) {
+                               return marker && marker->m_AttachObj.Get() == deckObj;
+                           });
+    if (it != m_TacticalReserveGuiList.end()) {
+        eng::World::Destroy(&(*it)->Owner());
+        m_TacticalReserveGuiList.erase(it);
+    }
+}
+
+void NTacticalSystemGui::UpdateTacticalReserveGui(const std::vector<NPlayer*>& deckObjList) {
+    const NManagerBase* game = NGameManager::sm_GameManager.Get();
+    if (!m_TacticalReservePrefab || !game || !game->m_UiCam) {
+        return;
+    }
+    ClearTacticalReserveGuiList();
+    for (NPlayer* unit : deckObjList) {
+        AddTacticalReserveGui(unit);
+    }
+}
+
+void NTacticalSystemGui::AddTacticalReserveGui(NPlayer* unit) {
+    NManagerBase* game = NGameManager::sm_GameManager.Get();
+    const NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
+    if (!ai || !game || !m_TacticalReservePrefab ||
+        (ai->AiState() != NAiState::AiState_Move && ai->SkillReserveInfoList().empty())) {
+        return;
+    }
+    eng::SceneObject* obj = NGuiBase::AddChild(game->m_UiCam.Get(), *m_TacticalReservePrefab, false);
+    if (NTacticalReserveGui* marker = obj ? obj->GetComponent<NTacticalReserveGui>() : nullptr) {
+        marker->InitTacticalReserve(unit);
+        m_TacticalReserveGuiList.emplace_back(marker);
     }
 }
 
