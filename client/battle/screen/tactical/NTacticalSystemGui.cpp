@@ -465,7 +465,7 @@ void NTacticalSystemGui::EnterTarget(NTacticalMode prev) {
 
     ClearPlayerHighlighter();
     if (!spot) {
-        SetPlayerHighlighter(candidates, m_SelectHeroColor);
+        SetPlayerHighlighter(candidates);
     }
     if (prev == NTacticalMode::Select_Action) {
         ShowSelectActionCaptionObj(false, 0.0f);

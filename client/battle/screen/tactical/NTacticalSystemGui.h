@@ -16,7 +16,9 @@
 
 namespace eng {
 class GuiSlider;
-}
+class GuiTweenAlpha;
+class GuiTweenPosition;
+}  // namespace eng
 class NMainCamera;
 class NTacticalCommandGui;
 class NTacticalReserveGui;
@@ -113,6 +115,20 @@ public:
     eng::Ref<eng::SceneObject> m_SelectTargetCaptionObj;
     eng::Ref<eng::SceneObject> m_SelectPositionCaptionObj;
     eng::Ref<eng::SceneObject> m_LimitedCaptionObj;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaSelectHero;
+    eng::Ref<eng::GuiTweenPosition> m_TwPosSelectHero;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaSelectAction;
+    eng::Ref<eng::GuiTweenPosition> m_TwPosSelectAction;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaSelectTarget;
+    eng::Ref<eng::GuiTweenPosition> m_TwPosSelectTarget;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaSelectPosition;
+    eng::Ref<eng::GuiTweenPosition> m_TwPosSelectPosition;
+    eng::Ref<eng::GuiTweenAlpha> m_TwAlphaLimited;
+    // Rim colours and outline layers of the target candidates, own and other.
+    eng::Color m_TargetHeroColor{0.0f, 1.0f, 0.0f, 1.0f};
+    eng::Color m_TargetEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
+    unsigned m_UserLayer = 0;
+    unsigned m_EnemyLayer = 0;
     float m_AddCamSpeed = 20.0f;
     bool m_SkipCameraPresent = false;
     float m_ShowSelectDelayTime = 0.4f;
@@ -148,6 +164,8 @@ public:
     void SetDisappear(const std::vector<NPlayer*>& list);
     void ClearDisappear();
     void SetPlayerHighlighter(const std::vector<NPlayer*>& list, const eng::Color& color);
+    // Candidates by team: own units in the hero colour, the others in the enemy colour.
+    void SetPlayerHighlighter(const std::vector<NPlayer*>& list);
     void ClearPlayerHighlighter();
     void ClearRangeAttack();
     void SetRangeAttack(NPlayer* nPlayer, const NSkillData& skill);
@@ -156,6 +174,12 @@ public:
     void ShowSelectActionCaptionObj(bool show, float delay);
     void ShowSelectTargetCaptionObj(bool show, float delay);
     void ShowSelectPositionCaptionObj(bool show, float delay);
+    // Ends of the captions' fades: a faded-out caption is deactivated.
+    void OnNotify_SelectHeroCaption();
+    void OnNotify_SelectActionCaptionObj();
+    void OnNotify_SelectTargetCaptionObj();
+    void OnNotify_SelectMoveCaptionObj();
+    void OnNotify_LimitedCaption();
     // Draws the line of one order, replacing the unit's earlier line.
     void AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
                           std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos);
@@ -179,8 +203,9 @@ private:
     // Frames the camera on the group with the state's speed and chase flags.
     void FrameCamera(const std::vector<NPlayer*>& group, NTacticalMode state);
     void SpawnPickEff(const std::optional<NObjectTemplate>& eff, const eng::Vector3& pos);
-    void ShowCaption(eng::SceneObject* caption, bool show, float delay);
-    eng::Task ShowCaptionCo(eng::Ref<eng::SceneObject> caption, float delay);
+    void ShowCaption(eng::SceneObject* caption, eng::GuiTweenAlpha* alpha, eng::GuiTweenPosition* pos,
+                     bool show, float delay);
+    static void EndCaptionFade(eng::SceneObject* caption, const eng::GuiTweenAlpha* alpha);
     eng::Task ReserveOpenCo(eng::Vector3 tPos);
     void CloseByBudget();
     // The units the selected skill may aim at, by its apply type.
@@ -200,4 +225,6 @@ private:
     bool m_OpenReserved = false;
 };
 
-ENG_OPERATIONS(NTacticalSystemGui)
+ENG_OPERATIONS(NTacticalSystemGui, ENG_OP(OnNotify_SelectHeroCaption),
+               ENG_OP(OnNotify_SelectActionCaptionObj), ENG_OP(OnNotify_SelectTargetCaptionObj),
+               ENG_OP(OnNotify_SelectMoveCaptionObj), ENG_OP(OnNotify_LimitedCaption))

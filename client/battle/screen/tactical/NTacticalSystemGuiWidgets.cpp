@@ -1,8 +1,13 @@
 // What the tactical mode's states put on the screen and on the units: markers, rings, captions, outlines,
 // faded units and the range display. Each list owns its objects; clearing destroys them.
+#include "client/app/NMainCamera.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NZeroTimeUpdater.h"
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NcAutoDestruct.h"
+#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/tactical/NTacticalCommandGui.h"
 #include "client/battle/screen/tactical/NTacticalReserveGui.h"
 #include "client/battle/screen/tactical/NTacticalSelectGui.h"
@@ -10,10 +15,14 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
+#include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
 
 #include <algorithm>
 #include <string>
@@ -132,13 +141,22 @@ void NTacticalSystemGui::AddTacticalReserveGui(NPlayer* unit) {
 void NTacticalSystemGui::SetDisappear(const std::vector<NPlayer*>& list) {
     ClearDisappear();
     for (NPlayer* unit : list) {
-        if (unit) {
-            m_DisappearList.emplace_back(unit);
+        if (!unit) {
+            continue;
         }
+        if (NConstants::sm_Instance) {
+            unit->SetFadeShader();
+        }
+        m_DisappearList.emplace_back(unit);
     }
 }
 
 void NTacticalSystemGui::ClearDisappear() {
+    for (eng::Ref<NPlayer>& unit : m_DisappearList) {
+        if (unit && !unit->LockShader) {
+            unit->RecoverShader();
+        }
+    }
     m_DisappearList.clear();
 }
 
@@ -151,9 +169,26 @@ void NTacticalSystemGui::SetPlayerHighlighter(const std::vector<NPlayer*>& list,
     }
 }
 
+void NTacticalSystemGui::SetPlayerHighlighter(const std::vector<NPlayer*>& list) {
+    for (NPlayer* unit : list) {
+        if (unit) {
+            unit->SetRimColor(unit->GetTeamFlag() == NTeamFlag::User ? m_TargetHeroColor : m_TargetEnemyColor,
+                              false);
+            m_HighlighterList.emplace_back(unit);
+        }
+    }
+}
+
 void NTacticalSystemGui::ClearPlayerHighlighter() {
     const NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     const eng::Color rim = manager ? manager->m_PlayerRimColor : eng::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    if (NDeckManager* deck = NDeckManager::sm_Instance.Get()) {
+        deck->SetRimColor(rim);
+    }
+    if (NEnemyManager* enemy = NEnemyManager::sm_Instance.Get()) {
+        enemy->SetRimColor(rim);
+    }
+    // Units outside both sides' lists (none in a normal battle) are put back too.
     for (eng::Ref<NPlayer>& unit : m_HighlighterList) {
         if (unit) {
             unit->SetRimColor(rim, false);
@@ -162,61 +197,152 @@ void NTacticalSystemGui::ClearPlayerHighlighter() {
     m_HighlighterList.clear();
 }
 
-void NTacticalSystemGui::SetRangeAttack(NPlayer* nPlayer, const NSkillData& /*skill*/) {
+void NTacticalSystemGui::SetRangeAttack(NPlayer* nPlayer, const NSkillData& skill) {
     ClearRangeAttack();
-    if (!nPlayer || !m_RangeAttackEff) {
+    if (!m_RangeAttackEff || !nPlayer) {
         return;
     }
-    m_RangeAttack = eng::Ref<eng::SceneObject>(m_RangeAttackEff->Instantiate(&nPlayer->Owner()));
+    eng::SceneObject* range = m_RangeAttackEff->Instantiate();
+    if (!range) {
+        return;
+    }
+    m_RangeAttack = eng::Ref<eng::SceneObject>(range);
+    range->SetPosition(nPlayer->Owner().Position());
+    float size = 2.0f * skill.m_AttackRage;
+    if (nPlayer->m_Ai && nPlayer->m_Ability && nPlayer->m_Ai->IsBaseSkill(skill, -1)) {
+        size *= nPlayer->m_Ability->GetTotalSightRate();
+    }
+    range->SetLocalScale(eng::Vector3(size, 1.0f, size));
+    auto* updater = range->GetComponent<NZeroTimeUpdater>();
+    if (!updater) {
+        updater = range->AddComponent<NZeroTimeUpdater>();
+    }
+    updater->m_ForceActive = true;
+    updater->StartZeroTimeUpdater();
+    if (m_MainCamera && IsSpotSkill(skill)) {
+        m_MainCamera->AddChaseObj(range);
+    }
 }
 
 void NTacticalSystemGui::ClearRangeAttack() {
-    if (m_RangeAttack) {
-        eng::World::Destroy(m_RangeAttack.Get());
+    eng::SceneObject* range = m_RangeAttack.Get();
+    if (!range) {
+        return;
     }
+    if (m_MainCamera) {
+        m_MainCamera->RemoveChaseObj(range);
+    }
+    if (auto* autoDestruct = range->GetComponent<NcAutoDestruct>()) {
+        autoDestruct->SetEnabled(true);
+        return;
+    }
+    eng::World::Destroy(range);
     m_RangeAttack.Reset();
 }
 
 void NTacticalSystemGui::ShowLimetedCaptionObj(bool show) {
-    ShowCaption(m_LimitedCaptionObj.Get(), show, 0.0f);
-}
-
-void NTacticalSystemGui::ShowSelectHeroCaptionObj(bool show, float delay) {
-    ShowCaption(m_SelectHeroCaptionObj.Get(), show, delay);
-}
-
-void NTacticalSystemGui::ShowSelectActionCaptionObj(bool show, float delay) {
-    ShowCaption(m_SelectActionCaptionObj.Get(), show, delay);
-}
-
-void NTacticalSystemGui::ShowSelectTargetCaptionObj(bool show, float delay) {
-    ShowCaption(m_SelectTargetCaptionObj.Get(), show, delay);
-}
-
-void NTacticalSystemGui::ShowSelectPositionCaptionObj(bool show, float delay) {
-    ShowCaption(m_SelectPositionCaptionObj.Get(), show, delay);
-}
-
-void NTacticalSystemGui::ShowCaption(eng::SceneObject* caption, bool show, float delay) {
+    eng::SceneObject* caption = m_LimitedCaptionObj.Get();
     if (!caption) {
         return;
     }
-    // A caption shown later must not come back after it was hidden meanwhile.
-    const std::string taskName = "ShowCaption:" + caption->Name();
-    StopTask(taskName);
-    if (!show || delay <= 0.0f) {
+    if (show && !caption->ActiveSelf()) {
+        caption->SetActive(true);
+    }
+    eng::GuiTweenAlpha* alpha = m_TwAlphaLimited.Get();
+    if (!caption->ActiveSelf()) {
+        return;
+    }
+    if (!alpha) {
         caption->SetActive(show);
         return;
     }
-    caption->SetActive(false);
-    StartTask(ShowCaptionCo(eng::Ref<eng::SceneObject>(caption), delay), taskName);
+    alpha->SetFrom(show ? 0.0f : 1.0f);
+    alpha->SetTo(show ? 1.0f : 0.0f);
+    alpha->SetDelay(0.0f);
+    alpha->ResetToBeginning();
+    alpha->PlayForward();
 }
 
-eng::Task NTacticalSystemGui::ShowCaptionCo(eng::Ref<eng::SceneObject> caption, float delay) {
-    co_await eng::RealSeconds(delay);
-    if (caption) {
+void NTacticalSystemGui::ShowSelectHeroCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectHeroCaptionObj.Get(), m_TwAlphaSelectHero.Get(), m_TwPosSelectHero.Get(), show,
+                delay);
+}
+
+void NTacticalSystemGui::ShowSelectActionCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectActionCaptionObj.Get(), m_TwAlphaSelectAction.Get(), m_TwPosSelectAction.Get(), show,
+                delay);
+}
+
+void NTacticalSystemGui::ShowSelectTargetCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectTargetCaptionObj.Get(), m_TwAlphaSelectTarget.Get(), m_TwPosSelectTarget.Get(), show,
+                delay);
+}
+
+void NTacticalSystemGui::ShowSelectPositionCaptionObj(bool show, float delay) {
+    ShowCaption(m_SelectPositionCaptionObj.Get(), m_TwAlphaSelectPosition.Get(), m_TwPosSelectPosition.Get(),
+                show, delay);
+}
+
+void NTacticalSystemGui::ShowCaption(eng::SceneObject* caption, eng::GuiTweenAlpha* alpha,
+                                     eng::GuiTweenPosition* pos, bool show, float delay) {
+    if (!caption) {
+        return;
+    }
+    if (show && !caption->ActiveSelf()) {
         caption->SetActive(true);
     }
+    if (!caption->ActiveSelf()) {
+        return;
+    }
+    // Without a fade to end it, a hidden caption goes at once.
+    if (!alpha && !show) {
+        caption->SetActive(false);
+        return;
+    }
+    // A caption drops into place from above as it fades in, and further down as it fades out.
+    const eng::Vector3 rest = m_SelectInitPos();
+    const eng::Vector3 above(rest.x, rest.y + m_CaptionMoveDist, rest.z);
+    const eng::Vector3 below(rest.x, rest.y - m_CaptionMoveDist, rest.z);
+    if (alpha) {
+        alpha->SetFrom(show ? 0.0f : 1.0f);
+        alpha->SetTo(show ? 1.0f : 0.0f);
+        alpha->SetDelay(delay);
+        alpha->ResetToBeginning();
+        alpha->PlayForward();
+    }
+    if (pos) {
+        pos->SetFrom(show ? above : rest);
+        pos->SetTo(show ? rest : below);
+        pos->SetDelay(delay);
+        pos->ResetToBeginning();
+        pos->PlayForward();
+    }
+}
+
+void NTacticalSystemGui::EndCaptionFade(eng::SceneObject* caption, const eng::GuiTweenAlpha* alpha) {
+    if (caption && alpha && alpha->To() < 0.01f) {
+        caption->SetActive(false);
+    }
+}
+
+void NTacticalSystemGui::OnNotify_SelectHeroCaption() {
+    EndCaptionFade(m_SelectHeroCaptionObj.Get(), m_TwAlphaSelectHero.Get());
+}
+
+void NTacticalSystemGui::OnNotify_SelectActionCaptionObj() {
+    EndCaptionFade(m_SelectActionCaptionObj.Get(), m_TwAlphaSelectAction.Get());
+}
+
+void NTacticalSystemGui::OnNotify_SelectTargetCaptionObj() {
+    EndCaptionFade(m_SelectTargetCaptionObj.Get(), m_TwAlphaSelectTarget.Get());
+}
+
+void NTacticalSystemGui::OnNotify_SelectMoveCaptionObj() {
+    EndCaptionFade(m_SelectPositionCaptionObj.Get(), m_TwAlphaSelectPosition.Get());
+}
+
+void NTacticalSystemGui::OnNotify_LimitedCaption() {
+    EndCaptionFade(m_LimitedCaptionObj.Get(), m_TwAlphaLimited.Get());
 }
 
 void NTacticalSystemGui::ClearTargetConnectInfoList(const NPlayer* nPlayer) {
