@@ -13,6 +13,7 @@
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -232,23 +233,12 @@ void NTacticalActionGui::CloseTacticalActionGui() {
         return;
     }
     m_ClosedGui = true;
-    eng::GuiTweenAlpha* fade = m_CloseAlpha.Get();
     if (m_ClosePos) {
         m_ClosePos->ResetToBeginning();
         m_ClosePos->PlayForward();
     }
-    // A closed button is gone once its fade ends, at once without one.
-    if (!fade) {
-        DestroySelf();
-        return;
-    }
-    fade->onFinishedOnce.push_back([button = eng::Ref<NTacticalActionGui>(this)] {
-        if (button) {
-            button->DestroySelf();
-        }
-    });
-    fade->ResetToBeginning();
-    fade->PlayForward();
+    // A closed button is gone once its fade ends.
+    NGuiBase::FadeOutThenDestroy(m_CloseAlpha.Get(), &Owner());
 }
 
 void NTacticalActionGui::MoveTacticalActionGui(const eng::Vector3& from, const eng::Vector3& to,

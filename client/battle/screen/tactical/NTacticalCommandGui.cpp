@@ -117,20 +117,11 @@ void NTacticalCommandGui::CloseTacticalCommand(float destroyTime) {
         }
     }
     m_TacticalActionList.clear();
-    // A closed ring is gone once its fade ends, at once without a fade.
-    eng::GuiTweenAlpha* fade = m_CloseAlpha.Get();
-    if (!fade) {
-        DestroySelf();
-        return;
+    // A closed ring is gone once its fade ends.
+    if (m_CloseAlpha) {
+        m_CloseAlpha->SetDuration(destroyTime);
     }
-    fade->SetDuration(destroyTime);
-    fade->onFinishedOnce.push_back([ring = eng::Ref<NTacticalCommandGui>(this)] {
-        if (ring) {
-            ring->DestroySelf();
-        }
-    });
-    fade->ResetToBeginning();
-    fade->PlayForward();
+    NGuiBase::FadeOutThenDestroy(m_CloseAlpha.Get(), &Owner());
 }
 
 NTacticalActionGui* NTacticalCommandGui::GetBaseTacticalActionGui() const {

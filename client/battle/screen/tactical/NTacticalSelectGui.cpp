@@ -2,6 +2,7 @@
 
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/gui/NGuiBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
@@ -25,18 +26,7 @@ void NTacticalSelectGui::OnClick_Select() {
 }
 
 void NTacticalSelectGui::CloseTacticalSelect() {
-    eng::GuiTweenAlpha* fade = m_TwAlpha.Get();
-    if (!fade) {
-        DestroySelf();
-        return;
-    }
-    fade->onFinishedOnce.push_back([marker = eng::Ref<NTacticalSelectGui>(this)] {
-        if (marker) {
-            marker->DestroySelf();
-        }
-    });
-    fade->ResetToBeginning();
-    fade->PlayForward();
+    NGuiBase::FadeOutThenDestroy(m_TwAlpha.Get(), &Owner());
 }
 
 void NTacticalSelectGui::ShowIndicate(bool show) {
