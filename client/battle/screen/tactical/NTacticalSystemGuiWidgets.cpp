@@ -213,12 +213,7 @@ void NTacticalSystemGui::SetRangeAttack(NPlayer* nPlayer, const NSkillData& skil
         size *= nPlayer->m_Ability->GetTotalSightRate();
     }
     range->SetLocalScale(eng::Vector3(size, 1.0f, size));
-    auto* updater = range->GetComponent<NZeroTimeUpdater>();
-    if (!updater) {
-        updater = range->AddComponent<NZeroTimeUpdater>();
-    }
-    updater->m_ForceActive = true;
-    updater->StartZeroTimeUpdater();
+    NZeroTimeUpdater::StartForced(*range);
     if (m_MainCamera && IsSpotSkill(skill)) {
         m_MainCamera->AddChaseObj(range);
     }
@@ -372,11 +367,6 @@ void NTacticalSystemGui::SpawnPickEff(const std::optional<NObjectTemplate>& eff,
     }
     if (eng::SceneObject* obj = eff->Instantiate()) {
         obj->SetPosition(pos);
-        auto* updater = obj->GetComponent<NZeroTimeUpdater>();
-        if (!updater) {
-            updater = obj->AddComponent<NZeroTimeUpdater>();
-        }
-        updater->m_ForceActive = true;
-        updater->StartZeroTimeUpdater();
+        NZeroTimeUpdater::StartForced(*obj);
     }
 }

@@ -9,20 +9,6 @@
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/RibbonLine.h"
 
-namespace {
-
-// Markers and lines animate while the battle stands still.
-void ForceZeroTime(eng::SceneObject& obj) {
-    auto* updater = obj.GetComponent<NZeroTimeUpdater>();
-    if (!updater) {
-        updater = obj.AddComponent<NZeroTimeUpdater>();
-    }
-    updater->m_ForceActive = true;
-    updater->StartZeroTimeUpdater();
-}
-
-}  // namespace
-
 void NTargetConnect::Start() {
     m_Offset = eng::Vector3(0.0f, 0.1f, 0.0f);
     if (auto* updater = Owner().GetComponent<NZeroTimeUpdater>()) {
@@ -180,7 +166,7 @@ void NTargetConnect::SpawnEnd() {
             if (m_EndPointType == NEndPointType::Skill_Rect) {
                 eff->SetPosition(m_SpawnPos);
             }
-            ForceZeroTime(*eff);
+            NZeroTimeUpdater::StartForced(*eff);
         }
     }
     UpdateLineColor();
