@@ -208,6 +208,8 @@ void MakeTacticalScreen(eng::SceneObject& rootGui) {
     tactical->m_TargetConnectEff = NObjectTemplate::Find(NBattleContent::kTargetConnectPath);
     tactical->m_PickEnemyEff = NObjectTemplate::Find(NBattleContent::kPickEnemyEffPath);
     tactical->m_PickMoveEff = NObjectTemplate::Find(NBattleContent::kPickMoveEffPath);
+    // Tactical mode: the command ring and the markers.
+    tactical->SetWidgetTemplates();
 }
 
 void BuildPickMark(eng::SceneObject& root) {
@@ -306,6 +308,8 @@ void NBattleContent::Register() {
     NObjectTemplate::Register(kPickEnemyEffPath, "", BuildPickMark);
     NObjectTemplate::Register(kPickMoveEffPath, "", BuildPickMark);
     NPanelGameOver::RegisterTemplate();
+    // Tactical mode.
+    NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

@@ -33,6 +33,14 @@ class NTacticalSystemGui : public eng::Component {
     ENG_CLASS(NTacticalSystemGui, eng::Component)
 public:
     static inline eng::Ref<NTacticalSystemGui> sm_Instance;
+    // The command ring, its action button and the two markers, registered by the battle content.
+    static constexpr const char* kCommandPath = "bundle/gui/ingame/NTacticalCommandGui.prefab";
+    static constexpr const char* kActionPath = "bundle/gui/ingame/NTacticalActionGui.prefab";
+    static constexpr const char* kSelectPath = "bundle/gui/ingame/NTacticalSelectGui.prefab";
+    static constexpr const char* kReservePath = "bundle/gui/ingame/NTacticalReserveGui.prefab";
+    static void RegisterTemplates();
+    // Gives the screen its ring and marker templates.
+    void SetWidgetTemplates();
 
     void Awake() override { sm_Instance = eng::Ref<NTacticalSystemGui>(this); }
     void Start() override;

@@ -2,6 +2,8 @@
 // time budget.
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/screen/tactical/NTacticalCommandGui.h"
+#include "client/battle/screen/tactical/NTacticalSelectGui.h"
 #include "client/data/NSkillData.h"
 #include "engine/core/Time.h"
 #include "engine/text/EnumTable.h"
@@ -192,6 +194,28 @@ TEST_F(TacticalModeTest, BudgetRefillsClosedAndClosesAModeOpenedByATap) {
     ASSERT_TRUE(m_Tactical->IsOpenTacticalSystem());
     eng::testing::RunFrames(36);
     EXPECT_FALSE(m_Tactical->IsOpenTacticalSystem());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TacticalModeTest, MarkersFromTheScreensTemplatesPickUnits) {
+    NTacticalSystemGui::RegisterTemplates();
+    m_Tactical->SetWidgetTemplates();
+    m_Tactical->SwitchTacticalMode(eng::Vector3(0.0f));
+    ASSERT_EQ(m_Tactical->m_TacticalSelectGuiList.size(), 2u) << "one ring per living own unit";
+    const eng::Ref<NTacticalSelectGui> marker = m_Tactical->m_TacticalSelectGuiList[0];
+    EXPECT_EQ(marker->Player(), m_Hero);
+    marker->OnClick_Select();
+    EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Action);
+    ASSERT_EQ(m_Tactical->m_TacticalCommandGuiList.size(), 1u);
+
+    m_Tactical->SetTacticalMode(NTacticalMode::Select_None);
+    EXPECT_TRUE(m_Tactical->m_TacticalSelectGuiList.empty());
+    EXPECT_TRUE(m_Tactical->m_TacticalCommandGuiList.empty());
+    eng::testing::RunFrames(60);
+    EXPECT_FALSE(marker) << "closed markers are gone once they faded";
 }
 
 }  // namespace
