@@ -59,3 +59,13 @@ void NZeroTimeUpdater::Update() {
         }
     }
 }
+
+NZeroTimeUpdater* NZeroTimeUpdater::StartForced(eng::SceneObject& obj) {
+    auto* updater = obj.GetComponent<NZeroTimeUpdater>();
+    if (!updater) {
+        updater = obj.AddComponent<NZeroTimeUpdater>();
+    }
+    updater->m_ForceActive = true;
+    updater->StartZeroTimeUpdater();
+    return updater;
+}

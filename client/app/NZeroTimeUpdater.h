@@ -17,6 +17,9 @@ public:
     void StartZeroTimeUpdater();
     void ClearZeroTimeUpdater();
     void ResetStartTime() {}
+    // The object's updater (a new one when it has none), forced to run while the tactical mode is open, and
+    // started: markers and effects that must move while the battle stands still.
+    static NZeroTimeUpdater* StartForced(eng::SceneObject& obj);
 
     float LifeTime() const { return m_LifeTime; }
     void SetLifeTime(float seconds) { m_LifeTime = seconds; }

@@ -18,8 +18,6 @@
 #include "client/battle/realtime/units/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
-#include "client/battle/screen/NTargetConnect.h"
 #include "client/battle/screen/results/NContinueGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -28,6 +26,8 @@
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 #include "client/battle/screen/results/NSceneGameResultManager.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTargetConnect.h"
 #include "client/battle/units/NBattleBehaviourAi.h"
 #include "client/battle/units/NCardEmotionIconGui.h"
 #include "client/battle/units/NCardEmotionManager.h"
@@ -216,6 +216,8 @@ void MakeTacticalScreen(eng::SceneObject& rootGui) {
     tactical->m_TargetConnectEff = NObjectTemplate::Find(NBattleContent::kTargetConnectPath);
     tactical->m_PickEnemyEff = NObjectTemplate::Find(NBattleContent::kPickEnemyEffPath);
     tactical->m_PickMoveEff = NObjectTemplate::Find(NBattleContent::kPickMoveEffPath);
+    // Tactical mode: the command ring and the markers.
+    tactical->SetWidgetTemplates();
 }
 
 void BuildPickMark(eng::SceneObject& root) {
@@ -325,6 +327,8 @@ void NBattleContent::Register() {
     NGameRewardDirectGui::RegisterTemplate();
     NPanelSimpleRewardDirectGui::RegisterTemplate();
     NSceneGameResultManager::RegisterScene();
+    // Tactical mode.
+    NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
     // The emotion icon: a sprite over the hero that goes after a moment.
     NObjectTemplate::Register(kEmotionIconPath, "UI", [](eng::SceneObject& root) {

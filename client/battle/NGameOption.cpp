@@ -2,7 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"

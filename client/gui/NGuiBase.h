@@ -91,6 +91,10 @@ public:
         return GetUnActiveChild(container, resObj);
     }
 
+    // Fading out.
+    // Plays the fade from its start and destroys the object when it ends; at once without a fade.
+    static void FadeOutThenDestroy(eng::GuiTweenAlpha* fade, eng::SceneObject* obj);
+
 private:
     static void ResetLocalPose(eng::SceneObject& object);
     // A pooled row must not drag its old scroll view; it drags again once taken out.

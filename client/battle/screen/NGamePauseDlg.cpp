@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"

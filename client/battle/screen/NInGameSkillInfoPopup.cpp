@@ -1,7 +1,7 @@
 #include "client/battle/screen/NInGameSkillInfoPopup.h"
 
 #include "client/battle/NGameOption.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/net/NSession.h"

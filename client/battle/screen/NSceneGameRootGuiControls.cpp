@@ -11,7 +11,7 @@
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"

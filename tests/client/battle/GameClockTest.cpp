@@ -1,7 +1,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NGamePauseDlg.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/NSession.h"
@@ -136,7 +136,10 @@ TEST_F(GameClockTest, TheInvasionClockCountsDownThroughEverythingButAPause) {
     EXPECT_FLOAT_EQ(battle->PlayTime(), 600.0f);
     m_Deck->m_ProcEnable = true;
     // Tactical mode and the wave intro stop the other clocks, not this one.
-    eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>()->SetTacticalMode(true);
+    // The mode's own hold of the battle speed is off: the clock's reading of the switch is under test.
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    tactical->SetEnabled(false);
+    tactical->SetTacticalMode(true);
     battle->m_GameState = S::NGameState_IntroWave;
     eng::testing::RunFrames(10, 0.1f);
     EXPECT_NEAR(battle->PlayTime(), 599.0f, 1e-3f);

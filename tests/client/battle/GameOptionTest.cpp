@@ -1,6 +1,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/battle/NGameOption.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "engine/prefs/Settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/battle/realtime/input/NPickManagerBase.h"
-#include "client/battle/screen/NEndPointType.h"
+#include "client/battle/screen/tactical/NEndPointType.h"
 
 class NMainCamera;
 class NPlayer;

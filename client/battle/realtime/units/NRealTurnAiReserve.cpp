@@ -4,7 +4,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/units/NRealTurnAi.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NCardData.h"

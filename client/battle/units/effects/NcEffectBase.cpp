@@ -1,7 +1,7 @@
 #include "client/battle/units/effects/NcEffectBase.h"
 
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "engine/core/Time.h"
 
 void NcEffectBase::SetZeroTimeUpdater(NZeroTimeUpdater* updater) {

@@ -1,6 +1,6 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"

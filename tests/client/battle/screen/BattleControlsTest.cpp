@@ -2,7 +2,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"

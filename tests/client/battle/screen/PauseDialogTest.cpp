@@ -1,6 +1,6 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/NGamePauseDlg.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NSession.h"

@@ -1,5 +1,5 @@
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -55,7 +55,10 @@ TEST_F(EffectClockTest, TheUpdaterAndTheTacticalModeChooseTheClock) {
                 effect->SetZeroTimeUpdater(updater);
             }
         }
-        eng::SceneObject::Create("Tactics")->AddComponent<NTacticalSystemGui>()->SetTacticalMode(c.tactical);
+        // The mode's own hold of the battle speed is off: the effect's choice of clock is under test.
+        auto* tactics = eng::SceneObject::Create("Tactics")->AddComponent<NTacticalSystemGui>();
+        tactics->SetEnabled(false);
+        tactics->SetTacticalMode(c.tactical);
         // An ultimate's freeze: the game clock runs at a tenth.
         eng::Time::SetTimeScale(0.1f);
         eng::testing::RunFrames(30, 0.02f);

@@ -158,17 +158,27 @@ TEST_F(BattleTouchControlTest, DragsThatMayNotCommandDrawNoLine) {
 }
 
 TEST_F(BattleTouchControlTest, WithTheTacticalScreenOpenAnAttackIsRecordedAndTimeIsLeftToTheScreen) {
+    m_Tactical->m_CommandModeTimeScale = 0.25f;
     m_Tactical->SetTacticalMode(NTacticalMode::Select_Hero);
     NSession::SetTimeScale(0.25f);
     DragFromHero(Screen({6.0f, 2.0f, 0.0f}));
     ASSERT_NE(m_Pick->m_TargetConnect.Get(), nullptr);
     EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Move);
     EXPECT_EQ(m_Tactical->SelectedPlayer(), m_Hero);
+    const eng::Ref<eng::SceneObject> dragLine(&m_Pick->m_TargetConnect->Owner());
     Release(Screen({6.0f, 2.0f, 0.0f}));
     EXPECT_EQ(Ai(m_Hero).m_Orders, (std::vector<std::string>{"none", "attack"}));
     EXPECT_EQ(NSession::TimeScale(), 0.25f);
     EXPECT_EQ(m_Tactical->CurrentTacticalMode(), NTacticalMode::Select_Hero);
-    ASSERT_TRUE(m_Tactical->TargetConnectInfoList().empty()) << "the line itself is gone";
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(dragLine) << "the drag's own line itself is gone";
+    // The order stays drawn by a line of its own.
+    ASSERT_EQ(m_Tactical->TargetConnectInfoList().size(), 1u);
+    const NTacticalSystemGui::NTargetConnectInfo& order = m_Tactical->TargetConnectInfoList()[0];
+    EXPECT_EQ(order.m_Player.Get(), m_Hero);
+    EXPECT_EQ(order.m_TarPlayer.Get(), m_Foe);
+    ASSERT_TRUE(order.m_EffObj);
+    EXPECT_NE(order.m_EffObj.Get(), dragLine.Get());
 }
 
 TEST_F(BattleTouchControlTest, ATapOnAUnitOpensItsDetailWhileTheDeckAbilityDialogIsOpen) {
@@ -239,7 +249,11 @@ TEST_F(BattleTouchControlTest, ThePickLayersFollowTheDragTheTacticalModeAndItsSk
         {"target, enemy skill", M::Select_Target, T::None, A::EnemyAll, true, false, false, kEnemy},
         {"target, other skill", M::Select_Target, T::None, A::None, true, false, false, kEnemy | kGround},
     };
+    // Each state is entered for the hero with a skill that needs no target, as the ring would.
+    auto enterSkill = std::make_shared<NSkillData>();
     for (const Case& c : cases) {
+        m_Tactical->SetSelectedPlayer(m_Hero);
+        m_Tactical->SetSelectedSkill(enterSkill);
         m_Tactical->SetTacticalMode(c.mode);
         auto skill = std::make_shared<NSkillData>();
         skill->m_TargetingType = c.targeting;

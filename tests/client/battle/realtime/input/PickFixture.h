@@ -4,8 +4,8 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/input/NPickManagerBase.h"
-#include "client/battle/screen/NTacticalSystemGui.h"
-#include "client/battle/screen/NTargetConnect.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTargetConnect.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/net/NSession.h"
@@ -125,9 +125,11 @@ protected:
         battle->m_GameState = state;
         return battle;
     }
-    // The tactical screen with the command line and order marker templates.
+    // The tactical screen with the command line and order marker templates. Its own frame step (the time
+    // budget, which holds the battle at 0 while the mode is open) is off: the pickers are under test here.
     NTacticalSystemGui* Tactical() {
         auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+        tactical->SetEnabled(false);
         tactical->m_TargetConnectEff = NObjectTemplate::Find(kLinePath);
         tactical->m_PickEnemyEff = NObjectTemplate::Find(kEnemyMarkPath);
         tactical->m_PickMoveEff = NObjectTemplate::Find(kMoveMarkPath);

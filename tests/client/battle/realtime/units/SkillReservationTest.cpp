@@ -1,6 +1,6 @@
 // How a unit of the real-time battle gets into the turn queue: the base-skill rotation, the critical roll,
 // the target of a base attack, the attack clock and the priority of a reserved skill.
-#include "client/battle/screen/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "tests/client/battle/realtime/units/RealTurnAiFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,88 @@
+// The templates of what the tactical mode shows: the command ring with its buttons and the markers.
+#include "client/battle/screen/tactical/NTacticalActionGui.h"
+#include "client/battle/screen/tactical/NTacticalCommandGui.h"
+#include "client/battle/screen/tactical/NTacticalReserveGui.h"
+#include "client/battle/screen/tactical/NTacticalSelectGui.h"
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/gui/GuiTweenPosition.h"
+
+namespace {
+
+eng::GuiSprite* AddSprite(eng::SceneObject& parent, const char* name) {
+    return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiSprite>();
+}
+
+template <class T>
+T* AddTween(eng::SceneObject& obj, float seconds) {
+    auto* tween = obj.AddComponent<T>();
+    tween->SetDuration(seconds);
+    tween->SetIgnoreTimeScale(true);
+    tween->SetEnabled(false);
+    return tween;
+}
+
+}  // namespace
+
+void NTacticalSystemGui::RegisterTemplates() {
+    NObjectTemplate::Register(kActionPath, "UI", [](eng::SceneObject& root) {
+        auto* action = root.AddComponent<NTacticalActionGui>();
+        action->m_SpSkill = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpSkill"));
+        action->m_SpCooling = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpCooling"));
+        action->m_SpCoolTime = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "SpCoolTime", 0.0f));
+        action->m_SpResponse = eng::Ref<eng::GuiSprite>(AddSprite(root, "SpResponse"));
+        action->m_Attritute = eng::Ref<eng::GuiSprite>(AddSprite(root, "Attritute"));
+        action->m_Lock = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Lock", &root));
+        eng::SceneObject* info = eng::SceneObject::Create("SkillInfoFrame", &root);
+        info->SetLocalPosition({0.0f, 40.0f, 0.0f});
+        action->m_SkillInfoFrame = eng::Ref<eng::SceneObject>(info);
+        action->m_TxSkillInfoName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*info, "TxSkillInfoName", 0.0f));
+        action->m_TxSkillInfoDamage =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*info, "TxSkillInfoDamage", -20.0f));
+        action->m_MoveSpriteName = "icon_move";
+        action->m_HoldSpriteName = "icon_hold";
+        action->m_MovePos = eng::Ref<eng::GuiTweenPosition>(AddTween<eng::GuiTweenPosition>(root, 0.2f));
+        action->m_CloseAlpha = eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(root, 0.2f));
+        action->m_CloseAlpha->SetFrom(1.0f);
+        action->m_CloseAlpha->SetTo(0.0f);
+        NMessageBoxSlots::AddButton(root, "BtnAction", 0.0f, 0.0f, action, "OnClick_TacticalAction", "");
+    });
+    NObjectTemplate::Register(kCommandPath, "UI", [](eng::SceneObject& root) {
+        auto* ring = root.AddComponent<NTacticalCommandGui>();
+        ring->m_CommandFrame = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("CommandFrame", &root));
+        ring->m_TacticalActionPrefab = NObjectTemplate::Find(kActionPath);
+        ring->m_ActionGuiRadius = 120.0f;
+        ring->m_CloseAlpha = eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(root, 0.4f));
+        ring->m_CloseAlpha->SetFrom(1.0f);
+        ring->m_CloseAlpha->SetTo(0.0f);
+    });
+    NObjectTemplate::Register(kSelectPath, "UI", [](eng::SceneObject& root) {
+        auto* marker = root.AddComponent<NTacticalSelectGui>();
+        marker->m_Guid = eng::Ref<eng::GuiSprite>(AddSprite(root, "Guid"));
+        marker->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(root, 0.2f));
+        marker->m_TwAlpha->SetFrom(1.0f);
+        marker->m_TwAlpha->SetTo(0.0f);
+        marker->m_TaIndicate =
+            eng::Ref<eng::GuiTweenAlpha>(AddTween<eng::GuiTweenAlpha>(marker->m_Guid->Owner(), 0.2f));
+        NMessageBoxSlots::AddButton(root, "BtnSelect", 0.0f, 0.0f, marker, "OnClick_Select", "");
+    });
+    NObjectTemplate::Register(kReservePath, "UI", [](eng::SceneObject& root) {
+        auto* marker = root.AddComponent<NTacticalReserveGui>();
+        eng::SceneObject* frame = eng::SceneObject::Create("SkillFrame", &root);
+        marker->m_SkillFrame = eng::Ref<eng::SceneObject>(frame);
+        marker->m_SpSkill = eng::Ref<eng::GuiSprite>(AddSprite(*frame, "SpSkill"));
+        marker->m_MoveSpriteName = "icon_move";
+        marker->m_HoldSpriteName = "icon_hold";
+    });
+}
+
+void NTacticalSystemGui::SetWidgetTemplates() {
+    m_TacticalCommandPrefab = NObjectTemplate::Find(kCommandPath);
+    m_TacticalSelectPrefab = NObjectTemplate::Find(kSelectPath);
+    m_TacticalReservePrefab = NObjectTemplate::Find(kReservePath);
+}

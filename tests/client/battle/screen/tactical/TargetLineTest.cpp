@@ -1,0 +1,147 @@
+// The target lines of tactical orders: growth on real time, the ribbon's three points, end markers and
+// colours, and the list of lines the tactical mode keeps.
+#include "client/battle/screen/tactical/NTacticalSystemGui.h"
+#include "client/battle/screen/tactical/NTargetConnect.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NSkillData.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene3d/RibbonLine.h"
+#include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
+#include "tests/support/FrameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kLinePath = "Resources/Test/TacticalLine";
+constexpr const char* kMarkerPath = "Resources/Test/TacticalMarker";
+
+class TargetLineTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        NObjectTemplate::Register(kMarkerPath, "", [](eng::SceneObject&) {});
+        NObjectTemplate::Register(kLinePath, "", [](eng::SceneObject& root) {
+            auto* line = root.AddComponent<NTargetConnect>();
+            auto* ribbon = root.AddComponent<eng::RibbonLine>();
+            ribbon->SetPoints({{}, {}, {}});
+            line->m_Line = eng::Ref<eng::RibbonLine>(ribbon);
+            line->m_MoveEndPoint = NObjectTemplate::Find(kMarkerPath);
+            line->m_EnemyEndPoint = NObjectTemplate::Find(kMarkerPath);
+            line->m_TeamEndPoint = NObjectTemplate::Find(kMarkerPath);
+            line->m_SkillEndRect = NObjectTemplate::Find(kMarkerPath);
+            line->m_MoveLineColor = eng::Color{0.0f, 1.0f, 0.0f, 1.0f};
+            line->m_EnemyLineColor = eng::Color{1.0f, 0.0f, 0.0f, 1.0f};
+            line->m_TeamLineColor = eng::Color{0.0f, 0.0f, 1.0f, 1.0f};
+            line->m_SkillLineColor = eng::Color{1.0f, 1.0f, 0.0f, 1.0f};
+        });
+    }
+    void TearDown() override {
+        NSession::SetTimeScale(1.0f);
+        FrameTest::TearDown();
+    }
+    NTargetConnect* Line() {
+        return NObjectTemplate::Find(kLinePath)->Instantiate()->GetComponent<NTargetConnect>();
+    }
+    static NPlayer* Unit(const char* name, NTeamFlag team, const eng::Vector3& at) {
+        eng::SceneObject* root = eng::SceneObject::Create(name);
+        root->SetPosition(at);
+        auto* unit = root->AddComponent<NPlayer>();
+        unit->SetTeamFlag(team);
+        return unit;
+    }
+};
+
+TEST_F(TargetLineTest, GrowsOnRealTimeWhileTheBattleStandsStill) {
+    NSession::SetTimeScale(0.0f);
+    NTargetConnect* line = Line();
+    line->InitTargetConnect({0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f}, {2.0f, 7.0f, 3.0f}, NEndPointType::Move,
+                            eng::Vector3(0.0f));
+    EXPECT_FLOAT_EQ(line->CurPos().x, 0.05f) << "the tip starts a little out of the unit";
+    EXPECT_EQ(line->EndScale(), eng::Vector3(2.0f, 1.0f, 3.0f)) << "the marker is never stretched upwards";
+    eng::testing::RunFrames(60 * 19 / 10);
+    EXPECT_FALSE(line->IsArrived());
+    EXPECT_EQ(line->EndPointdObj(), nullptr);
+    eng::testing::RunFrames(12);
+    EXPECT_TRUE(line->IsArrived()) << "10 units at 5 a second, less the first 0.05";
+    ASSERT_NE(line->EndPointdEff(), nullptr);
+    // The ribbon's three points, lifted above the ground: start, middle and tip.
+    const auto& points = line->m_Line->Points();
+    EXPECT_EQ(points[0].position, eng::Vector3(0.0f, 0.1f, 0.0f));
+    EXPECT_EQ(points[1].position, eng::Vector3(5.0f, 0.1f, 0.0f));
+    EXPECT_EQ(points[2].position, eng::Vector3(10.0f, 0.1f, 0.0f));
+    EXPECT_EQ(line->m_Line->Vertices().size(), 6u);
+}
+
+TEST_F(TargetLineTest, GoalOnTheStartShowsTheMarkerAtOnce) {
+    NTargetConnect* line = Line();
+    line->InitTargetConnect({1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}, eng::Vector3(1.0f), NEndPointType::Enemy,
+                            eng::Vector3(0.0f));
+    EXPECT_TRUE(line->IsArrived());
+    ASSERT_NE(line->EndPointdObj(), nullptr);
+    EXPECT_EQ(line->EndPointdObj()->Position(), eng::Vector3(1.0f, 0.0f, 1.0f));
+}
+
+TEST_F(TargetLineTest, ColourAndMarkerFollowTheKindOfEnd) {
+    struct Case {
+        NEndPointType type;
+        eng::Color color;
+    };
+    const Case cases[] = {
+        {NEndPointType::Move, {0.0f, 1.0f, 0.0f, 1.0f}},
+        {NEndPointType::Enemy, {1.0f, 0.0f, 0.0f, 1.0f}},
+        {NEndPointType::buff, {0.0f, 0.0f, 1.0f, 1.0f}},
+        {NEndPointType::Skill_Ring, {1.0f, 1.0f, 0.0f, 1.0f}},
+        {NEndPointType::Skill_Rect, {1.0f, 1.0f, 0.0f, 1.0f}},
+        {NEndPointType::Skill_RectSpot, eng::Color::White()},
+    };
+    NTargetConnect* line = Line();
+    line->InitTargetConnect({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, eng::Vector3(1.0f), NEndPointType::Move,
+                            eng::Vector3(0.0f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::EnumToString(c.type));
+        line->UpdateEnd(c.type);
+        EXPECT_EQ(line->LineColor(), c.color);
+    }
+    // The same kind again keeps its marker.
+    const eng::SceneObject* marker = line->EndPointdEff();
+    line->UpdateEnd(NEndPointType::Skill_RectSpot);
+    EXPECT_EQ(line->EndPointdEff(), marker);
+}
+
+TEST_F(TargetLineTest, TheModeKeepsOneLinePerOrderAndClearsTheFirstOfAUnit) {
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    tactical->m_TargetConnectEff = NObjectTemplate::Find(kLinePath);
+    NPlayer* hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
+    NPlayer* ally = Unit("Ally", NTeamFlag::User, {3.0f, 0.0f, 0.0f});
+    auto skill = std::make_shared<NSkillData>();
+
+    tactical->AddTargetConnect(hero, ally, skill, ally->Owner().Position());
+    tactical->AddTargetConnect(hero, nullptr, nullptr, {0.0f, 0.0f, 5.0f});
+    ASSERT_EQ(tactical->TargetConnectInfoList().size(), 1u) << "a new order replaces the unit's line";
+    const NTargetConnect* move =
+        tactical->TargetConnectInfoList()[0].m_EffObj->GetComponent<NTargetConnect>();
+    EXPECT_EQ(move->EndPointType(), NEndPointType::Move);
+    tactical->AddTargetConnect(ally, hero, skill, hero->Owner().Position());
+    EXPECT_EQ(tactical->TargetConnectInfoList()[1].m_EffObj->GetComponent<NTargetConnect>()->EndPointType(),
+              NEndPointType::buff)
+        << "an order on an ally always ends on the ally marker";
+
+    // The drag control may add a second line of the same unit: clearing the unit removes only the first.
+    NTacticalSystemGui::NTargetConnectInfo drag;
+    drag.m_Player = eng::Ref<NPlayer>(hero);
+    tactical->TargetConnectInfoList().push_back(drag);
+    const eng::Ref<eng::SceneObject> first = tactical->TargetConnectInfoList()[0].m_EffObj;
+    tactical->ClearTargetConnectInfoList(hero);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(first);
+    ASSERT_EQ(tactical->TargetConnectInfoList().size(), 2u);
+    EXPECT_EQ(tactical->TargetConnectInfoList()[1].m_Player.Get(), hero);
+    tactical->ClearTargetConnectInfoList();
+    EXPECT_TRUE(tactical->TargetConnectInfoList().empty());
+}
+
+}  // namespace
