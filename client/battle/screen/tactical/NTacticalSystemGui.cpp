@@ -161,6 +161,11 @@ void NTacticalSystemGui::SetTacticalMode(NTacticalMode tacticalMode) {
             EnterPoint(prev, tacticalMode);
             break;
     }
+    // The screen's toggle follows the mode whichever road opened or closed it (a unit tap, the budget, the
+    // back key), without running its own handler again.
+    if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get()) {
+        root->SetTacticalToggle(IsOpenTacticalSystem());
+    }
 }
 
 void NTacticalSystemGui::EnterNone() {
@@ -548,11 +553,6 @@ void NTacticalSystemGui::Update() {
 
 void NTacticalSystemGui::CloseByBudget() {
     // A mode opened by tapping a unit never switched the toggle on, so the toggle alone would leave it open:
-    // the toggle follows, and the mode closes here either way.
-    if (NSceneGameRootGui* root = NSceneGameRootGui::sm_Instance.Get(); root && root->m_TgTactical) {
-        if (root->m_TgTactical->Value()) {
-            root->m_TgTactical->Set(false);
-        }
-    }
+    // the mode closes here, and the toggle follows it.
     SetTacticalMode(NTacticalMode::Select_None);
 }

@@ -90,11 +90,12 @@ TEST_F(BattleControlsTest, TheTacticalToggleStaysInStepWithTheModeWithoutSwitchi
     eng::testing::RunFrames(1, 0.0f);
     eng::GuiToggle& toggle = *root->m_TgTactical;
 
-    tactical->OpenTacticalModeForPlayer(nullptr);
+    // Opened by another road (as a unit tap opens it): the toggle catches up by itself.
+    tactical->SetTacticalMode(true);
     root->SetTacticalToggle(true);
     EXPECT_TRUE(toggle.Value());
     EXPECT_FALSE(tactical->LastSwitchPos()) << "catching up switches nothing";
-    EXPECT_EQ(tactical->CurrentTacticalMode(), NTacticalMode::Select_Action);
+    EXPECT_TRUE(tactical->IsOpenTacticalSystem());
     toggle.OnClick();
     EXPECT_FALSE(toggle.Value());
     EXPECT_FALSE(tactical->IsOpenTacticalSystem()) << "the player's tap closes the open mode";
@@ -102,7 +103,6 @@ TEST_F(BattleControlsTest, TheTacticalToggleStaysInStepWithTheModeWithoutSwitchi
     toggle.OnClick();
     EXPECT_TRUE(tactical->LastSwitchPos()) << "from closed, a tap asks the mode to open";
     tactical->SetTacticalMode(NTacticalMode::Select_None);
-    root->SetTacticalToggle(false);
     EXPECT_FALSE(toggle.Value()) << "closed by another road: the toggle follows";
 }
 

@@ -19,6 +19,8 @@ protected:
         eng::SceneObject::Create("AssetLoader")->AddComponent<AssetLoader>();
         eng::SceneObject::Create("UI Camera");
         m_Tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+        // The mode's own hold of the battle speed is off: the popup's reading of the switch is under test.
+        m_Tactical->SetEnabled(false);
         NObjectTemplate::Register(NInGameSkillInfoPopup::kPath, "UI",
                                   [](eng::SceneObject& root) { root.AddComponent<NInGameSkillInfoPopup>(); });
     }
