@@ -91,8 +91,11 @@ TEST_F(ResultButtonsTest, EachModeShowsItsButtonsAndCaptions) {
 }
 
 TEST_F(ResultButtonsTest, LeavingDuringAnUnfinishedRepeatAsksFirstAndTheLobbyIsLeftOnce) {
-    NGameManager* battle = MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
-    auto* repeat = eng::SceneObject::Create("Repeat")->AddComponent<NRepeatGameInven>();
+    MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+    // The repeat store outlives the scenes, as the game's does: the yes below leaves for the lobby.
+    eng::SceneObject* stores = eng::SceneObject::Create("Repeat");
+    stores->DontDestroyOnLoad();
+    auto* repeat = stores->AddComponent<NRepeatGameInven>();
     repeat->StartRepeatGame(NGameMode::Adventure);
     NGameResultButtonContainer* row = MakeRow();
     row->SetButtonActive(true);
@@ -106,11 +109,13 @@ TEST_F(ResultButtonsTest, LeavingDuringAnUnfinishedRepeatAsksFirstAndTheLobbyIsL
     eng::testing::RunFrames(1);
     EXPECT_FALSE(repeat->IsRepeatGame(NGameMode::Adventure));
 
-    // Without a repeat the lobby button leaves at once, and only the first press counts.
+    // Without a repeat the lobby button leaves at once (the lobby load took the old screen with it).
+    MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+    row = MakeRow();
+    row->SetButtonActive(true);
     row->OnClick_ChangeToLobby();
     EXPECT_TRUE(row->m_ClickToLobby);
     EXPECT_EQ(NMessageBoxYesNo::sm_Instance.Get(), nullptr);
-    (void)battle;
 }
 
 }  // namespace
