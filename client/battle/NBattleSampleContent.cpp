@@ -17,11 +17,21 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
+// One sample skill: its row, the first animation id of the row (the model state that plays it), the
+// cinematic's length and the moment its attack event fires.
+struct SampleSkill {
+    int skill = 0;
+    int mecanim = 0;
+    float seconds = 0.0f;
+    float hitAt = 0.0f;
+};
+
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
-constexpr std::array<NBattleSampleContent::Skill, 8> kSkills = {{
+constexpr std::array<SampleSkill, 8> kSkills = {{
     {2001, 1, 0.6f, 0.3f},   // base melee strike
     {2002, 11, 0.8f, 0.4f},  // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f},  // fire burst on the foes' centre
@@ -40,7 +50,7 @@ constexpr unsigned kUnitLayers =
     (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
 
 // The skill's blow lands half a metre in front of the unit at chest height.
-void BuildCine(eng::SceneObject& root, const NBattleSampleContent::Skill& skill) {
+void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
     root.SetName("Cine_" + std::to_string(skill.skill));
     auto* cine = root.AddComponent<eng::CutScene>();
     cine->SetDuration(skill.seconds);
@@ -102,7 +112,7 @@ std::shared_ptr<const eng::AnimatorController> MakeModelController() {
         return transition.from == "skill" || transition.to == "skill";
     });
     std::erase_if(layer.states, [](const eng::AnimatorState& state) { return state.name == "skill"; });
-    for (const NBattleSampleContent::Skill& skill : kSkills) {
+    for (const SampleSkill& skill : kSkills) {
         eng::AnimatorState state;
         state.name = "skill" + std::to_string(skill.mecanim);
         state.length = skill.seconds;
@@ -132,16 +142,8 @@ std::shared_ptr<const eng::AnimatorController> MakeModelController() {
 
 }  // namespace
 
-std::span<const NBattleSampleContent::Skill> NBattleSampleContent::Skills() {
-    return kSkills;
-}
-
 std::string NBattleSampleContent::CinePath(int skill) {
     return "bundle/model/hero/cine/skill_" + std::to_string(skill) + ".prefab";
-}
-
-std::span<const std::string_view> NBattleSampleContent::ModelPaths() {
-    return kModelPaths;
 }
 
 std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelController() {
@@ -150,7 +152,7 @@ std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelContro
 }
 
 void NBattleSampleContent::Register() {
-    for (const Skill& skill : kSkills) {
+    for (const SampleSkill& skill : kSkills) {
         NObjectTemplate::Register(CinePath(skill.skill), "",
                                   [skill](eng::SceneObject& root) { BuildCine(root, skill); });
     }

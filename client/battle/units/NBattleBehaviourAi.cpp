@@ -1,6 +1,5 @@
 #include "client/battle/units/NBattleBehaviourAi.h"
 
-#include "client/app/NConfigManager.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"

@@ -1,7 +1,6 @@
 // The unit's handlers for the signals of its skill cinematics, and one skill hit on one unit.
 #include "client/app/NUtil.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
+#include "client/battle/NCardManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
