@@ -24,13 +24,6 @@
 
 namespace {
 
-// A worn item goes back to the inventory: no hero holds it any more.
-void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item) {
-    hero.UnEquip(item);
-    item->BaseInfo().card_seq = 0;
-    NItemInven::Instance().AddItemInst(item);
-}
-
 // The live deck scene's figures showing the hero take what it wears now.
 void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
     if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
@@ -90,7 +83,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
             // inventory at once, unworn, rather than lost until the next full list.
             if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItem(item->GetItemType());
                 worn && worn != item) {
-                ReturnToInventory(*hero, worn);
+                NSessionItemScreens::ReturnToInventory(*hero, worn);
                 replaced = worn;
             }
         }
@@ -142,7 +135,7 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
             std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(packet->SendPacket().item_seq);
             if (worn) {
-                ReturnToInventory(*hero, worn);
+                NSessionItemScreens::ReturnToInventory(*hero, worn);
             }
             RebuildWearer(*hero, worn.get());
         }
