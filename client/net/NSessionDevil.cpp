@@ -37,13 +37,6 @@ void SetRuby(std::uint32_t ruby) {
     }
 }
 
-// A crystal that leaves its hero belongs to no hero and is held again, so that it is not lost until the
-// next full item list.
-void ReturnToInventory(const std::shared_ptr<NItemInstance>& crystal) {
-    crystal->BaseInfo().card_seq = 0;
-    NItemInven::Instance().AddItemInst(crystal);
-}
-
 void ApplyContract(const std::string& cardGuid, const std::string& itemGuid,
                    const WebPacket::ItemDevilContractRecords::Response& reply) {
     NItemInven& items = NItemInven::Instance();
@@ -51,12 +44,10 @@ void ApplyContract(const std::string& cardGuid, const std::string& itemGuid,
     if (crystal) {
         items.RemoveItem(crystal);
     }
-    const std::optional<std::uint64_t> heroSeq = NCardInstance::ParseGuid(cardGuid);
-    NTroopDic::CardPtr hero = heroSeq ? NCardTroopInven::TroopDic().FindCardInst(*heroSeq) : nullptr;
+    NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(std::string_view(cardGuid));
     if (crystal && hero) {
         if (std::shared_ptr<NItemInstance> replaced = hero->GetEquipItem(crystal->GetItemType())) {
-            hero->UnEquip(replaced);
-            ReturnToInventory(replaced);
+            NSessionItemScreens::ReturnToInventory(*hero, replaced);
         }
         crystal->BaseInfo().card_seq = hero->Card_Seq();
         hero->EquipItem(crystal, true);
@@ -79,17 +70,14 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
                  const WebPacket::DevilContractCancleRecords::Response& reply) {
     SetRuby(reply.after_Ruby);
     std::shared_ptr<NItemInstance> crystal;
-    const std::optional<std::uint64_t> heroSeq = NCardInstance::ParseGuid(cardGuid);
-    if (NTroopDic::CardPtr hero = heroSeq ? NCardTroopInven::TroopDic().FindCardInst(*heroSeq) : nullptr) {
+    NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(std::string_view(cardGuid));
+    if (hero) {
         hero->RemoveSkillInstance(NSKillInstType::Skill_Devil);
         crystal = hero->GetEquipItem(NItemType::DevilCrystal);
-        if (crystal) {
-            hero->UnEquip(crystal);
-        }
     }
     NSessionItemScreens::DeductUsed(sent.use_material);
     if (crystal) {
-        ReturnToInventory(crystal);
+        NSessionItemScreens::ReturnToInventory(*hero, crystal);
     }
     NSessionItemScreens::RebuildItemGrid();
     NSessionItemScreens::RedrawTopMenu();
@@ -128,8 +116,7 @@ void ApplyEnhance(const std::shared_ptr<NItemInstance>& base, const std::shared_
 void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtractionRecords::Request& sent,
                      const WebPacket::SkillExtractionRecords::Response& reply) {
     SetRuby(reply.after_ruby);
-    const std::optional<std::uint64_t> heroSeq = NCardInstance::ParseGuid(cardGuid);
-    if (NTroopDic::CardPtr hero = heroSeq ? NCardTroopInven::TroopDic().FindCardInst(*heroSeq) : nullptr) {
+    if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(std::string_view(cardGuid))) {
         for (const NSKillInstType slot : NConstants::ExtractionTypes) {
             hero->SetSkillLevel(slot, 1);
         }

@@ -24,30 +24,6 @@
 
 namespace {
 
-// The item screens a worn list's change redraws: the hero item scene's hero and the rune screen.
-void RedrawWearers() {
-    if (NHeroItemManager* heroItems = NHeroItemManager::sm_Instance.Get()) {
-        heroItems->UpdatePlayer();
-    }
-    if (NSceneRuneRootGui* runes = NSceneRuneRootGui::sm_Instance.Get()) {
-        runes->RefreshGui();
-    }
-}
-
-// A worn item goes back to the inventory: no hero holds it any more.
-void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item) {
-    hero.UnEquip(item);
-    item->BaseInfo().card_seq = 0;
-    NItemInven::Instance().AddItemInst(item);
-}
-
-// The promote screen shows the hero's equipment in its stat preview.
-void RefreshPromoteScreen() {
-    if (NScenePromoteRootGui* promote = NScenePromoteRootGui::sm_Instance.Get()) {
-        promote->RefreshGui();
-    }
-}
-
 // The live deck scene's figures showing the hero take what it wears now.
 void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
     if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
@@ -55,9 +31,19 @@ void RebuildWearer(const NCardInstance& hero, const NItemInstance* removed) {
     }
 }
 
-// The hero screens that show what a hero wears: its stat panel, the detail stage, the hero screen root and
-// the detail screen root.
-void RedrawHeroScreens() {
+// Every open screen that shows what a hero wears: the hero item scene's hero, the rune screen, the promote
+// screen's stat preview, the hero's stat panel, the detail stage, the hero screen root and the detail
+// screen root.
+void RedrawWornViews() {
+    if (NHeroItemManager* heroItems = NHeroItemManager::sm_Instance.Get()) {
+        heroItems->UpdatePlayer();
+    }
+    if (NSceneRuneRootGui* runes = NSceneRuneRootGui::sm_Instance.Get()) {
+        runes->RefreshGui();
+    }
+    if (NScenePromoteRootGui* promote = NScenePromoteRootGui::sm_Instance.Get()) {
+        promote->RefreshGui();
+    }
     if (NPanelCharDetail* stats = NPanelCharDetail::sm_Instance.Get()) {
         stats->StartTask(stats->ReflashPanelCharDetailCo());
     }
@@ -97,7 +83,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
             // inventory at once, unworn, rather than lost until the next full list.
             if (std::shared_ptr<NItemInstance> worn = hero->GetEquipItem(item->GetItemType());
                 worn && worn != item) {
-                ReturnToInventory(*hero, worn);
+                NSessionItemScreens::ReturnToInventory(*hero, worn);
                 replaced = worn;
             }
         }
@@ -122,9 +108,7 @@ eng::Task NSession::Process_ItemEquip(std::string cardGuid, std::string itemGuid
         if (NItemEquipGui* list = NItemEquipGui::sm_Instance.Get()) {
             list->OnClick_Close();
         }
-        RedrawWearers();
-        RefreshPromoteScreen();
-        RedrawHeroScreens();
+        RedrawWornViews();
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(true);
         }
@@ -151,16 +135,14 @@ eng::Task NSession::Process_ItemUnEquip(std::uint64_t card_seq, std::uint64_t it
                 NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
             std::shared_ptr<NItemInstance> worn = hero->GetEquipItemByGuid(packet->SendPacket().item_seq);
             if (worn) {
-                ReturnToInventory(*hero, worn);
+                NSessionItemScreens::ReturnToInventory(*hero, worn);
             }
             RebuildWearer(*hero, worn.get());
         }
         NSessionItemScreens::RedrawTopMenu();
         NSessionItemScreens::RebuildItemGrid();
         NSessionItemScreens::RefreshItemView();
-        RedrawWearers();
-        RefreshPromoteScreen();
-        RedrawHeroScreens();
+        RedrawWornViews();
     });
     co_await eng::NextFrame();
 }

@@ -17,6 +17,7 @@
 #include "client/items/screens/NSceneItemRootGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSession.h"
 #include "client/net/NSessionItemScreens.h"
@@ -39,6 +40,12 @@ void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries)
     for (const NetUseMaterial& entry : entries) {
         UpdateGridSlot(items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry)));
     }
+}
+
+void NSessionItemScreens::ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item) {
+    hero.UnEquip(item);
+    item->BaseInfo().card_seq = 0;
+    NItemInven::Instance().AddItemInst(item);
 }
 
 void NSessionItemScreens::RedrawItemGrid() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class NCardInstance;
 class NItemInstance;
 
 // What the item request replies share: the open screens they redraw (each only when it is shown).
@@ -16,6 +17,8 @@ struct NSessionItemScreens {
     static int UseCountOf(const NetUseMaterial& entry);
     // Each used stack loses what was used and leaves the inventory (and the grid) once empty.
     static void DeductUsed(const std::vector<NetUseMaterial>& entries);
+    // A worn item leaves its hero and is held again, so that it is not lost until the next full item list.
+    static void ReturnToInventory(NCardInstance& hero, const std::shared_ptr<NItemInstance>& item);
     // The item grid's full redraw: a reload when the inventory is dirty, else a rebuild from it.
     static void RedrawItemGrid();
     // The grid rebuilt from the inventory as it stands.

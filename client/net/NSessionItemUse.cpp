@@ -2,7 +2,6 @@
 // account experience item, an item's rental period lifted, items decomposed.
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/data/NConstants.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NPanelHeroCamp.h"
 #include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
@@ -25,7 +24,6 @@
 #include "client/net/WebPacketItemDeCombine.h"
 #include "client/net/WebPacketItemFormationBox.h"
 #include "client/net/WebPacketRemovePeriodOfItem.h"
-#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 #include <memory>
@@ -223,12 +221,7 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
                 NModeReply::ApplyRewards(reply.packages);
                 NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
                 if (!result) {
-                    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-                        eng::SceneObject* object =
-                            manager->PushDialog(NConstants::NItemDecompositionResultDlg_Path,
-                                                GameLoad::CachingType::Mortality_LoadStep);
-                        result = object ? object->GetComponent<NItemDecompositionReusltGui>() : nullptr;
-                    }
+                    result = NItemDecompositionReusltGui::Push();
                 }
                 if (result) {
                     result->addReward(reply.packages);

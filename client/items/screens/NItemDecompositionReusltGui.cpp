@@ -1,5 +1,6 @@
 #include "client/items/screens/NItemDecompositionReusltGui.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
@@ -21,6 +22,14 @@ void NItemDecompositionReusltGui::OnDestroy() {
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
+}
+
+NItemDecompositionReusltGui* NItemDecompositionReusltGui::Push() {
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    eng::SceneObject* object = manager ? manager->PushDialog(NConstants::NItemDecompositionResultDlg_Path,
+                                                             GameLoad::CachingType::Mortality_LoadStep)
+                                       : nullptr;
+    return object ? object->GetComponent<NItemDecompositionReusltGui>() : nullptr;
 }
 
 void NItemDecompositionReusltGui::addReward(const std::vector<NetRewardData>& rewards) {

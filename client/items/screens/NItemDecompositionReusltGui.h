@@ -26,6 +26,8 @@ public:
     void addReward(const std::vector<NetRewardData>& rewards);
     const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
 
+    // Opens a new result dialog on the dialog stack; null when it cannot be made.
+    static NItemDecompositionReusltGui* Push();
     static void RegisterTemplate();
 
 private:
