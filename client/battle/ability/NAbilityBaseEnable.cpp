@@ -298,12 +298,6 @@ bool IsShield(NBuffType type) {
                         T::GodOfWar, T::EnergyCharge, T::ShadowTent, T::CollabHeroAUltimate});
 }
 
-// The popup's prefix under the awakened immunities and the debuff ignorer: the name of the item the
-// blocking buff came from.
-std::string ItemPrefix(const NBuffInstance& buff) {
-    return buff.ByItemInst() ? buff.ByItemInst()->GetItemName() + "-" : std::string();
-}
-
 }  // namespace
 
 bool NAbilityBase::GetDeBuffEnableState(NPlayer* attPlayer, bool active,
@@ -402,7 +396,7 @@ bool NAbilityBase::GetDeBuffEnableState(NPlayer* attPlayer, bool active,
             return false;
         }
         NBuffInstance::OnApplyBuff(*buff, unit ? &unit->Owner() : nullptr, buff->BuffData(), 0,
-                                   NVitalDealType::Buff, itemPopup ? ItemPrefix(*buff) : std::string());
+                                   NVitalDealType::Buff, itemPopup ? buff->ItemPostfix() : std::string());
         return false;
     }
     return true;

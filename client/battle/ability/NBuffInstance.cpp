@@ -300,6 +300,10 @@ float NBuffInstance::GetBuffCondition() const {
     return m_BuffData ? m_BuffData->m_BuffCondition : 0.0f;
 }
 
+std::string NBuffInstance::ItemPostfix() const {
+    return m_ByItemInst ? m_ByItemInst->GetItemName() + "-" : std::string();
+}
+
 NVitalDealType NBuffInstance::GetDealType() const {
     const NSkillData* skill = BySkillData();
     if (!skill) {

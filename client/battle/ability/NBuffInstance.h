@@ -160,6 +160,8 @@ public:
     // The source skill's row; null without a source skill.
     const NSkillData* BySkillData() const;
     const std::shared_ptr<NItemInstance>& ByItemInst() const { return m_ByItemInst; }
+    // The source item's name and "-", the prefix its popups carry; empty without a source item.
+    std::string ItemPostfix() const;
     // The source skill kept aside by buff kinds that borrow another buff's skill.
     const std::shared_ptr<NSkillInstance>& BackBySkillInst() const { return m_BackBySkillInst; }
     void SetBackBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BackBySkillInst = std::move(skill); }

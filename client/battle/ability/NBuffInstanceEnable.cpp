@@ -25,7 +25,7 @@
 #include <string>
 
 NBuffType NBuffInstance::GetBuffType() const {
-    const std::shared_ptr<const NBuffTypeData> type = BuffTypeData();
+    const std::shared_ptr<const NBuffTypeData>& type = BuffTypeData();
     return type ? type->m_BuffType : NBuffType::None;
 }
 

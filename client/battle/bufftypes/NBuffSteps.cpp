@@ -14,7 +14,6 @@
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -55,11 +54,6 @@ NCardManager* NBuffSteps::OpposingSideManager(const NPlayer& unit) {
         return NEnemyManager::sm_Instance.Get();
     }
     return NDeckManager::sm_Instance.Get();
-}
-
-std::string NBuffSteps::ItemPostfix(const NBuffInstance& inst) {
-    const std::shared_ptr<NItemInstance>& item = inst.ByItemInst();
-    return item ? item->GetItemName() + "-" : std::string();
 }
 
 std::shared_ptr<const NBuffData> NBuffSteps::ChainedRow(const NBuffInstance& inst) {

@@ -37,8 +37,6 @@ struct NBuffSteps {
     // The side manager of a unit's side, and that of the other side; null when that side has none.
     static NCardManager* SideManager(const NPlayer& unit);
     static NCardManager* OpposingSideManager(const NPlayer& unit);
-    // The source item's name and "-", or empty without a source item.
-    static std::string ItemPostfix(const NBuffInstance& inst);
     // The buff row named by this row's unscaled value, rounded halves to even; null when none is.
     static std::shared_ptr<const NBuffData> ChainedRow(const NBuffInstance& inst);
     // p percent of an amount, in single precision, rounded down; 64-bit amounts go through float first.
