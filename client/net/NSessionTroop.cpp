@@ -322,20 +322,13 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
     if (setDeck) {
         RespawnDeck(toTroopsNo, dest == 0);
     }
-    NPlayer* detailPlayer = nullptr;
     if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-        detailPlayer = deckScene->PlayerDetail();
         deckScene->SetActivePlayerSelectGui(true);
     }
     if (dest != 0) {
         GreetNewcomer(srcCardInst->CardSeq());
     }
-    if (NHeroDetailInfoGui* detail = NHeroDetailInfoGui::sm_Instance.Get()) {
-        if (detailPlayer) {
-            detailPlayer->BuildPlayerNoModel(srcCardInst);
-        }
-        detail->Init(srcCardInst, detailPlayer);
-    }
+    NHeroDetailInfoGui::ShowOnDetailFigure(srcCardInst);
     switch (result) {
         case TroopChangeResult::Out:
             if (printLog) {

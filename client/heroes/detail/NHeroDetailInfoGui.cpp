@@ -2,6 +2,7 @@
 
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardInstance.h"
 
 #include <utility>
@@ -30,4 +31,17 @@ void NHeroDetailInfoGui::UpdateDetailAbility() {
         model->m_Ability->BuildAbility(model->CardInst());
     }
     ++m_AbilityRedraws;
+}
+
+void NHeroDetailInfoGui::ShowOnDetailFigure(const std::shared_ptr<NCardInstance>& hero) {
+    NHeroDetailInfoGui* pane = sm_Instance.Get();
+    if (!pane) {
+        return;
+    }
+    const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    NPlayer* detailPlayer = deckScene ? deckScene->PlayerDetail() : nullptr;
+    if (detailPlayer) {
+        detailPlayer->BuildPlayerNoModel(hero);
+    }
+    pane->Init(hero, detailPlayer);
 }
