@@ -9,11 +9,9 @@
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -106,11 +104,7 @@ void NRtHeroManager::RebuildWearer(const NCardInstance& hero, const NItemInstanc
 }
 
 void NRtHeroManager::RebuildSelectedHero() {
-    const NSession* session = NSession::Existing();
-    const NTroopDic::CardPtr hero =
-        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                : nullptr;
-    if (hero) {
+    if (const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst()) {
         RebuildWearer(*hero, nullptr);
     }
 }
