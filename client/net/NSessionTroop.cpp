@@ -226,12 +226,15 @@ void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
         session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
     }
     deckScene = NRtHeroManager::sm_RtInstance.Get();
-    if (detailWasOn && deckScene) {
-        deckScene->SetCameraForDirectDetail();
-        deckScene->SetDetailMode(true);
+    if (!deckScene) {
+        return;
     }
-    if (aimAtDetail && deckScene) {
+    // The camera is aimed once, whether the detail view comes back or the change asked for it.
+    if (detailWasOn || aimAtDetail) {
         deckScene->SetCameraForDirectDetail();
+    }
+    if (detailWasOn) {
+        deckScene->SetDetailMode(true);
     }
 }
 
