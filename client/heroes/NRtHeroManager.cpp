@@ -14,16 +14,6 @@
 #include <string>
 #include <utility>
 
-namespace {
-
-void RebuildAbility(NPlayer* figure) {
-    if (figure && figure->m_Ability && figure->CardInst()) {
-        figure->m_Ability->BuildAbility(figure->CardInst());
-    }
-}
-
-}  // namespace
-
 void NRtHeroManager::Awake() {
     NHeroManager::Awake();
     sm_RtInstance = eng::Ref<NRtHeroManager>(this);
@@ -70,10 +60,12 @@ void NRtHeroManager::UpdateDeckAbility() {
     for (const eng::Ref<NPlayer>& figure : m_PlayerList) {
         NPlayer* player = figure.Get();
         if (player && player->Owner().ActiveInHierarchy()) {
-            RebuildAbility(player);
+            player->BuildPlayerAbility();
         }
     }
-    RebuildAbility(PlayerDetail());
+    if (NPlayer* detail = PlayerDetail()) {
+        detail->BuildPlayerAbility();
+    }
 }
 
 void NRtHeroManager::UpdateDetailPlayer() {

@@ -1,6 +1,5 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 
-#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardInstance.h"
@@ -26,9 +25,8 @@ void NHeroDetailInfoGui::Init(std::shared_ptr<NCardInstance> hero, NPlayer* mode
 }
 
 void NHeroDetailInfoGui::UpdateDetailAbility() {
-    NPlayer* model = m_Model.Get();
-    if (model && model->m_Ability && model->CardInst()) {
-        model->m_Ability->BuildAbility(model->CardInst());
+    if (NPlayer* model = m_Model.Get()) {
+        model->BuildPlayerAbility();
     }
     ++m_AbilityRedraws;
 }
