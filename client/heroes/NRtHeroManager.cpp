@@ -9,22 +9,10 @@
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 
 #include <string>
-#include <string_view>
 #include <utility>
-
-namespace {
-
-void RebuildAbility(NPlayer* figure) {
-    if (figure && figure->m_Ability && figure->CardInst()) {
-        figure->m_Ability->BuildAbility(figure->CardInst());
-    }
-}
-
-}  // namespace
 
 void NRtHeroManager::Awake() {
     NHeroManager::Awake();
@@ -72,10 +60,12 @@ void NRtHeroManager::UpdateDeckAbility() {
     for (const eng::Ref<NPlayer>& figure : m_PlayerList) {
         NPlayer* player = figure.Get();
         if (player && player->Owner().ActiveInHierarchy()) {
-            RebuildAbility(player);
+            player->BuildPlayerAbility();
         }
     }
-    RebuildAbility(PlayerDetail());
+    if (NPlayer* detail = PlayerDetail()) {
+        detail->BuildPlayerAbility();
+    }
 }
 
 void NRtHeroManager::UpdateDetailPlayer() {
@@ -106,11 +96,7 @@ void NRtHeroManager::RebuildWearer(const NCardInstance& hero, const NItemInstanc
 }
 
 void NRtHeroManager::RebuildSelectedHero() {
-    const NSession* session = NSession::Existing();
-    const NTroopDic::CardPtr hero =
-        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                : nullptr;
-    if (hero) {
+    if (const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst()) {
         RebuildWearer(*hero, nullptr);
     }
 }

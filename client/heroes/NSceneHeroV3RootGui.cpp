@@ -35,12 +35,6 @@ T* Push(std::string_view path) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-NTroopDic::CardPtr SelectedHero() {
-    const NSession* session = NSession::Existing();
-    return session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                   : nullptr;
-}
-
 void Notify(std::string_view key) {
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
 }
@@ -81,7 +75,7 @@ void NSceneHeroV3RootGui::UpdateCampType() {
 }
 
 void NSceneHeroV3RootGui::OpenDeckEditdlg() {
-    const NTroopDic::CardPtr hero = SelectedHero();
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     if (!hero) {
         return;
     }
@@ -92,7 +86,7 @@ void NSceneHeroV3RootGui::OpenDeckEditdlg() {
 }
 
 void NSceneHeroV3RootGui::BuildDetailGui() {
-    const NTroopDic::CardPtr hero = SelectedHero();
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     if (!hero) {
         return;
     }

@@ -1,13 +1,11 @@
 // Hero costume, material unlock and rental period requests.
 #include "client/app/NUtil.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
-#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
@@ -65,14 +63,7 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
         }
         heroes.TroopJoin(hero);
         hero->SetIsLock(false);
-        if (NHeroDetailInfoGui* pane = NHeroDetailInfoGui::sm_Instance.Get()) {
-            const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
-            NPlayer* detailPlayer = deckScene ? deckScene->PlayerDetail() : nullptr;
-            if (detailPlayer) {
-                detailPlayer->BuildPlayerNoModel(hero);
-            }
-            pane->Init(hero, detailPlayer);
-        }
+        NHeroDetailInfoGui::ShowOnDetailFigure(hero);
         if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get(); root && !unLockForContents) {
             root->SetHeroDetailMode(NHeroDetailMode::Deck, true, false);
         }

@@ -212,10 +212,7 @@ void RedrawSelectedSkill(std::uint8_t level) {
 void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
                        const WebPacket::SkillEnhanceRecords::Response& reply, bool devilCrystal) {
     SetGold(reply.after_gold);
-    NItemInven& items = NItemInven::Instance();
-    for (const NetUseMaterial& stone : sent.use_material) {
-        items.UpdateItemSubCount(stone.ItemSeq, NSessionItemScreens::UseCountOf(stone));
-    }
+    NSessionItemScreens::DeductUsed(sent.use_material);
     NSessionItemScreens::RedrawTopMenu();
     const auto level = static_cast<std::uint8_t>(reply.after_skill_level);
     const auto skillIndex = static_cast<int>(std::min<std::uint32_t>(sent.base_skill_index, 0x7fffffffu));

@@ -226,12 +226,15 @@ void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
         session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
     }
     deckScene = NRtHeroManager::sm_RtInstance.Get();
-    if (detailWasOn && deckScene) {
-        deckScene->SetCameraForDirectDetail();
-        deckScene->SetDetailMode(true);
+    if (!deckScene) {
+        return;
     }
-    if (aimAtDetail && deckScene) {
+    // The camera is aimed once, whether the detail view comes back or the change asked for it.
+    if (detailWasOn || aimAtDetail) {
         deckScene->SetCameraForDirectDetail();
+    }
+    if (detailWasOn) {
+        deckScene->SetDetailMode(true);
     }
 }
 
@@ -322,20 +325,13 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
     if (setDeck) {
         RespawnDeck(toTroopsNo, dest == 0);
     }
-    NPlayer* detailPlayer = nullptr;
     if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-        detailPlayer = deckScene->PlayerDetail();
         deckScene->SetActivePlayerSelectGui(true);
     }
     if (dest != 0) {
         GreetNewcomer(srcCardInst->CardSeq());
     }
-    if (NHeroDetailInfoGui* detail = NHeroDetailInfoGui::sm_Instance.Get()) {
-        if (detailPlayer) {
-            detailPlayer->BuildPlayerNoModel(srcCardInst);
-        }
-        detail->Init(srcCardInst, detailPlayer);
-    }
+    NHeroDetailInfoGui::ShowOnDetailFigure(srcCardInst);
     switch (result) {
         case TroopChangeResult::Out:
             if (printLog) {

@@ -5,8 +5,6 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 
-#include <string_view>
-
 void NDetailManager::Awake() {
     NManagerBase::Awake();
     sm_Instance = eng::Ref<NDetailManager>(this);
@@ -28,8 +26,7 @@ void NDetailManager::UpdatePlayer() {
     if (session->SessionAction() == NSessionAction::SessionAction_GuildCastleEdit) {
         return;
     }
-    const NTroopDic::CardPtr hero =
-        NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     if (!hero) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 
-#include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardInstance.h"
 
 #include <utility>
@@ -25,9 +25,21 @@ void NHeroDetailInfoGui::Init(std::shared_ptr<NCardInstance> hero, NPlayer* mode
 }
 
 void NHeroDetailInfoGui::UpdateDetailAbility() {
-    NPlayer* model = m_Model.Get();
-    if (model && model->m_Ability && model->CardInst()) {
-        model->m_Ability->BuildAbility(model->CardInst());
+    if (NPlayer* model = m_Model.Get()) {
+        model->BuildPlayerAbility();
     }
     ++m_AbilityRedraws;
+}
+
+void NHeroDetailInfoGui::ShowOnDetailFigure(const std::shared_ptr<NCardInstance>& hero) {
+    NHeroDetailInfoGui* pane = sm_Instance.Get();
+    if (!pane) {
+        return;
+    }
+    const NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
+    NPlayer* detailPlayer = deckScene ? deckScene->PlayerDetail() : nullptr;
+    if (detailPlayer) {
+        detailPlayer->BuildPlayerNoModel(hero);
+    }
+    pane->Init(hero, detailPlayer);
 }

@@ -20,6 +20,8 @@ public:
     void Init(std::shared_ptr<NCardInstance> hero, NPlayer* model);
     // Rebuilds the unit's stats from its hero and redraws them.
     void UpdateDetailAbility();
+    // The open pane, if any, shows the hero on the deck scene's detail figure rebuilt for it.
+    static void ShowOnDetailFigure(const std::shared_ptr<NCardInstance>& hero);
 
     const std::shared_ptr<NCardInstance>& Hero() const { return m_Hero; }
     NPlayer* Model() const { return m_Model.Get(); }
