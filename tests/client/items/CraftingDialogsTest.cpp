@@ -184,6 +184,13 @@ TEST_F(CraftingDialogsTest, MakeInformationShowsTheRecipeThatMakesTheSlotsItem) 
     EXPECT_FALSE(NItemInven::Instance().m_SelectCombineData) << "the ore is made by no recipe";
 }
 
+TEST_F(CraftingDialogsTest, TheWayToGetTheSlotsItemClosesTheStagesDropList) {
+    auto* drops = eng::SceneObject::Create("Drops")->AddComponent<NAdventureDropItemDlgGui>();
+    m_Dialog->mNUpdateItemInfo = eng::Ref<NUpdateItemInfo>(Slot(600));
+    m_Dialog->OnClick_ItemGetInfo();
+    EXPECT_TRUE(drops->m_WillClose) << "the stage's drop list gives way to the way to get the item";
+}
+
 TEST_F(CraftingDialogsTest, ARecipeNodeNamesItsMaterialWithItsGradeAndTheEnhanceScreenShowsTheBoost) {
     const auto nameOf = [this](std::uint64_t seq, bool node, bool list) {
         eng::SceneObject* object = eng::SceneObject::Create("Slot");

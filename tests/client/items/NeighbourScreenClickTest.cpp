@@ -8,6 +8,7 @@
 #include "client/guild/economy/NGuildStorageDlg.h"
 #include "client/guild/economy/NPanelGuildStorageInvenGui.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
@@ -266,6 +267,33 @@ TEST_F(NeighbourScreenClickTest, ATouchTellsThePackageOffersWhetherTheItemIsHeld
     m_Slot->OnClick_ItemDetail();
     EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->params,
               (std::vector<std::string>{"0", "Material"}));
+}
+
+TEST_F(NeighbourScreenClickTest, AMaterialClickTheSpecialComposeOrPotentialRefusesReportsNoTouch) {
+    eng::SceneObject::Create("Picker")->AddComponent<NSpecialComposeUseMaterialGui>();
+    struct Case {
+        const char* name;
+        NSceneStage stage;
+        bool locked;
+        std::uint64_t equippedTo;
+    };
+    const Case cases[] = {
+        {"a locked special compose material", NSceneStage::SceneStage_SpecialCompose, true, 0},
+        {"a locked potential material", NSceneStage::SceneStage_HeroPotential, true, 0},
+        {"an equipped potential material", NSceneStage::SceneStage_HeroPotential, false, 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NShopPackageInven::Instance().Clear();
+        m_Session->SetCurrentStage(c.stage);
+        const std::shared_ptr<NItemInstance> blade = Held(501);
+        blade->SetIsLock(c.locked);
+        blade->BaseInfo().card_seq = c.equippedTo;
+        m_Slot->SetItem_Inst(blade);
+        m_Slot->OnClick_ItemDetail();
+        EXPECT_FALSE(NShopPackageInven::Instance().LastCRMTrigger());
+        EXPECT_FALSE(m_Slot->Selected());
+    }
 }
 
 }  // namespace

@@ -17,6 +17,20 @@ using buffs::BuffRow;
 
 class BuffEndTest : public bufftypes::BuffKindTest {};
 
+// A caster whose skill hits for 100.
+class HundredHitter : public NPlayer {
+    ENG_CLASS(HundredHitter, NPlayer)
+public:
+    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/, NPlayer* /*tarPlayer*/,
+                             int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
+                             NProjectile* /*proj*/, NExplosion* /*exp*/, int /*forceDamage*/,
+                             bool /*buffCheck*/) override {
+        adDamage = 100;
+        apDamage = 0;
+        vitalDealType = NVitalDealType::AdDamage;
+    }
+};
+
 TEST_F(BuffEndTest, ReleasesUndoThePoseForTheFormsThatSetIt) {
     struct Case {
         NBuffType kind;
@@ -218,6 +232,31 @@ TEST_F(BuffEndTest, ATransformationEndsBackOnTheHerosOwnRowAndAlwaysRunsTheCommo
 
 // The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
 // largest AP part, never one that wraps negative and heals.
+TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {
+    Row({.id = 91, .type = NBuffType::EnergyCharge, .time = 5.0f});
+    Commit();
+    auto* caster = eng::SceneObject::Create("Caster")->AddComponent<HundredHitter>();
+    caster->SetTeamFlag(NTeamFlag::Enemy);
+    struct Case {
+        float charged;
+        float stored;
+    };
+    const Case cases[] = {{0.5f, 100.0f}, {1.5f, 100.0f}, {3.0f, 200.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charged);
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        const std::shared_ptr<NBuffInstance> charging = Add(carrier, 91, false, caster);
+        ASSERT_TRUE(charging);
+        charging->SetProcTimeSec(c.charged);
+        carrier->m_Ability->RemoveBuffInstance(NAbilityBase::BuffList{charging});
+        charging->EndBuff();
+        const std::shared_ptr<NBuffInstance> stored =
+            carrier->m_Ability->FindBuffInst(NBuffType::EnergyCharge, true);
+        ASSERT_TRUE(stored);
+        EXPECT_FLOAT_EQ(stored->m_BuffValue1, c.stored);
+    }
+}
+
 TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
     Row({.id = 51, .type = NBuffType::SkeinOfProphecy, .time = 5.0f});
     Commit();
@@ -248,3 +287,5 @@ TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
 }
 
 }  // namespace
+
+ENG_OPERATIONS(HundredHitter)

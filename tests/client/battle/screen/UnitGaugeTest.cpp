@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -213,7 +214,11 @@ TEST_F(UnitGaugeTest, ADamageNumberShowsHealsWithAPlusAndTheElementOnlyForAnAdva
         bool synastry;
         const char* shown;
     };
-    const Case cases[] = {{-250, false, "+250"}, {0, false, "+0"}, {120, true, "120"}, {1, false, "1"}};
+    const Case cases[] = {{-250, false, "+250"},
+                          {0, false, "+0"},
+                          {120, true, "120"},
+                          {1, false, "1"},
+                          {std::numeric_limits<int>::min(), false, "+2147483648"}};
     for (const Case& c : cases) {
         auto* number =
             NObjectTemplate::Find(NGameDamageGui::kNormalPath)->Instantiate()->GetComponent<NGameDamageGui>();
