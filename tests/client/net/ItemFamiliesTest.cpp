@@ -20,6 +20,7 @@
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/ReplyCodes.h"
 
 #include <functional>
 #include <string>
@@ -475,12 +476,12 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
         const std::string before = eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +
                                    eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo);
         std::vector<WebResultCode> codes;
-        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
-            codes.push_back(code);
-        };
-        eng::testing::LogCapture quiet;
-        ASSERT_TRUE(Run(c.start(*this)));
-        NetProxyBase::sm_OnReply = nullptr;
+        {
+            testsupport::ReplyCodes replies;
+            eng::testing::LogCapture quiet;
+            ASSERT_TRUE(Run(c.start(*this)));
+            codes = replies.Codes();
+        }
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0], c.code);
         EXPECT_EQ(eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +

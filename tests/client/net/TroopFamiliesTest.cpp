@@ -56,15 +56,9 @@ protected:
         }
         heroes::SetCardRows(*data, std::move(cards));
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
-        m_Server->SetHeroes(kUser, AccountHeroes());
         NetUserInfo wealth;
         wealth.gold = 30'000;
-        m_Server->SetUserInfo(kUser, wealth);
-        m_Session->StartTask(m_Session->Process_UserLogin(kUser));
-        ASSERT_TRUE(RunQueue());
-        NCardTroopInven::Clear();
-        NCardTroopInven::TroopDic().PlacementCard(AccountHeroes());
+        ASSERT_TRUE(LogInWithHeroes(*m_Session, kUser, AccountHeroes(), wealth));
         m_User->LoadSkillMacro({{Base, T1, {{1, 40, 7001, 0}, {2, 41, 7002, 0}}}});
     }
     void TearDown() override {
