@@ -106,10 +106,7 @@ void NRtHeroManager::RebuildWearer(const NCardInstance& hero, const NItemInstanc
 }
 
 void NRtHeroManager::RebuildSelectedHero() {
-    const NSession* session = NSession::Existing();
-    const NTroopDic::CardPtr hero =
-        session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                : nullptr;
+    const NTroopDic::CardPtr hero = NCardTroopInven::FindSelectCardInst();
     if (hero) {
         RebuildWearer(*hero, nullptr);
     }

@@ -36,9 +36,7 @@ T* Push(std::string_view path) {
 }
 
 NTroopDic::CardPtr SelectedHero() {
-    const NSession* session = NSession::Existing();
-    return session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                   : nullptr;
+    return NCardTroopInven::FindSelectCardInst();
 }
 
 void Notify(std::string_view key) {
