@@ -93,6 +93,15 @@ NetItemInfo* FindOwned(Account& account, std::uint64_t seq) {
     return nullptr;
 }
 
+// The worn item leaves its hero and is held again, worn by none; the next worn item follows.
+std::vector<NetItemInfo>::iterator TakeOff(Account& account, std::vector<NetItemInfo>& equipped,
+                                           std::vector<NetItemInfo>::iterator worn) {
+    NetItemInfo back = *worn;
+    back.card_seq = 0;
+    account.modes.items.push_back(back);
+    return equipped.erase(worn);
+}
+
 // Every listed stack exists, is not locked, holds the pieces asked and is named once.
 C CheckMaterials(Account& account, const std::vector<NetUseMaterial>& materials) {
     std::set<std::uint64_t> named;
@@ -230,10 +239,7 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
     // so an item of the same index comes back to the inventory.
     for (auto it = equipped.begin(); it != equipped.end();) {
         if (it->item_index == worn.item_index) {
-            NetItemInfo back = *it;
-            back.card_seq = 0;
-            account.modes.items.push_back(back);
-            it = equipped.erase(it);
+            it = TakeOff(account, equipped, it);
         } else {
             ++it;
         }
@@ -265,10 +271,7 @@ std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json
     } else {
         SpendMaterials(account, request.use_material);
     }
-    NetItemInfo back = *worn;
-    back.card_seq = 0;
-    hero->equip_items->erase(worn);
-    account.modes.items.push_back(back);
+    TakeOff(account, *hero->equip_items, worn);
     WebPacket::ItemUnEquipRecords::Response reply;
     reply.gold = account.userInfo.gold;
     reply.ruby = account.userInfo.ruby;
@@ -604,10 +607,7 @@ NetItemInfo* WornCrystal(const AccountStore& store, NetCardInfo& hero) {
 void TakeOffCrystal(Account& account, NetCardInfo& hero, std::uint64_t seq) {
     auto worn = std::find_if(hero.equip_items->begin(), hero.equip_items->end(),
                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
-    NetItemInfo back = *worn;
-    back.card_seq = 0;
-    hero.equip_items->erase(worn);
-    account.modes.items.push_back(back);
+    TakeOff(account, *hero.equip_items, worn);
 }
 
 std::uint32_t GradeOf(const AccountStore& store, std::uint32_t itemIndex) {

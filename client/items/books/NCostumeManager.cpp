@@ -17,10 +17,7 @@ void NCostumeManager::OnDestroy() {
 }
 
 void NCostumeManager::StartSceneDetail() {
-    const NSession* session = NSession::Existing();
-    m_ShownCard = session
-                      ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                      : nullptr;
+    m_ShownCard = NCardTroopInven::FindSelectCardInst();
     if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
         root->UpdateGui();
     }

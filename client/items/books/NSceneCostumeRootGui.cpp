@@ -41,10 +41,7 @@ void NSceneCostumeRootGui::UpdateGui() {
         m_ShownCard = manager->ShownCard();
     }
     if (!m_ShownCard) {
-        if (const NSession* session = NSession::Existing()) {
-            m_ShownCard =
-                NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()));
-        }
+        m_ShownCard = NCardTroopInven::FindSelectCardInst();
     }
     const NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
     m_CostumeList =

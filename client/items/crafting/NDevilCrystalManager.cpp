@@ -40,9 +40,7 @@ void NDevilCrystalManager::OnDestroy() {
 }
 
 std::shared_ptr<NCardInstance> NDevilCrystalManager::ShownHero() {
-    const NSession* session = NSession::Existing();
-    return session ? NCardTroopInven::TroopDic().FindCardInst(std::string_view(session->SelectCardGuid()))
-                   : nullptr;
+    return NCardTroopInven::FindSelectCardInst();
 }
 
 void NDevilCrystalManager::AskContract(std::shared_ptr<NItemInstance> itemInst) {

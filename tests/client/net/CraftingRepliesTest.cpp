@@ -17,7 +17,7 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
 
@@ -35,10 +35,10 @@ constexpr std::uint32_t kResetPass = 603;
 
 // A signed-in player with a weapon 501 (amplify point 2, grade 4), amplify stone stacks 600 (60) and 610 (2),
 // protection 620 (3), reset passes 630 (2) and weapons 701-703.
-class CraftingRepliesTest : public modestest::ModeServerTest {
+class CraftingRepliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        ItemServerTest::SetUp();
         NItemData weapon = testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1);
         weapon.m_ItemGrade = 4;
         testsupport::SetItemRows(
@@ -60,19 +60,10 @@ public:
         m_Session->m_SelectItemInstList.clear();
     }
     void TearDown() override {
-        NItemInven::Instance().Clear();
         NItemInven::Instance().m_SelectCombineData.reset();
         NItemInven::Instance().SelectCombineCnt = 1;
         m_Session->m_SelectItemInstList.clear();
-        ModeServerTest::TearDown();
-    }
-    testing_gameserver::GameServer& Server() { return *m_Server; }
-    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
-        return NItemInven::Instance().FindItemInst(seq);
-    }
-    static int Count(std::uint64_t seq) {
-        const auto item = Held(seq);
-        return item ? item->ItemCount() : 0;
+        ItemServerTest::TearDown();
     }
     template <class T>
     static T* Open(const char* name) {

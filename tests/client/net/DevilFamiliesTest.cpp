@@ -21,7 +21,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
 #include "testing/gameserver/ItemKinds.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/DialogStack.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/ReplyCodes.h"
@@ -41,41 +41,22 @@ constexpr std::uint64_t kWorn = 500;
 
 // A signed-in player holding crystal 501, a stack of three crystals 520 and free passes 600 (3) and 610 (1),
 // with hero 77 wearing crystal 500.
-class DevilFamiliesTest : public modestest::ModeServerTest {
+class DevilFamiliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        ItemServerTest::SetUp();
         testsupport::SetItemRows(
             *m_Data, {testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Count, 99),
                       testsupport::ItemRow(kPass, NItemType::ContractCancleFree, NItemUseType::Count, 99)});
         m_Server->SetItems(
             "mode", {testsupport::ItemRecord(501, kCrystal, 1), testsupport::ItemRecord(520, kCrystal, 3),
                      testsupport::ItemRecord(600, kPass, 3), testsupport::ItemRecord(610, kPass, 1)});
-        NetCardInfo hero;
-        hero.card_seq = kHero;
-        NetItemInfo worn = testsupport::ItemRecord(kWorn, kCrystal, 1);
-        worn.card_seq = kHero;
-        hero.equip_items = std::vector<NetItemInfo>{worn};
-        auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
-        held->BuildEquipItem();
-        NCardTroopInven::TroopDic().TroopJoin(held);
+        testsupport::FileHero(testsupport::HeroWearing(kHero, testsupport::ItemRecord(kWorn, kCrystal, 1)));
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 4u);
     }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        ModeServerTest::TearDown();
-    }
-    testing_gameserver::GameServer& Server() { return *m_Server; }
-    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
-        return NItemInven::Instance().FindItemInst(seq);
-    }
     static std::shared_ptr<NCardInstance> Hero() { return NCardTroopInven::TroopDic().FindCardInst(kHero); }
     static std::shared_ptr<NItemInstance> Worn() { return Hero()->GetEquipItem(NItemType::DevilCrystal); }
-    static int Count(std::uint64_t seq) {
-        const auto item = Held(seq);
-        return item ? item->ItemCount() : 0;
-    }
     std::string Snapshot() const {
         std::string text = std::to_string(m_User->Gold()) + ";" + std::to_string(m_User->Ruby()) + ";";
         for (const auto& item : NItemInven::Instance().Items()) {

@@ -19,9 +19,10 @@
 #include "client/social/NChatManager.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/CostumeRows.h"
 #include "tests/support/FailedAnswers.h"
+#include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
 #include <functional>
@@ -41,17 +42,12 @@ constexpr std::uint64_t kFarSeq = 9007199254740993ull;
 
 // A signed-in player whose account and collection hold the target hero (with one skill at level 1), four
 // material heroes 81-84, one at a seq beyond 2^53, and two stone stacks.
-class HeroGrowthFamiliesTest : public modestest::ModeServerTest {
+class HeroGrowthFamiliesTest : public modestest::HeroGrowthServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
-        std::vector<NItemData> rows(1);
-        rows[0].m_ItemIndex = static_cast<int>(kStone);
-        rows[0].m_ItemType = NItemType::Material;
-        rows[0].m_ItemUseType = NItemUseType::Count;
-        rows[0].m_ItemCountMax = 99;
-        testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
-                                  &NItemData::m_ItemIndex);
+        HeroGrowthServerTest::SetUp();
+        testsupport::SetItemRows(
+            *m_Data, {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
         // Row 1 is of the broadcast grade, row 2 below it.
         std::vector<NCardData> cards(2);
         cards[0].m_CardIndex = 1;
@@ -62,21 +58,7 @@ public:
                                   &NCardData::m_CardIndex);
         m_Chat = eng::SceneObject::Create("Chat")->AddComponent<NChatManager>();
         m_Server->SetItems("mode", {Stone(600, 5), Stone(610, 2)});
-        std::vector<NetCardInfo> heroes;
-        for (std::uint64_t seq :
-             {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}, kFarSeq}) {
-            NetCardInfo hero;
-            hero.card_seq = seq;
-            hero.card_index = 1;
-            heroes.push_back(hero);
-        }
-        heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{kTarget, kSkill, 1}};
-        heroes[0].card_heir_level = 4;
-        m_Server->SetHeroes("mode", heroes);
-        for (const NetCardInfo& hero : heroes) {
-            NCardTroopInven::TroopDic().TroopJoin(
-                std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
-        }
+        FileGrowthHeroes({kTarget, 81, 82, 83, 84, kFarSeq}, kSkill);
         Hero(kTarget)->DirtyFlag = false;
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 2u);
@@ -84,27 +66,8 @@ public:
         m_Session->m_SelectCardInstList.clear();
         m_Session->m_SelectItemInstList.clear();
     }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        m_Session->m_SelectCardInstList.clear();
-        m_Session->m_SelectItemInstList.clear();
-        m_Session->SetSelectCardGuid("");
-        ModeServerTest::TearDown();
-    }
     static NetItemInfo Stone(std::uint64_t seq, std::uint32_t count) {
-        NetItemInfo item;
-        item.item_seq = seq;
-        item.item_index = kStone;
-        item.item_count = count;
-        return item;
-    }
-    testing_gameserver::GameServer& Server() { return *m_Server; }
-    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
-        return NCardTroopInven::TroopDic().FindCardInst(seq);
-    }
-    static int Count(std::uint64_t itemSeq) {
-        const auto item = NItemInven::Instance().FindItemInst(itemSeq);
-        return item ? item->ItemCount() : 0;
+        return testsupport::ItemRecord(seq, kStone, count);
     }
     std::optional<NetCardInfo> Stored(std::uint64_t seq) const {
         for (const NetCardInfo& hero : Account().heroes) {

@@ -34,7 +34,7 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/HeroGrowthFixture.h"
 #include "tests/support/ItemRows.h"
 #include "tests/support/TableRows.h"
 
@@ -51,10 +51,10 @@ constexpr int kSkill = 3001;
 
 // A signed-in player whose account and collection hold the target hero 77 (successor level 4) and the
 // material heroes 81 to 84, and one stack of five stones.
-class HeroScreensWiringTest : public modestest::ModeServerTest {
+class HeroScreensWiringTest : public modestest::HeroGrowthServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        HeroGrowthServerTest::SetUp();
         testsupport::SetItemRows(
             *m_Data, {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
         NCardData card;
@@ -63,33 +63,10 @@ public:
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::vector<NCardData>{card},
                                   &NCardData::m_CardIndex);
         m_Server->SetItems("mode", {testsupport::ItemRecord(600, kStone, 5)});
-        std::vector<NetCardInfo> heroes;
-        for (std::uint64_t seq :
-             {kTarget, std::uint64_t{81}, std::uint64_t{82}, std::uint64_t{83}, std::uint64_t{84}}) {
-            NetCardInfo hero;
-            hero.card_seq = seq;
-            hero.card_index = 1;
-            heroes.push_back(hero);
-        }
-        heroes[0].card_skill_info = std::vector<NetCardSkillInfo>{{kTarget, kSkill, 1}};
-        heroes[0].card_heir_level = 4;
-        m_Server->SetHeroes("mode", heroes);
-        for (const NetCardInfo& hero : heroes) {
-            NCardTroopInven::TroopDic().TroopJoin(
-                std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
-        }
+        FileGrowthHeroes({kTarget, 81, 82, 83, 84}, kSkill);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         m_Session->SetSelectCardGuid(std::to_string(kTarget));
         m_Session->m_SelectCardInstList.clear();
-    }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        m_Session->m_SelectCardInstList.clear();
-        m_Session->SetSelectCardGuid("");
-        ModeServerTest::TearDown();
-    }
-    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
-        return NCardTroopInven::TroopDic().FindCardInst(seq);
     }
     void Select(const std::vector<std::uint64_t>& seqs) {
         m_Session->m_SelectCardInstList.clear();

@@ -17,9 +17,10 @@
 #include "client/net/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
+#include "tests/support/ReplyCodes.h"
 
 #include <functional>
 #include <string>
@@ -40,10 +41,10 @@ constexpr std::uint64_t kWorn = 500;
 // Beyond 2^53: exact only as a JSON integer.
 constexpr std::uint64_t kFarSeq = 9007199254740993ull;
 
-class ItemFamiliesTest : public modestest::ModeServerTest {
+class ItemFamiliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        ItemServerTest::SetUp();
         using testsupport::ItemRow;
         testsupport::SetItemRows(*m_Data,
                                  {ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
@@ -84,14 +85,6 @@ public:
         m_User->BaseInfo().card_inven_max_count = 50;
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), 11u);
-    }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        ModeServerTest::TearDown();
-    }
-    testing_gameserver::GameServer& Server() { return *m_Server; }
-    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
-        return NItemInven::Instance().FindItemInst(seq);
     }
     const NetItemInfo* Stored(std::uint64_t seq) {
         m_Account = *m_Server->FindAccount("mode");
@@ -475,12 +468,12 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
         const std::string before = eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +
                                    eng::JsonCodec::Encode(Server().FindAccount("mode")->userInfo);
         std::vector<WebResultCode> codes;
-        NetProxyBase::sm_OnReply = [&codes](const std::string&, WebResultCode code) {
-            codes.push_back(code);
-        };
-        eng::testing::LogCapture quiet;
-        ASSERT_TRUE(Run(c.start(*this)));
-        NetProxyBase::sm_OnReply = nullptr;
+        {
+            testsupport::ReplyCodes replies;
+            eng::testing::LogCapture quiet;
+            ASSERT_TRUE(Run(c.start(*this)));
+            codes = replies.Codes();
+        }
         ASSERT_EQ(codes.size(), 1u);
         EXPECT_EQ(codes[0], c.code);
         EXPECT_EQ(eng::JsonCodec::Encode(Server().FindAccount("mode")->modes.items) +

@@ -10,7 +10,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/codec/JsonCodec.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/FailedAnswers.h"
 #include "tests/support/ItemRows.h"
 
@@ -28,10 +28,10 @@ constexpr std::uint64_t kWorn = 500;
 
 // A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
 // 701-714 and a hero wearing weapon 500 (amplify point 3).
-class ItemUpgradeFamiliesTest : public modestest::ModeServerTest {
+class ItemUpgradeFamiliesTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        ItemServerTest::SetUp();
         testsupport::SetItemRows(
             *m_Data, {testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
                       testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
@@ -53,20 +53,11 @@ public:
         m_Session->m_SelectItemInstList.clear();
     }
     void TearDown() override {
-        NItemInven::Instance().Clear();
         m_Session->m_SelectItemInstList.clear();
-        ModeServerTest::TearDown();
-    }
-    testing_gameserver::GameServer& Server() { return *m_Server; }
-    static std::shared_ptr<NItemInstance> Held(std::uint64_t seq) {
-        return NItemInven::Instance().FindItemInst(seq);
+        ItemServerTest::TearDown();
     }
     static std::shared_ptr<NItemInstance> Worn() {
         return NCardTroopInven::FindItemInst(std::to_string(kWorn));
-    }
-    static int Count(std::uint64_t seq) {
-        const auto item = Held(seq);
-        return item ? item->ItemCount() : 0;
     }
     std::optional<NetItemInfo> Stored(std::uint64_t seq) const {
         const auto account = *m_Server->FindAccount("mode");

@@ -5,7 +5,7 @@
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/gui/GuiLabel.h"
-#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/ItemRows.h"
 
 #include <string>
@@ -17,34 +17,23 @@ constexpr std::uint32_t kWeapon = 501;
 constexpr std::uint32_t kStone = 601;
 constexpr std::uint64_t kHero = 77;
 
-NetItemInfo Item(std::uint64_t seq, std::uint32_t index, std::uint32_t count) {
-    NetItemInfo item;
-    item.item_seq = seq;
-    item.item_index = index;
-    item.item_count = count;
-    return item;
-}
-
-class SaleResultTest : public modestest::ModeServerTest {
+class SaleResultTest : public modestest::ItemServerTest {
 public:
     void SetUp() override {
-        ModeServerTest::SetUp();
+        ItemServerTest::SetUp();
         NSellRewardGui::RegisterTemplate();
+        using testsupport::ItemRecord;
         using testsupport::ItemRow;
         testsupport::SetItemRows(*m_Data, {ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
                                            ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
-        m_Server->SetItems(
-            "mode", {Item(11, kWeapon, 1), Item(12, kWeapon, 1), Item(13, kWeapon, 1), Item(20, kStone, 5)});
+        m_Server->SetItems("mode", {ItemRecord(11, kWeapon, 1), ItemRecord(12, kWeapon, 1),
+                                    ItemRecord(13, kWeapon, 1), ItemRecord(20, kStone, 5)});
         NetCardInfo hero;
         hero.card_seq = kHero;
         m_Server->SetHeroes("mode", {hero});
         NCardTroopInven::TroopDic().TroopJoin(
             std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero)));
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
-    }
-    void TearDown() override {
-        NItemInven::Instance().Clear();
-        ModeServerTest::TearDown();
     }
     static std::string Text(const eng::Ref<eng::GuiLabel>& label) { return label ? label->Text() : "none"; }
 };

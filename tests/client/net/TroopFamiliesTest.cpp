@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
+#include "tests/client/model/TroopAccountFixture.h"
 #include "tests/support/StandInServerTest.h"
 #include "tests/support/TableRows.h"
 
@@ -40,39 +41,12 @@ std::vector<NetCardInfo> AccountHeroes() {
 
 // A logged-in player whose collection holds the account's heroes (each opening with skill 7001), with a
 // skill macro step for each hero of base troop 1.
-class TroopFamiliesTest : public testsupport::StandInServerTest {
+class TroopFamiliesTest : public heroes::TroopAccountTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        NCardTroopInven::Clear();
-        NConfigManager::SetLastDeck(1);
-        NDataManager* data = MakeRequestScreen(m_Session);
-        ASSERT_NE(m_Session, nullptr);
-        std::vector<NCardData> cards(4);
-        for (int i = 0; i < 4; ++i) {
-            cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
-            cards[static_cast<std::size_t>(i)].m_CardGroup = 40 + i;
-            cards[static_cast<std::size_t>(i)].m_BaseSkillDataId0 = 7001;
-        }
-        heroes::SetCardRows(*data, std::move(cards));
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
-        m_Server->SetHeroes(kUser, AccountHeroes());
-        NetUserInfo wealth;
-        wealth.gold = 30'000;
-        m_Server->SetUserInfo(kUser, wealth);
-        m_Session->StartTask(m_Session->Process_UserLogin(kUser));
-        ASSERT_TRUE(RunQueue());
-        NCardTroopInven::Clear();
-        NCardTroopInven::TroopDic().PlacementCard(AccountHeroes());
+        ASSERT_NO_FATAL_FAILURE(LogInTroops(kUser, AccountHeroes(), 4, 7001));
         m_User->LoadSkillMacro({{Base, T1, {{1, 40, 7001, 0}, {2, 41, 7002, 0}}}});
-    }
-    void TearDown() override {
-        NCardTroopInven::Clear();
-        StandInServerTest::TearDown();
-    }
-    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
-        return NCardTroopInven::TroopDic().FindCardInst(seq);
     }
     // Each hero's slots in base troops 1 and 2, on the client and on the stand-in.
     using Slots = std::map<std::uint64_t, std::pair<int, int>>;
@@ -103,9 +77,6 @@ protected:
     static std::string Notice() {
         return NNotice::sm_Instance ? NNotice::sm_Instance->NOTICE() : std::string();
     }
-
-    NSession* m_Session = nullptr;
-    NUserInstance* m_User = nullptr;
 };
 
 TEST_F(TroopFamiliesTest, ACardChangeMovesTheHeroAndTheDisplacedOneAsTheServerDoes) {

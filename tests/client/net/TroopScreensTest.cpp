@@ -22,6 +22,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/model/HeroFixture.h"
+#include "tests/client/model/TroopAccountFixture.h"
 #include "tests/support/StandInServerTest.h"
 
 #include <gtest/gtest.h>
@@ -65,39 +66,16 @@ Shown ShownOf(const NTroopSlots& troop) {
     return shown;
 }
 
-class TroopScreensTest : public testsupport::StandInServerTest {
+class TroopScreensTest : public heroes::TroopAccountTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        NCardTroopInven::Clear();
-        NConfigManager::SetLastDeck(1);
-        NDataManager* data = MakeRequestScreen(m_Session);
-        ASSERT_NE(m_Session, nullptr);
-        std::vector<NCardData> cards(9);
-        for (int i = 0; i < 9; ++i) {
-            cards[static_cast<std::size_t>(i)].m_CardIndex = 1001 + i;
-            cards[static_cast<std::size_t>(i)].m_CardGroup = 40 + i;
-        }
-        heroes::SetCardRows(*data, std::move(cards));
-        m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
-        NetUserInfo wealth;
-        wealth.gold = 30'000;
-        ASSERT_TRUE(LogInWithHeroes(*m_Session, kUser, AccountHeroes(), wealth));
-    }
-    void TearDown() override {
-        NCardTroopInven::Clear();
-        StandInServerTest::TearDown();
+        ASSERT_NO_FATAL_FAILURE(LogInTroops(kUser, AccountHeroes(), 9));
     }
     template <class T>
     static T* Open(const char* name) {
         return eng::SceneObject::Create(name)->AddComponent<T>();
     }
-    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
-        return NCardTroopInven::TroopDic().FindCardInst(seq);
-    }
-
-    NSession* m_Session = nullptr;
-    NUserInstance* m_User = nullptr;
 };
 
 TEST_F(TroopScreensTest, ATroopListRedrawsEveryOpenTroopScreenWithItsModesTroop) {
