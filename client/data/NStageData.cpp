@@ -107,6 +107,11 @@ std::vector<NSpawnTroopData> NStageData::SpawnWaveTroopList() const {
     return list;
 }
 
+int NStageData::SpawnWaveCount() const {
+    return static_cast<int>(m_SpawnWaveTroop0.has_value()) + static_cast<int>(m_SpawnWaveTroop1.has_value()) +
+           static_cast<int>(m_SpawnWaveTroop2.has_value());
+}
+
 std::vector<NOverrideDeck> NStageData::OverrideDeckIdxList() const {
     std::vector<NOverrideDeck> list;
     for (const auto* deck :

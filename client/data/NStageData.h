@@ -88,6 +88,8 @@ struct NStageData {
     bool ExistPlayerClass(int playerClass) const;
     // The property m_SpawnWaveTroopList: the waves 0 to 2 that are present, in order.
     std::vector<NSpawnTroopData> SpawnWaveTroopList() const;
+    // How many of the waves 0 to 2 are present, without copying them (the battle screen asks every frame).
+    int SpawnWaveCount() const;
     // The property m_OverrideDeckIdxList: the override decks 0 to 4 that are present, in order.
     std::vector<NOverrideDeck> OverrideDeckIdxList() const;
 

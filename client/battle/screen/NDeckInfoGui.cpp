@@ -94,10 +94,7 @@ eng::GuiSprite* NDeckInfoGui::IconSprite(std::size_t i) const {
 }
 
 void NDeckInfoGui::Update() {
-    UpdateActiveBar();
-    UpdateHpBar();
-    UpdateManaBar();
-    UpdateBuffBar();
+    NVitalGauge::Update();
     UpdatePic();
     UpdateShowSkillEnable();
     UpdateCooling();
@@ -425,14 +422,8 @@ void NDeckInfoGui::UpdatePic() {
     }
     const NAbilityBase* ability = unit->m_Ability.Get();
     const std::int64_t hp = ability ? ability->Hp() : 0;
-    double ratio = 0.0;
-    if (ability) {
-        if (const std::int64_t total = ability->GetTotalLifeMax(); total > 0) {
-            ratio = std::min(1.0, static_cast<double>(hp) / static_cast<double>(total));
-        }
-    }
     if (warning) {
-        warning->SetEnabled(ratio < static_cast<double>(m_HpWarnRatio));
+        warning->SetEnabled(HpRatio() < static_cast<double>(m_HpWarnRatio));
     }
     if (eng::GuiTweener* shake = m_TwOnHitPos.Get()) {
         if (hp < m_LastHp) {

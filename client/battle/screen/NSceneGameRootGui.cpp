@@ -39,7 +39,7 @@ const NStageData* TriedStage() {
 }
 
 int SpawnWaveCount(const NStageData* stage) {
-    return stage ? static_cast<int>(stage->SpawnWaveTroopList().size()) : 0;
+    return stage ? stage->SpawnWaveCount() : 0;
 }
 
 void SetActive(const eng::Ref<eng::SceneObject>& object, bool show) {

@@ -141,17 +141,18 @@ void NVitalGauge::UpdateActiveBar() {
     bar->SetFillAmount(std::clamp(proc / interval, 0.0f, 1.0f));
 }
 
-void NVitalGauge::UpdateHpBar() {
+double NVitalGauge::HpRatio() const {
     const NPlayer* unit = m_AttachPlayer.Get();
     const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-    double ratio = 0.0;
-    if (ability) {
-        const std::int64_t total = ability->GetTotalLifeMax();
-        if (total > 0) {
-            ratio = std::clamp(static_cast<double>(ability->Hp()) / static_cast<double>(total), 0.0, 1.0);
-        }
+    const std::int64_t total = ability ? ability->GetTotalLifeMax() : 0;
+    if (total <= 0) {
+        return 0.0;
     }
-    const float fill = static_cast<float>(ratio);
+    return std::clamp(static_cast<double>(ability->Hp()) / static_cast<double>(total), 0.0, 1.0);
+}
+
+void NVitalGauge::UpdateHpBar() {
+    const float fill = static_cast<float>(HpRatio());
     if (NFillSpring* trail = m_HpBar.Get()) {
         trail->SetFillAmount(fill);
     }

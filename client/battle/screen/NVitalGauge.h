@@ -82,6 +82,8 @@ protected:
         bool operator==(const BuffMark&) const = default;
     };
     std::vector<BuffMark> m_BuffMarks;
+    // The bound unit's HP over its total, 0 to 1; 0 without a unit or a total.
+    double HpRatio() const;
     // The icons' time fills and stack numbers, one pass for the gauge.
     void RefreshBuffIcons();
     std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
