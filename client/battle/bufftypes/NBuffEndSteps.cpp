@@ -271,11 +271,8 @@ void EndTransfusion(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     }
     const float stored = inst.GetBuffValue() + inst.m_BuffValue1 * inst.GetBuffPersent() * 0.01f;
     const int amount = NWholeNumber::Truncate<int>(std::floor(stored));
-    if (ability->GetRecoverEnableState(amount)) {
-        Steps::Heal(inst, carrier, amount, inst.CastPlayer());
+    if (Steps::HealUnlessBlocked(inst, carrier, amount, inst.CastPlayer())) {
         Steps::BannerOverCarrier(inst, amount, NVitalDealType::Buff, "");
-    } else {
-        NBuffInstance::OnApplyBuff("Bf_NotRecover", Steps::CarrierObject(inst), inst.BuffData(), amount, "");
     }
 }
 
@@ -426,13 +423,7 @@ void EndSkeinOfProphecy(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjecti
             }
             const int amount = NWholeNumber::Truncate<int>(
                 static_cast<double>(Steps::SkillDamage(inst, *caster, &carrier, 0, true, proj, exp).Sum()));
-            NAbilityBase* ability = carrier.m_Ability.Get();
-            if (ability && ability->GetRecoverEnableState(amount)) {
-                Steps::Heal(inst, carrier, amount, caster);
-            } else {
-                NBuffInstance::OnApplyBuff("Bf_NotRecover", Steps::CarrierObject(inst), inst.BuffData(),
-                                           amount, "");
-            }
+            Steps::HealUnlessBlocked(inst, carrier, amount, caster);
             break;
         }
         case 2:

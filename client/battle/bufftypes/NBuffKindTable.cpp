@@ -236,9 +236,43 @@ static_assert(kRows[static_cast<std::size_t>(NBuffType::Max)].begin == NBuffBegi
 
 // The begin of each family, indexed by family. A family whose file is not written yet stays empty and its
 // kinds take the generic begin until it is.
+// One slot per line, each under its family's name, so that the family files fill theirs apart.
+// clang-format off
 constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
-    &NBuffSteps::GenericBegin,  // Generic
+    // Generic
+    &NBuffSteps::GenericBegin,
+    // BannerValueShieldTimer
+    nullptr,
+    // TriggerHolder
+    nullptr,
+    // Control
+    nullptr,
+    // DamageHealRevive
+    nullptr,
+    // AreaExplosion
+    nullptr,
+    // Summon
+    nullptr,
+    // ModelShape
+    nullptr,
+    // Presentation
+    nullptr,
+    // FurtherExplosion
+    nullptr,
+    // FurtherHeal
+    nullptr,
+    // SummonedCopies
+    nullptr,
+    // FurtherControl
+    nullptr,
+    // LinkedRecording
+    nullptr,
+    // HeroKinds
+    nullptr,
+    // ItemEmotionDevil
+    nullptr,
 };
+// clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
 
 // The per-frame step of each update family, indexed by family; all empty until the update families land.

@@ -1,5 +1,6 @@
 #include "client/battle/bufftypes/NBuffSteps.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -159,6 +160,15 @@ eng::SceneObject* NBuffSteps::Explosion(NBuffInstance& inst, NPlayer* owner, con
     return explosion;
 }
 
+eng::SceneObject* NBuffSteps::ExplosionIfNone(NBuffInstance& inst, NPlayer* owner, const eng::Vector3& pos,
+                                              bool reAct, int param, NApplyType applyType,
+                                              eng::SceneObject* attach) {
+    if (eng::SceneObject* kept = inst.m_InitExplosion.Get()) {
+        return kept;
+    }
+    return Explosion(inst, owner, pos, reAct, param, applyType, true, attach);
+}
+
 NBuffSteps::Hit NBuffSteps::SkillDamage(const NBuffInstance& inst, NPlayer& unit, NPlayer* target,
                                         int forcedDamage, bool buffCheck, NProjectile* proj,
                                         NExplosion* exp) {
@@ -166,6 +176,11 @@ NBuffSteps::Hit NBuffSteps::SkillDamage(const NBuffInstance& inst, NPlayer& unit
     unit.GetTotalSkillDamage(inst.BySkillInst(), target, hit.ad, hit.ap, hit.dealType, proj, exp,
                              forcedDamage, buffCheck);
     return hit;
+}
+
+std::int64_t NBuffSteps::SkillDamageSum(const NBuffInstance& inst, NPlayer* unit, NPlayer* target,
+                                        NProjectile* proj, NExplosion* exp) {
+    return unit ? SkillDamage(inst, *unit, target, 0, true, proj, exp).Sum() : 0;
 }
 
 void NBuffSteps::Damage(const NBuffInstance& inst, NPlayer& unit, NVitalDealType dealType, int ad, int ap,
@@ -177,6 +192,22 @@ void NBuffSteps::Heal(const NBuffInstance& inst, NPlayer& unit, int amount, NPla
     // Negating the lowest int would overflow; a heal that large is the largest heal.
     const int ad = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
     Damage(inst, unit, NVitalDealType::Recover, ad, 0, true, attacker);
+}
+
+void NBuffSteps::BlockedHealBanner(const NBuffInstance& inst, NPlayer& unit, int value) {
+    // Over the unit's ability object, where every banner of the unit is shown.
+    eng::SceneObject* obj = unit.m_Ability ? &unit.m_Ability->Owner() : nullptr;
+    NBuffInstance::OnApplyBuff(NUtil::Localize("Bf_NotRecover"), obj, inst.BuffData(), value, "");
+}
+
+bool NBuffSteps::HealUnlessBlocked(const NBuffInstance& inst, NPlayer& unit, int amount, NPlayer* attacker) {
+    NAbilityBase* ability = unit.m_Ability.Get();
+    if (ability && ability->GetRecoverEnableState(amount)) {
+        Heal(inst, unit, amount, attacker);
+        return true;
+    }
+    BlockedHealBanner(inst, unit, amount);
+    return false;
 }
 
 std::shared_ptr<NBuffInstance> NBuffSteps::AddBuff(const NBuffInstance& inst, NPlayer& unit,

@@ -68,6 +68,10 @@ struct NBuffSteps {
     static eng::SceneObject* Explosion(NBuffInstance& inst, NPlayer* owner, const eng::Vector3& pos,
                                        bool reAct, int param, NApplyType applyType, bool keep,
                                        eng::SceneObject* attach = nullptr);
+    // The kept explosion spawned only while m_InitExplosion is empty; the kept one otherwise.
+    static eng::SceneObject* ExplosionIfNone(NBuffInstance& inst, NPlayer* owner, const eng::Vector3& pos,
+                                             bool reAct, int param, NApplyType applyType,
+                                             eng::SceneObject* attach = nullptr);
     // 7. One hit of the source skill computed by a unit against a target (or none).
     struct Hit {
         int ad = 0;
@@ -77,10 +81,20 @@ struct NBuffSteps {
     };
     static Hit SkillDamage(const NBuffInstance& inst, NPlayer& unit, NPlayer* target, int forcedDamage,
                            bool buffCheck, NProjectile* proj, NExplosion* exp);
+    // Skill damage of a unit as most kinds read it: forced damage 0, buff check on, AD + AP; 0 without the
+    // unit.
+    static std::int64_t SkillDamageSum(const NBuffInstance& inst, NPlayer* unit, NPlayer* target = nullptr,
+                                       NProjectile* proj = nullptr, NExplosion* exp = nullptr);
     // 8. Damage to a unit with the source skill and printing on; a heal is a Recover hit of minus the amount.
     static void Damage(const NBuffInstance& inst, NPlayer& unit, NVitalDealType dealType, int ad, int ap,
                        bool notify, NPlayer* attacker);
     static void Heal(const NBuffInstance& inst, NPlayer& unit, int amount, NPlayer* attacker);
+    // The banner a unit carrying a heal-blocking kind shows in place of a heal: the localised
+    // "Bf_NotRecover" over the unit's object with the value.
+    static void BlockedHealBanner(const NBuffInstance& inst, NPlayer& unit, int value);
+    // A heal the unit's heal-blocking kinds may refuse: healed when its ability allows the amount, else the
+    // blocked-heal banner. True when healed.
+    static bool HealUnlessBlocked(const NBuffInstance& inst, NPlayer& unit, int amount, NPlayer* attacker);
     // 9. A buff row added to a unit with the caster, the source skill and item; hidden sets its icon off.
     static std::shared_ptr<NBuffInstance> AddBuff(const NBuffInstance& inst, NPlayer& unit,
                                                   std::shared_ptr<const NBuffData> row, NPlayer* target,
