@@ -6,9 +6,49 @@
 
 #include <cmath>
 
+// A caster whose skill hits with the forced damage it is given, as a fire hit.
+class StrikingUnit : public NPlayer {
+    ENG_CLASS(StrikingUnit, NPlayer)
+public:
+    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/, NPlayer* tarPlayer,
+                             int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
+                             NProjectile* /*proj*/, NExplosion* /*exp*/, int forceDamage,
+                             bool /*buffCheck*/) override {
+        m_Target = tarPlayer;
+        adDamage = forceDamage;
+        apDamage = 0;
+        vitalDealType = NVitalDealType::FireDamage;
+    }
+    NPlayer* m_Target = nullptr;
+};
+
+ENG_OPERATIONS(StrikingUnit)
+
 namespace {
 
 using bufftypes::ControlTest;
+
+class PetrifyTest : public ControlTest {
+protected:
+    // A user caster with 400 AP whose skill strikes with the forced damage.
+    StrikingUnit* Striker() {
+        eng::SceneObject* object = eng::SceneObject::Create("Striker");
+        auto* unit = object->AddComponent<StrikingUnit>();
+        auto* ability = object->AddComponent<NRealTurnAbility>();
+        auto* ai = object->AddComponent<NAiBase>();
+        unit->m_Ability = ability;
+        unit->m_Ai = ai;
+        ability->m_Player = unit;
+        ai->m_Player = unit;
+        NetCardInfo record(kCard);
+        record.card_seq = ++m_Seq;
+        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+        unit->SetTeamFlag(NTeamFlag::User);
+        Add(unit, kApRow, false, unit);
+        return unit;
+    }
+    static constexpr int kApRow = 100;
+};
 
 TEST_F(ControlTest, HoldsHaltTheirCarrierInTheirPoseAndLeaveNothingAtTheEnd) {
     struct Case {
@@ -290,6 +330,35 @@ TEST_F(ControlTest, GazeOfFearSpreadsToTheCastersFoesInItsConeAndRemovesItself) 
     }
     EXPECT_FALSE(Carried(fallen, NBuffType::GazeOfFear)) << "a fallen unit is not gazed at";
     EXPECT_EQ(carrier->m_Ability->BuffInstList().size(), 1u) << "the carrier does not gaze at itself";
+}
+
+// With a caster the stone hit is forced to percent of the caster's AP; StoneMaker's banner takes the hit's
+// deal type (a fire hit names a buff), the activated gaze keeps its debuff banner.
+TEST_F(PetrifyTest, ACastersStoneHitIsAForcedShareOfItsApDealtToTheCarrier) {
+    Row({.id = kApRow, .type = NBuffType::AP, .value = 400.0f});
+    KindRow(1, NBuffType::StoneMaker, 0.0f, 25.0f);
+    KindRow(2, NBuffType::GazeOfFear, 0.0f, 25.0f);
+    Commit();
+    struct Case {
+        int row;
+        bool active;
+        const char* banner;
+    };
+    for (const Case c : {Case{1, false, "Buff"}, Case{2, true, "DeBuff"}}) {
+        SCOPED_TRACE(c.row == 1 ? "StoneMaker" : "GazeOfFear");
+        ClearBanners();
+        StrikingUnit* caster = Striker();
+        const int apMax = caster->m_Ability->GetTotalApMax(nullptr);
+        ASSERT_GT(apMax, 0);
+        NPlayer* carrier = Listed(NTeamFlag::Enemy);
+        carrier->m_Ability->SetForceHpMax(100000);
+        carrier->m_Ability->SetHp(100000);
+        ClearBanners();
+        ASSERT_TRUE(Add(carrier, c.row, c.active, caster, carrier));
+        EXPECT_EQ(caster->m_Target, carrier);
+        EXPECT_EQ(carrier->m_Ability->Hp(), 100000 - apMax / 4);
+        EXPECT_EQ(Banners(), std::vector<std::string>{c.banner});
+    }
 }
 
 }  // namespace
