@@ -27,9 +27,11 @@ protected:
         m_Battle = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
     }
 
-    NPlayer* Fighter(NTeamFlag team) {
+    // A unit of the fixture's card with its ability and AI; a test may ask for a unit kind of its own.
+    template <class Unit = NPlayer>
+    Unit* Fighter(NTeamFlag team) {
         eng::SceneObject* object = eng::SceneObject::Create("Fighter");
-        auto* unit = object->AddComponent<NPlayer>();
+        auto* unit = object->AddComponent<Unit>();
         auto* ability = object->AddComponent<NRealTurnAbility>();
         auto* ai = object->AddComponent<NAiBase>();
         unit->m_Ability = ability;
