@@ -1,6 +1,9 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
+#include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
+#include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
 #include <span>
 
@@ -242,9 +245,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Generic
     &NBuffSteps::GenericBegin,
     // BannerValueShieldTimer
-    nullptr,
+    &NBannerValueShieldTimerBuffBegin::Begin,
     // TriggerHolder
-    nullptr,
+    &NTriggerHolderBuffBegin::Begin,
     // Control
     nullptr,
     // DamageHealRevive
@@ -266,7 +269,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherControl
     nullptr,
     // LinkedRecording
-    nullptr,
+    &NLinkedRecordingBuffBegin::Begin,
     // HeroKinds
     nullptr,
     // ItemEmotionDevil
