@@ -27,14 +27,8 @@ enum class Prep : std::uint8_t {
     CarrierSpot,    // m_BuffPos = the carrier's position, walk counter 0
 };
 
-// The banner over the carrier, with value 0.
-enum class Shown : std::uint8_t {
-    None,
-    Generic,  // the begin deal type
-    Buff,
-    DeBuff,
-    Source,  // the source skill's deal type
-};
+// The banner over the carrier shows the value 0.
+using Shown = NBuffSteps::BannerDeal;
 
 struct Spec {
     Prep prep = Prep::None;
@@ -61,7 +55,7 @@ Spec SpecOf(NBuffType kind) {
             return {.banner = Shown::Buff};
         case NBuffType::Assassination:
         case NBuffType::BloodLineSuck:
-            return {.prep = Prep::Phase, .banner = Shown::Generic};
+            return {.prep = Prep::Phase, .banner = Shown::Begin};
         case NBuffType::BloodSuckShield:
         case NBuffType::AbsorptionExp:
             return {.prep = Prep::BothValuesMax};
@@ -74,16 +68,16 @@ Spec SpecOf(NBuffType kind) {
         case NBuffType::ForceShield:
         case NBuffType::ElasticShield:
         case NBuffType::Phaistos:
-            return {.prep = Prep::ValueMax, .banner = Shown::Generic, .plainOnly = true};
+            return {.prep = Prep::ValueMax, .banner = Shown::Begin, .plainOnly = true};
         case NBuffType::Transfusion:
-            return {.prep = Prep::ValueMax, .banner = Shown::Generic};
+            return {.prep = Prep::ValueMax, .banner = Shown::Begin};
         case NBuffType::SunnyDay:
         case NBuffType::HowToUseTeam:
             return {.prep = Prep::Timer, .timer = 1.0f};
         case NBuffType::Nightmare:
             return {.prep = Prep::Timer, .banner = Shown::DeBuff, .timer = 5.0f};
         case NBuffType::TimeControl:
-            return {.prep = Prep::TimeControl, .banner = Shown::Generic};
+            return {.prep = Prep::TimeControl, .banner = Shown::Begin};
         case NBuffType::MoonSkyDance:
             return {.banner = Shown::Source};
         case NBuffType::Purification:
@@ -95,7 +89,7 @@ Spec SpecOf(NBuffType kind) {
             return {.prep = Prep::CarrierSpot, .banner = Shown::DeBuff};
         default:
             // A kind sent here without a row of its own begins as every unlisted kind does.
-            return {.banner = Shown::Generic};
+            return {.banner = Shown::Begin};
     }
 }
 
@@ -146,21 +140,6 @@ bool Prepare(NRealTurnBuffInstance& inst, const Spec& spec) {
     return true;
 }
 
-NVitalDealType DealTypeOf(const NRealTurnBuffInstance& inst, Shown banner) {
-    switch (banner) {
-        case Shown::Buff:
-            return NVitalDealType::Buff;
-        case Shown::DeBuff:
-            return NVitalDealType::DeBuff;
-        case Shown::Source:
-            return inst.GetDealType();
-        case Shown::None:
-        case Shown::Generic:
-            break;
-    }
-    return inst.BeginDealType();
-}
-
 }  // namespace
 
 void NBannerValueShieldTimerBuffBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindRow& /*row*/,
@@ -172,8 +151,8 @@ void NBannerValueShieldTimerBuffBegin::Begin(NRealTurnBuffInstance& inst, const 
     }
     const bool shown = Prepare(inst, spec) && spec.banner != Shown::None;
     Steps::Close(inst, shown ? NBuffClosing::BannerThenBase : NBuffClosing::BaseOnly, 0,
-                 DealTypeOf(inst, spec.banner), spec.itemPostfix ? inst.ItemPostfix() : std::string(), proj,
-                 exp);
+                 Steps::DealTypeOf(inst, spec.banner), spec.itemPostfix ? inst.ItemPostfix() : std::string(),
+                 proj, exp);
 }
 
 void NBannerValueShieldTimerBuffBegin::RecordCarrierSpot(NRealTurnBuffInstance& inst, float counter) {

@@ -20,7 +20,7 @@ enum class Attach : std::uint8_t { None, CarrierObject, CarrierUnitObject };
 // What the activated copy stores for its update and hooks.
 enum class Store : std::uint8_t { Nothing, Max, CasterLifeShare };
 // The activated copy's banner; every banner of these kinds carries the item postfix.
-enum class Shown : std::uint8_t { None, Buff, DeBuff, Source };
+using Shown = NBuffSteps::BannerDeal;
 
 struct Activated {
     bool halt = false;  // the carrier stops and takes the stun pose
@@ -123,19 +123,6 @@ eng::SceneObject* AttachOf(const NRealTurnBuffInstance& inst, Attach attach) {
     return nullptr;
 }
 
-NVitalDealType DealTypeOf(const NRealTurnBuffInstance& inst, Shown banner) {
-    switch (banner) {
-        case Shown::Buff:
-            return NVitalDealType::Buff;
-        case Shown::Source:
-            return inst.GetDealType();
-        case Shown::None:
-        case Shown::DeBuff:
-            break;
-    }
-    return NVitalDealType::DeBuff;
-}
-
 void BeginActivated(NRealTurnBuffInstance& inst, const Activated& act, NProjectile* proj, NExplosion* exp) {
     NPlayer* carrier = Steps::Carrier(inst);
     if (act.halt && carrier) {
@@ -148,7 +135,7 @@ void BeginActivated(NRealTurnBuffInstance& inst, const Activated& act, NProjecti
         inst.m_BuffValue = CasterLifeShare(inst);
     }
     const std::string postfix = inst.ItemPostfix();
-    const NVitalDealType dealType = DealTypeOf(inst, act.banner);
+    const NVitalDealType dealType = Steps::DealTypeOf(inst, act.banner);
     bool banner = act.banner != Shown::None;
     if (act.firstStackBanner) {
         if (banner && inst.OverlapCount() == 0) {

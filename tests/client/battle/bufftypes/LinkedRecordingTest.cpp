@@ -30,20 +30,30 @@ protected:
                     std::make_shared<NRealTurnBuffInstance>());
     }
 
+    // Row 1 of the kind that pairs with ArmorOfGod, row 2 the armour.
+    void PairRows(NBuffType kind) {
+        KindRow({.id = 1, .type = kind, .time = 5.0f, .actTime = 5.0f});
+        KindRow({.id = 2, .type = NBuffType::ArmorOfGod, .time = 5.0f});
+        Commit();
+    }
+    // A carrier of the user's side, holding an inactive ArmorOfGod when armoured.
+    NPlayer* ArmouredCarrier(bool armoured) {
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        if (armoured) {
+            Holding(carrier, 2, false);
+        }
+        return carrier;
+    }
+
     NPlayer* m_Carrier = nullptr;
     NPlayer* m_Caster = nullptr;
 };
 
 TEST_F(LinkedRecordingTest, SpeedSword86ReplacesBothFormsAndAnArmourOfGodActivatesIt) {
-    KindRow({.id = 1, .type = NBuffType::SpeedSword86, .time = 5.0f, .actTime = 5.0f});
-    KindRow({.id = 2, .type = NBuffType::ArmorOfGod, .time = 5.0f});
-    Commit();
+    PairRows(NBuffType::SpeedSword86);
     for (const bool armoured : {false, true}) {
         SCOPED_TRACE(armoured ? "with ArmorOfGod" : "without");
-        NPlayer* carrier = Fighter(NTeamFlag::User);
-        if (armoured) {
-            Holding(carrier, 2, false);
-        }
+        NPlayer* carrier = ArmouredCarrier(armoured);
         const std::shared_ptr<NBuffInstance> plain = Holding(carrier, 1, false);
         const std::shared_ptr<NBuffInstance> active = Holding(carrier, 1, true);
         const std::shared_ptr<NBuffInstance> sword = Add(carrier, 1, false, carrier);
@@ -63,15 +73,10 @@ TEST_F(LinkedRecordingTest, SpeedSword86ReplacesBothFormsAndAnArmourOfGodActivat
 // Three effects around the carrier, the act effect and the activated form under an ArmourOfGod; start
 // effects it had are retired first, and an earlier activated AntiMagic86 goes.
 TEST_F(LinkedRecordingTest, AntiMagic86PlacesThreeEffectsAThirdOfATurnApart) {
-    KindRow({.id = 1, .type = NBuffType::AntiMagic86, .time = 5.0f, .actTime = 5.0f});
-    KindRow({.id = 2, .type = NBuffType::ArmorOfGod, .time = 5.0f});
-    Commit();
+    PairRows(NBuffType::AntiMagic86);
     for (const bool armoured : {false, true}) {
         SCOPED_TRACE(armoured ? "with ArmorOfGod" : "without");
-        NPlayer* carrier = Fighter(NTeamFlag::User);
-        if (armoured) {
-            Holding(carrier, 2, false);
-        }
+        NPlayer* carrier = ArmouredCarrier(armoured);
         const std::shared_ptr<NBuffInstance> earlier = Holding(carrier, 1, true);
         auto buff = std::make_shared<NRealTurnBuffInstance>();
         buff->InitBuffInst(carrier->m_Ability.Get(), carrier, nullptr, m_Data->FindBuffData(1), nullptr,
