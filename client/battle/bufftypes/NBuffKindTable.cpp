@@ -2,6 +2,8 @@
 
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
+#include "client/battle/bufftypes/begin/NControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
@@ -249,7 +251,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // TriggerHolder
     &NTriggerHolderBuffBegin::Begin,
     // Control
-    nullptr,
+    &NControlBuffBegin::Begin,
     // DamageHealRevive
     nullptr,
     // AreaExplosion
@@ -267,7 +269,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // SummonedCopies
     nullptr,
     // FurtherControl
-    nullptr,
+    &NFurtherControlBuffBegin::Begin,
     // LinkedRecording
     &NLinkedRecordingBuffBegin::Begin,
     // HeroKinds
