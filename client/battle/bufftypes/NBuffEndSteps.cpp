@@ -369,10 +369,10 @@ void EndTimeMachine(const NRealTurnBuffInstance& inst, NPlayer& carrier) {
     if (!ability) {
         return;
     }
-    // Saved values come back only where they are higher: the recording never lowers life or mana.
-    const auto savedHp = NWholeNumber::Truncate<std::int64_t>(std::floor(inst.m_BuffValue));
-    if (savedHp > ability->Hp()) {
-        ability->SetHp(savedHp);
+    // Saved values come back only where they are higher: the recording never lowers life or mana. Hit
+    // points were recorded at their full 64-bit width; a float would lose the low digits of a large life.
+    if (inst.m_RecordedHp > ability->Hp()) {
+        ability->SetHp(inst.m_RecordedHp);
     }
     const auto savedMana = NWholeNumber::Truncate<int>(std::floor(inst.m_BuffValue1));
     if (savedMana > ability->Mana()) {

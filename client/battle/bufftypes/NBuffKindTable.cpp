@@ -1,8 +1,11 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
+#include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
 #include <span>
 
@@ -244,9 +247,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Generic
     &NBuffSteps::GenericBegin,
     // BannerValueShieldTimer
-    nullptr,
+    &NBannerValueShieldTimerBuffBegin::Begin,
     // TriggerHolder
-    nullptr,
+    &NTriggerHolderBuffBegin::Begin,
     // Control
     &NControlBuffBegin::Begin,
     // DamageHealRevive
@@ -268,7 +271,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherControl
     &NFurtherControlBuffBegin::Begin,
     // LinkedRecording
-    nullptr,
+    &NLinkedRecordingBuffBegin::Begin,
     // HeroKinds
     nullptr,
     // ItemEmotionDevil

@@ -281,3 +281,20 @@ void NBuffSteps::GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& /
                               NExplosion* exp) {
     Close(inst, NBuffClosing::BannerThenBase, 0, inst.BeginDealType(), std::string(), proj, exp);
 }
+
+// ---- banner deal types (banner, trigger-holder and linked families) ----
+
+NVitalDealType NBuffSteps::DealTypeOf(const NRealTurnBuffInstance& inst, BannerDeal deal) {
+    switch (deal) {
+        case BannerDeal::Buff:
+            return NVitalDealType::Buff;
+        case BannerDeal::DeBuff:
+            return NVitalDealType::DeBuff;
+        case BannerDeal::Source:
+            return inst.GetDealType();
+        case BannerDeal::None:
+        case BannerDeal::Begin:
+            break;
+    }
+    return inst.BeginDealType();
+}

@@ -120,4 +120,10 @@ struct NBuffSteps {
     // postfix, then the base begin.
     static void GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                              NExplosion* exp);
+
+    // ---- banner deal types (banner, trigger-holder and linked families) ----
+    // Which deal type a kind's banner is shown with: none shown, the begin deal type, a fixed Buff or DeBuff,
+    // or the source deal type.
+    enum class BannerDeal : std::uint8_t { None, Begin, Buff, DeBuff, Source };
+    static NVitalDealType DealTypeOf(const NRealTurnBuffInstance& inst, BannerDeal deal);
 };
