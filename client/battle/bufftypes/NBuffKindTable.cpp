@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
+#include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
 
 #include <span>
 
@@ -268,9 +270,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // LinkedRecording
     nullptr,
     // HeroKinds
-    nullptr,
+    &NHeroSkillBegin::Begin,
     // ItemEmotionDevil
-    nullptr,
+    &NItemEmotionDevilBegin::Begin,
 };
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
