@@ -3,6 +3,7 @@
 // and its summoner's buffs, and the dragon's commands and growth reach it.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
@@ -160,31 +161,49 @@ TEST_F(HeroSkillBeginTest, SacredEquipmentRaisesTheBattlesItemsOnlyAndTakesBackE
     }
 }
 
+// The die shows the face it rolled; a list too short for that face shows none.
 TEST_F(HeroSkillBeginTest, TheDieShowsExactlyTheRolledFace) {
     NBuffTypeData& type = Row({.id = 1, .type = NBuffType::Interview, .time = 5.0f, .actTime = 5.0f});
     type.m_BeginBuffPath = 701;
     Commit();
+    static std::size_t faceCount = 7;
     NObjectTemplate::Register(kDieFx, "", [](eng::SceneObject& root) {
         auto* faces = root.AddComponent<NGameObjList>();
-        for (int i = 0; i < 7; ++i) {
+        for (std::size_t i = 0; i < faceCount; ++i) {
             faces->m_GameObjs.emplace_back(eng::SceneObject::Create("Face", &root));
         }
     });
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        eng::Random::InitState(seed);
-        NPlayer* carrier = Fighter(NTeamFlag::User);
-        const std::shared_ptr<NBuffInstance> buff = Add(carrier, 1, true, carrier, carrier);
-        ASSERT_TRUE(buff && buff->m_InitEffect);
-        const int face = static_cast<int>(buff->m_BuffValue);
-        ASSERT_GE(face, 1);
-        ASSERT_LE(face, 7);
-        const auto* faces = buff->m_InitEffect->GetComponent<NGameObjList>();
-        ASSERT_TRUE(faces);
-        for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(faces->m_GameObjs[static_cast<std::size_t>(i)]->ActiveSelf(), i == face - 1) << i;
+    for (const std::size_t count : {std::size_t{7}, std::size_t{3}}) {
+        faceCount = count;
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(std::to_string(count) + " faces, seed " + std::to_string(seed));
+            eng::Random::InitState(seed);
+            NPlayer* carrier = Fighter(NTeamFlag::User);
+            const std::shared_ptr<NBuffInstance> buff = Add(carrier, 1, true, carrier, carrier);
+            ASSERT_TRUE(buff && buff->m_InitEffect);
+            const int face = static_cast<int>(buff->m_BuffValue);
+            ASSERT_GE(face, 1);
+            ASSERT_LE(face, 7);
+            const auto* faces = buff->m_InitEffect->GetComponent<NGameObjList>();
+            ASSERT_TRUE(faces);
+            for (std::size_t i = 0; i < count; ++i) {
+                EXPECT_EQ(faces->m_GameObjs[i]->ActiveSelf(), static_cast<int>(i) == face - 1) << i;
+            }
         }
     }
+}
+
+TEST_F(HeroSkillBeginTest, SwiftBattleOnACarrierThatMayNotBeHealedShowsTheBlockedBanner) {
+    Row({.id = 1, .type = NBuffType::Ignition, .time = 5.0f});
+    Row({.id = 2, .type = NBuffType::SwiftBattle, .time = 5.0f, .actTime = 5.0f, .condition = 10.0f})
+        .m_BuffDescNs = "Buff_Swift";
+    Commit();
+    ASSERT_TRUE(Add(m_Carrier, 1, false, m_Enemy, m_Carrier));
+    ClearBanners();
+    const std::int64_t hp = m_Carrier->m_Ability->Hp();
+    ASSERT_TRUE(Add(m_Carrier, 2, true, m_Carrier, m_Carrier));
+    EXPECT_EQ(Banners(), std::vector<std::string>{NUtil::Localize("Bf_NotRecover")});
+    EXPECT_EQ(m_Carrier->m_Ability->Hp(), hp);
 }
 
 TEST_F(HeroSkillBeginTest, ValueKindsPrepareWhatTheirUpdateReads) {
