@@ -126,7 +126,9 @@ void NAbilityBase::ShareBuffList(NAbilityBase& owner) {
     if (&owner == this) {
         return;
     }
-    // What this unit carried so far is dropped unended, as a fresh list is; the summoner's buffs stay.
+    // What this unit carried so far ends first, so that none of its effects outlives its buffs.
+    ClearBuffInstALL();
+    FlushBuffInst();
     m_BuffStore = owner.m_BuffStore;
     m_BuffStore->shared = true;
     m_BorrowsBuffList = true;
