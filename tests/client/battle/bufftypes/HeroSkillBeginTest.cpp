@@ -9,8 +9,10 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/realtime/units/NRealTurnAi.h"
+#include "client/battle/units/NExplosion.h"
 #include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NConstants.h"
+#include "client/data/NExplosionData.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
@@ -315,6 +317,42 @@ TEST_F(HeroSkillBeginTest, TheDragonsCommandsAndGrowthReachIt) {
     EXPECT_FLOAT_EQ(dragon->Owner().LocalScale().x, scale.x + 1.5f);
     m_Carrier->m_Ability->RemoveBuffInstance(grow->BuffData().get(), false);
     EXPECT_FLOAT_EQ(dragon->Owner().LocalScale().x, scale.x);
+}
+
+// The blasts of the guest hero and of the dragon's rescue carry their amounts to the units they reach.
+TEST_F(HeroSkillBeginTest, BlastsCarryTheirAmountsAndScale) {
+    NObjectTemplate::Register("bundle/test/HeroBlast.prefab", "",
+                              [](eng::SceneObject& root) { root.AddComponent<NExplosion>(); });
+    NExplosionData blast;
+    blast.m_ExplosionIndex = 950;
+    blast.m_ExplosionPrefab = "bundle/test/HeroBlast.prefab";
+    testsupport::SetTableRows(m_Data->m_ExplosionDataLoad, m_Data->m_ExplosionDataMap,
+                              std::vector<NExplosionData>{blast}, &NExplosionData::m_ExplosionIndex);
+    Row({.id = 1, .type = NBuffType::CallDragon, .use = NBuffUse::Permanent, .value = 5000.0f});
+    NBuffTypeData& rescue = Row({.id = 2, .type = NBuffType::SaveColleague, .time = 5.0f});
+    rescue.m_ExpDataId = 950;
+    NBuffTypeData& guest = Row({.id = 3, .type = NBuffType::CollabHeroDSkill2, .value = 2.5f, .time = 5.0f});
+    guest.m_ExpDataId = 950;
+    guest.m_ExpScale = true;
+    Commit();
+    Side();
+    const std::shared_ptr<NBuffInstance> call = Add(m_Carrier, 1, false, m_Carrier, nullptr);
+    ASSERT_TRUE(call && call->TargetPlayer());
+
+    // Nothing to give still gives 1.
+    const std::shared_ptr<NBuffInstance> save = Add(m_Carrier, 2, false, m_Carrier, nullptr);
+    ASSERT_TRUE(save && save->m_InitExplosion);
+    const NExplosion* saved = save->m_InitExplosion->GetComponent<NExplosion>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->m_BuffParam, 1);
+    EXPECT_EQ(saved->OwnerPlayer(), m_Carrier);
+
+    m_Enemy->SetPosition(eng::Vector3{4.0f, 0.0f, 0.0f});
+    const std::shared_ptr<NBuffInstance> team = Add(m_Carrier, 3, false, m_Enemy, m_Carrier);
+    ASSERT_TRUE(team && team->m_InitExplosion);
+    EXPECT_FLOAT_EQ(team->m_InitExplosion->Position().x, 4.0f) << "at the caster";
+    EXPECT_FLOAT_EQ(team->m_InitExplosion->LocalScale().x, 2.5f);
+    EXPECT_FLOAT_EQ(team->m_InitExplosion->LocalScale().z, 2.5f);
 }
 
 }  // namespace
