@@ -2,9 +2,11 @@
 // show that they are in force (once), prepare their stocks or act at once, and emotions never show an icon.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/effects/LightningBolt.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,33 @@ TEST_F(ItemEmotionDevilBeginTest, EmotionsNeverShowAnIconOnlyTheirBanner) {
             EXPECT_EQ(Banners().size(), 1u);
         }
     }
+}
+
+// The weapon's lightning starts afresh: its own line, unscaled and unturned, the bolt on with no victims.
+TEST_F(ItemEmotionDevilBeginTest, TheLightningLineStartsWithAnEmptyBolt) {
+    NBuffTypeData& type = Row({.id = 1, .type = NBuffType::IW_SkillThunder, .time = 5.0f, .actTime = 5.0f});
+    type.m_BeginBuffPath = 802;
+    Commit();
+    m_Data->m_StringDataMap.Insert(802, std::make_shared<std::string>("bundle/effect/ThunderFx.prefab"));
+    NObjectTemplate::Register("bundle/effect/ThunderFx.prefab", "", [](eng::SceneObject& root) {
+        auto* line = root.AddComponent<NBuffLine>();
+        auto* bolt = root.AddComponent<eng::LightningBolt>();
+        bolt->AddPathPoint(eng::SceneObject::Create("Stale", &root));
+        bolt->SetEnabled(false);
+        line->m_LightningBolt = eng::Ref<eng::LightningBolt>(bolt);
+        root.SetLocalScale(eng::Vector3{3.0f});
+    });
+    m_Carrier->Owner().SetLocalScale(eng::Vector3{2.0f});
+    const std::shared_ptr<NBuffInstance> buff = Add(m_Carrier, 1, true, m_Carrier, m_Carrier);
+    ASSERT_TRUE(buff && buff->m_InitEffect);
+    NBuffLine* line = static_cast<NRealTurnBuffInstance&>(*buff).BuffLine();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(&line->Owner(), buff->m_InitEffect.Get());
+    EXPECT_FLOAT_EQ(line->Owner().LocalScale().x, 1.0f);
+    ASSERT_TRUE(line->m_LightningBolt);
+    EXPECT_TRUE(line->m_LightningBolt->Enabled());
+    EXPECT_TRUE(line->m_LightningBolt->PathPoints().empty());
+    EXPECT_TRUE(Banners().empty());
 }
 
 }  // namespace
