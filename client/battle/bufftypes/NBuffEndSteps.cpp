@@ -9,6 +9,7 @@
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
@@ -351,16 +352,8 @@ void EndMysteriousPowder(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
 
 // The dragon the ultimate grew shrinks back by what it grew.
 void EndMaylinUltimate(const NPlayer& carrier) {
-    const NAbilityBase* ability = carrier.m_Ability.Get();
-    if (!ability) {
-        return;
-    }
-    std::shared_ptr<NBuffInstance> dragon = ability->FindBuffInst(NBuffType::CallDragon, false);
-    if (!dragon) {
-        dragon = ability->FindBuffInst(NBuffType::CallDragon, true);
-    }
-    if (eng::SceneObject* summoned = dragon ? dragon->m_InitSpawn.Get() : nullptr) {
-        summoned->SetLocalScale(summoned->LocalScale() - eng::Vector3{1.5f});
+    if (NPlayer* dragon = NHeroSkillBegin::SummonedDragon(carrier)) {
+        dragon->Owner().SetLocalScale(dragon->Owner().LocalScale() - eng::Vector3{1.5f});
     }
 }
 

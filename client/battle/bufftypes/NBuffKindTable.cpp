@@ -4,6 +4,8 @@
 #include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
+#include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
@@ -273,9 +275,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // LinkedRecording
     &NLinkedRecordingBuffBegin::Begin,
     // HeroKinds
-    nullptr,
+    &NHeroSkillBegin::Begin,
     // ItemEmotionDevil
-    nullptr,
+    &NItemEmotionDevilBegin::Begin,
 };
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);

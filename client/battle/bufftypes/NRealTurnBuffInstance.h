@@ -49,7 +49,8 @@ public:
     // that the end takes back exactly that.
     struct AddedItemAmp {
         std::weak_ptr<NItemInstance> item;
-        std::int16_t added = 0;
+        // Wide enough for a raise from the lowest to the highest 16-bit value.
+        std::int32_t added = 0;
     };
     std::vector<AddedItemAmp> m_AddedItemAmps;
     // The carrier's local scale before a shape-changing begin scaled it; its end puts this back.
