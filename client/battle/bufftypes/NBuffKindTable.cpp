@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherHealBegin.h"
 
 #include <span>
 
@@ -248,7 +250,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Control
     nullptr,
     // DamageHealRevive
-    nullptr,
+    &NDamageHealReviveBegin::Begin,
     // AreaExplosion
     nullptr,
     // Summon
@@ -260,7 +262,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherExplosion
     nullptr,
     // FurtherHeal
-    nullptr,
+    &NFurtherHealBegin::Begin,
     // SummonedCopies
     nullptr,
     // FurtherControl
