@@ -281,3 +281,11 @@ void NBuffSteps::GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& /
                               NExplosion* exp) {
     Close(inst, NBuffClosing::BannerThenBase, 0, inst.BeginDealType(), std::string(), proj, exp);
 }
+
+// ---- added by the damage, heal and drain begins ----
+
+void NBuffSteps::Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                       NExplosion* exp) {
+    Close(inst, closing.banner ? NBuffClosing::BannerThenBase : NBuffClosing::BaseOnly, closing.value,
+          closing.dealType, std::string(), proj, exp);
+}

@@ -120,4 +120,15 @@ struct NBuffSteps {
     // postfix, then the base begin.
     static void GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                              NExplosion* exp);
+
+    // ---- added by the damage, heal and drain begins: the closing a kind works out, closed once ----
+    struct Closing {
+        bool banner = false;
+        int value = 0;
+        NVitalDealType dealType = NVitalDealType::DeBuff;
+    };
+    static Closing BaseOnly() { return {}; }
+    static Closing BannerThenBase(int value, NVitalDealType dealType) { return {true, value, dealType}; }
+    static void Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                      NExplosion* exp);
 };

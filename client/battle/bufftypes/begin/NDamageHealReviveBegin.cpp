@@ -29,18 +29,7 @@ namespace {
 
 using Steps = NBuffSteps;
 
-// The closing a kind's begin asks for.
-struct Closing {
-    NBuffClosing closing = NBuffClosing::BaseOnly;
-    int value = 0;
-    NVitalDealType dealType = NVitalDealType::DeBuff;
-};
-Closing BaseOnly() {
-    return {};
-}
-Closing BannerOf(int value, NVitalDealType dealType) {
-    return {NBuffClosing::BannerThenBase, value, dealType};
-}
+using Closing = Steps::Closing;
 
 // The row HeadButt puts on its carrier.
 constexpr int kHeadButtRow = 10001;
@@ -65,15 +54,15 @@ Closing OnceBlade(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     NPlayer* target = inst.TargetPlayer();
     if (!caster || !carrier || !target || !target->m_Ability) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     if (!Steps::DebuffTest(inst, *carrier, false, inst.BuffData()) ||
         !NUtil::TestChance(inst.GetBuffPersent() * 0.01f)) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const int life = NDamageHealReviveBegin::HitPart(target->m_Ability->Hp());
     Steps::Damage(inst, *carrier, inst.GetDealType(), 0, life, false, caster);
-    return BannerOf(0, inst.BeginDealType());
+    return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
 // KarmaOfFormerLife: the caster's side's damage of this wave, in part, dealt back to the carrier.
@@ -82,11 +71,11 @@ Closing KarmaOfFormerLife(NRealTurnBuffInstance& inst, NProjectile* proj, NExplo
     NPlayer* carrier = Steps::Carrier(inst);
     NCardManager* side = caster ? Steps::SideManager(*caster) : nullptr;
     if (!side || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t share = Steps::Percent(side->WaveTotalDamage(), inst.GetBuffPersent());
     if (share < 1) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     // A negative maximum allows nothing rather than crossing the bounds.
     const std::int64_t cap = std::max(NWholeNumber::Truncate<int>(inst.GetBuffMax()), 0);
@@ -94,7 +83,7 @@ Closing KarmaOfFormerLife(NRealTurnBuffInstance& inst, NProjectile* proj, NExplo
     const Steps::Hit hit = Steps::SkillDamage(inst, *caster, carrier, forced, true, proj, exp);
     const int dealt = NDamageHealReviveBegin::HitPart(hit.Sum());
     Steps::Damage(inst, *carrier, inst.GetDealType(), 0, dealt, true, carrier);
-    return BannerOf(dealt, inst.BeginDealType());
+    return Steps::BannerThenBase(dealt, inst.BeginDealType());
 }
 
 // JusticeProtect: the caster's skill as a heal.
@@ -102,13 +91,13 @@ Closing JusticeProtect(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosio
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
     if (!caster || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t heal = Steps::SkillDamageSum(inst, caster, nullptr, proj, exp);
     if (heal > 0) {
         Steps::Heal(inst, *carrier, NDamageHealReviveBegin::HitPart(heal), caster);
     }
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // StarBlessing: the caster pays part of its life and sends its skill to the carrier as a projectile.
@@ -117,11 +106,11 @@ Closing StarBlessing(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion*
     NPlayer* carrier = Steps::Carrier(inst);
     NAbilityBase* casterAbility = caster ? caster->m_Ability.Get() : nullptr;
     if (!casterAbility || !carrier || caster == carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t cost = Steps::Percent(casterAbility->GetTotalLifeMax(), inst.GetBuffPersent());
     if (casterAbility->Hp() <= cost) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const Steps::Hit hit = Steps::SkillDamage(inst, *caster, nullptr, 0, false, proj, exp);
     if (hit.Sum() > 0) {
@@ -133,7 +122,7 @@ Closing StarBlessing(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion*
     const int paid = NDamageHealReviveBegin::HitPart(cost);
     Steps::Damage(inst, *caster, NVitalDealType::ApDamage, 0, paid, false, nullptr);
     Steps::Banner(inst, &caster->Owner(), paid, inst.BeginDealType(), std::string());
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // Revive: a fallen carrier stands with full life the first time and a percent of it after; a standing one
@@ -151,7 +140,7 @@ Closing Revive(NRealTurnBuffInstance& inst) {
             FillToPercent(*ability, 100.0f);
         }
     }
-    return BannerOf(0, inst.BeginDealType());
+    return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
 // ThisIsDream: the carrier's whole side raised or healed, then both sides back on their battle spots.
@@ -186,7 +175,7 @@ Closing ThisIsDream(NRealTurnBuffInstance& inst) {
     if (enemy) {
         enemy->DeckPlayerMoveToBattleSpot(NTeamFlag::Enemy, enemy->m_WaveIndex - 1, true);
     }
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // Reload: every standing unit around the caster of its side gets its running cool-downs cleared and
@@ -219,7 +208,7 @@ Closing Reload(NRealTurnBuffInstance& inst) {
         }
     }
     inst.SetForceDelete(true);
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // BloodDrain: a share of the caster's skill against the carrier, grown by a plain BloodSpread, flies from
@@ -229,7 +218,7 @@ Closing BloodDrain(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     NPlayer* carrier = Steps::Carrier(inst);
     NAbilityBase* ability = inst.Ability();
     if (!caster || !carrier || !ability) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     float factor = 1.0f;
     if (const std::shared_ptr<NBuffInstance> spread = ability->FindBuffInst(NBuffType::BloodSpread, false)) {
@@ -242,7 +231,7 @@ Closing BloodDrain(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
                                            NBuffVolley::Targets::OfAi(carrier->m_Ai.Get()), amount, 0,
                                            NApplyType::None);
     }
-    return BannerOf(0, inst.BeginDealType());
+    return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
 // SoulSteal: the caster's skill against the carrier, no more than the carrier's life, taken from the
@@ -252,7 +241,7 @@ Closing SoulSteal(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
     NPlayer* carrier = Steps::Carrier(inst);
     NAbilityBase* ability = inst.Ability();
     if (!carrier || !ability) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     NCardManager* receivers = nullptr;
     if (carrier->GetTeamFlag() == NTeamFlag::Enemy) {
@@ -272,7 +261,7 @@ Closing SoulSteal(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
                                            NBuffVolley::Targets::Shared(list), static_cast<float>(each),
                                            NWholeNumber::Truncate<int>(each), NApplyType::None);
     }
-    return BannerOf(0, inst.BeginDealType());
+    return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
 // HeadButt and GroundStrike: a further row on the carrier, hidden, when the carrier may take it.
@@ -289,12 +278,12 @@ Closing HeadButt(NRealTurnBuffInstance& inst) {
     if (NDataManager* data = NDataManager::sm_Instance.Get()) {
         AddFurtherRow(inst, data->FindBuffData(kHeadButtRow));
     }
-    return BannerOf(0, inst.BeginDealType());
+    return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
 Closing GroundStrike(NRealTurnBuffInstance& inst) {
     AddFurtherRow(inst, Steps::ChainedRow(inst));
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
@@ -323,7 +312,7 @@ Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
             return GroundStrike(inst);
         default:
             // A kind the table sends here by mistake begins as every unlisted kind does.
-            return BannerOf(0, inst.BeginDealType());
+            return Steps::BannerThenBase(0, inst.BeginDealType());
     }
 }
 
@@ -331,8 +320,7 @@ Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
 
 void NDamageHealReviveBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindRow& /*row*/,
                                    NProjectile* proj, NExplosion* exp) {
-    const Closing closing = BeginKind(inst, proj, exp);
-    Steps::Close(inst, closing.closing, closing.value, closing.dealType, std::string(), proj, exp);
+    Steps::Close(inst, BeginKind(inst, proj, exp), proj, exp);
 }
 
 void NDamageHealReviveBegin::RaiseFallen(NPlayer& unit) {

@@ -25,17 +25,7 @@ namespace {
 using Steps = NBuffSteps;
 using Revives = NDamageHealReviveBegin;
 
-struct Closing {
-    NBuffClosing closing = NBuffClosing::BaseOnly;
-    int value = 0;
-    NVitalDealType dealType = NVitalDealType::DeBuff;
-};
-Closing BaseOnly() {
-    return {};
-}
-Closing BannerOf(int value, NVitalDealType dealType) {
-    return {NBuffClosing::BannerThenBase, value, dealType};
-}
+using Closing = Steps::Closing;
 
 // The largest size Giant grows a unit to.
 constexpr float kGiantScaleMax = 2.0f;
@@ -64,30 +54,30 @@ Closing JeusThunder(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* 
     NPlayer* carrier = Steps::Carrier(inst);
     NAbilityBase* ability = inst.Ability();
     if (!carrier || !ability) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t burn = Steps::Percent(ability->Mana(), inst.GetBuffPersent());
     if (burn < 1) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     ability->SetMana(Revives::HitPart(ability->Mana() - burn));
     // The hit is the caster's; without one the mana is burnt and nothing is dealt.
     NPlayer* caster = inst.CastPlayer();
     if (!caster) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const Steps::Hit hit =
         Steps::SkillDamage(inst, *caster, carrier, Revives::HitPart(burn), true, proj, exp);
     const int dealt = Revives::HitPart(hit.Sum());
     Steps::Damage(inst, *carrier, inst.GetDealType(), 0, dealt, true, carrier);
-    return BannerOf(dealt, inst.BeginDealType());
+    return Steps::BannerThenBase(dealt, inst.BeginDealType());
 }
 
 // Giant (plain): the carrier grows from its card's size, heals by the value and sets off its blast.
 Closing Giant(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
     NPlayer* carrier = Steps::Carrier(inst);
     if (inst.BuffActivate() || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const NCardInstance* card = carrier->CardInst();
     if (const std::shared_ptr<const NCardData> cardRow = card ? card->CardData() : nullptr) {
@@ -105,7 +95,7 @@ Closing Giant(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
     const std::int64_t blast = Steps::SkillDamageSum(inst, carrier, nullptr, proj, exp);
     Steps::Explosion(inst, carrier, carrier->Owner().Position(), true, Revives::HitPart(blast),
                      NApplyType::Enemy, true);
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // Stalactite (plain, from an enemy): hands over to its activated copy and hits the carrier once.
@@ -113,7 +103,7 @@ Closing Stalactite(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
     if (inst.BuffActivate() || !caster || !carrier || SameSide(*caster, *carrier)) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     Steps::AddBuff(inst, *carrier, inst.BuffData(), carrier, eng::Vector3{0.0f}, true, false);
     inst.SetForceDelete(true);
@@ -121,7 +111,7 @@ Closing Stalactite(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     if (hit.Sum() > 0) {
         Steps::Damage(inst, *carrier, inst.GetDealType(), hit.ad, hit.ap, true, caster);
     }
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // PrismLight: the caster's skill heals an ally and hurts an enemy.
@@ -129,7 +119,7 @@ Closing PrismLight(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
     if (!caster || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     if (SameSide(*caster, *carrier)) {
         const std::int64_t heal = Steps::SkillDamageSum(inst, caster, nullptr, proj, exp);
@@ -137,14 +127,14 @@ Closing PrismLight(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
             Steps::Heal(inst, *carrier, Revives::HitPart(heal), caster);
         }
         Steps::Effect(inst, Steps::EffectPath::Begin, Steps::CarrierObject(inst), false, true);
-        return BannerOf(0, NVitalDealType::Buff);
+        return Steps::BannerThenBase(0, NVitalDealType::Buff);
     }
     const std::int64_t damage = Steps::SkillDamageSum(inst, caster, carrier, proj, exp);
     if (damage > 0) {
         Steps::Damage(inst, *carrier, NVitalDealType::ApDamage, 0, Revives::HitPart(damage), true, caster);
     }
     Steps::Effect(inst, Steps::EffectPath::Act, Steps::CarrierObject(inst), false, true);
-    return BannerOf(0, NVitalDealType::DeBuff);
+    return Steps::BannerThenBase(0, NVitalDealType::DeBuff);
 }
 
 // SurvivalInstint: a percent of the carrier's missing life back.
@@ -152,16 +142,16 @@ Closing SurvivalInstint(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     NAbilityBase* ability = inst.Ability();
     if (!carrier || !ability) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t max = ability->GetTotalLifeMax();
     const std::int64_t hp = ability->Hp();
     const std::int64_t missing = max >= hp ? max - hp : hp - max;
     const int heal = Revives::HitPart(Steps::Percent(missing, inst.GetBuffPersent()));
     if (!PositiveHealUnlessBlocked(inst, *carrier, heal, inst.CastPlayer())) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
-    return BannerOf(inst.OverlapCount(), NVitalDealType::Buff);
+    return Steps::BannerThenBase(inst.OverlapCount(), NVitalDealType::Buff);
 }
 
 // UesEffHeal: the caster's skill as a heal the carrier's blocks may refuse.
@@ -171,7 +161,7 @@ Closing UesEffHeal(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     if (carrier) {
         PositiveHealUnlessBlocked(inst, *carrier, heal, inst.CastPlayer());
     }
-    return BannerOf(heal, NVitalDealType::DeBuff);
+    return Steps::BannerThenBase(heal, NVitalDealType::DeBuff);
 }
 
 // AbsHealing: the caster's skill as a heal no block refuses, dealt even when it is 0.
@@ -181,7 +171,7 @@ Closing AbsHealing(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* e
     if (carrier) {
         Steps::Heal(inst, *carrier, heal, inst.CastPlayer());
     }
-    return BannerOf(heal, NVitalDealType::Buff);
+    return Steps::BannerThenBase(heal, NVitalDealType::Buff);
 }
 
 // DivinityProtect: heals an ally and stays; on an enemy it deals the untargeted amount, if the targeted one
@@ -190,7 +180,7 @@ Closing DivinityProtect(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
     if (!caster || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const std::int64_t amount = Steps::SkillDamageSum(inst, caster, nullptr, proj, exp);
     if (SameSide(*caster, *carrier)) {
@@ -198,13 +188,13 @@ Closing DivinityProtect(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
             Steps::Heal(inst, *carrier, Revives::HitPart(amount), caster);
         }
         Steps::Effect(inst, Steps::EffectPath::Begin, Steps::CarrierObject(inst), false, true);
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     if (amount > 0 && Steps::SkillDamageSum(inst, caster, carrier, proj, exp) > 0) {
         Steps::Damage(inst, *carrier, inst.GetDealType(), 0, Revives::HitPart(amount), true, caster);
     }
     inst.SetForceDelete(true);
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // DivinityAngel: within the value's distance of the caster, the carrier's side is raised or healed by the
@@ -213,7 +203,7 @@ Closing DivinityAngel(NRealTurnBuffInstance& inst) {
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
     if (!caster || !carrier) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const float range = inst.GetBuffValue();
     if (eng::SceneObject* blast =
@@ -222,7 +212,7 @@ Closing DivinityAngel(NRealTurnBuffInstance& inst) {
     }
     NCardManager* side = Steps::SideManager(*carrier);
     if (!side) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     const double amount = std::floor(inst.GetBuffMax());
     const eng::Vector3 centre = caster->Owner().Position();
@@ -247,7 +237,7 @@ Closing DivinityAngel(NRealTurnBuffInstance& inst) {
         }
         Steps::Effect(inst, Steps::EffectPath::Begin, &unit->Owner(), false, false);
     }
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // WellofLife: plain, it fires its projectile row at every standing hero of the carrier's side and goes;
@@ -256,7 +246,7 @@ Closing WellofLife(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     if (inst.BuffActivate()) {
         Steps::Effect(inst, Steps::EffectPath::Act, Steps::CarrierObject(inst), false, true);
-        return BannerOf(0, NVitalDealType::DeBuff);
+        return Steps::BannerThenBase(0, NVitalDealType::DeBuff);
     }
     NCardManager* side = carrier ? Steps::SideManager(*carrier) : nullptr;
     const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
@@ -268,13 +258,13 @@ Closing WellofLife(NRealTurnBuffInstance& inst) {
         }
     }
     inst.SetForceDelete(true);
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 // DeathSickle (activated): a share of the carrier's life, no more than the maximum, flies to the caster.
 Closing DeathSickle(NRealTurnBuffInstance& inst) {
     if (!inst.BuffActivate()) {
-        return BaseOnly();
+        return Steps::BaseOnly();
     }
     NPlayer* caster = inst.CastPlayer();
     NPlayer* carrier = Steps::Carrier(inst);
@@ -292,7 +282,7 @@ Closing DeathSickle(NRealTurnBuffInstance& inst) {
     }
     Steps::Effect(inst, Steps::EffectPath::Act, Steps::CarrierUnitObject(inst), false, false);
     inst.SetForceDelete(true);
-    return BaseOnly();
+    return Steps::BaseOnly();
 }
 
 Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
@@ -321,7 +311,7 @@ Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
             return DeathSickle(inst);
         default:
             // A kind the table sends here by mistake begins as every unlisted kind does.
-            return BannerOf(0, inst.BeginDealType());
+            return Steps::BannerThenBase(0, inst.BeginDealType());
     }
 }
 
@@ -329,6 +319,5 @@ Closing BeginKind(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
 
 void NFurtherHealBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindRow& /*row*/, NProjectile* proj,
                               NExplosion* exp) {
-    const Closing closing = BeginKind(inst, proj, exp);
-    Steps::Close(inst, closing.closing, closing.value, closing.dealType, std::string(), proj, exp);
+    Steps::Close(inst, BeginKind(inst, proj, exp), proj, exp);
 }
