@@ -15,20 +15,22 @@
 
 namespace bufftypes {
 
-// A unit whose skill hits for a set AD, remembering the forced damage it was last asked to add.
+// A unit whose skill hits for a set AD (another against a named target, when set), remembering the forced
+// damage it was last asked to add.
 class DrainHitter : public NPlayer {
     ENG_CLASS(DrainHitter, NPlayer)
 public:
-    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/, NPlayer* /*tarPlayer*/,
+    void GetTotalSkillDamage(const std::shared_ptr<NSkillInstance>& /*skillInst*/, NPlayer* tarPlayer,
                              int& adDamage, int& apDamage, NVitalDealType& vitalDealType,
                              NProjectile* /*proj*/, NExplosion* /*exp*/, int forceDamage,
                              bool /*buffCheck*/) override {
-        adDamage = m_Hit;
+        adDamage = tarPlayer && m_HitOnTarget >= 0 ? m_HitOnTarget : m_Hit;
         apDamage = 0;
         vitalDealType = NVitalDealType::AdDamage;
         m_Forced = forceDamage;
     }
     int m_Hit = 0;
+    int m_HitOnTarget = -1;
     int m_Forced = -1;
 };
 ENG_OPERATIONS(DrainHitter)
