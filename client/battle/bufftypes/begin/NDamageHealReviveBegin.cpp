@@ -18,6 +18,7 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -264,14 +265,25 @@ Closing SoulSteal(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* ex
     return Steps::BannerThenBase(0, inst.BeginDealType());
 }
 
-// HeadButt and GroundStrike: a further row on the carrier, hidden, when the carrier may take it.
+// HeadButt and GroundStrike: a further row on the carrier, hidden, when the carrier may take it. A row
+// that leads back to one of them would begin without end; the chain is cut a few rows deep and said once.
+constexpr int kFurtherRowDepthMax = 4;
+int sm_FurtherRowDepth = 0;
+
 void AddFurtherRow(NRealTurnBuffInstance& inst, const std::shared_ptr<const NBuffData>& row) {
     NPlayer* carrier = Steps::Carrier(inst);
     eng::SceneObject* object = Steps::CarrierObject(inst);
     if (!carrier || !object || !row || !Steps::DebuffTest(inst, *carrier, false, row)) {
         return;
     }
+    if (sm_FurtherRowDepth >= kFurtherRowDepthMax) {
+        eng::Log::Warning("Buff row {} leads back to itself through its further rows; the chain is cut",
+                          row->m_BuffIndex);
+        return;
+    }
+    ++sm_FurtherRowDepth;
     Steps::AddBuff(inst, *carrier, row, carrier, object->Position(), false, true, true);
+    --sm_FurtherRowDepth;
 }
 
 Closing HeadButt(NRealTurnBuffInstance& inst) {

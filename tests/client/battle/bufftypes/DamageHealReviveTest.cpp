@@ -253,4 +253,15 @@ TEST_F(DamageHealReviveTest, HeadButtAndGroundStrikePutTheirRowOnTheCarrierHidde
     }
 }
 
+// A row that names itself as its further row would begin inside its own begin without end.
+TEST_F(DamageHealReviveTest, AFurtherRowLeadingBackToItselfIsCutAndSaid) {
+    Kind(3, NBuffType::GroundStrike, 0.0f, 3.0f);
+    Commit();
+    eng::testing::LogCapture log;
+    NPlayer* carrier = Unit(NTeamFlag::Enemy);
+    ASSERT_TRUE(Cast(carrier, 3, false, Unit(NTeamFlag::User), carrier));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Buff row 3 leads back to itself"));
+    EXPECT_LE(carrier->m_Ability->BuffInstList().size(), 5u);
+}
+
 }  // namespace
