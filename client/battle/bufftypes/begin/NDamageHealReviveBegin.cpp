@@ -43,7 +43,11 @@ void GainHp(NAbilityBase& ability, std::int64_t gain) {
     ability.SetHp(hp + std::clamp<std::int64_t>(gain, 0, room));
 }
 
-// Hit points and mana set to a percent of the unit's maxima (100: the maxima themselves).
+// Hit points and mana set to the unit's maxima, or to a percent of them.
+void FillToMaxima(NAbilityBase& ability) {
+    ability.SetHp(ability.GetTotalLifeMax());
+    ability.SetMana(ability.GetTotalManaMax());
+}
 void FillToPercent(NAbilityBase& ability, float persent) {
     ability.SetHp(Steps::Percent(ability.GetTotalLifeMax(), persent));
     ability.SetMana(NDamageHealReviveBegin::HitPart(Steps::Percent(ability.GetTotalManaMax(), persent)));
@@ -134,11 +138,14 @@ Closing Revive(NRealTurnBuffInstance& inst) {
     if (carrier && ability) {
         if (carrier->m_PlayerState == NPlayer::NPlayerState::Disable) {
             NDamageHealReviveBegin::RaiseFallen(*carrier);
-            FillToPercent(*ability,
-                          NDamageHealReviveBegin::IsFirstRevive(*carrier) ? 100.0f : inst.GetBuffPersent());
+            if (NDamageHealReviveBegin::IsFirstRevive(*carrier)) {
+                FillToMaxima(*ability);
+            } else {
+                FillToPercent(*ability, inst.GetBuffPersent());
+            }
             NDamageHealReviveBegin::CountRevive(*carrier);
         } else {
-            FillToPercent(*ability, 100.0f);
+            FillToMaxima(*ability);
         }
     }
     return Steps::BannerThenBase(0, inst.BeginDealType());
