@@ -11,21 +11,7 @@ namespace {
 
 using buffs::BuffRow;
 
-class DamageHealReviveTest : public bufftypes::HealDrainTest {
-protected:
-    NBuffTypeData& Kind(int id, NBuffType kind, float persent = 0.0f, float value = 0.0f,
-                        float condition = 0.0f) {
-        NBuffTypeData& type = Row({.id = id,
-                                   .type = kind,
-                                   .value = value,
-                                   .persent = persent,
-                                   .time = 5.0f,
-                                   .condition = condition});
-        type.m_BuffDescNs = std::string("Buff_") + std::string(eng::EnumName(kind));
-        type.m_DeBuffDescNs = std::string("DeBuff_") + std::string(eng::EnumName(kind));
-        return type;
-    }
-};
+class DamageHealReviveTest : public bufftypes::HealDrainTest {};
 
 // HP is 64-bit and a hit's parts are 32-bit: a life past 2^31 is dealt as the largest part, never as a
 // wrapped negative part that would heal.

@@ -29,18 +29,6 @@ protected:
                                   &NCardData::m_CardIndex);
         Row({.id = kIgnitionRow, .type = NBuffType::Ignition, .time = 5.0f});
     }
-    NBuffTypeData& Kind(int id, NBuffType kind, float persent = 0.0f, float value = 0.0f,
-                        float condition = 0.0f) {
-        NBuffTypeData& type = Row({.id = id,
-                                   .type = kind,
-                                   .value = value,
-                                   .persent = persent,
-                                   .time = 5.0f,
-                                   .condition = condition});
-        type.m_BuffDescNs = std::string("Buff_") + std::string(eng::EnumName(kind));
-        type.m_DeBuffDescNs = std::string("DeBuff_") + std::string(eng::EnumName(kind));
-        return type;
-    }
     // A heal-blocking kind carried by the unit.
     void BlockHeals(NPlayer* unit) { Give(unit, kIgnitionRow, false, nullptr, nullptr, unit); }
 };

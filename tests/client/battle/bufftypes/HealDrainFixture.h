@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bufftypes {
@@ -102,6 +103,19 @@ protected:
         NCardManager* side = team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemies;
         side->m_PlayerList.push_back(std::move(info));
         return unit;
+    }
+    // A row of the kind whose banners name the kind ("Buff_Kind", "DeBuff_Kind").
+    NBuffTypeData& Kind(int id, NBuffType kind, float persent = 0.0f, float value = 0.0f,
+                        float condition = 0.0f) {
+        NBuffTypeData& type = Row({.id = id,
+                                   .type = kind,
+                                   .value = value,
+                                   .persent = persent,
+                                   .time = 5.0f,
+                                   .condition = condition});
+        type.m_BuffDescNs = std::string("Buff_") + std::string(eng::EnumName(kind));
+        type.m_DeBuffDescNs = std::string("DeBuff_") + std::string(eng::EnumName(kind));
+        return type;
     }
     static DrainAbility& Life(NPlayer* unit) { return static_cast<DrainAbility&>(*unit->m_Ability); }
 
