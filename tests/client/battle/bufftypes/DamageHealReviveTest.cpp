@@ -250,4 +250,25 @@ TEST_F(DamageHealReviveTest, AFurtherRowLeadingBackToItselfIsCutAndSaid) {
     EXPECT_LE(carrier->m_Ability->BuffInstList().size(), 5u);
 }
 
+TEST_F(DamageHealReviveTest, ReloadRefillsTheManaOfTheCastersStandingSideThenGoes) {
+    Kind(1, NBuffType::Reload, 30.0f);
+    Commit();
+    NPlayer* caster = Unit(NTeamFlag::User);
+    NPlayer* ally = Unit(NTeamFlag::User);
+    NPlayer* fallen = Unit(NTeamFlag::User);
+    NPlayer* enemy = Unit(NTeamFlag::Enemy);
+    for (NPlayer* unit : {caster, ally, fallen, enemy}) {
+        Life(unit).SetMana(20);
+    }
+    fallen->m_PlayerState = NPlayer::NPlayerState::Disable;
+
+    const std::shared_ptr<NBuffInstance> buff = Cast(caster, 1, false, caster);
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(ally->m_Ability->Mana(), 50);
+    EXPECT_EQ(caster->m_Ability->Mana(), 50);
+    EXPECT_EQ(fallen->m_Ability->Mana(), 20);
+    EXPECT_EQ(enemy->m_Ability->Mana(), 20);
+    EXPECT_TRUE(buff->ForceDelete());
+}
+
 }  // namespace
