@@ -85,7 +85,7 @@ Closing Giant(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
             inst.m_SavedScale = carrier->Owner().LocalScale();
         }
         // Never below the card's own size, never past the largest; a card already larger keeps its size.
-        const float own = cardRow->m_Scale;
+        const float own = NPlayer::RowScale(*cardRow);
         const float grown =
             std::max(own, std::min(own * (1.0f + inst.GetBuffPersent() * 0.01f), kGiantScaleMax));
         carrier->Owner().SetLocalScale(eng::Vector3{grown});
