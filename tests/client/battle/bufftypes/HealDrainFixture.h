@@ -82,18 +82,8 @@ protected:
 
     // A unit of that side on its side's roster, at full life and mana.
     DrainHitter* Unit(NTeamFlag team, std::int64_t life = 1000, int hit = 0) {
-        eng::SceneObject* object = eng::SceneObject::Create("Drainer");
-        auto* unit = object->AddComponent<DrainHitter>();
-        auto* ability = object->AddComponent<DrainAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(team);
+        auto* unit = FighterOf<DrainHitter, DrainAbility>(team);
+        auto* ability = static_cast<DrainAbility*>(unit->m_Ability.Get());
         unit->m_Hit = hit;
         ability->m_LifeTotal = life;
         ability->SetHp(life);
