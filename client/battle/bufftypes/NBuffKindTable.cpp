@@ -3,7 +3,9 @@
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherHealBegin.h"
 #include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
@@ -255,7 +257,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Control
     &NControlBuffBegin::Begin,
     // DamageHealRevive
-    nullptr,
+    &NDamageHealReviveBegin::Begin,
     // AreaExplosion
     nullptr,
     // Summon
@@ -267,7 +269,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherExplosion
     nullptr,
     // FurtherHeal
-    nullptr,
+    &NFurtherHealBegin::Begin,
     // SummonedCopies
     nullptr,
     // FurtherControl

@@ -297,4 +297,10 @@ NVitalDealType NBuffSteps::DealTypeOf(const NRealTurnBuffInstance& inst, BannerD
             break;
     }
     return inst.BeginDealType();
+// ---- added by the damage, heal and drain begins ----
+
+void NBuffSteps::Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                       NExplosion* exp) {
+    Close(inst, closing.banner ? NBuffClosing::BannerThenBase : NBuffClosing::BaseOnly, closing.value,
+          closing.dealType, std::string(), proj, exp);
 }

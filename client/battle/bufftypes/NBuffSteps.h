@@ -126,4 +126,14 @@ struct NBuffSteps {
     // or the source deal type.
     enum class BannerDeal : std::uint8_t { None, Begin, Buff, DeBuff, Source };
     static NVitalDealType DealTypeOf(const NRealTurnBuffInstance& inst, BannerDeal deal);
+    // ---- added by the damage, heal and drain begins: the closing a kind works out, closed once ----
+    struct Closing {
+        bool banner = false;
+        int value = 0;
+        NVitalDealType dealType = NVitalDealType::DeBuff;
+    };
+    static Closing BaseOnly() { return {}; }
+    static Closing BannerThenBase(int value, NVitalDealType dealType) { return {true, value, dealType}; }
+    static void Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                      NExplosion* exp);
 };

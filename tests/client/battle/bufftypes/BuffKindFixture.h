@@ -30,19 +30,7 @@ protected:
     // A unit of the fixture's card with its ability and AI; a test may ask for a unit kind of its own.
     template <class Unit = NPlayer>
     Unit* Fighter(NTeamFlag team) {
-        eng::SceneObject* object = eng::SceneObject::Create("Fighter");
-        auto* unit = object->AddComponent<Unit>();
-        auto* ability = object->AddComponent<NRealTurnAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(team);
-        return unit;
+        return FighterOf<Unit, NRealTurnAbility>(team);
     }
 
     // The row added to the unit as a skill or item would add it.
@@ -73,6 +61,24 @@ protected:
 
     eng::SceneObject* m_Camera = nullptr;
     NGameManager* m_Battle = nullptr;
+
+    // A fighter whose unit and ability are of the test's own kinds.
+    template <class Unit, class Ability>
+    Unit* FighterOf(NTeamFlag team) {
+        eng::SceneObject* object = eng::SceneObject::Create("Fighter");
+        auto* unit = object->AddComponent<Unit>();
+        auto* ability = object->AddComponent<Ability>();
+        auto* ai = object->AddComponent<NAiBase>();
+        unit->m_Ability = ability;
+        unit->m_Ai = ai;
+        ability->m_Player = unit;
+        ai->m_Player = unit;
+        NetCardInfo record(kCard);
+        record.card_seq = ++m_Seq;
+        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+        unit->SetTeamFlag(team);
+        return unit;
+    }
 };
 
 }  // namespace bufftypes
