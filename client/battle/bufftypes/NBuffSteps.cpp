@@ -297,6 +297,8 @@ NVitalDealType NBuffSteps::DealTypeOf(const NRealTurnBuffInstance& inst, BannerD
             break;
     }
     return inst.BeginDealType();
+}
+
 // ---- added by the damage, heal and drain begins ----
 
 void NBuffSteps::Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
