@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NAreaExplosionBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherExplosionBegin.h"
 
 #include <span>
 
@@ -250,7 +252,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // DamageHealRevive
     nullptr,
     // AreaExplosion
-    nullptr,
+    &NAreaExplosionBegin::Begin,
     // Summon
     nullptr,
     // ModelShape
@@ -258,7 +260,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Presentation
     nullptr,
     // FurtherExplosion
-    nullptr,
+    &NFurtherExplosionBegin::Begin,
     // FurtherHeal
     nullptr,
     // SummonedCopies
