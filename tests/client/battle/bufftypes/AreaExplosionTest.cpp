@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using bufftypes::HitUnit;
@@ -176,6 +178,27 @@ TEST_F(AreaExplosionTest, ActivatedFormsHideStopStunOrOnlyShowTheirBanner) {
         EXPECT_EQ(carrier->m_Ai->AniStun(), c.stunned);
         EXPECT_TRUE(carrier->m_Asked.empty()) << "no area of its own is laid";
     }
+}
+
+// AD + AP of two large parts is more than an explosion's amount holds: it stays at the largest amount
+// instead of turning negative, and so does AngrySand's share of a huge AP.
+TEST_F(AreaExplosionTest, AnAmountPastTheLargestIsHeldThere) {
+    Kind(1, NBuffType::Referee);
+    Kind(2, NBuffType::AngrySand, 0.0f, 100.0f);
+    Commit();
+    m_Carrier->m_HitAd = std::numeric_limits<int>::max();
+    m_Carrier->m_HitAp = std::numeric_limits<int>::max();
+    const std::shared_ptr<NBuffInstance> referee = AddAt(m_Carrier, 1, false, m_Ally, kGiven);
+    ASSERT_TRUE(Kept(referee));
+    EXPECT_EQ(Kept(referee)->m_BuffParam, std::numeric_limits<int>::max());
+
+    m_Carrier->m_HitAd = 1;
+    m_Carrier->m_HitAp = 0;
+    Ap(m_Carrier).m_Ap = std::numeric_limits<int>::max();
+    const std::size_t before = Blasts().size();
+    ASSERT_TRUE(AddAt(m_Carrier, 2, false, m_Ally, kGiven));
+    ASSERT_EQ(Blasts().size(), before + 1);
+    EXPECT_EQ(Blasts().back()->m_BuffParam, std::numeric_limits<int>::max());
 }
 
 }  // namespace
