@@ -272,7 +272,7 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
     std::vector<std::string> before;
     ASSERT_EQ(Play(StageRun::Plan::Hold, std::nullopt, [&] { before = Collection(); }),
               StageRun::Outcome::Won);
-    for (const char* kind : {"Stun", "ShieldOfKing", "MakeAgo", "SaberTiger", "GofOfSavior"}) {
+    for (const char* kind : {"Stun", "StormWindShield", "MakeAgo", "SaberTiger", "GofOfSavior"}) {
         const auto told = [&](const char* verb) {
             return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
                 return line.rfind("hero ", 0) == 0 && line.size() > std::strlen(kind) &&
