@@ -17,13 +17,6 @@ namespace {
 using Plan = NExplosionPlan;
 using Form = NExplosionForm;
 
-// One kind's plain and activated forms.
-struct KindForms {
-    NBuffType kind;
-    Form plain;
-    Form active;
-};
-
 // The plain form lays the area with the carrier as owner at the carrier (or where the buff was given).
 constexpr Plan CarrierArea(Plan::Param param, Plan::Spot spot, NApplyType applyType, Plan::Keep keep) {
     Plan plan;
@@ -83,7 +76,7 @@ constexpr Form TrapSprung() {
 constexpr Form kRefereeArea =
     Explode(CarrierArea(Plan::Param::CarrierHit, Plan::Spot::Carrier, NApplyType::Enemy, Plan::Keep::IfNone));
 
-constexpr KindForms kKinds[] = {
+constexpr NExplosionKindForms kKinds[] = {
     {NBuffType::GofOfSavior, GodOfSaviorArea(), Form{}},
     {NBuffType::StarNest,
      Explode(
@@ -198,6 +191,18 @@ eng::SceneObject* NAreaExplosionBegin::Place(NRealTurnBuffInstance& inst, const 
                                  plan.keep == Plan::Keep::Always, attach);
 }
 
+void NAreaExplosionBegin::RunKind(NRealTurnBuffInstance& inst, std::span<const NExplosionKindForms> kinds,
+                                  NProjectile* proj, NExplosion* exp) {
+    const NBuffType kind = inst.GetBuffType();
+    for (const NExplosionKindForms& forms : kinds) {
+        if (forms.kind == kind) {
+            Run(inst, inst.BuffActivate() ? forms.active : forms.plain, proj, exp);
+            return;
+        }
+    }
+    NBuffSteps::GenericBegin(inst, NBuffKindTable::Row(kind), proj, exp);
+}
+
 void NAreaExplosionBegin::Run(NRealTurnBuffInstance& inst, const NExplosionForm& form, NProjectile* proj,
                               NExplosion* exp) {
     NPlayer* carrier = NBuffSteps::Carrier(inst);
@@ -244,11 +249,5 @@ void NAreaExplosionBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindRow&
         NBuffSteps::Close(inst, NBuffClosing::BaseOnly, 0, NVitalDealType::DeBuff, std::string(), proj, exp);
         return;
     }
-    for (const KindForms& forms : kKinds) {
-        if (forms.kind == kind) {
-            Run(inst, inst.BuffActivate() ? forms.active : forms.plain, proj, exp);
-            return;
-        }
-    }
-    NBuffSteps::GenericBegin(inst, NBuffKindTable::Row(kind), proj, exp);
+    RunKind(inst, kKinds, proj, exp);
 }

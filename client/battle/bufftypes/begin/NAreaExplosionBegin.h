@@ -1,8 +1,10 @@
 #pragma once
 
 #include "client/data/NApplyType.h"
+#include "client/data/NBuffType.h"
 
 #include <cstdint>
+#include <span>
 
 namespace eng {
 class SceneObject;
@@ -66,6 +68,13 @@ struct NExplosionForm {
     Banner banner = Banner::None;
 };
 
+// One kind's plain and activated forms: a family's table row.
+struct NExplosionKindForms {
+    NBuffType kind = NBuffType::None;
+    NExplosionForm plain;
+    NExplosionForm active;
+};
+
 // The begin of the area explosion kinds: their plain form lays the type row's explosion with the carrier as
 // owner (GofOfSavior, StarNest, SandFog, HeavySnow, FireRing, Referee, Pollen, HuntingTrap), AngrySand blasts
 // at the carrier and at each of its MakeAgo summons; the activated forms hide their icon, stop and stun the
@@ -75,6 +84,10 @@ public:
     static void Begin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                       NExplosion* exp);
 
+    // Runs the instance's form from its kind's row of the table; a kind the table lacks takes the generic
+    // begin.
+    static void RunKind(NRealTurnBuffInstance& inst, std::span<const NExplosionKindForms> kinds,
+                        NProjectile* proj, NExplosion* exp);
     // Runs one form's steps and its closing.
     static void Run(NRealTurnBuffInstance& inst, const NExplosionForm& form, NProjectile* proj,
                     NExplosion* exp);

@@ -16,12 +16,6 @@ namespace {
 using Plan = NExplosionPlan;
 using Form = NExplosionForm;
 
-struct KindForms {
-    NBuffType kind;
-    Form plain;
-    Form active;
-};
-
 constexpr Form Explode(Plan::Param param, Plan::Unit owner, Plan::Spot spot, NApplyType applyType,
                        Plan::Attach attach, Plan::Keep keep) {
     Form form;
@@ -95,7 +89,7 @@ constexpr Form kArrestMark = With(Form{}, Form::ActEffect::CarrierUnit, Form::Ba
 constexpr Form kLanternArea = CarrierHit(Plan::Spot::BuffPos, NApplyType::Enemy, Plan::Keep::IfNone);
 constexpr Form kActEffect = With(Form{}, Form::ActEffect::Carrier);
 
-constexpr KindForms kKinds[] = {
+constexpr NExplosionKindForms kKinds[] = {
     {NBuffType::SpiderWeb, SpiderWebArea(), Form{}},
     {NBuffType::CallOfIce, CallOfIceArea(), Form{}},
     {NBuffType::EnergyArrest, kArrestArea, kArrestMark},
@@ -210,11 +204,5 @@ void NFurtherExplosionBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindR
         default:
             break;
     }
-    for (const KindForms& forms : kKinds) {
-        if (forms.kind == kind) {
-            NAreaExplosionBegin::Run(inst, inst.BuffActivate() ? forms.active : forms.plain, proj, exp);
-            return;
-        }
-    }
-    NBuffSteps::GenericBegin(inst, NBuffKindTable::Row(kind), proj, exp);
+    NAreaExplosionBegin::RunKind(inst, kKinds, proj, exp);
 }

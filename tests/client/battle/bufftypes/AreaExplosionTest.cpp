@@ -50,12 +50,8 @@ TEST_F(AreaExplosionTest, EachPlainFormLaysItsAreaWithTheCarrierAsOwner) {
         {NBuffType::Pollen, 120, NApplyType::Enemy, At::Carrier, false, false},
         {NBuffType::HuntingTrap, 0, NApplyType::Enemy, At::Given, true, false},
     };
+    KindRows(cases, 1.0f);
     int row = 1;
-    for (const Case& c : cases) {
-        Kind(row++, c.kind, 1.0f);
-    }
-    Commit();
-    row = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.kind));
         ClearBanners();
@@ -160,12 +156,8 @@ TEST_F(AreaExplosionTest, ActivatedFormsHideStopStunOrOnlyShowTheirBanner) {
         {NBuffType::FireRing, true, true, false},      {NBuffType::Referee, false, true, false},
         {NBuffType::Pollen, false, false, false},      {NBuffType::HuntingTrap, false, true, true},
     };
+    KindRows(cases, 1.0f);
     int row = 1;
-    for (const Case& c : cases) {
-        Kind(row++, c.kind, 1.0f);
-    }
-    Commit();
-    row = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.kind));
         ClearBanners();

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,16 @@ protected:
         type.m_BuffDescNs = "Buff";
         type.m_DeBuffDescNs = "DeBuff";
         return type;
+    }
+
+    // Rows 1, 2, ... of the cases' kinds in their order, with the value, in the tables.
+    template <class Case, std::size_t N>
+    void KindRows(const Case (&cases)[N], float value = 0.0f) {
+        int row = 1;
+        for (const Case& c : cases) {
+            Kind(row++, c.kind, value);
+        }
+        Commit();
     }
 
     // A unit of the side at the spot, facing the given yaw.

@@ -87,17 +87,13 @@ TEST_F(FurtherExplosionTest, EachFormLaysItsAreaAsItsRowSays) {
         {NBuffType::ShockTekken, true, 300, Who::Caster, Who::Nobody, NApplyType::Enemy, Who::Carrier,
          Keep::Always},
     };
-    int row = 1;
-    for (const Case& c : cases) {
-        Kind(row++, c.kind, 7.5f);
-    }
-    Commit();
+    KindRows(cases, 7.5f);
     auto unit = [&](Who who) -> NPlayer* {
         return who == Who::Carrier  ? static_cast<NPlayer*>(m_Carrier)
                : who == Who::Caster ? static_cast<NPlayer*>(m_Ally)
                                     : nullptr;
     };
-    row = 1;
+    int row = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(eng::EnumName(c.kind)) + (c.active ? " activated" : " plain"));
         m_Carrier->m_Ability->ClearBuffInstALL();
@@ -262,12 +258,8 @@ TEST_F(FurtherExplosionTest, TheOtherFormsPlaceTheirActEffectAndBanner) {
         {NBuffType::DontBully, nullptr},       {NBuffType::NebraSkyMoon, "Buff"},
         {NBuffType::Dragonflame, nullptr},
     };
+    KindRows(cases);
     int row = 1;
-    for (const Case& c : cases) {
-        Kind(row++, c.kind);
-    }
-    Commit();
-    row = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.kind));
         ClearBanners();
