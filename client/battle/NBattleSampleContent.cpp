@@ -7,6 +7,7 @@
 #include "client/battle/units/mecanim/NMecanimIntegerBehaviour.h"
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
+#include "client/battle/units/signals/SetBuffEvent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -22,24 +23,26 @@
 namespace {
 
 // One sample skill: its row, the first animation id of the row (the model state that plays it), the
-// cinematic's length and the moment its attack event fires.
+// cinematic's length, the moment its attack event fires and, for a skill with a self buff, the moment its
+// buff event gives it (below 0: no buff event).
 struct SampleSkill {
     int skill = 0;
     int mecanim = 0;
     float seconds = 0.0f;
     float hitAt = 0.0f;
+    float buffAt = -1.0f;
 };
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
 constexpr std::array<SampleSkill, 8> kSkills = {{
-    {2001, 1, 0.6f, 0.3f},   // base melee strike
-    {2002, 11, 0.8f, 0.4f},  // melee-spot strike with its splash
-    {2003, 21, 1.2f, 0.6f},  // fire burst on the foes' centre
-    {2004, 31, 0.6f, 0.3f},  // magic bolt
-    {2005, 41, 2.0f, 1.0f},  // water orb (an ultimate)
-    {2006, 51, 2.0f, 1.0f},  // holy light over the team (an ultimate)
-    {2007, 61, 0.6f, 0.3f},  // tanker's strike
-    {2008, 71, 0.8f, 0.4f},  // critical strike
+    {2001, 1, 0.6f, 0.3f},         // base melee strike
+    {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
+    {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
+    {2004, 31, 0.6f, 0.3f},        // magic bolt
+    {2005, 41, 2.0f, 1.0f},        // water orb (an ultimate)
+    {2006, 51, 2.0f, 1.0f, 1.0f},  // holy light over the team (an ultimate)
+    {2007, 61, 0.6f, 0.3f},        // tanker's strike
+    {2008, 71, 0.8f, 0.4f},        // critical strike
 }};
 
 constexpr std::array<std::string_view, 4> kModelPaths = {
@@ -60,6 +63,11 @@ void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
     eng::SceneObject* attack = eng::SceneObject::Create("Attack", group);
     attack->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
     attack->AddComponent<SetAttackEvent>()->SetFireTime(skill.hitAt);
+    if (skill.buffAt >= 0.0f) {
+        eng::SceneObject* buff = eng::SceneObject::Create("Buff", group);
+        buff->SetLocalPosition(eng::Vector3{0.0f, 1.0f, 0.5f});
+        buff->AddComponent<SetBuffEvent>()->SetFireTime(skill.buffAt);
+    }
 }
 
 void BuildModel(eng::SceneObject& root) {

@@ -6,6 +6,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
@@ -22,6 +23,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
+
+#include <algorithm>
 
 namespace testing_player {
 namespace {
@@ -137,6 +140,7 @@ void StageRun::OnFrame() {
     WatchWaves();
     WatchSpawns();
     WatchUltimates();
+    WatchBuffs();
     Fight();
     EndOnPanel();
     if (m_Player.Stuck()) {
@@ -345,6 +349,54 @@ void StageRun::WatchUltimates() {
         Step("ultimate turn: " + UnitName(*ultimate));
     }
     m_UltimateSeq = seq;
+}
+
+void StageRun::WatchBuffs() {
+    std::vector<UnitBuffs> seen;
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& record : side->m_PlayerList) {
+            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+            if (!ability) {
+                continue;
+            }
+            UnitBuffs now{eng::Ref<NPlayer>(unit), {}};
+            for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
+                if (buff) {
+                    now.buffs.push_back({buff, buff->GetBuffType()});
+                }
+            }
+            // A unit seen before compares by the instances it carries, never by their addresses' order.
+            const auto before = std::find_if(m_UnitBuffs.begin(), m_UnitBuffs.end(),
+                                             [&](const UnitBuffs& was) { return was.unit.Get() == unit; });
+            const std::vector<CarriedBuff> none;
+            const std::vector<CarriedBuff>& was = before != m_UnitBuffs.end() ? before->buffs : none;
+            auto same = [](const CarriedBuff& a, const CarriedBuff& b) {
+                return !a.buff.owner_before(b.buff) && !b.buff.owner_before(a.buff);
+            };
+            auto holds = [&](const std::vector<CarriedBuff>& list, const CarriedBuff& carried) {
+                return std::any_of(list.begin(), list.end(),
+                                   [&](const CarriedBuff& other) { return same(other, carried); });
+            };
+            for (const CarriedBuff& carried : was) {
+                if (!holds(now.buffs, carried)) {
+                    Step(UnitName(*unit) + " loses " + std::string(eng::EnumName(carried.kind)));
+                }
+            }
+            for (const CarriedBuff& carried : now.buffs) {
+                if (!holds(was, carried)) {
+                    Step(UnitName(*unit) + " gains " + std::string(eng::EnumName(carried.kind)));
+                }
+            }
+            seen.push_back(std::move(now));
+        }
+    }
+    // A unit that left the field takes its buffs with it untold.
+    m_UnitBuffs = std::move(seen);
 }
 
 void StageRun::Fight() {

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "client/battle/NGameState.h"
+#include "client/data/NBuffType.h"
+#include "engine/core/Object.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+class NBuffInstance;
+class NPlayer;
 
 namespace testing_player {
 
@@ -24,9 +31,11 @@ namespace testing_player {
 // over, as a player who gives up does.
 //
 // With a seed the shared generator is seeded as the battle scene comes in (before its first state), so that
-// the battle's lines repeat exactly: the states, the waves, each ultimate turn, the result request and its
-// code, the battle's frame count (from GameBegin to the frame its result goes out) and the dump of the last
-// panel shown. A run ends on the reward panel of a won battle or on the defeat panel of a lost one.
+// the battle's lines repeat exactly: the states, the waves, each ultimate turn, each buff a unit gains or
+// loses (one line each, with the unit and the kind's name, told at the end of the frame it happened in), the
+// result request and its code, the battle's frame count (from GameBegin to the frame its result goes out) and
+// the dump of the last panel shown. A run ends on the reward panel of a won battle or on the defeat panel of
+// a lost one.
 class StageRun {
 public:
     enum class Outcome { None, Won, Lost, NoStage, Refused };
@@ -73,8 +82,19 @@ private:
     void Fight();
     void WatchWaves();
     void WatchUltimates();
+    void WatchBuffs();
     void EndOnPanel();
     void BackToLobby();
+
+    // The buffs a unit on the field was last seen to carry, in its list's order.
+    struct CarriedBuff {
+        std::weak_ptr<NBuffInstance> buff;
+        NBuffType kind = NBuffType::None;
+    };
+    struct UnitBuffs {
+        eng::Ref<NPlayer> unit;
+        std::vector<CarriedBuff> buffs;
+    };
 
     int m_StageIndex;
     Plan m_Plan;
@@ -101,6 +121,7 @@ private:
     std::int64_t m_BattleFrames = 0;
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
+    std::vector<UnitBuffs> m_UnitBuffs;
     bool m_Exited = false;
     // The outcome told once its panel is up, and the frames waited for it.
     Outcome m_Ending = Outcome::None;

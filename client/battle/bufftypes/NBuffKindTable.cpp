@@ -1,10 +1,12 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NAreaExplosionBegin.h"
 #include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
 #include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherExplosionBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherHealBegin.h"
 #include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
@@ -259,7 +261,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // DamageHealRevive
     &NDamageHealReviveBegin::Begin,
     // AreaExplosion
-    nullptr,
+    &NAreaExplosionBegin::Begin,
     // Summon
     nullptr,
     // ModelShape
@@ -267,7 +269,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Presentation
     nullptr,
     // FurtherExplosion
-    nullptr,
+    &NFurtherExplosionBegin::Begin,
     // FurtherHeal
     &NFurtherHealBegin::Begin,
     // SummonedCopies

@@ -3,6 +3,13 @@
 // defeat panel against the stand-ins. The same seed with the same injected input gives the same battle.
 #include "client/app/NClientContent.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/data/NCardData.h"
+#include "client/data/NSkillData.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Testing.h"
@@ -15,6 +22,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,16 +46,23 @@ struct Drag {
 
 class DeterministicBattleTest : public testsupport::LocalRunTest {
 protected:
-    StageRun::Outcome Play(StageRun::Plan plan, std::optional<Drag> drag = std::nullopt) {
+    // The lobby callback runs once, on the frame the walk reaches the lobby, before the stage starts.
+    StageRun::Outcome Play(StageRun::Plan plan, std::optional<Drag> drag = std::nullopt,
+                           const std::function<void()>& inLobby = nullptr) {
         m_Lines.clear();
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
             kBossStage, [this](const std::string& text) { m_Lines.push_back(text); }, plan, kSeed);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         std::int64_t battleFrame = -1;
+        bool lobbySeen = false;
         for (int frame = 0; frame < 80000 && !run.Done() && !run.Stuck(); ++frame) {
             eng::testing::RunFrames(1);
             walk.OnFrame();
+            if (walk.Done() && inLobby && !lobbySeen) {
+                inLobby();
+            }
+            lobbySeen = lobbySeen || walk.Done();
             if (walk.Done()) {
                 run.OnFrame();
             }
@@ -117,6 +133,40 @@ protected:
     std::vector<std::string> m_Lines;
     std::int64_t m_BattleFrames = 0;
 };
+
+std::string Describe(const NItemInstance& item) {
+    const NItemInfo& info = item.BaseInfo();
+    return "item " + std::to_string(info.item_seq) + " row " + std::to_string(info.item_index) + " enhance " +
+           std::to_string(info.item_enhance_point) + " amp " + std::to_string(info.item_amp_point) +
+           " rand " + std::to_string(info.item_rand_amp) + " count " + std::to_string(info.item_count);
+}
+
+// What the battle must leave as it was: each hero of the collection with its row, skills and worn items, and
+// the items in store. (The clear's answer raises the heroes' levels and may store a reward.)
+std::vector<std::string> Collection() {
+    std::vector<std::string> lines;
+    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
+        std::string line =
+            "hero " + std::to_string(hero->CardSeq()) + " card " + std::to_string(hero->CardIndex()) +
+            " row " + (hero->CardData() ? std::to_string(hero->CardData()->m_CardIndex) : "none") + " skills";
+        for (const auto& skill : hero->SkillInstList()) {
+            line +=
+                " " + (skill && skill->m_SkillData ? std::to_string(skill->m_SkillData->m_SkillIndex) : "-");
+        }
+        lines.push_back(line);
+        for (const auto& item : hero->EquipList()) {
+            if (item) {
+                lines.push_back("  worn " + Describe(*item));
+            }
+        }
+    }
+    for (const NItemInven::ItemPtr& item : NItemInven::Instance().Items()) {
+        if (item) {
+            lines.push_back("stored " + Describe(*item));
+        }
+    }
+    return lines;
+}
 
 std::vector<std::string> WaveStates(int waves) {
     std::vector<std::string> states = {"NGameState_GameBegin"};
@@ -212,6 +262,33 @@ TEST_F(DeterministicBattleTest, TheSameSeedReplaysTheHeroesOwnFight) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
     EXPECT_EQ(m_BattleFrames, frames);
     EXPECT_EQ(BattleLines(), first);
+}
+
+// The heroes' skills carry a stun (the fire burst's foes), a shield (the critical passive), a summon (the
+// fire burst's caster), a transformation (the holy light's caster) and an area (the holy light's allies):
+// the battle still wins, its transcript tells each of those buffs gained and lost, and the collection the
+// heroes came from is as it was, whatever the buffs did to the battle's copies.
+TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsItWas) {
+    std::vector<std::string> before;
+    ASSERT_EQ(Play(StageRun::Plan::Hold, std::nullopt, [&] { before = Collection(); }),
+              StageRun::Outcome::Won);
+    for (const char* kind : {"Stun", "StormWindShield", "MakeAgo", "SaberTiger", "GofOfSavior"}) {
+        const auto told = [&](const char* verb) {
+            return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
+                return line.rfind("hero ", 0) == 0 && line.size() > std::strlen(kind) &&
+                       line.compare(line.size() - std::strlen(kind), std::string::npos, kind) == 0 &&
+                       line.find(std::string(" ") + verb + " ") != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(told("gains")) << kind;
+        EXPECT_TRUE(told("loses")) << kind;
+    }
+    ASSERT_FALSE(before.empty());
+    std::vector<std::string> after = Collection();
+    // A reward the clear stored comes after what was held.
+    ASSERT_GE(after.size(), before.size());
+    after.resize(before.size());
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace
