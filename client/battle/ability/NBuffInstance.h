@@ -178,6 +178,9 @@ public:
     bool ForceDelete() const { return m_ForceDelete; }
     void SetForceDelete(bool forceDelete) { m_ForceDelete = forceDelete; }
     bool BuffActivate() const { return m_BuffActivate; }
+    // Turns a carried buff into its other form in place (a transformation lends or takes back its
+    // companions' forms); its clocks and objects stay.
+    void SetBuffActivate(bool active) { m_BuffActivate = active; }
     bool UpdateSkip() const { return m_UpdateSkip; }
     void SetUpdateSkip(bool skip) { m_UpdateSkip = skip; }
 

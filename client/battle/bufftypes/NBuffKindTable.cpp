@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
+#include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 
 #include <span>
 
@@ -254,9 +256,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Summon
     nullptr,
     // ModelShape
-    nullptr,
+    &NModelShapeBuffBegin::Begin,
     // Presentation
-    nullptr,
+    &NPresentationBuffBegin::Begin,
     // FurtherExplosion
     nullptr,
     // FurtherHeal

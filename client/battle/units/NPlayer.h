@@ -305,13 +305,13 @@ public:
     // The flash and stiffen timers run on scaled time unless the unit runs on real time.
     bool UseTimeScale() const { return m_UseTimeScale; }
     void SetUseTimeScale(bool useTimeScale) { m_UseTimeScale = useTimeScale; }
+    // The row's scale of the hero's size and model; a row that gives none (0) keeps the model's own size.
+    static float RowScale(const NCardData& row);
 
 private:
     // A ground plan for the first model: a shadow disc and a team ring, sized by the unit's radius.
     void CreateGroundPlan();
     void DestroyGroundPlan();
-    // The row's scale of the hero's size and model; a row that gives none (0) keeps the model's own size.
-    static float RowScale(const NCardData& row);
     // The life timer and the corpse's grounding of the per-frame update.
     void UpdateLifeTime();
     void UpdateCorpse();
