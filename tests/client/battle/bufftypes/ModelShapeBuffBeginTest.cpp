@@ -3,8 +3,14 @@
 // the end, and the whip chains only what it can find.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
+#include "client/battle/screen/NDeckInfoGui.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayerModelInfo.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
+#include "client/battle/units/trails/NGroundPlanRenderer.h"
 #include "client/data/NConstants.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
@@ -33,11 +39,25 @@ public:
 
 ENG_OPERATIONS(RowLifeAbility)
 
+// A deck card that counts how often it was built for a unit.
+class CountingDeckInfo : public NDeckInfoGui {
+    ENG_CLASS(CountingDeckInfo, NDeckInfoGui)
+public:
+    void Follow(NPlayer* unit) { m_AttachPlayer = unit; }
+    void InitDeckInfoGui(NPlayer* deckPlayer) override {
+        m_Inits += deckPlayer == m_AttachPlayer.Get() ? 1 : 100;
+    }
+    int m_Inits = 0;
+};
+
+ENG_OPERATIONS(CountingDeckInfo)
+
 class ModelShapeBuffBeginTest : public bufftypes::BuffKindTest {
 protected:
     void SetUp() override {
         BuffKindTest::SetUp();
-        NObjectTemplate::Register("Resources/Test/ShapeBody.prefab", "", [](eng::SceneObject&) {});
+        NObjectTemplate::Register("Resources/Test/ShapeBody.prefab", "",
+                                  [](eng::SceneObject& body) { eng::SceneObject::Create("Bip001", &body); });
         NObjectTemplate::Register("bundle/effect/WhipLine.prefab", "", [](eng::SceneObject& effect) {
             auto* line = effect.AddComponent<NBuffLine>();
             line->m_LightningBolt = effect.AddComponent<eng::LightningBolt>();
@@ -323,6 +343,42 @@ TEST_F(ModelShapeBuffBeginTest, TheWhipWithoutACasterOrAnotherUnitDrawsNoLine) {
         enemy->m_Ability->ClearBuffInstALL();
         enemy->m_Ability->FlushBuffInst();
     }
+}
+
+TEST_F(ModelShapeBuffBeginTest, ATransformationsEndHangsTheGaugeGroundPlanAndDeckCardOnTheOwnModelAgain) {
+    Row({.id = 1, .type = NBuffType::SaberTiger, .value = 5000.0f, .time = 5.0f});
+    Commit();
+    CardRows();
+    eng::SceneObject::Create("GroundPlan")->AddComponent<NGroundPlanRenderer>();
+    auto* deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+    auto* screen = eng::SceneObject::Create("Screen")->AddComponent<NSceneGameRootGui>();
+    NPlayer* unit = Hero();
+    eng::SceneObject* own = Body(unit, static_cast<int>(kCard));
+    ASSERT_TRUE(unit->GroundPlanInfo());
+    auto record = std::make_shared<NPlayerStateInfo>();
+    record->m_Player = unit;
+    auto* gauge = eng::SceneObject::Create("Gauge")->AddComponent<NVitalGauge>();
+    eng::SceneObject* borrowedNode = eng::SceneObject::Create("BorrowedNode");
+    gauge->SetAttachNode(borrowedNode);
+    record->m_VitalGauge = gauge;
+    deck->m_PlayerList.push_back(record);
+    auto* card = eng::SceneObject::Create("DeckCard")->AddComponent<CountingDeckInfo>();
+    card->Follow(unit);
+    screen->m_DeckInfoGuiList.emplace_back(card);
+
+    const std::shared_ptr<NBuffInstance> buff = Add(unit, 1, true, unit);
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(card->m_Inits, 1) << "the card shows the borrowed hero";
+    unit->GroundPlanInfo()->m_AttachNode = borrowedNode;
+    unit->GroundPlanInfo()->SetRender(false);
+    unit->m_Ability->RemoveBuffInstance(NAbilityBase::BuffList{buff});
+    buff->EndBuff();
+
+    EXPECT_EQ(gauge->AttachNode(), nullptr) << "the gauge searches its node afresh";
+    ASSERT_TRUE(unit->GroundPlanInfo());
+    EXPECT_EQ(unit->GroundPlanInfo()->m_AttachNode.Get(), own->GetChild(0)) << "on the own model's root bone";
+    EXPECT_TRUE(unit->GroundPlanInfo()->Render());
+    EXPECT_EQ(card->m_Inits, 2) << "and the card the own hero again";
 }
 
 }  // namespace
