@@ -27,21 +27,7 @@ protected:
         m_Battle = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
     }
 
-    NPlayer* Fighter(NTeamFlag team) {
-        eng::SceneObject* object = eng::SceneObject::Create("Fighter");
-        auto* unit = object->AddComponent<NPlayer>();
-        auto* ability = object->AddComponent<NRealTurnAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(team);
-        return unit;
-    }
+    NPlayer* Fighter(NTeamFlag team) { return FighterWith<NRealTurnAbility>(team); }
 
     // The row added to the unit as a skill or item would add it.
     std::shared_ptr<NBuffInstance> Add(NPlayer* unit, int row, bool active, NPlayer* caster,
@@ -71,6 +57,24 @@ protected:
 
     eng::SceneObject* m_Camera = nullptr;
     NGameManager* m_Battle = nullptr;
+
+    // A fighter whose ability is of a test's own kind (one whose totals the test sets).
+    template <class Ability>
+    NPlayer* FighterWith(NTeamFlag team) {
+        eng::SceneObject* object = eng::SceneObject::Create("Fighter");
+        auto* unit = object->AddComponent<NPlayer>();
+        auto* ability = object->AddComponent<Ability>();
+        auto* ai = object->AddComponent<NAiBase>();
+        unit->m_Ability = ability;
+        unit->m_Ai = ai;
+        ability->m_Player = unit;
+        ai->m_Player = unit;
+        NetCardInfo record(kCard);
+        record.card_seq = ++m_Seq;
+        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+        unit->SetTeamFlag(team);
+        return unit;
+    }
 };
 
 }  // namespace bufftypes

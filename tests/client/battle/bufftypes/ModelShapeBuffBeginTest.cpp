@@ -4,8 +4,10 @@
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
 #include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
+#include "client/battle/realtime/input/NCineConfig.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayerModelInfo.h"
@@ -92,19 +94,8 @@ protected:
 
     // A unit of the user's side whose life follows its card row, at 10 000 of 10 000 hit points.
     NPlayer* Hero() {
-        eng::SceneObject* object = eng::SceneObject::Create("Hero");
-        auto* unit = object->AddComponent<NPlayer>();
-        auto* ability = object->AddComponent<RowLifeAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(NTeamFlag::User);
-        ability->SetHp(10000);
+        NPlayer* unit = FighterWith<RowLifeAbility>(NTeamFlag::User);
+        unit->m_Ability->SetHp(10000);
         return unit;
     }
 
@@ -343,6 +334,45 @@ TEST_F(ModelShapeBuffBeginTest, TheWhipWithoutACasterOrAnotherUnitDrawsNoLine) {
         enemy->m_Ability->ClearBuffInstALL();
         enemy->m_Ability->FlushBuffInst();
     }
+}
+
+TEST_F(ModelShapeBuffBeginTest, TheWhipChainsTheCarrierToTheCastersLivingEnemiesNearestFirst) {
+    Row({.id = 1, .type = NBuffType::WhipOfPain, .time = 5.0f}).m_BeginBuffPath = 701;
+    Commit();
+    auto* enemies = eng::SceneObject::Create("Enemies")->AddComponent<NEnemyManager>();
+    NPlayer* carrier = Fighter(NTeamFlag::Enemy);
+    NPlayer* far = Fighter(NTeamFlag::Enemy);
+    NPlayer* near = Fighter(NTeamFlag::Enemy);
+    NPlayer* fallen = Fighter(NTeamFlag::Enemy);
+    far->Owner().SetPosition({6.0f, 0.0f, 0.0f});
+    near->Owner().SetPosition({2.0f, 0.0f, 0.0f});
+    fallen->Owner().SetPosition({1.0f, 0.0f, 0.0f});
+    fallen->m_PlayerState = NPlayer::NPlayerState::Disable;
+    for (NPlayer* unit : {carrier, far, near, fallen}) {
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = unit;
+        record->m_Death = unit == fallen;
+        enemies->m_PlayerList.push_back(record);
+    }
+    NPlayer* caster = Fighter(NTeamFlag::User);
+    // Without the cinematic settings there is no root to draw under: no chain.
+    const std::shared_ptr<NBuffInstance> unrooted = Add(carrier, 1, false, caster);
+    ASSERT_TRUE(Real(unrooted).BuffLine());
+    EXPECT_TRUE(Real(unrooted).BuffLine()->m_AttachPlayerList.empty());
+    carrier->m_Ability->ClearBuffInstALL();
+    carrier->m_Ability->FlushBuffInst();
+
+    auto* cine = eng::SceneObject::Create("Cine")->AddComponent<NCineConfig>();
+    cine->m_SpawnRoot = eng::SceneObject::Create("SpawnRoot");
+    const std::shared_ptr<NBuffInstance> buff = Add(carrier, 1, false, caster);
+    NBuffLine* line = Real(buff).BuffLine();
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->m_LightningBolt->Enabled());
+    std::vector<NPlayer*> chained;
+    for (const eng::Ref<NPlayer>& unit : line->m_AttachPlayerList) {
+        chained.push_back(unit.Get());
+    }
+    EXPECT_EQ(chained, (std::vector<NPlayer*>{carrier, near, far}));
 }
 
 TEST_F(ModelShapeBuffBeginTest, ATransformationsEndHangsTheGaugeGroundPlanAndDeckCardOnTheOwnModelAgain) {
