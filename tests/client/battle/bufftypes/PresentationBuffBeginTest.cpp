@@ -2,6 +2,7 @@
 // and the presentation objects a kind cannot do without.
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
+#include "client/data/NSkillData.h"
 #include "client/resources/NObjectTemplate.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,36 @@ TEST_F(PresentationBuffBeginTest, TheStarMarkerAndTheManualTellTheCarriersSideFr
         EXPECT_NE(EffectName(*buff).find(c.effect), std::string::npos) << EffectName(*buff);
         carrier->m_Ability->ClearBuffInstALL();
         carrier->m_Ability->FlushBuffInst();
+    }
+}
+
+TEST_F(PresentationBuffBeginTest, InvalidationShowsItsBannerOnlyOverACarrierWhoseBaseAttackFlies) {
+    KindRow(1, NBuffType::Invalidation);
+    Commit();
+    NSkillData arrow;
+    arrow.m_SkillIndex = 9001;
+    arrow.m_TargetingType = NTargetingType::Projectile;
+    NSkillData blade;
+    blade.m_SkillIndex = 9002;
+    blade.m_TargetingType = NTargetingType::Melee;
+    testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap,
+                              std::vector<NSkillData>{arrow, blade}, &NSkillData::m_SkillIndex);
+    struct Case {
+        int baseSkill;
+        std::vector<std::string> banners;
+    };
+    const Case cases[] = {{9001, {"B"}}, {9002, {}}, {0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baseSkill);
+        NCardData row = *m_Data->FindCardData(static_cast<int>(kCard));
+        row.m_BaseSkillDataId0 = c.baseSkill;
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::vector<NCardData>{row},
+                                  &NCardData::m_CardIndex);
+        ClearBanners();
+        NPlayer* carrier = Fighter(NTeamFlag::User);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, 1, false, carrier, carrier);
+        ASSERT_TRUE(buff) << "the base begin runs either way";
+        EXPECT_EQ(Banners(), c.banners);
     }
 }
 
