@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
     if (options.stage > 0) {
         stageRun = std::make_unique<testing_player::StageRun>(
             options.stage, Step, testing_player::StageRun::Plan::Hold, options.seed);
+        stageRun->SetBackToLobby(true);
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     auto lastStep = [&walk, &script, &stageRun, &playingStage] {

@@ -188,9 +188,9 @@ NVitalDealType NSkillData::GetVitalDealType() const {
 
 namespace {
 
-// The larger of x and z of the template's area search, or nothing when the template or the search is
+// The size and shape of the template's area search, or nothing when the template or the search is
 // missing. The template is made for the look and destroyed at once.
-std::optional<float> TemplateRange(const std::string& path) {
+std::optional<NSkillData::DeliveryArea> TemplateArea(const std::string& path, bool explosion) {
     if (path.empty()) {
         return std::nullopt;
     }
@@ -203,12 +203,13 @@ std::optional<float> TemplateRange(const std::string& path) {
     if (!made) {
         return std::nullopt;
     }
-    std::optional<float> range;
+    std::optional<NSkillData::DeliveryArea> area;
     if (const auto* search = made->GetComponentInChildren<NExplosionAreaSerch>(true)) {
-        range = std::max(search->m_ColliderScaleTo.x, search->m_ColliderScaleTo.z);
+        area = NSkillData::DeliveryArea{search->m_ColliderScaleTo.x, search->m_ColliderScaleTo.z,
+                                        static_cast<bool>(search->m_BoxCollider), explosion};
     }
     eng::World::DestroyImmediate(made);
-    return range;
+    return area;
 }
 
 }  // namespace
@@ -225,6 +226,20 @@ float NSkillData::GetApplySkillRage() const {
         case NTargetingType::ExplosionRand:
             range = m_AttackRage;
             break;
+        default:
+            if (const std::optional<DeliveryArea> area = GetDeliveryArea()) {
+                range = std::max(area->x, area->z);
+            }
+            break;
+    }
+    if (range) {
+        m_ApplySkillRage = *range;
+    }
+    return m_ApplySkillRage;
+}
+
+std::optional<NSkillData::DeliveryArea> NSkillData::GetDeliveryArea() const {
+    switch (m_TargetingType) {
         case NTargetingType::MeleeSpot:
         case NTargetingType::Explosion:
         case NTargetingType::ExplosionCenter:
@@ -238,26 +253,18 @@ float NSkillData::GetApplySkillRage() const {
                     }
                 }
             }
-            if (explosion) {
-                range = TemplateRange(explosion->m_ExplosionPrefab);
-            }
-            break;
+            return explosion ? TemplateArea(explosion->m_ExplosionPrefab, true) : std::nullopt;
         }
         case NTargetingType::Projectile:
         case NTargetingType::ProjectileCenter:
         case NTargetingType::ProjectileSpawn:
-        case NTargetingType::ProjectileSpot:
-            if (auto projectile = ProjectileData()) {
-                range = TemplateRange(projectile->m_ProjectilePrefab);
-            }
-            break;
+        case NTargetingType::ProjectileSpot: {
+            std::shared_ptr<const NProjectileData> projectile = ProjectileData();
+            return projectile ? TemplateArea(projectile->m_ProjectilePrefab, false) : std::nullopt;
+        }
         default:
-            break;
+            return std::nullopt;
     }
-    if (range) {
-        m_ApplySkillRage = *range;
-    }
-    return m_ApplySkillRage;
 }
 
 int NSkillData::GetSkillEnhanceGoldCost(int level) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,6 +112,21 @@ struct NSkillData {
     // The area the skill reaches, worked out from its targeting and delivery templates on first use and
     // kept once found.
     float GetApplySkillRage() const;
+
+    // The area search of the skill's delivery template: the explosion's for the explosion targetings (the
+    // skill's own row, else that of its self-buff's type, else its target-buff's), the projectile's for the
+    // projectile targetings. Nothing for other targetings, or when the row, the template or its search is
+    // missing.
+    struct DeliveryArea {
+        // The search's final size.
+        float x = 0.0f;
+        float z = 0.0f;
+        // The search is a box, not a sphere.
+        bool box = false;
+        // The area came from an explosion (a buff may scale it), not from a projectile.
+        bool explosion = false;
+    };
+    std::optional<DeliveryArea> GetDeliveryArea() const;
 
     // Gold to raise a skill to the level: 2000 + (level - 2)^3 x 200; the same for the ultimate.
     static int GetSkillEnhanceGoldCost(int level);

@@ -8,9 +8,13 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NetProxyBase.h"
@@ -37,20 +41,35 @@ std::string UnitName(const NPlayerStateInfo& record) {
     return unit ? UnitName(*unit) : std::string("a unit");
 }
 
+// A widget tree as the GUI kit dumps it, without its closing line breaks.
+std::string TreeText(eng::SceneObject& root) {
+    std::string dump = eng::GuiDump::Tree(root);
+    while (!dump.empty() && dump.back() == '\n') {
+        dump.pop_back();
+    }
+    return dump;
+}
+
 // The panel the battle screen shows last, as the GUI kit dumps it; empty without one.
 std::string LastPanelDump() {
     const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
     eng::SceneObject* group = screen ? screen->m_GameStepGroup.Get() : nullptr;
     for (int i = group ? group->ChildCount() - 1 : -1; i >= 0; --i) {
         if (eng::SceneObject* panel = group->GetChild(i); panel && !panel->IsDestroying()) {
-            std::string dump = eng::GuiDump::Tree(*panel);
-            while (!dump.empty() && dump.back() == '\n') {
-                dump.pop_back();
-            }
-            return dump;
+            return TreeText(*panel);
         }
     }
     return {};
+}
+
+// Whether a widget is up: present, and active with its parents.
+bool Up(const eng::SceneObject* object) {
+    return object && !object->IsDestroying() && object->ActiveInHierarchy();
+}
+
+// The "tap" line of the player's language for a widget.
+std::string TapLine(const eng::SceneObject& object) {
+    return "tap \"" + object.Path() + "\"";
 }
 
 // Frames a run waits for the end panel after the battle's outcome is known.
@@ -188,6 +207,11 @@ void StageRun::WatchStates() {
     using S = NGameState;
     if (m_State == S::NGameState_GameBegin) {
         m_FramesSinceBegin = 0;
+        if (m_BackToLobby && !m_ScreenShown) {
+            m_ScreenShown = true;
+            const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+            Step(screen ? "battle screen\n" + TreeText(screen->Owner()) : std::string("battle screen: none"));
+        }
     }
     const bool resultGoesOut = m_State == S::NGameState_GameClearWait || m_State == S::NGameState_GameOver ||
                                m_State == S::NGameState_GameItemReward;
@@ -225,14 +249,64 @@ void StageRun::EndOnPanel() {
     if (!shown && ++m_PanelWait <= kOutcomePanelBound) {
         return;
     }
-    if (const std::string dump = shown ? LastPanelDump() : std::string(); !dump.empty()) {
-        Step("last panel\n" + dump);
-    } else if (shown) {
-        Step("last panel: none shown");
-    } else {
-        Step("no end panel within " + std::to_string(kOutcomePanelBound) + " frames");
+    if (m_Lobby == LobbyLeg::None) {
+        if (const std::string dump = shown ? LastPanelDump() : std::string(); !dump.empty()) {
+            Step("last panel\n" + dump);
+        } else if (shown) {
+            Step("last panel: none shown");
+        } else {
+            Step("no end panel within " + std::to_string(kOutcomePanelBound) + " frames");
+        }
+        if (!(m_BackToLobby && shown && m_Ending == Outcome::Won)) {
+            Finish(m_Ending, m_EndingWhy);
+            return;
+        }
+        m_Lobby = LobbyLeg::RewardPanel;
     }
-    Finish(m_Ending, m_EndingWhy);
+    BackToLobby();
+}
+
+void StageRun::BackToLobby() {
+    if (!m_Player.Idle()) {
+        return;
+    }
+    switch (m_Lobby) {
+        case LobbyLeg::None:
+            return;
+        case LobbyLeg::RewardPanel: {
+            // The reward panel's Next opens the staged presentation, which ends on the result buttons.
+            const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();
+            const eng::SceneObject* next = panel ? panel->Owner().FindChild("Btn_Next") : nullptr;
+            if (Up(next)) {
+                Step("tap the reward panel's Next");
+                m_Player.Add(TapLine(*next), 0);
+                m_Lobby = LobbyLeg::Presentation;
+            }
+            return;
+        }
+        case LobbyLeg::Presentation: {
+            const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
+            const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get() : nullptr;
+            if (!buttons) {
+                return;
+            }
+            if (Up(buttons->m_ButtonContainer.Get()) && Up(buttons->m_BtnLobby.Get())) {
+                Step("result buttons\n" + TreeText(buttons->Owner()));
+                Step("tap the lobby button");
+                m_Player.Add(TapLine(*buttons->m_BtnLobby.Get()), 0);
+                m_Lobby = LobbyLeg::Lobby;
+            } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get(); Up(next)) {
+                m_Player.Add(TapLine(*next), 0);
+            }
+            return;
+        }
+        case LobbyLeg::Lobby:
+            if (const NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+                Step("lobby\n" + TreeText(lobby->Owner()));
+                Finish(m_Ending, m_EndingWhy);
+            }
+            return;
+    }
 }
 
 void StageRun::WatchWaves() {

@@ -50,6 +50,11 @@ public:
     // Called once a frame, after the frame's updates, from the frame the lobby stands on.
     void OnFrame();
 
+    // The whole road of a won battle: the battle screen's dump at the first battle begin, then after the
+    // reward panel its Next tapped, the result buttons' dump, the lobby button tapped and the lobby's dump;
+    // the run ends in the lobby.
+    void SetBackToLobby(bool backToLobby) { m_BackToLobby = backToLobby; }
+
     bool Done() const { return m_Outcome != Outcome::None; }
     Outcome End() const { return m_Outcome; }
     // Why the run ended as it did, in the player's terms.
@@ -69,6 +74,7 @@ private:
     void WatchWaves();
     void WatchUltimates();
     void EndOnPanel();
+    void BackToLobby();
 
     int m_StageIndex;
     Plan m_Plan;
@@ -100,6 +106,11 @@ private:
     Outcome m_Ending = Outcome::None;
     std::string m_EndingWhy;
     std::int64_t m_PanelWait = 0;
+    // The road back to the lobby after a won battle, and where on it the run stands.
+    enum class LobbyLeg { None, RewardPanel, Presentation, Lobby };
+    bool m_BackToLobby = false;
+    bool m_ScreenShown = false;
+    LobbyLeg m_Lobby = LobbyLeg::None;
 };
 
 }  // namespace testing_player

@@ -5,6 +5,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/NSession.h"
+#include "client/net/NSessionStores.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -13,8 +14,8 @@
 
 namespace testsupport {
 
-// A frame-loop test with the client's content registered and its class-level switches at their shipped
-// values.
+// A frame-loop test with the client's content registered, its class-level switches at their shipped
+// values and the session's stores empty.
 class ClientTest : public FrameTest {
 protected:
     void SetUp() override {
@@ -24,6 +25,8 @@ protected:
         NConstantsCS::USE_ASYNC_SCENE_LOAD = true;
         NLogoManager::sm_ClearAll = false;
         NManagerBase::sm_OnDialogPushed = nullptr;
+        // The session's stores start empty, as after a logout, whatever an earlier test of the program left.
+        NSessionStores::ClearAll();
     }
     void TearDown() override {
         eng::testing::ResetGui();

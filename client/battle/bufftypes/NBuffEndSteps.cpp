@@ -43,9 +43,11 @@ void EndStun(NPlayer& unit) {
     Steps::StunPose(unit, false);
 }
 
-// The stone look: animation back to speed and the unit's own shader back.
+// The stone look: animation back to speed and the unit's own shader back. A grey still waiting for the
+// model to show is dropped, or it would land after the end.
 void EndStone(NPlayer& unit) {
     Steps::AnimationSpeed(unit, 1.0f);
+    unit.StopTask("StartGrayShaderCo");
     unit.SetSkipRecoverShader(false);
     unit.RecoverShader();
 }
@@ -73,6 +75,10 @@ void RestoreScale(const NRealTurnBuffInstance& inst, NPlayer& unit) {
 
 void EndHidden(NPlayer& unit) {
     if (unit.GetTeamFlag() == NTeamFlag::User) {
+        // The begin held the fade against shader recovery; let it go, and drop a fade still waiting for the
+        // model, or it would land after the end.
+        unit.SetSkipRecoverShader(false);
+        unit.StopTask("SetFadeShaderCo");
         unit.RecoverShader();
     } else {
         unit.SetRenderModel(true, false);

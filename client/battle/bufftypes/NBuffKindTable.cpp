@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 
@@ -248,7 +250,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // TriggerHolder
     nullptr,
     // Control
-    nullptr,
+    &NControlBuffBegin::Begin,
     // DamageHealRevive
     nullptr,
     // AreaExplosion
@@ -266,7 +268,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // SummonedCopies
     nullptr,
     // FurtherControl
-    nullptr,
+    &NFurtherControlBuffBegin::Begin,
     // LinkedRecording
     nullptr,
     // HeroKinds

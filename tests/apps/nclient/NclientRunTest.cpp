@@ -82,6 +82,14 @@ protected:
         fs::remove(out);
         std::vector<std::string> args{NCLIENT_PROGRAM};
         args.insert(args.end(), launch.args.begin(), launch.args.end());
+        // Made before the fork: a test's stand-in peers run threads, and a child of a threaded process may
+        // only make async-signal-safe calls until it execs (an allocation can wait forever on a lock that
+        // another thread held at the fork).
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(::open(in.c_str(), O_RDONLY), 0);
@@ -93,11 +101,6 @@ protected:
                 const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
-            std::vector<char*> argv;
-            for (std::string& arg : args) {
-                argv.push_back(arg.data());
-            }
-            argv.push_back(nullptr);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
@@ -286,6 +289,10 @@ std::vector<std::string> SeededBattleLines(const std::string& out) {
             line = line.substr(line.find(' ', 6) + 1);
         }
         started = started || line.rfind("battle seed ", 0) == 0;
+        // The lobby after the battle shows the account as the server answered, clocks and all.
+        if (line == "the battle scene closed") {
+            break;
+        }
         if (started && line.rfind("request ", 0) != 0 && line.rfind("end: ", 0) != 0) {
             lines.push_back(line);
         }
@@ -293,8 +300,8 @@ std::vector<std::string> SeededBattleLines(const std::string& out) {
     return lines;
 }
 
-// With a seed the boss stage's battle repeats line for line: states, waves, the battle's frames, the end
-// panel and the outcome.
+// With a seed the boss stage's battle repeats line for line: states, waves, the battle's frames, the battle
+// screen and the end panel; the road then goes through the result buttons back to the lobby.
 TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
     std::vector<std::vector<std::string>> battles;
     for (const char* folder : {"first", "second"}) {
@@ -303,8 +310,10 @@ TEST_F(NclientRunTest, TheSameSeedGivesTheSameBattleLines) {
         const ProgramRun run = Start(launch);
         ASSERT_EQ(run.exitCode, 0) << run.LastLine();
         for (const char* line :
-             {"battle seed 5", "wave 2", "battle frames ", "battle state NGameState_GameReward", "last panel",
-              "request AdventureClear: OK"}) {
+             {"battle seed 5", "battle screen\n", "wave 2", "battle frames ",
+              "battle state NGameState_GameReward", "last panel", "request AdventureClear: OK",
+              "tap the reward panel's Next", "result buttons\n", "tap the lobby button",
+              "the battle scene closed", " lobby\n"}) {
             EXPECT_TRUE(run.Says(line)) << line << "\n" << run.out;
         }
         battles.push_back(SeededBattleLines(run.out));

@@ -13,6 +13,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NSimpleItemInfoDlgInBooks.h"
+#include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/NGreeWebview.h"
@@ -237,6 +238,21 @@ TEST_F(NeighbourScreenClickTest, TheForumButtonOpensTheItemsForumPage) {
     EXPECT_EQ(url.rfind("https://forum.example.invalid/board?ssn=", 0), 0u) << url;
     EXPECT_NE(url.find("&midx=23&widx=1&c1code=501&c2code=0&"), std::string::npos) << url;
     EXPECT_NE(url.find("&lang="), std::string::npos) << url;
+}
+
+TEST_F(NeighbourScreenClickTest, ANicknameCannotAddFieldsToTheForumAddress) {
+    auto policy = std::make_shared<NPolicyData>();
+    policy->m_ForumURL_Test = "forum.example.invalid/board";
+    m_Data->m_PolicyData = policy;
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!user) {
+        user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    }
+    user->Setm_NickName("Kim&level=99 #1");
+    const std::string url = NForumWebpage::ForumUrl(NForumWebpage::ForumType::Forum_Item, 501);
+    // Every byte of the nickname travels as %XX, so its "&" and "=" start no field of their own.
+    EXPECT_NE(url.find("&nick=%4B%69%6D%26%6C%65%76%65%6C%3D%39%39%20%23%31&level=Lv."), std::string::npos)
+        << url;
 }
 
 TEST_F(NeighbourScreenClickTest, AHerosForumFollowsItsPromotionChainToItsEnd) {

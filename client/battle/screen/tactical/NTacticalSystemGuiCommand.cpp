@@ -12,6 +12,9 @@
 #include "client/battle/screen/tactical/NTargetConnect.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
 #include "client/data/NSkillData.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +22,8 @@
 #include "engine/gui/GuiToggle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 bool NTacticalSystemGui::IsSpotSkill(const NSkillData& skill) {
     return skill.m_TargetingType == NTargetingType::MeleeSpot ||
@@ -243,6 +248,24 @@ void NTacticalSystemGui::ReserveSkill(NPlayer* nPlayer, std::shared_ptr<const NS
                  skillSpot + eng::Vector3(0.0f, 0.01f, 0.0f));
 }
 
+namespace {
+
+// How much a buff of the skill scales its explosion's area: the value of the self-buff's row, then of the
+// target buff's, which wins, for a buff type that scales its explosion; 1 when neither does.
+float AreaFactor(const NPlayer& unit, const NSkillData& skill) {
+    const int level = unit.m_SkillInven ? unit.m_SkillInven->GetSkillLevel(&skill) : 1;
+    float f = 1.0f;
+    for (const std::shared_ptr<const NBuffData>& buff : {skill.SelfBuffData(), skill.TarBuffData()}) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        if (type && type->m_ExpScale) {
+            f = buff->GetBuffValue(1.0f, 0, 0, level);
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
 void NTacticalSystemGui::AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarPlayer,
                                           std::shared_ptr<const NSkillData> skill, const eng::Vector3& pos) {
     if (!m_TargetConnectEff) {
@@ -255,20 +278,25 @@ void NTacticalSystemGui::AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarP
     info.m_Skill = skill;
     info.m_Pos = pos;
 
-    // The marker takes the size of the skill's reach.
+    // The marker takes the size of the skill's reach, or of its delivery's area where it has one.
     eng::Vector3 scale(1.0f);
+    bool rect = false;
     if (skill && selectedPlayer && skill->m_SkillType != NSkillType::Base) {
         const float r = skill->GetApplySkillRage();
         scale = eng::Vector3(r, 1.0f, r);
+        if (const std::optional<NSkillData::DeliveryArea> area = skill->GetDeliveryArea()) {
+            const float f = area->explosion ? AreaFactor(*selectedPlayer, *skill) : 1.0f;
+            scale = eng::Vector3(area->x * 2.0f * f, 1.0f, area->z * 2.0f * f);
+            rect = area->box;
+        }
     }
-    const bool rect = false;
     NEndPointType endType = NEndPointType::Move;
     if (skill && IsSpotSkill(*skill)) {
         endType = skill->m_DamageDisable ? NEndPointType::buff
                   : rect                 ? NEndPointType::Skill_RectSpot
                                          : NEndPointType::Skill_Ring;
     }
-    const eng::Vector3 spawnPos = pos;
+    eng::Vector3 spawnPos = pos;
     if (selectedPlayer && tarPlayer) {
         if (selectedPlayer->GetTeamFlag() == tarPlayer->GetTeamFlag()) {
             endType = NEndPointType::buff;
@@ -276,6 +304,17 @@ void NTacticalSystemGui::AddTargetConnect(NPlayer* selectedPlayer, NPlayer* tarP
             endType = NEndPointType::Enemy;
         } else {
             endType = NEndPointType::Skill_Ring;
+            if (rect) {
+                // The rectangle starts at the unit and slides forward by what lies beyond the attack range.
+                endType = NEndPointType::Skill_Rect;
+                const eng::Vector3 from = selectedPlayer->Owner().Position();
+                const eng::Vector3 to = pos - from;
+                const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+                const float half = scale.z / 2.0f;
+                const float attackRange = skill ? skill->m_AttackRage : 0.0f;
+                const float m = flat <= attackRange ? half : half + (flat - attackRange);
+                spawnPos = from + eng::Quaternion::LookRotation(to) * eng::Vector3(0.0f, 0.0f, m);
+            }
         }
     }
     eng::SceneObject* obj = m_TargetConnectEff->Instantiate();

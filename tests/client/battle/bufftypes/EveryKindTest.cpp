@@ -5,6 +5,7 @@
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
 #include "client/battle/bufftypes/NBuffKindTable.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ protected:
         m_Enemy = Fighter(NTeamFlag::Enemy);
         m_Fallen = Fighter(NTeamFlag::Enemy);
         m_Fallen->m_PlayerState = NPlayer::NPlayerState::Disable;
+        // A model animator, so that a frozen animation shows.
+        eng::SceneObject* model = eng::SceneObject::Create("Model");
+        model->SetParent(&m_Carrier->Owner());
+        m_Carrier->m_Ai->m_Animators.emplace_back(model->AddComponent<eng::Animator>());
     }
 
     NPlayer* m_Carrier = nullptr;
@@ -74,6 +79,9 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     EXPECT_FLOAT_EQ(m_Carrier->Owner().LocalScale().x, scale.x);
     EXPECT_FLOAT_EQ(m_Carrier->Owner().LocalScale().y, scale.y);
     EXPECT_FALSE(m_Carrier->m_Ai->AniStun());
+    EXPECT_FLOAT_EQ(m_Carrier->m_Ai->GetAniSacle(), 1.0f);
+    EXPECT_EQ(m_Carrier->TaskCount() + m_Carrier->m_Ability->TaskCount() + m_Carrier->m_Ai->TaskCount(), 0u)
+        << "no task of the buffs runs on";
     ASSERT_TRUE(m_Carrier->CardInst());
     EXPECT_EQ(m_Carrier->CardInst()->CardData(), cardRow) << "the carrier is its own hero again";
     EXPECT_EQ(card->CardData(), cardRow) << "the card it came with is unchanged";

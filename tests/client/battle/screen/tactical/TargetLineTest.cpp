@@ -2,15 +2,23 @@
 // colours, and the list of lines the tactical mode keeps.
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/screen/tactical/NTargetConnect.h"
+#include "client/battle/units/NExplosionAreaSerch.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NExplosionData.h"
+#include "client/data/NProjectileData.h"
 #include "client/data/NSkillData.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/RibbonLine.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
-#include "tests/support/FrameTest.h"
+#include "tests/support/TableFixture.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +27,10 @@ namespace {
 constexpr const char* kLinePath = "Resources/Test/TacticalLine";
 constexpr const char* kMarkerPath = "Resources/Test/TacticalMarker";
 
-class TargetLineTest : public testsupport::FrameTest {
+class TargetLineTest : public testsupport::TableFixture {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
+        TableFixture::SetUp();
         NObjectTemplate::Register(kMarkerPath, "", [](eng::SceneObject&) {});
         NObjectTemplate::Register(kLinePath, "", [](eng::SceneObject& root) {
             auto* line = root.AddComponent<NTargetConnect>();
@@ -41,7 +49,7 @@ protected:
     }
     void TearDown() override {
         NSession::SetTimeScale(1.0f);
-        FrameTest::TearDown();
+        TableFixture::TearDown();
     }
     NTargetConnect* Line() {
         return NObjectTemplate::Find(kLinePath)->Instantiate()->GetComponent<NTargetConnect>();
@@ -142,6 +150,138 @@ TEST_F(TargetLineTest, TheModeKeepsOneLinePerOrderAndClearsTheFirstOfAUnit) {
     EXPECT_EQ(tactical->TargetConnectInfoList()[1].m_Player.Get(), hero);
     tactical->ClearTargetConnectInfoList();
     EXPECT_TRUE(tactical->TargetConnectInfoList().empty());
+}
+
+// The marker of a skill order takes the size of the skill's delivery area: twice the explosion's search
+// (scaled by a buff that scales its explosion) or the projectile's, a box making it a rectangle that slides
+// forward by the distance beyond the attack range.
+TEST_F(TargetLineTest, TheMarkerTakesTheSizeOfTheSkillsArea) {
+    NObjectTemplate::Register("Prefabs/Exp/Ring", "", [](eng::SceneObject& root) {
+        eng::SceneObject* child = eng::SceneObject::Create("Collider", &root);
+        child->AddComponent<NExplosionAreaSerch>()->m_ColliderScaleTo = {2.0f, 1.0f, 3.5f};
+    });
+    NObjectTemplate::Register("Prefabs/Exp/Box", "", [](eng::SceneObject& root) {
+        auto* area = root.AddComponent<NExplosionAreaSerch>();
+        area->m_ColliderScaleTo = {1.0f, 1.0f, 3.0f};
+        area->m_BoxCollider = eng::Ref<eng::BoxCollider>(root.AddComponent<eng::BoxCollider>());
+    });
+    std::vector<NExplosionData> explosions(2);
+    explosions[0].m_ExplosionIndex = 4101;
+    explosions[0].m_ExplosionPrefab = "Prefabs/Exp/Ring";
+    explosions[1].m_ExplosionIndex = 4102;
+    explosions[1].m_ExplosionPrefab = "Prefabs/Exp/Box";
+    testsupport::SetTableRows(m_Data->m_ExplosionDataLoad, m_Data->m_ExplosionDataMap, explosions,
+                              &NExplosionData::m_ExplosionIndex);
+    std::vector<NProjectileData> projectiles(1);
+    projectiles[0].m_ProjectileIndex = 4201;
+    projectiles[0].m_ProjectilePrefab = "Prefabs/Exp/Ring";
+    testsupport::SetTableRows(m_Data->m_ProjectileDataLoad, m_Data->m_ProjectileDataMap, projectiles,
+                              &NProjectileData::m_ProjectileIndex);
+    // A self buff whose type scales its explosion by the buff's value.
+    std::vector<NBuffTypeData> types(1);
+    types[0].m_BuffTypeIndex = 3501;
+    types[0].m_ExpScale = true;
+    testsupport::SetTableRows(m_Data->m_BuffTypeDataLoad, m_Data->m_BuffTypeDataMap, types,
+                              &NBuffTypeData::m_BuffTypeIndex);
+    std::vector<NBuffData> buffs(1);
+    buffs[0].m_BuffIndex = 3001;
+    buffs[0].m_BuffTypeDataId = 3501;
+    buffs[0].m_BuffValue = 1.5f;
+    testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, buffs, &NBuffData::m_BuffIndex);
+
+    struct Case {
+        const char* name;
+        NSkillType type;
+        NTargetingType targeting;
+        int explosion;
+        int projectile;
+        int selfBuff;
+        bool onEnemy;
+        eng::Vector3 scale;
+        NEndPointType end;
+    };
+    const Case cases[] = {
+        {"ring explosion at a spot",
+         NSkillType::Use,
+         NTargetingType::ExplosionSpot,
+         4101,
+         0,
+         0,
+         false,
+         {4.0f, 1.0f, 7.0f},
+         NEndPointType::Skill_Ring},
+        // The buff's value read with a whole item amplification: 1.5 grown to 3.
+        {"a buff scales the explosion",
+         NSkillType::Use,
+         NTargetingType::ExplosionSpot,
+         4101,
+         0,
+         3001,
+         false,
+         {12.0f, 1.0f, 21.0f},
+         NEndPointType::Skill_Ring},
+        {"box explosion at a spot",
+         NSkillType::Use,
+         NTargetingType::ExplosionSpot,
+         4102,
+         0,
+         0,
+         false,
+         {2.0f, 1.0f, 6.0f},
+         NEndPointType::Skill_RectSpot},
+        {"box explosion on an enemy",
+         NSkillType::Use,
+         NTargetingType::Explosion,
+         4102,
+         0,
+         0,
+         true,
+         {2.0f, 1.0f, 6.0f},
+         NEndPointType::Skill_Rect},
+        {"a projectile is not scaled by the buff",
+         NSkillType::Use,
+         NTargetingType::Projectile,
+         0,
+         4201,
+         3001,
+         true,
+         {4.0f, 1.0f, 7.0f},
+         NEndPointType::Skill_Ring},
+        {"a base attack",
+         NSkillType::Base,
+         NTargetingType::Explosion,
+         4101,
+         0,
+         0,
+         true,
+         {1.0f, 1.0f, 1.0f},
+         NEndPointType::Enemy},
+    };
+    auto* tactical = eng::SceneObject::Create("Tactical")->AddComponent<NTacticalSystemGui>();
+    tactical->m_TargetConnectEff = NObjectTemplate::Find(kLinePath);
+    NPlayer* hero = Unit("Hero", NTeamFlag::User, {0.0f, 0.0f, 0.0f});
+    NPlayer* enemy = Unit("Enemy", NTeamFlag::Enemy, {0.0f, 0.0f, 10.0f});
+    for (const Case& c : cases) {
+        auto skill = std::make_shared<NSkillData>();
+        skill->m_SkillType = c.type;
+        skill->m_TargetingType = c.targeting;
+        skill->m_ExplosionDataId = c.explosion;
+        skill->m_ProjectileDataId = c.projectile;
+        skill->m_SelfBuffDataId = c.selfBuff;
+        skill->m_AttackRage = 4.0f;
+        tactical->AddTargetConnect(hero, c.onEnemy ? enemy : nullptr, skill, enemy->Owner().Position());
+        auto* line = tactical->TargetConnectInfoList().back().m_EffObj->GetComponent<NTargetConnect>();
+        EXPECT_EQ(line->EndScale(), c.scale) << c.name;
+        EXPECT_EQ(line->EndPointType(), c.end) << c.name;
+        if (c.end == NEndPointType::Skill_Rect) {
+            // Half the rectangle (3) plus the 6 of the 10 beyond the attack range of 4, toward the target.
+            line->Arrived();
+            ASSERT_TRUE(line->EndPointdEff()) << c.name;
+            const eng::Vector3 at = line->EndPointdEff()->Position();
+            EXPECT_NEAR(at.x, 0.0f, 1e-4f) << c.name;
+            EXPECT_NEAR(at.z, 9.0f, 1e-4f) << c.name;
+        }
+    }
 }
 
 }  // namespace
