@@ -58,11 +58,11 @@ protected:
     eng::SceneObject* m_Camera = nullptr;
     NGameManager* m_Battle = nullptr;
 
-    // A fighter whose ability is of a test's own kind (one whose totals the test sets).
-    template <class Ability>
-    NPlayer* FighterWith(NTeamFlag team) {
+    // A fighter whose ability, or unit, is of a test's own kind (one whose totals or hits the test sets).
+    template <class Ability, class Unit = NPlayer>
+    Unit* FighterWith(NTeamFlag team) {
         eng::SceneObject* object = eng::SceneObject::Create("Fighter");
-        auto* unit = object->AddComponent<NPlayer>();
+        auto* unit = object->AddComponent<Unit>();
         auto* ability = object->AddComponent<Ability>();
         auto* ai = object->AddComponent<NAiBase>();
         unit->m_Ability = ability;
