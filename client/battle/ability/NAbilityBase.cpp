@@ -28,6 +28,7 @@
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +85,9 @@ void NAbilityBase::Update() {
     if (BattleClockRuns()) {
         if (m_Player->m_PlayerState == NPlayer::NPlayerState::Enable) {
             // Buff hooks add and queue buffs while the list is visited: its length is read at every step.
-            for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-                const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+            const bool buffTurn = TakesBuffTurn();
+            for (std::size_t i = 0; buffTurn && i < Buffs().size(); ++i) {
+                const std::shared_ptr<NBuffInstance> buff = Buffs()[i];
                 if (!buff) {
                     continue;
                 }
@@ -108,6 +110,38 @@ void NAbilityBase::Update() {
     UpdateMove();
 }
 
+bool NAbilityBase::TakesBuffTurn() {
+    if (!m_BuffStore->shared) {
+        return true;
+    }
+    const std::int64_t frame = eng::Time::FrameCount();
+    if (m_BuffStore->updatedFrame == frame) {
+        return false;
+    }
+    m_BuffStore->updatedFrame = frame;
+    return true;
+}
+
+void NAbilityBase::ShareBuffList(NAbilityBase& owner) {
+    if (&owner == this) {
+        return;
+    }
+    // What this unit carried so far ends first, so that none of its effects outlives its buffs.
+    ClearBuffInstALL();
+    FlushBuffInst();
+    m_BuffStore = owner.m_BuffStore;
+    m_BuffStore->shared = true;
+    m_BorrowsBuffList = true;
+}
+
+void NAbilityBase::ReturnSharedBuffList() {
+    if (!m_BorrowsBuffList || (m_Player && m_Player->m_PlayerState == NPlayer::NPlayerState::Enable)) {
+        return;
+    }
+    m_BuffStore = std::make_shared<BuffStore>();
+    m_BorrowsBuffList = false;
+}
+
 void NAbilityBase::OnDestroy() {
     ClearAblilityEff();
 }
@@ -117,12 +151,11 @@ void NAbilityBase::RemoveQueuedBuffs() {
     const BuffList queued = std::move(m_RemoveBuffInstList);
     m_RemoveBuffInstList.clear();
     for (const std::shared_ptr<NBuffInstance>& buff : queued) {
-        const auto listed =
-            buff ? std::find(m_BuffInstList.begin(), m_BuffInstList.end(), buff) : m_BuffInstList.end();
-        if (listed == m_BuffInstList.end()) {
+        const auto listed = buff ? std::find(Buffs().begin(), Buffs().end(), buff) : Buffs().end();
+        if (listed == Buffs().end()) {
             continue;
         }
-        m_BuffInstList.erase(listed);
+        Buffs().erase(listed);
         buff->EndBuff();
     }
 }
@@ -166,17 +199,16 @@ void NAbilityBase::ProcessSec() {
 }
 
 bool NAbilityBase::IsBuffLifeRegen() const {
-    return std::any_of(
-        m_BuffInstList.begin(), m_BuffInstList.end(), [](const std::shared_ptr<NBuffInstance>& buff) {
-            const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
-            return type && buff->BuffActivate() &&
-                   (type->m_BuffType == NBuffType::StrongWill ||
-                    type->m_BuffType == NBuffType::Devil_Regeneration);
-        });
+    return std::any_of(Buffs().begin(), Buffs().end(), [](const std::shared_ptr<NBuffInstance>& buff) {
+        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        return type && buff->BuffActivate() &&
+               (type->m_BuffType == NBuffType::StrongWill ||
+                type->m_BuffType == NBuffType::Devil_Regeneration);
+    });
 }
 
 void NAbilityBase::ClearEmotion() {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (type && IsEmotion(type->m_BuffType) && !buff->BuffActivate()) {
             AddRemoveList(buff);
@@ -185,7 +217,7 @@ void NAbilityBase::ClearEmotion() {
 }
 
 void NAbilityBase::ClearBuffEff() {
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         if (buff) {
             buff->ClearInitEffect();
         }
@@ -303,16 +335,16 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
     BuildAbility(ability.m_CardInst.get());
     // The other unit's emotions carry over: into this unit's own buff of the same row, or as a copy of this
     // unit's own, so that neither unit ends or changes the other's.
-    for (const std::shared_ptr<NBuffInstance>& buff : ability.m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : ability.Buffs()) {
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (!type || !IsEmotion(type->m_BuffType)) {
             continue;
         }
         const int row = buff->BuffData()->m_BuffIndex;
-        const auto own = std::find_if(m_BuffInstList.begin(), m_BuffInstList.end(), [row](const auto& mine) {
+        const auto own = std::find_if(Buffs().begin(), Buffs().end(), [row](const auto& mine) {
             return mine && mine->BuffData() && mine->BuffData()->m_BuffIndex == row && !mine->BuffActivate();
         });
-        if (own != m_BuffInstList.end()) {
+        if (own != Buffs().end()) {
             (*own)->SetOverlapCount(buff->OverlapCount());
             continue;
         }
@@ -331,7 +363,7 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         copy->m_HideBuffIcon = buff->m_HideBuffIcon;
         copy->m_Duration = buff->m_Duration;
         copy->m_ActDuration = buff->m_ActDuration;
-        m_BuffInstList.push_back(copy);
+        Buffs().push_back(copy);
         copy->BuffBegin();
     }
 }

@@ -103,8 +103,8 @@ public:
     virtual std::shared_ptr<NBuffInstance> CreateBuffInstance();
     // Applies a buff row to this unit under its type's overlap rule and returns the buff that carries it: a
     // new one at the head of the list, an existing one stacked or refreshed, or, for a buff that begins and
-    // ends at once, a fresh instance of its own that no list keeps. Null for a missing row or type row, a refused overlap, or no
-    // instance to use.
+    // ends at once, a fresh instance of its own that no list keeps. Null for a missing row or type row, a
+    // refused overlap, or no instance to use.
     virtual std::shared_ptr<NBuffInstance> AddBuffInstance(NPlayer* castPlayer, NPlayer* tarPlayer,
                                                            std::shared_ptr<const NBuffData> buffData,
                                                            std::shared_ptr<NSkillInstance> bySkill,
@@ -290,11 +290,17 @@ public:
     virtual void OnBuffNotify_BattleEnd();
 
     // The carried buffs, newest first.
-    const BuffList& BuffInstList() const { return m_BuffInstList; }
+    const BuffList& BuffInstList() const { return Buffs(); }
     // Whether the unit's buff effects show; the unit's model hides and shows them with itself.
     bool ShowItemEffObj() const { return m_ShowItemEffObj; }
     void ShowBuff(bool show);
-    void SetBuffInstList(BuffList buffs) { m_BuffInstList = std::move(buffs); }
+    void SetBuffInstList(BuffList buffs) { Buffs() = std::move(buffs); }
+    // A summoned unit that fights under its summoner's buffs carries the summoner's very list: a buff
+    // added to either is carried by both. The shared list is updated once per frame, by the first of the
+    // two to run, so that no clock runs twice as fast. A sharer that has fallen gives the list back before
+    // its buffs are cleared, so that the summoner keeps its own.
+    void ShareBuffList(NAbilityBase& owner);
+    bool SharesBuffList() const { return m_BorrowsBuffList; }
 
     // Buff list, event forwarding, enable states and equipment buffs.
     // The newest buff from that skill row, or of that buff row, with that activation flag.
@@ -403,7 +409,22 @@ protected:
     bool m_ForceTargetLock = false;
     std::shared_ptr<NSkillInstance> m_ItemSkillAd;
     std::shared_ptr<NSkillInstance> m_ItemSkillAp;
-    BuffList m_BuffInstList;
+    // The carried buffs, in a store that a summoned unit may share (ShareBuffList); the frame its buffs were
+    // last updated, for a shared store.
+    struct BuffStore {
+        BuffList list;
+        bool shared = false;
+        std::int64_t updatedFrame = -1;
+    };
+    std::shared_ptr<BuffStore> m_BuffStore = std::make_shared<BuffStore>();
+    bool m_BorrowsBuffList = false;
+    BuffList& Buffs() { return m_BuffStore->list; }
+    const BuffList& Buffs() const { return m_BuffStore->list; }
+    // Whether this unit's update advances the carried buffs this frame: always for a list of its own, once a
+    // frame for a shared one.
+    bool TakesBuffTurn();
+    // A fallen sharer takes a list of its own again.
+    void ReturnSharedBuffList();
     // Buffs taken off the list and still to be ended by FlushBuffInst.
     BuffList m_RemoveBuffInstList;
     bool m_ShowItemEffObj = true;

@@ -99,7 +99,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     if (instant) {
         buff->EndBuff();
     } else {
-        m_BuffInstList.insert(m_BuffInstList.begin(), buff);
+        Buffs().insert(Buffs().begin(), buff);
     }
     if (buffNoti) {
         OnBuffNotify_OnAddBuff(buff.get());
@@ -124,7 +124,7 @@ std::shared_ptr<NBuffInstance> FindFirst(const NAbilityBase::BuffList& list, boo
 }  // namespace
 
 std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(NBuffType buffType, bool buffActive) const {
-    return FindFirst(m_BuffInstList, buffActive, [buffType](const NBuffInstance& buff) {
+    return FindFirst(Buffs(), buffActive, [buffType](const NBuffInstance& buff) {
         return buff.BuffData()->GetBuffType() == buffType;
     });
 }
@@ -134,7 +134,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NSkillData* skil
     if (!skillData) {
         return nullptr;
     }
-    return FindFirst(m_BuffInstList, buffActive, [skillData](const NBuffInstance& buff) {
+    return FindFirst(Buffs(), buffActive, [skillData](const NBuffInstance& buff) {
         return buff.BySkillData() && buff.BySkillData()->m_SkillIndex == skillData->m_SkillIndex;
     });
 }
@@ -143,7 +143,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NBuffData* buffD
     if (!buffData) {
         return nullptr;
     }
-    return FindFirst(m_BuffInstList, buffActive, [buffData](const NBuffInstance& buff) {
+    return FindFirst(Buffs(), buffActive, [buffData](const NBuffInstance& buff) {
         return buff.BuffData()->m_BuffIndex == buffData->m_BuffIndex;
     });
 }
@@ -153,29 +153,29 @@ void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
     const BuffList removed = buffList;
     for (const std::shared_ptr<NBuffInstance>& buff : removed) {
         if (buff) {
-            std::erase(m_BuffInstList, buff);
+            std::erase(Buffs(), buff);
         }
     }
 }
 
 void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(buffData, buffActive)) {
-        std::erase(m_BuffInstList, buff);
+        std::erase(Buffs(), buff);
         buff->EndBuff();
     }
 }
 
 void NAbilityBase::RemoveBuffInstance(const NSkillData* skillData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(skillData, buffActive)) {
-        std::erase(m_BuffInstList, buff);
+        std::erase(Buffs(), buff);
         buff->EndBuff();
     }
 }
 
 NAbilityBase::BuffList NAbilityBase::GetGoodBuffList() const {
     BuffList good;
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (type && IsGoodBuff(*buff, *type) && type->m_BuffType != NBuffType::Airbone &&
             type->m_BuffType != NBuffType::ForceJail) {
@@ -186,8 +186,8 @@ NAbilityBase::BuffList NAbilityBase::GetGoodBuffList() const {
 }
 
 bool NAbilityBase::ExistGoodBuff() const {
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (type && IsGoodBuff(*buff, *type)) {
             return true;
@@ -197,8 +197,8 @@ bool NAbilityBase::ExistGoodBuff() const {
 }
 
 std::shared_ptr<NBuffInstance> NAbilityBase::GetClearBuff() const {
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (type && !buff->ForceDelete() && !IsPermanent(*type) && IsCleanableNow(*buff, *type)) {
             return buff;
@@ -242,7 +242,7 @@ bool IsCleansed(const NBuffInstance& buff, const NBuffTypeData& type) {
 }  // namespace
 
 void NAbilityBase::ClearFlagBuffInstGood(const NBuffInstance* exceptBuffInst) {
-    ForEachTyped(m_BuffInstList,
+    ForEachTyped(Buffs(),
                  [exceptBuffInst](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
                      if (buff.get() != exceptBuffInst && !IsPermanent(type) && !IsCleanableNow(*buff, type)) {
                          buff->SetForceDelete(true);
@@ -251,14 +251,14 @@ void NAbilityBase::ClearFlagBuffInstGood(const NBuffInstance* exceptBuffInst) {
 }
 
 void NAbilityBase::ClearFlagBuffInst(bool exceptClearable) {
-    ForEachTyped(m_BuffInstList,
-                 [exceptClearable](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
-                     const bool mark = exceptClearable ? IsCleansed(*buff, type)
-                                                       : (buff->BuffActivate() || !IsPermanent(type));
-                     if (mark) {
-                         buff->SetForceDelete(true);
-                     }
-                 });
+    ForEachTyped(
+        Buffs(), [exceptClearable](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+            const bool mark =
+                exceptClearable ? IsCleansed(*buff, type) : (buff->BuffActivate() || !IsPermanent(type));
+            if (mark) {
+                buff->SetForceDelete(true);
+            }
+        });
 }
 
 void NAbilityBase::ClearBuffInst(const BuffList& buffs) {
@@ -270,8 +270,8 @@ void NAbilityBase::ClearBuffInst(const BuffList& buffs) {
 }
 
 void NAbilityBase::ClearBuffInst(NBuffType buffType, bool buffActive) {
-    ForEachTyped(m_BuffInstList, [this, buffType, buffActive](const std::shared_ptr<NBuffInstance>& buff,
-                                                              const NBuffTypeData& type) {
+    ForEachTyped(Buffs(), [this, buffType, buffActive](const std::shared_ptr<NBuffInstance>& buff,
+                                                       const NBuffTypeData& type) {
         if (type.m_BuffType == buffType && buff->BuffActivate() == buffActive) {
             AddRemoveList(buff);
         }
@@ -279,26 +279,25 @@ void NAbilityBase::ClearBuffInst(NBuffType buffType, bool buffActive) {
 }
 
 void NAbilityBase::ClearExpireBuffInst() {
-    ForEachTyped(m_BuffInstList,
-                 [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
-                     if (!IsPermanent(type) && type.m_ExpExpire) {
-                         AddRemoveList(buff);
-                     }
-                 });
+    ForEachTyped(Buffs(), [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+        if (!IsPermanent(type) && type.m_ExpExpire) {
+            AddRemoveList(buff);
+        }
+    });
 }
 
 void NAbilityBase::DestroyClearAble() {
-    ForEachTyped(m_BuffInstList,
-                 [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
-                     if (!IsPermanent(type) && (type.m_CleanAble || type.m_ActCleanAble)) {
-                         AddRemoveList(buff);
-                     }
-                 });
+    ForEachTyped(Buffs(), [this](const std::shared_ptr<NBuffInstance>& buff, const NBuffTypeData& type) {
+        if (!IsPermanent(type) && (type.m_CleanAble || type.m_ActCleanAble)) {
+            AddRemoveList(buff);
+        }
+    });
 }
 
 void NAbilityBase::ClearBuffInst(bool exceptClearable) {
-    ForEachTyped(m_BuffInstList, [this, exceptClearable](const std::shared_ptr<NBuffInstance>& buff,
-                                                         const NBuffTypeData& type) {
+    ReturnSharedBuffList();
+    ForEachTyped(Buffs(), [this, exceptClearable](const std::shared_ptr<NBuffInstance>& buff,
+                                                  const NBuffTypeData& type) {
         const bool queue =
             exceptClearable ? IsCleansed(*buff, type)
                             : (!IsPermanent(type) || (buff->BuffActivate() && buff->GetBuffActTime() > 0.0f));
@@ -317,7 +316,7 @@ void NAbilityBase::FlushBuffInst() {
         if (!buff) {
             continue;
         }
-        std::erase(m_BuffInstList, buff);
+        std::erase(Buffs(), buff);
         buff->EndBuff();
     }
 }
@@ -327,8 +326,8 @@ void NAbilityBase::ClearAblilityEff() {
         eng::World::Destroy(m_SetItemEffObj.Get());
         m_SetItemEffObj.Reset();
     }
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        if (const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i]) {
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        if (const std::shared_ptr<NBuffInstance>& buff = Buffs()[i]) {
             buff->ClearInitEffect();
         }
     }
@@ -336,7 +335,7 @@ void NAbilityBase::ClearAblilityEff() {
 
 void NAbilityBase::ShowBuff(bool show) {
     m_ShowItemEffObj = show;
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         if (buff) {
             buff->ShowBuff(show);
         }
@@ -347,9 +346,10 @@ void NAbilityBase::ShowBuff(bool show) {
 }
 
 void NAbilityBase::ClearBuffInstALL() {
+    ReturnSharedBuffList();
     // The dropped buffs end only through a following flush; the removal pass finds them unlisted.
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         AddRemoveList(buff);
     }
-    m_BuffInstList.clear();
+    Buffs().clear();
 }

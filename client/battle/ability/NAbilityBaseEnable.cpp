@@ -102,17 +102,17 @@ bool NAbilityBase::GetApplySkillEnableState(NPlayer* castPlayer, const NSkillDat
 }
 
 bool NAbilityBase::GetEnableState(NBuffType exceptBuff) const {
-    return AllSayYes(m_BuffInstList, [exceptBuff](const NBuffInstance& buff) {
+    return AllSayYes(Buffs(), [exceptBuff](const NBuffInstance& buff) {
         return (buff.BuffData() && buff.GetBuffType() == exceptBuff) || buff.GetEnableState();
     });
 }
 
 bool NAbilityBase::GetDeathEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetDeathEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetDeathEnableState(); });
 }
 
 bool NAbilityBase::GetRotateEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetRotateEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetRotateEnableState(); });
 }
 
 namespace {
@@ -124,24 +124,22 @@ bool IsControlLocked(const NPlayer* unit) {
 }  // namespace
 
 bool NAbilityBase::GetMoveCommandEnableState() const {
-    return !IsControlLocked(m_Player.Get()) && AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) {
-        return buff.GetMoveCommandEnableState();
-    });
+    return !IsControlLocked(m_Player.Get()) &&
+           AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetMoveCommandEnableState(); });
 }
 
 bool NAbilityBase::GetMoveEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetMoveEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetMoveEnableState(); });
 }
 
 bool NAbilityBase::GetCommandEnableState(const NSkillData* skillData) const {
-    return !IsControlLocked(m_Player.Get()) &&
-           AllSayYes(m_BuffInstList, [skillData](const NBuffInstance& buff) {
-               return buff.GetCommandEnableState(skillData);
-           });
+    return !IsControlLocked(m_Player.Get()) && AllSayYes(Buffs(), [skillData](const NBuffInstance& buff) {
+        return buff.GetCommandEnableState(skillData);
+    });
 }
 
 bool NAbilityBase::GetObstacleReflectionProjEnableState(NProjectile* proj) const {
-    return SomeSaysYes(m_BuffInstList, [proj](const NBuffInstance& buff) {
+    return SomeSaysYes(Buffs(), [proj](const NBuffInstance& buff) {
         return buff.GetObstacleReflectionProjEnableState(proj);
     });
 }
@@ -151,8 +149,8 @@ int NAbilityBase::GetHitCountProj(const NSkillData* skillData) const {
         return 0;
     }
     int hits = 0;
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance>& buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
         if (buff && buff->GetBuffType() == NBuffType::ArmorPiercingShell) {
             hits += 999;
         }
@@ -161,13 +159,13 @@ int NAbilityBase::GetHitCountProj(const NSkillData* skillData) const {
 }
 
 bool NAbilityBase::GetReflectionProjEnableState() const {
-    return SomeSaysYes(m_BuffInstList,
+    return SomeSaysYes(Buffs(),
                        [](const NBuffInstance& buff) { return buff.GetReflectionProjEnableState(); });
 }
 
 bool NAbilityBase::GetTargetEnableState() const {
     return !m_ForceTargetLock &&
-           AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetTargetEnableState(); });
+           AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetTargetEnableState(); });
 }
 
 bool NAbilityBase::IsActiveBuffType(NBuffType /*buffType*/) const {
@@ -179,27 +177,27 @@ bool NAbilityBase::GetBuffEnableState(const NBuffData* /*deBuff*/) const {
 }
 
 bool NAbilityBase::GetSkillEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetSkillEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetSkillEnableState(); });
 }
 
 bool NAbilityBase::GetBaseEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetBaseEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetBaseEnableState(); });
 }
 
 bool NAbilityBase::GetTeamEnableState() const {
-    return AllSayYes(m_BuffInstList, [](const NBuffInstance& buff) { return buff.GetTeamEnableState(); });
+    return AllSayYes(Buffs(), [](const NBuffInstance& buff) { return buff.GetTeamEnableState(); });
 }
 
 bool NAbilityBase::GetOnHitEnableState(const NSkillData* skillData) const {
-    return AllSayYes(m_BuffInstList,
+    return AllSayYes(Buffs(),
                      [skillData](const NBuffInstance& buff) { return buff.GetOnHitEnableState(skillData); });
 }
 
 bool NAbilityBase::GetRecoverEnableState(int recover) {
     using T = NBuffType;
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
         // Held: the damage below may take the buff off the list.
-        const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+        const std::shared_ptr<NBuffInstance> buff = Buffs()[i];
         if (!buff) {
             continue;
         }
@@ -333,8 +331,8 @@ bool NAbilityBase::GetDeBuffEnableState(NPlayer* attPlayer, bool active,
     }
     const NBuffType refType = referenced ? referenced->GetBuffType() : NBuffType::None;
     std::vector<NBuffType> rolled;
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance> buff = Buffs()[i];
         if (!buff || !buff->BuffData()) {
             continue;
         }
@@ -408,8 +406,8 @@ bool NAbilityBase::GetBuffReflectionEnableState(bool active, const std::shared_p
         return true;
     }
     NPlayer* unit = m_Player.Get();
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance> buff = Buffs()[i];
         if (!buff || buff->GetBuffType() != NBuffType::Devil_Reflect ||
             !IsCleanableAsApplied(*deBuff, active)) {
             continue;
@@ -438,8 +436,8 @@ bool NAbilityBase::GetBuffReflectionEnableState(bool active, const std::shared_p
                 share = std::min(share, static_cast<double>(cap));
             }
             if (const int damage = static_cast<int>(share); damage > 0) {
-                castPlayer->TakeDamage(NVitalDealType::ApDamage, 0, damage, false, unit,
-                                       buff->BySkillInst(), true);
+                castPlayer->TakeDamage(NVitalDealType::ApDamage, 0, damage, false, unit, buff->BySkillInst(),
+                                       true);
             }
         }
         return true;

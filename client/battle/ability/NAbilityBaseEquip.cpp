@@ -214,8 +214,8 @@ void NAbilityBase::UnEquipBuff(const NItemInstance* itemInst) {
                (source == itemInst || (itemInst->ItemSeq() != 0 && source->ItemSeq() == itemInst->ItemSeq() &&
                                        source->ItemIndex() == itemInst->ItemIndex()));
     };
-    for (std::size_t i = 0; i < m_BuffInstList.size(); ++i) {
-        const std::shared_ptr<NBuffInstance> buff = m_BuffInstList[i];
+    for (std::size_t i = 0; i < Buffs().size(); ++i) {
+        const std::shared_ptr<NBuffInstance> buff = Buffs()[i];
         if (buff && fromItem(buff->ByItemInst().get())) {
             buff->SetForceDelete(true);
             AddRemoveList(buff);

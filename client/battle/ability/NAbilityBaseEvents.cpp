@@ -68,7 +68,7 @@ void NAbilityBase::ForwardBuffNotify(Skip skip, Hook hook) {
         m_NotifySnapshots.emplace_back();
     }
     BuffList& snapshot = m_NotifySnapshots[m_NotifyDepth];
-    snapshot.assign(m_BuffInstList.begin(), m_BuffInstList.end());
+    snapshot.assign(Buffs().begin(), Buffs().end());
     ++m_NotifyDepth;
     for (const std::shared_ptr<NBuffInstance>& buff : snapshot) {
         if (!buff || buff.get() == raising || buff.get() == m_CurrentBuffInst || buff->UpdateSkip() ||

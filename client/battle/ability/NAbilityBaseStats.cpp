@@ -82,7 +82,7 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
     };
     float ratio = 1.0f;
     float sum = initValue;
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         if (counts(buff)) {
             ratio *= buff->GetBuffMulRatio(buffType);
             sum += buff->GetBuffValue(buffType);
@@ -592,7 +592,7 @@ float NAbilityBase::GetRecoverRate() const {
     // Each road-trial handicap takes off up to 99 %: all at value 1, nothing from 10 up. Several add up, but
     // a heal never turns into damage: the rate stops at 0.
     float rate = 1.0f;
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (type && type->m_BuffType == NBuffType::RoadTrial_Enemy) {
             const float v = buff->m_BuffValue;
@@ -617,7 +617,7 @@ NDamageType NAbilityBase::GetSkillDamageType(const NSkillInstance* skillInst,
     }
     const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
     const NAbilityBase* target = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
-    for (const std::shared_ptr<NBuffInstance>& buff : m_BuffInstList) {
+    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
         if (!type) {
             continue;

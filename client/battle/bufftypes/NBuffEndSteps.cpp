@@ -10,6 +10,7 @@
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
@@ -380,16 +381,8 @@ void EndMysteriousPowder(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
 
 // The dragon the ultimate grew shrinks back by what it grew.
 void EndMaylinUltimate(const NPlayer& carrier) {
-    const NAbilityBase* ability = carrier.m_Ability.Get();
-    if (!ability) {
-        return;
-    }
-    std::shared_ptr<NBuffInstance> dragon = ability->FindBuffInst(NBuffType::CallDragon, false);
-    if (!dragon) {
-        dragon = ability->FindBuffInst(NBuffType::CallDragon, true);
-    }
-    if (eng::SceneObject* summoned = dragon ? dragon->m_InitSpawn.Get() : nullptr) {
-        summoned->SetLocalScale(summoned->LocalScale() - eng::Vector3{1.5f});
+    if (NPlayer* dragon = NHeroSkillBegin::SummonedDragon(carrier)) {
+        dragon->Owner().SetLocalScale(dragon->Owner().LocalScale() - eng::Vector3{1.5f});
     }
 }
 
@@ -398,10 +391,10 @@ void EndTimeMachine(const NRealTurnBuffInstance& inst, NPlayer& carrier) {
     if (!ability) {
         return;
     }
-    // Saved values come back only where they are higher: the recording never lowers life or mana.
-    const auto savedHp = NWholeNumber::Truncate<std::int64_t>(std::floor(inst.m_BuffValue));
-    if (savedHp > ability->Hp()) {
-        ability->SetHp(savedHp);
+    // Saved values come back only where they are higher: the recording never lowers life or mana. Hit
+    // points were recorded at their full 64-bit width; a float would lose the low digits of a large life.
+    if (inst.m_RecordedHp > ability->Hp()) {
+        ability->SetHp(inst.m_RecordedHp);
     }
     const auto savedMana = NWholeNumber::Truncate<int>(std::floor(inst.m_BuffValue1));
     if (savedMana > ability->Mana()) {

@@ -1,10 +1,17 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NBannerValueShieldTimerBuffBegin.h"
 #include "client/battle/bufftypes/begin/NControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
 #include "client/battle/bufftypes/begin/NFurtherControlBuffBegin.h"
+#include "client/battle/bufftypes/begin/NFurtherHealBegin.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
+#include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
+#include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
+#include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
 #include <span>
 
@@ -246,13 +253,13 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Generic
     &NBuffSteps::GenericBegin,
     // BannerValueShieldTimer
-    nullptr,
+    &NBannerValueShieldTimerBuffBegin::Begin,
     // TriggerHolder
-    nullptr,
+    &NTriggerHolderBuffBegin::Begin,
     // Control
     &NControlBuffBegin::Begin,
     // DamageHealRevive
-    nullptr,
+    &NDamageHealReviveBegin::Begin,
     // AreaExplosion
     nullptr,
     // Summon
@@ -264,17 +271,17 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherExplosion
     nullptr,
     // FurtherHeal
-    nullptr,
+    &NFurtherHealBegin::Begin,
     // SummonedCopies
     nullptr,
     // FurtherControl
     &NFurtherControlBuffBegin::Begin,
     // LinkedRecording
-    nullptr,
+    &NLinkedRecordingBuffBegin::Begin,
     // HeroKinds
-    nullptr,
+    &NHeroSkillBegin::Begin,
     // ItemEmotionDevil
-    nullptr,
+    &NItemEmotionDevilBegin::Begin,
 };
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);

@@ -284,6 +284,31 @@ void NBuffSteps::GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& /
     Close(inst, NBuffClosing::BannerThenBase, 0, inst.BeginDealType(), std::string(), proj, exp);
 }
 
+// ---- banner deal types (banner, trigger-holder and linked families) ----
+
+NVitalDealType NBuffSteps::DealTypeOf(const NRealTurnBuffInstance& inst, BannerDeal deal) {
+    switch (deal) {
+        case BannerDeal::Buff:
+            return NVitalDealType::Buff;
+        case BannerDeal::DeBuff:
+            return NVitalDealType::DeBuff;
+        case BannerDeal::Source:
+            return inst.GetDealType();
+        case BannerDeal::None:
+        case BannerDeal::Begin:
+            break;
+    }
+    return inst.BeginDealType();
+}
+
+// ---- added by the damage, heal and drain begins ----
+
+void NBuffSteps::Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                       NExplosion* exp) {
+    Close(inst, closing.banner ? NBuffClosing::BannerThenBase : NBuffClosing::BaseOnly, closing.value,
+          closing.dealType, std::string(), proj, exp);
+}
+
 // ---- shape and effect-list steps (model and shape family, presentation family) ----
 
 float NBuffSteps::CardScale(const NPlayer& unit) {

@@ -121,6 +121,22 @@ struct NBuffSteps {
     static void GenericBegin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                              NExplosion* exp);
 
+    // ---- banner deal types (banner, trigger-holder and linked families) ----
+    // Which deal type a kind's banner is shown with: none shown, the begin deal type, a fixed Buff or DeBuff,
+    // or the source deal type.
+    enum class BannerDeal : std::uint8_t { None, Begin, Buff, DeBuff, Source };
+    static NVitalDealType DealTypeOf(const NRealTurnBuffInstance& inst, BannerDeal deal);
+    // ---- added by the damage, heal and drain begins: the closing a kind works out, closed once ----
+    struct Closing {
+        bool banner = false;
+        int value = 0;
+        NVitalDealType dealType = NVitalDealType::DeBuff;
+    };
+    static Closing BaseOnly() { return {}; }
+    static Closing BannerThenBase(int value, NVitalDealType dealType) { return {true, value, dealType}; }
+    static void Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
+                      NExplosion* exp);
+
     // ---- shape and effect-list steps (model and shape family, presentation family) ----
     // The scale of a unit's card row; 1 when the row gives none or the unit has no card.
     static float CardScale(const NPlayer& unit);

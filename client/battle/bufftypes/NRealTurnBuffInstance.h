@@ -49,11 +49,14 @@ public:
     // that the end takes back exactly that.
     struct AddedItemAmp {
         std::weak_ptr<NItemInstance> item;
-        std::int16_t added = 0;
+        // Wide enough for a raise from the lowest to the highest 16-bit value.
+        std::int32_t added = 0;
     };
     std::vector<AddedItemAmp> m_AddedItemAmps;
     // The carrier's local scale before a shape-changing begin scaled it; its end puts this back.
     std::optional<eng::Vector3> m_SavedScale;
+    // The carrier's hit points a recording kind took at begin, at their full width, for its end to put back.
+    std::int64_t m_RecordedHp = 0;
 
     // A buff kind's re-action when a hit, projectile or explosion of the attacker reaches the unit hit, and
     // its exit re-action; nothing unless both units exist.

@@ -36,7 +36,7 @@ class StatAbility : public NAbilityBase {
 public:
     void BuildAbility(const NCardInstance* card) override {
         ++sm_Builds;
-        m_BuffInstList.clear();
+        Buffs().clear();
         m_Stats = card ? card->GetAbilityData() : nullptr;
         m_Level = card ? static_cast<float>(card->Level()) : 0.0f;
         NPlayer* unit = m_Player.Get();
@@ -52,7 +52,7 @@ public:
         NCardManager::SetCostumeBuff(unit);
     }
     int GetTotalAdMax(const BuffList* /*except*/) const override {
-        return (m_Stats ? m_Stats->m_InitAD : 0) + 1000 * static_cast<int>(m_BuffInstList.size());
+        return (m_Stats ? m_Stats->m_InitAD : 0) + 1000 * static_cast<int>(Buffs().size());
     }
     int GetTotalApMax(const BuffList* /*except*/) const override { return m_Stats ? m_Stats->m_InitAP : 0; }
     int GetTotalArmorMax(const BuffList* /*except*/) const override {
@@ -78,13 +78,13 @@ public:
     // The buff rows the unit carries, oldest first.
     std::vector<int> Carried() const {
         std::vector<int> rows;
-        for (const auto& buff : m_BuffInstList) {
+        for (const auto& buff : Buffs()) {
             rows.insert(rows.begin(), buff && buff->BuffData() ? buff->BuffData()->m_BuffIndex : 0);
         }
         return rows;
     }
     const NBuffInstance* FindCarried(int buffRow) const {
-        for (const auto& buff : m_BuffInstList) {
+        for (const auto& buff : Buffs()) {
             if (buff && buff->BuffData() && buff->BuffData()->m_BuffIndex == buffRow) {
                 return buff.get();
             }

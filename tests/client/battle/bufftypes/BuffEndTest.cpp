@@ -125,18 +125,18 @@ TEST_F(BuffEndTest, TimeMachineBringsBackOnlyWhatIsHigher) {
     Commit();
     struct Case {
         std::int64_t hpNow;
-        float saved;
+        std::int64_t saved;
         std::int64_t hpAfter;
     };
     // Life above 2^24 is kept to the unit: a recording in float would have lost it.
-    const Case cases[] = {{500, 300.0f, 500}, {300, 800.0f, 800}, {100, 5.0e9f, 5000000000}};
+    const Case cases[] = {{500, 300, 500}, {300, 800, 800}, {100, 5000000001, 5000000001}};
     for (const Case& c : cases) {
         NPlayer* carrier = Fighter(NTeamFlag::User);
         carrier->m_Ability->SetForceHpMax(10000000000);
         carrier->m_Ability->SetHp(c.hpNow);
         const std::shared_ptr<NBuffInstance> buff = Add(carrier, 41, true, carrier);
         ASSERT_TRUE(buff);
-        buff->m_BuffValue = c.saved;
+        Real(buff).m_RecordedHp = c.saved;
         buff->EndBuff();
         EXPECT_EQ(carrier->m_Ability->Hp(), c.hpAfter) << c.hpNow << " then " << c.saved;
     }

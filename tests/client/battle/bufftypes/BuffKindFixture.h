@@ -27,7 +27,11 @@ protected:
         m_Battle = eng::SceneObject::Create("Game")->AddComponent<NGameManager>();
     }
 
-    NPlayer* Fighter(NTeamFlag team) { return FighterWith<NRealTurnAbility>(team); }
+    // A unit of the fixture's card with its ability and AI; a test may ask for a unit kind of its own.
+    template <class Unit = NPlayer>
+    Unit* Fighter(NTeamFlag team) {
+        return FighterOf<Unit, NRealTurnAbility>(team);
+    }
 
     // The row added to the unit as a skill or item would add it.
     std::shared_ptr<NBuffInstance> Add(NPlayer* unit, int row, bool active, NPlayer* caster,
@@ -58,9 +62,9 @@ protected:
     eng::SceneObject* m_Camera = nullptr;
     NGameManager* m_Battle = nullptr;
 
-    // A fighter whose ability, or unit, is of a test's own kind (one whose totals or hits the test sets).
-    template <class Ability, class Unit = NPlayer>
-    Unit* FighterWith(NTeamFlag team) {
+    // A fighter whose unit and ability are of the test's own kinds.
+    template <class Unit, class Ability>
+    Unit* FighterOf(NTeamFlag team) {
         eng::SceneObject* object = eng::SceneObject::Create("Fighter");
         auto* unit = object->AddComponent<Unit>();
         auto* ability = object->AddComponent<Ability>();

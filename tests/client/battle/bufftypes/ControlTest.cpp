@@ -32,18 +32,7 @@ class PetrifyTest : public ControlTest {
 protected:
     // A user caster with 400 AP whose skill strikes with the forced damage.
     StrikingUnit* Striker() {
-        eng::SceneObject* object = eng::SceneObject::Create("Striker");
-        auto* unit = object->AddComponent<StrikingUnit>();
-        auto* ability = object->AddComponent<NRealTurnAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(NTeamFlag::User);
+        StrikingUnit* unit = Fighter<StrikingUnit>(NTeamFlag::User);
         Add(unit, kApRow, false, unit);
         return unit;
     }

@@ -94,7 +94,7 @@ protected:
 
     // A unit of the user's side whose life follows its card row, at 10 000 of 10 000 hit points.
     NPlayer* Hero() {
-        NPlayer* unit = FighterWith<RowLifeAbility>(NTeamFlag::User);
+        NPlayer* unit = FighterOf<NPlayer, RowLifeAbility>(NTeamFlag::User);
         unit->m_Ability->SetHp(10000);
         return unit;
     }

@@ -25,7 +25,7 @@ public:
     float GetTotalFatalChanceMax(const BuffList* /*except*/) const override { return m_Fatal; }
     float GetTotalSpeedMax(const BuffList* /*except*/) const override { return m_SpeedBase; }
     // A carried buff holds the unit in place while it lasts.
-    bool GetMoveEnableState() const override { return m_BuffInstList.empty() || !m_BuffsHold; }
+    bool GetMoveEnableState() const override { return Buffs().empty() || !m_BuffsHold; }
     bool m_BuffsHold = false;
     void OnBuffNotify_OnPostSkill(const NSkillData* skillData, int skill_idx) override {
         m_PostSkillNotices.emplace_back(skillData ? skillData->m_SkillIndex : 0, skill_idx);
