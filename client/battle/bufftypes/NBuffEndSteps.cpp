@@ -1,5 +1,6 @@
 #include "client/battle/bufftypes/NBuffEndSteps.h"
 
+#include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NcAutoDestruct.h"
@@ -10,11 +11,13 @@
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
+#include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInven.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -142,6 +145,25 @@ void EndAssassination(NRealTurnBuffInstance& inst, NPlayer& unit) {
 
 // ---- transformations ----
 
+// The gauge and the ground plan follow the hero's own model again once it is back: the gauge searches its
+// node afresh, the ground plan hangs on the model's root bone.
+void RebindToModel(NPlayer& unit, int cardIndex) {
+    eng::SceneObject* model = unit.FindModel(cardIndex);
+    if (!model) {
+        return;
+    }
+    const NCardInstance* card = unit.CardInst();
+    NCardManager* side = Steps::SideManager(unit);
+    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
+    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+        gauge->SetAttachNode(nullptr);
+    }
+    if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
+        plan->m_AttachNode = eng::Ref<eng::SceneObject>(NUtil::FindGameObjectInChild(model, "Bip001", false));
+        plan->SetRender(true);
+    }
+}
+
 // Back to the unit's own hero. The card row goes back on a battle copy of the card, so the player's
 // collection never sees the swap. Without the own row the hero keeps the borrowed row, but its model, its
 // good buffs and its AI still come back and the common end still runs.
@@ -187,6 +209,13 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
     unit.SetRenderModel(true, true);
     if (ai) {
         ai->InitAi();
+    }
+    if (own) {
+        RebindToModel(unit, own->m_CardIndex);
+    }
+    NModelShapeBuffBegin::ReinitDeckInfo(unit);
+    if (inst.GetBuffType() == NBuffType::ArmorOfGod) {
+        NModelShapeBuffBegin::SetArmorOfGodForm(unit, false);
     }
 }
 

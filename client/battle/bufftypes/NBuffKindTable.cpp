@@ -11,6 +11,8 @@
 #include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/bufftypes/begin/NItemEmotionDevilBegin.h"
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
+#include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
+#include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
 #include <span>
@@ -265,9 +267,9 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // Summon
     nullptr,
     // ModelShape
-    nullptr,
+    &NModelShapeBuffBegin::Begin,
     // Presentation
-    nullptr,
+    &NPresentationBuffBegin::Begin,
     // FurtherExplosion
     &NFurtherExplosionBegin::Begin,
     // FurtherHeal

@@ -13,8 +13,10 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
+#include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
@@ -305,4 +307,29 @@ void NBuffSteps::Close(NRealTurnBuffInstance& inst, const Closing& closing, NPro
                        NExplosion* exp) {
     Close(inst, closing.banner ? NBuffClosing::BannerThenBase : NBuffClosing::BaseOnly, closing.value,
           closing.dealType, std::string(), proj, exp);
+}
+
+// ---- shape and effect-list steps (model and shape family, presentation family) ----
+
+float NBuffSteps::CardScale(const NPlayer& unit) {
+    const NCardInstance* card = unit.CardInst();
+    const NCardData* row = card ? card->CardData().get() : nullptr;
+    return row ? NPlayer::RowScale(*row) : 1.0f;
+}
+
+void NBuffSteps::ScaleCarrier(NRealTurnBuffInstance& inst, NPlayer& carrier, float scale) {
+    if (!inst.m_SavedScale) {
+        inst.m_SavedScale = carrier.Owner().LocalScale();
+    }
+    carrier.Owner().SetLocalScale(eng::Vector3{scale});
+}
+
+eng::SceneObject* NBuffSteps::EffectIntoList(NBuffInstance& inst, EffectPath path,
+                                             const eng::Quaternion& rot) {
+    eng::SceneObject* effect = Effect(inst, path, nullptr, false, false);
+    if (effect) {
+        effect->SetRotation(rot);
+        inst.m_InitEffectList.emplace_back(effect);
+    }
+    return effect;
 }

@@ -136,4 +136,14 @@ struct NBuffSteps {
     static Closing BannerThenBase(int value, NVitalDealType dealType) { return {true, value, dealType}; }
     static void Close(NRealTurnBuffInstance& inst, const Closing& closing, NProjectile* proj,
                       NExplosion* exp);
+
+    // ---- shape and effect-list steps (model and shape family, presentation family) ----
+    // The scale of a unit's card row; 1 when the row gives none or the unit has no card.
+    static float CardScale(const NPlayer& unit);
+    // The carrier's local scale becomes (s, s, s). The scale it had before the first shape change of this
+    // buff is kept in m_SavedScale, which the end puts back.
+    static void ScaleCarrier(NRealTurnBuffInstance& inst, NPlayer& carrier, float scale);
+    // One effect of the type row spawned without attachment and not kept in m_InitEffect, turned to a world
+    // rotation and appended to m_InitEffectList; null when nothing spawned.
+    static eng::SceneObject* EffectIntoList(NBuffInstance& inst, EffectPath path, const eng::Quaternion& rot);
 };

@@ -94,7 +94,9 @@ TEST_F(BuffEndTest, ShapeChangesRestoreTheSavedScale) {
     // Without a saved scale the carrier returns to its normal size.
     NPlayer* carrier = Fighter(NTeamFlag::User);
     carrier->Owner().SetLocalScale(eng::Vector3{0.2f});
-    Add(carrier, 21, false, carrier)->EndBuff();
+    const std::shared_ptr<NBuffInstance> unsaved = Add(carrier, 21, false, carrier);
+    Real(unsaved).m_SavedScale.reset();
+    unsaved->EndBuff();
     EXPECT_FLOAT_EQ(carrier->Owner().LocalScale().y, 1.0f);
 }
 
