@@ -35,7 +35,9 @@ using testing_player::StageRun;
 using S = NGameState;
 
 constexpr int kBossStage = 201003;
-constexpr std::uint32_t kSeed = 20261227;
+// A seed whose fight lasts long enough for an ultimate and casts every sample hero's buff; the heroes' stuns
+// end most fights before any gauge fills.
+constexpr std::uint32_t kSeed = 8;
 
 // A drag across the field, injected at a frame of the battle counted from its GameBegin.
 struct Drag {
