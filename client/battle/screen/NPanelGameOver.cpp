@@ -5,6 +5,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
@@ -171,6 +172,7 @@ void NPanelGameOver::RegisterTemplate() {
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+        NVictoryOrDefeatDirectGui::AddTo(root);
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);
             panel->m_BtnContainer =
