@@ -19,6 +19,8 @@
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NContinueGui.h"
+#include "client/battle/screen/results/NDeckAbilityGui.h"
+#include "client/battle/screen/results/NDeckDamageLogGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
@@ -327,6 +329,9 @@ void NBattleContent::Register() {
     NGameRewardDirectGui::RegisterTemplate();
     NPanelSimpleRewardDirectGui::RegisterTemplate();
     NSceneGameResultManager::RegisterScene();
+    // The deck ability dialog's live pages: stat panels and damage log lines.
+    NDeckAbilityGui::RegisterTemplate();
+    NDeckDamageLogGui::RegisterTemplate();
     // Tactical mode.
     NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
