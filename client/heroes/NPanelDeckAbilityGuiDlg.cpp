@@ -29,10 +29,10 @@ void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType
     }
     const bool user = nPlayer->TeamFlag() == NTeamFlag::User;
     DamageLog deal{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue};
-    std::vector<DamageLog>& kept = user ? m_UserDamageLog : m_EnemyDamageLog;
+    std::deque<DamageLog>& kept = user ? m_UserDamageLog : m_EnemyDamageLog;
     // The dialog keeps as many deals as its logs show, however long it stays open.
     if (kept.size() > static_cast<std::size_t>(NDeckDamageLogGui::kMaxLines)) {
-        kept.erase(kept.begin());
+        kept.pop_front();
     }
     kept.push_back(std::move(deal));
     if (NDeckDamageLogGui* log = (user ? m_DeckDamageLogGui : m_EnemyDamageLogGui).Get()) {

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 class NCardManager;
 class NDeckAbilityGui;
@@ -33,8 +33,8 @@ public:
     void OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer, int dealValue,
                          const NSkillInstance* skillInst);
 
-    std::vector<DamageLog> m_UserDamageLog;
-    std::vector<DamageLog> m_EnemyDamageLog;
+    std::deque<DamageLog> m_UserDamageLog;
+    std::deque<DamageLog> m_EnemyDamageLog;
 
     // Taps on units from the battle picker.
     // Shows the detail of a unit tapped while the dialog is open.

@@ -62,7 +62,7 @@ void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vital
     if (!line) {
         return;
     }
-    line->SetName(fmt::format("{}DamageLog", m_Order));
+    line->SetName(std::to_string(m_Order) + "DamageLog");
     const auto* obj = line->GetComponent<NDeckDamageGuiObj>();
     if (eng::GuiLabel* log = obj ? obj->m_Log.Get() : nullptr) {
         const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
