@@ -82,20 +82,24 @@ eng::SceneObject* NDeckDamageLogGui::NextLine() {
     if (!grid) {
         return nullptr;
     }
-    if (GetActiveChildCnt() <= kMaxLines) {
+    // One pass finds the oldest shown line and whether more than the log's lines are shown.
+    eng::SceneObject& object = grid->Owner();
+    eng::SceneObject* oldest = nullptr;
+    int shown = 0;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        eng::SceneObject* line = object.GetChild(i);
+        if (line->ActiveSelf()) {
+            oldest = oldest ? oldest : line;
+            ++shown;
+        }
+    }
+    if (shown <= kMaxLines) {
         return AddItemSelf();
     }
     // The oldest shown line becomes the newest. Hiding and destroying it would hand the hidden line to the
     // pool that the next line is taken from, and the new line would vanish at the end of the frame.
-    eng::SceneObject& object = grid->Owner();
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        eng::SceneObject* oldest = object.GetChild(i);
-        if (oldest->ActiveSelf()) {
-            oldest->SetAsLastSibling();
-            return oldest;
-        }
-    }
-    return nullptr;
+    oldest->SetAsLastSibling();
+    return oldest;
 }
 
 NDeckDamageLogGui* NDeckDamageLogGui::AddTo(eng::SceneObject& parent, const char* name) {
