@@ -17,6 +17,7 @@
 #include "client/battle/realtime/units/NRealTurnPlayer.h"
 #include "client/battle/realtime/units/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NContinueGui.h"
 #include "client/battle/screen/results/NDeckAbilityGui.h"
@@ -332,6 +333,8 @@ void NBattleContent::Register() {
     // The deck ability dialog's live pages: stat panels and damage log lines.
     NDeckAbilityGui::RegisterTemplate();
     NDeckDamageLogGui::RegisterTemplate();
+    // The ready panel of the battles that start from a mode screen (and of a repeat from the results).
+    NPanelGameReadyGui::RegisterTemplate();
     // Tactical mode.
     NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();
