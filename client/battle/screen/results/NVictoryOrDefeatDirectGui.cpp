@@ -23,15 +23,17 @@
 
 namespace {
 
+// The death temple's own scene shows its result outside a battle.
+bool InSurvivalScene() {
+    const NSession* session = NSession::sm_Session();
+    return session && session->CurrentStage() == NSceneStage::SceneStage_Survival;
+}
+
 // The troop whose first hero stands in for a missing master hero; none when this battle shows no hero.
 std::optional<TroopType> FallbackTroop() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (!battle) {
-        const NSession* session = NSession::sm_Session();
-        if (session && session->CurrentStage() == NSceneStage::SceneStage_Survival) {
-            return TroopType::Troop_DeathTemple;
-        }
-        return std::nullopt;
+        return InSurvivalScene() ? std::optional(TroopType::Troop_DeathTemple) : std::nullopt;
     }
     switch (battle->GetGameMode()) {
         case NGameMode::CrystalDungeon:
@@ -52,8 +54,7 @@ std::optional<TroopType> FallbackTroop() {
 bool IsVictory() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (!battle) {
-        const NSession* session = NSession::sm_Session();
-        if (session && session->CurrentStage() == NSceneStage::SceneStage_Survival) {
+        if (InSurvivalScene()) {
             return true;
         }
     } else if (battle->GetGameMode() == NGameMode::Raid || battle->GetGameMode() == NGameMode::DeathTemple) {
