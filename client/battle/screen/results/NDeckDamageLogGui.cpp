@@ -9,20 +9,11 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <fmt/format.h>
-
-namespace {
-
-std::string HeroName(const NPlayer* unit) {
-    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
-    const NCardData* row = card ? card->CardData().get() : nullptr;
-    return row ? row->GetCardNameNS() : std::string();
-}
-
-}  // namespace
 
 std::string NDeckDamageLogGui::KindText(NVitalDealType vitalDealType) {
     struct Kind {
@@ -66,8 +57,9 @@ void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vital
     const auto* obj = line->GetComponent<NDeckDamageGuiObj>();
     if (eng::GuiLabel* log = obj ? obj->m_Log.Get() : nullptr) {
         const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
-        log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, HeroName(nPlayer), dealValue,
-                                 HeroName(attPlayer), KindText(vitalDealType),
+        StartTextFrame();
+        log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, CachedHeroName(nPlayer), dealValue,
+                                 CachedHeroName(attPlayer), CachedKindText(vitalDealType),
                                  skill ? skill->GetSkillName() : std::string()));
         ++m_Order;
     }
@@ -77,29 +69,74 @@ void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vital
     }
 }
 
-eng::SceneObject* NDeckDamageLogGui::NextLine() {
-    eng::GuiGrid* grid = mGrid.Get();
-    if (!grid) {
-        return nullptr;
+void NDeckDamageLogGui::StartTextFrame() {
+    const std::int64_t frame = eng::Time::FrameCount();
+    if (frame != m_TextFrame) {
+        m_TextFrame = frame;
+        m_KindTexts.clear();
+        m_HeroNames.clear();
     }
-    // One pass finds the oldest shown line and whether more than the log's lines are shown.
-    eng::SceneObject& object = grid->Owner();
-    eng::SceneObject* oldest = nullptr;
-    int shown = 0;
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        eng::SceneObject* line = object.GetChild(i);
-        if (line->ActiveSelf()) {
-            oldest = oldest ? oldest : line;
-            ++shown;
+}
+
+const std::string& NDeckDamageLogGui::CachedKindText(NVitalDealType vitalDealType) {
+    for (const auto& [type, text] : m_KindTexts) {
+        if (type == vitalDealType) {
+            return text;
         }
     }
-    if (shown <= kMaxLines) {
-        return AddItemSelf();
+    return m_KindTexts.emplace_back(vitalDealType, KindText(vitalDealType)).second;
+}
+
+const std::string& NDeckDamageLogGui::CachedHeroName(const NPlayer* unit) {
+    static const std::string kNone;
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    const NCardData* row = card ? card->CardData().get() : nullptr;
+    if (!row) {
+        return kNone;
+    }
+    for (const auto& [index, name] : m_HeroNames) {
+        if (index == row->m_CardIndex) {
+            return name;
+        }
+    }
+    return m_HeroNames.emplace_back(row->m_CardIndex, row->GetCardNameNS()).second;
+}
+
+void NDeckDamageLogGui::TakeLinesFromGrid() {
+    m_Lines.clear();
+    const eng::SceneObject& object = mGrid->Owner();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (eng::SceneObject* line = object.GetChild(i); line->ActiveSelf()) {
+            m_Lines.emplace_back(line);
+        }
+    }
+}
+
+eng::SceneObject* NDeckDamageLogGui::NextLine() {
+    if (!mGrid) {
+        return nullptr;
+    }
+    const eng::SceneObject* grid = &mGrid->Owner();
+    const auto shown = [grid](const eng::Ref<eng::SceneObject>& line) {
+        return line && line->Parent() == grid && line->ActiveSelf() && !line->IsDestroying();
+    };
+    if (m_Lines.empty() || !shown(m_Lines.front()) || !shown(m_Lines.back())) {
+        TakeLinesFromGrid();
+    }
+    if (m_Lines.size() <= static_cast<std::size_t>(kMaxLines)) {
+        eng::SceneObject* line = AddItemSelf();
+        if (line) {
+            m_Lines.emplace_back(line);
+        }
+        return line;
     }
     // The oldest shown line becomes the newest. Hiding and destroying it would hand the hidden line to the
     // pool that the next line is taken from, and the new line would vanish at the end of the frame.
+    eng::Ref<eng::SceneObject> oldest = m_Lines.front();
+    m_Lines.pop_front();
     oldest->SetAsLastSibling();
-    return oldest;
+    m_Lines.push_back(oldest);
+    return oldest.Get();
 }
 
 NDeckDamageLogGui* NDeckDamageLogGui::AddTo(eng::SceneObject& parent, const char* name) {

@@ -2,9 +2,13 @@
 
 #include "client/data/NVitalDealType.h"
 #include "client/gui/NAddScrollViewItem.h"
+#include "engine/core/Object.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 class NPlayer;
 class NSkillInstance;
@@ -38,6 +42,20 @@ public:
 private:
     // The line to write: the oldest shown line when the log is full, else a new or pooled one.
     eng::SceneObject* NextLine();
+    // The kind and hero name texts, looked up once a frame: a frame's many hits name the same few kinds and
+    // heroes, and a change of language shows from the next frame.
+    const std::string& CachedKindText(NVitalDealType vitalDealType);
+    const std::string& CachedHeroName(const NPlayer* unit);
+    void StartTextFrame();
+
+    // The shown lines, oldest first, as this log wrote them; taken from the grid again when its ends are
+    // no longer shown (the list was cleared or rows were hidden).
+    void TakeLinesFromGrid();
+    std::deque<eng::Ref<eng::SceneObject>> m_Lines;
+
+    std::int64_t m_TextFrame = -1;
+    std::vector<std::pair<NVitalDealType, std::string>> m_KindTexts;
+    std::vector<std::pair<int, std::string>> m_HeroNames;
 };
 
 ENG_OPERATIONS(NDeckDamageLogGui)

@@ -88,6 +88,12 @@ TEST_F(DeckAbilityListsTest, TheLogKeepsItsLast31LinesAndNumbersOnWithoutGaps) {
     EXPECT_EQ(lines.back(), "33: 33 From: [ffffff]BattleStatistic_Ad-");
     EXPECT_EQ(log.m_Order, 34);
     EXPECT_EQ(log.mGrid->Owner().ChildCount(), 31) << "the oldest line is written again";
+
+    log.ClearScrollView();
+    m_Dialog->OnNotify_Damage(nullptr, NVitalDealType::AdDamage, hero, 34, nullptr);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Lines(log), (std::vector<std::string>{"34: 34 From: [ffffff]BattleStatistic_Ad-"}))
+        << "a cleared log starts again from its next line";
 }
 
 TEST_F(DeckAbilityListsTest, TheStatPagesFollowTheirSidesUnits) {
