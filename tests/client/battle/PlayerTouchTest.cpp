@@ -50,9 +50,7 @@ protected:
         m_Manager = MakeScreen<NManagerBase>();
         eng::testing::RunFrames(1, 0.0f);
         m_Session = NSession::sm_Session();
-        if (!m_Session) {
-            m_Session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
-        }
+        ASSERT_NE(m_Session, nullptr) << "the screen's manager makes the session";
         eng::SceneObject::Create("Constants")->AddComponent<NConstants>()->Social_Intro = kIntro;
         eng::SceneObject* model = eng::SceneObject::Create("Hero");
         m_Unit = model->AddComponent<NPlayer>();

@@ -27,9 +27,7 @@ protected:
         m_Manager = MakeScreen<NManagerBase>();
         eng::testing::RunFrames(1, 0.0f);
         m_Session = NSession::sm_Session();
-        if (!m_Session) {
-            m_Session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
-        }
+        ASSERT_NE(m_Session, nullptr) << "the screen's manager makes the session";
         m_Popups = eng::SceneObject::Create("NPopupManager")->AddComponent<NPopupManager>();
     }
     void TearDown() override {
