@@ -280,5 +280,7 @@ BENCHMARK(BM_BareGuiFrame);
 int main(int argc, char** argv) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
     return benchsupport::RunWithRatios(
-        argc, argv, {{"battle_screen_frame_vs_bare_gui", "BM_BattleScreenFrame", "BM_BareGuiFrame", 1.5}});
+        argc, argv,
+        {{"battle_screen_frame_vs_bare_gui", "BM_BattleScreenFrame", "BM_BareGuiFrame", 1.5},
+         {"damage_log_vs_bare_texts", "BM_DamageLogFrame", "BM_BareDamageTexts", 2.0}});
 }

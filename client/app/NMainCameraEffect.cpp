@@ -8,6 +8,7 @@
 #include "client/data/NConstants.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene3d/ColorGrading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,8 @@ void NMainCamera::ApplyGraphicOption() {
     if (bloom) {
         bloom->SetEnabled(NConfigManager::OnBloom());
     }
+    // The lookup-texture grading that panels tint the screen with, where the device has it.
+    eng::ColorGrading::AddTo(*object);
     if (eng::ImageEffect* grading = FindEffect(kColorCorrection)) {
         grading->SetEnabled(NConfigManager::OnColorCollect());
     }

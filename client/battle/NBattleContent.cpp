@@ -17,8 +17,11 @@
 #include "client/battle/realtime/units/NRealTurnPlayer.h"
 #include "client/battle/realtime/units/NRealTurnSkillInven.h"
 #include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NContinueGui.h"
+#include "client/battle/screen/results/NDeckAbilityGui.h"
+#include "client/battle/screen/results/NDeckDamageLogGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
@@ -327,6 +330,11 @@ void NBattleContent::Register() {
     NGameRewardDirectGui::RegisterTemplate();
     NPanelSimpleRewardDirectGui::RegisterTemplate();
     NSceneGameResultManager::RegisterScene();
+    // The deck ability dialog's live pages: stat panels and damage log lines.
+    NDeckAbilityGui::RegisterTemplate();
+    NDeckDamageLogGui::RegisterTemplate();
+    // The ready panel of the battles that start from a mode screen (and of a repeat from the results).
+    NPanelGameReadyGui::RegisterTemplate();
     // Tactical mode.
     NTacticalSystemGui::RegisterTemplates();
     NBattleSampleContent::Register();

@@ -3,8 +3,12 @@
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 
-#include <vector>
+#include <cstdint>
+#include <deque>
 
+class NCardManager;
+class NDeckAbilityGui;
+class NDeckDamageLogGui;
 class NPlayer;
 class NSkillInstance;
 
@@ -29,13 +33,23 @@ public:
     void OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer, int dealValue,
                          const NSkillInstance* skillInst);
 
-    std::vector<DamageLog> m_UserDamageLog;
-    std::vector<DamageLog> m_EnemyDamageLog;
+    std::deque<DamageLog> m_UserDamageLog;
+    std::deque<DamageLog> m_EnemyDamageLog;
 
     // Taps on units from the battle picker.
     // Shows the detail of a unit tapped while the dialog is open.
     void OpenPlayerDetailDlg(NPlayer* nPlayer);
     NPlayer* DetailPlayer() const { return m_DetailPlayer.Get(); }
+
+    // The live pages of the battle statistics: each side's stat panels and damage log.
+    eng::Ref<NDeckAbilityGui> m_DeckAbilityGui;
+    eng::Ref<NDeckAbilityGui> m_EnemyAbilityGui;
+    eng::Ref<NDeckDamageLogGui> m_DeckDamageLogGui;
+    eng::Ref<NDeckDamageLogGui> m_EnemyDamageLogGui;
+    // Every frame: the active stat pages follow their side's units, the logs show their side's total.
+    void Update() override;
+    // The side's damage dealt over the battle, physical and magic, summed in 64 bits.
+    static std::int64_t TotalDamage(const NCardManager* side);
 
 private:
     eng::Ref<NPlayer> m_DetailPlayer;

@@ -5,6 +5,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
+#include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
@@ -12,10 +13,18 @@
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/shop/NShopPackageInven.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/ColorGrading.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 void NPanelGameOver::Awake() {
     sm_Instance = eng::Ref<NPanelGameOver>(this);
@@ -23,6 +32,26 @@ void NPanelGameOver::Awake() {
 
 void NPanelGameOver::Start() {
     NGuiBase::Start();
+    OfferContinue();
+    if (eng::Camera* camera = eng::Camera::Main()) {
+        if (auto* grading = camera->Owner().GetComponent<eng::ColorGrading>()) {
+            m_ColorGradingEffect = eng::Ref<eng::ColorGrading>(grading);
+            m_LUT_Backup = grading->LutTexture();
+            m_BlendValue = grading->BlendAmount();
+            grading->SetLutTexture(m_LUT);
+            m_BlendProcTime = 0.0f;
+            if (m_BlendDuration > 0.0f) {
+                m_BlendFlag = 1;
+            }
+        }
+    }
+    if (NGameResultButtonContainer* buttons = m_BtnContainer.Get()) {
+        buttons->SetButtonActive(true);
+    }
+    NShopPackageInven::Instance().Show_CRM(NCRMProductData::CONDITION_TYPE::Lose_Game);
+}
+
+void NPanelGameOver::OfferContinue() {
     NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (!battle) {
         return;
@@ -58,9 +87,22 @@ void NPanelGameOver::Start() {
             label->SetText(eng::TextFormat::Format(format, m_useRetryDia));
         }
     }
-    if (NGameResultButtonContainer* buttons = m_BtnContainer.Get()) {
-        buttons->SetButtonActive(true);
+    if (eng::GuiGrid* grid = m_ContinueGrid.Get()) {
+        grid->Reposition();
     }
+}
+
+void NPanelGameOver::Update() {
+    eng::ColorGrading* grading = m_ColorGradingEffect.Get();
+    if (m_BlendFlag != 1 || !grading) {
+        return;
+    }
+    const float p = std::clamp(m_BlendProcTime / m_BlendDuration, 0.0f, 1.0f);
+    grading->SetBlendAmount(1.0f - p);
+    if (p >= 1.0f) {
+        m_BlendFlag = 0;
+    }
+    m_BlendProcTime += eng::Time::DeltaTime();
 }
 
 void NPanelGameOver::OnDestroy() {
@@ -140,8 +182,17 @@ void NPanelGameOver::SendContinue(WealthType wealth) {
 }
 
 void NPanelGameOver::RecoverScreen() {
-    // The defeat look has no camera effect to blend back here, so the panel closes at once and the revived
-    // troop fights on in plain view.
+    // The colours blend back on the camera's effect itself and the panel closes at once: waiting for the
+    // blend to end before closing left the panel over the revived troop wherever no blend could run.
+    if (eng::ColorGrading* grading = m_ColorGradingEffect.Get()) {
+        m_BlendProcTime = 0.0f;
+        m_BlendFlag = m_BlendDuration > 0.0f ? 2 : 0;
+        grading->BlendTo(1.0f, m_BlendDuration, eng::ColorGrading::Look{m_LUT_Backup, m_BlendValue});
+    }
+    if (eng::GuiTweenAlpha* frame = m_TwFrame.Get()) {
+        frame->ResetToBeginning();
+        frame->PlayForward();
+    }
     OnNotify_Close();
 }
 
@@ -153,6 +204,7 @@ void NPanelGameOver::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelGameOver>();
         NMessageBoxSlots::BuildFrame(root, *panel, 700, 420);
+        panel->m_LUT = kDefeatLut;
         // One offer per wealth: its object, its price caption and its buy button.
         auto offer = [&](const char* name, eng::Ref<eng::SceneObject>& object, eng::Ref<eng::GuiLabel>& price,
                          const char* priceName, const char* buttonName, const char* operation) {
@@ -171,6 +223,7 @@ void NPanelGameOver::RegisterTemplate() {
         eng::SceneObject* noMore = eng::SceneObject::Create("NoMoreObj", &root);
         panel->m_NoMoreObj = eng::Ref<eng::SceneObject>(noMore);
         NMessageBoxSlots::AddLabel(*noMore, "lbNoMore", 0.0f);
+        NVictoryOrDefeatDirectGui::AddTo(root);
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);
             panel->m_BtnContainer =

@@ -5,10 +5,14 @@
 #include "client/shop/WealthType.h"
 
 #include <cstdint>
+#include <string>
 
 class NGameResultButtonContainer;
 namespace eng {
+class ColorGrading;
+class GuiGrid;
 class GuiLabel;
+class GuiTweenAlpha;
 class SceneObject;
 }  // namespace eng
 
@@ -18,6 +22,8 @@ class NPanelGameOver : public NGuiBase {
     ENG_CLASS(NPanelGameOver, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/ingame/NPanelGameOverPreFab.prefab";
+    // The defeat look given to the camera's colour grading.
+    static constexpr const char* kDefeatLut = "Resources/Texture/ColorGrading/GameOverLUT";
     static inline eng::Ref<NPanelGameOver> sm_Instance;
 
     // The continue offer, the note that none is left, and the price captions.
@@ -32,8 +38,21 @@ public:
     // The result buttons, shown as soon as the defeat is.
     eng::Ref<NGameResultButtonContainer> m_BtnContainer;
 
+    // The defeat tint: the main camera's colour grading takes the defeat lookup texture and blends it in
+    // over m_BlendDuration seconds; a bought continue blends it back (0 idle, 1 in, 2 back).
+    std::string m_LUT;
+    float m_BlendDuration = 1.0f;
+    eng::Ref<eng::GuiTweenAlpha> m_TwFrame;
+    eng::Ref<eng::GuiGrid> m_ContinueGrid;
+    std::string m_LUT_Backup;
+    float m_BlendValue = 0.0f;
+    float m_BlendProcTime = 0.0f;
+    std::int32_t m_BlendFlag = 0;
+    eng::Ref<eng::ColorGrading> m_ColorGradingEffect;
+
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Ask to buy the continue: the shortfall box when the balance is short, else the price dialog.
@@ -52,6 +71,8 @@ public:
     static void RegisterTemplate();
 
 private:
+    // The continue offer of the battle's mode, using the battle's one continue up.
+    void OfferContinue();
     void AskContinue(WealthType wealth, std::int32_t price, const char* shortTerm, const char* yesOperation);
     void SendContinue(WealthType wealth);
 };

@@ -126,6 +126,8 @@ TEST_F(TroopScreensTest, FormationRepliesReachTheReadyPanelAndTheLeagueStartDial
     NPanelGameReadyGui* ready = Open<NPanelGameReadyGui>("Ready");
     NStartChallengeDlg* start = Open<NStartChallengeDlg>("Start");
     NSceneInvadeRootGui* invade = Open<NSceneInvadeRootGui>("Invade");
+    // The ready panel asks for its troop as it opens; that answer is in before the change.
+    ASSERT_TRUE(RunQueue());
 
     m_Session->StartTask(m_Session->Process_TroopsFormationChange(NFormationType::FormationType_41, Base));
     ASSERT_TRUE(RunQueue());

@@ -10,6 +10,7 @@
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelBattleStatisticDlg.h"
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
+#include "client/battle/screen/results/NVictoryOrDefeatDirectGui.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -506,6 +507,7 @@ void NPanelRewardGui::RegisterTemplate() {
         panel->m_BtnShowResult = eng::Ref<eng::SceneObject>(showResult);
         eng::SceneObject* lobbyNotify = eng::SceneObject::Create("LobbyNotify", &root);
         panel->m_LobbyNotify = eng::Ref<eng::SceneObject>(lobbyNotify);
+        NVictoryOrDefeatDirectGui::AddTo(root);
         if (auto buttons = NObjectTemplate::Find(NGameResultButtonContainer::kPath)) {
             eng::SceneObject* row = buttons->Instantiate(&root);
             panel->m_ButtonContainer =

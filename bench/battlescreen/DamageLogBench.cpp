@@ -1,0 +1,163 @@
+// Fifty hits a frame with the deck ability dialog open (both sides' damage logs and stat pages) against
+// writing the same final log, total and stat texts straight into the same widgets.
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
+#include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/screen/results/NDeckAbilityGui.h"
+#include "client/battle/screen/results/NDeckDamageLogGui.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiTesting.h"
+#include "engine/testing/Testing.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kHitsPerFrame = 50;
+constexpr int kUnitsPerSide = 5;
+constexpr int kLines = NDeckDamageLogGui::kMaxLines + 1;
+constexpr int kStatLabels = 3;
+
+NPlayer* SideUnit(NCardManager& side, std::uint64_t seq, NTeamFlag team) {
+    eng::SceneObject* object = eng::SceneObject::Create("Unit" + std::to_string(seq));
+    auto* unit = object->AddComponent<NPlayer>();
+    auto* ability = object->AddComponent<NAbilityBase>();
+    unit->m_Ability = eng::Ref<NAbilityBase>(ability);
+    ability->m_Player = eng::Ref<NPlayer>(unit);
+    ability->SetForceHpMax(1000);
+    ability->SetHp(700);
+    auto card = std::make_shared<NCardInstance>(1001);
+    card->BaseInfo().card_seq = seq;
+    unit->SetCardInst(card);
+    unit->SetTeamFlag(team);
+    auto record = std::make_shared<NPlayerStateInfo>();
+    record->m_Player = eng::Ref<NPlayer>(unit);
+    side.m_PlayerList.push_back(record);
+    return unit;
+}
+
+struct Field {
+    std::vector<NPlayer*> heroes;
+    std::vector<NPlayer*> enemies;
+    NCardManager* deck = nullptr;
+    NCardManager* enemy = nullptr;
+};
+
+Field BuildSides() {
+    eng::testing::ResetEngine();
+    eng::testing::ResetGui();
+    NDeckAbilityGui::RegisterTemplate();
+    NDeckDamageLogGui::RegisterTemplate();
+    Field field;
+    field.deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+    field.enemy = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
+    for (int i = 0; i < kUnitsPerSide; ++i) {
+        field.heroes.push_back(SideUnit(*field.deck, 1 + i, NTeamFlag::User));
+        field.enemies.push_back(SideUnit(*field.enemy, 100 + i, NTeamFlag::Enemy));
+    }
+    return field;
+}
+
+// A frame's hits alternate sides; each names its two units.
+template <class Hit>
+void ForEachHit(const Field& field, int frame, Hit&& hit) {
+    for (int h = 0; h < kHitsPerFrame; ++h) {
+        const std::size_t at = static_cast<std::size_t>((frame + h) % kUnitsPerSide);
+        const bool onHero = h % 2 == 0;
+        hit(onHero ? field.enemies[at] : field.heroes[at], onHero ? field.heroes[at] : field.enemies[at],
+            onHero, 100 + h);
+    }
+}
+
+void BM_DamageLogFrame(benchmark::State& state) {
+    const Field field = BuildSides();
+    eng::SceneObject* object = eng::SceneObject::Create("NPanelDeckAbilityGuiDlg");
+    auto* dialog = object->AddComponent<NPanelDeckAbilityGuiDlg>();
+    dialog->m_DeckAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(*object, "DeckAbility"));
+    dialog->m_EnemyAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(*object, "EnemyAbility"));
+    dialog->m_DeckDamageLogGui = eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(*object, "DeckLog"));
+    dialog->m_EnemyDamageLogGui = eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(*object, "EnemyLog"));
+    eng::testing::RunFrames(2, 0.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        ForEachHit(field, frame, [&](NPlayer* att, NPlayer* hit, bool, int value) {
+            dialog->OnNotify_Damage(att, NVitalDealType::AdDamage, hit, value, nullptr);
+        });
+        eng::testing::RunFrames(1, 0.0f);
+        ++frame;
+        benchmark::ClobberMemory();
+    }
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_DamageLogFrame);
+
+// The same widgets as plain labels: a full log per side, a total per side and the stat panels' labels.
+struct BareTexts {
+    std::vector<eng::GuiLabel*> lines[2];
+    eng::GuiLabel* totals[2] = {nullptr, nullptr};
+    std::vector<eng::GuiLabel*> stats[2];
+};
+
+eng::GuiLabel* BareLabel(eng::SceneObject& parent, const std::string& name) {
+    return eng::SceneObject::Create(name, &parent)->AddComponent<eng::GuiLabel>();
+}
+
+void BM_BareDamageTexts(benchmark::State& state) {
+    const Field field = BuildSides();
+    eng::SceneObject* object = eng::SceneObject::Create("Dialog");
+    BareTexts texts;
+    for (int side = 0; side < 2; ++side) {
+        eng::SceneObject* log = eng::SceneObject::Create(fmt::format("Log{}", side), object);
+        texts.totals[side] = BareLabel(*log, "TotalDamage");
+        eng::SceneObject* grid = eng::SceneObject::Create("Grid", log);
+        grid->AddComponent<eng::GuiGrid>();
+        for (int i = 0; i < kLines; ++i) {
+            texts.lines[side].push_back(BareLabel(*eng::SceneObject::Create("Line", grid), "Log"));
+        }
+        eng::SceneObject* page = eng::SceneObject::Create(fmt::format("Page{}", side), object);
+        for (int i = 0; i < kUnitsPerSide * kStatLabels; ++i) {
+            texts.stats[side].push_back(BareLabel(*page, "Stat"));
+        }
+    }
+    eng::testing::RunFrames(2, 0.0f);
+    int frame = 0;
+    int order[2] = {1, 1};
+    for (auto _ : state) {
+        ForEachHit(field, frame, [&](NPlayer*, NPlayer*, bool onHero, int value) {
+            const int side = onHero ? 0 : 1;
+            eng::GuiLabel* line = texts.lines[side][static_cast<std::size_t>(order[side] % kLines)];
+            line->SetText(fmt::format("{}:{} {} From:{} {}-{}", order[side], "", value, "", "[ffffff]", ""));
+            ++order[side];
+        });
+        for (int side = 0; side < 2; ++side) {
+            texts.totals[side]->SetText(std::to_string(frame));
+            const std::vector<NPlayer*>& units = side == 0 ? field.heroes : field.enemies;
+            for (int u = 0; u < kUnitsPerSide; ++u) {
+                const NAbilityBase& ability = *units[static_cast<std::size_t>(u)]->m_Ability;
+                const std::size_t at = static_cast<std::size_t>(u * kStatLabels);
+                texts.stats[side][at]->SetText(
+                    fmt::format("{} / {}", ability.Hp(), ability.GetTotalLifeMax()));
+                texts.stats[side][at + 1]->SetText(
+                    fmt::format("{} / {}", ability.GetTotalAdMax(), ability.GetTotalApMax()));
+                texts.stats[side][at + 2]->SetText(std::to_string(ability.GetTotalArmorMax()));
+            }
+        }
+        eng::testing::RunFrames(1, 0.0f);
+        ++frame;
+        benchmark::ClobberMemory();
+    }
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_BareDamageTexts);
+
+}  // namespace

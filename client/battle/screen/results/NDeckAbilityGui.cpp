@@ -1,0 +1,124 @@
+#include "client/battle/screen/results/NDeckAbilityGui.h"
+
+#include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/detail/NUpdateAbilityInfo.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <optional>
+
+namespace {
+
+// The hero sequence number a panel shows; nullopt when its ability, unit or hero is gone.
+std::optional<std::uint64_t> ShownSeq(const NUpdateAbilityInfo& panel) {
+    const NAbilityBase* ability = panel.Ability();
+    const NPlayer* unit = ability ? ability->m_Player.Get() : nullptr;
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    if (!card) {
+        return std::nullopt;
+    }
+    return card->CardSeq();
+}
+
+const NCardInstance* CardOf(const NPlayerStateInfo& record) {
+    const NPlayer* unit = record.m_Player.Get();
+    return unit ? unit->CardInst() : nullptr;
+}
+
+template <class Visit>
+void ForEachActivePanel(const eng::GuiGrid* grid, Visit&& visit) {
+    if (!grid) {
+        return;
+    }
+    const eng::SceneObject& object = grid->Owner();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        eng::SceneObject* row = object.GetChild(i);
+        if (!row->ActiveSelf()) {
+            continue;
+        }
+        if (auto* panel = row->GetComponent<NUpdateAbilityInfo>()) {
+            visit(*row, *panel);
+        }
+    }
+}
+
+}  // namespace
+
+void NDeckAbilityGui::Start() {
+    NAddScrollViewItem::Start();
+    m_ProcTime = 0.0f;
+}
+
+void NDeckAbilityGui::UpdateDeckAbilityGui(const RecordList& playerList) {
+    if (!mGrid) {
+        return;
+    }
+    bool changed = false;
+    ForEachActivePanel(mGrid.Get(), [&](eng::SceneObject& row, NUpdateAbilityInfo& panel) {
+        const std::optional<std::uint64_t> seq = ShownSeq(panel);
+        if (!seq || !FindPlayerInList(*seq, playerList)) {
+            row.SetActive(false);
+            changed = true;
+        }
+    });
+    for (const std::shared_ptr<NPlayerStateInfo>& record : playerList) {
+        const NCardInstance* card = record ? CardOf(*record) : nullptr;
+        if (!card || FindAbilityInfoInGrid(card->CardSeq())) {
+            continue;
+        }
+        if (auto* panel = AddItemSelf<NUpdateAbilityInfo>()) {
+            panel->SetAbility(record->m_Player->m_Ability.Get());
+            changed = true;
+        }
+    }
+    m_ProcTime = 0.0f;
+    ForEachActivePanel(mGrid.Get(),
+                       [](eng::SceneObject&, NUpdateAbilityInfo& panel) { panel.StartUpdateGuiCo(); });
+    if (changed) {
+        ResetPosition();
+    }
+}
+
+NPlayerStateInfo* NDeckAbilityGui::FindPlayerInList(std::uint64_t card_seq, const RecordList& playerList) {
+    NPlayerStateInfo* found = nullptr;
+    for (const std::shared_ptr<NPlayerStateInfo>& record : playerList) {
+        const NCardInstance* card = record ? CardOf(*record) : nullptr;
+        if (card && card->CardSeq() == card_seq) {
+            found = record.get();
+        }
+    }
+    return found;
+}
+
+NUpdateAbilityInfo* NDeckAbilityGui::FindAbilityInfoInGrid(std::uint64_t card_seq) const {
+    NUpdateAbilityInfo* found = nullptr;
+    ForEachActivePanel(mGrid.Get(), [&](eng::SceneObject&, NUpdateAbilityInfo& panel) {
+        if (!found && ShownSeq(panel) == card_seq) {
+            found = &panel;
+        }
+    });
+    return found;
+}
+
+NDeckAbilityGui* NDeckAbilityGui::AddTo(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* page = eng::SceneObject::Create(name, &parent);
+    auto* list = page->AddComponent<NDeckAbilityGui>();
+    eng::SceneObject* grid = eng::SceneObject::Create("Grid", page);
+    list->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
+    list->mChildPrefab = NObjectTemplate::Find(kItemPath);
+    return list;
+}
+
+void NDeckAbilityGui::RegisterTemplate() {
+    NObjectTemplate::Register(kItemPath, "UI", [](eng::SceneObject& root) {
+        auto* panel = root.AddComponent<NUpdateAbilityInfo>();
+        panel->m_TxHp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxHp", 20.0f));
+        panel->m_TxAttack = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxAttack", 0.0f));
+        panel->m_TxDefence = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxDefence", -20.0f));
+    });
+}

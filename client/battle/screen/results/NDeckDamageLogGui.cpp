@@ -1,0 +1,157 @@
+#include "client/battle/screen/results/NDeckDamageLogGui.h"
+
+#include "client/app/NUtil.h"
+#include "client/battle/screen/results/NDeckDamageGuiObj.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInstance.h"
+#include "client/data/NCardData.h"
+#include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+
+#include <fmt/format.h>
+
+std::string NDeckDamageLogGui::KindText(NVitalDealType vitalDealType) {
+    struct Kind {
+        const char* tag;
+        const char* key;
+    };
+    const Kind kind = [vitalDealType]() -> Kind {
+        switch (vitalDealType) {
+            case NVitalDealType::ApDamage:
+                return {"[ffcc00]", "BattleStatistic_Ap"};
+            case NVitalDealType::FireDamage:
+                return {"[ff0000]", "Label_Attribute_Fire"};
+            case NVitalDealType::WaterDamage:
+                return {"[00ffff]", "Label_Attribute_Water"};
+            case NVitalDealType::WindDamage:
+                return {"[00ffcc]", "Label_Attribute_Wind"};
+            case NVitalDealType::EarthDamage:
+                return {"[ff7f00]", "Label_Attribute_Earth"};
+            case NVitalDealType::DarkDamage:
+                return {"[cc00ff]", "Label_Attribute_Dark"};
+            case NVitalDealType::LightDamage:
+                return {"[ffcc7f]", "Label_Attribute_Light"};
+            case NVitalDealType::CriticalDamage:
+                return {"[ff7f00]", "BattleStatistic_Critical"};
+            case NVitalDealType::Recover:
+                return {"[00ff00]", "BuffType_Name_LifeRegen"};
+            default:
+                return {"[ffffff]", "BattleStatistic_Ad"};
+        }
+    }();
+    return kind.tag + NUtil::Localize(kind.key);
+}
+
+void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer,
+                                        int dealValue, const NSkillInstance* skillInst) {
+    eng::SceneObject* line = NextLine();
+    if (!line) {
+        return;
+    }
+    line->SetName(std::to_string(m_Order) + "DamageLog");
+    const auto* obj = line->GetComponent<NDeckDamageGuiObj>();
+    if (eng::GuiLabel* log = obj ? obj->m_Log.Get() : nullptr) {
+        const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
+        StartTextFrame();
+        log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, CachedHeroName(nPlayer), dealValue,
+                                 CachedHeroName(attPlayer), CachedKindText(vitalDealType),
+                                 skill ? skill->GetSkillName() : std::string()));
+        ++m_Order;
+    }
+    // The grid lays its lines out once in its next update, however many hits the frame brings.
+    if (eng::GuiGrid* grid = mGrid.Get()) {
+        grid->SetRepositionNow(true);
+    }
+}
+
+void NDeckDamageLogGui::StartTextFrame() {
+    const std::int64_t frame = eng::Time::FrameCount();
+    if (frame != m_TextFrame) {
+        m_TextFrame = frame;
+        m_KindTexts.clear();
+        m_HeroNames.clear();
+    }
+}
+
+const std::string& NDeckDamageLogGui::CachedKindText(NVitalDealType vitalDealType) {
+    for (const auto& [type, text] : m_KindTexts) {
+        if (type == vitalDealType) {
+            return text;
+        }
+    }
+    return m_KindTexts.emplace_back(vitalDealType, KindText(vitalDealType)).second;
+}
+
+const std::string& NDeckDamageLogGui::CachedHeroName(const NPlayer* unit) {
+    static const std::string kNone;
+    const NCardInstance* card = unit ? unit->CardInst() : nullptr;
+    const NCardData* row = card ? card->CardData().get() : nullptr;
+    if (!row) {
+        return kNone;
+    }
+    for (const auto& [index, name] : m_HeroNames) {
+        if (index == row->m_CardIndex) {
+            return name;
+        }
+    }
+    return m_HeroNames.emplace_back(row->m_CardIndex, row->GetCardNameNS()).second;
+}
+
+void NDeckDamageLogGui::TakeLinesFromGrid() {
+    m_Lines.clear();
+    const eng::SceneObject& object = mGrid->Owner();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (eng::SceneObject* line = object.GetChild(i); line->ActiveSelf()) {
+            m_Lines.emplace_back(line);
+        }
+    }
+}
+
+eng::SceneObject* NDeckDamageLogGui::NextLine() {
+    if (!mGrid) {
+        return nullptr;
+    }
+    const eng::SceneObject* grid = &mGrid->Owner();
+    const auto shown = [grid](const eng::Ref<eng::SceneObject>& line) {
+        return line && line->Parent() == grid && line->ActiveSelf() && !line->IsDestroying();
+    };
+    if (m_Lines.empty() || !shown(m_Lines.front()) || !shown(m_Lines.back())) {
+        TakeLinesFromGrid();
+    }
+    if (m_Lines.size() <= static_cast<std::size_t>(kMaxLines)) {
+        eng::SceneObject* line = AddItemSelf();
+        if (line) {
+            m_Lines.emplace_back(line);
+        }
+        return line;
+    }
+    // The oldest shown line becomes the newest. Hiding and destroying it would hand the hidden line to the
+    // pool that the next line is taken from, and the new line would vanish at the end of the frame.
+    eng::Ref<eng::SceneObject> oldest = m_Lines.front();
+    m_Lines.pop_front();
+    oldest->SetAsLastSibling();
+    m_Lines.push_back(oldest);
+    return oldest.Get();
+}
+
+NDeckDamageLogGui* NDeckDamageLogGui::AddTo(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject* page = eng::SceneObject::Create(name, &parent);
+    auto* log = page->AddComponent<NDeckDamageLogGui>();
+    log->m_TotalDamage = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*page, "TotalDamage", 260.0f));
+    eng::SceneObject* grid = eng::SceneObject::Create("Grid", page);
+    log->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
+    log->mChildPrefab = NObjectTemplate::Find(kLinePath);
+    return log;
+}
+
+void NDeckDamageLogGui::RegisterTemplate() {
+    NObjectTemplate::Register(kLinePath, "UI", [](eng::SceneObject& root) {
+        auto* line = root.AddComponent<NDeckDamageGuiObj>();
+        line->m_Log = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "Log", 0.0f));
+    });
+}
