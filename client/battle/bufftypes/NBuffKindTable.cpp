@@ -288,8 +288,40 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
 
-// The per-frame step of each update family, indexed by family; all empty until the update families land.
-constexpr std::array<NBuffUpdateFn, 14> kUpdateFns{};
+// The per-frame step of each update family, indexed by family; an empty slot does nothing. One slot per
+// line under its family's name, as for the begins.
+// clang-format off
+constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
+    // None
+    nullptr,
+    // PeriodicDamage
+    nullptr,
+    // DistanceTravelled
+    nullptr,
+    // HealMana
+    nullptr,
+    // TimedExplosion
+    nullptr,
+    // BuffClearing
+    nullptr,
+    // ForcedMovement
+    nullptr,
+    // TriggerAura
+    nullptr,
+    // RevivalClone
+    nullptr,
+    // MarkerState
+    nullptr,
+    // PercentDamageManaDrain
+    nullptr,
+    // HealDrainChain
+    nullptr,
+    // CleanseTriggerCounter
+    nullptr,
+    // PushPullExpiry
+    nullptr,
+};
+// clang-format on
 static_assert(kUpdateFns.size() == static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) + 1);
 
 }  // namespace

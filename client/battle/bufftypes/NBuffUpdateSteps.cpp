@@ -1,0 +1,194 @@
+#include "client/battle/bufftypes/NBuffUpdateSteps.h"
+
+#include "client/battle/NCardManager.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/NSkillInven.h"
+#include "client/data/NApplyType.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NSkillData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using Steps = NBuffSteps;
+
+bool NBuffUpdateSteps::Tick(NBuffInstance& inst, float seconds) {
+    if (inst.ProcTimeSec() < seconds) {
+        return false;
+    }
+    inst.SetProcTimeSec(0.0f);
+    return true;
+}
+
+std::int64_t NBuffUpdateSteps::PercentOf(const NBuffInstance& inst, double stat) {
+    return PercentOf(stat, inst.GetBuffPersent());
+}
+
+std::int64_t NBuffUpdateSteps::PercentOf(double stat, float persent) {
+    // Single precision, as the stats are read: 64-bit hit points go through float first.
+    const float share = std::floor(static_cast<float>(stat) * persent * 0.01f);
+    if (!std::isfinite(share)) {
+        return 0;
+    }
+    constexpr float kLargest = 9.2e18f;
+    return static_cast<std::int64_t>(std::clamp(share, -kLargest, kLargest));
+}
+
+NBuffUpdateSteps::Hit NBuffUpdateSteps::CasterSkillDamage(const NBuffInstance& inst, NPlayer* target,
+                                                          int forcedDamage, bool buffCheck) {
+    NPlayer* caster = inst.CastPlayer();
+    if (!caster || caster->Owner().IsDestroying()) {
+        return {};
+    }
+    return Steps::SkillDamage(inst, *caster, target, forcedDamage, buffCheck, nullptr, nullptr);
+}
+
+bool NBuffUpdateSteps::AdjustAsBuffHit(const NBuffInstance& inst, Hit& hit) {
+    NAbilityBase* ability = inst.Ability();
+    if (!ability || hit.Sum() <= 0) {
+        return false;
+    }
+    int ad = hit.ad;
+    int ap = hit.ap;
+    NVitalDealType kind = NVitalDealType::Buff;
+    ability->OnBuffNotify_TryOnHitDamage(inst.CastPlayer(), ability->ItemSkillAp(), hit.ad, hit.ap,
+                                         NVitalDealType::Buff, ad, ap, kind);
+    hit.ad = ad;
+    hit.ap = ap;
+    hit.dealType = kind;
+    return hit.Sum() > 0;
+}
+
+void NBuffUpdateSteps::Deal(const NBuffInstance& inst, NVitalDealType kind, int ad, int ap) {
+    if (NPlayer* carrier = Steps::Carrier(inst)) {
+        Steps::Damage(inst, *carrier, kind, ad, ap, true, inst.CastPlayer());
+    }
+}
+
+NVitalDealType NBuffUpdateSteps::SkillKind(const NBuffInstance& inst) {
+    const NSkillData* skill = inst.BySkillData();
+    return skill ? skill->GetVitalDealType() : NVitalDealType::Max;
+}
+
+bool NBuffUpdateSteps::Heal(const NBuffInstance& inst, int amount) {
+    NPlayer* carrier = Steps::Carrier(inst);
+    return carrier && Steps::HealUnlessBlocked(inst, *carrier, amount, inst.CastPlayer());
+}
+
+void NBuffUpdateSteps::HealWithoutCheck(const NBuffInstance& inst, int amount) {
+    if (NPlayer* carrier = Steps::Carrier(inst)) {
+        Steps::Heal(inst, *carrier, amount, inst.CastPlayer());
+    }
+}
+
+void NBuffUpdateSteps::Notify(const NBuffInstance& inst, int value, NVitalDealType kind, bool itemPostfix) {
+    NBuffInstance::OnApplyBuff(inst, Steps::CarrierObject(inst), inst.BuffData(), value, kind,
+                               itemPostfix ? inst.ItemPostfix() : std::string());
+}
+
+bool NBuffUpdateSteps::DistanceTravelled(NBuffInstance& inst) {
+    NPlayer* carrier = Steps::Carrier(inst);
+    if (!carrier) {
+        return false;
+    }
+    const eng::Vector3 now = carrier->Owner().Position();
+    inst.m_BuffValue += eng::Distance(inst.BuffPos(), now);
+    inst.SetBuffPos(now);
+    if (inst.m_BuffValue < 1.0f) {
+        return false;
+    }
+    inst.m_BuffValue = 0.0f;
+    return true;
+}
+
+bool NBuffUpdateSteps::SkillReady(const NBuffInstance& inst, bool reserve) {
+    NPlayer* carrier = Steps::Carrier(inst);
+    const NSkillData* skill = inst.BySkillData();
+    if (!carrier || !carrier->m_Ai || !skill) {
+        return false;
+    }
+    const NSkillPermission answer = carrier->m_Ai->SkillPermission(*skill, reserve);
+    return answer == NSkillPermission::SkillPermission_Success ||
+           answer == NSkillPermission::SkillPermission_State;
+}
+
+void NBuffUpdateSteps::UseSkill(const NBuffInstance& inst) {
+    NPlayer* carrier = Steps::Carrier(inst);
+    if (carrier && carrier->m_SkillInven && inst.BySkillData()) {
+        carrier->m_SkillInven->OnSkill(inst.BySkillData());
+    }
+}
+
+std::shared_ptr<NBuffInstance> NBuffUpdateSteps::AddActiveCopy(const NBuffInstance& inst, NPlayer& unit,
+                                                               bool unitAsTarget) {
+    NAbilityBase* ability = unit.m_Ability.Get();
+    if (!ability || !inst.BuffData()) {
+        return nullptr;
+    }
+    return ability->AddBuffInstance(inst.CastPlayer(), unitAsTarget ? &unit : nullptr, inst.BuffData(),
+                                    inst.BySkillInst(), inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+}
+
+void NBuffUpdateSteps::Displace(const NBuffInstance& inst, const eng::Vector3& step) {
+    if (NAbilityBase* ability = inst.Ability()) {
+        ability->DeltaX += step.x;
+        ability->DeltaY += step.y;
+        ability->DeltaZ += step.z;
+    }
+}
+
+eng::Vector3 NBuffUpdateSteps::FrameStep(const eng::Vector3& direction, float speed) {
+    return direction * (speed * eng::Time::DeltaTime());
+}
+
+NCardManager* NBuffUpdateSteps::CasterSide(const NBuffInstance& inst) {
+    const NPlayer* caster = inst.CastPlayer();
+    return caster ? Steps::SideManager(*caster) : nullptr;
+}
+
+NCardManager* NBuffUpdateSteps::CasterOppositeSide(const NBuffInstance& inst) {
+    const NPlayer* caster = inst.CastPlayer();
+    return caster ? Steps::OpposingSideManager(*caster) : nullptr;
+}
+
+std::vector<eng::Ref<NPlayer>> NBuffUpdateSteps::UnitsInRadius(const NBuffInstance& inst, NCardManager* side,
+                                                               const eng::Vector3& centre, float radius,
+                                                               bool excludeCaster) {
+    NCardManager::PlayerList found;
+    if (!side) {
+        return found;
+    }
+    NCardManager::ObjectList except;
+    if (NPlayer* caster = inst.CastPlayer(); excludeCaster && caster) {
+        except.emplace_back(&caster->Owner());
+    }
+    side->SearchPlayer(false, false, centre, radius, &found, 0, excludeCaster ? &except : nullptr, false);
+    return found;
+}
+
+eng::SceneObject* NBuffUpdateSteps::ActEffect(NBuffInstance& inst, NPlayer* on, bool autoDestroy, bool keep) {
+    if (keep && inst.m_ActEffect) {
+        return inst.m_ActEffect.Get();
+    }
+    const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
+    if (!type) {
+        return nullptr;
+    }
+    eng::SceneObject* effect =
+        inst.SpawnBuffEffect(type->m_ActBuffPath, on ? &on->Owner() : nullptr, autoDestroy);
+    if (keep) {
+        inst.m_ActEffect = eng::Ref<eng::SceneObject>(effect);
+    }
+    return effect;
+}
+
+eng::SceneObject* NBuffUpdateSteps::Explode(NBuffInstance& inst, const eng::Vector3& at, int damage,
+                                            eng::SceneObject* attach) {
+    return Steps::Explosion(inst, inst.CastPlayer(), at, true, damage, NApplyType::Enemy, false, attach);
+}
