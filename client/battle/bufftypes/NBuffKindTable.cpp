@@ -1,6 +1,8 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/begin/NSummonBegin.h"
+#include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 
 #include <span>
 
@@ -252,7 +254,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // AreaExplosion
     nullptr,
     // Summon
-    nullptr,
+    &NSummonBegin::Begin,
     // ModelShape
     nullptr,
     // Presentation
@@ -262,7 +264,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherHeal
     nullptr,
     // SummonedCopies
-    nullptr,
+    &NSummonedCopyBegin::Begin,
     // FurtherControl
     nullptr,
     // LinkedRecording

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NSkillInven.h"
+#include "client/data/NConstants.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/ability/BuffFixture.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bufftypes {
@@ -71,6 +78,70 @@ protected:
 
     eng::SceneObject* m_Camera = nullptr;
     NGameManager* m_Battle = nullptr;
+
+    // ---- a field a summon can stand on ----
+    // Both side managers and the unit template the sides spawn heroes from (the battle's ability, an AI and
+    // skills; 5,000 life and 100 mana at most).
+    void SummonField() {
+        static constexpr const char* kUnitPath = "Resources/Test/SummonedUnit";
+        NObjectTemplate::Register(kUnitPath, "", [](eng::SceneObject& root) {
+            auto* unit = root.AddComponent<NPlayer>();
+            auto* ability = root.AddComponent<NRealTurnAbility>();
+            auto* ai = root.AddComponent<NAiBase>();
+            unit->m_Ability = ability;
+            unit->m_Ai = ai;
+            unit->m_SkillInven = root.AddComponent<NSkillInven>();
+            ability->m_Player = unit;
+            ability->SetForceHpMax(5000);
+            ai->m_Player = unit;
+        });
+        auto* constants = eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+        constants->NPlayerPrefab = NObjectTemplate::Find(kUnitPath);
+        m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        m_Enemies = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
+        NDeckManager::sm_Instance = m_Deck;
+        NEnemyManager::sm_Instance = m_Enemies;
+    }
+    // Card rows of those indices and card groups whose heroes have a model, as summons need to fade out.
+    void SummonCards(const std::vector<std::pair<int, int>>& indexAndGroup) {
+        static constexpr int kModelKey = 9101;
+        static constexpr const char* kModelPath = "bundle/model/SummonedHero.prefab";
+        m_Data->m_StringDataMap.Insert(kModelKey, std::make_shared<std::string>(kModelPath));
+        m_Data->m_StringDataLoad = true;
+        NObjectTemplate::Register(kModelPath, "", [](eng::SceneObject&) {});
+        std::vector<NCardData> cards;
+        for (const auto& [index, group] : indexAndGroup) {
+            NCardData& card = cards.emplace_back();
+            card.m_CardIndex = index;
+            card.m_CardGroup = group;
+            card.m_ModelPath = kModelKey;
+        }
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
+                                  &NCardData::m_CardIndex);
+    }
+    // A fighter on its side's roster, as a spawned hero stands.
+    NPlayer* Enlisted(NTeamFlag team) {
+        NPlayer* unit = Fighter(team);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = eng::Ref<NPlayer>(unit);
+        (team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemies)
+            ->m_PlayerList.push_back(record);
+        return unit;
+    }
+    // The units a side spawned beyond the fighters the test enlisted.
+    static std::vector<NPlayer*> Spawned(const NCardManager& side) {
+        std::vector<NPlayer*> units;
+        for (const NCardManager::RecordPtr& record : side.m_PlayerList) {
+            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            if (unit && unit->Owner().Name() != "Fighter") {
+                units.push_back(unit);
+            }
+        }
+        return units;
+    }
+
+    NDeckManager* m_Deck = nullptr;
+    NEnemyManager* m_Enemies = nullptr;
 };
 
 }  // namespace bufftypes
