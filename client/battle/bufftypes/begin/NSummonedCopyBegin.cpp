@@ -95,7 +95,7 @@ void NSummonedCopyBegin::MentalExtracting(NRealTurnBuffInstance& inst) {
     if (NPlayer* copy = carrier ? GhostCopy(inst, *carrier) : nullptr) {
         // The copy's life is a share of the carrier's maximum; the carrier loses nothing.
         if (copy->m_Ability && carrier->m_Ability) {
-            const auto max = static_cast<std::int64_t>(std::floor(inst.GetBuffMax()));
+            const auto max = NWholeNumber::Truncate<std::int64_t>(std::floor(inst.GetBuffMax()));
             copy->m_Ability->SetHp(std::max<std::int64_t>(
                 0, std::min(NBuffSteps::Percent(carrier->m_Ability->GetTotalLifeMax(), inst.GetBuffPersent()),
                             max)));
