@@ -4,7 +4,10 @@
 #include "tests/client/battle/bufftypes/BuffKindFixture.h"
 
 #include "client/battle/NCardManager.h"
+#include "client/battle/ability/presentation/NBuffLine.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NAttachParent.h"
+#include "client/items/NItemInstance.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +25,17 @@ protected:
         SummonField();
         SummonCards({{static_cast<int>(kCard), 41}, {kOtherCard, 42}});
         m_Caster = Enlisted(NTeamFlag::User);
-        Hero(m_Caster, static_cast<int>(kCard), 30);
+        m_CasterCard = Hero(m_Caster, static_cast<int>(kCard), 30);
         m_Enemy = Enlisted(NTeamFlag::Enemy);
     }
 
     // The unit fights with a hero of that row at that level.
-    static void Hero(NPlayer* unit, int cardIndex, int level) {
+    static std::shared_ptr<NCardInstance> Hero(NPlayer* unit, int cardIndex, int level) {
         auto card = std::make_shared<NCardInstance>(cardIndex);
         card->SetCard_Seq(unit->CardInst()->Card_Seq());
         card->SetLevel(level);
         unit->SetCardInst(card);
+        return card;
     }
     // A row of the kind (id 1), committed.
     NBuffTypeData& KindRow(NBuffType type, float value = 0.0f) {
@@ -47,6 +51,7 @@ protected:
     }
 
     NPlayer* m_Caster = nullptr;
+    std::shared_ptr<NCardInstance> m_CasterCard;
     NPlayer* m_Enemy = nullptr;
 };
 
@@ -233,6 +238,54 @@ TEST_F(SummonTest, EachKindFinishesItsSummonItsOwnWay) {
         }
         buff->EndBuff();
     }
+}
+
+TEST_F(SummonTest, GearedSummonsWearCopiesOfTheCastersItemsAndStartFull) {
+    std::vector<NItemData> items(1);
+    items[0].m_ItemIndex = 5001;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items, &NItemData::m_ItemIndex);
+    NCardInstance* card = m_CasterCard.get();
+    card->SetEnchance(3);
+    auto ring = std::make_shared<NItemInfo>();
+    ring->item_seq = 77;
+    ring->item_index = 5001;
+    ASSERT_TRUE(card->EquipItem(ring));
+    for (NBuffType kind : {NBuffType::FantasyVision, NBuffType::ShadowMarker}) {
+        SCOPED_TRACE(eng::EnumName(kind));
+        m_Types.clear();
+        m_Rows.clear();
+        KindRow(kind);
+        Commit();
+        const std::shared_ptr<NBuffInstance> buff = Cast(kind == NBuffType::FantasyVision);
+        ASSERT_TRUE(buff && buff->TargetPlayer());
+        NPlayer* summon = buff->TargetPlayer();
+        EXPECT_EQ(summon->CardInst()->GetCardEnhance(), 3);
+        ASSERT_EQ(summon->CardInst()->EquipList().size(), 1u);
+        EXPECT_EQ(summon->CardInst()->EquipList().front()->ItemSeq(), 77u);
+        EXPECT_NE(summon->CardInst()->EquipList().front()->BaseInfoRecord(), ring) << "a copy of the record";
+        EXPECT_EQ(summon->m_Ability->Hp(), summon->m_Ability->GetTotalLifeMax());
+        EXPECT_EQ(card->EquipList().size(), 1u) << "the caster keeps its own";
+        buff->EndBuff();
+    }
+}
+
+TEST_F(SummonTest, ConnectIfritLinksTheCarrierAndItsIfrit) {
+    KindRow(NBuffType::ConnectIfrit).m_ActBuffPath = 602;
+    Commit();
+    m_Data->m_StringDataMap.Insert(602, std::make_shared<std::string>("bundle/effect/IfritLink.prefab"));
+    m_Data->m_StringDataLoad = true;
+    NObjectTemplate::Register("bundle/effect/IfritLink.prefab", "",
+                              [](eng::SceneObject& root) { root.AddComponent<NBuffLine>(); });
+    const std::shared_ptr<NBuffInstance> buff = Cast(false);
+    ASSERT_TRUE(buff && buff->TargetPlayer());
+    ASSERT_TRUE(buff->m_InitEffect) << "the act effect is kept";
+    NBuffLine* line = Real(buff).BuffLine();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line, buff->m_InitEffect->GetComponent<NBuffLine>());
+    ASSERT_EQ(line->m_AttachPlayerList.size(), 2u);
+    EXPECT_EQ(line->m_AttachPlayerList[0].Get(), m_Caster);
+    EXPECT_EQ(line->m_AttachPlayerList[1].Get(), buff->TargetPlayer());
+    EXPECT_FLOAT_EQ(buff->m_InitEffect->LocalScale().x, 1.0f);
 }
 
 TEST_F(SummonTest, NoSummonOutlivesItsBuff) {
