@@ -140,6 +140,20 @@ protected:
         return units;
     }
 
+    // Carries the carrier's buffs a few frames, ends them all and lets the summon fade out; true once the
+    // summon has gone.
+    static bool SummonGoesWithTheBuffs(NPlayer* carrier, NPlayer* summon) {
+        const eng::Ref<NPlayer> held(summon);
+        eng::testing::RunFrames(3);
+        carrier->m_Ability->ClearBuffInstALL();
+        carrier->m_Ability->FlushBuffInst();
+        for (int frame = 0; frame < 60 && held; ++frame) {
+            Frame(1.0f / 30.0f);
+            eng::testing::RunFrames(1);
+        }
+        return !held;
+    }
+
     NDeckManager* m_Deck = nullptr;
     NEnemyManager* m_Enemies = nullptr;
 };

@@ -298,17 +298,9 @@ TEST_F(SummonTest, NoSummonOutlivesItsBuff) {
         Commit();
         const std::shared_ptr<NBuffInstance> buff = Cast(false);
         ASSERT_TRUE(buff && buff->TargetPlayer());
-        const eng::Ref<NPlayer> summon(buff->TargetPlayer());
-        eng::testing::RunFrames(3);
-        m_Caster->m_Ability->ClearBuffInstALL();
-        m_Caster->m_Ability->FlushBuffInst();
+        EXPECT_TRUE(SummonGoesWithTheBuffs(m_Caster, buff->TargetPlayer()));
         EXPECT_TRUE(buff->Ended());
         EXPECT_FALSE(buff->m_InitSpawn);
-        for (int frame = 0; frame < 60 && summon; ++frame) {
-            Frame(1.0f / 30.0f);
-            eng::testing::RunFrames(1);
-        }
-        EXPECT_FALSE(summon) << "the summon fades out and goes with its buff";
     }
 }
 
@@ -349,6 +341,7 @@ TEST_F(MirrorTest, TheMirrorFightsItsCarrierFromTheOtherSide) {
 
     Curse(m_Enemy);
     EXPECT_EQ(Spawned(*m_Enemies).size(), 1u) << "no second mirror while the first stands";
+    EXPECT_TRUE(SummonGoesWithTheBuffs(m_Carrier, mirror));
 }
 
 TEST_F(MirrorTest, ACasterOfTheCarriersCardGroupMakesNoMirror) {

@@ -73,6 +73,7 @@ TEST_F(SummonedCopiesTest, SoulHarvestMovesHitPointsFromTheCarrierToItsGhost) {
     EXPECT_FALSE(ghost->m_Ai->LockSkillAttack());
     EXPECT_TRUE(ghost->SkipRecoverShader());
     EXPECT_FALSE(buff->ForceDelete());
+    EXPECT_TRUE(SummonGoesWithTheBuffs(m_Carrier, ghost));
 }
 
 TEST_F(SummonedCopiesTest, SoulHarvestOnANpcPutsTheCopyOnThePlayersSide) {
@@ -116,6 +117,7 @@ TEST_F(SummonedCopiesTest, MentalExtractingCopiesFromTheMaximumAndHurtsNoOne) {
     ASSERT_TRUE(carried) << "the copy carries the activated form";
     EXPECT_EQ(carried->TargetPlayer(), m_Carrier);
     EXPECT_EQ(Spawned(*m_Enemies).size(), 1u) << "the activated form copies nothing";
+    EXPECT_TRUE(SummonGoesWithTheBuffs(m_Carrier, ghost));
 }
 
 TEST_F(SummonedCopiesTest, SummonRandCallsAWeakenedCopyOfARandomOpponent) {
@@ -147,6 +149,7 @@ TEST_F(SummonedCopiesTest, SummonRandCallsAWeakenedCopyOfARandomOpponent) {
     EXPECT_NE(copied->BaseInfoRecord(), ring) << "a copy of the record, not the source's own";
     EXPECT_FALSE(summon->m_Ai->LockUltimate());
     EXPECT_FALSE(summon->SkipRecoverShader()) << "no ghost";
+    EXPECT_TRUE(SummonGoesWithTheBuffs(m_Carrier, summon));
 }
 
 TEST_F(SummonedCopiesTest, SummonRandFindsNoOneWhenEveryOpponentSharesTheCarriersGroup) {
