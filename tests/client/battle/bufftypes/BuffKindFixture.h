@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace bufftypes {
@@ -102,18 +101,21 @@ protected:
         NDeckManager::sm_Instance = m_Deck;
         NEnemyManager::sm_Instance = m_Enemies;
     }
-    // Card rows of those indices and card groups whose heroes have a model, as summons need to fade out.
-    void SummonCards(const std::vector<std::pair<int, int>>& indexAndGroup) {
+    // A card row of that index and card group.
+    static NCardData CardRow(int index, int group) {
+        NCardData card;
+        card.m_CardIndex = index;
+        card.m_CardGroup = group;
+        return card;
+    }
+    // The card rows, their heroes given a model, as summons need one to fade out.
+    void SummonCards(std::vector<NCardData> cards) {
         static constexpr int kModelKey = 9101;
         static constexpr const char* kModelPath = "bundle/model/SummonedHero.prefab";
         m_Data->m_StringDataMap.Insert(kModelKey, std::make_shared<std::string>(kModelPath));
         m_Data->m_StringDataLoad = true;
         NObjectTemplate::Register(kModelPath, "", [](eng::SceneObject&) {});
-        std::vector<NCardData> cards;
-        for (const auto& [index, group] : indexAndGroup) {
-            NCardData& card = cards.emplace_back();
-            card.m_CardIndex = index;
-            card.m_CardGroup = group;
+        for (NCardData& card : cards) {
             card.m_ModelPath = kModelKey;
         }
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         BuffKindTest::SetUp();
         SummonField();
-        SummonCards({{static_cast<int>(kCard), 41}, {kOtherCard, 42}});
+        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kOtherCard, 42)});
         m_Caster = Enlisted(NTeamFlag::User);
         m_CasterCard = Hero(m_Caster, static_cast<int>(kCard), 30);
         m_Enemy = Enlisted(NTeamFlag::Enemy);
@@ -342,6 +342,29 @@ TEST_F(MirrorTest, TheMirrorFightsItsCarrierFromTheOtherSide) {
     Curse(m_Enemy);
     EXPECT_EQ(Spawned(*m_Enemies).size(), 1u) << "no second mirror while the first stands";
     EXPECT_TRUE(SummonGoesWithTheBuffs(m_Carrier, mirror));
+}
+
+TEST_F(MirrorTest, TheMirrorCannotCastAMirrorOfItsOwn) {
+    // The carrier's hero has two active skills; the first puts a mirror on its target.
+    NSkillData mirrorSkill;
+    mirrorSkill.m_SkillIndex = 301;
+    mirrorSkill.m_TarBuffDataId = 1;
+    NSkillData plainSkill;
+    plainSkill.m_SkillIndex = 302;
+    testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap,
+                              std::vector<NSkillData>{mirrorSkill, plainSkill}, &NSkillData::m_SkillIndex);
+    NCardData hero = CardRow(kOtherCard, 42);
+    hero.m_ActiveSkillDataId0 = 301;
+    hero.m_ActiveSkillDataId1 = 302;
+    SummonCards({CardRow(static_cast<int>(kCard), 41), hero});
+    Hero(m_Carrier, kOtherCard, 20);
+    ASSERT_TRUE(Curse(m_Enemy));
+    ASSERT_EQ(Spawned(*m_Enemies).size(), 1u);
+    const NAiBase* ai = Spawned(*m_Enemies).front()->m_Ai.Get();
+    const auto skill = [this](int index) { return m_Data->FindSkillData(index); };
+    ASSERT_TRUE(skill(301) && skill(302));
+    EXPECT_TRUE(ai->IsLockSkill(skill(301).get()));
+    EXPECT_FALSE(ai->IsLockSkill(skill(302).get()));
 }
 
 TEST_F(MirrorTest, ACasterOfTheCarriersCardGroupMakesNoMirror) {

@@ -23,7 +23,7 @@ protected:
         SummonField();
         // Hits are dealt while the battle is fought.
         m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
-        SummonCards({{static_cast<int>(kCard), 41}, {kOtherCard, 42}});
+        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kOtherCard, 42)});
         std::vector<NItemData> items(1);
         items[0].m_ItemIndex = kItem;
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
