@@ -110,7 +110,8 @@ struct NBuffSteps {
     // kept in m_InitSpawn; null when the manager or the row is missing.
     // Steps 5 and 6 of a summoning: the unit spawned without effect, removed when it falls, owned by the
     // caster, timed, skill and ultimate locked, placed and turned, given its gauge; m_TargetPlayer and
-    // m_InitSpawn then name it. Null when nothing was spawned.
+    // m_InitSpawn then name it. Null when nothing was spawned. It fights for the caster's side; the form
+    // with a SummonSpec (below) chooses side, locks and placement.
     static NPlayer* Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
                            float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot);
 
