@@ -121,6 +121,15 @@ protected:
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
                                   &NCardData::m_CardIndex);
     }
+    // The unit fights with a hero of that row, level and enhance (its own sequence number kept).
+    static std::shared_ptr<NCardInstance> Hero(NPlayer* unit, int cardIndex, int level, int enhance = 0) {
+        auto card = std::make_shared<NCardInstance>(cardIndex);
+        card->SetCard_Seq(unit->CardInst()->Card_Seq());
+        card->SetLevel(level);
+        card->SetEnchance(enhance);
+        unit->SetCardInst(card);
+        return card;
+    }
     // A fighter on its side's roster, as a spawned hero stands.
     NPlayer* Enlisted(NTeamFlag team) {
         NPlayer* unit = Fighter(team);

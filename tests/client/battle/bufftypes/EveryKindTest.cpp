@@ -71,10 +71,11 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
          {static_cast<NCardManager*>(m_Deck), static_cast<NCardManager*>(m_Enemies)}) {
         for (NPlayer* unit : Spawned(*side)) {
             if (unit->LifeTime() <= 0.0f) {
-                eng::World::DestroyImmediate(&unit->Owner());
+                unit->SetFadeModel(true, 0.0f, true);
             }
         }
     }
+    eng::testing::RunFrames(1);
 
     EXPECT_TRUE(m_Carrier->m_Ability->BuffInstList().empty());
     for (const std::shared_ptr<NBuffInstance>& buff : {plain, active}) {

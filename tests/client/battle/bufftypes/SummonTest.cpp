@@ -29,14 +29,6 @@ protected:
         m_Enemy = Enlisted(NTeamFlag::Enemy);
     }
 
-    // The unit fights with a hero of that row at that level.
-    static std::shared_ptr<NCardInstance> Hero(NPlayer* unit, int cardIndex, int level) {
-        auto card = std::make_shared<NCardInstance>(cardIndex);
-        card->SetCard_Seq(unit->CardInst()->Card_Seq());
-        card->SetLevel(level);
-        unit->SetCardInst(card);
-        return card;
-    }
     // A row of the kind (id 1), committed.
     NBuffTypeData& KindRow(NBuffType type, float value = 0.0f) {
         NBuffTypeData& typeRow =

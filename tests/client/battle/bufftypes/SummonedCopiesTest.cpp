@@ -35,15 +35,6 @@ protected:
         m_Carrier->m_Ability->SetHp(1000);
     }
 
-    // The unit fights with a hero of that row, level and enhance.
-    static std::shared_ptr<NCardInstance> Hero(NPlayer* unit, int cardIndex, int level, int enhance = 0) {
-        auto card = std::make_shared<NCardInstance>(cardIndex);
-        card->SetCard_Seq(unit->CardInst()->Card_Seq());
-        card->SetLevel(level);
-        card->SetEnchance(enhance);
-        unit->SetCardInst(card);
-        return card;
-    }
     void KindRow(NBuffType type, float persent, float max) {
         NBuffTypeData& typeRow = Row({.id = 1, .type = type, .persent = persent, .time = 5.0f});
         typeRow.m_BuffMaxValue = max;
