@@ -13,6 +13,8 @@
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
+#include "client/battle/bufftypes/begin/NSummonBegin.h"
+#include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 
 #include <span>
@@ -265,7 +267,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // AreaExplosion
     &NAreaExplosionBegin::Begin,
     // Summon
-    nullptr,
+    &NSummonBegin::Begin,
     // ModelShape
     &NModelShapeBuffBegin::Begin,
     // Presentation
@@ -275,7 +277,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherHeal
     &NFurtherHealBegin::Begin,
     // SummonedCopies
-    nullptr,
+    &NSummonedCopyBegin::Begin,
     // FurtherControl
     &NFurtherControlBuffBegin::Begin,
     // LinkedRecording

@@ -20,11 +20,14 @@ protected:
         BuffKindTest::SetUp();
         Row({.id = 1, .type = static_cast<NBuffType>(GetParam()), .time = 2.0f, .actTime = 2.0f});
         Commit();
-        // Casters and targets of both sides, and a fallen unit.
-        m_Carrier = Fighter(NTeamFlag::User);
-        m_Ally = Fighter(NTeamFlag::User);
-        m_Enemy = Fighter(NTeamFlag::Enemy);
-        m_Fallen = Fighter(NTeamFlag::Enemy);
+        // Both sides with their managers, a summonable card, casters and targets of both sides on the
+        // sides' rosters, and a fallen unit.
+        SummonField();
+        SummonCards({CardRow(static_cast<int>(kCard), 0)});
+        m_Carrier = Enlisted(NTeamFlag::User);
+        m_Ally = Enlisted(NTeamFlag::User);
+        m_Enemy = Enlisted(NTeamFlag::Enemy);
+        m_Fallen = Enlisted(NTeamFlag::Enemy);
         m_Fallen->m_PlayerState = NPlayer::NPlayerState::Disable;
         // A model animator, so that a frozen animation shows.
         eng::SceneObject* model = eng::SceneObject::Create("Model");
@@ -62,6 +65,20 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
     for (int round = 0; round < 2 && !m_Carrier->m_Ability->BuffInstList().empty(); ++round) {
         m_Carrier->m_Ability->ClearBuffInstALL();
         m_Carrier->m_Ability->FlushBuffInst();
+    }
+    // The end's fade-outs (a summon's) play out.
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(1.0f / 30.0f);
+        eng::testing::RunFrames(1);
+    }
+    // A summon that joined the battle for good (no lifetime: IllusionKnight's knight) is its side's now.
+    for (const NCardManager* side :
+         {static_cast<NCardManager*>(m_Deck), static_cast<NCardManager*>(m_Enemies)}) {
+        for (NPlayer* unit : Spawned(*side)) {
+            if (unit->LifeTime() <= 0.0f) {
+                unit->SetFadeModel(true, 0.0f, true);
+            }
+        }
     }
     eng::testing::RunFrames(1);
 
