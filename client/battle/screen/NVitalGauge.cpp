@@ -217,12 +217,17 @@ void NVitalGauge::UpdateBuffBar() {
     bool aged = false;
     bool steady = buffs.size() == m_BuffMarks.size();
     for (std::size_t i = 0; steady && i < buffs.size(); ++i) {
-        const BuffMark mark = MarkOf(buffs[i].get());
+        // Field by field rather than through a whole mark: the comparison stays in registers.
+        const NBuffInstance* buff = buffs[i].get();
         BuffMark& held = m_BuffMarks[i];
-        steady = mark.buff == held.buff && mark.active == held.active && mark.stacks == held.stacks;
-        if (steady && mark.procTime != held.procTime) {
-            held.procTime = mark.procTime;
-            aged = true;
+        if (buff != held.buff) {
+            steady = false;
+        } else if (buff) {
+            steady = buff->BuffActivate() == held.active && buff->OverlapCount() == held.stacks;
+            if (steady && buff->ProcTime() != held.procTime) {
+                held.procTime = buff->ProcTime();
+                aged = true;
+            }
         }
     }
     if (steady) {
