@@ -565,8 +565,10 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::s
         }
         if (c != '{') {
             // The run of plain text up to the next brace goes in whole.
-            std::size_t brace = format.find_first_of("{}", i);
-            brace = brace == std::string_view::npos ? format.size() : brace;
+            std::size_t brace = i + 1;
+            while (brace < format.size() && format[brace] != '{' && format[brace] != '}') {
+                ++brace;
+            }
             out.append(format.substr(i, brace - i));
             i = brace;
             continue;
