@@ -74,10 +74,7 @@ using Gate = NForcedMovementUpdate::Gate;
 using From = NForcedMovementUpdate::From;
 using Stop = NForcedMovementUpdate::Stop;
 
-struct StraightKind {
-    NBuffType kind;
-    Straight move;
-};
+using StraightKind = NForcedMovementUpdate::StraightKind;
 
 constexpr StraightKind kStraights[] = {
     // Pulled to the caster at 13 u/s; arrived within its radius.
@@ -88,15 +85,6 @@ constexpr StraightKind kStraights[] = {
     {NBuffType::MagneticArrest, {Gate::ActiveOnly, From::BuffPos, false, 4.0f, false, Stop::None, 0}},
     {NBuffType::Drag, {Gate::Always, From::BuffPos, false, -1.0f, false, Stop::None, 0}},
 };
-
-const Straight* StraightOf(NBuffType kind) {
-    for (const StraightKind& row : kStraights) {
-        if (row.kind == kind) {
-            return &row.move;
-        }
-    }
-    return nullptr;
-}
 
 // ---- dashes ----
 
@@ -299,69 +287,51 @@ void Airbone(NRealTurnBuffInstance& inst) {
     }
 }
 
-// Phase 4 of the lifts: falling until the carrier lands.
-void Land(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
-    if (IsGrounded(carrier)) {
-        End(inst, 5);
-    }
+// The lift lets go: gravity back and falling (phase 4).
+void Drop(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    carrier.SetGravity(true);
+    inst.SetBuffPhase(4);
 }
 
 // Lifted to its height, held there until a quarter second before its time ends, then dropped.
-void ForceJail(NRealTurnBuffInstance& inst) {
-    NPlayer* carrier = Steps::Carrier(inst);
-    if (!carrier) {
-        return;
-    }
-    switch (inst.BuffPhase()) {
-        case 2: {
-            Update::Displace(inst, {0.0f, Dt() * kGravity, 0.0f});
-            const eng::Vector3 at = carrier->Owner().Position();
-            if (at.y >= inst.m_BuffValue1) {
-                carrier->SetPosition(at.x, inst.m_BuffValue1, at.z);
-                carrier->SetGravity(false);
-                inst.SetBuffPhase(3);
-            }
-            return;
+void ForceJail(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    if (inst.BuffPhase() == 2) {
+        Update::Displace(inst, {0.0f, Dt() * kGravity, 0.0f});
+        const eng::Vector3 at = carrier.Owner().Position();
+        if (at.y >= inst.m_BuffValue1) {
+            carrier.SetPosition(at.x, inst.m_BuffValue1, at.z);
+            carrier.SetGravity(false);
+            inst.SetBuffPhase(3);
         }
-        case 3:
-            if (inst.Duration() - inst.ProcTime() <= kFallSeconds) {
-                carrier->SetGravity(true);
-                inst.SetBuffPhase(4);
-            }
-            return;
-        case 4:
-            Land(inst, *carrier);
-            return;
-        default:
-            return;
+    } else if (inst.BuffPhase() == 3 && inst.Duration() - inst.ProcTime() <= kFallSeconds) {
+        Drop(inst, carrier);
     }
 }
 
 // Held where it was lifted until its time is over, then it strikes the source skill's second pose and drops.
-void HuntingSpot(NRealTurnBuffInstance& inst) {
+void HuntingSpot(NRealTurnBuffInstance& inst, NPlayer& carrier) {
+    if (inst.BuffPhase() == 2) {
+        inst.SetBuffPhase(3);
+    }
+    if (inst.BuffPhase() == 3 && inst.Duration() <= inst.ProcTime()) {
+        if (NAiBase* ai = AiOf(&carrier)) {
+            ai->StopSkillSync();
+        }
+        SkillPose(inst, &carrier, 1);
+        Drop(inst, carrier);
+    }
+}
+
+// The lifts: their own rise and hold, then, once dropped (phase 4), falling until the carrier lands.
+void Lift(NRealTurnBuffInstance& inst, void (*hold)(NRealTurnBuffInstance&, NPlayer&)) {
     NPlayer* carrier = Steps::Carrier(inst);
     if (!carrier) {
         return;
     }
-    switch (inst.BuffPhase()) {
-        case 2:
-            inst.SetBuffPhase(3);
-            [[fallthrough]];
-        case 3:
-            if (inst.Duration() <= inst.ProcTime()) {
-                if (NAiBase* ai = AiOf(carrier)) {
-                    ai->StopSkillSync();
-                }
-                SkillPose(inst, carrier, 1);
-                carrier->SetGravity(true);
-                inst.SetBuffPhase(4);
-            }
-            return;
-        case 4:
-            Land(inst, *carrier);
-            return;
-        default:
-            return;
+    if (inst.BuffPhase() != 4) {
+        hold(inst, *carrier);
+    } else if (IsGrounded(*carrier)) {
+        End(inst, 5);
     }
 }
 
@@ -413,6 +383,16 @@ void NForcedMovementUpdate::MoveStraight(NRealTurnBuffInstance& inst, const Stra
             break;
     }
     Update::Displace(inst, FlatDirection(way, move.flatFirst) * length);
+}
+
+const NForcedMovementUpdate::Straight* NForcedMovementUpdate::FindStraight(std::span<const StraightKind> rows,
+                                                                           NBuffType kind) {
+    for (const StraightKind& row : rows) {
+        if (row.kind == kind) {
+            return &row.move;
+        }
+    }
+    return nullptr;
 }
 
 bool NForcedMovementUpdate::Dash(NRealTurnBuffInstance& inst, const NPlayer& target, float reach, float speed,
@@ -467,15 +447,15 @@ void NForcedMovementUpdate::Update(NRealTurnBuffInstance& inst, const NBuffKindR
             Airbone(inst);
             return;
         case NBuffType::ForceJail:
-            ForceJail(inst);
+            Lift(inst, &ForceJail);
             return;
         case NBuffType::HuntingSpot:
-            HuntingSpot(inst);
+            Lift(inst, &HuntingSpot);
             return;
         default:
             break;
     }
-    if (const Straight* move = StraightOf(kind)) {
+    if (const Straight* move = FindStraight(kStraights, kind)) {
         MoveStraight(inst, *move);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/data/NBuffType.h"
+
 #include <cstdint>
+#include <span>
 
 class NPlayer;
 class NRealTurnBuffInstance;
@@ -41,6 +44,12 @@ public:
         std::uint8_t lostCasterPhase;
     };
     static void MoveStraight(NRealTurnBuffInstance& inst, const Straight& move);
+    // A family's table of straight moves by kind, and the row of a kind in it (none when not listed).
+    struct StraightKind {
+        NBuffType kind;
+        Straight move;
+    };
+    static const Straight* FindStraight(std::span<const StraightKind> rows, NBuffType kind);
 
     // A dash of the carrier toward a target: true once the carrier is within the reach (the distance is
     // measured from the carrier, which is the unit that moves), else one step at the speed is added.

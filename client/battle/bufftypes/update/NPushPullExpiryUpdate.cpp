@@ -17,10 +17,7 @@ using Gate = Forced::Gate;
 using From = Forced::From;
 using Stop = Forced::Stop;
 
-struct StraightKind {
-    NBuffType kind;
-    Forced::Straight move;
-};
+using StraightKind = Forced::StraightKind;
 
 // Pushes away from the buff's point or the caster and the pull to the point, at the row's value in units a
 // second.
@@ -35,15 +32,6 @@ constexpr StraightKind kStraights[] = {
     // Stops within one step of the point, never placed on it.
     {NBuffType::EnergyArrest, {Gate::ActiveOnly, From::BuffPos, false, -1.0f, false, Stop::WithinStep, 0}},
 };
-
-const Forced::Straight* StraightOf(NBuffType kind) {
-    for (const StraightKind& row : kStraights) {
-        if (row.kind == kind) {
-            return &row.move;
-        }
-    }
-    return nullptr;
-}
 
 // The activated anchor on the caster pulls it to the anchored unit at 7 u/s and ends on arrival.
 void Anchor(NRealTurnBuffInstance& inst) {
@@ -117,7 +105,7 @@ void NPushPullExpiryUpdate::Update(NRealTurnBuffInstance& inst, const NBuffKindR
         default:
             break;
     }
-    if (const Forced::Straight* move = StraightOf(kind)) {
+    if (const Forced::Straight* move = Forced::FindStraight(kStraights, kind)) {
         Forced::MoveStraight(inst, *move);
     }
 }

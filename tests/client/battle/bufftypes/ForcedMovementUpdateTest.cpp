@@ -164,4 +164,66 @@ TEST_F(ForcedMovementUpdateTest, AThrownUnitRisesThenEndsWhenItsFallIsSpent) {
     EXPECT_EQ(buff->BuffPhase(), 3);
 }
 
+TEST_F(ForcedMovementUpdateTest, ForceJailLiftsHoldsThenDropsAQuarterSecondBeforeItsTimeAndEndsOnLanding) {
+    KindRow(1, NBuffType::ForceJail, 0.0f, 0.0f, 3.0f);
+    Commit();
+    NPlayer* unit = Listed(NTeamFlag::Enemy);
+    const auto buff = AddFrom(unit, 1, false, unit, unit, nullptr);
+    ASSERT_EQ(buff->BuffPhase(), 2);
+    EXPECT_NEAR(Step(buff).y, 9.81f * kFrame, 1e-5f) << "rising at 9.81 units a second";
+    int frames = 1;
+    while (buff->BuffPhase() == 2 && frames < 120) {
+        Step(buff);
+        ++frames;
+    }
+    ASSERT_EQ(buff->BuffPhase(), 3);
+    const float held = unit->Owner().Position().y;
+    EXPECT_GE(held, 2.5f);
+    EXPECT_LE(held, 2.5f + 9.81f * kFrame + 1e-4f);
+    while (buff->BuffPhase() == 3 && frames < 300) {
+        EXPECT_FLOAT_EQ(eng::Magnitude(Step(buff)), 0.0f) << "held at its height";
+        ++frames;
+    }
+    EXPECT_EQ(buff->BuffPhase(), 4);
+    EXPECT_NEAR(buff->ProcTime(), 3.0f - 0.25484198f, 1.0f / 60.0f + 1e-4f) << "dropped as its time nears";
+    EXPECT_FALSE(buff->ForceDelete());
+    Step(buff);
+    EXPECT_EQ(buff->BuffPhase(), 5) << "a unit without a mover has landed";
+    EXPECT_TRUE(buff->ForceDelete());
+}
+
+TEST_F(ForcedMovementUpdateTest, AssassinationAppearsBehindItsTargetFacingItsBackAndStrikes) {
+    KindRow(1, NBuffType::Assassination, 0.0f, 0.0f, 30.0f);
+    Commit();
+    NPlayer* owner = Listed(NTeamFlag::User);
+    NPlayer* target = Listed(NTeamFlag::Enemy, {0.0f, 0.0f, 10.0f});
+    const auto buff = AddFrom(owner, 1, false, owner, target, ReachSkill(1.0f));
+    ASSERT_EQ(buff->BuffPhase(), 2);
+    Step(buff);
+    EXPECT_EQ(buff->BuffPhase(), 3);
+    // The target faces +z: the carrier stands its radius and the target's in front of it, turned to it.
+    const float gap = target->GetRadius() + owner->GetRadius();
+    EXPECT_NEAR(owner->Owner().Position().z, 10.0f + gap, 1e-4f);
+    EXPECT_NEAR(owner->Owner().Forward().z, -1.0f, 1e-4f);
+    EXPECT_NEAR(eng::Magnitude(buff->BuffPos()), 0.0f, 1e-5f) << "the spot it came from is kept";
+    EXPECT_EQ(owner->m_Ai->AniSkill(), 8);
+    target->m_PlayerState = NPlayer::NPlayerState::Disable;
+    Step(buff);
+    EXPECT_TRUE(buff->ForceDelete());
+}
+
+TEST_F(ForcedMovementUpdateTest, KnockBackVerticalityPushesToTheSideOfTheCastersLineItStandsOn) {
+    KindRow(1, NBuffType::KnockBackVerticality, 6.0f, 0.0f, 30.0f);
+    Commit();
+    NPlayer* caster = Listed(NTeamFlag::User);
+    for (const float side : {1.0f, -1.0f}) {
+        NPlayer* unit = Listed(NTeamFlag::Enemy, {side, 0.0f, 3.0f});
+        const auto buff = AddFrom(unit, 1, false, caster, unit, nullptr);
+        const eng::Vector3 step = Step(buff);
+        // The caster faces +z along the line x = 0: the push is sideways, away from the line.
+        EXPECT_NEAR(step.x, side * 0.1f, 1e-5f) << side;
+        EXPECT_NEAR(step.z, 0.0f, 1e-6f);
+    }
+}
+
 }  // namespace

@@ -108,4 +108,75 @@ TEST_F(TriggerAuraUpdateTest, ASkillReadyTriggerWaitsForTheBattle) {
     EXPECT_EQ(Count(unit, NBuffType::CombatTraining, true), 0);
 }
 
+TEST_F(TriggerAuraUpdateTest, TheWatcherCountsTheCastersFoesAndTheCurseReachesThoseNearIt) {
+    NBuffTypeData& watch =
+        Row({.id = 1, .type = NBuffType::IH_Watcher, .use = NBuffUse::Permanent, .value = 5.0f});
+    watch.m_BuffDescNs = "Buff";
+    Row({.id = 2,
+         .type = NBuffType::Devil_Curse,
+         .use = NBuffUse::Permanent,
+         .value = 5.0f,
+         .actTime = 3.0f});
+    Commit();
+    NPlayer* caster = Listed(NTeamFlag::User);
+    Listed(NTeamFlag::User, {1.0f, 0.0f, 0.0f});
+    NPlayer* foe = Listed(NTeamFlag::Enemy, {2.0f, 0.0f, 0.0f});
+    NPlayer* far = Listed(NTeamFlag::Enemy, {20.0f, 0.0f, 0.0f});
+    const auto watcher = AddFrom(caster, 1, false, caster, nullptr, nullptr);
+    Step(watcher);
+    EXPECT_EQ(watcher->OverlapCount(), 1) << "one foe within 5";
+
+    const auto curse = AddFrom(caster, 2, false, caster, nullptr, nullptr);
+    Run(curse, 0.75f);
+    EXPECT_EQ(Count(foe, NBuffType::Devil_Curse, true), 0) << "once a second of its own clock";
+    Run(curse, 0.25f);
+    EXPECT_EQ(Count(foe, NBuffType::Devil_Curse, true), 1);
+    EXPECT_EQ(Count(far, NBuffType::Devil_Curse, true), 0);
+    EXPECT_LT(curse->ProcTime(), 1.0f) << "its clock starts again, so it never runs out";
+
+    NPlayer* neither = Listed(NTeamFlag::None);
+    const auto lost = AddFrom(neither, 1, false, neither, nullptr, nullptr);
+    lost->SetOverlapCount(4);
+    Step(lost);
+    EXPECT_EQ(lost->OverlapCount(), 4) << "a caster of neither side has no side to count";
+}
+
+TEST_F(TriggerAuraUpdateTest, SurvivalWillsCopyHealsItsShareEverySecond) {
+    NBuffTypeData& type =
+        Row({.id = 1, .type = NBuffType::IN_SurvivalWill, .persent = 10.0f, .actTime = 10.0f});
+    type.m_BuffDescNs = "Buff";
+    Commit();
+    NPlayer* unit = Listed(NTeamFlag::User);
+    NAbilityBase& ability = *unit->m_Ability;
+    const std::int64_t lifeMax = ability.GetTotalLifeMax(nullptr);
+    ability.SetHp(lifeMax / 2);
+    const auto copy = AddFrom(unit, 1, true, unit, unit, nullptr);
+    const std::int64_t before = ability.Hp();
+    Step(copy);
+    const std::int64_t healed = ability.Hp() - before;
+    EXPECT_EQ(healed, static_cast<std::int64_t>(static_cast<float>(lifeMax) * 10.0f * 0.01f))
+        << "the first update ticks";
+    Run(copy, 0.75f);
+    EXPECT_EQ(ability.Hp() - before, healed) << "then once a second";
+}
+
+TEST_F(TriggerAuraUpdateTest, SpiritOfSalvationCountsFallenTroopMembersOnceEach) {
+    Row({.id = 1, .type = NBuffType::SpiritOfSalvation, .use = NBuffUse::Permanent});
+    Commit();
+    NPlayer* unit = Listed(NTeamFlag::User);
+    const auto holder = AddFrom(unit, 1, false, unit, nullptr, ReachSkill(1.0f));
+    NPlayer* fallen = Listed(NTeamFlag::User);
+    NPlayer* summon = Listed(NTeamFlag::User);
+    m_Deck->m_PlayerList[1]->m_DeckSlot = 2;
+    m_Deck->m_PlayerList[2]->m_DeckSlot = 0;
+    fallen->m_PlayerState = NPlayer::NPlayerState::Disable;
+    summon->m_PlayerState = NPlayer::NPlayerState::Disable;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step(holder);
+    }
+    ASSERT_EQ(holder->m_PlayerList.size(), 1u) << "a summon outside the deck slots does not count";
+    EXPECT_EQ(holder->m_PlayerList.front().Get(), fallen);
+    EXPECT_FLOAT_EQ(holder->m_BuffValue, 1.0f);
+}
+
 }  // namespace
