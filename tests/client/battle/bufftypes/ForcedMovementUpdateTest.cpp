@@ -3,6 +3,10 @@
 #include "tests/client/battle/bufftypes/MovementFixture.h"
 
 #include "client/battle/units/NAiState.h"
+#include "client/data/NCardData.h"
+#include "client/model/NCardInstance.h"
+#include "client/net/NetCardInfo.h"
+#include "tests/support/TableRows.h"
 
 #include <cmath>
 
@@ -224,6 +228,39 @@ TEST_F(ForcedMovementUpdateTest, KnockBackVerticalityPushesToTheSideOfTheCasters
         EXPECT_NEAR(step.x, side * 0.1f, 1e-5f) << side;
         EXPECT_NEAR(step.z, 0.0f, 1e-6f);
     }
+}
+
+TEST_F(ForcedMovementUpdateTest, FlashIllusionBlinksOncePerNewCardGroupAttacked) {
+    NCardData own;
+    own.m_CardIndex = static_cast<int>(kCard);
+    NCardData other;
+    other.m_CardIndex = 4200;
+    other.m_CardGroup = 7;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap,
+                              std::vector<NCardData>{own, other}, &NCardData::m_CardIndex);
+    KindRow(1, NBuffType::FlashIllusion, 0.0f, 0.0f, 30.0f);
+    Commit();
+    NPlayer* owner = Listed(NTeamFlag::User);
+    NPlayer* first = Listed(NTeamFlag::Enemy, {0.0f, 0.0f, 10.0f});
+    NPlayer* second = Listed(NTeamFlag::Enemy, {10.0f, 0.0f, 0.0f});
+    for (NPlayer* foe : {first, second}) {
+        NetCardInfo record(4200);
+        record.card_seq = ++m_Seq;
+        foe->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
+    }
+    const auto holder = AddFrom(owner, 1, false, owner, nullptr, nullptr);
+    owner->m_Ai->SetAiState_Attack(nullptr, {eng::Ref<NPlayer>(first)});
+    Step(holder);
+    EXPECT_NEAR(owner->Owner().Position().z, 8.5f, 1e-4f)
+        << "1.5 in front of the target, on the carrier's side";
+    EXPECT_FLOAT_EQ(holder->m_BuffValue, 7.0f);
+    EXPECT_TRUE(owner->m_Ability->FindBuffInst(NBuffType::FlashIllusion, true)) << "an active copy";
+
+    owner->m_Ai->SetAiState_Attack(nullptr, {eng::Ref<NPlayer>(second)});
+    const eng::Vector3 before = owner->Owner().Position();
+    Step(holder);
+    EXPECT_FLOAT_EQ(eng::Distance(owner->Owner().Position(), before), 0.0f)
+        << "the same card group: no blink";
 }
 
 }  // namespace
