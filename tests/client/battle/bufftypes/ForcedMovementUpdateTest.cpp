@@ -263,4 +263,21 @@ TEST_F(ForcedMovementUpdateTest, FlashIllusionBlinksOncePerNewCardGroupAttacked)
         << "the same card group: no blink";
 }
 
+TEST_F(ForcedMovementUpdateTest, LightSwordEndsOnItsPerSecondTimerOrWithItsTarget) {
+    KindRow(1, NBuffType::LightSword, 0.0f, 0.0f, 30.0f);
+    Commit();
+    NPlayer* owner = Listed(NTeamFlag::User);
+    NPlayer* target = Listed(NTeamFlag::Enemy, {0.0f, 0.0f, 50.0f});
+    const auto buff = AddFrom(owner, 1, false, owner, target, ReachSkill(1.0f));
+    // The timer starts at 1, so 4 on it is 3 s of the buff.
+    Run(buff, 2.75f);
+    EXPECT_FALSE(buff->ForceDelete());
+    Run(buff, 0.25f);
+    EXPECT_TRUE(buff->ForceDelete());
+
+    const auto lost = AddFrom(Listed(NTeamFlag::User), 1, false, owner, nullptr, ReachSkill(1.0f));
+    Step(lost);
+    EXPECT_TRUE(lost->ForceDelete()) << "without a target";
+}
+
 }  // namespace

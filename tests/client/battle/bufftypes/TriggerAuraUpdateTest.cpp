@@ -106,6 +106,10 @@ TEST_F(TriggerAuraUpdateTest, ASkillReadyTriggerWaitsForTheBattle) {
     m_Battle->m_GameState = NGameState::NGameState_BattleEnd;
     Step(holder);
     EXPECT_EQ(Count(unit, NBuffType::CombatTraining, true), 0);
+    m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+    Step(holder);
+    EXPECT_EQ(Count(unit, NBuffType::CombatTraining, true), 1) << "the only ally on the field gets the copy";
+    EXPECT_EQ(Count(unit, NBuffType::CombatTraining, false), 1) << "the holder stays";
 }
 
 TEST_F(TriggerAuraUpdateTest, TheWatcherCountsTheCastersFoesAndTheCurseReachesThoseNearIt) {
