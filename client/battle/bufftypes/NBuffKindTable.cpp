@@ -16,6 +16,9 @@
 #include "client/battle/bufftypes/begin/NSummonBegin.h"
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
+#include "client/battle/bufftypes/update/NPushPullExpiryUpdate.h"
+#include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
 #include <span>
 
@@ -307,9 +310,9 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // BuffClearing
     nullptr,
     // ForcedMovement
-    nullptr,
+    &NForcedMovementUpdate::Update,
     // TriggerAura
-    nullptr,
+    &NTriggerAuraUpdate::Update,
     // RevivalClone
     nullptr,
     // MarkerState
@@ -321,7 +324,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // CleanseTriggerCounter
     nullptr,
     // PushPullExpiry
-    nullptr,
+    &NPushPullExpiryUpdate::Update,
 };
 // clang-format on
 static_assert(kUpdateFns.size() == static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) + 1);

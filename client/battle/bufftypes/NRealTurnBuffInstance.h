@@ -57,6 +57,8 @@ public:
     std::optional<eng::Vector3> m_SavedScale;
     // The carrier's hit points a recording kind took at begin, at their full width, for its end to put back.
     std::int64_t m_RecordedHp = 0;
+    // Trigger and aura kinds: a copy its original added in renewing itself; only the original renews.
+    bool m_RenewalCopy = false;
 
     // A buff kind's re-action when a hit, projectile or explosion of the attacker reaches the unit hit, and
     // its exit re-action; nothing unless both units exist.
