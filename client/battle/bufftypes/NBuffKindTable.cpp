@@ -14,6 +14,7 @@
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
 
 #include <span>
 
@@ -313,7 +314,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // MarkerState
     nullptr,
     // PercentDamageManaDrain
-    nullptr,
+    &NPercentDamageManaDrainUpdate::Update,
     // HealDrainChain
     nullptr,
     // CleanseTriggerCounter
