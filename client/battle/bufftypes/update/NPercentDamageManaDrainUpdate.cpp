@@ -54,6 +54,8 @@ struct BurnRow {
     bool withAd = false;
     // The share goes through the caster's skill damage as forced damage; else it is the AP dealt.
     bool skillDamage = true;
+    // The skill damage is asked also for a share of 0 (the skill's own damage then).
+    bool atZero = false;
     bool buffCheck = true;
     enum class Adjust : std::uint8_t { WhenPositive, Always, Never } adjust = Adjust::WhenPositive;
     // Dealt with the kind of the skill as it is, or with the kind of the buff as one AP sum.
@@ -61,8 +63,11 @@ struct BurnRow {
 };
 constexpr BurnRow kBurn{};
 constexpr BurnRow kNorthGlacier{.activeOnly = true, .skillDamage = false, .adjust = BurnRow::Adjust::Always};
-constexpr BurnRow kCursedFlame{
-    .withAd = true, .buffCheck = false, .adjust = BurnRow::Adjust::Never, .asApOfBuffKind = true};
+constexpr BurnRow kCursedFlame{.withAd = true,
+                               .atZero = true,
+                               .buffCheck = false,
+                               .adjust = BurnRow::Adjust::Never,
+                               .asApOfBuffKind = true};
 
 void Burn(NRealTurnBuffInstance& inst, const BurnRow& burn) {
     if (burn.activeOnly && !inst.BuffActivate()) {
@@ -84,7 +89,7 @@ void Burn(NRealTurnBuffInstance& inst, const BurnRow& burn) {
         const int forced = ForcedOf(stat, inst.GetBuffPersent());
         if (!burn.skillDamage) {
             hit.ap = forced;
-        } else if (forced > 0) {
+        } else if (forced > 0 || burn.atZero) {
             hit = Update::CasterSkillDamage(inst, carrier, forced, burn.buffCheck);
         }
     }

@@ -81,17 +81,29 @@ TEST_F(PercentDamageManaDrainTest, BurnsForceTheirShareOfTheCastersStatIntoTheSk
     }
 }
 
-TEST_F(PercentDamageManaDrainTest, APoisonFromACasterWithoutApDealsNothing) {
-    Kind(1, NBuffType::Poison, 50.0f);
+TEST_F(PercentDamageManaDrainTest, WithoutAShareOfTheCastersStatOnlyCursedFlameStillHits) {
+    struct Case {
+        NBuffType kind;
+        std::int64_t dealt;
+    };
+    // A caster with 0 AD and AP: a forced damage of 0 asks Poison for no skill damage, while CursedFlame
+    // hits with the skill's own damage.
+    const Case cases[] = {{NBuffType::Poison, 0}, {NBuffType::CursedFlame, 40}};
+    int id = 0;
+    for (const Case& c : cases) {
+        Kind(++id, c.kind, 50.0f);
+    }
     Commit();
-    auto* caster = Striker(NTeamFlag::Enemy, 1000, 40, 300, 0);
-    auto* carrier = Striker(NTeamFlag::User, 1000);
-    const auto buff = Cast(carrier, 1, false, caster);
-    ASSERT_TRUE(buff);
-    const std::int64_t before = Hp(carrier);
-    Step(buff, 0.0f);
-    EXPECT_EQ(caster->m_Forced, -1) << "a forced damage of 0 asks for no skill damage";
-    EXPECT_EQ(Hp(carrier), before);
+    id = 0;
+    for (const Case& c : cases) {
+        auto* caster = Striker(NTeamFlag::Enemy, 1000, 40);
+        auto* carrier = Striker(NTeamFlag::User, 1000);
+        const auto buff = Cast(carrier, ++id, false, caster);
+        ASSERT_TRUE(buff);
+        const std::int64_t before = Hp(carrier);
+        Step(buff, 0.0f);
+        EXPECT_EQ(before - Hp(carrier), c.dealt) << eng::EnumName(c.kind);
+    }
 }
 
 TEST_F(PercentDamageManaDrainTest, NeurotoxinTakesItsShareOfLifeUpToItsCap) {
