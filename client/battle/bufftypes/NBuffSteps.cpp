@@ -333,3 +333,8 @@ eng::SceneObject* NBuffSteps::EffectIntoList(NBuffInstance& inst, EffectPath pat
     }
     return effect;
 }
+
+// ---- added by the percentage damage and re-action families ----
+bool NBuffSteps::IsPresent(const NPlayer* unit) {
+    return unit && !unit->Owner().IsDestroying();
+}

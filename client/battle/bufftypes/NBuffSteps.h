@@ -146,4 +146,8 @@ struct NBuffSteps {
     // One effect of the type row spawned without attachment and not kept in m_InitEffect, turned to a world
     // rotation and appended to m_InitEffectList; null when nothing spawned.
     static eng::SceneObject* EffectIntoList(NBuffInstance& inst, EffectPath path, const eng::Quaternion& rot);
+
+    // ---- added by the percentage damage and re-action families ----
+    // A unit that is there: set and not being destroyed.
+    static bool IsPresent(const NPlayer* unit);
 };

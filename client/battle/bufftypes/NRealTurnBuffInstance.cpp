@@ -41,11 +41,6 @@ void NRealTurnBuffInstance::ProcessUpdate() {
 
 namespace {
 
-// A unit that is there: set and not being destroyed.
-bool Present(const NPlayer* unit) {
-    return unit && !unit->Owner().IsDestroying();
-}
-
 // Re-actions run only while the battle fights (or outside any battle).
 bool ReActsNow() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
@@ -58,7 +53,7 @@ void NRealTurnBuffInstance::OnReActBuff(NPlayer* attPlayer, NPlayer* onHitPlayer
                                         std::shared_ptr<NSkillInstance> skillInst, NBuffType fromBuff,
                                         float buffParam, const eng::Vector3& pos, NProjectile* proj,
                                         NExplosion* exp) {
-    if (!Present(attPlayer) || !Present(onHitPlayer)) {
+    if (!NBuffSteps::IsPresent(attPlayer) || !NBuffSteps::IsPresent(onHitPlayer)) {
         return;
     }
     DoOnReActBuff(*attPlayer, *onHitPlayer, skillInst, fromBuff, buffParam, pos, proj, exp);
@@ -68,7 +63,7 @@ void NRealTurnBuffInstance::OnReActBuffExit(NPlayer* attPlayer, NPlayer* onHitPl
                                             std::shared_ptr<NSkillInstance> skillInst, NBuffType fromBuff,
                                             float /*buffParam*/, const eng::Vector3& /*pos*/,
                                             NProjectile* /*proj*/, NExplosion* /*exp*/) {
-    if (!Present(attPlayer) || !Present(onHitPlayer)) {
+    if (!NBuffSteps::IsPresent(attPlayer) || !NBuffSteps::IsPresent(onHitPlayer)) {
         return;
     }
     // The exit re-action knows no parameter, spot, projectile or explosion of its own.

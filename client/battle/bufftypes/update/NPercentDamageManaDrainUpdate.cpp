@@ -19,10 +19,6 @@ using Steps = NBuffSteps;
 using Update = NBuffUpdateSteps;
 using Hit = NBuffSteps::Hit;
 
-bool Present(const NPlayer* unit) {
-    return unit && !unit->Owner().IsDestroying();
-}
-
 // A sum of two hit parts as one int, held at the int's ends.
 int SumOf(const Hit& hit) {
     return static_cast<int>(std::clamp<std::int64_t>(hit.Sum(), std::numeric_limits<int>::min(),
@@ -78,11 +74,11 @@ void Burn(NRealTurnBuffInstance& inst, const BurnRow& burn) {
     }
     NPlayer* carrier = Steps::Carrier(inst);
     NPlayer* caster = inst.CastPlayer();
-    if (!carrier || (burn.skillDamage && !Present(caster))) {
+    if (!carrier || (burn.skillDamage && !Steps::IsPresent(caster))) {
         return;
     }
     Hit hit;
-    if (Present(caster) && caster->m_Ability) {
+    if (Steps::IsPresent(caster) && caster->m_Ability) {
         const NAbilityBase& stats = *caster->m_Ability;
         const double stat =
             static_cast<double>(stats.GetTotalApMax()) + (burn.withAd ? stats.GetTotalAdMax() : 0);
@@ -120,7 +116,7 @@ void DevilIgnition(NRealTurnBuffInstance& inst) {
         return;
     }
     Hit hit;
-    if (Present(caster) && caster->m_Ability) {
+    if (Steps::IsPresent(caster) && caster->m_Ability) {
         const int forced = ForcedOf(caster->m_Ability->GetTotalApMax(), inst.GetBuffPersent());
         caster->GetTotalSkillDamage(caster->m_Ability->ItemSkillAp(), carrier, hit.ad, hit.ap, hit.dealType,
                                     nullptr, nullptr, forced, false);
@@ -154,7 +150,7 @@ void RedIgnition(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     NPlayer* caster = inst.CastPlayer();
     NPlayer* target = inst.TargetPlayer();
-    if (!carrier || !carrier->m_Ability || !Present(caster) || !Present(target)) {
+    if (!carrier || !carrier->m_Ability || !Steps::IsPresent(caster) || !Steps::IsPresent(target)) {
         return;
     }
     const int forced = ForcedOf(carrier->m_Ability->GetTotalAdMax(), inst.GetBuffPersent());
@@ -179,7 +175,7 @@ void PercentOfLifeBlast(NRealTurnBuffInstance& inst) {
     const float share = static_cast<float>(life * inst.GetBuffPersent() * 0.01);
     const float bonus = std::clamp(share, 0.0f, std::max(inst.GetBuffMax(), 0.0f));
     Hit hit;
-    if (Present(inst.CastPlayer())) {
+    if (Steps::IsPresent(inst.CastPlayer())) {
         const Hit plain = Update::CasterSkillDamage(inst, carrier);
         const std::int64_t forced = plain.Sum() + NWholeNumber::Truncate<std::int32_t>(bonus);
         hit = Update::CasterSkillDamage(

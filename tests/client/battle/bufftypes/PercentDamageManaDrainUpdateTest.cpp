@@ -47,6 +47,22 @@ protected:
         } while (seconds > 0.0f);
     }
     static std::int64_t Hp(NPlayer* unit) { return unit->m_Ability->Hp(); }
+
+    // The row put on a fresh carrier by a fresh enemy whose skill hits for 40, with those attack totals.
+    struct Burning {
+        bufftypes::DrainHitter* caster = nullptr;
+        bufftypes::DrainHitter* carrier = nullptr;
+        std::shared_ptr<NBuffInstance> buff;
+        std::int64_t before = 0;
+    };
+    Burning Burn(int row, int ad, int ap) {
+        Burning burning;
+        burning.caster = Striker(NTeamFlag::Enemy, 1000, 40, ad, ap);
+        burning.carrier = Striker(NTeamFlag::User, 1000);
+        burning.buff = Cast(burning.carrier, row, false, burning.caster);
+        burning.before = Hp(burning.carrier);
+        return burning;
+    }
 };
 
 TEST_F(PercentDamageManaDrainTest, BurnsForceTheirShareOfTheCastersStatIntoTheSkillsHit) {
@@ -67,17 +83,14 @@ TEST_F(PercentDamageManaDrainTest, BurnsForceTheirShareOfTheCastersStatIntoTheSk
     Commit();
     id = 0;
     for (const Case& c : cases) {
-        auto* caster = Striker(NTeamFlag::Enemy, 1000, 40, 300, 1000);
-        auto* carrier = Striker(NTeamFlag::User, 1000);
-        const auto buff = Cast(carrier, ++id, false, caster);
-        ASSERT_TRUE(buff) << eng::EnumName(c.kind);
-        const std::int64_t before = Hp(carrier);
-        Step(buff, 0.0f);
-        EXPECT_EQ(caster->m_Forced, c.expectedForced) << eng::EnumName(c.kind);
-        EXPECT_EQ(Hp(carrier), before - 40)
+        const Burning b = Burn(++id, 300, 1000);
+        ASSERT_TRUE(b.buff) << eng::EnumName(c.kind);
+        Step(b.buff, 0.0f);
+        EXPECT_EQ(b.caster->m_Forced, c.expectedForced) << eng::EnumName(c.kind);
+        EXPECT_EQ(Hp(b.carrier), b.before - 40)
             << eng::EnumName(c.kind) << " deals the skill's hit on its first update";
-        Step(buff, 0.5f);
-        EXPECT_EQ(Hp(carrier), before - 40) << eng::EnumName(c.kind) << " waits for the next second";
+        Step(b.buff, 0.5f);
+        EXPECT_EQ(Hp(b.carrier), b.before - 40) << eng::EnumName(c.kind) << " waits for the next second";
     }
 }
 
@@ -96,13 +109,10 @@ TEST_F(PercentDamageManaDrainTest, WithoutAShareOfTheCastersStatOnlyCursedFlameS
     Commit();
     id = 0;
     for (const Case& c : cases) {
-        auto* caster = Striker(NTeamFlag::Enemy, 1000, 40);
-        auto* carrier = Striker(NTeamFlag::User, 1000);
-        const auto buff = Cast(carrier, ++id, false, caster);
-        ASSERT_TRUE(buff);
-        const std::int64_t before = Hp(carrier);
-        Step(buff, 0.0f);
-        EXPECT_EQ(before - Hp(carrier), c.dealt) << eng::EnumName(c.kind);
+        const Burning b = Burn(++id, 0, 0);
+        ASSERT_TRUE(b.buff);
+        Step(b.buff, 0.0f);
+        EXPECT_EQ(b.before - Hp(b.carrier), c.dealt) << eng::EnumName(c.kind);
     }
 }
 
