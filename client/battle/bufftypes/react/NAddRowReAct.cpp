@@ -8,8 +8,10 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NWholeNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -140,7 +142,9 @@ void ManaDrain(const NReActContext& c, const std::shared_ptr<const NBuffData>& s
     const int drain = NWholeNumber::Truncate<int>(std::floor(static_cast<double>(self->m_BuffCondition)));
     const int mana = ability->Mana();
     const int shown = mana > drain ? drain : mana;
-    ability->SetMana(mana > drain ? mana - drain : 0);
+    // A negative condition would give mana back: the difference is taken wide and held at the int's end.
+    const std::int64_t left = mana > drain ? static_cast<std::int64_t>(mana) - drain : 0;
+    ability->SetMana(static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
     const std::shared_ptr<NBuffInstance> shownBuff = ability->CreateBuffInstance();
     if (!shownBuff) {
         return;
