@@ -3,6 +3,7 @@
 #include "client/battle/NCardManager.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/data/NSkillData.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "tests/client/battle/bufftypes/HealDrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,27 @@ TEST_F(ReActTest, LeavingAGuestAreaCostsAShareOfLifeOnlyToAUnitCarryingItsBuff) 
     Real::OnReActBuffExit(m_Attacker, m_Foe, m_Skill, NBuffType::CollabHeroCUltimate, 0.0f,
                           eng::Vector3{0.0f}, nullptr, nullptr);
     EXPECT_EQ(Hp(m_Foe), before - 100) << "10 % of 1,000";
+    EXPECT_TRUE(area->ForceDelete());
+}
+
+TEST_F(ReActTest, AReActAreaThatAUnitEntersAndLeavesReActsThroughItsOwner) {
+    // The guest's area: its entry hits and gives the area's row, leaving it costs 10 % of life and ends it.
+    Kind(kSelfRow, NBuffType::CollabHeroCUltimate, 0.0f, 0.0f, 10.0f).m_BuffMaxValue = 500.0f;
+    Commit();
+    auto* body = m_Foe->Owner().AddComponent<eng::CapsuleCollider>();
+    m_Blast->m_ReAct = true;
+    m_Blast->SetOwnerPlayer(m_Attacker);
+    m_Blast->m_BuffType = NBuffType::CollabHeroCUltimate;
+    m_Blast->m_BuffParam = 250;
+    m_Blast->m_SkillInst = SkillWith(kSelfRow, 0);
+
+    m_Blast->OnExplosionEnter(body);
+    EXPECT_EQ(m_Attacker->m_Forced, 250);
+    EXPECT_EQ(Hp(m_Foe), 960);
+    const auto area = m_Foe->m_Ability->FindBuffInst(NBuffType::CollabHeroCUltimate, true);
+    ASSERT_TRUE(area);
+    m_Blast->OnExplosionExit(body);
+    EXPECT_EQ(Hp(m_Foe), 860);
     EXPECT_TRUE(area->ForceDelete());
 }
 
