@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace {
@@ -48,6 +49,14 @@ protected:
     }
     static std::int64_t Hp(NPlayer* unit) { return unit->m_Ability->Hp(); }
 
+    // Rows 1, 2, ... of the cases' kinds at 50 %, in the tables.
+    template <class Case, std::size_t N>
+    void Rows(const Case (&cases)[N]) {
+        for (std::size_t i = 0; i < N; ++i) {
+            Kind(static_cast<int>(i) + 1, cases[i].kind, 50.0f);
+        }
+        Commit();
+    }
     // The row put on a fresh carrier by a fresh enemy whose skill hits for 40, with those attack totals.
     struct Burning {
         bufftypes::DrainHitter* caster = nullptr;
@@ -76,12 +85,8 @@ TEST_F(PercentDamageManaDrainTest, BurnsForceTheirShareOfTheCastersStatIntoTheSk
         {NBuffType::IceJail, 500},    {NBuffType::KissOfSnake, 500}, {NBuffType::InfiIgnition, 500},
         {NBuffType::DarkEnergy, 500}, {NBuffType::CursedFlame, 650},
     };
+    Rows(cases);
     int id = 0;
-    for (const Case& c : cases) {
-        Kind(++id, c.kind, 50.0f);
-    }
-    Commit();
-    id = 0;
     for (const Case& c : cases) {
         const Burning b = Burn(++id, 300, 1000);
         ASSERT_TRUE(b.buff) << eng::EnumName(c.kind);
@@ -102,12 +107,8 @@ TEST_F(PercentDamageManaDrainTest, WithoutAShareOfTheCastersStatOnlyCursedFlameS
     // A caster with 0 AD and AP: a forced damage of 0 asks Poison for no skill damage, while CursedFlame
     // hits with the skill's own damage.
     const Case cases[] = {{NBuffType::Poison, 0}, {NBuffType::CursedFlame, 40}};
+    Rows(cases);
     int id = 0;
-    for (const Case& c : cases) {
-        Kind(++id, c.kind, 50.0f);
-    }
-    Commit();
-    id = 0;
     for (const Case& c : cases) {
         const Burning b = Burn(++id, 0, 0);
         ASSERT_TRUE(b.buff);
