@@ -17,6 +17,7 @@
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 #include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
+#include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
 #include "client/battle/bufftypes/update/NPushPullExpiryUpdate.h"
 #include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
@@ -318,7 +319,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // MarkerState
     nullptr,
     // PercentDamageManaDrain
-    nullptr,
+    &NPercentDamageManaDrainUpdate::Update,
     // HealDrainChain
     nullptr,
     // CleanseTriggerCounter

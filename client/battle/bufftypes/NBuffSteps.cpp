@@ -386,3 +386,8 @@ bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
     const NCardData* rowB = b.CardInst() ? b.CardInst()->CardData().get() : nullptr;
     return rowA && rowB && rowA->m_CardGroup == rowB->m_CardGroup;
 }
+
+// ---- added by the percentage damage and re-action families ----
+bool NBuffSteps::IsPresent(const NPlayer* unit) {
+    return unit && !unit->Owner().IsDestroying();
+}

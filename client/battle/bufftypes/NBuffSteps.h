@@ -176,4 +176,8 @@ struct NBuffSteps {
     static NTeamFlag OpposingSide(const NPlayer& unit);
     // Whether both units' heroes have card rows of one card group.
     static bool SameCardGroup(const NPlayer& a, const NPlayer& b);
+
+    // ---- added by the percentage damage and re-action families ----
+    // A unit that is there: set and not being destroyed.
+    static bool IsPresent(const NPlayer* unit);
 };

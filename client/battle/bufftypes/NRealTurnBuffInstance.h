@@ -73,7 +73,7 @@ private:
     eng::Ref<NBuffLine> m_BuffLine;
     NVitalDealType m_BeginDealType = NVitalDealType::DeBuff;
 
-    // The re-actions of the buff kinds that have one; none so far.
+    // The re-action of the kind: the default skill hit, or the kind's own (client/battle/bufftypes/react).
     static void DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,
                               const std::shared_ptr<NSkillInstance>& skillInst, NBuffType fromBuff,
                               float buffParam, const eng::Vector3& pos, NProjectile* proj, NExplosion* exp);

@@ -138,8 +138,9 @@ protected:
         return card;
     }
     // A fighter on its side's roster, as a spawned hero stands.
-    NPlayer* Enlisted(NTeamFlag team) {
-        NPlayer* unit = Fighter(team);
+    template <class Unit = NPlayer>
+    Unit* Enlisted(NTeamFlag team) {
+        Unit* unit = Fighter<Unit>(team);
         auto record = std::make_shared<NPlayerStateInfo>();
         record->m_Player = eng::Ref<NPlayer>(unit);
         (team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemies)
