@@ -16,6 +16,9 @@
 #include "client/battle/bufftypes/begin/NSummonBegin.h"
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NBuffClearingUpdate.h"
+#include "client/battle/bufftypes/update/NRevivalCloneUpdate.h"
+#include "client/battle/bufftypes/update/NTimedExplosionUpdate.h"
 
 #include <span>
 
@@ -303,15 +306,15 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // HealMana
     nullptr,
     // TimedExplosion
-    nullptr,
+    &NTimedExplosionUpdate::Update,
     // BuffClearing
-    nullptr,
+    &NBuffClearingUpdate::Update,
     // ForcedMovement
     nullptr,
     // TriggerAura
     nullptr,
     // RevivalClone
-    nullptr,
+    &NRevivalCloneUpdate::Update,
     // MarkerState
     nullptr,
     // PercentDamageManaDrain
