@@ -23,6 +23,11 @@ struct KindParams {
 };
 
 constexpr P::Params kJail{};
+// The shields show their banner first and keep one effect however often they clear.
+constexpr P::Params kShield{.clears = P::Clears::Debuffs,
+                            .effect = P::Effect::KeptAutoDestroy,
+                            .effectAfterBanner = true,
+                            .banner = P::Banner::ZeroBuff};
 
 // clang-format off
 constexpr KindParams kKinds[] = {
@@ -32,10 +37,8 @@ constexpr KindParams kKinds[] = {
     {NBuffType::ThunderInvalidate, kJail},
     {NBuffType::StunPunch, kJail},
     {NBuffType::PurgeBufff, {.purgeDamage = true}},
-    {NBuffType::WhiteShield, {.clears = P::Clears::Debuffs, .effect = P::Effect::KeptAutoDestroy,
-                              .effectAfterBanner = true, .banner = P::Banner::ZeroBuff}},
-    {NBuffType::WordShield, {.clears = P::Clears::Debuffs, .effect = P::Effect::KeptAutoDestroy,
-                             .effectAfterBanner = true, .banner = P::Banner::ZeroBuff}},
+    {NBuffType::WhiteShield, kShield},
+    {NBuffType::WordShield, kShield},
     {NBuffType::BreakThrough, {.clears = P::Clears::Debuffs, .form = P::Form::ActiveOnly,
                                .effect = P::Effect::KeptOnCarrier, .holder = P::Holder::SkillReady}},
     {NBuffType::Devil_Purification, {.clears = P::Clears::Debuffs, .form = P::Form::ActiveOnly,
