@@ -147,6 +147,32 @@ TEST_F(TimedExplosionUpdateTest, AWormNestRenewsFromTheNestAloneSoItsCopiesStayF
     }
 }
 
+TEST_F(TimedExplosionUpdateTest, TheSunTurnsToTheFirstMarkedEnemyOnTheRosterNotTheNearest) {
+    SummonField();
+    Kind(1, NBuffType::NebraSkySun);
+    Kind(2, NBuffType::NebraSkyMoon);
+    Commit();
+    HitUnit* unmarked = Unit(NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 1.0f});
+    HitUnit* far = Unit(NTeamFlag::Enemy, eng::Vector3{-10.0f, 0.0f, 0.0f});
+    HitUnit* near = Unit(NTeamFlag::Enemy, eng::Vector3{2.0f, 0.0f, 0.0f});
+    for (HitUnit* unit : {unmarked, far, near}) {
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = eng::Ref<NPlayer>(unit);
+        m_Enemies->m_PlayerList.push_back(record);
+    }
+    ASSERT_TRUE(AddAt(far, 2, false, m_Caster, eng::Vector3{0.0f}));
+    ASSERT_TRUE(AddAt(near, 2, false, m_Caster, eng::Vector3{0.0f}));
+    HitUnit* carrier = Unit(NTeamFlag::User);
+    const std::shared_ptr<NBuffInstance> sunBuff = AddAt(carrier, 1, false, m_Caster, eng::Vector3{0.0f});
+    ASSERT_TRUE(sunBuff);
+    eng::SceneObject* sun = eng::SceneObject::Create("Sun");
+    sunBuff->m_InitExplosion = eng::Ref<eng::SceneObject>(sun);
+    Real(sunBuff).ProcessUpdate();
+    const eng::Vector3 facing = sun->Forward();
+    EXPECT_NEAR(facing.x, -1.0f, 1e-4f) << "towards the first marked enemy, ten units off";
+    EXPECT_NEAR(facing.z, 0.0f, 1e-4f);
+}
+
 TEST_F(TimedExplosionUpdateTest, SnakeHairLocksOnTheFirstEnemyFoundAndShootsSixTimes) {
     SummonField();
     Kind(1, NBuffType::SnakeHair, 5.0f).m_BuffUse = NBuffUse::Phase;
