@@ -16,9 +16,12 @@
 #include "client/battle/bufftypes/begin/NSummonBegin.h"
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NBuffClearingUpdate.h"
 #include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
 #include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
 #include "client/battle/bufftypes/update/NPushPullExpiryUpdate.h"
+#include "client/battle/bufftypes/update/NRevivalCloneUpdate.h"
+#include "client/battle/bufftypes/update/NTimedExplosionUpdate.h"
 #include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
 #include <span>
@@ -307,15 +310,15 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // HealMana
     nullptr,
     // TimedExplosion
-    nullptr,
+    &NTimedExplosionUpdate::Update,
     // BuffClearing
-    nullptr,
+    &NBuffClearingUpdate::Update,
     // ForcedMovement
     &NForcedMovementUpdate::Update,
     // TriggerAura
     &NTriggerAuraUpdate::Update,
     // RevivalClone
-    nullptr,
+    &NRevivalCloneUpdate::Update,
     // MarkerState
     nullptr,
     // PercentDamageManaDrain

@@ -1,0 +1,221 @@
+// One per-frame update pass over 20 units carrying 20 buffs each, against a bare loop that advances the
+// same timers and tests the same expiry. Half the buffs are of kinds without a per-frame behaviour, half
+// of kinds whose update family is built, in their plain form, so that most frames are frames without a
+// tick. The kinds are read from the kind table: a family that is not built yet lends no kind, and a kind
+// that adds buffs, ends itself or spawns objects on its frames is left out, so that every pass sees the
+// same field.
+#include "bench/common/Ratio.h"
+#include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/bufftypes/NBuffKindTable.h"
+#include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/realtime/units/NRealTurnAbility.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInstance.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/testing/Testing.h"
+#include "tests/client/battle/UnitRows.h"
+#include "tests/support/TableRows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kUnits = 20;
+constexpr int kBuffsPerUnit = 20;
+constexpr int kFamilyKinds = kBuffsPerUnit / 2;
+constexpr float kFrame = 1.0f / 60.0f;
+// Long enough that nothing expires while the bench runs; the expiry is still tested every frame.
+constexpr float kLifetime = 1.0e9f;
+constexpr int kTypeBase = 700;
+constexpr int kRowBase = 7000;
+
+// Kinds that only change stats: no per-frame behaviour.
+constexpr NBuffType kQuietKinds[] = {
+    NBuffType::AD,   NBuffType::AP,    NBuffType::Armor,    NBuffType::Resist,  NBuffType::Life,
+    NBuffType::Mana, NBuffType::Speed, NBuffType::Strength, NBuffType::Stamina, NBuffType::LifeRegen};
+
+struct Field {
+    std::vector<NPlayer*> units;
+    std::vector<NBuffType> kinds;
+    int familyKinds = 0;
+};
+
+NDataManager* Tables(const std::vector<NBuffType>& kinds) {
+    NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    testsupport::SetUnitRows(*data);
+    std::vector<NBuffTypeData> types;
+    std::vector<NBuffData> rows;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        NBuffTypeData& type = types.emplace_back();
+        type.m_BuffTypeIndex = kTypeBase + static_cast<int>(i);
+        type.m_BuffType = kinds[i];
+        type.m_BuffUse = NBuffUse::Duration;
+        type.m_BuffCool = 2.0f;
+        NBuffData& row = rows.emplace_back();
+        row.m_BuffIndex = kRowBase + static_cast<int>(i);
+        row.m_BuffTypeDataId = type.m_BuffTypeIndex;
+        row.m_BuffValue = 3.0f;
+        row.m_BuffPersent = 10.0f;
+        row.m_BuffTime = kLifetime;
+        row.m_BuffActTime = kLifetime;
+    }
+    testsupport::SetTableRows(data->m_BuffTypeDataLoad, data->m_BuffTypeDataMap, types,
+                              &NBuffTypeData::m_BuffTypeIndex);
+    testsupport::SetTableRows(data->m_BuffDataLoad, data->m_BuffDataMap, rows, &NBuffData::m_BuffIndex);
+    return data;
+}
+
+NPlayer* MakeUnit(NDataManager& data, const std::vector<int>& rows) {
+    eng::SceneObject* object = eng::SceneObject::Create("Unit");
+    auto* unit = object->AddComponent<NPlayer>();
+    auto* ability = object->AddComponent<NRealTurnAbility>();
+    unit->m_Ability = ability;
+    ability->m_Player = unit;
+    unit->SetCardInst(std::make_shared<NCardInstance>(1001));
+    NAbilityBase::BuffList buffs;
+    for (const int row : rows) {
+        auto buff = std::make_shared<NRealTurnBuffInstance>();
+        // No caster: the ticks that would hurt or heal find nobody to ask for the amount.
+        buff->InitBuffInst(ability, nullptr, nullptr, data.FindBuffData(row), nullptr, nullptr, {}, false);
+        buffs.push_back(buff);
+    }
+    ability->SetBuffInstList(std::move(buffs));
+    return unit;
+}
+
+// Whether a kind's plain form leaves the field as it found it over ten seconds of frames.
+bool KeepsTheFieldStill(NBuffType kind) {
+    eng::testing::ResetEngine();
+    NDataManager* data = Tables({kind});
+    NPlayer* unit = MakeUnit(*data, {kRowBase});
+    const std::size_t objects = eng::World::Get().ObjectCount();
+    for (int frame = 0; frame < 600; ++frame) {
+        eng::Time::BeginFrame(kFrame);
+        for (const auto& buff : unit->m_Ability->BuffInstList()) {
+            if (!buff->UpdateBuff()) {
+                return false;
+            }
+        }
+    }
+    return unit->m_Ability->BuffInstList().size() == 1 && eng::World::Get().ObjectCount() == objects;
+}
+
+// Up to ten kinds of the built update families, one family after another, each kept only when it leaves
+// the field still.
+std::vector<NBuffType> FamilyKinds() {
+    std::vector<std::vector<NBuffType>> byFamily(static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) +
+                                                 1);
+    const auto& rows = NBuffKindTable::Rows();
+    for (std::size_t kind = 0; kind < rows.size(); ++kind) {
+        if (NBuffKindTable::UpdateOf(rows[kind].update)) {
+            byFamily[static_cast<std::size_t>(rows[kind].update)].push_back(static_cast<NBuffType>(kind));
+        }
+    }
+    std::vector<NBuffType> chosen;
+    for (std::size_t round = 0; chosen.size() < kFamilyKinds; ++round) {
+        bool any = false;
+        for (const auto& family : byFamily) {
+            if (round < family.size() && chosen.size() < kFamilyKinds) {
+                any = true;
+                if (KeepsTheFieldStill(family[round])) {
+                    chosen.push_back(family[round]);
+                }
+            }
+        }
+        if (!any) {
+            break;
+        }
+    }
+    return chosen;
+}
+
+Field Prepare() {
+    Field field;
+    field.kinds = FamilyKinds();
+    field.familyKinds = static_cast<int>(field.kinds.size());
+    // The quiet kinds fill the other half, and the family half too while few families are built.
+    for (std::size_t i = 0; field.kinds.size() < kBuffsPerUnit; ++i) {
+        field.kinds.push_back(kQuietKinds[i % std::size(kQuietKinds)]);
+    }
+    eng::testing::ResetEngine();
+    NDataManager* data = Tables(field.kinds);
+    std::vector<int> rows;
+    for (int i = 0; i < kBuffsPerUnit; ++i) {
+        rows.push_back(kRowBase + i);
+    }
+    for (int u = 0; u < kUnits; ++u) {
+        field.units.push_back(MakeUnit(*data, rows));
+    }
+    return field;
+}
+
+void BM_BuffUpdatePass(benchmark::State& state) {
+    const Field field = Prepare();
+    std::int64_t ended = 0;
+    for (auto _ : state) {
+        eng::Time::BeginFrame(kFrame);
+        for (NPlayer* unit : field.units) {
+            for (const auto& buff : unit->m_Ability->BuffInstList()) {
+                ended += buff->UpdateBuff() ? 0 : 1;
+            }
+        }
+    }
+    benchmark::DoNotOptimize(ended);
+    state.counters["family_kinds"] = field.familyKinds;
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_BuffUpdatePass);
+
+// The same 400 timers, advanced by the same step and tested against the same lifetimes.
+void BM_BareTimers(benchmark::State& state) {
+    const Field field = Prepare();
+    struct Timer {
+        float procTime;
+        float procTimeSec;
+        float duration;
+        float actDuration;
+        bool active;
+        bool forceDelete;
+    };
+    std::vector<Timer> timers;
+    for (NPlayer* unit : field.units) {
+        for (const auto& buff : unit->m_Ability->BuffInstList()) {
+            timers.push_back({buff->ProcTime(), buff->ProcTimeSec(), buff->Duration(), buff->ActDuration(),
+                              buff->BuffActivate(), buff->ForceDelete()});
+        }
+    }
+    std::int64_t ended = 0;
+    for (auto _ : state) {
+        eng::Time::BeginFrame(kFrame);
+        const float step = eng::Time::DeltaTime();
+        benchmark::DoNotOptimize(timers.data());
+        for (Timer& timer : timers) {
+            timer.procTime += step;
+            timer.procTimeSec += step;
+            const float life = timer.active ? timer.actDuration : timer.duration;
+            ended += (timer.forceDelete || (life > 0.0f && timer.procTime >= life)) ? 1 : 0;
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ended);
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_BareTimers);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    return benchsupport::RunWithRatios(
+        argc, argv, {{"buff_update_vs_bare_timers", "BM_BuffUpdatePass", "BM_BareTimers", 2.0}});
+}
