@@ -200,7 +200,7 @@ void NAbilityBase::ProcessSec() {
 
 bool NAbilityBase::IsBuffLifeRegen() const {
     return std::any_of(Buffs().begin(), Buffs().end(), [](const std::shared_ptr<NBuffInstance>& buff) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         return type && buff->BuffActivate() &&
                (type->m_BuffType == NBuffType::StrongWill ||
                 type->m_BuffType == NBuffType::Devil_Regeneration);
@@ -209,7 +209,7 @@ bool NAbilityBase::IsBuffLifeRegen() const {
 
 void NAbilityBase::ClearEmotion() {
     for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type && IsEmotion(type->m_BuffType) && !buff->BuffActivate()) {
             AddRemoveList(buff);
         }
@@ -336,7 +336,7 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
     // The other unit's emotions carry over: into this unit's own buff of the same row, or as a copy of this
     // unit's own, so that neither unit ends or changes the other's.
     for (const std::shared_ptr<NBuffInstance>& buff : ability.Buffs()) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (!type || !IsEmotion(type->m_BuffType)) {
             continue;
         }

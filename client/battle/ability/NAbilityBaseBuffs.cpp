@@ -176,7 +176,7 @@ NAbilityBase::BuffList NAbilityBase::GetGoodBuffList() const {
     BuffList good;
     for (std::size_t i = 0; i < Buffs().size(); ++i) {
         const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type && IsGoodBuff(*buff, *type) && type->m_BuffType != NBuffType::Airbone &&
             type->m_BuffType != NBuffType::ForceJail) {
             good.push_back(buff);
@@ -188,7 +188,8 @@ NAbilityBase::BuffList NAbilityBase::GetGoodBuffList() const {
 bool NAbilityBase::ExistGoodBuff() const {
     for (std::size_t i = 0; i < Buffs().size(); ++i) {
         const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        // The buff's own row, read in place: the clearing kinds ask this every frame.
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type && IsGoodBuff(*buff, *type)) {
             return true;
         }
@@ -199,7 +200,7 @@ bool NAbilityBase::ExistGoodBuff() const {
 std::shared_ptr<NBuffInstance> NAbilityBase::GetClearBuff() const {
     for (std::size_t i = 0; i < Buffs().size(); ++i) {
         const std::shared_ptr<NBuffInstance>& buff = Buffs()[i];
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type && !buff->ForceDelete() && !IsPermanent(*type) && IsCleanableNow(*buff, *type)) {
             return buff;
         }
@@ -226,7 +227,7 @@ template <class Visit>
 void ForEachTyped(const NAbilityBase::BuffList& list, Visit visit) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::shared_ptr<NBuffInstance> buff = list[i];
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type) {
             visit(buff, *type);
         }

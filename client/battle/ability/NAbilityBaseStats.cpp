@@ -593,7 +593,7 @@ float NAbilityBase::GetRecoverRate() const {
     // a heal never turns into damage: the rate stops at 0.
     float rate = 1.0f;
     for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (type && type->m_BuffType == NBuffType::RoadTrial_Enemy) {
             const float v = buff->m_BuffValue;
             rate -= 0.01f * std::clamp(99.0f + 99.0f * (v - 1.0f) / -9.0f, 0.0f, 99.0f);
@@ -618,7 +618,7 @@ NDamageType NAbilityBase::GetSkillDamageType(const NSkillInstance* skillInst,
     const NSkillData* row = skillInst ? skillInst->m_SkillData.get() : nullptr;
     const NAbilityBase* target = tarPlayer ? tarPlayer->m_Ability.Get() : nullptr;
     for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
-        const std::shared_ptr<const NBuffTypeData> type = buff ? buff->BuffTypeData() : nullptr;
+        const NBuffTypeData* type = buff ? buff->BuffTypeData().get() : nullptr;
         if (!type) {
             continue;
         }
