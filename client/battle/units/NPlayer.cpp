@@ -262,13 +262,14 @@ void NPlayer::Update() {
 }
 
 void NPlayer::UpdateLifeTime() {
+    // Only a summon has a life to run out; asked first, as the checks below walk both sides.
+    if (m_LifeTime <= 0.0f) {
+        return;
+    }
     // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (NTutorialManagerGui::IsPlaying() || (battle && battle->IsUltimatePlaying(nullptr)) ||
         (battle && battle->GetGameState() != NGameState::NGameState_BattleBegin)) {
-        return;
-    }
-    if (m_LifeTime <= 0.0f) {
         return;
     }
     m_LifeTime -= eng::Time::DeltaTime();
