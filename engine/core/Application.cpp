@@ -6,25 +6,47 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
-#include <map>
+#include <memory>
 #include <thread>
 
 namespace eng {
 namespace {
 
 struct Hook {
-    FramePhase phase;
-    std::function<void()> run;
     int order;
+    int id;
+    std::function<void()> run;
+    // Removed while its phase ran: it stays (its call may still be on the stack) and goes when the pass ends.
+    bool removed = false;
 };
 
-std::map<int, Hook>& Hooks() {
-    static std::map<int, Hook> hooks;
-    return hooks;
+// One phase's hooks, sorted by (order, id). Each hook lives on its own, so that one added while another
+// runs leaves the running one's call where it is; a pass walks the list in place with no copy.
+struct PhaseHooks {
+    std::vector<std::unique_ptr<Hook>> hooks;
+    int passes = 0;
+    bool removedInPass = false;
+};
+
+constexpr std::size_t kPhaseCount = 4;
+
+std::array<PhaseHooks, kPhaseCount>& Phases() {
+    static std::array<PhaseHooks, kPhaseCount> phases;
+    return phases;
 }
 int sm_NextHook = 1;
+
+// The first hook that sorts after (order, id).
+std::size_t After(const PhaseHooks& phase, std::pair<int, int> key) {
+    const auto at = std::upper_bound(phase.hooks.begin(), phase.hooks.end(), key,
+                                     [](const std::pair<int, int>& k, const std::unique_ptr<Hook>& hook) {
+                                         return k < std::pair<int, int>{hook->order, hook->id};
+                                     });
+    return static_cast<std::size_t>(at - phase.hooks.begin());
+}
 
 // A stalled frame runs at most this many fixed steps, so that it cannot spiral.
 constexpr int kMaxFixedStepsPerFrame = 20;
@@ -32,18 +54,35 @@ constexpr int kMaxFixedStepsPerFrame = 20;
 }  // namespace
 
 int Application::AddFrameHook(FramePhase phase, std::function<void()> hook, int order) {
-    int id = sm_NextHook++;
-    Hooks().emplace(id, Hook{phase, std::move(hook), order});
+    const int id = sm_NextHook++;
+    PhaseHooks& list = Phases()[static_cast<std::size_t>(phase)];
+    // Ids only grow, so the new hook goes after every hook of its order.
+    const std::size_t at = After(list, {order, id});
+    list.hooks.insert(list.hooks.begin() + static_cast<std::ptrdiff_t>(at),
+                      std::make_unique<Hook>(Hook{order, id, std::move(hook)}));
     return id;
 }
 
 void Application::RemoveFrameHook(int id) {
-    Hooks().erase(id);
+    for (PhaseHooks& phase : Phases()) {
+        const auto it = std::find_if(phase.hooks.begin(), phase.hooks.end(),
+                                     [id](const std::unique_ptr<Hook>& hook) { return hook->id == id; });
+        if (it == phase.hooks.end()) {
+            continue;
+        }
+        if (phase.passes > 0) {
+            (*it)->removed = true;
+            phase.removedInPass = true;
+        } else {
+            phase.hooks.erase(it);
+        }
+        return;
+    }
 }
 
 void Application::RunHooks(FramePhase phase) {
-    auto& hooks = Hooks();
-    if (hooks.empty()) {
+    PhaseHooks& list = Phases()[static_cast<std::size_t>(phase)];
+    if (list.hooks.empty()) {
         return;
     }
     // A hook may add or remove hooks. One added meanwhile with a later order runs in this pass too, as it
@@ -51,32 +90,22 @@ void Application::RunHooks(FramePhase phase) {
     // like every other one); one that sorts before the running hook, or beside it, waits for the next frame.
     const int firstAdded = sm_NextHook;
     std::pair<int, int> last{std::numeric_limits<int>::min(), 0};
-    // The hooks still due after the last one run, in order.
-    const auto due = [&] {
-        std::vector<std::pair<int, int>> ids;
-        for (auto& [id, hook] : hooks) {
-            const std::pair<int, int> key{hook.order, id};
-            if (hook.phase == phase && (id < firstAdded ? key > last : hook.order > last.first)) {
-                ids.push_back(key);
-            }
-        }
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    };
-    std::vector<std::pair<int, int>> ids = due();
-    for (std::size_t i = 0; i < ids.size();) {
-        last = ids[i];
-        const int added = sm_NextHook;
-        if (auto it = hooks.find(last.second); it != hooks.end()) {
-            auto run = it->second.run;
-            run();
-        }
-        if (sm_NextHook != added) {
-            ids = due();
-            i = 0;
-        } else {
+    ++list.passes;
+    for (std::size_t i = 0; i < list.hooks.size();) {
+        Hook& hook = *list.hooks[i];
+        if (hook.removed || (hook.id >= firstAdded && hook.order <= last.first)) {
             ++i;
+            continue;
         }
+        last = {hook.order, hook.id};
+        const int added = sm_NextHook;
+        hook.run();
+        // An addition may have moved the list: go on after the hook that ran.
+        i = sm_NextHook != added ? After(list, last) : i + 1;
+    }
+    if (--list.passes == 0 && list.removedInPass) {
+        std::erase_if(list.hooks, [](const std::unique_ptr<Hook>& hook) { return hook->removed; });
+        list.removedInPass = false;
     }
 }
 

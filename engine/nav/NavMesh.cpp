@@ -209,6 +209,14 @@ const float* NavMeshData::SearchExtents() {
     return N().extents;
 }
 
+namespace {
+std::uint64_t sm_Revision = 0;
+}  // namespace
+
+std::uint64_t NavMesh::Revision() {
+    return sm_Revision;
+}
+
 bool NavMesh::HasMesh() {
     return N().mesh != nullptr;
 }
@@ -225,6 +233,7 @@ void NavMesh::Clear() {
     state.tile.clear();
     state.tileVertices.clear();
     state.tileIndices.clear();
+    ++sm_Revision;
     NavMeshAgent::RejoinAll();
 }
 
@@ -293,6 +302,7 @@ bool NavMesh::Build(const std::vector<Vector3>& vertices, const std::vector<int>
     state.settings = settings;
     state.extents[0] = state.extents[2] = std::max(2.0f, settings.agentRadius * 4.0f);
     state.extents[1] = std::max(4.0f, settings.agentHeight * 2.0f);
+    ++sm_Revision;
     NavMeshAgent::RejoinAll();
     return true;
 }

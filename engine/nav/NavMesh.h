@@ -27,6 +27,8 @@ public:
                                const NavMeshBuildSettings& settings = {});
     static void Clear();
     static bool HasMesh();
+    // Counts the meshes made and cleared: a point grounded on the mesh stays valid while it is unchanged.
+    static std::uint64_t Revision();
     static const NavMeshBuildSettings& Settings();
 
     // The nearest point of the mesh within the distance of the source.

@@ -369,14 +369,15 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
 }
 
 void NAbilityBase::UpdateMove() {
+    // Most frames push nobody: that is answered before the checks that walk both sides.
+    if (DeltaX == 0.0 && DeltaY == 0.0 && DeltaZ == 0.0) {
+        return;
+    }
     // Nobody is pushed aside while an ultimate or a cut-scene holds the field still: the push is dropped, not
     // saved.
     if (const NGameManager* manager = NGameManager::sm_GameManager.Get();
         (manager && manager->IsUltimatePlaying(nullptr)) || NCutSceneDirector::IsAnyPlaying()) {
         DeltaX = DeltaY = DeltaZ = 0.0;
-        return;
-    }
-    if (DeltaX == 0.0 && DeltaY == 0.0 && DeltaZ == 0.0) {
         return;
     }
     NPlayer* unit = m_Player.Get();

@@ -523,7 +523,12 @@ bool NAiBase::IsUltimateSkill(const NSkillData& skill) const {
     }
     const NCardInstance* card = m_Player ? m_Player->CardInst() : nullptr;
     const NCardData* row = card ? card->CardData().get() : nullptr;
-    const std::shared_ptr<const NSkillData> ultimate = row ? row->m_UltimateSkillData() : nullptr;
+    // Skill rows are keyed by their index: only the row's own ultimate id can name the same skill, so every
+    // other skill is answered without a table lookup (every unit asks this of every unit each frame).
+    if (!row || row->m_UltimateSkillDataId != skill.m_SkillIndex) {
+        return false;
+    }
+    const std::shared_ptr<const NSkillData> ultimate = row->m_UltimateSkillData();
     return ultimate && ultimate->m_SkillIndex == skill.m_SkillIndex;
 }
 

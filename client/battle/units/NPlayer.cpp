@@ -28,6 +28,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -258,13 +262,14 @@ void NPlayer::Update() {
 }
 
 void NPlayer::UpdateLifeTime() {
+    // Only a summon has a life to run out; asked first, as the checks below walk both sides.
+    if (m_LifeTime <= 0.0f) {
+        return;
+    }
     // A summon's life stands still while the battle does: outside the fight, in a tutorial, in an ultimate.
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
     if (NTutorialManagerGui::IsPlaying() || (battle && battle->IsUltimatePlaying(nullptr)) ||
         (battle && battle->GetGameState() != NGameState::NGameState_BattleBegin)) {
-        return;
-    }
-    if (m_LifeTime <= 0.0f) {
         return;
     }
     m_LifeTime -= eng::Time::DeltaTime();
@@ -286,7 +291,36 @@ void NPlayer::UpdateCorpse() {
         !battle->IsShowStageProb() || NCutSceneDirector::IsAnyPlaying()) {
         return;
     }
-    SetPosition(AttachNavGround(Owner().Position()));
+    // The grounding is a pure function of the point and the field's mesh and ground (the agent's brief
+    // join and leave leave the crowd as it was). The ray's rounding walks a lying corpse's height among a few
+    // values a hair apart, so the grounds found are kept per point: the same point gets the same ground
+    // without asking the mesh and the physics again.
+    const NAiBase* ai = m_Ai.Get();
+    const eng::NavMeshAgent* agent = ai && ai->m_Navi ? ai->m_Navi->m_NavMeshAgent.Get() : nullptr;
+    const eng::Vector3 from = Owner().Position();
+    // An agent already walking grounds from where it stands rather than where it joins the mesh.
+    if (agent && agent->Enabled()) {
+        SetPosition(AttachNavGround(from));
+        return;
+    }
+    if (const std::uint64_t navRevision = eng::NavMesh::Revision(); navRevision != m_CorpseNavRevision) {
+        m_CorpseGrounds.clear();
+        m_CorpseNavRevision = navRevision;
+    }
+    const auto known = std::find_if(m_CorpseGrounds.begin(), m_CorpseGrounds.end(),
+                                    [&](const CorpseGround& entry) { return entry.from == from; });
+    if (known != m_CorpseGrounds.end()) {
+        SetPosition(known->ground);
+        return;
+    }
+    const eng::Vector3 ground = AttachNavGround(from);
+    if (m_CorpseGrounds.size() < kCorpseGroundsKept) {
+        m_CorpseGrounds.push_back({from, ground});
+    } else {
+        m_CorpseGrounds[m_CorpseGroundNext] = {from, ground};
+        m_CorpseGroundNext = (m_CorpseGroundNext + 1) % kCorpseGroundsKept;
+    }
+    SetPosition(ground);
 }
 
 // ---- placement ----

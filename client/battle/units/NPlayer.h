@@ -347,6 +347,16 @@ private:
     // Only compared with the records the ground-plan renderer holds, never read through on its own.
     NGroundPlanInfo* m_GroundPlanInfo = nullptr;
     float m_LifeTime = 0.0f;
+    // The corpse's groundings on the navigation mesh of m_CorpseNavRevision: each point it lay at with the
+    // ground found for it, the oldest replaced first once kCorpseGroundsKept are known.
+    struct CorpseGround {
+        eng::Vector3 from{0.0f};
+        eng::Vector3 ground{0.0f};
+    };
+    static constexpr std::size_t kCorpseGroundsKept = 16;
+    std::vector<CorpseGround> m_CorpseGrounds;
+    std::size_t m_CorpseGroundNext = 0;
+    std::uint64_t m_CorpseNavRevision = 0;
     NAttribute m_Attribute = NAttribute::Max;
     bool m_RenderModel = true;
     bool m_bRenderCheck = false;

@@ -105,7 +105,8 @@ TEST_F(BattleTablesTest, EveryBattleTableReadsItsSampleFile) {
     EXPECT_EQ(stun->m_BuffDescType, NBuffDescType::Time);
     EXPECT_EQ(stun->m_BuffUse, NBuffUse::Duration);
     EXPECT_TRUE(stun->m_HardCC);
-    EXPECT_EQ(stun->m_BeginBuffPath, 45);
+    // The sample pack has no buff effect templates: its rows name no effect.
+    EXPECT_EQ(stun->m_BeginBuffPath, 0);
     EXPECT_EQ(stun->m_ActBuffPath, 0);
     EXPECT_EQ(m_Data->FindBuffTypeData(3510)->m_BuffType, NBuffType::Formation_32_Front);
 
@@ -272,7 +273,7 @@ TEST_F(BattleTablesTest, BuffTypeRowsSkipTheirOptionalEmptiesAndNameTheirKinds) 
     m_Data->m_BuffTypeDataPaths = {Fixture("BuffType.xml", R"(<BuffTypeData>
   <BuffType><id>5</id><buffType> Stun </buffType><beginBuffPathId></beginBuffPathId><expExpire></expExpire><expScale/></BuffType>
   <BuffType><id>5</id><buffType>AD</buffType></BuffType>
-  <BuffType><id>6</id><buffType>STUN</buffType><expData></expData><buffUse>Instance</buffUse></BuffType>
+  <BuffType><id>6</id><buffType>STUN</buffType><beginBuffPathId>45</beginBuffPathId><expData></expData><buffUse>Instance</buffUse></BuffType>
 </BuffTypeData>)")};
     eng::testing::LogCapture log;
     m_Data->LoadBuffTypeData();
@@ -288,6 +289,7 @@ TEST_F(BattleTablesTest, BuffTypeRowsSkipTheirOptionalEmptiesAndNameTheirKinds) 
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_BuffType, NBuffType::None);
     EXPECT_EQ(second->m_BuffUse, NBuffUse::Instance);
+    EXPECT_EQ(second->m_BeginBuffPath, 45);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "StrToBuffType Error, Can not find STUN"));
     // "expData" has no empty check: the empty element fails its word.
     EXPECT_TRUE(log.Contains(LogLevel::Error, "<expData>"));

@@ -34,13 +34,14 @@ TEST_F(LifecycleTest, StepsRunInOrderAcrossFrames) {
     EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable"));
     Journal().clear();
     eng::testing::RunFrames(2);
-    EXPECT_THAT(Journal(), ElementsAre("p:Start", "p:FixedUpdate", "p:Update", "p:LateUpdate", "p:FixedUpdate",
-                                       "p:Update", "p:LateUpdate"));
+    EXPECT_THAT(Journal(), ElementsAre("p:Start", "p:FixedUpdate", "p:Update", "p:LateUpdate",
+                                       "p:FixedUpdate", "p:Update", "p:LateUpdate"));
     Journal().clear();
     World::Destroy(object);
     EXPECT_TRUE(Journal().empty()) << "destroy waits for the end of the frame";
     eng::testing::RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("p:FixedUpdate", "p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("p:FixedUpdate", "p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationOnly) {
@@ -78,8 +79,8 @@ TEST_F(LifecycleTest, DisabledComponentStillWakesButNeitherEnablesNorUpdates) {
     EXPECT_THAT(Journal(), ElementsAre("p:Awake"));
     probe->SetEnabled(true);
     eng::testing::RunFrames(1);
-    EXPECT_THAT(Journal(), ElementsAre("p:Awake", "p:OnEnable", "p:Start", "p:FixedUpdate", "p:Update",
-                                       "p:LateUpdate"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("p:Awake", "p:OnEnable", "p:Start", "p:FixedUpdate", "p:Update", "p:LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
@@ -202,7 +203,8 @@ TEST_F(LifecycleTest, TemplateTreeWakesAfterItIsBuiltParentsFirst) {
         Journal().push_back("built");
     });
     eng::Templates::Instantiate("Resources/UI/Panel");
-    EXPECT_THAT(Journal(), ElementsAre("built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"));
     eng::Templates::Clear();
 }
 
@@ -240,6 +242,31 @@ TEST_F(LifecycleTest, AHookAddedWhileItsPhaseRunsRunsInThatPassWhenItSortsLater)
     for (int id : added) {
         eng::Application::RemoveFrameHook(id);
     }
+}
+
+// A hook that removes itself and a later hook while its phase runs: its own call ends with what it holds
+// intact, the later hook does not run in that pass, and neither runs again; a hook of the same order added
+// before them still runs.
+TEST_F(LifecycleTest, AHookRemovedWhileItsPhaseRunsEndsItsCallAndRunsNoMore) {
+    std::vector<std::string> ran;
+    int self = 0;
+    int later = 0;
+    const int before = eng::Application::AddFrameHook(
+        eng::FramePhase::PostLateUpdate, [&] { ran.push_back("before"); }, 200);
+    // The captured text lives in the hook: reading it after the removal shows the hook was not destroyed.
+    self = eng::Application::AddFrameHook(
+        eng::FramePhase::PostLateUpdate,
+        [&, name = std::string("self, a name long enough to live on the heap")] {
+            eng::Application::RemoveFrameHook(self);
+            eng::Application::RemoveFrameHook(later);
+            ran.push_back(name);
+        },
+        200);
+    later = eng::Application::AddFrameHook(
+        eng::FramePhase::PostLateUpdate, [&] { ran.push_back("later"); }, 300);
+    eng::testing::RunFrames(2);
+    EXPECT_THAT(ran, ElementsAre("before", "self, a name long enough to live on the heap", "before"));
+    eng::Application::RemoveFrameHook(before);
 }
 
 }  // namespace
