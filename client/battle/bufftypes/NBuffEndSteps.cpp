@@ -298,8 +298,9 @@ void EndJordanRiver(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* 
     if (hit.Sum() < 1) {
         return;
     }
+    // Held at the max and then at 0: a max below 0 deals nothing rather than a negative hit that heals.
     const double capped =
-        std::clamp(static_cast<double>(hit.Sum()), 0.0, static_cast<double>(inst.GetBuffMax()));
+        std::max(0.0, std::min(static_cast<double>(hit.Sum()), static_cast<double>(inst.GetBuffMax())));
     Steps::Damage(inst, carrier, hit.dealType, 0, NWholeNumber::Truncate<int>(std::floor(capped)), false,
                   inst.CastPlayer());
 }
