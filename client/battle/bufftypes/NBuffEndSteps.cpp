@@ -192,12 +192,13 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
                    data->FindCardData(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue1)))
              : nullptr;
     if (own && unit.CardInst()) {
+        // The level is read on the borrowed row, whose grade its points were counted on.
+        const int potentialLevel = unit.CardInst()->PotentialLevel();
         auto card = std::make_shared<NCardInstance>(*unit.CardInst());
         card->SetCardData(own);
-        card->SetPotentialTotalPoint(static_cast<std::uint32_t>(
-            std::max(0, NCardData::PotentialLevel2Point(
-                            static_cast<std::uint16_t>(std::max(card->GetCardGrade(), 0)),
-                            static_cast<std::uint16_t>(std::max(card->PotentialLevel(), 0))))));
+        card->SetPotentialTotalPoint(static_cast<std::uint32_t>(std::max(
+            0, NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(std::max(card->GetCardGrade(), 0)),
+                                               static_cast<std::uint16_t>(std::max(potentialLevel, 0))))));
         card->BuildSkillInstance();
         unit.SetCardInst(std::move(card));
         if (NSkillInven* skills = unit.m_SkillInven.Get()) {

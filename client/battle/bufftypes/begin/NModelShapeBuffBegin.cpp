@@ -101,12 +101,15 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
     const NAbilityBase::BuffList good = ability->GetGoodBuffList();
     ability->RemoveBuffInstance(good);
     const std::int64_t oldMax = ability->GetTotalLifeMax();
+    // The level is read on the row its points were counted on: read on the borrowed row's grade, the same
+    // points would name another level.
+    const int potentialLevel = card->PotentialLevel();
     auto copy = std::make_shared<NCardInstance>(*card);
     copy->SetCardData(row);
     copy->SetPotentialTotalPoint(static_cast<std::uint32_t>(std::max(
         0,
         NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(std::clamp(row->m_InitGrade, 0, 0xFFFF)),
-                                        static_cast<std::uint16_t>(std::max(copy->PotentialLevel(), 0))))));
+                                        static_cast<std::uint16_t>(std::max(potentialLevel, 0))))));
     copy->BuildSkillInstance(baseRow.get());
     carrier.SetCardInst(copy);
     if (NSkillInven* skills = carrier.m_SkillInven.Get()) {
