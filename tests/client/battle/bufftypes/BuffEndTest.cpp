@@ -232,8 +232,6 @@ TEST_F(BuffEndTest, ATransformationEndsBackOnTheHerosOwnRowAndAlwaysRunsTheCommo
     }
 }
 
-// The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
-// largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {
     Row({.id = 91, .type = NBuffType::EnergyCharge, .time = 5.0f});
     Commit();
@@ -259,6 +257,8 @@ TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneA
     }
 }
 
+// The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
+// largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
     Row({.id = 51, .type = NBuffType::SkeinOfProphecy, .time = 5.0f});
     Commit();
