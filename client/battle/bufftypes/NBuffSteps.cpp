@@ -386,3 +386,12 @@ bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
     const NCardData* rowB = b.CardInst() ? b.CardInst()->CardData().get() : nullptr;
     return rowA && rowB && rowA->m_CardGroup == rowB->m_CardGroup;
 }
+
+// ---- a unit's object ----
+
+eng::SceneObject* NBuffSteps::ObjectOf(NPlayer* unit) {
+    if (!unit) {
+        return nullptr;
+    }
+    return unit->m_Ability ? &unit->m_Ability->Owner() : &unit->Owner();
+}

@@ -176,4 +176,9 @@ struct NBuffSteps {
     static NTeamFlag OpposingSide(const NPlayer& unit);
     // Whether both units' heroes have card rows of one card group.
     static bool SameCardGroup(const NPlayer& a, const NPlayer& b);
+
+    // ---- a unit's object (area explosion, further explosion and hero kind families) ----
+    // The object of a unit's ability, where its banners and attached effects go; the unit's own object when
+    // it has no ability, null without the unit.
+    static eng::SceneObject* ObjectOf(NPlayer* unit);
 };

@@ -211,8 +211,8 @@ void PowerTheft(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj
     }
     // The banner floats over the thief, which a hook of the added copy may have taken from the field.
     if (NPlayer* thief = inst.CastPlayer()) {
-        eng::SceneObject* over = thief->m_Ability ? &thief->m_Ability->Owner() : &thief->Owner();
-        Steps::Banner(inst, over, eng::SaturateCast<int>(amount), NVitalDealType::Buff, inst.ItemPostfix());
+        Steps::Banner(inst, Steps::ObjectOf(thief), eng::SaturateCast<int>(amount), NVitalDealType::Buff,
+                      inst.ItemPostfix());
     }
 }
 
