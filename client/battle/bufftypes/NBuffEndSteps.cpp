@@ -192,24 +192,16 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
                    data->FindCardData(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue1)))
              : nullptr;
     if (own && unit.CardInst()) {
-        // The level is read on the borrowed row, whose grade its points were counted on.
-        const int potentialLevel = unit.CardInst()->PotentialLevel();
-        auto card = std::make_shared<NCardInstance>(*unit.CardInst());
-        card->SetCardData(own);
-        card->SetPotentialTotalPoint(static_cast<std::uint32_t>(std::max(
-            0, NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(std::max(card->GetCardGrade(), 0)),
-                                               static_cast<std::uint16_t>(std::max(potentialLevel, 0))))));
+        const std::shared_ptr<NCardInstance> card = NModelShapeBuffBegin::CardOnRow(*unit.CardInst(), own);
         card->BuildSkillInstance();
-        unit.SetCardInst(std::move(card));
+        unit.SetCardInst(card);
         if (NSkillInven* skills = unit.m_SkillInven.Get()) {
             skills->RestoreSkillInst(own->m_CardIndex);
         }
         unit.BuildPlayerAbility();
     }
-    if (ability && !good.empty()) {
-        NAbilityBase::BuffList list = ability->BuffInstList();
-        list.insert(list.end(), good.begin(), good.end());
-        ability->SetBuffInstList(std::move(list));
+    if (ability) {
+        NModelShapeBuffBegin::PutBack(*ability, good);
     }
     unit.SetRenderModel(true, true);
     if (ai) {
