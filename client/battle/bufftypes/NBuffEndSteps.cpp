@@ -156,10 +156,7 @@ void RebindToModel(NPlayer& unit, int cardIndex) {
     if (!model) {
         return;
     }
-    const NCardInstance* card = unit.CardInst();
-    NCardManager* side = Steps::SideManager(unit);
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+    if (NVitalGauge* gauge = Steps::GaugeOf(Steps::SideManager(unit), unit)) {
         gauge->SetAttachNode(nullptr);
     }
     if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
@@ -369,10 +366,7 @@ void EndSacredEquipment(NRealTurnBuffInstance& inst) {
 void EndMysteriousPowder(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
     inst.SetForceDelete(true);
     const NPlayer* caster = inst.CastPlayer();
-    NCardManager* side = caster ? Steps::SideManager(*caster) : nullptr;
-    const NCardInstance* card = carrier.CardInst();
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+    if (NVitalGauge* gauge = Steps::GaugeOf(caster ? Steps::SideManager(*caster) : nullptr, carrier)) {
         gauge->UpdateLevel(0);
     }
 }

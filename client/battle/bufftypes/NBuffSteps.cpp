@@ -9,6 +9,7 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
@@ -387,11 +388,17 @@ bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
     return rowA && rowB && rowA->m_CardGroup == rowB->m_CardGroup;
 }
 
-// ---- a unit's object ----
+// ---- a unit's object and gauge ----
 
 eng::SceneObject* NBuffSteps::ObjectOf(NPlayer* unit) {
     if (!unit) {
         return nullptr;
     }
     return unit->m_Ability ? &unit->m_Ability->Owner() : &unit->Owner();
+}
+
+NVitalGauge* NBuffSteps::GaugeOf(const NCardManager* side, const NPlayer& unit) {
+    const NCardInstance* card = unit.CardInst();
+    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
+    return record ? record->m_VitalGauge.Get() : nullptr;
 }

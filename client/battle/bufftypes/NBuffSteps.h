@@ -21,6 +21,7 @@ class NExplosion;
 class NPlayer;
 class NProjectile;
 class NRealTurnBuffInstance;
+class NVitalGauge;
 struct NBuffData;
 struct NBuffKindRow;
 struct NCardData;
@@ -177,8 +178,11 @@ struct NBuffSteps {
     // Whether both units' heroes have card rows of one card group.
     static bool SameCardGroup(const NPlayer& a, const NPlayer& b);
 
-    // ---- a unit's object (area explosion, further explosion and hero kind families) ----
-    // The object of a unit's ability, where its banners and attached effects go; the unit's own object when
-    // it has no ability, null without the unit.
+    // ---- a unit's object and gauge (area explosion, further explosion, model and hero kind families, end)
+    // ---- The object of a unit's ability, where its banners and attached effects go; the unit's own object
+    // when it has no ability, null without the unit.
     static eng::SceneObject* ObjectOf(NPlayer* unit);
+    // The vital gauge a side manager keeps for the unit's hero; null without the side, the record or the
+    // gauge.
+    static NVitalGauge* GaugeOf(const NCardManager* side, const NPlayer& unit);
 };

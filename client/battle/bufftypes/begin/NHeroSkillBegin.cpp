@@ -117,10 +117,7 @@ void BloodContract(NRealTurnBuffInstance& inst, NPlayer& carrier) {
 // The gauge's level label counts the powder's levels on top of the card's and the buffs' own.
 void MysteriousPowder(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     Steps::Effect(inst, Path::Act, Steps::CarrierObject(inst), false, true);
-    NCardManager* side = Steps::SideManager(carrier);
-    const NCardInstance* card = carrier.CardInst();
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr;
+    NVitalGauge* gauge = Steps::GaugeOf(Steps::SideManager(carrier), carrier);
     NAbilityBase* ability = carrier.m_Ability.Get();
     if (!gauge || !ability) {
         return;
