@@ -145,13 +145,10 @@ void ShowBanner(const NRealTurnBuffInstance& inst, const Banner& banner) {
         case Deal::Begin:
             dealType = inst.BeginDealType();
             break;
-        case Deal::CarrierSide: {
-            const NPlayer* carrier = Steps::Carrier(inst);
-            const NPlayer* caster = inst.CastPlayer();
-            const bool sameSide = carrier && caster && carrier->GetTeamFlag() == caster->GetTeamFlag();
-            dealType = sameSide ? NVitalDealType::Buff : NVitalDealType::DeBuff;
+        case Deal::CarrierSide:
+            // The begin deal type, asked of the carrier instead of the buff's target.
+            dealType = Steps::BeginDealType(inst.CastPlayer(), Steps::Carrier(inst));
             break;
-        }
     }
     const int value = banner.value == Value::Stacks ? inst.OverlapCount() : 0;
     Steps::BannerOverCarrier(inst, value, dealType, banner.itemPostfix ? inst.ItemPostfix() : std::string());
