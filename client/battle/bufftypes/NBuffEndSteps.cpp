@@ -156,10 +156,7 @@ void RebindToModel(NPlayer& unit, int cardIndex) {
     if (!model) {
         return;
     }
-    const NCardInstance* card = unit.CardInst();
-    NCardManager* side = Steps::SideManager(unit);
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+    if (NVitalGauge* gauge = Steps::GaugeOf(Steps::SideManager(unit), unit)) {
         gauge->SetAttachNode(nullptr);
     }
     if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
@@ -192,23 +189,16 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
                    data->FindCardData(NWholeNumber::RoundHalfEven<int>(inst.m_BuffValue1)))
              : nullptr;
     if (own && unit.CardInst()) {
-        auto card = std::make_shared<NCardInstance>(*unit.CardInst());
-        card->SetCardData(own);
-        card->SetPotentialTotalPoint(static_cast<std::uint32_t>(
-            std::max(0, NCardData::PotentialLevel2Point(
-                            static_cast<std::uint16_t>(std::max(card->GetCardGrade(), 0)),
-                            static_cast<std::uint16_t>(std::max(card->PotentialLevel(), 0))))));
+        const std::shared_ptr<NCardInstance> card = NModelShapeBuffBegin::CardOnRow(*unit.CardInst(), own);
         card->BuildSkillInstance();
-        unit.SetCardInst(std::move(card));
+        unit.SetCardInst(card);
         if (NSkillInven* skills = unit.m_SkillInven.Get()) {
             skills->RestoreSkillInst(own->m_CardIndex);
         }
         unit.BuildPlayerAbility();
     }
-    if (ability && !good.empty()) {
-        NAbilityBase::BuffList list = ability->BuffInstList();
-        list.insert(list.end(), good.begin(), good.end());
-        ability->SetBuffInstList(std::move(list));
+    if (ability) {
+        NModelShapeBuffBegin::PutBack(*ability, good);
     }
     unit.SetRenderModel(true, true);
     if (ai) {
@@ -298,8 +288,9 @@ void EndJordanRiver(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* 
     if (hit.Sum() < 1) {
         return;
     }
+    // Held at the max and then at 0: a max below 0 deals nothing rather than a negative hit that heals.
     const double capped =
-        std::clamp(static_cast<double>(hit.Sum()), 0.0, static_cast<double>(inst.GetBuffMax()));
+        std::max(0.0, std::min(static_cast<double>(hit.Sum()), static_cast<double>(inst.GetBuffMax())));
     Steps::Damage(inst, carrier, hit.dealType, 0, NWholeNumber::Truncate<int>(std::floor(capped)), false,
                   inst.CastPlayer());
 }
@@ -375,10 +366,7 @@ void EndSacredEquipment(NRealTurnBuffInstance& inst) {
 void EndMysteriousPowder(NRealTurnBuffInstance& inst, const NPlayer& carrier) {
     inst.SetForceDelete(true);
     const NPlayer* caster = inst.CastPlayer();
-    NCardManager* side = caster ? Steps::SideManager(*caster) : nullptr;
-    const NCardInstance* card = carrier.CardInst();
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+    if (NVitalGauge* gauge = Steps::GaugeOf(caster ? Steps::SideManager(*caster) : nullptr, carrier)) {
         gauge->UpdateLevel(0);
     }
 }

@@ -9,6 +9,7 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffData.h"
@@ -390,4 +391,19 @@ bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
 // ---- added by the percentage damage and re-action families ----
 bool NBuffSteps::IsPresent(const NPlayer* unit) {
     return unit && !unit->Owner().IsDestroying();
+}
+
+// ---- a unit's object and gauge ----
+
+eng::SceneObject* NBuffSteps::ObjectOf(NPlayer* unit) {
+    if (!unit) {
+        return nullptr;
+    }
+    return unit->m_Ability ? &unit->m_Ability->Owner() : &unit->Owner();
+}
+
+NVitalGauge* NBuffSteps::GaugeOf(const NCardManager* side, const NPlayer& unit) {
+    const NCardInstance* card = unit.CardInst();
+    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
+    return record ? record->m_VitalGauge.Get() : nullptr;
 }

@@ -21,6 +21,7 @@ class NExplosion;
 class NPlayer;
 class NProjectile;
 class NRealTurnBuffInstance;
+class NVitalGauge;
 struct NBuffData;
 struct NBuffKindRow;
 struct NCardData;
@@ -180,4 +181,12 @@ struct NBuffSteps {
     // ---- added by the percentage damage and re-action families ----
     // A unit that is there: set and not being destroyed.
     static bool IsPresent(const NPlayer* unit);
+
+    // ---- a unit's object and gauge (area explosion, further explosion, model and hero kind families, end)
+    // ---- The object of a unit's ability, where its banners and attached effects go; the unit's own object
+    // when it has no ability, null without the unit.
+    static eng::SceneObject* ObjectOf(NPlayer* unit);
+    // The vital gauge a side manager keeps for the unit's hero; null without the side, the record or the
+    // gauge.
+    static NVitalGauge* GaugeOf(const NCardManager* side, const NPlayer& unit);
 };

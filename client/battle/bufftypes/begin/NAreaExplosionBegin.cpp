@@ -98,14 +98,6 @@ eng::Vector3 PositionOf(const NPlayer* unit) {
     return unit ? unit->Owner().Position() : eng::Vector3{0.0f};
 }
 
-// A unit's object: the one holding its ability, where its banners and attached effects go.
-eng::SceneObject* ObjectOf(NPlayer* unit) {
-    if (!unit) {
-        return nullptr;
-    }
-    return unit->m_Ability ? &unit->m_Ability->Owner() : &unit->Owner();
-}
-
 int WholeParam(double amount) {
     return NWholeNumber::Truncate<int>(amount);
 }
@@ -182,7 +174,7 @@ eng::SceneObject* NAreaExplosionBegin::Place(NRealTurnBuffInstance& inst, const 
     if (plan.attach == Plan::Attach::Carrier) {
         attach = NBuffSteps::CarrierObject(inst);
     } else if (plan.attach == Plan::Attach::Caster) {
-        attach = ObjectOf(caster);
+        attach = NBuffSteps::ObjectOf(caster);
     }
     if (plan.keep == Plan::Keep::IfNone) {
         return NBuffSteps::ExplosionIfNone(inst, owner, pos, true, WholeParam(param), plan.applyType, attach);

@@ -165,8 +165,7 @@ void DarkHeal(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
         NAreaExplosionBegin::Place(inst, plan, proj, exp);
         if (NPlayer* caster = inst.CastPlayer()) {
             NBuffSteps::AddBuff(inst, *caster, inst.BuffData(), nullptr, eng::Vector3{0.0f}, true, true);
-            eng::SceneObject* over = caster->m_Ability ? &caster->m_Ability->Owner() : &caster->Owner();
-            NBuffSteps::Banner(inst, over, 0, NVitalDealType::Buff, std::string());
+            NBuffSteps::Banner(inst, NBuffSteps::ObjectOf(caster), 0, NVitalDealType::Buff, std::string());
         }
     }
     NBuffSteps::Close(inst, NBuffClosing::BaseOnly, 0, NVitalDealType::Buff, std::string(), proj, exp);

@@ -55,35 +55,6 @@ void BeginEffectOnCarrier(NRealTurnBuffInstance& inst) {
     Steps::Effect(inst, Path::Begin, Steps::CarrierObject(inst), false, true);
 }
 
-// The mean position of the enabled units of the carrier's opposing side; one unit ahead of the carrier
-// without that side's manager, the origin when it has none left.
-eng::Vector3 OpposingCentre(const NPlayer& carrier) {
-    const NCardManager* opposing = Steps::OpposingSideManager(carrier);
-    if (!opposing) {
-        return carrier.Owner().Position() + carrier.Owner().Forward();
-    }
-    eng::Vector3 sum{0.0f};
-    int count = 0;
-    for (const eng::Ref<NPlayer>& unit : opposing->GetEnablePlayerList(nullptr)) {
-        if (unit) {
-            sum += unit->Owner().Position();
-            ++count;
-        }
-    }
-    return count > 0 ? sum / static_cast<float>(count) : eng::Vector3{0.0f};
-}
-
-// Turns an object, in the ground plane, from the carrier toward a point; a point straight above or below
-// the carrier gives no direction and leaves the object as it is.
-void FaceFromCarrier(eng::SceneObject& object, const NPlayer& carrier, const eng::Vector3& point) {
-    eng::Vector3 direction = point - carrier.Owner().Position();
-    direction.y = 0.0f;
-    if (direction.x == 0.0f && direction.z == 0.0f) {
-        return;
-    }
-    object.SetRotation(eng::Quaternion::LookRotation(direction));
-}
-
 // ---- freezes and fears ----
 
 void Freeze(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj, NExplosion* exp) {
@@ -146,10 +117,7 @@ void BloodContract(NRealTurnBuffInstance& inst, NPlayer& carrier) {
 // The gauge's level label counts the powder's levels on top of the card's and the buffs' own.
 void MysteriousPowder(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     Steps::Effect(inst, Path::Act, Steps::CarrierObject(inst), false, true);
-    NCardManager* side = Steps::SideManager(carrier);
-    const NCardInstance* card = carrier.CardInst();
-    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
-    NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr;
+    NVitalGauge* gauge = Steps::GaugeOf(Steps::SideManager(carrier), carrier);
     NAbilityBase* ability = carrier.m_Ability.Get();
     if (!gauge || !ability) {
         return;
@@ -182,7 +150,7 @@ void ChloeBlast(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj
     eng::SceneObject* blast = Steps::Explosion(inst, caster, inst.BuffPos(), true, ToParam(damage),
                                                NApplyType::Enemy, true, Steps::CarrierObject(inst));
     if (blast) {
-        FaceFromCarrier(*blast, carrier, OpposingCentre(carrier));
+        NHeroSkillBegin::FaceFromCarrier(*blast, carrier, NHeroSkillBegin::OpposingCentre(carrier));
     }
 }
 
@@ -240,13 +208,13 @@ void PowerTheft(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj
     }
     // The banner floats over the thief, which a hook of the added copy may have taken from the field.
     if (NPlayer* thief = inst.CastPlayer()) {
-        eng::SceneObject* over = thief->m_Ability ? &thief->m_Ability->Owner() : &thief->Owner();
-        Steps::Banner(inst, over, eng::SaturateCast<int>(amount), NVitalDealType::Buff, inst.ItemPostfix());
+        Steps::Banner(inst, Steps::ObjectOf(thief), eng::SaturateCast<int>(amount), NVitalDealType::Buff,
+                      inst.ItemPostfix());
     }
 }
 
 void GuestUltimateBlast(NRealTurnBuffInstance& inst, NPlayer& carrier, NProjectile* proj, NExplosion* exp) {
-    const eng::Vector3 point = OpposingCentre(carrier);
+    const eng::Vector3 point = NHeroSkillBegin::OpposingCentre(carrier);
     NPlayer* caster = inst.CastPlayer();
     if (!caster) {
         return;
@@ -384,6 +352,32 @@ void LinaSkill3(NRealTurnBuffInstance& inst) {
 }
 
 }  // namespace
+
+eng::Vector3 NHeroSkillBegin::OpposingCentre(const NPlayer& carrier) {
+    const NCardManager* opposing = Steps::OpposingSideManager(carrier);
+    if (!opposing) {
+        return carrier.Owner().Position() + carrier.Owner().Forward();
+    }
+    eng::Vector3 sum{0.0f};
+    int count = 0;
+    for (const eng::Ref<NPlayer>& unit : opposing->GetEnablePlayerList(nullptr)) {
+        if (unit) {
+            sum += unit->Owner().Position();
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : eng::Vector3{0.0f};
+}
+
+void NHeroSkillBegin::FaceFromCarrier(eng::SceneObject& object, const NPlayer& carrier,
+                                      const eng::Vector3& point) {
+    eng::Vector3 direction = point - carrier.Owner().Position();
+    direction.y = 0.0f;
+    if (direction.x == 0.0f && direction.z == 0.0f) {
+        return;
+    }
+    object.SetRotation(eng::Quaternion::LookRotation(direction));
+}
 
 NPlayer* NHeroSkillBegin::SummonedDragon(const NPlayer& carrier) {
     const NAbilityBase* ability = carrier.m_Ability.Get();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
+namespace eng {
+class SceneObject;
+}
 class NExplosion;
 class NPlayer;
 class NProjectile;
@@ -16,4 +21,10 @@ public:
 
     // The dragon the carrier's CallDragon buff (plain or activated) summoned; null when there is none.
     static NPlayer* SummonedDragon(const NPlayer& carrier);
+    // The centre of the carrier's opposing side: the mean position of its enabled units; one unit ahead of
+    // the carrier without that side's manager, the origin when none is left.
+    static eng::Vector3 OpposingCentre(const NPlayer& carrier);
+    // Turns an object, in the ground plane, from the carrier toward a point; a point straight above or
+    // below the carrier gives no direction and leaves the object as it is.
+    static void FaceFromCarrier(eng::SceneObject& object, const NPlayer& carrier, const eng::Vector3& point);
 };

@@ -101,12 +101,7 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
     const NAbilityBase::BuffList good = ability->GetGoodBuffList();
     ability->RemoveBuffInstance(good);
     const std::int64_t oldMax = ability->GetTotalLifeMax();
-    auto copy = std::make_shared<NCardInstance>(*card);
-    copy->SetCardData(row);
-    copy->SetPotentialTotalPoint(static_cast<std::uint32_t>(std::max(
-        0,
-        NCardData::PotentialLevel2Point(static_cast<std::uint16_t>(std::clamp(row->m_InitGrade, 0, 0xFFFF)),
-                                        static_cast<std::uint16_t>(std::max(copy->PotentialLevel(), 0))))));
+    const std::shared_ptr<NCardInstance> copy = NModelShapeBuffBegin::CardOnRow(*card, row);
     copy->BuildSkillInstance(baseRow.get());
     carrier.SetCardInst(copy);
     if (NSkillInven* skills = carrier.m_SkillInven.Get()) {
@@ -117,11 +112,7 @@ void SwapCardRow(NRealTurnBuffInstance& inst, NPlayer& carrier, const std::share
         skills->SetCrystalSkillInst(std::move(crystal));
     }
     carrier.BuildPlayerAbility();
-    if (!good.empty()) {
-        NAbilityBase::BuffList list = ability->BuffInstList();
-        list.insert(list.end(), good.begin(), good.end());
-        ability->SetBuffInstList(std::move(list));
-    }
+    NModelShapeBuffBegin::PutBack(*ability, good);
     const std::int64_t newMax = ability->GetTotalLifeMax();
     if (newMax > oldMax) {
         ability->SetHp(eng::SaturatingAdd(ability->Hp(), newMax - oldMax));
@@ -258,6 +249,28 @@ void NModelShapeBuffBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindRow
             return;
     }
     Steps::Close(inst, NBuffClosing::BaseOnly, 0, inst.BeginDealType(), std::string(), proj, exp);
+}
+
+std::shared_ptr<NCardInstance> NModelShapeBuffBegin::CardOnRow(const NCardInstance& card,
+                                                               std::shared_ptr<const NCardData> row) {
+    // The level is read on the row its points were counted on: read on the other row's grade, the same
+    // points would name another level.
+    const int potentialLevel = card.PotentialLevel();
+    auto copy = std::make_shared<NCardInstance>(card);
+    const auto grade = static_cast<std::uint16_t>(std::clamp(row ? row->m_InitGrade : 0, 0, 0xFFFF));
+    copy->SetCardData(std::move(row));
+    copy->SetPotentialTotalPoint(static_cast<std::uint32_t>(std::max(
+        0, NCardData::PotentialLevel2Point(grade, static_cast<std::uint16_t>(std::max(potentialLevel, 0))))));
+    return copy;
+}
+
+void NModelShapeBuffBegin::PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs) {
+    if (buffs.empty()) {
+        return;
+    }
+    NAbilityBase::BuffList list = ability.BuffInstList();
+    list.insert(list.end(), buffs.begin(), buffs.end());
+    ability.SetBuffInstList(std::move(list));
 }
 
 void NModelShapeBuffBegin::ReinitDeckInfo(NPlayer& unit) {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "client/battle/ability/NAbilityBase.h"
+
+#include <memory>
+
+class NCardInstance;
 class NExplosion;
+struct NCardData;
 class NPlayer;
 class NProjectile;
 class NRealTurnBuffInstance;
@@ -17,6 +23,13 @@ public:
     // The deck info widget of the unit on the battle screen built again for the unit's card as it is now;
     // nothing without the screen or the widget.
     static void ReinitDeckInfo(NPlayer& unit);
+    // A battle copy of the hero's card on another row, its potential points those of its level on that
+    // row's grade; the card itself, and the collection behind it, never change.
+    static std::shared_ptr<NCardInstance> CardOnRow(const NCardInstance& card,
+                                                    std::shared_ptr<const NCardData> row);
+    // The buffs taken off for a change of row appended to the unit's list again, as they were (not begun
+    // again).
+    static void PutBack(NAbilityBase& ability, const NAbilityBase::BuffList& buffs);
     // ArmorOfGod's companions on the unit change form with it: the SpeedSword86 and AntiMagic86 of the
     // other form become of this one, AntiMagic86's listed effects spawned again with the rotations they had.
     static void SetArmorOfGodForm(NPlayer& unit, bool activated);

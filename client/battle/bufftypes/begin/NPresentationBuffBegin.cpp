@@ -1,6 +1,5 @@
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 
-#include "client/battle/NCardManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/presentation/NBuffBakara.h"
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
@@ -8,6 +7,7 @@
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/bufftypes/begin/NHeroSkillBegin.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NBuffTypeData.h"
@@ -145,13 +145,10 @@ void ShowBanner(const NRealTurnBuffInstance& inst, const Banner& banner) {
         case Deal::Begin:
             dealType = inst.BeginDealType();
             break;
-        case Deal::CarrierSide: {
-            const NPlayer* carrier = Steps::Carrier(inst);
-            const NPlayer* caster = inst.CastPlayer();
-            const bool sameSide = carrier && caster && carrier->GetTeamFlag() == caster->GetTeamFlag();
-            dealType = sameSide ? NVitalDealType::Buff : NVitalDealType::DeBuff;
+        case Deal::CarrierSide:
+            // The begin deal type, asked of the carrier instead of the buff's target.
+            dealType = Steps::BeginDealType(inst.CastPlayer(), Steps::Carrier(inst));
             break;
-        }
     }
     const int value = banner.value == Value::Stacks ? inst.OverlapCount() : 0;
     Steps::BannerOverCarrier(inst, value, dealType, banner.itemPostfix ? inst.ItemPostfix() : std::string());
@@ -231,25 +228,8 @@ void EnergyCharge(NRealTurnBuffInstance& inst) {
 void EnemyAssault(NRealTurnBuffInstance& inst) {
     NPlayer* carrier = Steps::Carrier(inst);
     eng::SceneObject* effect = Steps::Effect(inst, Path::Begin, Steps::CarrierObject(inst), false, true);
-    if (!effect || !carrier) {
-        return;
-    }
-    const eng::Vector3 from = carrier->Owner().Position();
-    eng::Vector3 point{0.0f};
-    if (const NCardManager* enemies = Steps::OpposingSideManager(*carrier)) {
-        const NCardManager::PlayerList living = enemies->GetEnablePlayerList(nullptr);
-        for (const eng::Ref<NPlayer>& unit : living) {
-            point = point + unit->Owner().Position();
-        }
-        if (!living.empty()) {
-            point = point * (1.0f / static_cast<float>(living.size()));
-        }
-    } else {
-        point = from + carrier->Owner().Forward();
-    }
-    const eng::Vector3 flat{point.x - from.x, 0.0f, point.z - from.z};
-    if (flat != eng::Vector3{0.0f}) {
-        effect->SetRotation(eng::Quaternion::LookRotation(flat));
+    if (effect && carrier) {
+        NHeroSkillBegin::FaceFromCarrier(*effect, *carrier, NHeroSkillBegin::OpposingCentre(*carrier));
     }
 }
 

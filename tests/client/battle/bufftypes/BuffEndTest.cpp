@@ -232,8 +232,6 @@ TEST_F(BuffEndTest, ATransformationEndsBackOnTheHerosOwnRowAndAlwaysRunsTheCommo
     }
 }
 
-// The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
-// largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneAndAtLeastOne) {
     Row({.id = 91, .type = NBuffType::EnergyCharge, .time = 5.0f});
     Commit();
@@ -259,6 +257,8 @@ TEST_F(BuffEndTest, AnEnergyChargeStoresItsCastersHitForTheSecondsChargedButOneA
     }
 }
 
+// The first fate hits the carrier for the target's whole life; a life past 2^31 is a hit held at the
+// largest AP part, never one that wraps negative and heals.
 TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
     Row({.id = 51, .type = NBuffType::SkeinOfProphecy, .time = 5.0f});
     Commit();
@@ -285,6 +285,34 @@ TEST_F(BuffEndTest, TheFateOfTheTargetsLifeHitsForAtMostTheLargestPart) {
         buff->m_InitEffect = eng::Ref<eng::SceneObject>(effect);
         buff->EndBuff();
         EXPECT_EQ(carrier->m_Ability->Hp(), 10000000000 - c.hit);
+    }
+}
+
+// JordanRiver's parting hit on its carrier is the carrier's own hit held between 0 and the buff's max: a
+// max below 0 deals nothing, never a hit of minus the max that heals.
+TEST_F(BuffEndTest, JordanRiversPartingHitIsHeldBetweenNothingAndTheMax) {
+    struct Case {
+        float max;
+        std::int64_t hpAfter;
+    };
+    const Case cases[] = {{40.0f, 460}, {500.0f, 400}, {-5.0f, 500}};
+    int id = 100;
+    for (const Case& c : cases) {
+        Row({.id = ++id, .type = NBuffType::JordanRiver, .persent = 10.0f, .time = 5.0f}).m_BuffMaxValue =
+            c.max;
+    }
+    Commit();
+    m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
+    id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        auto* carrier = Fighter<HundredHitter>(NTeamFlag::User);
+        carrier->m_Ability->SetForceHpMax(1000);
+        carrier->m_Ability->SetHp(500);
+        const std::shared_ptr<NBuffInstance> buff = Add(carrier, ++id, true, carrier);
+        ASSERT_TRUE(buff);
+        buff->EndBuff();
+        EXPECT_EQ(carrier->m_Ability->Hp(), c.hpAfter);
     }
 }
 

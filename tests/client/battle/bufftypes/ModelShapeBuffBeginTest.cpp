@@ -190,6 +190,41 @@ TEST_F(ModelShapeBuffBeginTest, ATransformationSwapsTheRowOnABattleCopyAndRaises
     }
 }
 
+// The hero keeps its potential level through a transformation: the points are the level's on the borrowed
+// row's grade while it lasts and on its own row's grade after, the level read on the row the points were
+// counted on.
+TEST_F(ModelShapeBuffBeginTest, ATransformationKeepsTheHerosPotentialLevelOnEachRowsGrade) {
+    struct Case {
+        int ownGrade;
+        std::uint32_t ownPoints;
+        std::uint32_t borrowedPoints;
+    };
+    // Potential points are level x grade x 1000; the borrowed rows are of grade 5.
+    const Case cases[] = {{4, 8000, 10000}, {6, 18000, 15000}};
+    Row({.id = 1,
+         .type = NBuffType::SaberTiger,
+         .value = static_cast<float>(RowLifeAbility::kBigRow),
+         .time = 5.0f});
+    Commit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ownGrade);
+        CardRows(c.ownGrade);
+        NPlayer* unit = Hero();
+        auto card = std::make_shared<NCardInstance>(*unit->CardInst());
+        card->SetCardTranscendence(2);
+        card->SetPotentialTotalPoint(c.ownPoints);
+        unit->SetCardInst(card);
+        const std::shared_ptr<NBuffInstance> buff = Add(unit, 1, false, unit);
+        ASSERT_TRUE(buff);
+        ASSERT_EQ(unit->CardInst()->CardData()->m_CardIndex, RowLifeAbility::kBigRow);
+        EXPECT_EQ(unit->CardInst()->PotentialTotalPoint(), c.borrowedPoints);
+        unit->m_Ability->ClearBuffInstALL();
+        unit->m_Ability->FlushBuffInst();
+        ASSERT_EQ(unit->CardInst()->CardData()->m_CardIndex, static_cast<int>(kCard));
+        EXPECT_EQ(unit->CardInst()->PotentialTotalPoint(), c.ownPoints);
+    }
+}
+
 TEST_F(ModelShapeBuffBeginTest, TheCollaborationHeroTakesTheRowOfItsGrade) {
     struct Case {
         int grade;
