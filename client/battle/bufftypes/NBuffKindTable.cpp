@@ -16,6 +16,9 @@
 #include "client/battle/bufftypes/begin/NSummonBegin.h"
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NDistanceTravelledUpdate.h"
+#include "client/battle/bufftypes/update/NMarkerStateUpdate.h"
+#include "client/battle/bufftypes/update/NPeriodicDamageUpdate.h"
 
 #include <span>
 
@@ -297,9 +300,9 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // None
     nullptr,
     // PeriodicDamage
-    nullptr,
+    &NPeriodicDamageUpdate::Update,
     // DistanceTravelled
-    nullptr,
+    &NDistanceTravelledUpdate::Update,
     // HealMana
     nullptr,
     // TimedExplosion
@@ -313,7 +316,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // RevivalClone
     nullptr,
     // MarkerState
-    nullptr,
+    &NMarkerStateUpdate::Update,
     // PercentDamageManaDrain
     nullptr,
     // HealDrainChain

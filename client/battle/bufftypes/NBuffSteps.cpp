@@ -9,8 +9,10 @@
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -385,4 +387,23 @@ bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
     const NCardData* rowA = a.CardInst() ? a.CardInst()->CardData().get() : nullptr;
     const NCardData* rowB = b.CardInst() ? b.CardInst()->CardData().get() : nullptr;
     return rowA && rowB && rowA->m_CardGroup == rowB->m_CardGroup;
+}
+
+// ---- added by the marker and state updates: shared with the transformation end ----
+bool NBuffSteps::RebindToModel(NPlayer& unit, int cardIndex) {
+    eng::SceneObject* model = unit.FindModel(cardIndex);
+    if (!model) {
+        return false;
+    }
+    const NCardInstance* card = unit.CardInst();
+    NCardManager* side = SideManager(unit);
+    NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
+    if (NVitalGauge* gauge = record ? record->m_VitalGauge.Get() : nullptr) {
+        gauge->SetAttachNode(nullptr);
+    }
+    if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
+        plan->m_AttachNode = eng::Ref<eng::SceneObject>(NUtil::FindGameObjectInChild(model, "Bip001", false));
+        plan->SetRender(true);
+    }
+    return true;
 }

@@ -176,4 +176,9 @@ struct NBuffSteps {
     static NTeamFlag OpposingSide(const NPlayer& unit);
     // Whether both units' heroes have card rows of one card group.
     static bool SameCardGroup(const NPlayer& a, const NPlayer& b);
+
+    // ---- added by the marker and state updates: shared with the transformation end ----
+    // The gauge and the ground plan follow the model of a card index once it is there: the gauge searches
+    // its node afresh, the ground plan hangs on the model's root bone. False while the model is missing.
+    static bool RebindToModel(NPlayer& unit, int cardIndex);
 };
