@@ -281,7 +281,8 @@ void LifeExtraction(NRealTurnBuffInstance& inst) {
 // The pile holds its victim while it stays inside the caster's pile; the first frame outside hits once with
 // the pile's share of the caster's skill, and the buff ends.
 void SteelPile(NRealTurnBuffInstance& inst) {
-    if (!inst.BuffActivate()) {
+    // A pile that has hit waits only for its removal.
+    if (!inst.BuffActivate() || inst.ForceDelete()) {
         return;
     }
     NPlayer* caster = inst.CastPlayer();
