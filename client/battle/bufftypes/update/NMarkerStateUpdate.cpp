@@ -21,6 +21,7 @@
 #include "engine/scene3d/Renderer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -167,17 +168,21 @@ void StripEquipment(NRealTurnBuffInstance& inst, NPlayer& carrier) {
         inst.SetForceDelete(true);
         return;
     }
+    const auto breakable = [](const std::shared_ptr<NItemInstance>& i) { return i && !i->IsDevilCrystal(); };
     const auto& worn = card->EquipList();
-    const auto item = std::find_if(worn.begin(), worn.end(), [](const std::shared_ptr<NItemInstance>& i) {
-        return i && !i->IsDevilCrystal();
-    });
+    const auto item = std::find_if(worn.begin(), worn.end(), breakable);
     if (item == worn.end()) {
         inst.SetForceDelete(true);
         return;
     }
+    // The copy builds its own item objects from the same records, in the same order.
     const std::shared_ptr<NItemInstance> stripped = *item;
     auto copy = std::make_shared<NCardInstance>(*card);
-    copy->UnEquip(stripped);
+    const auto& copied = copy->EquipList();
+    const auto offset = item - worn.begin();
+    if (offset < static_cast<std::ptrdiff_t>(copied.size())) {
+        copy->UnEquip(std::shared_ptr<NItemInstance>(copied[static_cast<std::size_t>(offset)]));
+    }
     carrier.SetCardInst(std::move(copy));
     if (NAbilityBase* ability = inst.Ability()) {
         ability->UnEquipBuff(stripped.get());
