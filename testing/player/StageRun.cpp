@@ -21,6 +21,7 @@
 #include "client/net/NetProxyBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
 
@@ -141,6 +142,7 @@ void StageRun::OnFrame() {
     WatchSpawns();
     WatchUltimates();
     WatchBuffs();
+    WatchHp();
     Fight();
     EndOnPanel();
     if (m_Player.Stuck()) {
@@ -397,6 +399,59 @@ void StageRun::WatchBuffs() {
     }
     // A unit that left the field takes its buffs with it untold.
     m_UnitBuffs = std::move(seen);
+}
+
+void StageRun::WatchHp() {
+    if (!m_InBattle || !NGameManager::sm_GameManager) {
+        m_UnitHp.clear();
+        m_HpClock = 0.0;
+        m_HpSecond = 0;
+        return;
+    }
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& record : side->m_PlayerList) {
+            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+            if (!ability) {
+                continue;
+            }
+            const std::int64_t hp = ability->Hp();
+            const auto seen = std::find_if(m_UnitHp.begin(), m_UnitHp.end(),
+                                           [unit](const UnitHp& was) { return was.unit.Get() == unit; });
+            if (seen == m_UnitHp.end()) {
+                m_UnitHp.push_back({eng::Ref<NPlayer>(unit), hp, hp, {}});
+            } else if (hp != seen->hp) {
+                // HP stays within 0 and the maximum, so the difference fits.
+                seen->ticks.push_back(hp - seen->hp);
+                seen->hp = hp;
+            }
+        }
+    }
+    // A unit gone from the field takes its untold changes with it.
+    std::erase_if(m_UnitHp, [](const UnitHp& entry) { return !entry.unit; });
+    m_HpClock += static_cast<double>(eng::Time::DeltaTime());
+    if (m_HpClock < 1.0) {
+        return;
+    }
+    m_HpClock -= 1.0;
+    ++m_HpSecond;
+    for (UnitHp& entry : m_UnitHp) {
+        if (entry.ticks.empty()) {
+            continue;
+        }
+        std::string line = UnitName(*entry.unit) + " hp " + std::to_string(entry.hp) + " at " +
+                           std::to_string(m_HpSecond) + " s:";
+        for (const std::int64_t tick : entry.ticks) {
+            line += (tick > 0 ? " +" : " ") + std::to_string(tick);
+        }
+        entry.told = entry.hp;
+        entry.ticks.clear();
+        Step(line);
+    }
 }
 
 void StageRun::Fight() {
