@@ -144,8 +144,9 @@ TEST_F(MarkerStateUpdateTest, ALinkedUnitsFallTakesTheCarrierDownAndEndsItsLinks
     EXPECT_EQ(Hp(carrier), 1000);
     EXPECT_FALSE(connect->ForceDelete());
     linked->SetPlayerState(NPlayer::NPlayerState::Disable);
-    Step(extracting, 0.1f);
+    // The link ends first: the carrier's fall ends every buff it carries.
     Step(connect, 0.1f);
+    Step(extracting, 0.1f);
     EXPECT_EQ(Hp(carrier), 0);
     EXPECT_EQ(carrier->m_PlayerState, NPlayer::NPlayerState::Disable);
     EXPECT_TRUE(connect->ForceDelete());

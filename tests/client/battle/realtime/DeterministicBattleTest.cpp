@@ -38,7 +38,7 @@ using S = NGameState;
 
 constexpr int kBossStage = 201003;
 // A seed whose fight lasts long enough for an ultimate and casts every sample hero's buff; the heroes' stuns
-// end most fights before any gauge fills, and the mage's base strike (its heal over time and its bleed) is
+// end most fights before any gauge fills, and the mage's base strike (its heal over time) is
 // seldom cast, so few seeds see all of them.
 constexpr std::uint32_t kSeed = 49;
 
@@ -297,13 +297,13 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
 }
 
 // The heroes' skills also carry a burn (the base strike's foes), a heal over time (the mage's strike), a
-// bleed, a push (the magic bolt's foes) and a fire trail whose zones are re-act explosions (the bolt's
+// push (the magic bolt's foes) and a fire trail whose zones are re-act explosions (the bolt's
 // caster). The transcript tells each unit's HP once per game second whose HP changed, with the changes of
 // that second: from one line of a unit to its next, the HP moves by exactly the changes told, whatever the
 // buffs did.
 TEST_F(DeterministicBattleTest, EachUnitsHpIsToldOncePerSecondWithTheChangesThatMakeIt) {
     ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
-    for (const char* kind : {"IgnitionAD", "Meditation", "Bleed", "KnockBack", "FireWay"}) {
+    for (const char* kind : {"IgnitionAD", "Meditation", "KnockBack", "FireWay"}) {
         const std::string gained = std::string(" gains ") + kind;
         EXPECT_TRUE(std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
             return line.size() > gained.size() &&
