@@ -155,4 +155,23 @@ TEST_F(PeriodicDamageUpdateTest, SteelPileWithoutItsHolderEnds) {
     EXPECT_EQ(Hp(carrier), 1000);
 }
 
+// Each second a share of the carrier's HP (held to the cap) flies to the caster, the carrier paying it.
+TEST_F(PeriodicDamageUpdateTest, LifeExtractionSendsAShareOfTheCarriersLifeToTheCasterEachSecond) {
+    Kind(1, NBuffType::LifeExtraction, 10.0f).m_BuffMaxValue = 60.0f;
+    Commit();
+    auto* caster = Dot(NTeamFlag::Enemy, 1000);
+    auto* carrier = Dot(NTeamFlag::User, 1000);
+    auto buff = Cast(carrier, 1, false, caster);
+    ASSERT_TRUE(buff);
+    Step(buff, 0.0f);
+    ASSERT_EQ(Shots().size(), 1u) << "one projectile on the first update";
+    EXPECT_FLOAT_EQ(Shots().front()->m_BuffParam, 60.0f) << "10 % of 1000, held to 60";
+    EXPECT_EQ(Shots().front()->m_OwnerPlayer.Get(), caster);
+    EXPECT_EQ(Hp(carrier), 940);
+    Run(buff, 0.75f);
+    EXPECT_EQ(Shots().size(), 1u);
+    Run(buff, 0.25f);
+    EXPECT_EQ(Shots().size(), 2u) << "and one a second later";
+}
+
 }  // namespace
