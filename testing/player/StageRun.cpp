@@ -21,6 +21,7 @@
 #include "client/net/NetProxyBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/text/EnumTable.h"
 
@@ -77,6 +78,23 @@ std::string TapLine(const eng::SceneObject& object) {
 
 // Frames a run waits for the end panel after the battle's outcome is known.
 constexpr std::int64_t kOutcomePanelBound = 600;
+
+// Each unit on the field with its ability: the player's side first, then the enemies, in roster order.
+template <class Fn>
+void ForEachFieldUnit(Fn&& fn) {
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& record : side->m_PlayerList) {
+            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            if (const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr) {
+                fn(unit, ability);
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -141,6 +159,7 @@ void StageRun::OnFrame() {
     WatchSpawns();
     WatchUltimates();
     WatchBuffs();
+    WatchHp();
     Fight();
     EndOnPanel();
     if (m_Player.Stuck()) {
@@ -353,50 +372,81 @@ void StageRun::WatchUltimates() {
 
 void StageRun::WatchBuffs() {
     std::vector<UnitBuffs> seen;
-    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
-    for (const NCardManager* side : sides) {
-        if (!side) {
-            continue;
+    ForEachFieldUnit([&](NPlayer* unit, const NAbilityBase* ability) {
+        UnitBuffs now{eng::Ref<NPlayer>(unit), {}};
+        for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
+            if (buff) {
+                now.buffs.push_back({buff, buff->GetBuffType()});
+            }
         }
-        for (const auto& record : side->m_PlayerList) {
-            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
-            const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-            if (!ability) {
-                continue;
+        // A unit seen before compares by the instances it carries, never by their addresses' order.
+        const auto before = std::find_if(m_UnitBuffs.begin(), m_UnitBuffs.end(),
+                                         [&](const UnitBuffs& was) { return was.unit.Get() == unit; });
+        const std::vector<CarriedBuff> none;
+        const std::vector<CarriedBuff>& was = before != m_UnitBuffs.end() ? before->buffs : none;
+        auto same = [](const CarriedBuff& a, const CarriedBuff& b) {
+            return !a.buff.owner_before(b.buff) && !b.buff.owner_before(a.buff);
+        };
+        auto holds = [&](const std::vector<CarriedBuff>& list, const CarriedBuff& carried) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const CarriedBuff& other) { return same(other, carried); });
+        };
+        for (const CarriedBuff& carried : was) {
+            if (!holds(now.buffs, carried)) {
+                Step(UnitName(*unit) + " loses " + std::string(eng::EnumName(carried.kind)));
             }
-            UnitBuffs now{eng::Ref<NPlayer>(unit), {}};
-            for (const std::shared_ptr<NBuffInstance>& buff : ability->BuffInstList()) {
-                if (buff) {
-                    now.buffs.push_back({buff, buff->GetBuffType()});
-                }
-            }
-            // A unit seen before compares by the instances it carries, never by their addresses' order.
-            const auto before = std::find_if(m_UnitBuffs.begin(), m_UnitBuffs.end(),
-                                             [&](const UnitBuffs& was) { return was.unit.Get() == unit; });
-            const std::vector<CarriedBuff> none;
-            const std::vector<CarriedBuff>& was = before != m_UnitBuffs.end() ? before->buffs : none;
-            auto same = [](const CarriedBuff& a, const CarriedBuff& b) {
-                return !a.buff.owner_before(b.buff) && !b.buff.owner_before(a.buff);
-            };
-            auto holds = [&](const std::vector<CarriedBuff>& list, const CarriedBuff& carried) {
-                return std::any_of(list.begin(), list.end(),
-                                   [&](const CarriedBuff& other) { return same(other, carried); });
-            };
-            for (const CarriedBuff& carried : was) {
-                if (!holds(now.buffs, carried)) {
-                    Step(UnitName(*unit) + " loses " + std::string(eng::EnumName(carried.kind)));
-                }
-            }
-            for (const CarriedBuff& carried : now.buffs) {
-                if (!holds(was, carried)) {
-                    Step(UnitName(*unit) + " gains " + std::string(eng::EnumName(carried.kind)));
-                }
-            }
-            seen.push_back(std::move(now));
         }
-    }
+        for (const CarriedBuff& carried : now.buffs) {
+            if (!holds(was, carried)) {
+                Step(UnitName(*unit) + " gains " + std::string(eng::EnumName(carried.kind)));
+            }
+        }
+        seen.push_back(std::move(now));
+    });
     // A unit that left the field takes its buffs with it untold.
     m_UnitBuffs = std::move(seen);
+}
+
+void StageRun::WatchHp() {
+    if (!m_InBattle || !NGameManager::sm_GameManager) {
+        m_UnitHp.clear();
+        m_HpClock = 0.0;
+        m_HpSecond = 0;
+        return;
+    }
+    ForEachFieldUnit([&](NPlayer* unit, const NAbilityBase* ability) {
+        const std::int64_t hp = ability->Hp();
+        const auto seen = std::find_if(m_UnitHp.begin(), m_UnitHp.end(),
+                                       [unit](const UnitHp& was) { return was.unit.Get() == unit; });
+        if (seen == m_UnitHp.end()) {
+            m_UnitHp.push_back({eng::Ref<NPlayer>(unit), hp, hp, {}});
+        } else if (hp != seen->hp) {
+            // HP stays within 0 and the maximum, so the difference fits.
+            seen->ticks.push_back(hp - seen->hp);
+            seen->hp = hp;
+        }
+    });
+    // A unit gone from the field takes its untold changes with it.
+    std::erase_if(m_UnitHp, [](const UnitHp& entry) { return !entry.unit; });
+    m_HpClock += static_cast<double>(eng::Time::DeltaTime());
+    if (m_HpClock < 1.0) {
+        return;
+    }
+    m_HpClock -= 1.0;
+    ++m_HpSecond;
+    for (UnitHp& entry : m_UnitHp) {
+        if (entry.ticks.empty()) {
+            continue;
+        }
+        std::string line = UnitName(*entry.unit) + " hp " + std::to_string(entry.hp) + " at " +
+                           std::to_string(m_HpSecond) + " s:";
+        for (const std::int64_t tick : entry.ticks) {
+            line += (tick > 0 ? " +" : " ") + std::to_string(tick);
+        }
+        entry.told = entry.hp;
+        entry.ticks.clear();
+        Step(line);
+    }
 }
 
 void StageRun::Fight() {

@@ -83,6 +83,7 @@ private:
     void WatchWaves();
     void WatchUltimates();
     void WatchBuffs();
+    void WatchHp();
     void EndOnPanel();
     void BackToLobby();
 
@@ -122,6 +123,17 @@ private:
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
     std::vector<UnitBuffs> m_UnitBuffs;
+    // Each unit's HP as last seen, as last told, and the changes seen since it was told, in the order the
+    // units were first seen; and the battle's game seconds since its units were first seen.
+    struct UnitHp {
+        eng::Ref<NPlayer> unit;
+        std::int64_t hp = 0;
+        std::int64_t told = 0;
+        std::vector<std::int64_t> ticks;
+    };
+    std::vector<UnitHp> m_UnitHp;
+    double m_HpClock = 0.0;
+    int m_HpSecond = 0;
     bool m_Exited = false;
     // The outcome told once its panel is up, and the frames waited for it.
     Outcome m_Ending = Outcome::None;

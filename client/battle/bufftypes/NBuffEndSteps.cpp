@@ -149,22 +149,6 @@ void EndAssassination(NRealTurnBuffInstance& inst, NPlayer& unit) {
 
 // ---- transformations ----
 
-// The gauge and the ground plan follow the hero's own model again once it is back: the gauge searches its
-// node afresh, the ground plan hangs on the model's root bone.
-void RebindToModel(NPlayer& unit, int cardIndex) {
-    eng::SceneObject* model = unit.FindModel(cardIndex);
-    if (!model) {
-        return;
-    }
-    if (NVitalGauge* gauge = Steps::GaugeOf(Steps::SideManager(unit), unit)) {
-        gauge->SetAttachNode(nullptr);
-    }
-    if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
-        plan->m_AttachNode = eng::Ref<eng::SceneObject>(NUtil::FindGameObjectInChild(model, "Bip001", false));
-        plan->SetRender(true);
-    }
-}
-
 // Back to the unit's own hero. The card row goes back on a battle copy of the card, so the player's
 // collection never sees the swap. Without the own row the hero keeps the borrowed row, but its model, its
 // good buffs and its AI still come back and the common end still runs.
@@ -205,7 +189,7 @@ void EndTransformation(NRealTurnBuffInstance& inst, NPlayer& unit) {
         ai->InitAi();
     }
     if (own) {
-        RebindToModel(unit, own->m_CardIndex);
+        Steps::RebindToModel(unit, own->m_CardIndex);
     }
     NModelShapeBuffBegin::ReinitDeckInfo(unit);
     if (inst.GetBuffType() == NBuffType::ArmorOfGod) {

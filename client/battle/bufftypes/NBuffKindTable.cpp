@@ -17,8 +17,11 @@
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 #include "client/battle/bufftypes/update/NBuffClearingUpdate.h"
+#include "client/battle/bufftypes/update/NDistanceTravelledUpdate.h"
 #include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
+#include "client/battle/bufftypes/update/NMarkerStateUpdate.h"
 #include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
+#include "client/battle/bufftypes/update/NPeriodicDamageUpdate.h"
 #include "client/battle/bufftypes/update/NPushPullExpiryUpdate.h"
 #include "client/battle/bufftypes/update/NRevivalCloneUpdate.h"
 #include "client/battle/bufftypes/update/NTimedExplosionUpdate.h"
@@ -304,9 +307,9 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // None
     nullptr,
     // PeriodicDamage
-    nullptr,
+    &NPeriodicDamageUpdate::Update,
     // DistanceTravelled
-    nullptr,
+    &NDistanceTravelledUpdate::Update,
     // HealMana
     nullptr,
     // TimedExplosion
@@ -320,7 +323,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // RevivalClone
     &NRevivalCloneUpdate::Update,
     // MarkerState
-    nullptr,
+    &NMarkerStateUpdate::Update,
     // PercentDamageManaDrain
     &NPercentDamageManaDrainUpdate::Update,
     // HealDrainChain

@@ -12,6 +12,7 @@
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/battle/units/trails/NGroundPlanInfo.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -406,4 +407,20 @@ NVitalGauge* NBuffSteps::GaugeOf(const NCardManager* side, const NPlayer& unit) 
     const NCardInstance* card = unit.CardInst();
     NPlayerStateInfo* record = side && card ? side->FindPlayerStateInfo(card->CardSeq()) : nullptr;
     return record ? record->m_VitalGauge.Get() : nullptr;
+}
+
+// ---- added by the marker and state updates: shared with the transformation end ----
+bool NBuffSteps::RebindToModel(NPlayer& unit, int cardIndex) {
+    eng::SceneObject* model = unit.FindModel(cardIndex);
+    if (!model) {
+        return false;
+    }
+    if (NVitalGauge* gauge = GaugeOf(SideManager(unit), unit)) {
+        gauge->SetAttachNode(nullptr);
+    }
+    if (NGroundPlanInfo* plan = unit.GroundPlanInfo()) {
+        plan->m_AttachNode = eng::Ref<eng::SceneObject>(NUtil::FindGameObjectInChild(model, "Bip001", false));
+        plan->SetRender(true);
+    }
+    return true;
 }

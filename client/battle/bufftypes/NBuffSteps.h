@@ -189,4 +189,9 @@ struct NBuffSteps {
     // The vital gauge a side manager keeps for the unit's hero; null without the side, the record or the
     // gauge.
     static NVitalGauge* GaugeOf(const NCardManager* side, const NPlayer& unit);
+
+    // ---- added by the marker and state updates: shared with the transformation end ----
+    // The gauge and the ground plan follow the model of a card index once it is there: the gauge searches
+    // its node afresh, the ground plan hangs on the model's root bone. False while the model is missing.
+    static bool RebindToModel(NPlayer& unit, int cardIndex);
 };

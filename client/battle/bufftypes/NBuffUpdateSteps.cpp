@@ -192,3 +192,17 @@ eng::SceneObject* NBuffUpdateSteps::Explode(NBuffInstance& inst, const eng::Vect
                                             eng::SceneObject* attach) {
     return Steps::Explosion(inst, inst.CastPlayer(), at, true, damage, NApplyType::Enemy, false, attach);
 }
+
+// ---- added by the periodic damage and distance-travelled updates ----
+void NBuffUpdateSteps::AdjustHitAlways(const NBuffInstance& inst, Hit& hit,
+                                       const std::shared_ptr<NSkillInstance>& skill, NVitalDealType kind) {
+    NAbilityBase* ability = inst.Ability();
+    if (!ability) {
+        return;
+    }
+    int ad = hit.ad;
+    int ap = hit.ap;
+    NVitalDealType newKind = kind;
+    ability->OnBuffNotify_TryOnHitDamage(inst.CastPlayer(), skill, hit.ad, hit.ap, kind, ad, ap, newKind);
+    hit = {ad, ap, newKind};
+}

@@ -15,6 +15,7 @@ class SceneObject;
 class NBuffInstance;
 class NCardManager;
 class NPlayer;
+class NSkillInstance;
 
 // The steps every buff kind's per-frame behaviour is written with, each once; the update family files call
 // them and spell out only what their kinds do differently. The words of the begins (carrier, sides, effects,
@@ -76,4 +77,10 @@ struct NBuffUpdateSteps {
     // 15. The type row's explosion at a point with the caster as owner, re-act on, apply type Enemy.
     static eng::SceneObject* Explode(NBuffInstance& inst, const eng::Vector3& at, int damage,
                                      eng::SceneObject* attach = nullptr);
+
+    // ---- added by the periodic damage and distance-travelled updates ----
+    // The carrier's hit hooks asked whatever the hit, with the caster as attacker and the skill and kind
+    // given; the hit becomes what they answer.
+    static void AdjustHitAlways(const NBuffInstance& inst, Hit& hit,
+                                const std::shared_ptr<NSkillInstance>& skill, NVitalDealType kind);
 };

@@ -21,6 +21,7 @@ void NRealTurnBuffInstance::BuffBegin(NProjectile* proj, NExplosion* exp) {
 }
 
 void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
+    m_EndRun = true;
     if (NBuffKindTable::Row(GetBuffType()).end == NBuffEndStep::Own) {
         NBuffEndSteps::Run(*this, proj, exp);
     }
@@ -33,6 +34,9 @@ void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
 }
 
 void NRealTurnBuffInstance::ProcessUpdate() {
+    if (m_EndRun) {
+        return;
+    }
     const NBuffKindRow& row = NBuffKindTable::Row(GetBuffType());
     if (const NBuffUpdateFn update = NBuffKindTable::UpdateOf(row.update)) {
         update(*this, row);

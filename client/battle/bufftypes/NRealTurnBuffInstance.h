@@ -30,7 +30,7 @@ public:
     // The kind's own end step, if it has one, then the common end: the base end, the line let go and the
     // model-loading task stopped.
     void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
-    // The per-frame step of the kind's update family; nothing for a kind without one.
+    // The per-frame step of the kind's update family; nothing for a kind without one, or once ended.
     void ProcessUpdate() override;
 
     // The begin of the base alone: the begin effect, start explosion and start projectile its spawn tests
@@ -72,6 +72,8 @@ public:
 private:
     eng::Ref<NBuffLine> m_BuffLine;
     NVitalDealType m_BeginDealType = NVitalDealType::DeBuff;
+    // Set once the end ran: an instance ended while still listed does nothing more on its frames.
+    bool m_EndRun = false;
 
     // The re-action of the kind: the default skill hit, or the kind's own (client/battle/bufftypes/react).
     static void DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,

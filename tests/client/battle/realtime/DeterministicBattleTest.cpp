@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,8 +38,9 @@ using S = NGameState;
 
 constexpr int kBossStage = 201003;
 // A seed whose fight lasts long enough for an ultimate and casts every sample hero's buff; the heroes' stuns
-// end most fights before any gauge fills.
-constexpr std::uint32_t kSeed = 20;
+// end most fights before any gauge fills, and the mage's base strike (its heal over time) is
+// seldom cast, so few seeds see all of them.
+constexpr std::uint32_t kSeed = 49;
 
 // A drag across the field, injected at a frame of the battle counted from its GameBegin.
 struct Drag {
@@ -291,6 +294,62 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
     ASSERT_GE(after.size(), before.size());
     after.resize(before.size());
     EXPECT_EQ(after, before);
+}
+
+// The heroes' skills also carry a burn (the base strike's foes), a heal over time (the mage's strike), a
+// push (the magic bolt's foes) and a fire trail whose zones are re-act explosions (the bolt's
+// caster). The transcript tells each unit's HP once per game second whose HP changed, with the changes of
+// that second: from one line of a unit to its next, the HP moves by exactly the changes told, whatever the
+// buffs did.
+TEST_F(DeterministicBattleTest, EachUnitsHpIsToldOncePerSecondWithTheChangesThatMakeIt) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    for (const char* kind : {"IgnitionAD", "Meditation", "KnockBack", "FireWay"}) {
+        const std::string gained = std::string(" gains ") + kind;
+        EXPECT_TRUE(std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
+            return line.size() > gained.size() &&
+                   line.compare(line.size() - gained.size(), std::string::npos, gained) == 0;
+        })) << kind;
+    }
+    struct Told {
+        int second = 0;
+        std::int64_t hp = 0;
+    };
+    std::map<std::string, Told> last;
+    std::size_t told = 0;
+    bool healed = false;
+    for (const std::string& line : m_Lines) {
+        const std::size_t hpAt = line.find(" hp ");
+        const std::size_t colon = line.find(" s:");
+        if (line.rfind("hero ", 0) != 0 || hpAt == std::string::npos || colon == std::string::npos) {
+            continue;
+        }
+        ++told;
+        const std::string unit = line.substr(0, hpAt);
+        std::istringstream head(line.substr(hpAt + 4, colon - hpAt - 4));
+        std::int64_t hp = 0;
+        std::string at;
+        int second = 0;
+        head >> hp >> at >> second;
+        std::istringstream ticks(line.substr(colon + 3));
+        std::int64_t sum = 0;
+        std::int64_t tick = 0;
+        int count = 0;
+        while (ticks >> tick) {
+            EXPECT_NE(tick, 0) << line;
+            healed = healed || tick > 0;
+            sum += tick;
+            ++count;
+        }
+        EXPECT_GT(count, 0) << "only a unit whose HP changed is told: " << line;
+        const auto before = last.find(unit);
+        if (before != last.end()) {
+            EXPECT_GT(second, before->second.second) << "once per second: " << line;
+            EXPECT_EQ(before->second.hp + sum, hp) << line;
+        }
+        last[unit] = {second, hp};
+    }
+    EXPECT_GT(told, 10u);
+    EXPECT_TRUE(healed) << "a heal shows as a rise";
 }
 
 }  // namespace
