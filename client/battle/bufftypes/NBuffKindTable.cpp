@@ -14,6 +14,9 @@
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
+#include "client/battle/bufftypes/update/NCleanseTriggerCounterUpdate.h"
+#include "client/battle/bufftypes/update/NHealDrainChainUpdate.h"
+#include "client/battle/bufftypes/update/NHealManaUpdate.h"
 
 #include <span>
 
@@ -299,7 +302,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // DistanceTravelled
     nullptr,
     // HealMana
-    nullptr,
+    &NHealManaUpdate::Update,
     // TimedExplosion
     nullptr,
     // BuffClearing
@@ -315,9 +318,9 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // PercentDamageManaDrain
     nullptr,
     // HealDrainChain
-    nullptr,
+    &NHealDrainChainUpdate::Update,
     // CleanseTriggerCounter
-    nullptr,
+    &NCleanseTriggerCounterUpdate::Update,
     // PushPullExpiry
     nullptr,
 };
