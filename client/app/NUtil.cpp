@@ -17,18 +17,23 @@ double NUtil::SiPrefix::GetNum(int p) const {
 }
 
 std::string NUtil::Localize(std::string_view term) {
+    std::string held;
+    const std::string_view text = LocalizeView(term, held);
+    // The translation made here moves out instead of being copied.
+    if (!held.empty() && text.data() == held.data()) {
+        return held;
+    }
+    return std::string(text);
+}
+
+std::string_view NUtil::LocalizeView(std::string_view term, std::string& held) {
     const eng::TermStore& store = eng::TermStore::Get();
-    std::string text;
     if (!store.HasSources()) {
-        text = NDataManager::GetTermTranslation(term);
-    } else if (!term.empty()) {
-        text = store.Find(term).value_or(std::string());
+        held = NDataManager::GetTermTranslation(term);
+        return held.empty() ? term : std::string_view(held);
     }
-    // Two returns, so the found text moves out instead of being copied.
-    if (text.empty()) {
-        return std::string(term);
-    }
-    return text;
+    const std::string* text = term.empty() ? nullptr : store.FindHeld(term);
+    return text && !text->empty() ? std::string_view(*text) : term;
 }
 
 std::string NUtil::GetMoneyString(double number, int p) {

@@ -46,6 +46,9 @@ public:
 
     // The term's text in the current language, or the term itself when no source knows it.
     static std::string Localize(std::string_view term);
+    // The same text without a copy where the term store holds it; held keeps a translation made for the
+    // call. Valid while held, the term and the store's sources are.
+    static std::string_view LocalizeView(std::string_view term, std::string& held);
 
     // The whole number grouped by threes; from 10^(3 + p) upward in whole thousands with "K".
     static std::string GetMoneyString(double number, int p);

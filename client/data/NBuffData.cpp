@@ -92,9 +92,31 @@ int HighestPlaceholder(std::string_view format) {
 // A description type names at most seven numbers.
 constexpr std::size_t kInlineArgs = 8;
 
+// The numbers' texts of one description, in placeholder order: kept inline, so that a description takes no
+// list from the heap; a longer layout spills over.
+class NumberTexts {
+public:
+    void Add(std::string text) {
+        if (m_Count < kInlineArgs) {
+            m_Inline[m_Count++] = std::move(text);
+        } else {
+            m_More.push_back(std::move(text));
+        }
+    }
+    std::size_t size() const { return m_Count + m_More.size(); }
+    std::string_view operator[](std::size_t at) const {
+        return at < kInlineArgs ? std::string_view(m_Inline[at]) : std::string_view(m_More[at - kInlineArgs]);
+    }
+
+private:
+    std::array<std::string, kInlineArgs> m_Inline;
+    std::size_t m_Count = 0;
+    std::vector<std::string> m_More;
+};
+
 // The format filled with the texts; a placeholder beyond them shows nothing, so that a format written for a
 // longer layout still reads.
-std::string FillFormat(std::string_view format, const std::vector<std::string>& texts) {
+std::string FillFormat(std::string_view format, const NumberTexts& texts) {
     // Most formats name no placeholder beyond their texts: one pass of the formatter, without scanning the
     // format for its highest placeholder first. Only a format that fails that pass takes the padded one.
     if (texts.size() <= kInlineArgs) {
@@ -102,7 +124,7 @@ std::string FillFormat(std::string_view format, const std::vector<std::string>& 
             std::string_view(), std::string_view(), std::string_view(), std::string_view(),
             std::string_view(), std::string_view(), std::string_view(), std::string_view()};
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            inlineArgs[i] = eng::FormatArg(std::string_view(texts[i]));
+            inlineArgs[i] = eng::FormatArg(texts[i]);
         }
         if (auto text = eng::TextFormat::TryFormat(format, std::span(inlineArgs.data(), texts.size()))) {
             return std::move(*text);
@@ -112,8 +134,8 @@ std::string FillFormat(std::string_view format, const std::vector<std::string>& 
     const std::size_t count = std::max(texts.size(), static_cast<std::size_t>(highest + 1));
     std::vector<eng::FormatArg> args;
     args.reserve(count);
-    for (const std::string& text : texts) {
-        args.emplace_back(std::string_view(text));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        args.emplace_back(texts[i]);
     }
     while (args.size() < count) {
         args.emplace_back(std::string_view());
@@ -245,16 +267,18 @@ std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplifica
     if (!type) {
         return {};
     }
-    std::string format = NUtil::Localize(type->m_BuffTypeDesc);
+    // The format is read where the term store holds it: the text is made at once and nothing keeps it.
+    std::string held;
+    const std::string_view format = NUtil::LocalizeView(type->m_BuffTypeDesc, held);
     const NBuffDescType descType = type->m_BuffDescType;
     if (descType == NBuffDescType::None) {
-        return format;
+        return std::string(format);
     }
-    std::vector<std::string> texts;
+    NumberTexts texts;
     if (MarkerFunction marker = MarkerOf(descType)) {
         for (NBuffType stat : {NBuffType::AD, NBuffType::AP, NBuffType::Armor, NBuffType::Resist,
                                NBuffType::Life, NBuffType::DecCooling, NBuffType::Strong}) {
-            texts.push_back(eng::NumberText::ToShortest(marker(stat)));
+            texts.Add(eng::NumberText::ToShortest(marker(stat)));
         }
         return FillFormat(format, texts);
     }
@@ -262,7 +286,6 @@ std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplifica
     if (tokens.empty()) {
         return {};
     }
-    texts.reserve(tokens.size());
     // The type row is looked up once for the whole text, not once per number.
     const NBuffTypeData* row = type.get();
     const float itemAmp = GetItemAmp(randAmp, Enhance, amplification);
@@ -270,35 +293,35 @@ std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplifica
     for (Token token : tokens) {
         switch (token) {
             case Token::Val:
-                texts.push_back(shown(
+                texts.Add(shown(
                     Grown(m_BuffValue, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelFactor, skillLevel))));
                 break;
             case Token::Per:
-                texts.push_back(shown(
+                texts.Add(shown(
                     Grown(m_BuffPersent, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelPer, skillLevel))));
                 break;
             case Token::Time:
-                texts.push_back(shown(
+                texts.Add(shown(
                     Grown(m_BuffTime, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelTime, skillLevel))));
                 break;
             case Token::ATime:
-                texts.push_back(shown(
+                texts.Add(shown(
                     Grown(m_BuffActTime, itemAmp, SkillAmp(row, &NBuffTypeData::m_LevelTime, skillLevel))));
                 break;
             case Token::Max:
-                texts.push_back(shown(MaxOf(row, skillLevel)));
+                texts.Add(shown(MaxOf(row, skillLevel)));
                 break;
             case Token::Ol:
-                texts.push_back(shown(OverlapOf(row, skillLevel)));
+                texts.Add(shown(OverlapOf(row, skillLevel)));
                 break;
             case Token::Con:
-                texts.push_back(eng::NumberText::ToShortest(m_BuffCondition));
+                texts.Add(eng::NumberText::ToShortest(m_BuffCondition));
                 break;
             case Token::Cl:
-                texts.push_back(eng::NumberText::ToShortest(row->m_BuffCool));
+                texts.Add(eng::NumberText::ToShortest(row->m_BuffCool));
                 break;
             case Token::Unknown:
-                texts.emplace_back();
+                texts.Add({});
                 break;
         }
     }

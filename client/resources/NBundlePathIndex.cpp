@@ -1,5 +1,7 @@
 #include "client/resources/NBundlePathIndex.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 
@@ -15,7 +17,8 @@ std::uint32_t HashOf(std::string_view path) {
 std::size_t NBundlePathIndex::PathTable::Locate(std::string_view path, std::uint32_t hash) const {
     std::size_t mask = m_Slots.size() - 1;
     std::size_t at = hash & mask;
-    while (m_Slots[at].m_Holder && !m_Slots[at].Holds(path, hash)) {
+    while (m_Slots[at].m_Entry != 0 &&
+           (m_Slots[at].m_Hash != hash || m_Entries[m_Slots[at].m_Entry - 1].Path() != path)) {
         at = (at + 1) & mask;
     }
     return at;
@@ -29,6 +32,7 @@ void NBundlePathIndex::PathTable::Reserve(std::size_t count) {
     if (slots != m_Slots.size()) {
         Rehash(slots);
     }
+    m_Entries.reserve(count);
 }
 
 void NBundlePathIndex::PathTable::Rehash(std::size_t slots) {
@@ -36,9 +40,9 @@ void NBundlePathIndex::PathTable::Rehash(std::size_t slots) {
     m_Slots.assign(slots, Slot{});
     std::size_t mask = m_Slots.size() - 1;
     for (const Slot& slot : old) {
-        if (slot.m_Holder) {
+        if (slot.m_Entry != 0) {
             std::size_t at = slot.m_Hash & mask;
-            while (m_Slots[at].m_Holder) {
+            while (m_Slots[at].m_Entry != 0) {
                 at = (at + 1) & mask;
             }
             m_Slots[at] = slot;
@@ -46,20 +50,44 @@ void NBundlePathIndex::PathTable::Rehash(std::size_t slots) {
     }
 }
 
-bool NBundlePathIndex::PathTable::Insert(std::string_view path, Holder* holder) {
-    Reserve(m_Count + 1);
-    std::uint32_t hash = HashOf(path);
+bool NBundlePathIndex::PathTable::InsertHashed(std::string_view path, std::uint32_t hash, Holder* holder) {
     Slot& slot = m_Slots[Locate(path, hash)];
-    if (slot.m_Holder) {
+    if (slot.m_Entry != 0) {
         return false;
     }
-    slot = Slot{path.data(), static_cast<std::uint32_t>(path.size()), hash, holder};
-    ++m_Count;
+    m_Entries.push_back(Entry{path.data(), static_cast<std::uint32_t>(path.size()), hash, holder});
+    slot = Slot{hash, static_cast<std::uint32_t>(m_Entries.size())};
     return true;
 }
 
+std::size_t NBundlePathIndex::PathTable::InsertAll(const std::vector<std::string_view>& paths,
+                                                   Holder* holder) {
+    Reserve(m_Entries.size() + paths.size());
+    // The paths' home slots lie anywhere in the table: a batch's hashes come first and their slots are
+    // fetched while the next are hashed, so the inserts find them in the cache.
+    constexpr std::size_t kBatch = 16;
+    std::array<std::uint32_t, kBatch> hashes{};
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t added = 0;
+    for (std::size_t first = 0; first < paths.size(); first += kBatch) {
+        const std::size_t count = std::min(kBatch, paths.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            hashes[i] = HashOf(paths[first + i]);
+            __builtin_prefetch(&m_Slots[hashes[i] & mask], 1);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            added += InsertHashed(paths[first + i], hashes[i], holder) ? 1 : 0;
+        }
+    }
+    return added;
+}
+
 NBundlePathIndex::Holder* NBundlePathIndex::PathTable::Find(std::string_view path) const {
-    return m_Slots.empty() ? nullptr : m_Slots[Locate(path, HashOf(path))].m_Holder;
+    if (m_Slots.empty()) {
+        return nullptr;
+    }
+    const Slot& slot = m_Slots[Locate(path, HashOf(path))];
+    return slot.m_Entry != 0 ? m_Entries[slot.m_Entry - 1].m_Holder : nullptr;
 }
 
 void NBundlePathIndex::PathTable::EraseOwned(std::string_view path, const std::string& name) {
@@ -67,16 +95,26 @@ void NBundlePathIndex::PathTable::EraseOwned(std::string_view path, const std::s
         return;
     }
     std::size_t hole = Locate(path, HashOf(path));
-    Holder* holder = m_Slots[hole].m_Holder;
-    if (!holder || holder->m_Name != name) {
+    const std::uint32_t number = m_Slots[hole].m_Entry;
+    if (number == 0 || m_Entries[number - 1].m_Holder->m_Name != name) {
         return;
     }
-    --holder->m_Entries;
-    --m_Count;
+    --m_Entries[number - 1].m_Holder->m_Entries;
+    std::size_t mask = m_Slots.size() - 1;
+    // The last entry moves into the freed one, so the list stays dense; its slot is renumbered.
+    if (number != m_Entries.size()) {
+        const Entry& last = m_Entries.back();
+        std::size_t at = last.m_Hash & mask;
+        while (m_Slots[at].m_Entry != m_Entries.size()) {
+            at = (at + 1) & mask;
+        }
+        m_Slots[at].m_Entry = number;
+        m_Entries[number - 1] = last;
+    }
+    m_Entries.pop_back();
     // Backward shift: every later slot of the run that may sit in the hole moves up, so no search stops
     // early at the freed slot.
-    std::size_t mask = m_Slots.size() - 1;
-    for (std::size_t at = (hole + 1) & mask; m_Slots[at].m_Holder; at = (at + 1) & mask) {
+    for (std::size_t at = (hole + 1) & mask; m_Slots[at].m_Entry != 0; at = (at + 1) & mask) {
         std::size_t home = m_Slots[at].m_Hash & mask;
         bool staysPut = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
         if (!staysPut) {
@@ -89,16 +127,7 @@ void NBundlePathIndex::PathTable::EraseOwned(std::string_view path, const std::s
 
 void NBundlePathIndex::PathTable::Clear() {
     m_Slots.clear();
-    m_Count = 0;
-}
-
-void NBundlePathIndex::AddPaths(PathTable& table, const std::vector<std::string_view>& paths,
-                                Holder& holder) {
-    for (std::string_view path : paths) {
-        if (table.Insert(path, &holder)) {
-            ++holder.m_Entries;
-        }
-    }
+    m_Entries.clear();
 }
 
 void NBundlePathIndex::Add(const std::string& bundleName, std::shared_ptr<const NAssetBundle> bundle) {
@@ -124,8 +153,8 @@ void NBundlePathIndex::IndexPending() {
     m_Files.Reserve(m_Files.Count() + files);
     m_Templates.Reserve(m_Templates.Count() + templates);
     for (auto it = first; it != m_Holders.end();) {
-        AddPaths(m_Files, it->m_Bundle->Files(), *it);
-        AddPaths(m_Templates, it->m_Bundle->Templates(), *it);
+        it->m_Entries += m_Files.InsertAll(it->m_Bundle->Files(), &*it);
+        it->m_Entries += m_Templates.InsertAll(it->m_Bundle->Templates(), &*it);
         // A bundle whose every path an earlier one holds is not kept.
         it = it->m_Entries == 0 ? m_Holders.erase(it) : std::next(it);
     }

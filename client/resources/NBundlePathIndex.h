@@ -35,37 +35,42 @@ private:
 
     // An open-addressing table (linear probing, at most three quarters full) of path to holder: a collect
     // adds tens of thousands of paths at once, and a table of small slots takes them without an allocation
-    // each.
+    // each. A slot is a hash and an entry number only, so a probe walks eight bytes a slot and the table of a
+    // whole collect stays in the cache; the paths and holders sit in a dense list of entries, written in the
+    // order they come and read only where a hash matches.
     class PathTable {
     public:
         // Room for this many paths in all without growing on the way.
         void Reserve(std::size_t count);
-        // False when the path is there already (it keeps its holder).
-        bool Insert(std::string_view path, Holder* holder);
+        // Adds the paths not there already (those keep their holder); how many it added.
+        std::size_t InsertAll(const std::vector<std::string_view>& paths, Holder* holder);
         Holder* Find(std::string_view path) const;
-        std::size_t Count() const { return m_Count; }
+        std::size_t Count() const { return m_Entries.size(); }
         // Takes the path out when that holder's bundle name holds it.
         void EraseOwned(std::string_view path, const std::string& name);
         void Clear();
 
     private:
-        struct Slot {
+        struct Entry {
             const char* m_Path = nullptr;
             std::uint32_t m_Size = 0;
             std::uint32_t m_Hash = 0;
-            Holder* m_Holder = nullptr;  // null: free
-            bool Holds(std::string_view path, std::uint32_t hash) const {
-                return m_Hash == hash && m_Size == path.size() && std::string_view(m_Path, m_Size) == path;
-            }
+            Holder* m_Holder = nullptr;
+            std::string_view Path() const { return std::string_view(m_Path, m_Size); }
+        };
+        struct Slot {
+            std::uint32_t m_Hash = 0;
+            std::uint32_t m_Entry = 0;  // the entry's number + 1; 0: free
         };
         std::size_t Locate(std::string_view path, std::uint32_t hash) const;
+        // With room made: false when the path is there already.
+        bool InsertHashed(std::string_view path, std::uint32_t hash, Holder* holder);
         void Rehash(std::size_t slots);
 
         std::vector<Slot> m_Slots;
-        std::size_t m_Count = 0;
+        std::vector<Entry> m_Entries;
     };
 
-    static void AddPaths(PathTable& table, const std::vector<std::string_view>& paths, Holder& holder);
     // Indexes the paths of the holders added since, in the order they were added.
     void IndexPending();
 

@@ -30,15 +30,17 @@ bool TermSource::HasLanguage(std::string_view language) const {
 }
 
 std::optional<std::string> TermSource::Find(std::string_view language, std::string_view key) const {
+    const std::string* text = FindHeld(language, key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+const std::string* TermSource::FindHeld(std::string_view language, std::string_view key) const {
     auto terms = m_Terms.find(language);
     if (terms == m_Terms.end()) {
-        return std::nullopt;
+        return nullptr;
     }
     auto found = terms->second.find(key);
-    if (found == terms->second.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return found == terms->second.end() ? nullptr : &found->second;
 }
 
 }  // namespace eng

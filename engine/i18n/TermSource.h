@@ -22,6 +22,8 @@ public:
     bool HasLanguage(std::string_view language) const;
     // Empty when the source has no text for the key in that language.
     std::optional<std::string> Find(std::string_view language, std::string_view key) const;
+    // The same text as held here (valid while the term stays), or null: for callers that only read it.
+    const std::string* FindHeld(std::string_view language, std::string_view key) const;
 
 private:
     std::string m_Name;

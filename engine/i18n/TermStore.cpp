@@ -73,23 +73,36 @@ void TermStore::SetFallbackLanguage(std::string_view language) {
     }
 }
 
-std::optional<std::string> TermStore::Find(std::string_view key, std::string_view language) const {
-    for (const auto& source : m_Sources) {
-        if (auto text = source->Find(language, key)) {
+namespace {
+
+// The first source's text of the key in that language, in source order.
+const std::string* FindInSources(const std::vector<std::shared_ptr<const TermSource>>& sources,
+                                 std::string_view key, std::string_view language) {
+    for (const auto& source : sources) {
+        if (const std::string* text = source->FindHeld(language, key)) {
             return text;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> TermStore::Find(std::string_view key, std::string_view language) const {
+    const std::string* text = FindInSources(m_Sources, key, language);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 std::optional<std::string> TermStore::Find(std::string_view key) const {
-    if (auto text = Find(key, CurrentLanguage())) {
+    const std::string* text = FindHeld(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+const std::string* TermStore::FindHeld(std::string_view key) const {
+    if (const std::string* text = FindInSources(m_Sources, key, CurrentLanguage())) {
         return text;
     }
-    if (!m_Fallback.empty()) {
-        return Find(key, m_Fallback);
-    }
-    return std::nullopt;
+    return m_Fallback.empty() ? nullptr : FindInSources(m_Sources, key, m_Fallback);
 }
 
 std::string TermStore::Translate(std::string_view key) const {

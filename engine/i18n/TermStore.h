@@ -43,6 +43,9 @@ public:
     // The text in the current language, else in the fallback; empty when neither has it.
     std::optional<std::string> Find(std::string_view key) const;
     std::optional<std::string> Find(std::string_view key, std::string_view language) const;
+    // As Find, the text as its source holds it (valid until the sources change), or null: a text read at
+    // once and dropped needs no copy of its own.
+    const std::string* FindHeld(std::string_view key) const;
     // The text, or the key itself when no source knows it.
     std::string Translate(std::string_view key) const;
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -127,49 +129,61 @@ std::string NumberText::ToGeneral(double value, int digits) {
     std::size_t e = text.find('e');
     int exponent = 0;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    std::string mantissa;
+    // Built in place: a text holds dozens of numbers, and each piece as a string of its own costs more than
+    // the digits do.
+    char mantissa[24];
+    std::size_t size = 0;
     for (char c : text.substr(0, e)) {
         if (c != '.') {
-            mantissa += c;
+            mantissa[size++] = c;
         }
     }
-    while (mantissa.size() > 1 && mantissa.back() == '0') {
-        mantissa.pop_back();
+    while (size > 1 && mantissa[size - 1] == '0') {
+        --size;
     }
-    if (mantissa == "0") {
+    if (size == 1 && mantissa[0] == '0') {
         return "0";
     }
-    std::string out = negative ? "-" : "";
+    char out[64];
+    std::size_t length = 0;
+    auto put = [&out, &length](std::string_view piece) {
+        piece.copy(out + length, piece.size());
+        length += piece.size();
+    };
+    const std::string_view digitsText(mantissa, size);
+    if (negative) {
+        put("-");
+    }
     if (exponent >= -5 && exponent < digits) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += mantissa;
+            put("0.");
+            put(std::string_view("0000", static_cast<std::size_t>(-exponent - 1)));
+            put(digitsText);
         } else {
             std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-            if (mantissa.size() <= integerDigits) {
-                out += mantissa;
-                out.append(integerDigits - mantissa.size(), '0');
+            if (size <= integerDigits) {
+                put(digitsText);
+                put(std::string_view("00000000000000000", integerDigits - size));
             } else {
-                out += mantissa.substr(0, integerDigits);
-                out += '.';
-                out += mantissa.substr(integerDigits);
+                put(digitsText.substr(0, integerDigits));
+                put(".");
+                put(digitsText.substr(integerDigits));
             }
         }
-        return out;
+        return std::string(out, length);
     }
-    out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) {
-        out += '.';
-        out += mantissa.substr(1);
+    put(digitsText.substr(0, 1));
+    if (size > 1) {
+        put(".");
+        put(digitsText.substr(1));
     }
-    out += exponent < 0 ? "E-" : "E+";
+    put(exponent < 0 ? "E-" : "E+");
     int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) {
-        out += '0';
+        put("0");
     }
-    out += std::to_string(magnitude);
-    return out;
+    length = static_cast<std::size_t>(std::to_chars(out + length, out + sizeof out, magnitude).ptr - out);
+    return std::string(out, length);
 }
 
 double NumberText::RoundHalfEven(double value, int digits) {

@@ -564,8 +564,13 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::s
                         "unmatched '}' at " + std::to_string(i) + " in \"" + std::string(format) + "\"");
         }
         if (c != '{') {
-            out += c;
-            ++i;
+            // The run of plain text up to the next brace goes in whole.
+            std::size_t brace = i + 1;
+            while (brace < format.size() && format[brace] != '{' && format[brace] != '}') {
+                ++brace;
+            }
+            out.append(format.substr(i, brace - i));
+            i = brace;
             continue;
         }
         if (i + 1 < format.size() && format[i + 1] == '{') {
@@ -611,6 +616,13 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::s
             return Fail(error, "placeholder {" + std::to_string(index) + "} has no argument (" +
                                    std::to_string(args.size()) + " given) in \"" + std::string(format) +
                                    "\"");
+        }
+        // A text argument without specifier or width goes in as it is, without a copy of its own.
+        const auto* plainText = std::get_if<std::string_view>(&args[index].Get());
+        if (plainText && width == 0) {
+            out.append(*plainText);
+            i = close + 1;
+            continue;
         }
         std::optional<std::string> text = FormatValue(args[index], specifier, error);
         if (!text) {

@@ -74,13 +74,17 @@ void RestoreScale(const NRealTurnBuffInstance& inst, NPlayer& unit) {
     unit.Owner().SetLocalScale(inst.m_SavedScale.value_or(eng::Vector3{1.0f}));
 }
 
+// The begin held the fade against shader recovery; let it go, and drop a fade still waiting for the model,
+// or it would land after the end.
+void ReleaseFade(NPlayer& unit) {
+    unit.SetSkipRecoverShader(false);
+    unit.StopTask("SetFadeShaderCo");
+    unit.RecoverShader();
+}
+
 void EndHidden(NPlayer& unit) {
     if (unit.GetTeamFlag() == NTeamFlag::User) {
-        // The begin held the fade against shader recovery; let it go, and drop a fade still waiting for the
-        // model, or it would land after the end.
-        unit.SetSkipRecoverShader(false);
-        unit.StopTask("SetFadeShaderCo");
-        unit.RecoverShader();
+        ReleaseFade(unit);
     } else {
         unit.SetRenderModel(true, false);
     }
@@ -527,13 +531,13 @@ void NBuffEndSteps::Run(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosi
             }
             break;
         case NBuffType::Projection:
-            carrier->RecoverShader();
+            ReleaseFade(*carrier);
             break;
         case NBuffType::HideCritical:
             if (ai) {
                 ai->SetLockBaseAttack(false);
             }
-            carrier->RecoverShader();
+            ReleaseFade(*carrier);
             PlaySecondSkillPose(inst, *carrier);
             break;
         case NBuffType::SpiderWeb:

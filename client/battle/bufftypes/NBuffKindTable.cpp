@@ -13,10 +13,16 @@
 #include "client/battle/bufftypes/begin/NLinkedRecordingBuffBegin.h"
 #include "client/battle/bufftypes/begin/NModelShapeBuffBegin.h"
 #include "client/battle/bufftypes/begin/NPresentationBuffBegin.h"
+#include "client/battle/bufftypes/begin/NSummonBegin.h"
+#include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 #include "client/battle/bufftypes/update/NCleanseTriggerCounterUpdate.h"
+#include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
 #include "client/battle/bufftypes/update/NHealDrainChainUpdate.h"
 #include "client/battle/bufftypes/update/NHealManaUpdate.h"
+#include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
+#include "client/battle/bufftypes/update/NPushPullExpiryUpdate.h"
+#include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
 #include <span>
 
@@ -268,7 +274,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // AreaExplosion
     &NAreaExplosionBegin::Begin,
     // Summon
-    nullptr,
+    &NSummonBegin::Begin,
     // ModelShape
     &NModelShapeBuffBegin::Begin,
     // Presentation
@@ -278,7 +284,7 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
     // FurtherHeal
     &NFurtherHealBegin::Begin,
     // SummonedCopies
-    nullptr,
+    &NSummonedCopyBegin::Begin,
     // FurtherControl
     &NFurtherControlBuffBegin::Begin,
     // LinkedRecording
@@ -308,21 +314,21 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // BuffClearing
     nullptr,
     // ForcedMovement
-    nullptr,
+    &NForcedMovementUpdate::Update,
     // TriggerAura
-    nullptr,
+    &NTriggerAuraUpdate::Update,
     // RevivalClone
     nullptr,
     // MarkerState
     nullptr,
     // PercentDamageManaDrain
-    nullptr,
+    &NPercentDamageManaDrainUpdate::Update,
     // HealDrainChain
     &NHealDrainChainUpdate::Update,
     // CleanseTriggerCounter
     &NCleanseTriggerCounterUpdate::Update,
     // PushPullExpiry
-    nullptr,
+    &NPushPullExpiryUpdate::Update,
 };
 // clang-format on
 static_assert(kUpdateFns.size() == static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) + 1);

@@ -16,6 +16,7 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
+#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
@@ -241,32 +242,15 @@ bool NBuffSteps::DebuffTest(const NBuffInstance& inst, NPlayer& unit, bool activ
 
 NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
                             float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot) {
-    NPlayer* caster = inst.CastPlayer();
-    if (!card) {
-        return nullptr;
-    }
-    const NTeamFlag side = caster ? caster->GetTeamFlag() : NTeamFlag::Enemy;
-    const NSession* session = NSession::Existing();
-    const TroopType troopType = session ? session->GetStageTroopType() : TroopType::None;
-    const NCardManager::RecordPtr record = manager.SpawnPlayer(std::move(card), false, true, side, troopType,
-                                                               NCardTroopInven::GetTroopsNo(troopType));
-    NPlayer* unit = record ? record->m_Player.Get() : nullptr;
-    if (!unit) {
-        return nullptr;
-    }
-    unit->m_DestroyOnDeath = true;
-    unit->m_OwnerPlayer = eng::Ref<NPlayer>(caster);
-    unit->SetLifeTime(lifeTime);
-    if (NAiBase* ai = unit->m_Ai.Get()) {
-        ai->SetLockSkillAttack(true);
-        ai->SetLockUltimate(true);
-    }
-    unit->SetPosition(pos);
-    unit->Owner().SetRotation(rot);
-    manager.CreateDeckGauge(true, record.get());
-    inst.SetTargetPlayer(unit);
-    inst.m_InitSpawn = eng::Ref<eng::SceneObject>(&unit->Owner());
-    return unit;
+    const NPlayer* caster = inst.CastPlayer();
+    SummonSpec spec;
+    spec.side = caster ? caster->GetTeamFlag() : NTeamFlag::Enemy;
+    spec.lifeTime = lifeTime;
+    spec.pos = pos;
+    spec.rot = rot;
+    spec.lockSkillAttack = true;
+    spec.lockUltimate = true;
+    return Summon(inst, manager, std::move(card), spec);
 }
 
 // ---- closings ----
@@ -332,4 +316,78 @@ eng::SceneObject* NBuffSteps::EffectIntoList(NBuffInstance& inst, EffectPath pat
         inst.m_InitEffectList.emplace_back(effect);
     }
     return effect;
+}
+
+// ---- summoning ----
+
+NPlayer* NBuffSteps::Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
+                            const SummonSpec& spec) {
+    if (!card) {
+        return nullptr;
+    }
+    const NSession* session = NSession::Existing();
+    const TroopType troopType = session ? session->GetStageTroopType() : TroopType::None;
+    const NCardManager::RecordPtr record = manager.SpawnPlayer(
+        std::move(card), false, true, spec.side, troopType, NCardTroopInven::GetTroopsNo(troopType));
+    NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+    if (!unit) {
+        return nullptr;
+    }
+    unit->m_DestroyOnDeath = true;
+    unit->m_OwnerPlayer = eng::Ref<NPlayer>(inst.CastPlayer());
+    unit->SetLifeTime(spec.lifeTime);
+    if (NAiBase* ai = unit->m_Ai.Get()) {
+        ai->SetLockSkillAttack(spec.lockSkillAttack);
+        ai->SetLockUltimate(spec.lockUltimate);
+    }
+    if (spec.pos) {
+        unit->SetPosition(*spec.pos);
+        unit->Owner().SetRotation(spec.rot);
+    }
+    manager.CreateDeckGauge(true, record.get());
+    inst.SetTargetPlayer(unit);
+    inst.m_InitSpawn = eng::Ref<eng::SceneObject>(&unit->Owner());
+    return unit;
+}
+
+std::shared_ptr<NCardInstance> NBuffSteps::SummonCard(std::shared_ptr<const NCardData> row) {
+    if (!row) {
+        return nullptr;
+    }
+    auto card = std::make_shared<NCardInstance>(std::move(row));
+    card->SetCard_Seq(NCardManager::NewBattleSeq());
+    return card;
+}
+
+std::shared_ptr<NCardInstance> NBuffSteps::SummonCopy(const NCardInstance& card) {
+    auto copy = std::make_shared<NCardInstance>(card);
+    copy->SetCard_Seq(NCardManager::NewBattleSeq());
+    return copy;
+}
+
+int NBuffSteps::SummonLevel(int level, float persent) {
+    return NWholeNumber::RoundHalfEven<int>(static_cast<float>(level) * persent * 0.01f);
+}
+
+void NBuffSteps::CopyEquipment(NCardInstance& to, const NCardInstance& from) {
+    for (const std::shared_ptr<NItemInstance>& item : from.EquipList()) {
+        if (item) {
+            to.EquipItem(std::make_shared<NItemInfo>(item->BaseInfo()));
+        }
+    }
+}
+
+NTeamFlag NBuffSteps::OpposingSide(const NPlayer& unit) {
+    return unit.GetTeamFlag() == NTeamFlag::User ? NTeamFlag::Enemy : NTeamFlag::User;
+}
+
+bool NBuffSteps::SameCardGroup(const NPlayer& a, const NPlayer& b) {
+    const NCardData* rowA = a.CardInst() ? a.CardInst()->CardData().get() : nullptr;
+    const NCardData* rowB = b.CardInst() ? b.CardInst()->CardData().get() : nullptr;
+    return rowA && rowB && rowA->m_CardGroup == rowB->m_CardGroup;
+}
+
+// ---- added by the percentage damage and re-action families ----
+bool NBuffSteps::IsPresent(const NPlayer* unit) {
+    return unit && !unit->Owner().IsDestroying();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/battle/NTeamFlag.h"
 #include "client/data/NApplyType.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/math/Quaternion.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -21,6 +23,7 @@ class NProjectile;
 class NRealTurnBuffInstance;
 struct NBuffData;
 struct NBuffKindRow;
+struct NCardData;
 enum class NBuffClosing : std::uint8_t;
 
 // The words and the recurring steps every buff kind's begin is written with. Each step is written here once;
@@ -107,7 +110,8 @@ struct NBuffSteps {
     // kept in m_InitSpawn; null when the manager or the row is missing.
     // Steps 5 and 6 of a summoning: the unit spawned without effect, removed when it falls, owned by the
     // caster, timed, skill and ultimate locked, placed and turned, given its gauge; m_TargetPlayer and
-    // m_InitSpawn then name it. Null when nothing was spawned.
+    // m_InitSpawn then name it. Null when nothing was spawned. It fights for the caster's side; the form
+    // with a SummonSpec (below) chooses side, locks and placement.
     static NPlayer* Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
                            float lifeTime, const eng::Vector3& pos, const eng::Quaternion& rot);
 
@@ -146,4 +150,34 @@ struct NBuffSteps {
     // One effect of the type row spawned without attachment and not kept in m_InitEffect, turned to a world
     // rotation and appended to m_InitEffectList; null when nothing spawned.
     static eng::SceneObject* EffectIntoList(NBuffInstance& inst, EffectPath path, const eng::Quaternion& rot);
+    // ---- summoning, for the summon and summoned-copy families and every kind that puts a unit down ----
+    // How a summoned unit is made: the side it fights for, its lifetime, where it stands (a copy with no
+    // caster to stand by keeps its spawn spot) and which of its skills its AI may not use.
+    struct SummonSpec {
+        NTeamFlag side = NTeamFlag::None;
+        float lifeTime = 0.0f;
+        std::optional<eng::Vector3> pos;
+        eng::Quaternion rot;
+        bool lockSkillAttack = false;
+        bool lockUltimate = false;
+    };
+    static NPlayer* Summon(NBuffInstance& inst, NCardManager& manager, std::shared_ptr<NCardInstance> card,
+                           const SummonSpec& spec);
+    // A hero made for a summon, of a card row or as a copy of a unit's hero. Its sequence number comes from
+    // the battle's reserved range (NCardManager::NewBattleSeq), so no record lookup by number can mistake
+    // it for a real hero or for another summon. Null without a row.
+    static std::shared_ptr<NCardInstance> SummonCard(std::shared_ptr<const NCardData> row);
+    static std::shared_ptr<NCardInstance> SummonCopy(const NCardInstance& card);
+    // A summon's level: the source's level scaled by the percent, rounded half to even.
+    static int SummonLevel(int level, float persent);
+    // Copies of the server records of every item the source hero wears, worn by the summon's hero.
+    static void CopyEquipment(NCardInstance& to, const NCardInstance& from);
+    // The side a copy of the unit fights for: Enemy against the player's side, the player's otherwise.
+    static NTeamFlag OpposingSide(const NPlayer& unit);
+    // Whether both units' heroes have card rows of one card group.
+    static bool SameCardGroup(const NPlayer& a, const NPlayer& b);
+
+    // ---- added by the percentage damage and re-action families ----
+    // A unit that is there: set and not being destroyed.
+    static bool IsPresent(const NPlayer* unit);
 };

@@ -1,9 +1,16 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 
+#include "client/battle/NGameManager.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/battle/bufftypes/NBuffEndSteps.h"
 #include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
+#include "client/battle/bufftypes/react/NAddRowReAct.h"
+#include "client/battle/bufftypes/react/NHealReAct.h"
+#include "client/battle/bufftypes/react/NReActSteps.h"
+#include "client/battle/bufftypes/react/NSpecialHitReAct.h"
+#include "client/battle/units/NPlayer.h"
+#include "engine/core/SceneObject.h"
 
 void NRealTurnBuffInstance::BuffBegin(NProjectile* proj, NExplosion* exp) {
     // The deal type compares the caster with the unit named as target, not with the carrier.
@@ -32,11 +39,21 @@ void NRealTurnBuffInstance::ProcessUpdate() {
     }
 }
 
+namespace {
+
+// Re-actions run only while the battle fights (or outside any battle).
+bool ReActsNow() {
+    const NGameManager* battle = NGameManager::sm_GameManager.Get();
+    return !battle || battle->m_GameState == NGameState::NGameState_BattleBegin;
+}
+
+}  // namespace
+
 void NRealTurnBuffInstance::OnReActBuff(NPlayer* attPlayer, NPlayer* onHitPlayer,
                                         std::shared_ptr<NSkillInstance> skillInst, NBuffType fromBuff,
                                         float buffParam, const eng::Vector3& pos, NProjectile* proj,
                                         NExplosion* exp) {
-    if (!attPlayer || !onHitPlayer) {
+    if (!NBuffSteps::IsPresent(attPlayer) || !NBuffSteps::IsPresent(onHitPlayer)) {
         return;
     }
     DoOnReActBuff(*attPlayer, *onHitPlayer, skillInst, fromBuff, buffParam, pos, proj, exp);
@@ -46,7 +63,7 @@ void NRealTurnBuffInstance::OnReActBuffExit(NPlayer* attPlayer, NPlayer* onHitPl
                                             std::shared_ptr<NSkillInstance> skillInst, NBuffType fromBuff,
                                             float /*buffParam*/, const eng::Vector3& /*pos*/,
                                             NProjectile* /*proj*/, NExplosion* /*exp*/) {
-    if (!attPlayer || !onHitPlayer) {
+    if (!NBuffSteps::IsPresent(attPlayer) || !NBuffSteps::IsPresent(onHitPlayer)) {
         return;
     }
     // The exit re-action knows no parameter, spot, projectile or explosion of its own.
@@ -54,14 +71,32 @@ void NRealTurnBuffInstance::OnReActBuffExit(NPlayer* attPlayer, NPlayer* onHitPl
                       nullptr);
 }
 
-void NRealTurnBuffInstance::DoOnReActBuff(NPlayer& /*attPlayer*/, NPlayer& /*onHitPlayer*/,
-                                          const std::shared_ptr<NSkillInstance>& /*skillInst*/,
-                                          NBuffType /*fromBuff*/, float /*buffParam*/,
-                                          const eng::Vector3& /*pos*/, NProjectile* /*proj*/,
-                                          NExplosion* /*exp*/) {}
+void NRealTurnBuffInstance::DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,
+                                          const std::shared_ptr<NSkillInstance>& skillInst,
+                                          NBuffType fromBuff, float buffParam, const eng::Vector3& pos,
+                                          NProjectile* proj, NExplosion* exp) {
+    if (!ReActsNow()) {
+        return;
+    }
+    const NReActContext c{attPlayer, onHitPlayer, skillInst,
+                          fromBuff,  buffParam,   NReActSteps::Floor(buffParam),
+                          pos,       proj,        exp};
+    if (NBuffKindTable::Row(fromBuff).reAct == NBuffReActFamily::Default) {
+        NReActSteps::SkillHit(c);
+        return;
+    }
+    if (!NHealReAct::Run(c) && !NAddRowReAct::Run(c)) {
+        NSpecialHitReAct::Run(c);
+    }
+}
 
-void NRealTurnBuffInstance::DoOnReActBuffExit(NPlayer& /*attPlayer*/, NPlayer& /*onHitPlayer*/,
-                                              const std::shared_ptr<NSkillInstance>& /*skillInst*/,
-                                              NBuffType /*fromBuff*/, float /*buffParam*/,
+void NRealTurnBuffInstance::DoOnReActBuffExit(NPlayer& attPlayer, NPlayer& onHitPlayer,
+                                              const std::shared_ptr<NSkillInstance>& skillInst,
+                                              NBuffType fromBuff, float /*buffParam*/,
                                               const eng::Vector3& /*pos*/, NProjectile* /*proj*/,
-                                              NExplosion* /*exp*/) {}
+                                              NExplosion* /*exp*/) {
+    if (NBuffKindTable::Row(fromBuff).reActExit == NBuffReActFamily::Default || !ReActsNow()) {
+        return;
+    }
+    NSpecialHitReAct::Exit(attPlayer, onHitPlayer, skillInst);
+}

@@ -57,6 +57,8 @@ public:
     std::optional<eng::Vector3> m_SavedScale;
     // The carrier's hit points a recording kind took at begin, at their full width, for its end to put back.
     std::int64_t m_RecordedHp = 0;
+    // Trigger and aura kinds: a copy its original added in renewing itself; only the original renews.
+    bool m_RenewalCopy = false;
 
     // A buff kind's re-action when a hit, projectile or explosion of the attacker reaches the unit hit, and
     // its exit re-action; nothing unless both units exist.
@@ -71,7 +73,7 @@ private:
     eng::Ref<NBuffLine> m_BuffLine;
     NVitalDealType m_BeginDealType = NVitalDealType::DeBuff;
 
-    // The re-actions of the buff kinds that have one; none so far.
+    // The re-action of the kind: the default skill hit, or the kind's own (client/battle/bufftypes/react).
     static void DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,
                               const std::shared_ptr<NSkillInstance>& skillInst, NBuffType fromBuff,
                               float buffParam, const eng::Vector3& pos, NProjectile* proj, NExplosion* exp);

@@ -454,7 +454,8 @@ void NDeckInfoGui::UpdateShowSkillEnable() {
 void NDeckInfoGui::UpdateCooling() {
     const NPlayer* unit = m_AttachPlayer.Get();
     const NSkillInven* inven = unit ? unit->m_SkillInven.Get() : nullptr;
-    if (!inven) {
+    // Without a brain or overlays no skill's overlay can be drawn: skip the walk over the skills.
+    if (!inven || !unit->m_Ai || m_SkillCoolGuiList.empty()) {
         return;
     }
     for (const std::shared_ptr<NSkillInstance>& skill : inven->ActiveSkillInstList()) {

@@ -40,7 +40,13 @@ void NSkillCoolGui::SetCoolActive(float procTime, float coolDuration) {
         fill->SetFillAmount(coolDuration > 0.0f ? 1.0f - procTime / coolDuration : 0.0f);
     }
     if (eng::GuiLabel* label = m_txLabelCool.Get(); label && label->IsActiveAndEnabled()) {
-        label->SetText(CoolText(coolDuration - procTime));
+        // The seconds are formatted only when they moved: a paused battle keeps its text as it is.
+        const float remaining = coolDuration - procTime;
+        if (!m_CoolTextShown || remaining != m_ShownRemaining) {
+            label->SetText(CoolText(remaining));
+            m_ShownRemaining = remaining;
+            m_CoolTextShown = true;
+        }
     }
     ShowWidget(m_ContainerReserve.Get(), false);
 }

@@ -41,6 +41,11 @@ public:
     static std::string CoolText(float remaining);
 
     static void RegisterTemplates();
+
+private:
+    // The time left that the cool-down label was last written with; nothing else writes that label.
+    float m_ShownRemaining = 0.0f;
+    bool m_CoolTextShown = false;
 };
 
 ENG_OPERATIONS(NSkillCoolGui, ENG_OP(OnAlphaNotify_Flash))

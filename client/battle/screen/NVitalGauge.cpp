@@ -69,6 +69,7 @@ void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     }
     m_AttachPlayer = eng::Ref<NPlayer>(nPlayer);
     m_AttachObj = eng::Ref<eng::SceneObject>(&nPlayer->Owner());
+    m_ShownBars = {};
     UpdateLevel(0);
     const NCardInstance* hero = nPlayer->CardInst();
     const NCardData* row = hero ? hero->CardData().get() : nullptr;
@@ -132,13 +133,22 @@ void NVitalGauge::UpdateActiveBar() {
         return;
     }
     const NAiBase* ai = unit->m_Ai.Get();
-    const NAbilityBase* ability = unit->m_Ability.Get();
-    float interval = ability ? ability->GetTotalAttSecMax() : 0.0f;
-    if (interval <= 0.0f) {
-        interval = 1.0f;
-    }
     const float proc = ai ? ai->GetTurnQueueProcTime() : 0.0f;
-    bar->SetFillAmount(std::clamp(proc / interval, 0.0f, 1.0f));
+    // A unit that has not begun its turn shows an empty bar whatever its attack rate: the rate folds every
+    // buff, so it is only read when there is time to measure against it.
+    float fill = std::clamp(proc, 0.0f, 1.0f);
+    if (proc > 0.0f) {
+        const NAbilityBase* ability = unit->m_Ability.Get();
+        float interval = ability ? ability->GetTotalAttSecMax() : 0.0f;
+        if (interval <= 0.0f) {
+            interval = 1.0f;
+        }
+        fill = std::clamp(proc / interval, 0.0f, 1.0f);
+    }
+    if (fill != m_ShownBars.active) {
+        m_ShownBars.active = fill;
+        bar->SetFillAmount(fill);
+    }
 }
 
 double NVitalGauge::HpRatio() const {
@@ -153,6 +163,10 @@ double NVitalGauge::HpRatio() const {
 
 void NVitalGauge::UpdateHpBar() {
     const float fill = static_cast<float>(HpRatio());
+    if (fill == m_ShownBars.hp) {
+        return;
+    }
+    m_ShownBars.hp = fill;
     if (NFillSpring* trail = m_HpBar.Get()) {
         trail->SetFillAmount(fill);
     }
@@ -175,6 +189,10 @@ void NVitalGauge::UpdateManaBar() {
             ratio = std::clamp(static_cast<float>(ability->Mana()) / static_cast<float>(total), 0.0f, 1.0f);
         }
     }
+    if (ratio == m_ShownBars.mana) {
+        return;
+    }
+    m_ShownBars.mana = ratio;
     if (NFillSpring* trail = m_ManaBar.Get()) {
         trail->SetFillAmount(ratio);
     }
@@ -194,19 +212,33 @@ void NVitalGauge::UpdateBuffBar() {
         return;
     }
     const NAbilityBase::BuffList& buffs = ability->BuffInstList();
-    const auto markOf = [](const std::shared_ptr<NBuffInstance>& buff) {
-        return BuffMark{buff.get(), buff && buff->BuffActivate(), buff ? buff->OverlapCount() : 0};
-    };
-    const bool steady =
-        buffs.size() == m_BuffMarks.size() &&
-        std::equal(buffs.begin(), buffs.end(), m_BuffMarks.begin(),
-                   [&](const auto& buff, const BuffMark& mark) { return markOf(buff) == mark; });
+    // One pass over the list: the same buffs in the same states leave the grid alone, and unless a buff
+    // also aged no icon is visited either (an icon draws nothing but its buff's age, stacks and state).
+    bool aged = false;
+    bool steady = buffs.size() == m_BuffMarks.size();
+    for (std::size_t i = 0; steady && i < buffs.size(); ++i) {
+        // Field by field rather than through a whole mark: the comparison stays in registers.
+        const NBuffInstance* buff = buffs[i].get();
+        BuffMark& held = m_BuffMarks[i];
+        if (buff != held.buff) {
+            steady = false;
+        } else if (buff) {
+            steady = buff->BuffActivate() == held.active && buff->OverlapCount() == held.stacks;
+            if (steady && buff->ProcTime() != held.procTime) {
+                held.procTime = buff->ProcTime();
+                aged = true;
+            }
+        }
+    }
     if (steady) {
-        RefreshBuffIcons();
+        if (aged) {
+            RefreshBuffIcons();
+        }
         return;
     }
     m_BuffMarks.clear();
-    std::transform(buffs.begin(), buffs.end(), std::back_inserter(m_BuffMarks), markOf);
+    std::transform(buffs.begin(), buffs.end(), std::back_inserter(m_BuffMarks),
+                   [](const std::shared_ptr<NBuffInstance>& buff) { return MarkOf(buff.get()); });
     std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
     bool changed = false;
     // The list holds the newest first, so a kind's icon stands for its latest buff.
@@ -251,6 +283,13 @@ void NVitalGauge::UpdateBuffBar() {
         grid->Reposition();
     }
     RefreshBuffIcons();
+}
+
+NVitalGauge::BuffMark NVitalGauge::MarkOf(const NBuffInstance* buff) {
+    if (!buff) {
+        return BuffMark{};
+    }
+    return BuffMark{buff, buff->BuffActivate(), buff->OverlapCount(), buff->ProcTime()};
 }
 
 void NVitalGauge::RefreshBuffIcons() {

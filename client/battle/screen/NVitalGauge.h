@@ -73,20 +73,30 @@ public:
     eng::Ref<eng::GuiLabel> m_TxTotalRecover;
 
 protected:
-    // What the buff grid was last built from: each buff with its activation state and stacks. A steady
-    // list leaves the grid alone, so a frame without buff changes costs no icon search.
+    // What the buff grid was last built from: each buff with its activation state and stacks, and the age
+    // its icon was last drawn at. A steady list leaves the grid alone, so a frame without buff changes costs
+    // no icon search, and one where no buff aged either visits no icon.
     struct BuffMark {
-        const NBuffInstance* buff;
-        bool active;
-        int stacks;
-        bool operator==(const BuffMark&) const = default;
+        const NBuffInstance* buff = nullptr;
+        bool active = false;
+        int stacks = 0;
+        float procTime = 0.0f;
     };
+    static BuffMark MarkOf(const NBuffInstance* buff);
     std::vector<BuffMark> m_BuffMarks;
     // The bound unit's HP over its total, 0 to 1; 0 without a unit or a total.
     double HpRatio() const;
     // The icons' time fills and stack numbers, one pass for the gauge.
     void RefreshBuffIcons();
     std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
+    // The fills the bars were last drawn with (below 0: not drawn yet); a unit whose HP, mana and turn
+    // stand still leaves its bar widgets untouched. Nothing but the gauge writes them.
+    struct ShownBars {
+        float active = -1.0f;
+        float hp = -1.0f;
+        float mana = -1.0f;
+    };
+    ShownBars m_ShownBars;
 
     eng::Ref<NPlayer> m_AttachPlayer;
     int m_Level = 0;

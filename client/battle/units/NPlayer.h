@@ -153,6 +153,8 @@ public:
     void SetCollider(bool enable);
     void SetColliderSize(float radius, float height);
     void SetGravity(bool useGravity);
+    // Whether the unit draws its ground plan (a unit carried by another draws none).
+    void SetUseGroundPlanInfo(bool use) { m_UseGroundPlanInfo = use; }
     float ColliderRadius() const { return m_ColliderRadius; }
     float ColliderHeight() const { return m_ColliderHeight; }
 

@@ -272,3 +272,60 @@ TEST(NBundlePathIndex, BundlesAddedBetweenLookUpsAndRemovedBeforeOneAreIndexedIn
     EXPECT_FALSE(index.FindFile("bundle/xml/d.xml"));
     EXPECT_EQ(d.use_count(), 1);
 }
+
+TEST(NBundlePathIndex, EveryPathLeftFindsItsBundleAfterManyRemovals) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("nclient_bundle_many_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    constexpr int kBundles = 12;
+    constexpr int kPaths = 50;
+    auto pathOf = [](int bundle, int p) {
+        return "bundle/xml/b" + std::to_string(bundle) + "/p" + std::to_string(p) + ".xml";
+    };
+    std::vector<std::shared_ptr<NAssetBundle>> bundles;
+    for (int b = 0; b < kBundles; ++b) {
+        NBundleWriter::Files files;
+        std::vector<std::string> templates;
+        for (int p = 0; p < kPaths; ++p) {
+            files.emplace_back(pathOf(b, p), "x");
+            templates.push_back("bundle/gui/b" + std::to_string(b) + "/t" + std::to_string(p) + ".prefab");
+        }
+        std::string path = (folder / ("b" + std::to_string(b))).string();
+        std::string error;
+        ASSERT_TRUE(NBundleWriter::WriteBundle(path, files, templates, &error)) << error;
+        bundles.push_back(NAssetBundle::Open(path, &error));
+        ASSERT_TRUE(bundles.back()) << error;
+    }
+    std::filesystem::remove_all(folder);
+    NBundlePathIndex index;
+    for (int b = 0; b < kBundles; ++b) {
+        index.Add("b" + std::to_string(b), bundles[static_cast<std::size_t>(b)]);
+    }
+    // Removed out of order, with look-ups between, so that freed places are refilled and runs of the table
+    // close up over them.
+    std::vector<bool> removed(kBundles, false);
+    for (int b : {7, 0, 11, 4, 5, 9}) {
+        index.Remove("b" + std::to_string(b), *bundles[static_cast<std::size_t>(b)]);
+        removed[static_cast<std::size_t>(b)] = true;
+        for (int other = 0; other < kBundles; ++other) {
+            const std::string name = "b" + std::to_string(other);
+            for (int p = 0; p < kPaths; ++p) {
+                const std::string* file = index.FindFile(pathOf(other, p));
+                const std::string* found = index.FindTemplate("bundle/gui/b" + std::to_string(other) + "/t" +
+                                                              std::to_string(p) + ".prefab");
+                if (removed[static_cast<std::size_t>(other)]) {
+                    EXPECT_FALSE(file) << pathOf(other, p);
+                    EXPECT_FALSE(found);
+                } else {
+                    ASSERT_TRUE(file && found) << pathOf(other, p) << " after removing b" << b;
+                    EXPECT_EQ(*file, name);
+                    EXPECT_EQ(*found, name);
+                }
+            }
+        }
+    }
+    // A removed bundle registered again takes its paths back.
+    index.Add("b7", bundles[7]);
+    ASSERT_TRUE(index.FindFile(pathOf(7, 3)));
+    EXPECT_EQ(*index.FindFile(pathOf(7, 3)), "b7");
+}

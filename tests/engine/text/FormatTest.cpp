@@ -71,6 +71,7 @@ TEST(TextFormatTest, CompositeFormatsFillPlaceholders) {
     EXPECT_EQ(TextFormat::Format("{1}{0}", "K", 1234), "1234K");
     EXPECT_EQ(TextFormat::Format("{{{0}}}", 5), "{5}");
     EXPECT_EQ(TextFormat::Format("[{0,5}][{0,-5}]", 42), "[   42][42   ]");
+    EXPECT_EQ(TextFormat::Format("[{0,4}]{1:X2}{0}", "ab", "cd"), "[  ab]cdab");
     EXPECT_EQ(TextFormat::Format("{0:X2}{1:X2}{2:X2}", 255, 127, 0), "FF7F00");
     EXPECT_EQ(TextFormat::Format("{0:yyyy/MM/dd HH:mm:ss.fff}", eng::DateTime(2024, 3, 5, 9, 8, 7, 6)),
               "2024/03/05 09:08:07.006");
@@ -134,3 +135,29 @@ TEST(NumberTextTest, RoundHalfEvenGoesToTheEvenNeighbour) {
 }
 
 }  // namespace
+
+TEST(NumberTextTest, GeneralTextSwitchesToExponentOutsideItsDigits) {
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {0.0, 7, "0"},
+        {-0.0, 7, "0"},
+        {1234000.0, 7, "1234000"},
+        {12345678.0, 7, "1.234568E+07"},
+        {-123.456, 7, "-123.456"},
+        {0.0001234, 7, "0.0001234"},
+        {-1.5e-6, 15, "-1.5E-06"},
+        {1e300, 15, "1E+300"},
+        {2.5, 0, "2"},
+        {0.1 + 0.2, 17, "0.30000000000000004"},
+        {100.0, 3, "100"},
+        {1000.0, 3, "1E+03"},
+        {std::numeric_limits<double>::quiet_NaN(), 7, "NaN"},
+        {-std::numeric_limits<double>::infinity(), 7, "-Infinity"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::NumberText::ToGeneral(c.value, c.digits), c.text) << c.value << " G" << c.digits;
+    }
+}

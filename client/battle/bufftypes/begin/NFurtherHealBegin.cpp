@@ -80,15 +80,12 @@ Closing Giant(NRealTurnBuffInstance& inst, NProjectile* proj, NExplosion* exp) {
         return Steps::BaseOnly();
     }
     const NCardInstance* card = carrier->CardInst();
-    if (const std::shared_ptr<const NCardData> cardRow = card ? card->CardData() : nullptr) {
-        if (!inst.m_SavedScale) {
-            inst.m_SavedScale = carrier->Owner().LocalScale();
-        }
+    if (card && card->CardData()) {
         // Never below the card's own size, never past the largest; a card already larger keeps its size.
-        const float own = NPlayer::RowScale(*cardRow);
-        const float grown =
-            std::max(own, std::min(own * (1.0f + inst.GetBuffPersent() * 0.01f), kGiantScaleMax));
-        carrier->Owner().SetLocalScale(eng::Vector3{grown});
+        const float own = Steps::CardScale(*carrier);
+        Steps::ScaleCarrier(
+            inst, *carrier,
+            std::max(own, std::min(own * (1.0f + inst.GetBuffPersent() * 0.01f), kGiantScaleMax)));
     }
     Steps::HealUnlessBlocked(inst, *carrier, NWholeNumber::Truncate<int>(inst.GetBuffValue()),
                              inst.CastPlayer());

@@ -176,17 +176,12 @@ Closing AntiMagic86(NRealTurnBuffInstance& inst) {
     inst.ClearInitEffect();
     for (int i = 0; i < 3; ++i) {
         const bool armoured = ability->FindBuffInst(NBuffType::ArmorOfGod, false) != nullptr;
-        eng::SceneObject* effect = Steps::Effect(
-            inst, armoured ? Steps::EffectPath::Act : Steps::EffectPath::Begin, nullptr, false, false);
+        const auto yaw = static_cast<float>(inst.m_InitEffectList.size()) * 360.0f / 3.0f;
+        Steps::EffectIntoList(inst, armoured ? Steps::EffectPath::Act : Steps::EffectPath::Begin,
+                              eng::Quaternion::AngleAxis(yaw, eng::Vectors::Up));
         if (armoured) {
             inst.SetBuffActivate(true);
         }
-        if (!effect) {
-            continue;
-        }
-        const auto yaw = static_cast<float>(inst.m_InitEffectList.size()) * 360.0f / 3.0f;
-        effect->SetRotation(eng::Quaternion::AngleAxis(yaw, eng::Vectors::Up));
-        inst.m_InitEffectList.emplace_back(effect);
     }
     return std::nullopt;
 }

@@ -49,13 +49,12 @@ std::string NDeckDamageLogGui::KindText(NVitalDealType vitalDealType) {
 
 void NDeckDamageLogGui::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer,
                                         int dealValue, const NSkillInstance* skillInst) {
-    eng::SceneObject* line = NextLine();
+    const Line* line = NextLine();
     if (!line) {
         return;
     }
-    line->SetName(std::to_string(m_Order) + "DamageLog");
-    const auto* obj = line->GetComponent<NDeckDamageGuiObj>();
-    if (eng::GuiLabel* log = obj ? obj->m_Log.Get() : nullptr) {
+    line->object->SetName(std::to_string(m_Order) + "DamageLog");
+    if (eng::GuiLabel* log = line->log.Get()) {
         const NSkillData* skill = skillInst ? skillInst->m_SkillData.get() : nullptr;
         StartTextFrame();
         log->SetText(fmt::format("{}:{} {} From:{} {}-{}", m_Order, CachedHeroName(nPlayer), dealValue,
@@ -102,41 +101,48 @@ const std::string& NDeckDamageLogGui::CachedHeroName(const NPlayer* unit) {
     return m_HeroNames.emplace_back(row->m_CardIndex, row->GetCardNameNS()).second;
 }
 
+NDeckDamageLogGui::Line NDeckDamageLogGui::LineOf(eng::SceneObject* object) {
+    const auto* obj = object->GetComponent<NDeckDamageGuiObj>();
+    return Line{eng::Ref<eng::SceneObject>(object), obj ? obj->m_Log : eng::Ref<eng::GuiLabel>()};
+}
+
 void NDeckDamageLogGui::TakeLinesFromGrid() {
     m_Lines.clear();
     const eng::SceneObject& object = mGrid->Owner();
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (eng::SceneObject* line = object.GetChild(i); line->ActiveSelf()) {
-            m_Lines.emplace_back(line);
+            m_Lines.push_back(LineOf(line));
         }
     }
 }
 
-eng::SceneObject* NDeckDamageLogGui::NextLine() {
+const NDeckDamageLogGui::Line* NDeckDamageLogGui::NextLine() {
     if (!mGrid) {
         return nullptr;
     }
     const eng::SceneObject* grid = &mGrid->Owner();
-    const auto shown = [grid](const eng::Ref<eng::SceneObject>& line) {
-        return line && line->Parent() == grid && line->ActiveSelf() && !line->IsDestroying();
+    const auto shown = [grid](const Line& line) {
+        const eng::SceneObject* object = line.object.Get();
+        return object && object->Parent() == grid && object->ActiveSelf() && !object->IsDestroying();
     };
     if (m_Lines.empty() || !shown(m_Lines.front()) || !shown(m_Lines.back())) {
         TakeLinesFromGrid();
     }
     if (m_Lines.size() <= static_cast<std::size_t>(kMaxLines)) {
         eng::SceneObject* line = AddItemSelf();
-        if (line) {
-            m_Lines.emplace_back(line);
+        if (!line) {
+            return nullptr;
         }
-        return line;
+        m_Lines.push_back(LineOf(line));
+        return &m_Lines.back();
     }
     // The oldest shown line becomes the newest. Hiding and destroying it would hand the hidden line to the
     // pool that the next line is taken from, and the new line would vanish at the end of the frame.
-    eng::Ref<eng::SceneObject> oldest = m_Lines.front();
+    Line oldest = std::move(m_Lines.front());
     m_Lines.pop_front();
-    oldest->SetAsLastSibling();
-    m_Lines.push_back(oldest);
-    return oldest.Get();
+    oldest.object->SetAsLastSibling();
+    m_Lines.push_back(std::move(oldest));
+    return &m_Lines.back();
 }
 
 NDeckDamageLogGui* NDeckDamageLogGui::AddTo(eng::SceneObject& parent, const char* name) {

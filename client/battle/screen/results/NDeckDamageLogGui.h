@@ -40,8 +40,14 @@ public:
     static void RegisterTemplate();
 
 private:
+    // A shown line with its text label, found once when the line joins the list rather than on every hit.
+    struct Line {
+        eng::Ref<eng::SceneObject> object;
+        eng::Ref<eng::GuiLabel> log;
+    };
+    static Line LineOf(eng::SceneObject* object);
     // The line to write: the oldest shown line when the log is full, else a new or pooled one.
-    eng::SceneObject* NextLine();
+    const Line* NextLine();
     // The kind and hero name texts, looked up once a frame: a frame's many hits name the same few kinds and
     // heroes, and a change of language shows from the next frame.
     const std::string& CachedKindText(NVitalDealType vitalDealType);
@@ -51,7 +57,7 @@ private:
     // The shown lines, oldest first, as this log wrote them; taken from the grid again when its ends are
     // no longer shown (the list was cleared or rows were hidden).
     void TakeLinesFromGrid();
-    std::deque<eng::Ref<eng::SceneObject>> m_Lines;
+    std::deque<Line> m_Lines;
 
     std::int64_t m_TextFrame = -1;
     std::vector<std::pair<NVitalDealType, std::string>> m_KindTexts;

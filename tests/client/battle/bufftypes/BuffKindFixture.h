@@ -1,11 +1,17 @@
 #pragma once
 
+#include "client/battle/NDeckManager.h"
+#include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
+#include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/units/NAiBase.h"
+#include "client/battle/units/NSkillInven.h"
+#include "client/data/NConstants.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/ability/BuffFixture.h"
 
@@ -79,6 +85,96 @@ protected:
         unit->SetTeamFlag(team);
         return unit;
     }
+    // ---- a field a summon can stand on ----
+    // Both side managers and the unit template the sides spawn heroes from (the battle's ability, an AI and
+    // skills; 5,000 life and 100 mana at most).
+    void SummonField() {
+        static constexpr const char* kUnitPath = "Resources/Test/SummonedUnit";
+        NObjectTemplate::Register(kUnitPath, "", [](eng::SceneObject& root) {
+            auto* unit = root.AddComponent<NPlayer>();
+            auto* ability = root.AddComponent<NRealTurnAbility>();
+            auto* ai = root.AddComponent<NAiBase>();
+            unit->m_Ability = ability;
+            unit->m_Ai = ai;
+            unit->m_SkillInven = root.AddComponent<NSkillInven>();
+            ability->m_Player = unit;
+            ability->SetForceHpMax(5000);
+            ai->m_Player = unit;
+        });
+        auto* constants = eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+        constants->NPlayerPrefab = NObjectTemplate::Find(kUnitPath);
+        m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        m_Enemies = eng::SceneObject::Create("Enemy")->AddComponent<NEnemyManager>();
+        NDeckManager::sm_Instance = m_Deck;
+        NEnemyManager::sm_Instance = m_Enemies;
+    }
+    // A card row of that index and card group.
+    static NCardData CardRow(int index, int group) {
+        NCardData card;
+        card.m_CardIndex = index;
+        card.m_CardGroup = group;
+        return card;
+    }
+    // The card rows, their heroes given a model, as summons need one to fade out.
+    void SummonCards(std::vector<NCardData> cards) {
+        static constexpr int kModelKey = 9101;
+        static constexpr const char* kModelPath = "bundle/model/SummonedHero.prefab";
+        m_Data->m_StringDataMap.Insert(kModelKey, std::make_shared<std::string>(kModelPath));
+        m_Data->m_StringDataLoad = true;
+        NObjectTemplate::Register(kModelPath, "", [](eng::SceneObject&) {});
+        for (NCardData& card : cards) {
+            card.m_ModelPath = kModelKey;
+        }
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
+                                  &NCardData::m_CardIndex);
+    }
+    // The unit fights with a hero of that row, level and enhance (its own sequence number kept).
+    static std::shared_ptr<NCardInstance> Hero(NPlayer* unit, int cardIndex, int level, int enhance = 0) {
+        auto card = std::make_shared<NCardInstance>(cardIndex);
+        card->SetCard_Seq(unit->CardInst()->Card_Seq());
+        card->SetLevel(level);
+        card->SetEnchance(enhance);
+        unit->SetCardInst(card);
+        return card;
+    }
+    // A fighter on its side's roster, as a spawned hero stands.
+    template <class Unit = NPlayer>
+    Unit* Enlisted(NTeamFlag team) {
+        Unit* unit = Fighter<Unit>(team);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = eng::Ref<NPlayer>(unit);
+        (team == NTeamFlag::User ? static_cast<NCardManager*>(m_Deck) : m_Enemies)
+            ->m_PlayerList.push_back(record);
+        return unit;
+    }
+    // The units a side spawned beyond the fighters the test enlisted.
+    static std::vector<NPlayer*> Spawned(const NCardManager& side) {
+        std::vector<NPlayer*> units;
+        for (const NCardManager::RecordPtr& record : side.m_PlayerList) {
+            NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            if (unit && unit->Owner().Name() != "Fighter") {
+                units.push_back(unit);
+            }
+        }
+        return units;
+    }
+
+    // Carries the carrier's buffs a few frames, ends them all and lets the summon fade out; true once the
+    // summon has gone.
+    static bool SummonGoesWithTheBuffs(NPlayer* carrier, NPlayer* summon) {
+        const eng::Ref<NPlayer> held(summon);
+        eng::testing::RunFrames(3);
+        carrier->m_Ability->ClearBuffInstALL();
+        carrier->m_Ability->FlushBuffInst();
+        for (int frame = 0; frame < 60 && held; ++frame) {
+            Frame(1.0f / 30.0f);
+            eng::testing::RunFrames(1);
+        }
+        return !held;
+    }
+
+    NDeckManager* m_Deck = nullptr;
+    NEnemyManager* m_Enemies = nullptr;
 };
 
 }  // namespace bufftypes

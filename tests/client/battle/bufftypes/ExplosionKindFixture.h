@@ -98,20 +98,9 @@ protected:
 
     // A unit of the side at the spot, facing the given yaw.
     HitUnit* Unit(NTeamFlag team, const eng::Vector3& pos = eng::Vector3{0.0f}, float yaw = 0.0f) {
-        eng::SceneObject* object = eng::SceneObject::Create("Unit");
-        auto* unit = object->AddComponent<HitUnit>();
-        auto* ability = object->AddComponent<ApAbility>();
-        auto* ai = object->AddComponent<NAiBase>();
-        unit->m_Ability = ability;
-        unit->m_Ai = ai;
-        ability->m_Player = unit;
-        ai->m_Player = unit;
-        NetCardInfo record(kCard);
-        record.card_seq = ++m_Seq;
-        unit->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record)));
-        unit->SetTeamFlag(team);
-        object->SetPosition(pos);
-        object->SetEulerAngles(eng::Vector3{0.0f, yaw, 0.0f});
+        HitUnit* unit = FighterOf<HitUnit, ApAbility>(team);
+        unit->Owner().SetPosition(pos);
+        unit->Owner().SetEulerAngles(eng::Vector3{0.0f, yaw, 0.0f});
         return unit;
     }
     static ApAbility& Ap(NPlayer* unit) { return static_cast<ApAbility&>(*unit->m_Ability); }

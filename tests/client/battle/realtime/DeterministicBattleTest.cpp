@@ -37,7 +37,7 @@ using S = NGameState;
 constexpr int kBossStage = 201003;
 // A seed whose fight lasts long enough for an ultimate and casts every sample hero's buff; the heroes' stuns
 // end most fights before any gauge fills.
-constexpr std::uint32_t kSeed = 8;
+constexpr std::uint32_t kSeed = 20;
 
 // A drag across the field, injected at a frame of the battle counted from its GameBegin.
 struct Drag {

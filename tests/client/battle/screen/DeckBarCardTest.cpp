@@ -191,6 +191,11 @@ TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEn
     EXPECT_EQ(overlay->m_txLabelCool->Text(), "3");
     EXPECT_NEAR(overlay->m_spCool->FillAmount(), 0.65f, 1e-5f);
     EXPECT_FALSE(overlay->m_spFlash->Owner().ActiveSelf());
+    m_Card->UpdateCooling();
+    EXPECT_EQ(overlay->m_txLabelCool->Text(), "3") << "a frame with the same time left";
+    unit->m_SkillInven->FindSkillInst(*Row(500))->m_CoolProcTime = 3.5f;
+    m_Card->UpdateCooling();
+    EXPECT_EQ(overlay->m_txLabelCool->Text(), "0.5");
 
     unit->m_SkillInven->FindSkillInst(*Row(500))->m_Cooling = false;
     m_Card->UpdateCooling();

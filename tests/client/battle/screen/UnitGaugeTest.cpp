@@ -175,6 +175,38 @@ TEST_F(UnitGaugeTest, ABuffKindShowsOneIconWhileItsBuffsShowAndLosesItWhenTheyGo
     EXPECT_TRUE(Icons().empty()) << "buffs that left lose their icons";
 }
 
+// Frames of no time leave the gauge steady; a buff that ages or an HP change shows on the next frame.
+TEST_F(UnitGaugeTest, ASteadyGaugeRedrawsWhatChangedOnTheNextFrame) {
+    const std::shared_ptr<NBuffInstance> buff = Apply(3001, true);
+    ASSERT_NE(buff, nullptr);
+    buff->SetActDuration(4.0f);
+    eng::testing::RunFrames(3, 0.0f);
+    const std::vector<NBuffIcon*> icons = Icons();
+    ASSERT_EQ(icons.size(), 1u);
+    const eng::GuiSprite* fill = icons[0]->m_spBuffActive.Get();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->FillAmount(), 0.0f, 1e-6f);
+    EXPECT_NEAR(m_Gauge->m_SpHp->FillAmount(), 1.0f, 1e-6f);
+
+    buff->SetProcTime(1.0f);
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_NEAR(fill->FillAmount(), 1.0f / buff->ActDuration(), 1e-6f) << "the aged buff's fill";
+    EXPECT_EQ(Icons().size(), 1u);
+
+    m_Ability->SetHp(400);
+    m_Ability->SetMana(20);
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_NEAR(m_Gauge->m_SpHp->FillAmount(), 0.4f, 1e-6f);
+    EXPECT_NEAR(m_Gauge->m_HpBar->m_TarAmount, 0.4f, 1e-6f);
+    EXPECT_NEAR(m_Gauge->m_SpMana->FillAmount(), 0.2f, 1e-6f);
+
+    // Bars written from elsewhere are drawn again once the gauge is bound anew.
+    m_Gauge->m_SpHp->SetFillAmount(0.9f);
+    m_Gauge->SetAttachPlayer(m_Unit);
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_NEAR(m_Gauge->m_SpHp->FillAmount(), 0.4f, 1e-6f);
+}
+
 TEST_F(UnitGaugeTest, ABuffIconCountsStacksOnlyForSkillBuffs) {
     auto passiveRow = std::make_shared<NSkillData>();
     passiveRow->m_SkillType = NSkillType::Passive;
