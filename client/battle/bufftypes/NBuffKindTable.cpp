@@ -17,8 +17,11 @@
 #include "client/battle/bufftypes/begin/NSummonedCopyBegin.h"
 #include "client/battle/bufftypes/begin/NTriggerHolderBuffBegin.h"
 #include "client/battle/bufftypes/update/NBuffClearingUpdate.h"
+#include "client/battle/bufftypes/update/NCleanseTriggerCounterUpdate.h"
 #include "client/battle/bufftypes/update/NDistanceTravelledUpdate.h"
 #include "client/battle/bufftypes/update/NForcedMovementUpdate.h"
+#include "client/battle/bufftypes/update/NHealDrainChainUpdate.h"
+#include "client/battle/bufftypes/update/NHealManaUpdate.h"
 #include "client/battle/bufftypes/update/NMarkerStateUpdate.h"
 #include "client/battle/bufftypes/update/NPercentDamageManaDrainUpdate.h"
 #include "client/battle/bufftypes/update/NPeriodicDamageUpdate.h"
@@ -311,7 +314,7 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // DistanceTravelled
     &NDistanceTravelledUpdate::Update,
     // HealMana
-    nullptr,
+    &NHealManaUpdate::Update,
     // TimedExplosion
     &NTimedExplosionUpdate::Update,
     // BuffClearing
@@ -327,9 +330,9 @@ constexpr std::array<NBuffUpdateFn, 14> kUpdateFns = {
     // PercentDamageManaDrain
     &NPercentDamageManaDrainUpdate::Update,
     // HealDrainChain
-    nullptr,
+    &NHealDrainChainUpdate::Update,
     // CleanseTriggerCounter
-    nullptr,
+    &NCleanseTriggerCounterUpdate::Update,
     // PushPullExpiry
     &NPushPullExpiryUpdate::Update,
 };

@@ -9,6 +9,7 @@
 #include "client/data/NApplyType.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NSkillData.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -205,4 +206,42 @@ void NBuffUpdateSteps::AdjustHitAlways(const NBuffInstance& inst, Hit& hit,
     NVitalDealType newKind = kind;
     ability->OnBuffNotify_TryOnHitDamage(inst.CastPlayer(), skill, hit.ad, hit.ap, kind, ad, ap, newKind);
     hit = {ad, ap, newKind};
+}
+
+// ---- heal and mana, heal and drain families ----
+
+void NBuffUpdateSteps::GiveToRandomAlly(NBuffInstance& inst) {
+    NPlayer* carrier = Steps::Carrier(inst);
+    NCardManager* side = carrier ? Steps::SideManager(*carrier) : nullptr;
+    if (!side || !SkillReady(inst)) {
+        return;
+    }
+    const NCardManager::PlayerList allies = side->GetEnablePlayerList(nullptr);
+    if (allies.empty()) {
+        return;
+    }
+    NPlayer* chosen =
+        allies[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(allies.size())))].Get();
+    if (!chosen) {
+        return;
+    }
+    UseSkill(inst);
+    if (chosen->m_Ability && chosen->m_Ability->GetBuffEnableState(inst.BuffData().get())) {
+        AddActiveCopy(inst, *chosen);
+    }
+}
+
+std::vector<eng::Ref<NPlayer>> NBuffUpdateSteps::UnitsInRadiusExcept(NCardManager* side,
+                                                                     const eng::Vector3& centre, float radius,
+                                                                     const NPlayer* except) {
+    NCardManager::PlayerList found;
+    if (!side) {
+        return found;
+    }
+    NCardManager::ObjectList left;
+    if (except) {
+        left.emplace_back(&except->Owner());
+    }
+    side->SearchPlayer(false, false, centre, radius, &found, 0, except ? &left : nullptr, false);
+    return found;
 }

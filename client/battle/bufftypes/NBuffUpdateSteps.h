@@ -83,4 +83,14 @@ struct NBuffUpdateSteps {
     // given; the hit becomes what they answer.
     static void AdjustHitAlways(const NBuffInstance& inst, Hit& hit,
                                 const std::shared_ptr<NSkillInstance>& skill, NVitalDealType kind);
+
+    // ---- heal and mana, heal and drain families ----
+    // The holder step TransmigrationOfSouls shares with the trigger and aura kinds: when the skill is ready,
+    // the skill is used and an active copy goes to one random living unit of the carrier's side (as its
+    // target) that accepts the row.
+    static void GiveToRandomAlly(NBuffInstance& inst);
+    // Units in a radius (step 13) with one unit's object left out instead of the caster's; none left out
+    // without one.
+    static std::vector<eng::Ref<NPlayer>> UnitsInRadiusExcept(NCardManager* side, const eng::Vector3& centre,
+                                                              float radius, const NPlayer* except);
 };
