@@ -35,8 +35,8 @@ struct SampleSkill {
 
 // Each sample skill has an animation id of its own, so that a model's state names one skill.
 constexpr std::array<SampleSkill, 8> kSkills = {{
-    {2001, 1, 0.6f, 0.3f},         // base melee strike
-    {2002, 11, 0.8f, 0.4f, 0.4f},  // melee-spot strike with its splash, healing its striker over time
+    {2001, 1, 0.6f, 0.3f, 0.3f},   // base melee strike, healing its striker over time
+    {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
     {2004, 31, 0.6f, 0.3f, 0.3f},  // magic bolt, its caster laying a fire trail
     {2005, 41, 2.0f, 1.0f},        // water orb (an ultimate)

@@ -11,21 +11,30 @@ struct NWholeNumber {
     // The fraction dropped.
     template <class Int>
     static Int Truncate(double value) {
-        if (std::isnan(value)) {
-            return 0;
-        }
-        return static_cast<Int>(std::clamp(std::trunc(value), Low<Int>(), High<Int>()));
+        return Held<Int>(std::trunc(value));
     }
     // The nearest whole number, halves to the even neighbour, as the shop's price rounding does.
     template <class Int>
     static Int RoundHalfEven(double value) {
-        if (std::isnan(value)) {
-            return 0;
-        }
-        return static_cast<Int>(std::clamp(std::nearbyint(value), Low<Int>(), High<Int>()));
+        return Held<Int>(std::nearbyint(value));
     }
 
 private:
+    // A whole real as the type holds it. The type's largest value may not be a double (2^63 - 1 reads as
+    // 2^63, past the 64-bit range), so the top end is tested before converting.
+    template <class Int>
+    static Int Held(double whole) {
+        if (std::isnan(whole)) {
+            return 0;
+        }
+        if (whole >= High<Int>()) {
+            return std::numeric_limits<Int>::max();
+        }
+        if (whole <= Low<Int>()) {
+            return std::numeric_limits<Int>::min();
+        }
+        return static_cast<Int>(whole);
+    }
     template <class Int>
     static constexpr double Low() {
         return static_cast<double>(std::numeric_limits<Int>::min());

@@ -86,6 +86,23 @@ protected:
         return count;
     }
     // Every unit's buffs ended, also the copies that ends put back.
+    // The ends' fade-outs (a summon's) play out, and a summon that joined the battle for good (no lifetime:
+    // IllusionKnight's knight) is its side's now, removed as the battle removes a unit.
+    void SettleSummons() {
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame(1.0f / 30.0f);
+            eng::testing::RunFrames(1);
+        }
+        for (const NCardManager* side :
+             {static_cast<NCardManager*>(m_Deck), static_cast<NCardManager*>(m_Enemies)}) {
+            for (NPlayer* unit : Spawned(*side)) {
+                if (unit->LifeTime() <= 0.0f) {
+                    unit->SetFadeModel(true, 0.0f, true);
+                }
+            }
+        }
+        eng::testing::RunFrames(1);
+    }
     void ClearField() {
         for (NPlayer* unit : {m_Carrier, m_Ally, m_Enemy, m_Fallen}) {
             for (int round = 0; round < 2 && !unit->m_Ability->BuffInstList().empty(); ++round) {
@@ -122,21 +139,7 @@ TEST_P(EveryKindTest, BeginsIsCarriedAndEndsLeavingNothingBehind) {
         m_Carrier->m_Ability->ClearBuffInstALL();
         m_Carrier->m_Ability->FlushBuffInst();
     }
-    // The end's fade-outs (a summon's) play out.
-    for (int frame = 0; frame < 30; ++frame) {
-        Frame(1.0f / 30.0f);
-        eng::testing::RunFrames(1);
-    }
-    // A summon that joined the battle for good (no lifetime: IllusionKnight's knight) is its side's now.
-    for (const NCardManager* side :
-         {static_cast<NCardManager*>(m_Deck), static_cast<NCardManager*>(m_Enemies)}) {
-        for (NPlayer* unit : Spawned(*side)) {
-            if (unit->LifeTime() <= 0.0f) {
-                unit->SetFadeModel(true, 0.0f, true);
-            }
-        }
-    }
-    eng::testing::RunFrames(1);
+    SettleSummons();
 
     EXPECT_TRUE(m_Carrier->m_Ability->BuffInstList().empty());
     for (const std::shared_ptr<NBuffInstance>& buff : {plain, active}) {
@@ -211,6 +214,7 @@ TEST_P(EveryKindTest, TicksInTheFightAndReActsOnBothSidesLeavingNothingBehind) {
     }
     EXPECT_LE(most, kMostBuffs) << "the buffs of one kind stay bounded";
     ClearField();
+    SettleSummons();
 
     EXPECT_EQ(BuffCount(), 0u);
     EXPECT_LE(eng::World::Get().ObjectCount(), objects + FloatingObjects()) << "nothing the kind made stays";

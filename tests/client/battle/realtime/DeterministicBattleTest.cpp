@@ -37,10 +37,9 @@ using testing_player::StageRun;
 using S = NGameState;
 
 constexpr int kBossStage = 201003;
-// A seed whose fight lasts long enough for an ultimate and casts every sample hero's buff; the heroes' stuns
-// end most fights before any gauge fills, and the mage's base strike (its heal over time) is
-// seldom cast, so few seeds see all of them.
-constexpr std::uint32_t kSeed = 49;
+// A seed whose fight reaches an ultimate, casts every sample hero's buff and sees the heal over time land;
+// the boss golem of the last wave keeps the fight long enough for the gauges to fill.
+constexpr std::uint32_t kSeed = 7;
 
 // A drag across the field, injected at a frame of the battle counted from its GameBegin.
 struct Drag {
@@ -296,8 +295,8 @@ TEST_F(DeterministicBattleTest, TheHeroesBuffsComeAndGoAndLeaveTheCollectionAsIt
     EXPECT_EQ(after, before);
 }
 
-// The heroes' skills also carry a burn (the base strike's foes), a heal over time (the mage's strike), a
-// push (the magic bolt's foes) and a fire trail whose zones are re-act explosions (the bolt's
+// The heroes' skills also carry a burn (the base strike's foes), a heal over time (the base strike's
+// striker), a push (the magic bolt's foes) and a fire trail whose zones are re-act explosions (the bolt's
 // caster). The transcript tells each unit's HP once per game second whose HP changed, with the changes of
 // that second: from one line of a unit to its next, the HP moves by exactly the changes told, whatever the
 // buffs did.

@@ -39,6 +39,10 @@ protected:
             eng::Ref<eng::SceneObject>(eng::SceneObject::Create("SpawnRoot"));
         m_Aren = Enter(kAren, NTeamFlag::User, eng::Vector3{0.0f});
         m_Mirel = Enter(kMirel, NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 2.0f});
+        // Aren's critical passive holds a storm shield, which cleanses his debuffs on every update: the duel
+        // is about the strikes and their debuffs, so he fights without it.
+        m_Aren->m_Ability->ClearBuffInst(NBuffType::StormWindShield, false);
+        m_Aren->m_Ability->FlushBuffInst();
         m_Aren->m_Ai->m_TargetList = {eng::Ref<NPlayer>(m_Mirel)};
         m_Mirel->m_Ai->m_TargetList = {eng::Ref<NPlayer>(m_Aren)};
     }
