@@ -30,6 +30,7 @@
 #include "client/battle/bufftypes/update/NTimedExplosionUpdate.h"
 #include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
+#include <algorithm>
 #include <span>
 
 static_assert(NBuffKindTable::kKindCount == 893, "one row per buff kind, None to Max");
@@ -262,8 +263,7 @@ constexpr std::array<NBuffKindRow, NBuffKindTable::kKindCount> kRows = BuildRows
 static_assert(kRows[static_cast<std::size_t>(NBuffType::None)].begin == NBuffBeginFamily::Generic);
 static_assert(kRows[static_cast<std::size_t>(NBuffType::Max)].begin == NBuffBeginFamily::Generic);
 
-// The begin of each family, indexed by family. A family whose file is not written yet stays empty and its
-// kinds take the generic begin until it is.
+// The begin of each family, indexed by family.
 // One slot per line, each under its family's name, so that the family files fill theirs apart.
 // clang-format off
 constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
@@ -302,6 +302,8 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
 };
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
+static_assert(std::all_of(kBeginFns.begin(), kBeginFns.end(), [](NBuffBeginFn fn) { return fn != nullptr; }),
+              "every begin family has its begin");
 
 // The per-frame step of each update family, indexed by family; an empty slot does nothing. One slot per
 // line under its family's name, as for the begins.
@@ -357,13 +359,7 @@ NBuffBeginFamily NBuffKindTable::BeginFamily(NBuffType kind, bool activated) {
 
 NBuffBeginFn NBuffKindTable::BeginOf(NBuffBeginFamily family) {
     const auto index = static_cast<std::size_t>(family);
-    NBuffBeginFn fn = index < kBeginFns.size() ? kBeginFns[index] : nullptr;
-    return fn ? fn : kBeginFns[0];
-}
-
-bool NBuffKindTable::IsBuilt(NBuffBeginFamily family) {
-    const auto index = static_cast<std::size_t>(family);
-    return index < kBeginFns.size() && kBeginFns[index] != nullptr;
+    return index < kBeginFns.size() ? kBeginFns[index] : kBeginFns[0];
 }
 
 NBuffUpdateFn NBuffKindTable::UpdateOf(NBuffUpdateFamily family) {

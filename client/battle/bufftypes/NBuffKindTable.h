@@ -72,11 +72,9 @@ public:
     static const NBuffKindRow& Row(NBuffType kind);
     // The family that begins an instance of the kind in the given form.
     static NBuffBeginFamily BeginFamily(NBuffType kind, bool activated);
-    // The begin of a family; a family not built yet answers the generic begin.
+    // The begin of a family; a number outside the enumeration answers the generic begin.
     static NBuffBeginFn BeginOf(NBuffBeginFamily family);
-    // Whether a family has a begin of its own yet (the generic begin counts as built).
-    static bool IsBuilt(NBuffBeginFamily family);
-    // The per-frame step of an update family; null while the family does nothing (None, or not built yet).
+    // The per-frame step of an update family; null for None, whose kinds do nothing on their frames.
     static NBuffUpdateFn UpdateOf(NBuffUpdateFamily family);
 
     static const std::array<NBuffKindRow, kKindCount>& Rows();

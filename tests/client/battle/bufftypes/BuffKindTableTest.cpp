@@ -193,7 +193,7 @@ TEST(BuffKindTableTest, EndsUpdatesAndReActionsFollowTheCatalogue) {
     }
 }
 
-TEST(BuffKindTableTest, TheBoundsAndUnbuiltFamiliesTakeTheGenericBegin) {
+TEST(BuffKindTableTest, TheBoundsTakeTheGenericBeginAndEveryFamilyHasOne) {
     for (NBuffType bound : {NBuffType::None, NBuffType::Max}) {
         const NBuffKindRow& row = NBuffKindTable::Row(bound);
         EXPECT_EQ(row.begin, NBuffBeginFamily::Generic);
@@ -207,10 +207,10 @@ TEST(BuffKindTableTest, TheBoundsAndUnbuiltFamiliesTakeTheGenericBegin) {
     EXPECT_EQ(NBuffKindTable::BeginOf(NBuffBeginFamily::Generic), &NBuffSteps::GenericBegin);
     for (std::size_t family = 0; family < eng::EnumCount<NBuffBeginFamily>(); ++family) {
         const auto named = static_cast<NBuffBeginFamily>(family);
-        if (!NBuffKindTable::IsBuilt(named)) {
-            EXPECT_EQ(NBuffKindTable::BeginOf(named), &NBuffSteps::GenericBegin) << eng::EnumName(named);
-        }
+        EXPECT_NE(NBuffKindTable::BeginOf(named), nullptr) << eng::EnumName(named);
     }
+    // A family number outside the enumeration begins as the generic kinds do.
+    EXPECT_EQ(NBuffKindTable::BeginOf(static_cast<NBuffBeginFamily>(99)), &NBuffSteps::GenericBegin);
 }
 
 }  // namespace
