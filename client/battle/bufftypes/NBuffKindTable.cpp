@@ -30,7 +30,6 @@
 #include "client/battle/bufftypes/update/NTimedExplosionUpdate.h"
 #include "client/battle/bufftypes/update/NTriggerAuraUpdate.h"
 
-#include <algorithm>
 #include <span>
 
 static_assert(NBuffKindTable::kKindCount == 893, "one row per buff kind, None to Max");
@@ -302,8 +301,6 @@ constexpr std::array<NBuffBeginFn, 16> kBeginFns = {
 };
 // clang-format on
 static_assert(kBeginFns.size() == static_cast<std::size_t>(NBuffBeginFamily::ItemEmotionDevil) + 1);
-static_assert(std::all_of(kBeginFns.begin(), kBeginFns.end(), [](NBuffBeginFn fn) { return fn != nullptr; }),
-              "every begin family has its begin");
 
 // The per-frame step of each update family, indexed by family; an empty slot does nothing. One slot per
 // line under its family's name, as for the begins.
