@@ -18,6 +18,7 @@ class NItemInstance;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
+struct NSkillData;
 
 // The battle's buff: every unit in a battle carries its buffs as this kind. Its begin, end and per-frame
 // step are chosen by the buff's kind from the kind table (NBuffKindTable); the shared steps they are made of
@@ -32,6 +33,39 @@ public:
     void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
     // The per-frame step of the kind's update family; nothing for a kind without one, or once ended.
     void ProcessUpdate() override;
+
+    // The battle-event hooks: every one first hands on its inputs unchanged, then runs the case of the
+    // buff's kind in the hook's family (client/battle/buffhooks). A kind a hook does not name does nothing.
+    void OnBuffNotify_TryDamage(NPlayer* tarPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                                int adDamage, int apDamage, NVitalDealType vitalDealType, NProjectile* proj,
+                                NExplosion* exp, int& newAdDamage, int& newApDamage,
+                                NVitalDealType& newVitalDealType) override;
+    void OnBuffNotify_TryOnHitDamage(NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst,
+                                     int adDamage, int apDamage, NVitalDealType vitalDealType, NProjectile* proj,
+                                     NExplosion* exp, int& newAdDamage, int& newApDamage,
+                                     NVitalDealType& newVitalDealType) override;
+    void OnBuffNotify_HitDamage(int adDamage, int apDamage, NPlayer* tarPlayer,
+                                const std::shared_ptr<NSkillInstance>& skillInst, NProjectile* proj,
+                                NExplosion* exp) override;
+    void OnBuffNotify_OnHitDamage(int adDamage, int apDamage, NPlayer* attPlayer,
+                                  const std::shared_ptr<NSkillInstance>& skillInst, NProjectile* proj,
+                                  NExplosion* exp) override;
+    void OnBuffNotify_Death(NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst) override;
+    void OnBuffNotify_Kill(NPlayer* tarPlayer, const std::shared_ptr<NSkillInstance>& skillInst) override;
+    void OnBuffNotify_OnProjectile(NProjectile* proj) override;
+    void OnBuffNotify_AddLevel(int level, int& newLevel) override;
+    void OnBuffNotify_OnSkill(const NSkillData* skillData, int skill_idx) override;
+    void OnBuffNotify_OnPostSkill(const NSkillData* skillData, int skill_idx) override;
+    void OnBuffNotify_AttributeRatio(bool advantageous, float ratio, float& newRatio) override;
+    void OnBuffNotify_OnAddBuff(NBuffInstance* newBuffInst) override;
+    bool OnBuffNotify_OverLap() override;
+    void OnBuffNotify_OverLapInc() override;
+    void OnBuffNotify_OverLapDec() override;
+    void OnBuffNotify_BattleBegin() override;
+    void OnBuffNotify_BattleEnd() override {}
+    void OnBuffNotify_OnPosition(const eng::Vector3& pos) override;
+    // The skill row's first animation for every kind; 0 without a row or animations.
+    int OnBuffNotify_SkillMecanim(const NSkillData* skillData) override;
 
     // The begin of the base alone: the begin effect, start explosion and start projectile its spawn tests
     // allow; nothing for an instance marked for removal.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/battle/buffhooks/NBuffHookSteps.h"
+#include "engine/math/Vector.h"
+
+#include <memory>
+
+class NBuffInstance;
+class NPlayer;
+class NProjectile;
+class NRealTurnBuffInstance;
+class NSkillInstance;
+struct NSkillData;
+
+// Incoming damage before the hit, on the hit unit's buffs: percentage scaling, conditional and flat reductions, critical conversion, counter damage, delayed damage, death prevention and adaptive defences.
+// One switch over the buff's kind per hook; a kind the family does not name does nothing.
+struct NIncomingScalingHooks {
+    // Rewrites newAd, newAp and newDeal; false for a kind this family does not name.
+    static bool TryOnHitDamage(NRealTurnBuffInstance& inst, NBuffHookHit& hit);
+};
