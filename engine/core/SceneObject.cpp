@@ -166,9 +166,13 @@ void SceneObject::SetSiblingIndex(int index) {
     if (current == index) {
         return;
     }
-    std::unique_ptr<SceneObject> owned = std::move(container[current]);
-    container.erase(container.begin() + current);
-    container.insert(container.begin() + index, std::move(owned));
+    // One rotation moves only the siblings between the two places (a damage log reorders every frame).
+    const auto at = container.begin();
+    if (current < index) {
+        std::rotate(at + current, at + current + 1, at + index + 1);
+    } else {
+        std::rotate(at + index, at + current, at + current + 1);
+    }
 }
 
 void SceneObject::SetAsLastSibling() {

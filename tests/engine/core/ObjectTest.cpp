@@ -4,6 +4,8 @@
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/FrameTest.h"
 
+#include <string>
+
 using coretest::Probe;
 using eng::Ref;
 using eng::SceneObject;
@@ -137,6 +139,31 @@ TEST_F(ObjectTest, ChildOrderAndDetach) {
     EXPECT_EQ(parent->ChildCount(), 0);
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_TRUE(eng::Approximately(a->Position(), Vector3(1, 2, 3)));
+}
+
+// Moving a child forward, backward, past either end (held at the ends) or onto its own place keeps every
+// other sibling in order.
+TEST_F(ObjectTest, SiblingMovesKeepTheOthersInOrder) {
+    struct Move {
+        int from;
+        int to;
+        const char* order;
+    };
+    const Move moves[] = {{0, 3, "bcda"}, {3, 0, "dabc"}, {1, 2, "acbd"}, {2, 1, "acbd"},
+                          {1, 9, "acdb"}, {2, -4, "cabd"}, {2, 2, "abcd"}};
+    for (const Move& move : moves) {
+        SceneObject* parent = SceneObject::Create("parent");
+        for (const char* name : {"a", "b", "c", "d"}) {
+            SceneObject::Create(name, parent);
+        }
+        parent->GetChild(move.from)->SetSiblingIndex(move.to);
+        std::string order;
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            order += parent->GetChild(i)->Name();
+            EXPECT_EQ(parent->GetChild(i)->SiblingIndex(), i);
+        }
+        EXPECT_EQ(order, move.order) << move.from << " to " << move.to;
+    }
 }
 
 TEST_F(ObjectTest, ReparentingUnderInactiveParentDisables) {
