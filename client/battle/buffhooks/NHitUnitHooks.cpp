@@ -584,9 +584,10 @@ void HealShield(const Heard& h) {
     }
 }
 
-// Heals of Use skills fill the healer's shield, held at the buff's max.
+// Heals of Use skills fill the shield, held at the buff's max. Only the carrier fills it: the shield copy
+// hears the same heal, and answering it too would count every heal twice.
 void HealAccumShield(const Heard& h) {
-    if (!h.hit.skillInst || !h.Healed() || !h.hit.IsActiveSkillHit()) {
+    if (!h.Passive() || !h.hit.skillInst || !h.Healed() || !h.hit.IsActiveSkillHit()) {
         return;
     }
     const int share = Hooks::Pct(Saturated(-h.damage), h.inst.GetBuffPersent());
