@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -360,6 +361,15 @@ const std::vector<Case>& Cases() {
          .unitHp = 540,
          .unitMana = 100,
          .popups = {{Who::Unit, "Buff_IW_HealToMana", 80}}},
+        // A share past the int range fills the mana to its maximum instead of wrapping the sum.
+        {.name = "HealToManaOfAHugeShareFillsTheMana",
+         .kind = NBuffType::IW_HealToMana,
+         .persent = 1.0e10f,
+         .max = 3.0e9f,
+         .ad = -40,
+         .unitHp = 540,
+         .unitMana = 100,
+         .popups = {{Who::Unit, "Buff_IW_HealToMana", std::numeric_limits<int>::max()}}},
         {.name = "HealToManaWaitsForItsCool",
          .kind = NBuffType::IW_HealToMana,
          .persent = 50.0f,
