@@ -464,8 +464,9 @@ void Assassination(NRealTurnBuffInstance& inst, NBuffHookHit& hit) {
     const float factor = facing > 0.3f ? 1.0f + inst.GetBuffPersent() * 0.01f : 1.0f;
     hit.newDeal = NVitalDealType::CriticalDamage;
     RaiseAd(hit, Floor(factor * (static_cast<float>(hit.ad) * CriticalBonus(unit) * 0.01f)));
+    // The popup looks the prefix up as a term.
     const std::string prefix =
-        factor > 1.01f ? NUtil::Localize(NOutgoingHooks::kAssassinationPrefixTerm) : std::string();
+        factor > 1.01f ? std::string(NOutgoingHooks::kAssassinationPrefixTerm) : std::string();
     PopupWithPrefix(inst, unit, 0, inst.GetDealType(), prefix);
 }
 
