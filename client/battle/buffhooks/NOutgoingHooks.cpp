@@ -259,7 +259,7 @@ int ArithmeticTerm(const NBuffInstance& inst, const ArithmeticRow& row, int part
             break;
         case Factor::PercentByStacks:
             product = static_cast<float>(part) * inst.GetBuffPersent() * 0.01f *
-                      static_cast<float>(inst.OverlapCount() + 1);
+                      (static_cast<float>(inst.OverlapCount()) + 1.0f);
             break;
         case Factor::RoadTrialLevel:
             product = static_cast<float>(part) * RoadTrialShare(inst) * 0.01f;
@@ -363,7 +363,8 @@ void SwordEnergyRelease(NRealTurnBuffInstance& inst, NBuffHookHit& hit) {
 void SoulCrack(NRealTurnBuffInstance& inst, NBuffHookHit& hit) {
     const NAbilityBase* ability = AbilityOf(Steps::Carrier(inst));
     if (const auto fragments = ability ? ability->FindBuffInst(NBuffType::SoulFragments, true) : nullptr) {
-        RaiseAp(hit, static_cast<std::int64_t>(Floor(inst.GetBuffValue())) * (fragments->OverlapCount() + 1));
+        RaiseAp(hit, static_cast<std::int64_t>(Floor(inst.GetBuffValue())) *
+                         (static_cast<std::int64_t>(fragments->OverlapCount()) + 1));
         Hooks::Consume(*fragments);
     }
     Hooks::Consume(inst);
@@ -958,7 +959,7 @@ void Spread(NRealTurnBuffInstance& inst, const NBuffHookHit& hit, const SpreadRo
                                  inst.BuffData(), inst.BySkillInst(), inst.ByItemInst(),
                                  row.atUnit ? PositionOf(*unit) : eng::Vector3{0.0f}, true, row.notify);
     if (row.takeStacks && added) {
-        inst.SetOverlapCount(added->OverlapCount() + 1);
+        inst.SetOverlapCount(std::min(added->OverlapCount(), std::numeric_limits<int>::max() - 1) + 1);
     }
 }
 
