@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/battle/buffhooks/NBuffHookSteps.h"
+#include "client/data/NBuffType.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <vector>
 
 class NBuffInstance;
 class NPlayer;
@@ -17,4 +19,6 @@ struct NSkillData;
 struct NIncomingShieldHooks {
     // Rewrites newAd, newAp and newDeal; false for a kind this family does not name.
     static bool TryOnHitDamage(NRealTurnBuffInstance& inst, NBuffHookHit& hit);
+    // Every kind TryOnHitDamage answers for, shields first, in the order of the family's tables.
+    static std::vector<NBuffType> Kinds();
 };
