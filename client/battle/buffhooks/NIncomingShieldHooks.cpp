@@ -99,7 +99,8 @@ bool SkillFree(const NBuffInstance& inst) {
 void AddRowTo(const NBuffInstance& inst, NPlayer& unit, NPlayer* caster, NPlayer* bound,
               const std::shared_ptr<const NBuffData>& row, const eng::Vector3& pos, bool active) {
     if (NAbilityBase* ability = unit.m_Ability.Get(); ability && row) {
-        ability->AddBuffInstance(caster, bound, row, inst.BySkillInst(), inst.ByItemInst(), pos, active, true);
+        ability->AddBuffInstance(caster, bound, row, inst.BySkillInst(), inst.ByItemInst(), pos, active,
+                                 true);
     }
 }
 
@@ -217,8 +218,8 @@ void ShieldEffect(NBuffInstance& inst, ActFx effect) {
     if (effect == ActFx::None || Hooks::DryRun() || !type || type->m_ActBuffPath <= 0 || inst.m_ActEffect) {
         return;
     }
-    Update::ActEffect(inst, effect == ActFx::OnOwner ? Steps::Carrier(inst) : nullptr, effect == ActFx::OnOwner,
-                      true);
+    Update::ActEffect(inst, effect == ActFx::OnOwner ? Steps::Carrier(inst) : nullptr,
+                      effect == ActFx::OnOwner, true);
 }
 
 // A spent pool ends the shield without a word; otherwise what it took is shown.
@@ -620,14 +621,15 @@ void CloseEvade(NBuffInstance& inst, NBuffHookHit& hit) {
     const NSkillData* skill = inst.BySkillData();
     if (skill && owner && owner->m_Ai) {
         const auto poses = skill->MecanimList();
-        owner->m_Ai->AniState_Skill(skill->GetMecanim(NUtil::RandSample(0, static_cast<int>(poses.size()) - 1)));
+        owner->m_Ai->AniState_Skill(
+            skill->GetMecanim(NUtil::RandSample(0, static_cast<int>(poses.size()) - 1)));
     }
     Update::UseSkill(inst);
     OwnPopup(inst, 0, NVitalDealType::Buff, false);
     ActiveCopyAtBuffPos(inst);
     if (owner && inst.BuffData()) {
-        AddRowTo(inst, *owner, owner, hit.other, Hooks::RowById(inst.BuffData()->m_BuffValue), eng::Vector3{0.0f},
-                 false);
+        AddRowTo(inst, *owner, owner, hit.other, Hooks::RowById(inst.BuffData()->m_BuffValue),
+                 eng::Vector3{0.0f}, false);
     }
 }
 
@@ -647,8 +649,8 @@ void Intercept(const NBuffInstance& inst, NBuffHookHit& hit) {
 
 // The passive watcher catches a projectile skill's AP hit while its skill is free.
 void DevilElastic(const NBuffInstance& inst, NBuffHookHit& hit) {
-    if (hit.ap < 1 || inst.BuffActivate() || !hit.skillInst || !inst.BySkillInst() || !Update::SkillReady(inst) ||
-        !IsProjectile(hit.SkillRow())) {
+    if (hit.ap < 1 || inst.BuffActivate() || !hit.skillInst || !inst.BySkillInst() ||
+        !Update::SkillReady(inst) || !IsProjectile(hit.SkillRow())) {
         return;
     }
     Zero(hit);
@@ -662,9 +664,9 @@ void DevilElastic(const NBuffInstance& inst, NBuffHookHit& hit) {
 }
 
 constexpr NBuffType kOwnKinds[] = {
-    NBuffType::DontBully,   NBuffType::IW_IgnoreBase, NBuffType::Devil_Void, NBuffType::IA_SkillDefeasance,
-    NBuffType::WordShield,  NBuffType::Projection,    NBuffType::CloseEvade, NBuffType::Intercept,
-    NBuffType::Devil_Elastic,
+    NBuffType::DontBully,          NBuffType::IW_IgnoreBase, NBuffType::Devil_Void,
+    NBuffType::IA_SkillDefeasance, NBuffType::WordShield,    NBuffType::Projection,
+    NBuffType::CloseEvade,         NBuffType::Intercept,     NBuffType::Devil_Elastic,
 };
 
 template <class Row>

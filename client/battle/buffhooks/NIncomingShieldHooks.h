@@ -14,8 +14,8 @@ class NRealTurnBuffInstance;
 class NSkillInstance;
 struct NSkillData;
 
-// Incoming damage before the hit, on the hit unit's buffs: absorbing shields, immunity, evasion and interception.
-// One switch over the buff's kind per hook; a kind the family does not name does nothing.
+// Incoming damage before the hit, on the hit unit's buffs: absorbing shields, immunity, evasion and
+// interception. One switch over the buff's kind per hook; a kind the family does not name does nothing.
 struct NIncomingShieldHooks {
     // Rewrites newAd, newAp and newDeal; false for a kind this family does not name.
     static bool TryOnHitDamage(NRealTurnBuffInstance& inst, NBuffHookHit& hit);
