@@ -1,5 +1,9 @@
 #include "client/battle/buffhooks/NIncomingShieldHooks.h"
+#include "client/battle/units/NExplosion.h"
+#include "client/data/NExplosionData.h"
 #include "client/data/NTargetingType.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/World.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
 
 #include <algorithm>
@@ -358,6 +362,47 @@ protected:
         skill->m_SkillLevel = 1;
         return skill;
     }
+    // The type row's explosion (long-lived, hitting nothing) and act effect that the shields' rows name.
+    static constexpr int kBlastRow = 951;
+    static constexpr int kActKey = 952;
+    void EffectField() {
+        static constexpr const char* kBlastPath = "bundle/test/ShieldBlast.prefab";
+        static constexpr const char* kActPath = "bundle/test/ShieldAct.prefab";
+        NObjectTemplate::Register(kBlastPath, "", [](eng::SceneObject& root) {
+            root.SetName("Blast");
+            auto* blast = root.AddComponent<NExplosion>();
+            blast->m_LifeTime = 60.0f;
+            blast->m_HitMask = 0;
+        });
+        NObjectTemplate::Register(kActPath, "", [](eng::SceneObject& root) { root.SetName("ShieldAct"); });
+        NExplosionData blast;
+        blast.m_ExplosionIndex = kBlastRow;
+        blast.m_ExplosionPrefab = kBlastPath;
+        testsupport::SetTableRows(m_Data->m_ExplosionDataLoad, m_Data->m_ExplosionDataMap, {blast},
+                                  &NExplosionData::m_ExplosionIndex);
+        m_Data->m_StringDataMap.Insert(kActKey, std::make_shared<std::string>(kActPath));
+        m_Data->m_StringDataLoad = true;
+    }
+    static std::vector<NExplosion*> Blasts() {
+        std::vector<NExplosion*> found;
+        eng::World::Get().ForEachObject(
+            [&](eng::SceneObject& object) {
+                if (auto* blast = object.GetComponent<NExplosion>(); blast && !object.IsDestroying()) {
+                    found.push_back(blast);
+                }
+            },
+            true);
+        return found;
+    }
+    static int ActEffects() {
+        int count = 0;
+        eng::World::Get().ForEachObject(
+            [&](eng::SceneObject& object) {
+                count += object.Name() == "ShieldAct" && !object.IsDestroying();
+            },
+            true);
+        return count;
+    }
     static std::string Text(NBuffType kind, bool debuff) {
         return std::string(debuff ? "DeBuff_" : "Buff_") + std::string(eng::EnumName(kind));
     }
@@ -486,6 +531,83 @@ TEST_F(IncomingShieldHooksTest, AFractionLeftInThePoolHoldsNothingNext) {
     EXPECT_EQ(5, TryOnHitDamage(owner, attacker, 5, 0, NVitalDealType::AdDamage, skill).ad);
     EXPECT_TRUE(buff->ForceDelete());
     EXPECT_TRUE(Numbers().empty());
+}
+
+// The act effect comes once per shield, also on the hit that spends the pool; the prism shield answers
+// every melee base attack and the Phaistos shield an AP hit off its cool-down with the owner's own hit as
+// the type row's explosion, after the pool closed. A spent shield hears no second hit.
+TEST_F(IncomingShieldHooksTest, ActEffectsAndExplosions) {
+    struct Blast {
+        const char* what;
+        NBuffType kind;
+        NSkillType skillType;
+        NTargetingType targeting;
+        float pool;
+        int ad;
+        int ap;
+        float clock;
+        int blasts;  // over the two hits
+        NApplyType applyType;
+        float clockAfter;
+    };
+    const Blast cases[] = {
+        {"a melee base attack", K::PrismShield, S::Base, T::Melee, 100, 30, 0, 1, 2, NApplyType::Enemy, 1},
+        {"the pool just spent", K::PrismShield, S::Base, T::Melee, 20, 30, 0, 1, 1, NApplyType::Enemy, 1},
+        {"a melee skill", K::PrismShield, S::Use, T::Melee, 100, 30, 0, 1, 0, NApplyType::None, 1},
+        {"a ranged base attack", K::PrismShield, S::Base, T::Projectile, 100, 30, 0, 1, 0, NApplyType::None,
+         1},
+        {"AP off the cool-down, pool spent", K::Phaistos, S::Use, T::None, 10, 0, 20, 5, 1, NApplyType::Team,
+         0},
+        {"AP within the cool-down", K::Phaistos, S::Use, T::None, 100, 0, 20, 1, 0, NApplyType::None, 1},
+        {"AD only", K::Phaistos, S::Use, T::None, 100, 20, 0, 5, 0, NApplyType::None, 5},
+        {"a plain shield", K::BlackShield, S::Use, T::None, 100, 30, 0, 1, 0, NApplyType::None, 1},
+    };
+    EffectField();
+    int id = 400;
+    for (const Blast& c : cases) {
+        NBuffTypeData& type = Kind(id++, c.kind);
+        type.m_ExpDataId = kBlastRow;
+        type.m_ActBuffPath = kActKey;
+        type.m_BuffCool = 5.0f;
+    }
+    Commit();
+    id = 400;
+    for (const Blast& c : cases) {
+        SCOPED_TRACE(std::string(eng::EnumName(c.kind)) + ": " + c.what);
+        IncomingSplitHitter* owner = Fighter(NTeamFlag::Enemy, 500);
+        IncomingSplitHitter* attacker = Fighter(NTeamFlag::User, 1000);
+        owner->m_SplitAd = 12;
+        owner->m_SplitAp = 3;
+        attacker->m_SplitAd = c.ad;
+        attacker->m_SplitAp = c.ap;
+        auto buff =
+            Give(owner, id++, false, nullptr, nullptr, nullptr, std::make_shared<NRealTurnBuffInstance>());
+        buff->m_BuffValue = c.pool;
+        buff->SetProcTimeSec(c.clock);
+        auto row = std::make_shared<NSkillData>();
+        row->m_SkillType = c.skillType;
+        row->m_TargetingType = c.targeting;
+        const auto skill = std::make_shared<NSkillInstance>(std::move(row));
+        const int actsBefore = ActEffects();
+        const std::size_t blastsBefore = Blasts().size();
+
+        TryOnHitDamage(owner, attacker, c.ad, c.ap, NVitalDealType::AdDamage, skill);
+        TryOnHitDamage(owner, attacker, c.ad, c.ap, NVitalDealType::AdDamage, skill);
+
+        EXPECT_EQ(actsBefore + 1, ActEffects()) << "one act effect over two hits";
+        EXPECT_TRUE(buff->m_ActEffect);
+        const NExplosion* blast =
+            buff->m_InitExplosion ? buff->m_InitExplosion->GetComponent<NExplosion>() : nullptr;
+        EXPECT_EQ(c.blasts > 0, blast != nullptr);
+        EXPECT_EQ(blastsBefore + static_cast<std::size_t>(c.blasts), Blasts().size());
+        if (blast) {
+            EXPECT_EQ(owner, blast->OwnerPlayer());
+            EXPECT_EQ(15, blast->m_BuffParam);
+            EXPECT_EQ(c.applyType, blast->m_ApplyType);
+            EXPECT_TRUE(blast->m_ReAct);
+        }
+        EXPECT_FLOAT_EQ(c.clockAfter, buff->ProcTimeSec());
+    }
 }
 
 }  // namespace
