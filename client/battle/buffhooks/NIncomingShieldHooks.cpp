@@ -679,6 +679,13 @@ const Row* Find(std::span<const Row> rows, NBuffType kind) {
     return nullptr;
 }
 
+template <class Row>
+void AppendKinds(std::vector<NBuffType>& kinds, std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        kinds.push_back(row.kind);
+    }
+}
+
 }  // namespace
 
 bool NIncomingShieldHooks::TryOnHitDamage(NRealTurnBuffInstance& inst, NBuffHookHit& hit) {
@@ -728,15 +735,9 @@ bool NIncomingShieldHooks::TryOnHitDamage(NRealTurnBuffInstance& inst, NBuffHook
 
 std::vector<NBuffType> NIncomingShieldHooks::Kinds() {
     std::vector<NBuffType> kinds;
-    for (const ShieldRow& row : kShields) {
-        kinds.push_back(row.kind);
-    }
-    for (const ElementRow& row : kElements) {
-        kinds.push_back(row.kind);
-    }
-    for (const ImmunityRow& row : kImmunities) {
-        kinds.push_back(row.kind);
-    }
+    AppendKinds(kinds, std::span<const ShieldRow>(kShields));
+    AppendKinds(kinds, std::span<const ElementRow>(kElements));
+    AppendKinds(kinds, std::span<const ImmunityRow>(kImmunities));
     kinds.insert(kinds.end(), std::begin(kOwnKinds), std::end(kOwnKinds));
     return kinds;
 }

@@ -383,17 +383,7 @@ protected:
         m_Data->m_StringDataMap.Insert(kActKey, std::make_shared<std::string>(kActPath));
         m_Data->m_StringDataLoad = true;
     }
-    static std::vector<NExplosion*> Blasts() {
-        std::vector<NExplosion*> found;
-        eng::World::Get().ForEachObject(
-            [&](eng::SceneObject& object) {
-                if (auto* blast = object.GetComponent<NExplosion>(); blast && !object.IsDestroying()) {
-                    found.push_back(blast);
-                }
-            },
-            true);
-        return found;
-    }
+    static std::size_t Blasts() { return eng::World::Get().FindObjectsOfType<NExplosion>().size(); }
     static int ActEffects() {
         int count = 0;
         eng::World::Get().ForEachObject(
@@ -589,7 +579,7 @@ TEST_F(IncomingShieldHooksTest, ActEffectsAndExplosions) {
         row->m_TargetingType = c.targeting;
         const auto skill = std::make_shared<NSkillInstance>(std::move(row));
         const int actsBefore = ActEffects();
-        const std::size_t blastsBefore = Blasts().size();
+        const std::size_t blastsBefore = Blasts();
 
         TryOnHitDamage(owner, attacker, c.ad, c.ap, NVitalDealType::AdDamage, skill);
         TryOnHitDamage(owner, attacker, c.ad, c.ap, NVitalDealType::AdDamage, skill);
@@ -599,7 +589,7 @@ TEST_F(IncomingShieldHooksTest, ActEffectsAndExplosions) {
         const NExplosion* blast =
             buff->m_InitExplosion ? buff->m_InitExplosion->GetComponent<NExplosion>() : nullptr;
         EXPECT_EQ(c.blasts > 0, blast != nullptr);
-        EXPECT_EQ(blastsBefore + static_cast<std::size_t>(c.blasts), Blasts().size());
+        EXPECT_EQ(blastsBefore + static_cast<std::size_t>(c.blasts), Blasts());
         if (blast) {
             EXPECT_EQ(owner, blast->OwnerPlayer());
             EXPECT_EQ(15, blast->m_BuffParam);
