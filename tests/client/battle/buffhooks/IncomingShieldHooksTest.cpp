@@ -1,7 +1,9 @@
 #include "client/battle/buffhooks/NIncomingShieldHooks.h"
 #include "client/battle/units/NExplosion.h"
 #include "client/data/NExplosionData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NTargetingType.h"
+#include "client/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
@@ -49,6 +51,13 @@ namespace {
 constexpr int kChainedRow = 150;  // the row a buff's value names (a harmless watcher)
 constexpr int kFirstCardRow = 4200;
 
+// A popup of the case's kind: its debuff or buff text, the value, and whether the item's name leads it.
+struct Popup {
+    bool debuff;
+    int value;
+    bool prefixed = false;
+};
+
 // One hit on a unit carrying one buff of the family, and everything that follows from it.
 struct Case {
     const char* what;
@@ -70,6 +79,7 @@ struct Case {
     // The buff's own skill (the watchers cast it), its cool clock and phase, what the owner's skill lands
     // when it strikes back, its AP maximum, and whether the walk is a dry run.
     bool buffSkill = false;
+    bool item = false;  // the buff came from an item named "Ring"
     float clock = 1.0f;
     int back = 0;
     int apMax = 0;
@@ -80,7 +90,7 @@ struct Case {
     float poolAfter = 0.0f;
     bool consumed = false;
     // Popups in order: (debuff text, value); an active copy's own arrival shows its banner after the case's.
-    std::vector<std::pair<bool, int>> shown = {};
+    std::vector<Popup> shown = {};
     std::int64_t ownerHp = 500;
     std::int64_t attackerHp = 1000;
     float gathered = 0.0f;  // m_BuffValue1
@@ -102,9 +112,9 @@ const std::vector<Case> kCases = {
     {.what = "pool 100, split 150: AD keeps 50, AP stays as it came",
      .kind = K::AwHealShield, .active = true, .pool = 100, .splitAd = 150, .ad = 150, .ap = 20,
      .newAd = 50, .newAp = 20, .poolAfter = 0, .consumed = true},
-    {.what = "pool 100.7 above a = 100: all taken, 0.7 stays",
-     .kind = K::IW_AngelShield, .active = true, .pool = 100.7f, .splitAd = 100, .ad = 100,
-     .newAd = 0, .poolAfter = 0.7f, .shown = {{false, 100}}},
+    {.what = "pool 100.7 above a = 100: all taken, 0.7 stays; the item's name leads the popup",
+     .kind = K::IW_AngelShield, .active = true, .pool = 100.7f, .splitAd = 100, .ad = 100, .item = true,
+     .newAd = 0, .poolAfter = 0.7f, .shown = {{false, 100, true}}},
     {.what = "pool 0.7 against 5: the fraction holds nothing, spent without a popup",
      .kind = K::IW_BloodShield, .active = true, .pool = 0.7f, .splitAd = 5, .ad = 5,
      .newAd = 5, .poolAfter = 0, .consumed = true},
@@ -129,14 +139,15 @@ const std::vector<Case> kCases = {
     {.what = "a pool already at 0 is marked even by a hit it cannot measure",
      .kind = K::IN_LastManaShield, .active = true, .pool = 0, .skill = false, .ad = 10,
      .newAd = 10, .poolAfter = 0, .consumed = true},
-    {.what = "an always-shield acts in its passive form",
-     .kind = K::BlackShield, .pool = 100, .splitAd = 40, .ad = 40,
+    {.what = "an always-shield acts in its passive form; its popup names no item",
+     .kind = K::BlackShield, .pool = 100, .splitAd = 40, .ad = 40, .item = true,
      .newAd = 0, .poolAfter = 60, .shown = {{false, 40}}},
     {.what = "the remainder comes from the measured part (it meets armour again)",
      .kind = K::AbsorptionExp, .pool = 100, .splitAd = 150, .ad = 200,
      .newAd = 50, .poolAfter = 0, .consumed = true},
     {.what = "a melee base attack on the prism shield",
-     .kind = K::PrismShield, .pool = 100, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30, .ad = 30,
+     .kind = K::PrismShield, .pool = 100, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30,
+     .ad = 30,
      .newAd = 0, .poolAfter = 70, .shown = {{false, 30}}},
     {.what = "AD taken, AP breaks the pool",
      .kind = K::ProtectionOfSpirit, .pool = 50, .splitAd = 20, .splitAp = 40, .ad = 20, .ap = 40,
@@ -159,7 +170,8 @@ const std::vector<Case> kCases = {
      .kind = K::BloodSuckShield, .active = true, .pool = 100, .persent = 50, .skill = false, .ad = 7,
      .newAd = 7, .poolAfter = 100},
     {.what = "strikes the attacker with its caster's measured hit first, then absorbs",
-     .kind = K::StormWindShield, .pool = 100, .persent = 10, .splitAd = 20, .ad = 20, .back = 45, .apMax = 500,
+     .kind = K::StormWindShield, .pool = 100, .persent = 10, .splitAd = 20, .ad = 20, .back = 45,
+     .apMax = 500,
      .newAd = 0, .poolAfter = 80, .shown = {{true, 45}, {false, 20}}, .attackerHp = 955},
     {.what = "no AP maximum: nothing sent back",
      .kind = K::StormWindShield, .pool = 100, .persent = 10, .splitAd = 20, .ad = 20, .back = 45,
@@ -171,10 +183,12 @@ const std::vector<Case> kCases = {
      .kind = K::ShadowTent, .pool = 100, .splitAd = 20, .ad = 20,
      .newAd = 0, .poolAfter = 80, .shown = {{false, 20}}},
     {.what = "a melee base attack it absorbed carries the shield to the attacker",
-     .kind = K::ShieldOfKing, .pool = 100, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30, .ad = 30,
+     .kind = K::ShieldOfKing, .pool = 100, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30,
+     .ad = 30,
      .newAd = 0, .poolAfter = 70, .shown = {{false, 30}}, .attackerBuffs = 1},
     {.what = "a spent king's shield goes without a popup or a reflection",
-     .kind = K::ShieldOfKing, .pool = 20, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30, .ad = 30,
+     .kind = K::ShieldOfKing, .pool = 20, .skillType = S::Base, .targeting = T::Melee, .splitAd = 30,
+     .ad = 30,
      .newAd = 10, .poolAfter = 0, .consumed = true},
     {.what = "gathers what it takes",
      .kind = K::Transfusion, .pool = 100, .splitAd = 30, .splitAp = 20, .ad = 30, .ap = 20,
@@ -187,14 +201,15 @@ const std::vector<Case> kCases = {
      .newAd = 0, .newAp = 10, .poolAfter = 0, .consumed = true},
     {.what = "pool 50, AP 30 unmeasured: heals pct(30, 50 %) and shows 30",
      .kind = K::IS_HpConShield, .active = true, .pool = 50, .persent = 50, .splitAp = 99, .ap = 30,
-     .newAp = 0, .poolAfter = 20, .shown = {{false, 30}}, .ownerHp = 515},
+     .item = true,
+     .newAp = 0, .poolAfter = 20, .shown = {{false, 30, true}}, .ownerHp = 515},
     {.what = "a break ends the blessing at once without a heal",
      .kind = K::Devil_Blessing, .active = true, .pool = 20, .persent = 50, .ap = 30,
      .newAp = 10, .poolAfter = 0, .consumed = true},
 
     // ---- immunity by element ----
     {.what = "a Water attacker's AD skill", .kind = K::AwImmuneAdWater, .persent = 100, .ad = 30, .ap = 5,
-     .shown = {{true, 35}}},
+     .item = true, .shown = {{true, 35, true}}},
     {.what = "the active form watches nothing", .kind = K::AwImmuneAdWater, .active = true, .persent = 100,
      .ad = 30, .newAd = 30},
     {.what = "a Fire attacker's AP skill passes", .kind = K::AwImmuneAdFire, .persent = 100, .damage = D::Ap,
@@ -211,7 +226,8 @@ const std::vector<Case> kCases = {
      .ad = 30, .newAd = 30},
     {.what = "Super", .kind = K::AwImmuneAdSuper, .persent = 100, .element = NAttribute::Super, .ad = 30,
      .shown = {{true, 30}}},
-    {.what = "a hit without attacker", .kind = K::AwImmuneAdSuper, .persent = 100, .attacker = false, .ad = 30,
+    {.what = "a hit without attacker", .kind = K::AwImmuneAdSuper, .persent = 100, .attacker = false,
+     .ad = 30,
      .newAd = 30},
     {.what = "a Water skill", .kind = K::AwImmuneApWater, .persent = 100, .damage = D::Water, .ap = 30,
      .shown = {{true, 30}}},
@@ -232,19 +248,22 @@ const std::vector<Case> kCases = {
 
     // ---- immunity on a simple condition ----
     {.what = "cancels anything", .kind = K::Matchless, .skill = false, .attacker = false, .ad = 10, .ap = 20,
-     .shown = {{false, 0}}},
+     .item = true, .shown = {{false, 0}}},
     {.what = "cancels anything", .kind = K::JusticeProtect, .active = true, .ad = 10, .shown = {{false, 0}}},
     {.what = "cancels anything", .kind = K::Unbeatable, .ap = 10, .shown = {{false, 0}}},
-    {.what = "shows the hit it cancelled", .kind = K::WhiteShield, .ad = 10, .ap = 20, .shown = {{false, 30}}},
+    {.what = "shows the hit it cancelled", .kind = K::WhiteShield, .ad = 10, .ap = 20,
+     .shown = {{false, 30}}},
     {.what = "the active form passes", .kind = K::WhiteShield, .active = true, .ad = 10, .newAd = 10},
-    {.what = "active", .kind = K::Moonlight, .active = true, .ad = 10, .shown = {{false, 0}}},
+    {.what = "active", .kind = K::Moonlight, .active = true, .ad = 10, .item = true,
+     .shown = {{false, 0, true}}},
     {.what = "passive passes", .kind = K::Moonlight, .ad = 10, .newAd = 10},
     {.what = "active", .kind = K::IA_Unbeatable, .active = true, .ad = 10, .shown = {{false, 0}}},
     {.what = "active, without a popup", .kind = K::GodOfWar, .active = true, .ad = 10},
     {.what = "targeting None counts as ranged", .kind = K::SandFog, .ad = 10, .shown = {{false, 0}}},
     {.what = "a hit without a skill passes", .kind = K::SandFog, .skill = false, .ad = 10, .newAd = 10},
     {.what = "Melee passes", .kind = K::SandVortex, .targeting = T::Melee, .ad = 10, .newAd = 10},
-    {.what = "a projectile", .kind = K::SandVortex, .targeting = T::Projectile, .ap = 10, .shown = {{false, 0}}},
+    {.what = "a projectile", .kind = K::SandVortex, .targeting = T::Projectile, .ap = 10,
+     .shown = {{false, 0}}},
     {.what = "MeleeSpot passes", .kind = K::Hardness, .targeting = T::MeleeSpot, .ad = 10, .newAd = 10},
     {.what = "a melee base attack", .kind = K::HuntingSpot, .skillType = S::Base, .targeting = T::Melee,
      .ad = 10, .shown = {{true, 0}}},
@@ -259,10 +278,11 @@ const std::vector<Case> kCases = {
     {.what = "blocks a base attack and goes", .kind = K::IW_IgnoreBase, .active = true, .skillType = S::Base,
      .ad = 10, .consumed = true},
     {.what = "a skill passes", .kind = K::IW_IgnoreBase, .active = true, .ad = 10, .newAd = 10},
-    {.what = "blocks a skill in phase 1", .kind = K::Devil_Void, .ad = 10, .shown = {{false, 0}}},
+    {.what = "blocks a skill in phase 1", .kind = K::Devil_Void, .ad = 10, .item = true,
+     .shown = {{false, 0, true}}},
     {.what = "a base attack passes", .kind = K::Devil_Void, .skillType = S::Base, .ad = 10, .newAd = 10},
-    {.what = "blocks a skill off its cool-down", .kind = K::IA_SkillDefeasance, .ad = 10, .clock = 10,
-     .shown = {{false, 0}}},
+    {.what = "blocks a skill off its cool-down", .kind = K::IA_SkillDefeasance, .ad = 10, .item = true,
+     .clock = 10, .shown = {{false, 0, true}}},
     {.what = "within its cool-down it passes", .kind = K::IA_SkillDefeasance, .ad = 10, .clock = 1,
      .newAd = 10},
     {.what = "reflects trunc(60 x 50 %) as its caster lands it and cancels", .kind = K::WordShield,
@@ -286,7 +306,8 @@ const std::vector<Case> kCases = {
      .buffSkill = true, .newAp = 10},
 
     // ---- dry runs: the figures only ----
-    {.what = "dry: the pool is left full", .kind = K::AwLifeShield, .active = true, .pool = 100, .splitAd = 60,
+    {.what = "dry: the pool is left full", .kind = K::AwLifeShield, .active = true, .pool = 100,
+     .splitAd = 60,
      .splitAp = 70, .ad = 60, .ap = 70, .dry = true, .newAd = 0, .newAp = 30, .poolAfter = 100},
     {.what = "dry: nothing gathered", .kind = K::Transfusion, .pool = 100, .splitAd = 30, .ad = 30,
      .dry = true, .poolAfter = 100},
@@ -294,14 +315,17 @@ const std::vector<Case> kCases = {
      .dry = true, .poolAfter = 50},
     {.what = "dry: no heal first", .kind = K::BloodSuckShield, .pool = 100, .persent = 50, .skill = false,
      .ad = 7, .dry = true, .poolAfter = 100},
-    {.what = "dry: nothing struck back", .kind = K::StormWindShield, .pool = 100, .persent = 10, .splitAd = 20,
+    {.what = "dry: nothing struck back", .kind = K::StormWindShield, .pool = 100, .persent = 10,
+     .splitAd = 20,
      .ad = 20, .back = 45, .apMax = 500, .dry = true, .poolAfter = 100},
     {.what = "dry: no row given", .kind = K::ShadowTent, .pool = 100, .skillType = S::Base, .splitAd = 20,
      .ad = 20, .dry = true, .poolAfter = 100},
     {.what = "dry: no shield carried over", .kind = K::ShieldOfKing, .pool = 100, .skillType = S::Base,
      .targeting = T::Melee, .splitAd = 30, .ad = 30, .dry = true, .poolAfter = 100},
-    {.what = "dry: nothing reflected", .kind = K::WordShield, .persent = 50, .ad = 40, .back = 25, .dry = true},
-    {.what = "dry: blocks but stays", .kind = K::IW_IgnoreBase, .active = true, .skillType = S::Base, .ad = 10,
+    {.what = "dry: nothing reflected", .kind = K::WordShield, .persent = 50, .ad = 40, .back = 25,
+     .dry = true},
+    {.what = "dry: blocks but stays", .kind = K::IW_IgnoreBase, .active = true, .skillType = S::Base,
+     .ad = 10,
      .dry = true},
     {.what = "dry: the chance does not fire", .kind = K::WindShield, .persent = 100, .ad = 10, .dry = true,
      .newAd = 10},
@@ -332,6 +356,9 @@ protected:
         cards.push_back(own);
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, cards,
                                   &NCardData::m_CardIndex);
+        auto ring = std::make_shared<NItemData>();
+        ring->m_ItemName = "Ring";
+        m_Ring = std::make_shared<NItemInstance>(std::shared_ptr<const NItemData>(std::move(ring)));
         // Without texts, so that its arrival shows nothing.
         NBuffTypeData& chained = Kind(kChainedRow, NBuffType::AwImmuneAdFire);
         chained.m_BuffDescNs.clear();
@@ -396,6 +423,8 @@ protected:
     static std::string Text(NBuffType kind, bool debuff) {
         return std::string(debuff ? "DeBuff_" : "Buff_") + std::string(eng::EnumName(kind));
     }
+
+    std::shared_ptr<NItemInstance> m_Ring;
 };
 
 // Every case of the family through the hit unit's before-hit walk: the parts handed on, the pool, the
@@ -419,8 +448,8 @@ TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
         attacker->m_SplitAp = c.splitAp;
         owner->m_SplitAp = c.back;
         static_cast<IncomingAbility&>(*owner->m_Ability).m_ApTotal = c.apMax;
-        auto buff = Give(owner, 200 + static_cast<int>(i), c.active, c.buffSkill ? m_Skill : nullptr, nullptr,
-                         nullptr, std::make_shared<NRealTurnBuffInstance>());
+        auto buff = Give(owner, 200 + static_cast<int>(i), c.active, c.buffSkill ? m_Skill : nullptr,
+                         c.item ? m_Ring : nullptr, nullptr, std::make_shared<NRealTurnBuffInstance>());
         buff->m_BuffValue = c.pool;
         buff->SetProcTimeSec(c.clock);
 
@@ -438,8 +467,8 @@ TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
         EXPECT_NEAR(c.poolAfter, buff->m_BuffValue, 1e-3f);
         EXPECT_EQ(c.consumed, buff->ForceDelete());
         std::vector<std::pair<std::string, int>> shown;
-        for (const auto& [debuff, value] : c.shown) {
-            shown.emplace_back(Text(c.kind, debuff), value);
+        for (const Popup& popup : c.shown) {
+            shown.emplace_back((popup.prefixed ? "Ring-" : "") + Text(c.kind, popup.debuff), popup.value);
         }
         EXPECT_EQ(shown, Numbers());
         EXPECT_EQ(c.ownerHp, owner->m_Ability->Hp());
