@@ -56,6 +56,7 @@ struct Popup {
     bool debuff;
     int value;
     bool prefixed = false;
+    bool notRecover = false;  // the refused heal's text instead of the kind's
 };
 
 // One hit on a unit carrying one buff of the family, and everything that follows from it.
@@ -79,7 +80,8 @@ struct Case {
     // The buff's own skill (the watchers cast it), its cool clock and phase, what the owner's skill lands
     // when it strikes back, its AP maximum, and whether the walk is a dry run.
     bool buffSkill = false;
-    bool item = false;  // the buff came from an item named "Ring"
+    bool item = false;        // the buff came from an item named "Ring"
+    bool blockHeals = false;  // the owner carries a heal-blocking kind
     float clock = 1.0f;
     int back = 0;
     int apMax = 0;
@@ -166,6 +168,9 @@ const std::vector<Case> kCases = {
     {.what = "heals trunc(7 x 50 %) = 3 first, then takes the raw hit",
      .kind = K::BloodSuckShield, .pool = 100, .persent = 50, .skill = false, .ad = 7,
      .newAd = 0, .poolAfter = 93, .shown = {{false, 7}}, .ownerHp = 503},
+    {.what = "a refused heal shows its amount, the shield still absorbs",
+     .kind = K::BloodSuckShield, .pool = 100, .persent = 50, .skill = false, .ad = 7, .blockHeals = true,
+     .newAd = 0, .poolAfter = 93, .shown = {{false, 3, false, true}, {false, 7}}, .ownerBuffs = 2},
     {.what = "an inactive-only shield in its active form does nothing",
      .kind = K::BloodSuckShield, .active = true, .pool = 100, .persent = 50, .skill = false, .ad = 7,
      .newAd = 7, .poolAfter = 100},
@@ -203,6 +208,9 @@ const std::vector<Case> kCases = {
      .kind = K::IS_HpConShield, .active = true, .pool = 50, .persent = 50, .splitAp = 99, .ap = 30,
      .item = true,
      .newAp = 0, .poolAfter = 20, .shown = {{false, 30, true}}, .ownerHp = 515},
+    {.what = "a refused heal from what was absorbed shows its amount first",
+     .kind = K::IS_HpConShield, .active = true, .pool = 50, .persent = 50, .ap = 30, .blockHeals = true,
+     .newAp = 0, .poolAfter = 20, .shown = {{false, 15, false, true}, {false, 30}}, .ownerBuffs = 2},
     {.what = "a break ends the blessing at once without a heal",
      .kind = K::Devil_Blessing, .active = true, .pool = 20, .persent = 50, .ap = 30,
      .newAp = 10, .poolAfter = 0, .consumed = true},
@@ -448,6 +456,9 @@ TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
         attacker->m_SplitAp = c.splitAp;
         owner->m_SplitAp = c.back;
         static_cast<IncomingAbility&>(*owner->m_Ability).m_ApTotal = c.apMax;
+        if (c.blockHeals) {
+            BlockHeals(owner);
+        }
         auto buff = Give(owner, 200 + static_cast<int>(i), c.active, c.buffSkill ? m_Skill : nullptr,
                          c.item ? m_Ring : nullptr, nullptr, std::make_shared<NRealTurnBuffInstance>());
         buff->m_BuffValue = c.pool;
@@ -468,7 +479,10 @@ TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
         EXPECT_EQ(c.consumed, buff->ForceDelete());
         std::vector<std::pair<std::string, int>> shown;
         for (const Popup& popup : c.shown) {
-            shown.emplace_back((popup.prefixed ? "Ring-" : "") + Text(c.kind, popup.debuff), popup.value);
+            shown.emplace_back(popup.notRecover
+                                   ? std::string("Bf_NotRecover")
+                                   : (popup.prefixed ? "Ring-" : "") + Text(c.kind, popup.debuff),
+                               popup.value);
         }
         EXPECT_EQ(shown, Numbers());
         EXPECT_EQ(c.ownerHp, owner->m_Ability->Hp());
