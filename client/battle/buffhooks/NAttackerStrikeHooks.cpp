@@ -663,11 +663,21 @@ int CountOn(NRealTurnBuffInstance& inst, int card) {
     return Hooks::HalfEven(inst.m_BuffValue1);
 }
 
-// The finishing strike runs the unit's after-hit hooks again; this buff sits them out while it deals it.
-void DealSkipped(const Ctx& c, NPlayer& on, int amount) {
-    c.inst.SetUpdateSkip(true);
+// The finishing strikes compute and deal a skill hit of the unit's own, which runs its walks again; this buff
+// sits them out meanwhile.
+class SitOut {
+public:
+    explicit SitOut(NBuffInstance& inst) : m_Inst(inst) { m_Inst.SetUpdateSkip(true); }
+    ~SitOut() { m_Inst.SetUpdateSkip(false); }
+    SitOut(const SitOut&) = delete;
+    SitOut& operator=(const SitOut&) = delete;
+
+private:
+    NBuffInstance& m_Inst;
+};
+
+void DealFinish(const Ctx& c, NPlayer& on, int amount) {
     Steps::Damage(c.inst, on, c.inst.GetDealType(), amount, 0, true, &c.unit);
-    c.inst.SetUpdateSkip(false);
 }
 
 void Protocol(Ctx& c) {
@@ -702,10 +712,13 @@ void TargetOfAssassination(Ctx& c) {
     inst.m_BuffValue = 0.0f;
     inst.m_BuffValue1 = 0.0f;
     const eng::Ref<NPlayer> target(c.target);
-    const Steps::Hit hit = Strike(c, c.caster, c.target, true);
-    const Steps::Hit landed = Filter(c, *c.target, hit.ad, hit.ap, hit.dealType);
-    if (landed.Sum() > 0) {
-        DealSkipped(c, *c.target, Held(landed.Sum()));
+    {
+        const SitOut sitOut(inst);
+        const Steps::Hit hit = Strike(c, c.caster, c.target, true);
+        const Steps::Hit landed = Filter(c, *c.target, hit.ad, hit.ap, hit.dealType);
+        if (landed.Sum() > 0) {
+            DealFinish(c, *c.target, Held(landed.Sum()));
+        }
     }
     if (Steps::IsPresent(target.Get())) {
         Hooks::Mark(inst, *target.Get(), c.caster, target.Get());
@@ -731,6 +744,7 @@ void WeakPointAttack(Ctx& c) {
     inst.m_BuffValue = 0.0f;
     inst.m_BuffValue1 = 0.0f;
     const eng::Ref<NPlayer> target(c.target);
+    const SitOut sitOut(inst);
     const Steps::Hit hit = Strike(c, c.caster, c.target, true);
     const Steps::Hit landed = Filter(c, *c.target, Held(hit.Sum()), 0, hit.dealType);
     std::int64_t amount = landed.Sum();
@@ -740,7 +754,7 @@ void WeakPointAttack(Ctx& c) {
     if (inst.GetBuffMax() > 0.0f) {
         amount = UpToMax(inst, amount);
     }
-    DealSkipped(c, *c.target, Held(amount));
+    DealFinish(c, *c.target, Held(amount));
     if (Steps::IsPresent(target.Get())) {
         Steps::Effect(inst, Steps::EffectPath::End, Steps::ObjectOf(target.Get()), true, false);
     }
@@ -848,13 +862,15 @@ void StrikeOfElement(Ctx& c, const ElementStrike& e) {
 // ---- heals ----
 
 enum class Part : std::uint8_t { Ad, Ap, Total, TotalUpToMax, AdStacked, HealGiven };
-enum class Shown : std::uint8_t { Number, ItemPrefixPopup, Popup };
+// How a heal is shown: its number; no number and the buff popup with the item prefix after a heal that lands;
+// its number and the plain buff popup after it.
+enum class Shown : std::uint8_t { Number, ItemPrefixPopup, NumberAndPopup };
 
 struct Steal {
     NBuffType kind;
     std::uint32_t guards;
     Part part;
-    Shown shown;  // the damage number, or no number and a popup after a heal that lands
+    Shown shown;
     bool consume;
 };
 
@@ -868,7 +884,7 @@ constexpr auto kSteals = std::to_array<Steal>({
     {T::Devil_AdSucking, kAd, Part::Ad, Shown::ItemPrefixPopup, false},
     {T::Devil_ApSucking, kAp, Part::Ap, Shown::ItemPrefixPopup, false},
     {T::SpiritAbsorption, kDamaging, Part::TotalUpToMax, Shown::Number, true},
-    {T::IR_BoostSuck, kAd, Part::AdStacked, Shown::Popup, false},
+    {T::IR_BoostSuck, kAd, Part::AdStacked, Shown::NumberAndPopup, false},
     {T::IH_BoostHeal, kSkill | kHealGiven | kActiveHit, Part::HealGiven, Shown::Number, false},
 });
 
@@ -898,7 +914,7 @@ void LifeSteal(Ctx& c, const Steal& s) {
         return;
     }
     const int amount = StealAmount(c, s);
-    const bool healed = HealBy(c, c.unit, amount, c.caster, false, s.shown == Shown::Number);
+    const bool healed = HealBy(c, c.unit, amount, c.caster, false, s.shown != Shown::ItemPrefixPopup);
     if (healed && s.shown != Shown::Number) {
         Hooks::Popup(c.inst, &c.unit, amount, NVitalDealType::Recover, s.shown == Shown::ItemPrefixPopup);
     }

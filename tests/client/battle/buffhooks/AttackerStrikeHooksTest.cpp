@@ -5,7 +5,11 @@
 #include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NExplosionData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NTargetingType.h"
+#include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
+#include "client/model/NCardInstance.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
 
 #include <algorithm>
@@ -25,6 +29,7 @@ class AttackerStrikeHooksTest : public BuffHookTest {
 protected:
     static constexpr int kBlastRow = 961;
     static constexpr const char* kBlastPath = "bundle/test/StrikeBlast.prefab";
+    static constexpr int kStunRow = 960;
 
     void SetUp() override {
         BuffHookTest::SetUp();
@@ -35,6 +40,7 @@ protected:
             blast->m_LifeTime = 60.0f;
             blast->m_HitMask = 0;
         });
+        Row({.id = kStunRow, .type = NBuffType::Stun, .time = 100.0f});
         NExplosionData blast;
         blast.m_ExplosionIndex = kBlastRow;
         blast.m_ExplosionPrefab = kBlastPath;
@@ -95,6 +101,8 @@ struct Case {
     int strike = 0;
     bool selfHit = false;
     bool dryRun = false;
+    bool melee = false;          // the hitting row targets Melee
+    bool stunnedTarget = false;  // the hit unit cannot move
     // expected
     std::int64_t unitHp = 500;
     std::int64_t targetHp = 1000;
@@ -179,7 +187,19 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .ap = 23,
          .blasts = 1,
          .blastParam = 123},
-        {.what = "IW_BigWield on a melee attack", .kind = K::IW_BigWield, .persent = 50, .count = 3, .ad = 7},
+        {.what = "IW_BigWield, third melee attack, 7 x 50 % gives 3",
+         .kind = K::IW_BigWield,
+         .persent = 50,
+         .count = 3,
+         .ad = 7,
+         .melee = true,
+         .blasts = 1,
+         .blastParam = 3},
+        {.what = "IW_BigWield not on a ranged attack",
+         .kind = K::IW_BigWield,
+         .persent = 50,
+         .count = 3,
+         .ad = 7},
         {.what = "IA_Rescue, tenth attack, a share of AP shown",
          .kind = K::IA_Rescue,
          .persent = 50,
@@ -265,6 +285,11 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .strike = 40,
          .targetHp = 960},
         {.what = "IW_DiableStatic spares a unit that can move", .kind = K::IW_DiableStatic, .persent = 50},
+        {.what = "IW_DiableStatic strikes a unit that cannot",
+         .kind = K::IW_DiableStatic,
+         .persent = 50,
+         .stunnedTarget = true,
+         .targetHp = 950},
         {.what = "IH_Flame, a share of AP up to the max, as Static",
          .kind = K::IH_Flame,
          .persent = 50,
@@ -281,6 +306,12 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .ap = 100,
          .skill = S::Use,
          .selfHit = true},
+        {.what = "WeakPointAttack without a max deals the whole strike",
+         .kind = K::WeakPointAttack,
+         .count = 3,
+         .strike = 40,
+         .targetHp = 960,
+         .popups = {1, 2, 3}},
         {.what = "WeakPointAttack, third mark up to the max",
          .kind = K::WeakPointAttack,
          .max = 25,
@@ -520,7 +551,15 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
         Life(unit).SetMana(50);
         Life(target).SetMana(50);
         const auto buff = Carry(unit, id, c.active, unit);
-        const auto skill = c.skill ? SkillOf(*c.skill) : nullptr;
+        std::shared_ptr<NSkillInstance> skill = c.skill ? SkillOf(*c.skill) : nullptr;
+        if (c.melee) {
+            auto row = std::make_shared<NSkillData>(*skill->m_SkillData);
+            row->m_TargetingType = NTargetingType::Melee;
+            skill = std::make_shared<NSkillInstance>(std::move(row));
+        }
+        if (c.stunnedTarget) {
+            Give(target, kStunRow);
+        }
         const std::size_t blastsBefore = Blasts().size();
         const std::size_t shotsBefore = Shots().size();
         {
@@ -551,6 +590,156 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
     }
     for (const NAttackerStrikeHooks::Kind& kind : NAttackerStrikeHooks::Kinds()) {
         EXPECT_TRUE(covered.contains(kind.type)) << eng::EnumName(kind.type) << " has no row";
+    }
+}
+
+// The hook answers for the forms its kinds act in and leaves every other form and kind to the marks.
+TEST_F(AttackerStrikeHooksTest, AnswersOnlyTheFormsItsKindsActIn) {
+    struct FormCase {
+        NBuffType kind;
+        bool active;
+        bool answered;
+    };
+    const FormCase cases[] = {
+        {K::ReverseBet, false, false},       {K::ReverseBet, true, true},
+        {K::SpiritAbsorption, false, false}, {K::SpiritAbsorption, true, true},
+        {K::IR_BoostSuck, false, false},     {K::SunReflector, true, false},
+        {K::ElecCharge, false, true},        {K::ElecCharge, true, true},
+        {K::AdSucking, true, true},          {K::DeathSickle, false, false},
+        {K::AwImmRohan, false, false},
+    };
+    int id = 300;
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(eng::EnumName(c.kind));
+        StrikeRow(++id, c.kind, 0.0f, 0.0f);
+        Commit();
+        DrainHitter* unit = Unit(NTeamFlag::User);
+        DrainHitter* target = Unit(NTeamFlag::Enemy);
+        const auto buff = Carry(unit, id, c.active, unit);
+        EXPECT_EQ(Hit(buff, target, 0, 0, nullptr), c.answered) << c.active;
+    }
+}
+
+// Only consecutive counted hits on one card add up: hits on A, A, B, A count 1, 2, 1, 1 and strike nobody.
+TEST_F(AttackerStrikeHooksTest, FinishingStrikeCountsConsecutiveHitsOnOneCard) {
+    NCardData water;
+    water.m_CardIndex = static_cast<int>(kCard);
+    water.m_Attribute = NAttribute::Water;
+    NCardData other;
+    other.m_CardIndex = 4200;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap,
+                              std::vector<NCardData>{water, other}, &NCardData::m_CardIndex);
+    for (const NBuffType kind : {K::TargetOfAssassination, K::WeakPointAttack}) {
+        SCOPED_TRACE(eng::EnumName(kind));
+        StrikeRow(kind == K::WeakPointAttack ? 402 : 401, kind, 0.0f, 0.0f);
+        Commit();
+        ClearBanners();
+        DrainHitter* unit = Unit(NTeamFlag::User, 1000, 40);
+        DrainHitter* a = Unit(NTeamFlag::Enemy);
+        DrainHitter* b = Unit(NTeamFlag::Enemy);
+        b->SetCardInst(std::make_shared<NCardInstance>(NCardInstance::FindCardRow(4200)));
+        ASSERT_TRUE(b->CardInst()->CardData());
+        const auto buff = Carry(unit, kind == K::WeakPointAttack ? 402 : 401, false, unit);
+        const auto skill = SkillOf(S::Base);
+        std::vector<int> counts;
+        for (NPlayer* hit : {a, a, b, a}) {
+            EXPECT_TRUE(Hit(buff, hit, 100, 0, skill));
+            // A popup equal to one still floating over the same unit is not shown twice.
+            const std::vector<int> shown = Values();
+            counts.insert(counts.end(), shown.begin(), shown.end());
+            ClearBanners();
+        }
+        EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 1}));
+        EXPECT_EQ(Life(a).Hp(), 1000);
+        EXPECT_EQ(Life(b).Hp(), 1000);
+        EXPECT_EQ(buff->m_BuffValue, static_cast<float>(kCard)) << "the card last counted";
+    }
+}
+
+// The strike's explosion is the one whose skill application goes off; an older one the buff still holds is
+// left alone, and the popup names the mana drained.
+TEST_F(AttackerStrikeHooksTest, ThunderActsOnTheExplosionItSpawns) {
+    StrikeRow(1, K::IW_Thunder, 0.0f, 30.0f);
+    Commit();
+    DrainHitter* unit = Unit(NTeamFlag::User, 1000, 40);
+    DrainHitter* target = Unit(NTeamFlag::Enemy);
+    const auto buff = Carry(unit, 1, false, unit);
+    eng::SceneObject* older =
+        NBuffSteps::Explosion(*buff, unit, eng::Vector3{0.0f}, true, 0, NApplyType::Enemy, true);
+    ASSERT_TRUE(older);
+    const auto skill = SkillOf(S::Base);
+    for (int i = 0; i < 3; ++i) {
+        Hit(buff, target, 100, 0, skill);
+    }
+    EXPECT_EQ(unit->m_Forced, 30) << "the value is the raw amount";
+    const std::vector<NExplosion*> blasts = Blasts();
+    ASSERT_EQ(blasts.size(), 2u);
+    EXPECT_TRUE(older->GetComponent<NExplosion>()->m_EnableApplySkill);
+    EXPECT_FALSE(blasts.back()->m_EnableApplySkill);
+    EXPECT_EQ(blasts.back()->m_BuffParam, 40);
+    EXPECT_EQ(Mana(target), 60) << "100 less 40";
+    EXPECT_EQ(Values(), (std::vector<int>{40}));
+}
+
+// A stolen item goes on a battle copy of the thief's card, with its buffs; the hero in the collection never
+// wears it, and the robbed unit keeps its own. A devil crystal is never taken.
+TEST_F(AttackerStrikeHooksTest, StolenItemGoesOnABattleCopyOfTheCard) {
+    constexpr int kSword = 51;
+    constexpr int kCrystal = 52;
+    NItemData sword;
+    sword.m_ItemIndex = kSword;
+    sword.m_ItemType = NItemType::Weapon;
+    sword.m_Buffs = std::vector<int>{kIgnitionRow};
+    NItemData crystal;
+    crystal.m_ItemIndex = kCrystal;
+    crystal.m_ItemType = NItemType::DevilCrystal;
+    crystal.m_Buffs = std::vector<int>{kIgnitionRow};
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {crystal, sword},
+                              &NItemData::m_ItemIndex);
+    const auto wearing = [](const std::vector<int>& items, std::uint64_t cardSeq) {
+        NetCardInfo record(kCard);
+        record.card_seq = cardSeq;
+        auto hero = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(record));
+        hero->BaseInfo().equip_items.emplace();
+        std::uint64_t seq = cardSeq * 10;
+        for (int index : items) {
+            auto info = std::make_shared<NItemInfo>();
+            info->item_seq = ++seq;
+            info->item_index = static_cast<std::uint32_t>(index);
+            hero->BaseInfo().equip_items->push_back(std::move(info));
+        }
+        hero->BuildEquipItem();
+        return hero;
+    };
+    StrikeRow(1, K::IN_SkillStealEquip, 100.0f, 0.0f, 0.0f, 5.0f);
+    Commit();
+    const auto skill = SkillOf(S::Use);
+    struct StealCase {
+        const char* what;
+        std::vector<int> theirs;
+        std::size_t stolen;
+    };
+    for (const StealCase& c :
+         {StealCase{"a sword", {kCrystal, kSword}, 1}, StealCase{"only a crystal", {kCrystal}, 0}}) {
+        SCOPED_TRACE(c.what);
+        ClearBanners();
+        DrainHitter* thief = Unit(NTeamFlag::User);
+        DrainHitter* robbed = Unit(NTeamFlag::Enemy);
+        const std::shared_ptr<NCardInstance> collection = wearing({}, 800);
+        thief->SetCardInst(collection);
+        robbed->SetCardInst(wearing(c.theirs, 900));
+        const auto buff = Carry(thief, 1, false, thief);
+        buff->SetProcTimeSec(5.0f);
+        EXPECT_TRUE(Hit(buff, robbed, 100, 0, skill));
+        EXPECT_EQ(buff->ProcTimeSec(), 0.0f) << "the cool clock starts again either way";
+        EXPECT_TRUE(collection->EquipList().empty()) << "the collection's hero wears nothing new";
+        EXPECT_TRUE(collection->BaseInfo().equip_items->empty());
+        EXPECT_EQ(thief->CardInst()->EquipList().size(), c.stolen);
+        EXPECT_EQ(robbed->CardInst()->EquipList().size(), c.theirs.size())
+            << "the robbed unit keeps its items";
+        EXPECT_EQ(thief->m_Ability->FindBuffInst(NBuffType::Ignition, false) != nullptr, c.stolen == 1)
+            << "the stolen item's buff";
+        EXPECT_EQ(Values(), c.stolen ? (std::vector<int>{0, 0}) : std::vector<int>{});
     }
 }
 
