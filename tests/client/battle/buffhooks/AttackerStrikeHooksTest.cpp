@@ -103,6 +103,7 @@ struct Case {
     bool dryRun = false;
     bool melee = false;          // the hitting row targets Melee
     bool stunnedTarget = false;  // the hit unit cannot move
+    bool healsBlocked = false;   // the attacker refuses heals
     // expected
     std::int64_t unitHp = 500;
     std::int64_t targetHp = 1000;
@@ -372,6 +373,12 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .skill = S::Use},
         // life steal: 7 x 50 % gives 3
         {.what = "AdSucking, floor", .kind = K::AdSucking, .persent = 50, .ad = 7, .unitHp = 503},
+        {.what = "AdSucking refused shows the amount instead",
+         .kind = K::AdSucking,
+         .persent = 50,
+         .ad = 7,
+         .healsBlocked = true,
+         .popups = {3}},
         {.what = "AdSucking with AD 0 heals nothing",
          .kind = K::AdSucking,
          .persent = 50,
@@ -560,6 +567,9 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
         if (c.stunnedTarget) {
             Give(target, kStunRow);
         }
+        if (c.healsBlocked) {
+            BlockHeals(unit);
+        }
         const std::size_t blastsBefore = Blasts().size();
         const std::size_t shotsBefore = Shots().size();
         {
@@ -741,6 +751,92 @@ TEST_F(AttackerStrikeHooksTest, StolenItemGoesOnABattleCopyOfTheCard) {
             << "the stolen item's buff";
         EXPECT_EQ(Values(), c.stolen ? (std::vector<int>{0, 0}) : std::vector<int>{});
     }
+}
+
+// A third mark explodes only while the buff's last explosion is gone; the count starts again either way.
+TEST_F(AttackerStrikeHooksTest, ExplosionMarkerWaitsForItsLastExplosion) {
+    StrikeRow(1, K::ExplosionMarker, 0.0f, 0.0f);
+    Commit();
+    DrainHitter* unit = Unit(NTeamFlag::User, 1000, 40);
+    DrainHitter* target = Unit(NTeamFlag::Enemy);
+    const auto buff = Carry(unit, 1, false, unit);
+    const auto skill = SkillOf(S::Base);
+    const auto marks = [&] {
+        for (int i = 0; i < 3; ++i) {
+            Hit(buff, target, 100, 0, skill);
+        }
+    };
+    marks();
+    ASSERT_EQ(Blasts().size(), 1u);
+    eng::SceneObject* first = buff->m_InitExplosion.Get();
+    ASSERT_TRUE(first);
+    marks();
+    EXPECT_EQ(Blasts().size(), 1u) << "the first still stands";
+    EXPECT_EQ(buff->m_BuffValue1, 0.0f);
+    eng::World::DestroyImmediate(first);
+    marks();
+    EXPECT_EQ(Blasts().size(), 1u);
+    EXPECT_NE(buff->m_InitExplosion.Get(), nullptr);
+}
+
+// The fifth counted attack sends a shot chasing as often as the value says to the ally nearest the caster,
+// and starts the count again; the projectile kind does the same towards the hit unit.
+TEST_F(AttackerStrikeHooksTest, ShotsChaseAsOftenAsTheValueSays) {
+    for (const NBuffType kind : {K::SwiftBattle, K::ReleaseRecord}) {
+        SCOPED_TRACE(eng::EnumName(kind));
+        const int id = kind == K::SwiftBattle ? 1 : 2;
+        StrikeRow(id, kind, 0.0f, 2.6f);
+        Commit();
+        m_Deck->m_PlayerList.clear();
+        DrainHitter* unit = Unit(NTeamFlag::User, 1000, 40);
+        DrainHitter* ally = Unit(NTeamFlag::User);
+        ally->Owner().SetPosition(eng::Vector3{3.0f, 0.0f, 0.0f});
+        DrainHitter* target = Unit(NTeamFlag::Enemy);
+        const auto buff = Carry(unit, id, false, unit);
+        const auto skill = SkillOf(S::Base);
+        const std::size_t before = Shots().size();
+        for (int i = 0; i < 5; ++i) {
+            Hit(buff, target, 100, 0, skill);
+        }
+        const std::vector<NProjectile*> shots = Shots();
+        ASSERT_GT(shots.size(), before);
+        NProjectile* shot = shots.back();
+        EXPECT_EQ(shot->AddChaseCnt(), 2);
+        EXPECT_EQ(shot->CurChaseCountStep(), 2);
+        EXPECT_EQ(buff->m_BuffValue1, 0.0f);
+    }
+}
+
+// A share of each cooling skill's whole cool time comes off at once, shown once; nothing cooling shows
+// nothing.
+TEST_F(AttackerStrikeHooksTest, FirstAttackAdvancesEveryCoolingSkill) {
+    StrikeRow(1, K::FirstAttack, 30.0f, 0.0f);
+    Commit();
+    DrainHitter* unit = Unit(NTeamFlag::User);
+    DrainHitter* target = Unit(NTeamFlag::Enemy);
+    auto* skills = unit->Owner().AddComponent<NSkillInven>();
+    unit->m_SkillInven = skills;
+    const auto cooling = [](float coolTime) {
+        auto skill = std::make_shared<NSkillInstance>(std::make_shared<NSkillData>());
+        skill->SetCooling(true);
+        skill->SetCoolTime(coolTime);
+        skill->SetCoolProcTime(1.0f);
+        return skill;
+    };
+    skills->SetCrystalSkillInst(cooling(10.0f));
+    skills->SetSuccessorSkillInst(cooling(20.0f));
+    auto idle = cooling(10.0f);
+    idle->SetCooling(false);
+    skills->SetPotentialSkillInst(idle);
+    const auto buff = Carry(unit, 1, false, unit);
+    const auto skill = SkillOf(S::Base);
+    for (int i = 0; i < 5; ++i) {
+        Hit(buff, target, 100, 0, skill);
+    }
+    EXPECT_FLOAT_EQ(skills->CrystalSkillInst()->CoolProcTime(), 4.0f);
+    EXPECT_FLOAT_EQ(skills->SuccessorSkillInst()->CoolProcTime(), 7.0f);
+    EXPECT_FLOAT_EQ(skills->PotentialSkillInst()->CoolProcTime(), 1.0f) << "not cooling";
+    EXPECT_EQ(Values(), (std::vector<int>{0}));
 }
 
 }  // namespace
