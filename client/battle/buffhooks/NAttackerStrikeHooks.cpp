@@ -792,8 +792,9 @@ int StealAmount(const Ctx& c, const Steal& s) {
             return UpToMax(c.inst, Hooks::Pct(c.hit.Total(), persent));
         case Part::AdStacked:
             // Each stack beyond the first steals once more.
-            return Held(
-                Steps::Percent(static_cast<std::int64_t>(c.hit.ad) * (c.inst.OverlapCount() + 1), persent));
+            return Held(Steps::Percent(
+                static_cast<std::int64_t>(c.hit.ad) * (static_cast<std::int64_t>(c.inst.OverlapCount()) + 1),
+                persent));
         case Part::HealGiven:
             return Held(Steps::Percent(std::llabs(static_cast<long long>(c.hit.Total())), persent));
     }

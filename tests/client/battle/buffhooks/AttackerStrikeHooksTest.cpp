@@ -19,6 +19,18 @@
 #include <vector>
 
 namespace buffhooks {
+
+// The battle's ability with AD and AP totals a test sets besides life and mana.
+class StrikeStatAbility : public bufftypes::DrainAbility {
+    ENG_CLASS(StrikeStatAbility, bufftypes::DrainAbility)
+public:
+    int GetTotalAdMax(const BuffList* /*except*/) const override { return m_AdTotal; }
+    int GetTotalApMax(const BuffList* /*except*/) const override { return m_ApTotal; }
+    int m_AdTotal = 0;
+    int m_ApTotal = 0;
+};
+ENG_OPERATIONS(StrikeStatAbility)
+
 namespace {
 
 using K = NBuffType;
@@ -82,6 +94,21 @@ protected:
         return values;
     }
     static int Mana(NPlayer* unit) { return unit->m_Ability->Mana(); }
+    // An attacker of the player's side whose skill hits for `hit`, with set AD and AP totals, at full life
+    // and mana.
+    DrainHitter* Attacker(int hit, int adTotal, int apTotal) {
+        auto* unit = FighterOf<DrainHitter, StrikeStatAbility>(NTeamFlag::User);
+        auto& ability = static_cast<StrikeStatAbility&>(*unit->m_Ability);
+        unit->m_Hit = hit;
+        ability.m_AdTotal = adTotal;
+        ability.m_ApTotal = apTotal;
+        ability.SetHp(ability.m_LifeTotal);
+        ability.SetMana(ability.m_ManaTotal);
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = eng::Ref<NPlayer>(unit);
+        m_Deck->m_PlayerList.push_back(std::move(record));
+        return unit;
+    }
 };
 
 // One row: the kind, its form and numbers, the hits dealt (count times the same hit), and what they leave.
@@ -104,6 +131,8 @@ struct Case {
     bool melee = false;          // the hitting row targets Melee
     bool stunnedTarget = false;  // the hit unit cannot move
     bool healsBlocked = false;   // the attacker refuses heals
+    int adTotal = 0;             // the attacker's AD and AP totals
+    int apTotal = 0;
     // expected
     std::int64_t unitHp = 500;
     std::int64_t targetHp = 1000;
@@ -205,13 +234,18 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .kind = K::IA_Rescue,
          .persent = 50,
          .count = 10,
+         .apTotal = 333,
          .blasts = 1,
-         .popups = {0}},
-        {.what = "IN_SkillAttMeteo on an active skill",
+         .blastParam = 166,
+         .popups = {166}},
+        {.what = "IN_SkillAttMeteo, AD and AP totals added before the share",
          .kind = K::IN_SkillAttMeteo,
          .persent = 50,
          .skill = S::Use,
-         .blasts = 1},
+         .adTotal = 7,
+         .apTotal = 8,
+         .blasts = 1,
+         .blastParam = 7},
         {.what = "AwMeteo, tenth attack, the value",
          .kind = K::AwMeteo,
          .value = 12.9f,
@@ -436,11 +470,21 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
         {.what = "IA_AdHeal, third attack, truncated share of AD",
          .kind = K::IA_AdHeal,
          .persent = 50,
-         .count = 3},
+         .count = 3,
+         .adTotal = 15,
+         .unitHp = 507},
+        {.what = "IA_AdHeal, second attack counts",
+         .kind = K::IA_AdHeal,
+         .persent = 50,
+         .count = 2,
+         .adTotal = 15,
+         .counter = 2},
         {.what = "IH_RandHeal, tenth attack, the only ally",
          .kind = K::IH_RandHeal,
          .persent = 50,
-         .count = 10},
+         .count = 10,
+         .apTotal = 15,
+         .unitHp = 507},
         // mana, held between 0 and the maximum
         {.what = "IW_SkillAttManaburn stops at 0",
          .kind = K::IW_SkillAttManaburn,
@@ -552,7 +596,7 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
         ClearBanners();
         m_Deck->m_PlayerList.clear();
         m_Enemies->m_PlayerList.clear();
-        DrainHitter* unit = Unit(NTeamFlag::User, 1000, c.strike);
+        DrainHitter* unit = Attacker(c.strike, c.adTotal, c.apTotal);
         DrainHitter* target = Unit(NTeamFlag::Enemy);
         Life(unit).SetHp(500);
         Life(unit).SetMana(50);
