@@ -155,10 +155,13 @@ protected:
 };
 
 TEST_P(EveryKindHookTest, HearsEveryHookAndADryRunChangesNothing) {
-    m_Plain = static_cast<ScriptBuff*>(Add(m_Carrier, kKindRow, false, m_Enemy, m_Ally).get());
-    m_Active = static_cast<ScriptBuff*>(Add(m_Carrier, kKindRow, true, m_Ally, m_Enemy).get());
-    ASSERT_TRUE(m_Plain);
-    ASSERT_TRUE(m_Active);
+    // Held for the test: a kind's hook may take its own buff off the list.
+    const std::shared_ptr<NBuffInstance> plain = Add(m_Carrier, kKindRow, false, m_Enemy, m_Ally);
+    const std::shared_ptr<NBuffInstance> active = Add(m_Carrier, kKindRow, true, m_Ally, m_Enemy);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(active);
+    m_Plain = static_cast<ScriptBuff*>(plain.get());
+    m_Active = static_cast<ScriptBuff*>(active.get());
     eng::testing::RunFrames(1);
 
     // The preview's walks, both ways.
