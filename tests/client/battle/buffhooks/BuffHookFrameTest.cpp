@@ -469,5 +469,27 @@ TEST_F(HookFrame, ADryRunComputesAndChangesNothing) {
     }
 }
 
+// The animation a buff gives a starting skill is the skill row's first, whatever the kind and form; none
+// without a row.
+TEST_F(HookFrame, SkillMecanimIsTheRowsFirstAnimation) {
+    Kind(81, NBuffType::AtomAmplification, 10.0f);
+    Kind(82, NBuffType::ThorShield, 10.0f);
+    Commit();
+    NPlayer* unit = RoadUnit(NTeamFlag::User);
+    NSkillData row;
+    row.m_Mecanim0 = 7;
+    row.m_Mecanim1 = 9;
+    NSkillData none;
+    for (const int id : {kA, 81, 82}) {
+        for (const bool active : {false, true}) {
+            ScriptBuff* buff = Put(unit, id, active);
+            ASSERT_NE(buff, nullptr);
+            EXPECT_EQ(buff->OnBuffNotify_SkillMecanim(&row), 7) << id;
+            EXPECT_EQ(buff->OnBuffNotify_SkillMecanim(&none), 0) << id;
+            EXPECT_EQ(buff->OnBuffNotify_SkillMecanim(nullptr), 0) << id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace buffhooks
