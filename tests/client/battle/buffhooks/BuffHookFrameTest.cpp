@@ -469,6 +469,43 @@ TEST_F(HookFrame, ADryRunComputesAndChangesNothing) {
     }
 }
 
+// The hit and floor counters advance and start again at their threshold; in a dry run they store nothing
+// but still tell whether the hit would reach it, so that the preview shows that hit's figure.
+TEST_F(HookFrame, CountersInADryRunTellWithoutCounting) {
+    struct Case {
+        bool floor;
+        float start;
+        int threshold;
+        bool dry;
+        bool reached;
+        float stored;
+    };
+    const Case cases[] = {
+        {false, 4.0f, 5, false, true, 0.0f},  {false, 4.0f, 5, true, true, 4.0f},
+        {false, 1.0f, 5, false, false, 2.0f}, {false, 1.0f, 5, true, false, 1.0f},
+        {true, 4.0f, 5, false, true, 0.0f},   {true, 4.0f, 5, true, true, 4.0f},
+        {true, 1.5f, 5, false, false, 2.0f},  {true, 1.5f, 5, true, false, 1.5f},
+    };
+    Commit();
+    NPlayer* unit = RoadUnit(NTeamFlag::User);
+    ScriptBuff* buff = Put(unit, kA);
+    for (const Case& c : cases) {
+        buff->m_BuffValue1 = c.start;
+        bool reached = false;
+        if (c.dry) {
+            const NDamageDryRun run;
+            reached = c.floor ? NBuffHookSteps::FloorCounter(*buff, c.threshold)
+                              : NBuffHookSteps::HitCounter(*buff, c.threshold);
+        } else {
+            reached = c.floor ? NBuffHookSteps::FloorCounter(*buff, c.threshold)
+                              : NBuffHookSteps::HitCounter(*buff, c.threshold);
+        }
+        EXPECT_EQ(reached, c.reached) << (c.floor ? "floor " : "hit ") << c.start << (c.dry ? " dry" : "");
+        EXPECT_FLOAT_EQ(buff->m_BuffValue1, c.stored)
+            << (c.floor ? "floor " : "hit ") << c.start << (c.dry ? " dry" : "");
+    }
+}
+
 // The animation a buff gives a starting skill is the skill row's first, whatever the kind and form; none
 // without a row.
 TEST_F(HookFrame, SkillMecanimIsTheRowsFirstAnimation) {
