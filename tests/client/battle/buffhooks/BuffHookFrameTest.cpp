@@ -469,6 +469,45 @@ TEST_F(HookFrame, ADryRunComputesAndChangesNothing) {
     }
 }
 
+// A stack's expiry: a stackable row drops all its stacks and the buff goes, another row drops one stack and
+// starts its time again; either way the buff hears it. Without stacks the buff only goes.
+TEST_F(HookFrame, ExpiryDropsStacksAndTellsTheBuff) {
+    struct Case {
+        bool stackable;
+        bool active;
+        int stacks;
+        int left;
+        bool stays;
+        bool heard;
+    };
+    const Case cases[] = {
+        {true, false, 2, 0, false, true}, {false, false, 2, 1, true, true},  {true, true, 2, 0, false, true},
+        {false, true, 1, 0, true, true},  {false, true, 0, 0, false, false},
+    };
+    int id = 90;
+    for (const Case& c : cases) {
+        NBuffTypeData& type = Kind(++id, NBuffType::None);
+        type.m_BuffOverlapCount = 3;
+        type.m_StackAble = c.stackable;
+        m_Rows.back().m_BuffActTime = 5.0f;
+    }
+    Commit();
+    id = 90;
+    for (const Case& c : cases) {
+        NPlayer* unit = RoadUnit(NTeamFlag::User);
+        ScriptBuff* buff = Put(unit, ++id, c.active);
+        buff->SetOverlapCount(c.stacks);
+        buff->SetProcTime(6.0f);
+        EXPECT_EQ(buff->UpdateBuff(), c.stays) << id;
+        EXPECT_EQ(buff->OverlapCount(), c.left) << id;
+        EXPECT_EQ(buff->ForceDelete(), !c.stays) << id;
+        if (c.stays) {
+            EXPECT_LT(buff->ProcTime(), 1.0f) << "the time starts again, " << id;
+        }
+        EXPECT_EQ(Heard(unit, "OverLapDec").size(), c.heard ? 1u : 0u) << id;
+    }
+}
+
 // The hit and floor counters advance and start again at their threshold; in a dry run they store nothing
 // but still tell whether the hit would reach it, so that the preview shows that hit's figure.
 TEST_F(HookFrame, CountersInADryRunTellWithoutCounting) {
