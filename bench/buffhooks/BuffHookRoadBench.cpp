@@ -3,7 +3,7 @@
 // walk and the target's after-damage walk) between two units carrying 20 buffs each, of kinds whose hooks
 // do nothing, against a bare loop making the same 6 x 20 chained virtual hook calls over plain lists
 // without snapshots, without the current-buff bookkeeping and without the skips. And the same for an
-// explosion reaching 10 such units, against ten bare loops.
+// explosion reaching 10 such units, against ten bare loops. The six walks alone are measured beside them.
 #include "bench/common/Ratio.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/realtime/units/NRealTurnAbility.h"
@@ -186,6 +186,32 @@ void BareHits(benchmark::State& state, int count) {
     benchmark::DoNotOptimize(sum);
     eng::testing::ResetEngine();
 }
+
+// The road's six walks alone, through the units' fan-outs (snapshots, skips, the current buff), without
+// the road's stat reads: what the frame itself adds to the bare calls.
+void BM_HitWalks(benchmark::State& state) {
+    const Field field = Prepare();
+    NAbilityBase& caster = *field.caster->m_Ability;
+    NRealTurnPlayer* target = field.targets.front();
+    NAbilityBase& hit = *target->m_Ability;
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        int ad = 0;
+        int ap = 0;
+        NVitalDealType deal = NVitalDealType::None;
+        caster.OnBuffNotify_TryDamage(target, field.skill, 99, 0, NVitalDealType::AdDamage, nullptr, nullptr,
+                                      ad, ap, deal, false);
+        const float ratios =
+            caster.OnBuffNotify_AttributeRatio(true) + caster.OnBuffNotify_AttributeRatio(false);
+        hit.OnBuffNotify_TryOnHitDamage(field.caster, field.skill, ad, ap, deal, ad, ap, deal);
+        caster.OnBuffNotify_HitDamage(ad, ap, target, field.skill);
+        hit.OnBuffNotify_OnHitDamage(ad, ap, field.caster, field.skill);
+        sum += ad + ap + static_cast<std::int64_t>(ratios);
+    }
+    benchmark::DoNotOptimize(sum);
+    eng::testing::ResetEngine();
+}
+BENCHMARK(BM_HitWalks);
 
 void BM_HitRoad(benchmark::State& state) {
     RoadHits(state, 1);
