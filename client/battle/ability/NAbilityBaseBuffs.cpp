@@ -48,6 +48,22 @@ bool IsGoodBuff(const NBuffInstance& buff, const NBuffTypeData& type) {
 
 }  // namespace
 
+namespace {
+
+// The newest listed buff with a row that matches, visited by index: a hook may add buffs meanwhile.
+template <class Match>
+std::shared_ptr<NBuffInstance> FindFirst(const NAbilityBase::BuffList& list, bool buffActive, Match match) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::shared_ptr<NBuffInstance>& buff = list[i];
+        if (buff && buff->BuffData() && buff->BuffActivate() == buffActive && match(*buff)) {
+            return buff;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<NBuffInstance> NAbilityBase::CreateBuffInstance() {
     return std::make_shared<NBuffInstance>();
 }
@@ -62,8 +78,14 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     if (!type) {
         return nullptr;
     }
-    // Whoever cast it and whatever row it came from, a buff of the same type and flag is the one overlapped.
-    if (std::shared_ptr<NBuffInstance> existing = FindBuffInst(type->m_BuffType, buffActive)) {
+    // Whoever cast it and whatever row it came from, a buff of the same type and flag is the one overlapped;
+    // a consumed one is on its way out and would take the new application down with it, so it is passed
+    // over and the application makes a buff of its own.
+    const NBuffType kind = type->m_BuffType;
+    if (std::shared_ptr<NBuffInstance> existing =
+            FindFirst(Buffs(), buffActive, [kind](const NBuffInstance& buff) {
+                return !buff.ForceDelete() && buff.BuffData()->GetBuffType() == kind;
+            })) {
         if (!existing->OnBuffNotify_OverLap()) {
             return nullptr;
         }
@@ -106,22 +128,6 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     }
     return buff;
 }
-
-namespace {
-
-// The newest listed buff with a row that matches, visited by index: a hook may add buffs meanwhile.
-template <class Match>
-std::shared_ptr<NBuffInstance> FindFirst(const NAbilityBase::BuffList& list, bool buffActive, Match match) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<NBuffInstance>& buff = list[i];
-        if (buff && buff->BuffData() && buff->BuffActivate() == buffActive && match(*buff)) {
-            return buff;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(NBuffType buffType, bool buffActive) const {
     return FindFirst(Buffs(), buffActive, [buffType](const NBuffInstance& buff) {

@@ -240,7 +240,8 @@ void NBuffInstance::EndBuff() {
 // Row readings ------------------------------------------------------------------------------------------
 
 int NBuffInstance::GetBuffTypeIndex() const {
-    return m_BuffData ? m_BuffData->GetBuffTypeIndex() : 0;
+    // The type row cached at creation: the incoming-damage walk asks every buff for it on every hit.
+    return m_BuffTypeData ? m_BuffTypeData->m_BuffTypeIndex : 0;
 }
 
 NBuffInstance::Scaling NBuffInstance::GetScaling() const {

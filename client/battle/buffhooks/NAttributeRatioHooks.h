@@ -1,8 +1,10 @@
 #pragma once
 
 #include "client/battle/buffhooks/NBuffHookSteps.h"
+#include "client/data/NBuffType.h"
 #include "engine/math/Vector.h"
 
+#include <array>
 #include <memory>
 
 class NBuffInstance;
@@ -17,4 +19,8 @@ struct NSkillData;
 struct NAttributeRatioHooks {
     // newRatio starts as the running sum.
     static void AttributeRatio(NRealTurnBuffInstance& inst, bool advantageous, float& newRatio);
+
+    // The kinds the hook names, each a row of the family's ratio table.
+    static constexpr std::array kKinds = {NBuffType::ElementDestruction, NBuffType::AtomAmplification,
+                                          NBuffType::Spectrum, NBuffType::ThorShield};
 };

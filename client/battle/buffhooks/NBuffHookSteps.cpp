@@ -89,17 +89,14 @@ void NBuffHookSteps::Consume(NBuffInstance& inst) {
 namespace {
 
 // A counter step shared by both counters: the advanced count is stored, and once it reaches the threshold
-// it starts again at 0.
+// it starts again at 0. A dry run stores nothing but still tells whether this hit would reach it, so that
+// the preview shows the figure the hit would have.
 bool Count(NBuffInstance& inst, float advanced, float reached, int threshold) {
-    if (NBuffHookSteps::DryRun()) {
-        return false;
+    const bool reaches = reached >= static_cast<float>(threshold);
+    if (!NBuffHookSteps::DryRun()) {
+        inst.m_BuffValue1 = reaches ? 0.0f : advanced;
     }
-    inst.m_BuffValue1 = advanced;
-    if (reached < static_cast<float>(threshold)) {
-        return false;
-    }
-    inst.m_BuffValue1 = 0.0f;
-    return true;
+    return reaches;
 }
 
 }  // namespace
@@ -122,8 +119,8 @@ std::shared_ptr<NBuffInstance> NBuffHookSteps::Mark(const NBuffInstance& inst, N
                                        0, false)) {
         return nullptr;
     }
-    return ability->AddBuffInstance(caster, bound, inst.BuffData(), inst.BySkillInst(), inst.ByItemInst(), pos,
-                                    true, true);
+    return ability->AddBuffInstance(caster, bound, inst.BuffData(), inst.BySkillInst(), inst.ByItemInst(),
+                                    pos, true, true);
 }
 
 void NBuffHookSteps::Popup(const NBuffInstance& inst, NPlayer* on, int value, NVitalDealType deal,

@@ -73,7 +73,8 @@ struct NBuffHookSteps {
     static void Consume(NBuffInstance& inst);
 
     // The hit counter in m_BuffValue1: advanced to round-half-even(counter + 1); true, with the counter back
-    // at 0, once it has reached the threshold. The floor counter advances to floor(counter + 1.01).
+    // at 0, once it has reached the threshold. The floor counter advances to floor(counter + 1.01). In a dry
+    // run both only tell whether the hit would reach the threshold.
     static bool HitCounter(NBuffInstance& inst, int threshold);
     static bool FloorCounter(NBuffInstance& inst, int threshold);
 
