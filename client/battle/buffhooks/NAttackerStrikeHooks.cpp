@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -195,11 +196,6 @@ int Floor(float value) {
     return NWholeNumber::Truncate<int>(std::floor(static_cast<double>(value)));
 }
 
-int Held(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // An amount held between 0 and the buff's max truncated (nothing above 0 when that max is below 0).
 int UpToMax(const NBuffInstance& inst, std::int64_t amount) {
     const int most = std::max(0, NWholeNumber::Truncate<int>(inst.GetBuffMax()));
@@ -344,10 +340,12 @@ int BlastAmount(const Ctx& c, const Blast& b) {
     const NAbilityBase* ability = c.unit.m_Ability.Get();
     switch (b.amount) {
         case Amount::Skill:
-            return Held(Steps::SkillDamageSum(inst, Pick(c, b.striker), nullptr, c.hit.proj, c.hit.exp));
+            return eng::SaturateCast<int>(
+                Steps::SkillDamageSum(inst, Pick(c, b.striker), nullptr, c.hit.proj, c.hit.exp));
         case Amount::ValuePlusSkill:
-            return Held(static_cast<std::int64_t>(Floor(inst.GetBuffValue())) +
-                        Steps::SkillDamageSum(inst, Pick(c, b.striker), nullptr, c.hit.proj, c.hit.exp));
+            return eng::SaturateCast<int>(
+                static_cast<std::int64_t>(Floor(inst.GetBuffValue())) +
+                Steps::SkillDamageSum(inst, Pick(c, b.striker), nullptr, c.hit.proj, c.hit.exp));
         case Amount::Zero:
             return 0;
         case Amount::Total:
@@ -358,9 +356,10 @@ int BlastAmount(const Ctx& c, const Blast& b) {
             return ability ? Hooks::Pct(ability->GetTotalApMax(nullptr), inst.GetBuffPersent()) : 0;
         case Amount::AdApMaxPct:
             // The two totals are added as whole numbers before the percent.
-            return ability ? Held(Steps::Percent(static_cast<std::int64_t>(ability->GetTotalAdMax(nullptr)) +
-                                                     ability->GetTotalApMax(nullptr),
-                                                 inst.GetBuffPersent()))
+            return ability ? eng::SaturateCast<int>(
+                                 Steps::Percent(static_cast<std::int64_t>(ability->GetTotalAdMax(nullptr)) +
+                                                    ability->GetTotalApMax(nullptr),
+                                                inst.GetBuffPersent()))
                            : 0;
         case Amount::Value:
             return Floor(inst.GetBuffValue());
@@ -413,8 +412,8 @@ void ElecCharge(Ctx& c) {
     c.inst.SetOverlapCount(0);
     const Steps::Hit hit = Strike(c, &c.unit, nullptr, false);
     eng::SceneObject& self = c.unit.Owner();
-    eng::SceneObject* obj =
-        Steps::Explosion(c.inst, &c.unit, self.Position(), true, Held(hit.Sum()), NApplyType::Enemy, true);
+    eng::SceneObject* obj = Steps::Explosion(c.inst, &c.unit, self.Position(), true,
+                                             eng::SaturateCast<int>(hit.Sum()), NApplyType::Enemy, true);
     if (obj) {
         const eng::Quaternion rot = self.Rotation();
         obj->SetRotation(rot);
@@ -447,7 +446,7 @@ void ExplosionMarker(Ctx& c) {
     }
     inst.m_BuffValue = 0.0f;
     inst.m_BuffValue1 = 0.0f;
-    const int sum = Held(Steps::SkillDamageSum(inst, c.caster));
+    const int sum = eng::SaturateCast<int>(Steps::SkillDamageSum(inst, c.caster));
     Steps::ExplosionIfNone(inst, c.caster, PositionOf(c.target), true, sum, NApplyType::Enemy);
 }
 
@@ -472,7 +471,7 @@ void Thunder(Ctx& c) {
                                                    0, 0, false)) {
         return;
     }
-    const int drained = Held(hit.Sum());
+    const int drained = eng::SaturateCast<int>(hit.Sum());
     eng::SceneObject* obj =
         Steps::Explosion(inst, &c.unit, PositionOf(c.target), true, drained, NApplyType::Enemy, false);
     if (ability->GetDeBuffEnableState(nullptr, false, inst.BuffData(), inst.BySkillInst(), true, 0, 0,
@@ -608,7 +607,7 @@ void TargetOfAssassination(Ctx& c) {
         const Steps::Hit hit = Strike(c, c.caster, c.target, true);
         const Steps::Hit landed = Filter(c, *c.target, hit.ad, hit.ap, hit.dealType);
         if (landed.Sum() > 0) {
-            DealFinish(c, *c.target, Held(landed.Sum()));
+            DealFinish(c, *c.target, eng::SaturateCast<int>(landed.Sum()));
         }
     }
     if (Steps::IsPresent(target.Get())) {
@@ -637,7 +636,7 @@ void WeakPointAttack(Ctx& c) {
     const eng::Ref<NPlayer> target(c.target);
     const SitOut sitOut(inst);
     const Steps::Hit hit = Strike(c, c.caster, c.target, true);
-    const Steps::Hit landed = Filter(c, *c.target, Held(hit.Sum()), 0, hit.dealType);
+    const Steps::Hit landed = Filter(c, *c.target, eng::SaturateCast<int>(hit.Sum()), 0, hit.dealType);
     std::int64_t amount = landed.Sum();
     if (amount <= 0) {
         return;
@@ -645,7 +644,7 @@ void WeakPointAttack(Ctx& c) {
     if (inst.GetBuffMax() > 0.0f) {
         amount = UpToMax(inst, amount);
     }
-    DealFinish(c, *c.target, Held(amount));
+    DealFinish(c, *c.target, eng::SaturateCast<int>(amount));
     if (Steps::IsPresent(target.Get())) {
         Steps::Effect(inst, Steps::EffectPath::End, Steps::ObjectOf(target.Get()), true, false);
     }
@@ -662,7 +661,7 @@ void ReverseBet(Ctx& c) {
         return;
     }
     Steps::Damage(c.inst, c.unit, c.inst.GetDealType(), landed.ad, landed.ap, false, c.caster);
-    Hooks::Popup(c.inst, &c.unit, Held(landed.Sum()), c.inst.GetDealType(), false);
+    Hooks::Popup(c.inst, &c.unit, eng::SaturateCast<int>(landed.Sum()), c.inst.GetDealType(), false);
 }
 
 // A share of each base attack comes back on the unit, as damage from the unit it hit.
@@ -680,7 +679,7 @@ void TheBlackArt(Ctx& c) {
         return;
     }
     c.unit.TakeDamage(c.inst.GetDealType(), ad, ap, false, c.target, c.hit.skillInst, true);
-    Hooks::Popup(c.inst, &c.unit, Held(sum), c.inst.GetDealType(), false);
+    Hooks::Popup(c.inst, &c.unit, eng::SaturateCast<int>(sum), c.inst.GetDealType(), false);
 }
 
 void Lightsaber(Ctx& c) {
@@ -792,11 +791,12 @@ int StealAmount(const Ctx& c, const Steal& s) {
             return UpToMax(c.inst, Hooks::Pct(c.hit.Total(), persent));
         case Part::AdStacked:
             // Each stack beyond the first steals once more.
-            return Held(Steps::Percent(
+            return eng::SaturateCast<int>(Steps::Percent(
                 static_cast<std::int64_t>(c.hit.ad) * (static_cast<std::int64_t>(c.inst.OverlapCount()) + 1),
                 persent));
         case Part::HealGiven:
-            return Held(Steps::Percent(std::llabs(static_cast<long long>(c.hit.Total())), persent));
+            return eng::SaturateCast<int>(
+                Steps::Percent(std::llabs(static_cast<long long>(c.hit.Total())), persent));
     }
     return 0;
 }

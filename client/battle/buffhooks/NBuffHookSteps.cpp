@@ -10,6 +10,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
+#include "client/data/NTargetingType.h"
 #include "client/data/NWholeNumber.h"
 
 #include <algorithm>
@@ -36,6 +37,22 @@ bool NBuffHookHit::IsSkillHit() const {
 bool NBuffHookHit::IsActiveSkillHit() const {
     const NSkillData* row = SkillRow();
     return row && row->m_SkillType == NSkillType::Use;
+}
+
+bool NBuffHookHit::IsProjectileSkill() const {
+    const NSkillData* row = SkillRow();
+    if (!row) {
+        return false;
+    }
+    switch (row->m_TargetingType) {
+        case NTargetingType::Projectile:
+        case NTargetingType::ProjectileCenter:
+        case NTargetingType::ProjectileSpawn:
+        case NTargetingType::ProjectileSpot:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool NBuffHookSteps::DryRun() {

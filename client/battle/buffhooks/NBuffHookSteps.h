@@ -41,6 +41,8 @@ struct NBuffHookHit {
     bool IsBaseAttack() const;
     bool IsSkillHit() const;
     bool IsActiveSkillHit() const;
+    // The hitting skill is delivered by a projectile (any of the projectile targetings); false without a row.
+    bool IsProjectileSkill() const;
 };
 
 // The words the event hooks are written with, beyond the begins' (NBuffSteps) and the updates'

@@ -64,10 +64,6 @@ struct Heard {
     }
 };
 
-int Saturated(std::int64_t value) {
-    return eng::SaturateCast<int>(value);
-}
-
 // An amount times a fraction already formed (percent x 0.01), in single precision, toward zero.
 int TruncTimes(int amount, float fraction) {
     return NWholeNumber::Truncate<int>(static_cast<float>(amount) * fraction);
@@ -155,7 +151,7 @@ void Counter(const Heard& h, bool byChance) {
                                                h.inst.ByItemInst().get(), nullptr);
     const int base = NWholeNumber::Truncate<int>(static_cast<float>(h.hit.ad) * (v / 100.0f));
     const Hit passed = BuffDamagePass(h.inst, *attacker, {0, base, NVitalDealType::Buff});
-    const int shown = Saturated(passed.Sum());
+    const int shown = eng::SaturateCast<int>(passed.Sum());
     if (passed.Sum() >= 1) {
         const NSkillData* own = h.inst.BySkillData();
         const bool adSkill = own && own->m_DamageType == NDamageType::Ad;
@@ -309,7 +305,7 @@ void WhipOfPain(const Heard& h) {
         }
         running = BuffDamagePass(h.inst, *next, running);
         if (running.Sum() >= 1) {
-            const int amount = Saturated(running.Sum());
+            const int amount = eng::SaturateCast<int>(running.Sum());
             DealTo(h.inst, *next, h.inst.GetDealType(), 0, amount, false, h.inst.CastPlayer());
             Hooks::Popup(h.inst, next, amount, h.inst.GetDealType(), false);
         }
@@ -331,7 +327,8 @@ void HuntingMark(const Heard& h) {
     const std::int64_t extra = static_cast<std::int64_t>(Hooks::Pct(h.hit.ad, h.inst.GetBuffPersent())) +
                                Hooks::Pct(h.hit.ap, h.inst.GetBuffPersent());
     if (extra >= 1) {
-        DealTo(h.inst, h.unit, h.inst.GetDealType(), 0, Saturated(extra), false, h.inst.CastPlayer());
+        DealTo(h.inst, h.unit, h.inst.GetDealType(), 0, eng::SaturateCast<int>(extra), false,
+               h.inst.CastPlayer());
     }
 }
 
@@ -516,7 +513,7 @@ void LifeSuckBogs(const Heard& h) {
     if ((h.hit.ad < 1 && h.hit.ap < 1) || !caster) {
         return;
     }
-    const int f = Saturated(std::clamp<std::int64_t>(h.damage, 0, std::max(0, MaxOf(h.inst))));
+    const int f = eng::SaturateCast<int>(std::clamp<std::int64_t>(h.damage, 0, std::max(0, MaxOf(h.inst))));
     if (HealOrRefuse(h.inst, *caster, f, false, caster, caster)) {
         Update::ActEffect(h.inst, caster, false, false);
     }
@@ -527,8 +524,8 @@ void HealToMana(const Heard& h) {
         return;
     }
     const std::int64_t healed = -h.damage;
-    const int gain =
-        std::clamp(Hooks::Pct(Saturated(healed), h.inst.GetBuffPersent()), 0, std::max(0, MaxOf(h.inst)));
+    const int gain = std::clamp(Hooks::Pct(eng::SaturateCast<int>(healed), h.inst.GetBuffPersent()), 0,
+                                std::max(0, MaxOf(h.inst)));
     Hooks::AddMana(h.unit, gain);
     Hooks::Popup(h.inst, &h.unit, gain, NVitalDealType::Buff, true);
 }
@@ -577,7 +574,7 @@ void HealShield(const Heard& h) {
         !ability->GetBuffEnableState(h.inst.BuffData().get())) {
         return;
     }
-    const int value = Hooks::Pct(Saturated(-h.damage), h.inst.GetBuffPersent());
+    const int value = Hooks::Pct(eng::SaturateCast<int>(-h.damage), h.inst.GetBuffPersent());
     if (auto copy = AddTo(h.inst, h.unit, h.inst.CastPlayer(), &h.unit, h.inst.BuffData(), true,
                           eng::Vector3{0.0f}, true)) {
         copy->m_BuffValue = static_cast<float>(value);
@@ -590,7 +587,7 @@ void HealAccumShield(const Heard& h) {
     if (!h.Passive() || !h.hit.skillInst || !h.Healed() || !h.hit.IsActiveSkillHit()) {
         return;
     }
-    const int share = Hooks::Pct(Saturated(-h.damage), h.inst.GetBuffPersent());
+    const int share = Hooks::Pct(eng::SaturateCast<int>(-h.damage), h.inst.GetBuffPersent());
     if (auto copy = AddTo(h.inst, h.unit, h.inst.CastPlayer(), h.Attacker(), h.inst.BuffData(), false,
                           eng::Vector3{0.0f}, true)) {
         const double held = static_cast<double>(share) + copy->m_BuffValue;
@@ -748,7 +745,7 @@ void AnswerExplosion(const Heard& h, bool onTeam) {
     }
     const Hit hit = Steps::SkillDamage(h.inst, h.unit, nullptr, 0, false, nullptr, nullptr);
     const eng::Vector3 at = h.unit.Owner().Position();
-    const int param = Saturated(hit.Sum());
+    const int param = eng::SaturateCast<int>(hit.Sum());
     if (!onTeam) {
         Steps::Explosion(h.inst, &h.unit, at, true, param, NApplyType::Enemy, false);
         return;

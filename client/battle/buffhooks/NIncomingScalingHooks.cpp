@@ -18,6 +18,7 @@
 #include "client/model/NCardInstance.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -36,12 +37,6 @@ using UpdateSteps = NBuffUpdateSteps;
 
 // ---- shared words ----
 
-// A wide figure held in an int, as the hooks' figures are.
-int Held(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // A single-precision figure rounded down into an int.
 int Floor(float value) {
     return NWholeNumber::Truncate<int>(std::floor(value));
@@ -58,7 +53,7 @@ int UpToMax(int amount, float most) {
 
 // x clamped to 0..hi where hi may lie below 0 (then hi wins, as a clamp of a reversed range does).
 int ZeroTo(std::int64_t x, int hi) {
-    return Held(std::min<std::int64_t>(std::max<std::int64_t>(x, 0), hi));
+    return eng::SaturateCast<int>(std::min<std::int64_t>(std::max<std::int64_t>(x, 0), hi));
 }
 
 NPlayer* Owner(const NBuffInstance& inst) {
@@ -69,22 +64,6 @@ NPlayer* Owner(const NBuffInstance& inst) {
 bool DamageTypeIs(const NBuffHookHit& hit, NDamageType type) {
     const NSkillData* row = hit.SkillRow();
     return row && row->m_DamageType == type;
-}
-
-bool IsProjectileSkill(const NBuffHookHit& hit) {
-    const NSkillData* row = hit.SkillRow();
-    if (!row) {
-        return false;
-    }
-    switch (row->m_TargetingType) {
-        case NTargetingType::Projectile:
-        case NTargetingType::ProjectileCenter:
-        case NTargetingType::ProjectileSpawn:
-        case NTargetingType::ProjectileSpot:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // The attacker's own skill hit on the owner for a forced amount, with no buff hook: the counters' measure.
@@ -115,19 +94,19 @@ int CutEachPart(const NBuffInstance& inst, NBuffHookHit& hit) {
     const int adCut = Hooks::Pct(hit.ad, p);
     const int apCut = Hooks::Pct(hit.ap, p);
     if (hit.ad >= 1) {
-        hit.newAd = Held(Sum(hit.newAd, -static_cast<std::int64_t>(adCut)));
+        hit.newAd = eng::SaturateCast<int>(Sum(hit.newAd, -static_cast<std::int64_t>(adCut)));
     }
     if (hit.ap >= 1) {
-        hit.newAp = Held(Sum(hit.newAp, -static_cast<std::int64_t>(apCut)));
+        hit.newAp = eng::SaturateCast<int>(Sum(hit.newAp, -static_cast<std::int64_t>(apCut)));
     }
-    return Held(Sum(adCut, apCut));
+    return eng::SaturateCast<int>(Sum(adCut, apCut));
 }
 
 // Both parts lose pct(part, P), as written (no lower bound).
 void CutBoth(const NBuffInstance& inst, NBuffHookHit& hit) {
     const float p = inst.GetBuffPersent();
-    hit.newAd = Held(static_cast<std::int64_t>(hit.newAd) - Hooks::Pct(hit.ad, p));
-    hit.newAp = Held(static_cast<std::int64_t>(hit.newAp) - Hooks::Pct(hit.ap, p));
+    hit.newAd = eng::SaturateCast<int>(static_cast<std::int64_t>(hit.newAd) - Hooks::Pct(hit.ad, p));
+    hit.newAp = eng::SaturateCast<int>(static_cast<std::int64_t>(hit.newAp) - Hooks::Pct(hit.ap, p));
 }
 
 // ---- percentage scaling: one row per kind ----
@@ -307,8 +286,8 @@ int TermOf(Term term, int x, float q, int stacks) {
         case Term::Pct:
             return Hooks::Pct(x, q);
         case Term::PctThenStacks:
-            return Held(static_cast<std::int64_t>(Hooks::Pct(x, q)) *
-                        (static_cast<std::int64_t>(stacks) + 1));
+            return eng::SaturateCast<int>(static_cast<std::int64_t>(Hooks::Pct(x, q)) *
+                                          (static_cast<std::int64_t>(stacks) + 1));
         case Term::StacksInside:
             return Floor(q * (fx * n1) * 0.01f);
         case Term::StacksAfter:
@@ -327,7 +306,7 @@ int ScalePart(const ScaleRow& row, int x, int handedOn, float q, int stacks) {
     }
     int term = TermOf(row.term, x, q, stacks);
     if (row.sign > 0) {
-        return Held(Sum(handedOn, term));
+        return eng::SaturateCast<int>(Sum(handedOn, term));
     }
     if (row.bound == Bound::TermUpToPart) {
         term = ZeroTo(term, x);
@@ -337,7 +316,7 @@ int ScalePart(const ScaleRow& row, int x, int handedOn, float q, int stacks) {
         return ZeroTo(cut, handedOn);
     }
     // A cut of more than the whole part stops at nothing: a hit must not turn into a heal.
-    return Held(std::max<std::int64_t>(cut, std::min(handedOn, 0)));
+    return eng::SaturateCast<int>(std::max<std::int64_t>(cut, std::min(handedOn, 0)));
 }
 
 void Scale(const ScaleRow& row, const NBuffInstance& inst, NBuffHookHit& hit) {
@@ -393,7 +372,8 @@ void Injury(const NBuffInstance& inst, NBuffHookHit& hit) {
     if ((hit.ad < 1 && hit.ap < 1) || !caster || !caster->m_Ability || !hit.IsBaseAttack()) {
         return;
     }
-    hit.newAd = Held(Sum(hit.newAd, Hooks::Pct(caster->m_Ability->GetTotalAdMax(), inst.GetBuffPersent())));
+    hit.newAd = eng::SaturateCast<int>(
+        Sum(hit.newAd, Hooks::Pct(caster->m_Ability->GetTotalAdMax(), inst.GetBuffPersent())));
 }
 
 // ---- conditional reductions ----
@@ -462,7 +442,7 @@ int CriticalCut(const NBuffInstance& inst, NBuffHookHit& hit) {
         return 0;
     }
     const int cut = Hooks::Pct(hit.ad, inst.GetBuffPersent());
-    hit.newAd = Held(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ad) - cut, 0));
+    hit.newAd = eng::SaturateCast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ad) - cut, 0));
     return cut;
 }
 
@@ -489,7 +469,7 @@ void CriCounter(const NBuffInstance& inst, NBuffHookHit& hit) {
         return;
     }
     const NBuffSteps::Hit measured = AttackerMeasure(hit, owner, counter);
-    const int back = Held(measured.Sum());
+    const int back = eng::SaturateCast<int>(measured.Sum());
     hit.other->TakeDamage(NVitalDealType::DeBuff, 0, back, false, owner, inst.BySkillInst(), true);
     OwnPopup(inst, back, NVitalDealType::DeBuff, true);
 }
@@ -504,8 +484,8 @@ void PainBear(const NBuffInstance& inst, NBuffHookHit& hit) {
     }
     const int flat = NWholeNumber::Truncate<int>(owner->m_Ability->GetTotalBuffValue(
         *row, inst.BySkillInst().get(), inst.ByItemInst().get(), nullptr));
-    hit.newAd = Held(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ad) - flat, 0));
-    hit.newAp = Held(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ap) - flat, 0));
+    hit.newAd = eng::SaturateCast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ad) - flat, 0));
+    hit.newAp = eng::SaturateCast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(hit.ap) - flat, 0));
     OwnPopup(inst, flat, inst.GetDealType(), false);
 }
 
@@ -515,14 +495,14 @@ std::int64_t SpendFlat(NBuffHookHit& hit, std::int64_t left) {
         hit.newAd = 0;
         left -= hit.ad;
     } else {
-        hit.newAd = Held(hit.newAd - left);
+        hit.newAd = eng::SaturateCast<int>(hit.newAd - left);
         left = 0;
     }
     if (hit.ap < left) {
         hit.newAp = 0;
         left -= hit.ap;
     } else {
-        hit.newAp = Held(hit.newAp - left);
+        hit.newAp = eng::SaturateCast<int>(hit.newAp - left);
         left = 0;
     }
     return left;
@@ -535,7 +515,7 @@ void EnemyAssault(const NBuffInstance& inst, NBuffHookHit& hit) {
     }
     const std::int64_t flat = Floor(inst.GetBuffValue());
     const std::int64_t left = SpendFlat(hit, flat);
-    OwnPopup(inst, Held(flat - left), NVitalDealType::DeBuff, true);
+    OwnPopup(inst, eng::SaturateCast<int>(flat - left), NVitalDealType::DeBuff, true);
 }
 
 // BlackBrush holds back its share of magic damage for its own later release.
@@ -553,7 +533,7 @@ void BlackBrush(NBuffInstance& inst, NBuffHookHit& hit) {
 
 // SteelWill takes its share off projectile hits and keeps the total taken.
 void SteelWill(NBuffInstance& inst, NBuffHookHit& hit) {
-    if (inst.BuffActivate() || !hit.skillInst || (hit.ad < 1 && hit.ap < 1) || !IsProjectileSkill(hit)) {
+    if (inst.BuffActivate() || !hit.skillInst || (hit.ad < 1 && hit.ap < 1) || !hit.IsProjectileSkill()) {
         return;
     }
     const float p = inst.GetBuffPersent();
@@ -612,12 +592,12 @@ void SoulFragments(NBuffInstance& inst, NBuffHookHit& hit) {
                     hit.newAp = 0;
                     left -= hit.ap;
                 } else {
-                    hit.newAp = Held(hit.ap - left);
+                    hit.newAp = eng::SaturateCast<int>(hit.ap - left);
                     left = 0;
                 }
             }
         } else {
-            hit.newAd = Held(hit.ad - pool);
+            hit.newAd = eng::SaturateCast<int>(hit.ad - pool);
             left = 0;
         }
     }
@@ -630,7 +610,7 @@ void SoulFragments(NBuffInstance& inst, NBuffHookHit& hit) {
         inst.SetOverlapCount(
             static_cast<int>(std::clamp<std::int64_t>((left - fragment) / fragment, 0, inst.OverlapCount())));
     }
-    OwnPopup(inst, Held(pool - left), NVitalDealType::Buff, false);
+    OwnPopup(inst, eng::SaturateCast<int>(pool - left), NVitalDealType::Buff, false);
 }
 
 // DeepSolitude: more magic damage while no ally stands within the buff's range.
@@ -645,8 +625,9 @@ void DeepSolitude(const NBuffInstance& inst, NBuffHookHit& hit) {
              .empty()) {
         return;
     }
-    hit.newAp = Held(Sum(hit.newAp, Hooks::Pct(hit.ap, inst.GetBuffPersent())));
-    OwnPopup(inst, Held(static_cast<std::int64_t>(hit.newAp) - hit.ap), inst.GetDealType(), true);
+    hit.newAp = eng::SaturateCast<int>(Sum(hit.newAp, Hooks::Pct(hit.ap, inst.GetBuffPersent())));
+    OwnPopup(inst, eng::SaturateCast<int>(static_cast<std::int64_t>(hit.newAp) - hit.ap), inst.GetDealType(),
+             true);
 }
 
 // ---- critical conversion ----
@@ -687,7 +668,7 @@ void Critical(NBuffType kind, const NBuffInstance& inst, NBuffHookHit& hit) {
     hit.newDeal = NVitalDealType::CriticalDamage;
     const NAbilityBase* ability = hit.other->m_Ability.Get();
     const float fatal = ability ? ability->GetTotalFatalDamagePersentMax() : 0.0f;
-    hit.newAd = Held(Sum(hit.newAd, Floor(static_cast<float>(hit.ad) * fatal * 0.01f)));
+    hit.newAd = eng::SaturateCast<int>(Sum(hit.newAd, Floor(static_cast<float>(hit.ad) * fatal * 0.01f)));
 }
 
 // ---- death prevention and counters ----
@@ -702,7 +683,7 @@ void Cap(const NBuffInstance& inst, NBuffHookHit& hit) {
     if (Sum(hit.newAd, hit.newAp) <= hp) {
         return;
     }
-    hit.newAd = hp >= 2 ? Held(hp - 1) : 0;
+    hit.newAd = hp >= 2 ? eng::SaturateCast<int>(hp - 1) : 0;
     hit.newAp = 0;
     OwnPopup(inst, 0, inst.GetDealType(), false);
 }
@@ -715,9 +696,9 @@ void SummonDeath(const NBuffInstance& inst, NBuffHookHit& hit) {
         const NBuffSteps::Hit back =
             Steps::SkillDamage(inst, *caster, hit.other, counter, false, nullptr, nullptr);
         if (back.Sum() >= 1) {
-            hit.other->TakeDamage(inst.GetDealType(), 0, Held(back.Sum()), true, caster, inst.BySkillInst(),
-                                  true);
-            Hooks::Popup(inst, hit.other, Held(back.Sum()), NVitalDealType::DeBuff, false);
+            hit.other->TakeDamage(inst.GetDealType(), 0, eng::SaturateCast<int>(back.Sum()), true, caster,
+                                  inst.BySkillInst(), true);
+            Hooks::Popup(inst, hit.other, eng::SaturateCast<int>(back.Sum()), NVitalDealType::DeBuff, false);
         }
     }
     Cap(inst, hit);
@@ -729,7 +710,7 @@ void CounterBack(const NBuffInstance& inst, const NBuffHookHit& hit, int amount)
     if (amount <= 0 || Hooks::DryRun() || !owner || !hit.other) {
         return;
     }
-    const int back = Held(AttackerMeasure(hit, owner, amount).Sum());
+    const int back = eng::SaturateCast<int>(AttackerMeasure(hit, owner, amount).Sum());
     hit.other->TakeDamage(NVitalDealType::ApDamage, 0, back, false, owner, inst.BySkillInst(), true);
     OwnPopup(inst, back, NVitalDealType::DeBuff, false);
 }
@@ -775,7 +756,7 @@ void LightningShield(const NBuffInstance& inst, const NBuffHookHit& hit) {
         if (back.Sum() > 0) {
             hit.other->TakeDamage(NVitalDealType::ApDamage, back.ad, back.ap, false, owner,
                                   inst.BySkillInst(), true);
-            OwnPopup(inst, Held(back.Sum()), NVitalDealType::Buff, false);
+            OwnPopup(inst, eng::SaturateCast<int>(back.Sum()), NVitalDealType::Buff, false);
         }
     }
     const NAbilityBase* ability = hit.other->m_Ability.Get();
@@ -844,8 +825,8 @@ void AntiMagic86(NBuffInstance& inst, NBuffHookHit& hit) {
         const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
         if (inst.BuffActivate() && type && type->ProjData()) {
             const NBuffSteps::Hit own = Steps::SkillDamage(inst, *owner, nullptr, 0, false, nullptr, nullptr);
-            eng::SceneObject* shot =
-                inst.SpawnProj(owner->GetHitPosition(), true, Held(own.Sum()), NApplyType::Enemy);
+            eng::SceneObject* shot = inst.SpawnProj(owner->GetHitPosition(), true,
+                                                    eng::SaturateCast<int>(own.Sum()), NApplyType::Enemy);
             inst.m_InitProj = eng::Ref<eng::SceneObject>(shot);
             if (shot) {
                 shot->SetRotation(owner->Owner().Rotation());
@@ -881,7 +862,7 @@ void Delay(NBuffType kind, NBuffInstance& inst, NBuffHookHit& hit) {
     }
     const int delayed = Hooks::Pct(hit.ap, inst.GetBuffPersent());
     if (kind == NBuffType::IW_DelayDeath) {
-        hit.newAp = Held(static_cast<std::int64_t>(hit.ap) - delayed);
+        hit.newAp = eng::SaturateCast<int>(static_cast<std::int64_t>(hit.ap) - delayed);
     }
     // A forced amount of 0 would measure the skill's whole damage: nothing below 1 is delayed.
     NPlayer* owner = Steps::Carrier(inst);

@@ -19,6 +19,7 @@
 #include "client/model/NCardInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Saturate.h"
 
 #include <cstdint>
 #include <span>
@@ -30,11 +31,6 @@ using Update = NBuffUpdateSteps;
 namespace {
 
 // ---- shared words ----
-
-// A whole amount of the hit's width; sums and differences of two parts are worked out wide first.
-int Held(std::int64_t amount) {
-    return NWholeNumber::Truncate<int>(static_cast<double>(amount));
-}
 
 int Trunc(float amount) {
     return NWholeNumber::Truncate<int>(amount);
@@ -66,21 +62,6 @@ bool IsMelee(const NSkillData* row) {
 
 bool IsBaseMelee(const NBuffHookHit& hit) {
     return hit.IsBaseAttack() && IsMelee(hit.SkillRow());
-}
-
-bool IsProjectile(const NSkillData* row) {
-    if (!row) {
-        return false;
-    }
-    switch (row->m_TargetingType) {
-        case NTargetingType::Projectile:
-        case NTargetingType::ProjectileCenter:
-        case NTargetingType::ProjectileSpawn:
-        case NTargetingType::ProjectileSpot:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // The popup of the buff over its own unit.
@@ -183,12 +164,12 @@ void AbsorbPart(Pool& pool, int part, int& out) {
     if (pool.left > static_cast<float>(part)) {
         out = 0;
         pool.left -= static_cast<float>(part);
-        pool.absorbed = Held(static_cast<std::int64_t>(pool.absorbed) + part);
+        pool.absorbed = eng::SaturateCast<int>(static_cast<std::int64_t>(pool.absorbed) + part);
         return;
     }
-    const int rest = Held(static_cast<std::int64_t>(part) - Trunc(pool.left));
+    const int rest = eng::SaturateCast<int>(static_cast<std::int64_t>(part) - Trunc(pool.left));
     out = rest;
-    pool.absorbed = Held(static_cast<std::int64_t>(pool.absorbed) + rest);
+    pool.absorbed = eng::SaturateCast<int>(static_cast<std::int64_t>(pool.absorbed) + rest);
     pool.left = 0.0f;
     pool.broke = true;
 }
@@ -250,7 +231,8 @@ void OwnExplosion(NBuffInstance& inst, NApplyType applyType) {
         return;
     }
     const Steps::Hit own = Steps::SkillDamage(inst, *owner, nullptr, 0, false, nullptr, nullptr);
-    Steps::Explosion(inst, owner, owner->Owner().Position(), true, Held(own.Sum()), applyType, true);
+    Steps::Explosion(inst, owner, owner->Owner().Position(), true, eng::SaturateCast<int>(own.Sum()),
+                     applyType, true);
 }
 
 void HealFirst(const NBuffInstance& inst, const NBuffHookHit& hit) {
@@ -274,7 +256,7 @@ void CounterFirst(const NBuffInstance& inst, const NBuffHookHit& hit) {
         return;
     }
     const Steps::Hit back = Steps::SkillDamage(inst, *caster, attacker, dmg, false, nullptr, nullptr);
-    const int sum = Held(back.Sum());
+    const int sum = eng::SaturateCast<int>(back.Sum());
     if (sum > 0) {
         Steps::Damage(inst, *attacker, inst.GetDealType(), 0, sum, true, caster);
         Hooks::Popup(inst, attacker, sum, NVitalDealType::DeBuff, false);
@@ -387,7 +369,7 @@ void Shield(NRealTurnBuffInstance& inst, NBuffHookHit& hit, const ShieldRow& row
             }
             break;
         case Extra::ProjectileImmunity:
-            if (hit.skillInst && IsProjectile(hit.SkillRow())) {
+            if (hit.skillInst && hit.IsProjectileSkill()) {
                 Zero(hit);
                 OwnPopup(inst, 0, NVitalDealType::DeBuff, false);
                 return;
@@ -650,7 +632,7 @@ void Intercept(const NBuffInstance& inst, NBuffHookHit& hit) {
 // The passive watcher catches a projectile skill's AP hit while its skill is free.
 void DevilElastic(const NBuffInstance& inst, NBuffHookHit& hit) {
     if (hit.ap < 1 || inst.BuffActivate() || !hit.skillInst || !inst.BySkillInst() ||
-        !Update::SkillReady(inst) || !IsProjectile(hit.SkillRow())) {
+        !Update::SkillReady(inst) || !hit.IsProjectileSkill()) {
         return;
     }
     Zero(hit);

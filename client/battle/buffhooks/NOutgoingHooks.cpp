@@ -20,6 +20,7 @@
 #include "client/model/NCardInstance.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -49,11 +50,6 @@ std::int64_t DamageOf(const NBuffHookHit& hit) {
     return static_cast<std::int64_t>(hit.ad) + hit.ap;
 }
 
-// A sum held in the int range, so that a raise never wraps into a heal.
-int Held(std::int64_t value) {
-    return NWholeNumber::Truncate<int>(static_cast<double>(value));
-}
-
 int Floor(float value) {
     return NWholeNumber::Truncate<int>(std::floor(value));
 }
@@ -63,11 +59,11 @@ int Trunc(double value) {
 }
 
 void RaiseAd(NBuffHookHit& hit, std::int64_t term) {
-    hit.newAd = Held(hit.newAd + term);
+    hit.newAd = eng::SaturateCast<int>(hit.newAd + term);
 }
 
 void RaiseAp(NBuffHookHit& hit, std::int64_t term) {
-    hit.newAp = Held(hit.newAp + term);
+    hit.newAp = eng::SaturateCast<int>(hit.newAp + term);
 }
 
 NAbilityBase* AbilityOf(const NPlayer* unit) {
@@ -79,24 +75,9 @@ bool IsAdHit(const NBuffHookHit& hit) {
     return row && row->m_DamageType == NDamageType::Ad;
 }
 
-bool IsProjectileTargeting(const NSkillData* row) {
-    if (!row) {
-        return false;
-    }
-    switch (row->m_TargetingType) {
-        case NTargetingType::Projectile:
-        case NTargetingType::ProjectileCenter:
-        case NTargetingType::ProjectileSpawn:
-        case NTargetingType::ProjectileSpot:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A projectile that another buff launched as an echo of a skill's own.
 bool CarriedByEcho(const NBuffHookHit& hit) {
-    return IsProjectileTargeting(hit.SkillRow()) && hit.proj && !hit.proj->IsOriginal();
+    return hit.IsProjectileSkill() && hit.proj && !hit.proj->IsOriginal();
 }
 
 // The critical damage bonus of the buff's unit, in percent.
@@ -274,7 +255,8 @@ int ArithmeticTerm(const NBuffInstance& inst, const ArithmeticRow& row, int part
 
 // One part moved by its term. A cut stops at 0: a cut above 100 % would otherwise turn the hit into a heal.
 int Changed(const ArithmeticRow& row, int output, int term) {
-    const int changed = Held(static_cast<std::int64_t>(output) + static_cast<std::int64_t>(row.sign) * term);
+    const int changed = eng::SaturateCast<int>(static_cast<std::int64_t>(output) +
+                                               static_cast<std::int64_t>(row.sign) * term);
     return row.clamp == Clamp::Zero ? std::max(changed, std::min(output, 0)) : changed;
 }
 
@@ -730,15 +712,15 @@ constexpr std::array kBlasts{
 int BlastAmountOf(const NBuffInstance& inst, const NBuffHookHit& hit, NPlayer* unit, BlastAmount amount) {
     switch (amount) {
         case BlastAmount::UnitHit:
-            return Held(FreshHit(inst, hit, unit, false).Sum());
+            return eng::SaturateCast<int>(FreshHit(inst, hit, unit, false).Sum());
         case BlastAmount::UnitHitChecked:
-            return Held(FreshHit(inst, hit, unit, true).Sum());
+            return eng::SaturateCast<int>(FreshHit(inst, hit, unit, true).Sum());
         case BlastAmount::UnitAp: {
             const NAbilityBase* ability = AbilityOf(unit);
             return ability ? Hooks::Pct(ability->GetTotalApMax(), inst.GetBuffPersent()) : 0;
         }
         case BlastAmount::CasterHitChecked:
-            return Held(FreshHit(inst, hit, inst.CastPlayer(), true).Sum());
+            return eng::SaturateCast<int>(FreshHit(inst, hit, inst.CastPlayer(), true).Sum());
     }
     return 0;
 }

@@ -19,7 +19,7 @@ void NRealTurnBuffInstance::OnBuffNotify_TryDamage(NPlayer* tarPlayer,
                                                    int adDamage, int apDamage, NVitalDealType vitalDealType,
                                                    NProjectile* proj, NExplosion* exp, int& newAdDamage,
                                                    int& newApDamage, NVitalDealType& newVitalDealType) {
-    NBuffHookHit hit{tarPlayer, skillInst, proj,     exp,      adDamage,
+    NBuffHookHit hit{tarPlayer, skillInst,     proj,     exp,      adDamage,
                      apDamage,  vitalDealType, adDamage, apDamage, vitalDealType};
     NOutgoingHooks::TryDamage(*this, hit);
     newAdDamage = hit.newAd;
@@ -29,10 +29,11 @@ void NRealTurnBuffInstance::OnBuffNotify_TryDamage(NPlayer* tarPlayer,
 
 void NRealTurnBuffInstance::OnBuffNotify_TryOnHitDamage(NPlayer* attPlayer,
                                                         const std::shared_ptr<NSkillInstance>& skillInst,
-                                                        int adDamage, int apDamage, NVitalDealType vitalDealType,
-                                                        NProjectile* proj, NExplosion* exp, int& newAdDamage,
-                                                        int& newApDamage, NVitalDealType& newVitalDealType) {
-    NBuffHookHit hit{attPlayer, skillInst, proj,     exp,      adDamage,
+                                                        int adDamage, int apDamage,
+                                                        NVitalDealType vitalDealType, NProjectile* proj,
+                                                        NExplosion* exp, int& newAdDamage, int& newApDamage,
+                                                        NVitalDealType& newVitalDealType) {
+    NBuffHookHit hit{attPlayer, skillInst,     proj,     exp,      adDamage,
                      apDamage,  vitalDealType, adDamage, apDamage, vitalDealType};
     if (!NIncomingShieldHooks::TryOnHitDamage(*this, hit)) {
         NIncomingScalingHooks::TryOnHitDamage(*this, hit);
