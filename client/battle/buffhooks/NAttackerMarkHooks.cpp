@@ -44,6 +44,7 @@ enum Guard : std::uint16_t {
     kPermission = 1 << 10,   // the applying skill is ready
     kCool = 1 << 11,         // the cool clock has reached the buff's cool
     kChance = 1 << 12,       // the buff's percent as a chance
+    kUnitPresent = 1 << 13,  // the buff's own unit is there
 };
 
 // How many passing hits it takes: every one, or the hit counter / floor counter up to a threshold.
@@ -188,7 +189,7 @@ constexpr std::uint16_t kRowBase = kDamaging | kPresent | kSkill | kBase;
 // clang-format off
 constexpr RowMark kRowMarks[] = {
     {BT::CollabHeroBSkill2, Form::Passive, kRowBase, false, {}, true, Who::Caster, Where::Unit, false, false},
-    {BT::LightShield, Form::Either, kRowBase | kOther, false, {}, false, Who::Unit, Where::Unit, false, false},
+    {BT::LightShield, Form::Either, kRowBase | kOther | kUnitPresent, false, {}, false, Who::Unit, Where::Unit, false, false},
     {BT::SoulSprint, Form::Either, kRowBase | kOther, false, {}, false, Who::Unit, Where::Unit, false, true},
     {BT::HorrorKnight, Form::Passive, kDamaging | kPresent | kPermission | kChance, true, kStrikeOnSelf, true, Who::Unit, Where::Zero, true, false},
     {BT::HoldingBreath, Form::Active, kRowBase, false, kStrikeByCaster, true, Who::Caster, Where::Unit, false, false},
@@ -233,8 +234,9 @@ bool Passes(const NBuffInstance& inst, const NBuffHookHit& hit, NPlayer& unit, s
     const NSkillData* row = hit.SkillRow();
     if ((asks(kDamaging) && hit.Total() < 1) || (asks(kHeal) && hit.ad >= 0 && hit.ap >= 0) ||
         (asks(kPresent) && !Steps::IsPresent(hit.other)) || (asks(kOther) && hit.other == &unit) ||
-        (asks(kSkill) && !hit.skillInst) || (asks(kBase) && !hit.IsBaseAttack()) ||
-        (asks(kSkillHit) && !hit.IsSkillHit()) || (asks(kActiveHit) && !hit.IsActiveSkillHit())) {
+        (asks(kUnitPresent) && !Steps::IsPresent(&unit)) || (asks(kSkill) && !hit.skillInst) ||
+        (asks(kBase) && !hit.IsBaseAttack()) || (asks(kSkillHit) && !hit.IsSkillHit()) ||
+        (asks(kActiveHit) && !hit.IsActiveSkillHit())) {
         return false;
     }
     if (asks(kNotStatic) && (!row || row->m_DamageType == NDamageType::Static)) {

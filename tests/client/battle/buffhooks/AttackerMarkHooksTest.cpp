@@ -549,5 +549,19 @@ TEST_F(AttackerMarkHooksTest, TheRaisedZombieStartsWithTheHitsShareAndFallsAtNon
     }
 }
 
+// The devil shock puts down an instance of the attacker's that starts at one, and restarts the cool clock.
+TEST_F(AttackerMarkHooksTest, TheDevilShockStartsItsMarkAtOne) {
+    const auto skill = SkillOf(NSkillType::Use);
+    Field(NBuffType::Devil_Shock);
+    const auto carrier = Carry(false);
+    carrier->SetProcTimeSec(4.0f);
+    Hit(m_Target, 100, 0, skill);
+    const auto shock = Landed(m_Target, kCarrierRow, carrier.get());
+    ASSERT_TRUE(shock);
+    EXPECT_EQ(shock->m_BuffValue1, 1.0f);
+    EXPECT_EQ(shock->CastPlayer(), m_Attacker);
+    EXPECT_EQ(carrier->ProcTimeSec(), 0.0f);
+}
+
 }  // namespace
 }  // namespace buffhooks
