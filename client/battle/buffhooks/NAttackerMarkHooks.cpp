@@ -264,12 +264,13 @@ bool Counts(NBuffInstance& inst, Count count, int threshold) {
     return true;
 }
 
-// A buff row put on a unit with the applying skill and (unless left bare) item, active.
+// A buff row put on a unit by a caster with the applying skill and (unless left bare) item, active; nothing
+// without the caster.
 std::shared_ptr<NBuffInstance> Apply(const NBuffInstance& inst, NPlayer& to, NPlayer* caster, NPlayer* bound,
                                      const std::shared_ptr<const NBuffData>& row, const eng::Vector3& pos,
                                      bool active = true, bool notify = true, bool withItem = true) {
     NAbilityBase* ability = to.m_Ability.Get();
-    if (!ability || !row) {
+    if (!ability || !row || !caster) {
         return nullptr;
     }
     return ability->AddBuffInstance(caster, bound, row, inst.BySkillInst(),
@@ -301,6 +302,9 @@ void React(NBuffInstance& inst, const NBuffHookHit& hit, NPlayer& unit, const Re
     NPlayer* x = Resolve(inst, hit, unit, row.x);
     NPlayer* b = Resolve(inst, hit, unit, row.b);
     const eng::Vector3 p = PositionOf(hit, unit, row.p);
+    if (!x) {
+        return;
+    }
     if (row.lands == Lands::Mark) {
         Hooks::Mark(inst, *hit.other, x, b, p);
         return;
@@ -361,7 +365,9 @@ void ColdFrost(NBuffInstance& inst, const NBuffHookHit& hit, NPlayer& unit) {
     }
     inst.m_BuffValue = 0.0f;
     inst.m_BuffValue1 = 0.0f;
-    Hooks::Mark(inst, *hit.other, inst.CastPlayer(), hit.other);
+    if (NPlayer* caster = inst.CastPlayer()) {
+        Hooks::Mark(inst, *hit.other, caster, hit.other);
+    }
 }
 
 // The first ignition on a unit is announced; a unit already carrying the kind's watcher is marked quietly.

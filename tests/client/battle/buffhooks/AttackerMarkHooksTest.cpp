@@ -563,5 +563,33 @@ TEST_F(AttackerMarkHooksTest, TheDevilShockStartsItsMarkAtOne) {
     EXPECT_EQ(carrier->ProcTimeSec(), 0.0f);
 }
 
+// A case whose caster has gone puts nothing down in the caster's name.
+TEST_F(AttackerMarkHooksTest, WithoutItsCasterACasePutsNothingDown) {
+    struct Case {
+        NBuffType kind;
+        bool active;
+        int row;
+    };
+    const Case cases[] = {
+        {NBuffType::Devil_Rune, false, kCarrierRow},
+        {NBuffType::IW_RedIgnition, false, kCarrierRow},
+        {NBuffType::CollabHeroBSkill2, false, kOtherRow},
+        {NBuffType::HailArrow, true, kOtherRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(eng::EnumName(c.kind)));
+        Field(c.kind);
+        const auto carrier = Carry(c.active);
+        eng::World::DestroyImmediate(&m_Ally->Owner());
+        ASSERT_EQ(carrier->CastPlayer(), nullptr);
+        const auto skill = SkillOf(NSkillType::Base);
+        for (int hit = 0; hit < 3; ++hit) {
+            Hit(m_Target, 100, 0, skill);
+        }
+        EXPECT_FALSE(Landed(m_Target, c.row, carrier.get()));
+        EXPECT_FALSE(Landed(m_Attacker, c.row, carrier.get()));
+    }
+}
+
 }  // namespace
 }  // namespace buffhooks
