@@ -20,6 +20,8 @@ protected:
     static constexpr int kCarrierRow = 100;
     static constexpr int kOtherRow = 200;
     static constexpr int kApplyingSkill = 77;
+    static constexpr eng::Vector3 kAttackerAt{2.0f, 0.0f, 0.0f};
+    static constexpr eng::Vector3 kTargetAt{0.0f, 0.0f, 4.0f};
 
     void SetUp() override {
         BuffHookTest::SetUp();
@@ -49,6 +51,8 @@ protected:
         m_Attacker = Unit(NTeamFlag::User);
         m_Ally = Unit(NTeamFlag::User);
         m_Target = Unit(NTeamFlag::Enemy);
+        m_Attacker->Owner().SetPosition(kAttackerAt);
+        m_Target->Owner().SetPosition(kTargetAt);
         if (lone) {
             m_Deck->m_PlayerList.erase(m_Deck->m_PlayerList.begin() + 1);
         }
@@ -224,6 +228,31 @@ TEST_F(AttackerMarkHooksTest, EveryKindPutsItsRowDownOnTheCountedHit) {
         {IN_RandShield, false, 7, T::Base, kOnSelf, C, U, false, 100, 0, NDamageType::Ad, true},
         {IH_RageShield, false, 10, T::Base, kOnSelf | kOnAlly, C, N},
     };
+    // Where the row is put down when not at zero: at the attacker, or at the hit unit.
+    const std::pair<NBuffType, bool> atAttacker[] = {
+        {ReverseBet, false},         {AwStun, false},
+        {AwSilence, false},          {IS_SkillAttKnock, false},
+        {IR_LifeWellBaseAtt, false}, {IN_SkillAttSpeedDn, false},
+        {HighnoteOfThrill, false},   {CollabHeroBSkill2, false},
+        {LightShield, false},        {LightShield, true},
+        {SoulSprint, false},         {SoulSprint, true},
+        {HoldingBreath, true},       {StormFencing, false},
+    };
+    const std::pair<NBuffType, bool> atTarget[] = {
+        {IH_DeepBleed, false}, {Devil_Shock, false},      {VitalPointStab, false},
+        {ShockTekken, false},  {CallForBombing, false},   {SpiritAbsorption, false},
+        {HailArrow, false},    {GeneralParalysis, false}, {IronBullet, false},
+    };
+    const auto placed = [&](NBuffType kind, bool active) {
+        const std::pair<NBuffType, bool> key{kind, active};
+        if (std::find(std::begin(atAttacker), std::end(atAttacker), key) != std::end(atAttacker)) {
+            return kAttackerAt;
+        }
+        if (std::find(std::begin(atTarget), std::end(atTarget), key) != std::end(atTarget)) {
+            return kTargetAt;
+        }
+        return eng::Vector3{0.0f};
+    };
     for (const NAttackerMarkHooks::Served& served : NAttackerMarkHooks::Kinds()) {
         const bool listed = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) {
             return c.kind == served.kind && c.hits > 0 &&
@@ -265,6 +294,10 @@ TEST_F(AttackerMarkHooksTest, EveryKindPutsItsRowDownOnTheCountedHit) {
             if (landed) {
                 EXPECT_EQ(landed->CastPlayer(), Named(c.x));
                 EXPECT_EQ(landed->TargetPlayer(), Named(c.b));
+                // Some begins place their own instance; a position of the family's own is checked.
+                if (const eng::Vector3 at = placed(c.kind, c.active); at != eng::Vector3{0.0f}) {
+                    EXPECT_EQ(landed->BuffPos(), at);
+                }
             }
         }
         EXPECT_EQ(carrier->m_BuffValue1, 0.0f) << "a counter starts again once it fired";
