@@ -14,8 +14,11 @@
 #include "engine/math/Saturate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 using Hooks = NBuffHookSteps;
@@ -199,7 +202,7 @@ constexpr RowMark kRowMarks[] = {
 };
 // clang-format on
 
-bool Serves(Form form, bool active) {
+constexpr bool Serves(Form form, bool active) {
     return form == Form::Either || (form == Form::Active) == active;
 }
 
@@ -549,28 +552,61 @@ bool Own(NBuffInstance& inst, const NBuffHookHit& hit, OwnCase run) {
     return true;
 }
 
+// Which table row serves each kind in each form, found once per hit without a search: 0 for none, then the
+// reactions from 1 and the marks with another row after them.
+constexpr std::size_t kKindCount = static_cast<std::size_t>(BT::Max) + 1;
+constexpr std::size_t kReactionCount = std::size(kReactions);
+struct Slots {
+    std::array<std::uint8_t, kKindCount> passive{};
+    std::array<std::uint8_t, kKindCount> active{};
+    bool twice = false;  // a kind served twice in one form
+};
+
+constexpr Slots MakeSlots() {
+    Slots slots;
+    const auto put = [&slots](BT kind, Form form, std::size_t slot) {
+        const auto at = static_cast<std::size_t>(kind);
+        for (const bool active : {false, true}) {
+            if (Serves(form, active)) {
+                std::uint8_t& cell = active ? slots.active[at] : slots.passive[at];
+                slots.twice = slots.twice || cell != 0;
+                cell = static_cast<std::uint8_t>(slot);
+            }
+        }
+    };
+    for (std::size_t i = 0; i < kReactionCount; ++i) {
+        put(kReactions[i].kind, kReactions[i].form, i + 1);
+    }
+    for (std::size_t i = 0; i < std::size(kRowMarks); ++i) {
+        put(kRowMarks[i].kind, kRowMarks[i].form, kReactionCount + i + 1);
+    }
+    return slots;
+}
+
+constexpr Slots kSlots = MakeSlots();
+static_assert(!kSlots.twice, "one row per kind and form");
+static_assert(kReactionCount + std::size(kRowMarks) < 256, "slots fit a byte");
+
 // The kinds of the tables: the row of the kind and form, if any, run by its table's function.
 bool Tabled(NBuffInstance& inst, const NBuffHookHit& hit) {
-    const BT kind = inst.GetBuffType();
-    const bool active = inst.BuffActivate();
+    const auto kind = static_cast<std::size_t>(inst.GetBuffType());
+    if (kind >= kKindCount) {
+        return false;
+    }
+    const std::size_t slot = (inst.BuffActivate() ? kSlots.active : kSlots.passive)[kind];
+    if (slot == 0) {
+        return false;
+    }
     NPlayer* unit = Steps::Carrier(inst);
-    for (const Reaction& row : kReactions) {
-        if (row.kind == kind && Serves(row.form, active)) {
-            if (unit && !Hooks::DryRun()) {
-                React(inst, hit, *unit, row);
-            }
-            return true;
-        }
+    if (!unit || Hooks::DryRun()) {
+        return true;
     }
-    for (const RowMark& row : kRowMarks) {
-        if (row.kind == kind && Serves(row.form, active)) {
-            if (unit && !Hooks::DryRun()) {
-                MarkWithRow(inst, hit, *unit, row);
-            }
-            return true;
-        }
+    if (slot <= kReactionCount) {
+        React(inst, hit, *unit, kReactions[slot - 1]);
+    } else {
+        MarkWithRow(inst, hit, *unit, kRowMarks[slot - kReactionCount - 1]);
     }
-    return false;
+    return true;
 }
 
 }  // namespace
