@@ -254,6 +254,9 @@ public:
     // credits the kill, and feeds the flash, the floating number, the statistics and fear.
     void TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamage, bool notiBuff,
                     NPlayer* attPlayer, const std::shared_ptr<NSkillInstance>& skillInst, bool printDamage);
+    // A unit whose HP stands at exactly 0 leaves the battle (disabled); the end of every HP change that can
+    // bring it there, TakeDamage's and a hook's that sets HP outright.
+    void DisableWhenFallen();
     void SetFlash(const eng::Color& flashColor, float flashTime);
     void RecoverColor();
     void UpdateTakeDamageFlash();

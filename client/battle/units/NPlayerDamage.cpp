@@ -119,7 +119,11 @@ void NPlayer::TakeDamage(NVitalDealType vitalDealType, int adDamage, int apDamag
         }
     }
     // Hooks above may have dealt more; the state follows the HP as it stands now.
-    if (ability && ability->Hp() == 0) {
+    DisableWhenFallen();
+}
+
+void NPlayer::DisableWhenFallen() {
+    if (const NAbilityBase* ability = m_Ability.Get(); ability && ability->Hp() == 0) {
         SetPlayerState(NPlayerState::Disable);
     }
 }
