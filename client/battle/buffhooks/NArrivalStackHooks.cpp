@@ -106,7 +106,8 @@ bool WormNest(NRealTurnBuffInstance& inst) {
     if (!inst.BuffActivate()) {
         return true;
     }
-    if (static_cast<float>(inst.OverlapCount()) >= inst.GetBuffOverlapCount()) {
+    if (static_cast<float>(inst.OverlapCount()) >= inst.GetBuffOverlapCount() ||
+        inst.OverlapCount() == std::numeric_limits<int>::max()) {
         return false;
     }
     inst.SetOverlapCount(inst.OverlapCount() + 1);
