@@ -52,20 +52,19 @@ TEST_F(ArrivalStackHooksTest, EachOverLapKindRefusesStacksOrConvertsTheSecondApp
         bool consumed;
         Into into;
     };
+    // clang-format off
     const Case cases[] = {
-        {"Airbone never stacks or refreshes", B::Airbone, false, 5, 0, 1, false, false, 0, false,
-         Into::Nowhere},
+        {"Airbone never stacks or refreshes", B::Airbone, false, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"ForceJail", B::ForceJail, true, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"DestructionWave", B::DestructionWave, false, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"SandFog passive refuses", B::SandFog, false, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"SandFog active stacks", B::SandFog, true, 5, 0, 1, false, true, 1, false, Into::Nowhere},
         {"CallOfIce active stacks", B::CallOfIce, true, 5, 0, 1, false, true, 1, false, Into::Nowhere},
-        {"SoulFragments passive refuses", B::SoulFragments, false, 5, 0, 1, false, false, 0, false,
-         Into::Nowhere},
+        {"SoulFragments passive refuses", B::SoulFragments, false, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"HorizonOfVoid below three stacks stacks", B::HorizonOfVoid, false, 5, 1, 1, false, true, 2, false,
          Into::Nowhere},
-        {"HorizonOfVoid at three stacks passes its row to the bound unit", B::HorizonOfVoid, false, 5, 2, 1,
-         false, false, 2, true, Into::Bound},
+        {"HorizonOfVoid at three stacks passes its row to the bound unit", B::HorizonOfVoid, false, 5, 2, 1, false,
+         false, 2, true, Into::Bound},
         {"HorizonOfVoid past its phase stacks", B::HorizonOfVoid, false, 5, 2, 2, false, true, 3, false,
          Into::Nowhere},
         {"AtomCopy not cleanable stacks", B::AtomCopy, false, 5, 0, 1, false, true, 1, false, Into::Nowhere},
@@ -73,24 +72,23 @@ TEST_F(ArrivalStackHooksTest, EachOverLapKindRefusesStacksOrConvertsTheSecondApp
          Into::Caster},
         {"HuntingSpot stacks and moves the unit", B::HuntingSpot, false, 5, 0, 1, false, true, 1, false,
          Into::Nowhere},
-        {"GodOfWar refreshes itself instead", B::GodOfWar, false, 5, 0, 1, false, false, 0, false,
-         Into::Nowhere},
+        {"GodOfWar refreshes itself instead", B::GodOfWar, false, 5, 0, 1, false, false, 0, false, Into::Nowhere},
         {"HighnoteOfThrill passive stacks", B::HighnoteOfThrill, false, 3, 1, 1, false, true, 2, false,
          Into::Nowhere},
-        {"HighnoteOfThrill active below the raw limit stacks", B::HighnoteOfThrill, true, 3, 0, 1, false,
-         true, 1, false, Into::Nowhere},
-        {"HighnoteOfThrill active at the raw limit converts", B::HighnoteOfThrill, true, 3, 1, 1, false,
-         false, 1, true, Into::Unit},
-        {"ChloeSkill3 active puts its row on and stacks", B::ChloeSkill3, true, 5, 0, 1, false, true, 1,
-         false, Into::Unit},
-        {"ChloeSkill3 passive only stacks", B::ChloeSkill3, false, 5, 0, 1, false, true, 1, false,
-         Into::Nowhere},
+        {"HighnoteOfThrill active below the raw limit stacks", B::HighnoteOfThrill, true, 3, 0, 1, false, true, 1,
+         false, Into::Nowhere},
+        {"HighnoteOfThrill active at the raw limit converts", B::HighnoteOfThrill, true, 3, 1, 1, false, false, 1,
+         true, Into::Unit},
+        {"ChloeSkill3 active puts its row on and stacks", B::ChloeSkill3, true, 5, 0, 1, false, true, 1, false,
+         Into::Unit},
+        {"ChloeSkill3 passive only stacks", B::ChloeSkill3, false, 5, 0, 1, false, true, 1, false, Into::Nowhere},
         {"Devil_Shock passive stacks", B::Devil_Shock, false, 3, 1, 1, false, true, 2, false, Into::Nowhere},
-        {"Devil_Shock active: the third makes three stacks and converts at once", B::Devil_Shock, true, 3, 1,
-         1, false, true, 2, true, Into::Unit},
+        {"Devil_Shock active: the third makes three stacks and converts at once", B::Devil_Shock, true, 3, 1, 1,
+         false, true, 2, true, Into::Unit},
         {"Devil_Shock active at the raw limit refuses", B::Devil_Shock, true, 3, 2, 1, false, false, 2, false,
          Into::Nowhere},
     };
+    // clang-format on
     std::set<NBuffType> covered;
     int id = 100;
     for (const Case& c : cases) {
@@ -163,72 +161,30 @@ TEST_F(ArrivalStackHooksTest, EachStackChangeKindShowsOrConvertsAtItsCount) {
         bool consumed;
         bool converted;
     };
+    // clang-format off
     const Case cases[] = {
-        {"GlassOfDrink shows the count twice",
-         B::GlassOfDrink,
-         true,
-         true,
-         2,
-         false,
-         {{"Buff_GlassOfDrink", 2}, {"DeBuff_GlassOfDrink", 2}},
-         false,
-         false},
+        {"GlassOfDrink shows the count twice", B::GlassOfDrink, true, true, 2, false,
+         {{"Buff_GlassOfDrink", 2}, {"DeBuff_GlassOfDrink", 2}}, false, false},
         {"GlassOfDrink passive", B::GlassOfDrink, true, false, 2, false, {}, false, false},
         {"Frostbite below its limit", B::Frostbite, true, true, 1, false, {}, false, false},
         {"Frostbite at its limit converts", B::Frostbite, true, true, 2, false, {}, true, true},
         {"Frostbite in a preview", B::Frostbite, true, true, 2, true, {}, false, false},
         {"RPS at three stacks puts its condition row on", B::RPS, true, false, 2, false, {}, false, true},
         {"RPS at two", B::RPS, true, false, 1, false, {}, false, false},
-        {"Devil_Accelerate shows the stacks",
-         B::Devil_Accelerate,
-         true,
-         true,
-         1,
-         false,
-         {{"Buff_Devil_Accelerate", 2}},
-         false,
-         false},
-        {"Devil_Rune shows the stacks",
-         B::Devil_Rune,
-         true,
-         true,
-         1,
-         false,
-         {{"Buff_Devil_Rune", 2}},
-         false,
-         false},
-        {"Devil_Shock below its limit shows the stacks",
-         B::Devil_Shock,
-         true,
-         true,
-         1,
-         false,
-         {{"Buff_Devil_Shock", 2}},
-         false,
-         false},
+        {"Devil_Accelerate shows the stacks", B::Devil_Accelerate, true, true, 1, false,
+         {{"Buff_Devil_Accelerate", 2}}, false, false},
+        {"Devil_Rune shows the stacks", B::Devil_Rune, true, true, 1, false, {{"Buff_Devil_Rune", 2}}, false, false},
+        {"Devil_Shock below its limit shows the stacks", B::Devil_Shock, true, true, 1, false,
+         {{"Buff_Devil_Shock", 2}}, false, false},
         {"Devil_Shock at its limit converts", B::Devil_Shock, true, true, 2, false, {}, true, true},
-        {"Devil_Accelerate losing one",
-         B::Devil_Accelerate,
-         false,
-         true,
-         0,
-         false,
-         {{"Buff_Devil_Accelerate", 1}},
-         false,
-         false},
-        {"Devil_Rune losing one",
-         B::Devil_Rune,
-         false,
-         true,
-         1,
-         false,
-         {{"Buff_Devil_Rune", 2}},
-         false,
-         false},
+        {"Devil_Accelerate losing one", B::Devil_Accelerate, false, true, 0, false, {{"Buff_Devil_Accelerate", 1}},
+         false, false},
+        {"Devil_Rune losing one", B::Devil_Rune, false, true, 1, false, {{"Buff_Devil_Rune", 2}}, false, false},
         {"Devil_Rune passive losing one", B::Devil_Rune, false, false, 1, false, {}, false, false},
         {"Devil_Shock losing one ends", B::Devil_Shock, false, true, 1, false, {}, true, false},
         {"Devil_Shock losing one in a preview", B::Devil_Shock, false, true, 1, true, {}, false, false},
     };
+    // clang-format on
     std::set<NBuffType> gained;
     std::set<NBuffType> lost;
     int id = 200;
@@ -293,76 +249,24 @@ TEST_F(ArrivalStackHooksTest, EachOnAddBuffKindReflectsConsumesOrRecordsTheArriv
         std::vector<Pair> popups;
     };
     using T = NSkillType;
+    // clang-format off
     const Case cases[] = {
-        {"AbyssCurse consumes it and deals the enemy's hit",
-         B::AbyssCurse,
-         false,
-         true,
-         T::Use,
-         false,
-         false,
-         470,
-         true,
-         false,
-         {{"DeBuff_AbyssCurse", 30}}},
-        {"AbyssCurse lets an uncleanable buff be",
-         B::AbyssCurse,
-         false,
-         false,
-         T::Use,
-         false,
-         false,
-         500,
-         false,
-         false,
-         {}},
+        {"AbyssCurse consumes it and deals the enemy's hit", B::AbyssCurse, false, true, T::Use, false, false, 470,
+         true, false, {{"DeBuff_AbyssCurse", 30}}},
+        {"AbyssCurse lets an uncleanable buff be", B::AbyssCurse, false, false, T::Use, false, false, 500, false,
+         false, {}},
         {"AbyssCurse in a preview", B::AbyssCurse, false, true, T::Use, false, true, 500, false, false, {}},
-        {"AtomCopy sends a copy back and keeps the original",
-         B::AtomCopy,
-         false,
-         true,
-         T::Use,
-         true,
-         false,
-         500,
-         false,
-         true,
+        {"AtomCopy sends a copy back and keeps the original", B::AtomCopy, false, true, T::Use, true, false, 500,
+         false, true, {}},
+        {"AtomCopy lets an uncleanable buff be", B::AtomCopy, false, false, T::Use, true, false, 500, false, false,
          {}},
-        {"AtomCopy lets an uncleanable buff be",
-         B::AtomCopy,
-         false,
-         false,
-         T::Use,
-         true,
-         false,
-         500,
-         false,
-         false,
-         {}},
-        {"AtomDecomposition consumes it for a share of the ally's AD",
-         B::AtomDecomposition,
-         false,
-         true,
-         T::Use,
-         false,
-         false,
-         470,
-         true,
-         false,
-         {{"Buff_AtomDecomposition", 30}}},
-        {"AtomDecomposition in a preview",
-         B::AtomDecomposition,
-         false,
-         true,
-         T::Use,
-         false,
-         true,
-         500,
-         false,
-         false,
+        {"AtomDecomposition consumes it for a share of the ally's AD", B::AtomDecomposition, false, true, T::Use,
+         false, false, 470, true, false, {{"Buff_AtomDecomposition", 30}}},
+        {"AtomDecomposition in a preview", B::AtomDecomposition, false, true, T::Use, false, true, 500, false, false,
          {}},
         {"Predict hears nothing", B::Predict, false, true, T::Use, false, false, 500, false, false, {}},
     };
+    // clang-format on
     std::set<NBuffType> covered;
     int id = 300;
     for (const Case& c : cases) {
@@ -416,6 +320,7 @@ TEST_F(ArrivalStackHooksTest, WriteBookRecordsTheSkillOfAnIncomingBuff) {
         bool cleanable;
         bool written;
     };
+    // clang-format off
     const Case cases[] = {
         {"an active skill's active buff", false, NSkillType::Use, true, true, true},
         {"a passive buff of a skill", false, NSkillType::Switch, false, true, true},
@@ -423,6 +328,7 @@ TEST_F(ArrivalStackHooksTest, WriteBookRecordsTheSkillOfAnIncomingBuff) {
         {"an uncleanable buff", false, NSkillType::Use, true, false, false},
         {"the active book itself writes nothing", true, NSkillType::Use, true, true, false},
     };
+    // clang-format on
     int id = 400;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,11 +401,13 @@ TEST_F(ArrivalStackHooksTest, TimeControlAnswersAnyArrivalWithTheTimeMachine) {
         bool withMachine;
         int machines;
     };
+    // clang-format off
     const Case cases[] = {
         {"an ally with a machine", NTeamFlag::User, true, 1},
         {"an ally without one", NTeamFlag::User, false, 0},
         {"an enemy with one", NTeamFlag::Enemy, true, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NPlayer* caster = Fighter(c.casterSide);
