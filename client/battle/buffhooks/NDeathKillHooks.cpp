@@ -6,6 +6,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
+#include "client/battle/bufftypes/begin/NDamageHealReviveBegin.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
@@ -31,16 +32,10 @@ float Fraction(const NBuffInstance& inst) {
     return inst.GetBuffPersent() * 0.01f;
 }
 
-// The steps that bring a fallen unit back: enabled, shown, its shader and pose restored; then its HP, and its
-// mana when one is given (held within its maximum like every mana change of a hook).
+// The revive steps: the unit stands again with its cool-downs as they were; then its HP, and its mana when
+// one is given (held within its maximum like every mana change of a hook).
 void Revive(NPlayer& unit, std::int64_t hp, std::optional<int> mana) {
-    unit.SetPlayerState(NPlayer::NPlayerState::Enable);
-    unit.SetRenderModel(true, false);
-    unit.SetSkipRecoverShader(false);
-    unit.RecoverShader();
-    if (NAiBase* ai = unit.m_Ai.Get()) {
-        ai->AniState_Death(false);
-    }
+    NDamageHealReviveBegin::RaiseFallen(unit, false);
     NAbilityBase* ability = unit.m_Ability.Get();
     if (!ability) {
         return;
