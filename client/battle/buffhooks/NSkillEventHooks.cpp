@@ -162,14 +162,13 @@ void FairyTear(NRealTurnBuffInstance& inst, NPlayer& unit, const NSkillData& ski
 // IH_SkillPureRange and IR_SkillRangeMana: an active skill opens the kind's area around the unit, scaled by
 // the buff's value.
 void SkillRange(NRealTurnBuffInstance& inst, NPlayer& unit, const NSkillData& skill) {
-    if (skill.m_SkillType != NSkillType::Use) {
+    NPlayer* caster = inst.CastPlayer();
+    if (skill.m_SkillType != NSkillType::Use || !Steps::IsPresent(caster)) {
         return;
     }
-    NPlayer* caster = inst.CastPlayer();
     const float size = inst.GetBuffValue();
-    eng::SceneObject* area =
-        Steps::Explosion(inst, caster, unit.Owner().Position(), true, 0, NApplyType::Team, false,
-                         Steps::IsPresent(caster) ? &caster->Owner() : nullptr);
+    eng::SceneObject* area = Steps::Explosion(inst, caster, unit.Owner().Position(), true, 0,
+                                              NApplyType::Team, false, &caster->Owner());
     if (area) {
         area->SetLocalScale(eng::Vector3{size, size, size});
     }
@@ -199,7 +198,8 @@ void ChainBall(NRealTurnBuffInstance& inst, NPlayer& unit, NAbilityBase& ability
 }
 
 void Earthquake(NRealTurnBuffInstance& inst, NPlayer& unit, NAbilityBase& ability, const NSkillData& skill) {
-    if (skill.m_SkillType != NSkillType::Use || !Hooks::CoolProc(inst)) {
+    NPlayer* caster = inst.CastPlayer();
+    if (skill.m_SkillType != NSkillType::Use || !Steps::IsPresent(caster) || !Hooks::CoolProc(inst)) {
         return;
     }
     const std::int64_t guard =
@@ -207,9 +207,8 @@ void Earthquake(NRealTurnBuffInstance& inst, NPlayer& unit, NAbilityBase& abilit
     const int most = std::max(0, NWholeNumber::Truncate<int>(inst.GetBuffMax()));
     const int quake =
         static_cast<int>(std::clamp<std::int64_t>(Steps::Percent(guard, inst.GetBuffPersent()), 0, most));
-    NPlayer* caster = inst.CastPlayer();
     Steps::Explosion(inst, caster, unit.Owner().Position(), true, quake, NApplyType::Enemy, false,
-                     Steps::IsPresent(caster) ? &caster->Owner() : nullptr);
+                     &caster->Owner());
 }
 
 }  // namespace

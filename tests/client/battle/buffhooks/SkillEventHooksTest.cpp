@@ -230,8 +230,10 @@ TEST_F(SkillEventHooksTest, TheOtherEventKindsActOnlyInTheirFormAndEvent) {
         {"SwordEnergyRelease in a preview", B::SwordEnergyRelease, false, true, false},
         {"EnergyCharge active charges the shot", B::EnergyCharge, true, false, true},
         {"EnergyCharge passive", B::EnergyCharge, false, false, false},
+        {"EnergyCharge in a preview", B::EnergyCharge, true, true, false},
         {"IH_BeginArmorRegi passive starts the wave with its copy", B::IH_BeginArmorRegi, false, false, true},
         {"IH_BeginArmorRegi active too", B::IH_BeginArmorRegi, true, false, true},
+        {"IH_BeginArmorRegi in a preview", B::IH_BeginArmorRegi, false, true, false},
     };
     // clang-format on
     std::set<NBuffType> covered;
