@@ -1,8 +1,6 @@
 #include "client/battle/buffhooks/NDeathKillHooks.h"
 
 #include "client/battle/NCardManager.h"
-#include "client/battle/NDeckManager.h"
-#include "client/battle/NEnemyManager.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
