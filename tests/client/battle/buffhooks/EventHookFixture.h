@@ -1,13 +1,11 @@
 #pragma once
 
-#include "client/battle/units/NExplosion.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NConstants.h"
-#include "client/data/NExplosionData.h"
-#include "client/gui/NAttachParent.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
+#include "tests/client/battle/bufftypes/ExplosionKindFixture.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,27 +36,11 @@ class EventHookTest : public BuffHookTest {
 protected:
     static constexpr int kBlastRow = 961;
     static constexpr int kActKey = 962;
-    static constexpr const char* kBlastPath = "bundle/test/HookBlast.prefab";
-    static constexpr const char* kActPath = "bundle/test/HookAct.prefab";
     static constexpr const char* kSummonPath = "Resources/Test/HookSummon";
 
     void SetUp() override {
         BuffHookTest::SetUp();
-        NObjectTemplate::Register(kBlastPath, "", [](eng::SceneObject& root) {
-            root.SetName("Blast");
-            auto* blast = root.AddComponent<NExplosion>();
-            blast->m_LifeTime = 60.0f;
-            blast->m_HitMask = 0;
-            blast->m_AttachParent = eng::Ref<NAttachParent>(root.AddComponent<NAttachParent>());
-        });
-        NObjectTemplate::Register(kActPath, "", [](eng::SceneObject& root) { root.SetName("Act"); });
-        NExplosionData blast;
-        blast.m_ExplosionIndex = kBlastRow;
-        blast.m_ExplosionPrefab = kBlastPath;
-        testsupport::SetTableRows(m_Data->m_ExplosionDataLoad, m_Data->m_ExplosionDataMap, {blast},
-                                  &NExplosionData::m_ExplosionIndex);
-        m_Data->m_StringDataMap.Insert(kActKey, std::make_shared<std::string>(kActPath));
-        m_Data->m_StringDataLoad = true;
+        bufftypes::StandingBlastRows(*m_Data, kBlastRow, kActKey);
         NObjectTemplate::Register(kSummonPath, "", [](eng::SceneObject& root) {
             auto* unit = root.AddComponent<NPlayer>();
             auto* ability = root.AddComponent<NRealTurnAbility>();
@@ -120,18 +102,7 @@ protected:
         return count;
     }
 
-    // The explosions standing now, in the order they were made.
-    static std::vector<NExplosion*> Blasts() {
-        std::vector<NExplosion*> found;
-        eng::World::Get().ForEachObject(
-            [&](eng::SceneObject& object) {
-                if (auto* blast = object.GetComponent<NExplosion>(); blast && !object.IsDestroying()) {
-                    found.push_back(blast);
-                }
-            },
-            true);
-        return found;
-    }
+    static std::vector<NExplosion*> Blasts() { return bufftypes::StandingBlasts(); }
     // The popups of a kind's text ("Buff_Kind" or "DeBuff_Kind") now floating, with their numbers.
     std::vector<std::pair<std::string, int>> PopupsOf(NBuffType kind) const {
         std::vector<std::pair<std::string, int>> shown;
