@@ -1,7 +1,10 @@
 #pragma once
 
 #include "client/battle/buffhooks/NBuffHookSteps.h"
+#include "client/data/NBuffType.h"
 #include "engine/math/Vector.h"
+
+#include <array>
 
 #include <memory>
 
@@ -15,6 +18,21 @@ struct NSkillData;
 // The skill, projectile, position, level and battle-begin hooks.
 // One switch over the buff's kind per hook; a kind the family does not name does nothing.
 struct NSkillEventHooks {
+    // The kinds each hook names, for the tests that cover them all.
+    static constexpr std::array kOnSkillKinds{
+        NBuffType::TrapJail,       NBuffType::AwOnSkillAddDmg,   NBuffType::AwOnSkillRecover,
+        NBuffType::BurnInside,     NBuffType::ColdSkin,          NBuffType::RageSwing,
+        NBuffType::Dragonflame,    NBuffType::Allergy,           NBuffType::RapidBlow,
+        NBuffType::GlassOfDrink,   NBuffType::ThorShield,        NBuffType::CollabHeroASkill2,
+        NBuffType::IW_FairyTear,   NBuffType::IH_RichVein,       NBuffType::IH_SkillPureRange,
+        NBuffType::IR_ManaRecycle, NBuffType::IR_ApBoost,        NBuffType::IR_SkillRangeMana,
+        NBuffType::IN_ChainBall,   NBuffType::IN_SkillEarthquake};
+    static constexpr std::array kOnPostSkillKinds{NBuffType::SwordEnergyRelease};
+    static constexpr std::array kOnProjectileKinds{NBuffType::EnergyCharge};
+    static constexpr std::array kAddLevelKinds{NBuffType::MysteriousPowder};
+    static constexpr std::array kBattleBeginKinds{NBuffType::IH_BeginArmorRegi};
+    static constexpr std::array kOnPositionKinds{NBuffType::CallDragon};
+
     // A skill of the buff's unit asked for or started.
     static void OnSkill(NRealTurnBuffInstance& inst, const NSkillData* skillData, int skill_idx);
     // The unit's skill presentation ended or stopped.

@@ -342,7 +342,7 @@ void NDamageHealReviveBegin::Begin(NRealTurnBuffInstance& inst, const NBuffKindR
     Steps::Close(inst, BeginKind(inst, proj, exp), proj, exp);
 }
 
-void NDamageHealReviveBegin::RaiseFallen(NPlayer& unit) {
+void NDamageHealReviveBegin::RaiseFallen(NPlayer& unit, bool resetCools) {
     unit.SetPlayerState(NPlayer::NPlayerState::Enable);
     unit.SetRenderModel(true, false);
     unit.SetSkipRecoverShader(false);
@@ -350,7 +350,7 @@ void NDamageHealReviveBegin::RaiseFallen(NPlayer& unit) {
     if (NAiBase* ai = unit.m_Ai.Get()) {
         ai->AniState_Death(false);
     }
-    if (NSkillInven* inven = unit.m_SkillInven.Get()) {
+    if (NSkillInven* inven = unit.m_SkillInven.Get(); inven && resetCools) {
         inven->ResetSkillCool();
     }
 }

@@ -16,9 +16,10 @@ public:
     static void Begin(NRealTurnBuffInstance& inst, const NBuffKindRow& row, NProjectile* proj,
                       NExplosion* exp);
 
-    // A fallen unit stands again: enabled, its model and shader back, its death pose released and its
-    // cool-downs reset. Its hit points and mana are the caller's.
-    static void RaiseFallen(NPlayer& unit);
+    // A fallen unit stands again: enabled, its model and shader back, its death pose released and, unless
+    // left out, its cool-downs reset (the event hooks' revives keep them). Its hit points and mana are the
+    // caller's.
+    static void RaiseFallen(NPlayer& unit, bool resetCools = true);
     // True before the unit's first revive of the battle; CountRevive then adds one (held at the 16-bit end).
     static bool IsFirstRevive(const NPlayer& unit);
     static void CountRevive(NPlayer& unit);

@@ -46,33 +46,51 @@ public:
     int GetTotalApMax(const BuffList* /*exceptBuffInst*/) const override { return m_Ap; }
 };
 
+// An explosion row whose template stands long and hits nothing (the tests look at how it was placed), and an
+// act effect under a string key.
+inline void StandingBlastRows(NDataManager& data, int blastRow, int actKey) {
+    static constexpr const char* kBlastPath = "bundle/test/KindBlast.prefab";
+    static constexpr const char* kActPath = "bundle/test/KindAct.prefab";
+    NObjectTemplate::Register(kBlastPath, "", [](eng::SceneObject& root) {
+        root.SetName("Blast");
+        auto* blast = root.AddComponent<NExplosion>();
+        blast->m_LifeTime = 60.0f;
+        blast->m_HitMask = 0;
+        blast->m_AttachParent = eng::Ref<NAttachParent>(root.AddComponent<NAttachParent>());
+    });
+    NObjectTemplate::Register(kActPath, "", [](eng::SceneObject& root) { root.SetName("Act"); });
+    NExplosionData blast;
+    blast.m_ExplosionIndex = blastRow;
+    blast.m_ExplosionPrefab = kBlastPath;
+    testsupport::SetTableRows(data.m_ExplosionDataLoad, data.m_ExplosionDataMap, {blast},
+                              &NExplosionData::m_ExplosionIndex);
+    data.m_StringDataMap.Insert(actKey, std::make_shared<std::string>(kActPath));
+    data.m_StringDataLoad = true;
+}
+
+// The explosions standing now, in the order they were made.
+inline std::vector<NExplosion*> StandingBlasts() {
+    std::vector<NExplosion*> found;
+    eng::World::Get().ForEachObject(
+        [&](eng::SceneObject& object) {
+            if (auto* blast = object.GetComponent<NExplosion>(); blast && !object.IsDestroying()) {
+                found.push_back(blast);
+            }
+        },
+        true);
+    return found;
+}
+
 // The kind field with an explosion row every kind's type row names, an act effect, and units whose hits
 // and AP the tests set.
 class ExplosionKindTest : public BuffKindTest {
 protected:
     static constexpr int kBlastRow = 951;
     static constexpr int kActKey = 952;
-    static constexpr const char* kBlastPath = "bundle/test/KindBlast.prefab";
-    static constexpr const char* kActPath = "bundle/test/KindAct.prefab";
 
     void SetUp() override {
         BuffKindTest::SetUp();
-        // Long-lived and hitting nothing: the tests look at how the begin placed it.
-        NObjectTemplate::Register(kBlastPath, "", [](eng::SceneObject& root) {
-            root.SetName("Blast");
-            auto* blast = root.AddComponent<NExplosion>();
-            blast->m_LifeTime = 60.0f;
-            blast->m_HitMask = 0;
-            blast->m_AttachParent = eng::Ref<NAttachParent>(root.AddComponent<NAttachParent>());
-        });
-        NObjectTemplate::Register(kActPath, "", [](eng::SceneObject& root) { root.SetName("Act"); });
-        NExplosionData blast;
-        blast.m_ExplosionIndex = kBlastRow;
-        blast.m_ExplosionPrefab = kBlastPath;
-        testsupport::SetTableRows(m_Data->m_ExplosionDataLoad, m_Data->m_ExplosionDataMap, {blast},
-                                  &NExplosionData::m_ExplosionIndex);
-        m_Data->m_StringDataMap.Insert(kActKey, std::make_shared<std::string>(kActPath));
-        m_Data->m_StringDataLoad = true;
+        StandingBlastRows(*m_Data, kBlastRow, kActKey);
     }
 
     // A row of the kind whose type row names the explosion and the act effect, with its banner texts.
@@ -112,18 +130,7 @@ protected:
                                                 pos, active, false);
     }
 
-    // The explosions standing now, in the order they were made.
-    static std::vector<NExplosion*> Blasts() {
-        std::vector<NExplosion*> found;
-        eng::World::Get().ForEachObject(
-            [&](eng::SceneObject& object) {
-                if (auto* blast = object.GetComponent<NExplosion>(); blast && !object.IsDestroying()) {
-                    found.push_back(blast);
-                }
-            },
-            true);
-        return found;
-    }
+    static std::vector<NExplosion*> Blasts() { return StandingBlasts(); }
     static NExplosion* Kept(const std::shared_ptr<NBuffInstance>& buff) {
         eng::SceneObject* kept = buff->m_InitExplosion.Get();
         return kept ? kept->GetComponent<NExplosion>() : nullptr;

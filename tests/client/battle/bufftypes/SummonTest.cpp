@@ -42,6 +42,13 @@ protected:
         return Add(m_Caster, 1, active, m_Caster, target);
     }
 
+    // The row id is reused from kind to kind: a buff of the kind before would be read as the next kind's and
+    // answer its re-application as the kind it was made as.
+    void ClearCastersBuffs() {
+        m_Caster->m_Ability->ClearBuffInstALL();
+        m_Caster->m_Ability->FlushBuffInst();
+    }
+
     NPlayer* m_Caster = nullptr;
     std::shared_ptr<NCardInstance> m_CasterCard;
     NPlayer* m_Enemy = nullptr;
@@ -168,6 +175,7 @@ TEST_F(SummonTest, SummonsTakeSequenceNumbersNoRealHeroCanHave) {
 TEST_F(SummonTest, WithoutASideToSummonOnTheFinishLeavesTheBuffsTargetAlone) {
     for (NBuffType kind : {NBuffType::ShadowMarker, NBuffType::GodOfWar, NBuffType::SummonIfrit}) {
         SCOPED_TRACE(eng::EnumName(kind));
+        ClearCastersBuffs();
         m_Types.clear();
         m_Rows.clear();
         KindRow(kind);
@@ -203,6 +211,7 @@ TEST_F(SummonTest, EachKindFinishesItsSummonItsOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.kind));
+        ClearCastersBuffs();
         m_Types.clear();
         m_Rows.clear();
         KindRow(c.kind);
