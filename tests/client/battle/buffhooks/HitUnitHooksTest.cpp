@@ -539,10 +539,10 @@ const std::vector<Case>& Cases() {
          .skill = Shape::Base,
          .consumed = true,
          .buffValueAfter = 0.0f},
-        {.name = "DevilShockRaisesItsCopyOnAnAdHit",
+        // The copy arrives on the active buff itself, whose row allows no stack: it is refused.
+        {.name = "DevilShockWithoutAStackLimitRaisesNothing",
          .kind = NBuffType::Devil_Shock,
-         .active = true,
-         .unitCopies = 1},
+         .active = true},
         {.name = "IndomitableWillRisesOnANonPhysicalSkill",
          .kind = NBuffType::IndomitableWill,
          .skill = Shape::UseAp,
@@ -906,6 +906,15 @@ TEST_F(HitUnitHooksTest, SteelShockCountsToFive) {
     Deal(f.attacker, f.unit, 10, 0, NVitalDealType::AdDamage, hit);
     EXPECT_EQ(Copies(f, f.unit), 1);
     EXPECT_TRUE(f.buff->ForceDelete());
+}
+
+// On a row that stacks, the copy an Ad hit raises lands on the active buff as one more stack.
+TEST_F(HitUnitHooksTest, DevilShockStacksOnAnAdHit) {
+    Field f = Build({.name = "shock", .kind = NBuffType::Devil_Shock, .active = true},
+                    [](NBuffTypeData& type) { type.m_BuffOverlapCount = 3; });
+    Deal(f.attacker, f.unit, 100, 0, NVitalDealType::AdDamage, HitSkill(Shape::UseAd));
+    EXPECT_EQ(Copies(f, f.unit), 0);
+    EXPECT_EQ(f.buff->OverlapCount(), 1);
 }
 
 // With a stacking row the healer's shield is the one copy, filled heal by heal up to the max.
