@@ -39,9 +39,9 @@ constexpr std::array<SampleSkill, 8> kSkills = {{
     {2002, 11, 0.8f, 0.4f},        // melee-spot strike with its splash
     {2003, 21, 1.2f, 0.6f, 0.6f},  // fire burst on the foes' centre
     {2004, 31, 0.6f, 0.3f, 0.3f},  // magic bolt, its caster laying a fire trail
-    {2005, 41, 2.0f, 1.0f},        // water orb (an ultimate)
+    {2005, 41, 2.0f, 1.0f, 0.5f},  // water orb (an ultimate), its caster turning blows back
     {2006, 51, 2.0f, 1.0f, 1.0f},  // holy light over the team (an ultimate)
-    {2007, 61, 0.6f, 0.3f},        // tanker's strike
+    {2007, 61, 0.6f, 0.3f, 0.1f},  // tanker's strike, its striker striking critically
     {2008, 71, 0.8f, 0.4f},        // critical strike
 }};
 
