@@ -571,8 +571,7 @@ void SoulFragments(NBuffInstance& inst, NBuffHookHit& hit) {
         if (Hooks::DryRun() || !caster->m_Ability) {
             return;
         }
-        caster->m_Ability->AddBuffInstance(caster, nullptr, inst.BuffData(), inst.BySkillInst(),
-                                           inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+        UpdateSteps::AddActiveCopy(inst, *caster, false);
         const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
         if (type && type->m_ActBuffPath > 0) {
             inst.SpawnBuffEffect(type->m_ActBuffPath, Steps::CarrierObject(inst), true);
@@ -947,9 +946,7 @@ void Adapted(NBuffType kind, NBuffInstance& inst, NBuffHookHit& hit) {
         AdaptedCut(inst, hit);
         return;
     }
-    const std::shared_ptr<NBuffInstance> copy =
-        ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                                 inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+    const std::shared_ptr<NBuffInstance> copy = UpdateSteps::AddActiveCopy(inst, *owner, false);
     if (!copy) {
         return;
     }
@@ -971,8 +968,7 @@ void JumpToCover(NBuffInstance& inst, NBuffHookHit& hit) {
         return;
     }
     if (owner->m_Ability && inst.BuffData() && owner->m_Ability->GetBuffEnableState(inst.BuffData().get())) {
-        owner->m_Ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                                          inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+        UpdateSteps::AddActiveCopy(inst, *owner, false);
     }
     UpdateSteps::UseSkill(inst);
     const eng::Vector3 here = owner->Owner().Position();
