@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 int NBuffHookHit::Total() const {
     return static_cast<int>(static_cast<unsigned>(ad) + static_cast<unsigned>(ap));
@@ -170,7 +171,9 @@ NBuffHookSteps::Split NBuffHookSteps::MeasuredSplit(const NBuffInstance& inst, c
                                                     bool rawPreset) {
     Split split = rawPreset ? Split{hit.ad, hit.ap} : Split{};
     NPlayer* owner = Steps::Carrier(inst);
-    if (!hit.skillInst || !hit.other || !owner) {
+    // A hit that a buff before this one cancelled (AD + AP below 1) is not measured: a forced amount below 1
+    // would be the skill's whole damage, and the cancelled hit would come back through the shield.
+    if (!hit.skillInst || !hit.other || !owner || static_cast<std::int64_t>(hit.ad) + hit.ap < 1) {
         return split;
     }
     NVitalDealType deal = NVitalDealType::None;

@@ -97,7 +97,8 @@ struct NBuffHookSteps {
 
     // The measured split of an incoming hit: the attacker's skill hit on the buff's unit with forced damage
     // AD + AP and no buff check, so the parts are as they would land after affinity and armour or resist.
-    // Without skill or attacker the parts are the preset (raw: the hit's own; else 0 and 0).
+    // Without skill or attacker, or for a hit of AD + AP below 1, the parts are the preset (raw: the hit's
+    // own; else 0 and 0).
     struct Split {
         int a = 0;
         int b = 0;
