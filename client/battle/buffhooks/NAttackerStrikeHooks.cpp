@@ -476,7 +476,7 @@ void Thunder(Ctx& c) {
         Steps::Explosion(inst, &c.unit, PositionOf(c.target), true, drained, NApplyType::Enemy, false);
     if (ability->GetDeBuffEnableState(nullptr, false, inst.BuffData(), inst.BySkillInst(), true, 0, 0,
                                       false)) {
-        Hooks::AddMana(*c.target, -drained);
+        Hooks::DrainMana(*c.target, drained);
         Hooks::Popup(inst, c.target, drained, NVitalDealType::DeBuff, false);
     }
     auto* explosion = obj ? obj->GetComponent<NExplosion>() : nullptr;
@@ -885,7 +885,11 @@ void MoveMana(Ctx& c, const ManaMove& m) {
         m.fromManaMax
             ? UpToMax(c.inst, Hooks::Pct(ability->GetTotalManaMax(nullptr), c.inst.GetBuffPersent()))
             : Floor(c.inst.GetBuffValue());
-    Hooks::AddMana(*who, m.drain ? -amount : amount);
+    if (m.drain) {
+        Hooks::DrainMana(*who, amount);
+    } else {
+        Hooks::AddMana(*who, amount);
+    }
     Hooks::Popup(c.inst, who, amount, m.shown, true);
 }
 
@@ -900,7 +904,7 @@ void ManaSteal(Ctx& c) {
     const float share = static_cast<float>(c.target->m_Ability->Mana()) * c.inst.GetBuffPersent() * 0.01f;
     const int amount =
         NWholeNumber::Truncate<int>(std::clamp(share, 0.0f, std::max(0.0f, c.inst.GetBuffMax())));
-    Hooks::AddMana(*c.target, -amount);
+    Hooks::DrainMana(*c.target, amount);
     Hooks::AddMana(c.unit, amount);
     Hooks::Popup(c.inst, &c.unit, amount, c.inst.GetDealType(), false);
 }

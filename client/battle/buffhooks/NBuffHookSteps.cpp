@@ -12,6 +12,7 @@
 #include "client/data/NSkillType.h"
 #include "client/data/NTargetingType.h"
 #include "client/data/NWholeNumber.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,4 +183,10 @@ NBuffHookSteps::Split NBuffHookSteps::MeasuredSplit(const NBuffInstance& inst, c
 std::shared_ptr<const NBuffData> NBuffHookSteps::RowById(float rowFloat) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindBuffData(HalfEven(rowFloat)) : nullptr;
+}
+
+// ---- hit unit and attacker strike hooks ----
+
+void NBuffHookSteps::DrainMana(NPlayer& unit, int amount) {
+    AddMana(unit, eng::SaturateCast<int>(-static_cast<std::int64_t>(amount)));
 }

@@ -107,4 +107,8 @@ struct NBuffHookSteps {
     // A row named by a row float (its own value or condition, unscaled), rounded to the nearest; null when
     // the tables have none.
     static std::shared_ptr<const NBuffData> RowById(float rowFloat);
+
+    // Hit unit and attacker strike hooks: mana of a unit lowered by an amount, held as AddMana holds it. The
+    // amount is negated wide, so a drain of the lowest int (a row value below the int range) gives instead.
+    static void DrainMana(NPlayer& unit, int amount);
 };

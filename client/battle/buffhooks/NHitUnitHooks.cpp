@@ -266,7 +266,7 @@ void Reflect(const Heard& h, const DirectReflect& row) {
     DealTo(h.inst, *attacker, NVitalDealType::DeBuff, 0, amount, true, h.inst.CastPlayer());
     if (row.drainsMana) {
         const int drain = NWholeNumber::Truncate<int>(std::floor(h.inst.GetBuffValue()));
-        Hooks::AddMana(*attacker, -drain);
+        Hooks::DrainMana(*attacker, drain);
         Hooks::Popup(h.inst, attacker, drain, NVitalDealType::Buff, false);
         return;
     }
@@ -538,7 +538,7 @@ void ManaShock(const Heard& h, bool ofTotalMana) {
     }
     const int v =
         Hooks::Pct(ofTotalMana ? ability->GetTotalManaMax(nullptr) : h.Damage(), h.inst.GetBuffPersent());
-    Hooks::AddMana(h.unit, -v);
+    Hooks::DrainMana(h.unit, v);
     Hooks::Popup(h.inst, &h.unit, v, h.inst.GetDealType(), false);
 }
 
