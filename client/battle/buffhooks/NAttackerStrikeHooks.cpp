@@ -893,12 +893,8 @@ void MoveMana(Ctx& c, const ManaMove& m) {
     Hooks::Popup(c.inst, who, amount, m.shown, true);
 }
 
-bool IsEnable(const NPlayer* unit) {
-    return unit && unit->m_PlayerState == NPlayer::NPlayerState::Enable;
-}
-
 void ManaSteal(Ctx& c) {
-    if (!Open(c, {kBaseHit | kOther, Count::R, 10}) || !IsEnable(c.target) || !c.target->m_Ability) {
+    if (!Open(c, {kBaseHit | kOther, Count::R, 10}) || !Steps::IsEnabled(c.target) || !c.target->m_Ability) {
         return;
     }
     const float share = static_cast<float>(c.target->m_Ability->Mana()) * c.inst.GetBuffPersent() * 0.01f;
@@ -923,7 +919,7 @@ void RangeMana(Ctx& c) {
     side->SearchPlayer(false, false, PositionOf(c.caster), c.inst.GetBuffValue(), &near, 0, nullptr, false);
     for (const eng::Ref<NPlayer>& ref : near) {
         NPlayer* ally = ref.Get();
-        if (Steps::IsPresent(ally) && IsEnable(ally)) {
+        if (Steps::IsPresent(ally) && Steps::IsEnabled(ally)) {
             Hooks::AddMana(*ally, amount);
             Hooks::Popup(c.inst, ally, amount, NVitalDealType::Buff, true);
         }
@@ -949,22 +945,7 @@ void AdvanceCoolDowns(Ctx& c, const CoolAdvance& a) {
     if (!Open(c, a.gate) || !skills) {
         return;
     }
-    const float share = c.inst.GetBuffPersent() * 0.01f;
-    bool advanced = false;
-    const auto advance = [&](const std::shared_ptr<NSkillInstance>& skill) {
-        if (skill && skill->Cooling()) {
-            skill->SetCoolProcTime(skill->CoolProcTime() + share * skill->CoolTime());
-            advanced = true;
-        }
-    };
-    for (const std::shared_ptr<NSkillInstance>& skill : skills->ActiveSkillInstList()) {
-        advance(skill);
-    }
-    advance(skills->UltimateSkillInst());
-    advance(skills->PotentialSkillInst());
-    advance(skills->SuccessorSkillInst());
-    advance(skills->CrystalSkillInst());
-    if (advanced) {
+    if (Hooks::AdvanceCoolDowns(*skills, c.inst.GetBuffPersent() * 0.01f, true)) {
         Hooks::Popup(c.inst, &c.unit, 0, NVitalDealType::Buff, false);
     }
 }

@@ -6,6 +6,7 @@
 #include "client/battle/ability/NDamageDryRun.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
@@ -189,4 +190,24 @@ std::shared_ptr<const NBuffData> NBuffHookSteps::RowById(float rowFloat) {
 
 void NBuffHookSteps::DrainMana(NPlayer& unit, int amount) {
     AddMana(unit, eng::SaturateCast<int>(-static_cast<std::int64_t>(amount)));
+}
+
+bool NBuffHookSteps::AdvanceCoolDowns(NSkillInven& inven, float share, bool withSuccessor) {
+    bool advanced = false;
+    const auto advance = [&advanced, share](NSkillInstance* skill) {
+        if (skill && skill->Cooling()) {
+            skill->SetCoolProcTime(skill->CoolProcTime() + share * skill->CoolTime());
+            advanced = true;
+        }
+    };
+    for (const std::shared_ptr<NSkillInstance>& skill : inven.ActiveSkillInstList()) {
+        advance(skill.get());
+    }
+    advance(inven.UltimateSkillInst().get());
+    advance(inven.PotentialSkillInst().get());
+    if (withSuccessor) {
+        advance(inven.SuccessorSkillInst().get());
+    }
+    advance(inven.CrystalSkillInst().get());
+    return advanced;
 }

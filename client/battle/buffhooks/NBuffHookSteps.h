@@ -13,6 +13,7 @@ class NExplosion;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
+class NSkillInven;
 struct NBuffData;
 struct NSkillData;
 
@@ -111,4 +112,8 @@ struct NBuffHookSteps {
     // Hit unit and attacker strike hooks: mana of a unit lowered by an amount, held as AddMana holds it. The
     // amount is negated wide, so a drain of the lowest int (a row value below the int range) gives instead.
     static void DrainMana(NPlayer& unit, int amount);
+    // Death, kill and attacker strike hooks: the cool-down cut. Each cooling skill of the inventory (the
+    // active list, the ultimate, the potential, the successor when asked, the crystal skill, in that order)
+    // gets a share of its whole cool time added to its cool clock; true when one changed.
+    static bool AdvanceCoolDowns(NSkillInven& inven, float share, bool withSuccessor);
 };
