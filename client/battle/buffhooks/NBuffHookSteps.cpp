@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 int NBuffHookHit::Total() const {
     return static_cast<int>(static_cast<unsigned>(ad) + static_cast<unsigned>(ap));
@@ -210,4 +211,18 @@ bool NBuffHookSteps::AdvanceCoolDowns(NSkillInven& inven, float share, bool with
     }
     advance(inven.CrystalSkillInst().get());
     return advanced;
+}
+
+bool NBuffHookSteps::HealOrRefuse(const NBuffInstance& inst, NPlayer& who, int amount, const HealAs& as,
+                                  NPlayer* refusalOn) {
+    NAbilityBase* ability = who.m_Ability.Get();
+    if (!ability || !ability->GetRecoverEnableState(amount)) {
+        TextPopup(inst, refusalOn, "Bf_NotRecover", amount);
+        return false;
+    }
+    // Negating the lowest int would overflow; a heal that large is the largest heal.
+    const int minus = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
+    who.TakeDamage(NVitalDealType::Recover, as.inAd ? minus : 0, as.inAd ? 0 : minus, as.notify, as.attacker,
+                   inst.BySkillInst(), as.print);
+    return true;
 }

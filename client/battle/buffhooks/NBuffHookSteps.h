@@ -116,4 +116,16 @@ struct NBuffHookSteps {
     // active list, the ultimate, the potential, the successor when asked, the crystal skill, in that order)
     // gets a share of its whole cool time added to its cool clock; true when one changed.
     static bool AdvanceCoolDowns(NSkillInven& inven, float share, bool withSuccessor);
+    // Hit unit and attacker strike hooks: a heal of a unit, a Recover hit of minus the amount (in the AD or
+    // the AP part) with the applying skill, told to the hit hooks or not, its number printed or not. A unit
+    // that refuses it (GetRecoverEnableState) is not healed; "Bf_NotRecover" with the amount shows over
+    // refusalOn instead (nothing when null). True when healed.
+    struct HealAs {
+        NPlayer* attacker = nullptr;
+        bool notify = false;
+        bool print = true;
+        bool inAd = true;
+    };
+    static bool HealOrRefuse(const NBuffInstance& inst, NPlayer& who, int amount, const HealAs& as,
+                             NPlayer* refusalOn);
 };
