@@ -87,7 +87,9 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     m_Repeat->Update_RepeatGame(Opt::Defeat, 1, "defeats");
     EXPECT_TRUE(m_Repeat->IsStopOptionSatisfaction());
     EXPECT_FALSE(m_Repeat->IsRepeatDoneMessage(NGameMode::Adventure, message));
-    EXPECT_EQ(message, "defeats") << "the lowest kind reached speaks";
+    EXPECT_EQ(message, NUtil::Localize("Message_EndlessBattle_RepeatCount") + "\n" +
+                           NUtil::Localize("Message_EndlessBattle_StopOption_Defeat"))
+        << "the lowest kind reached speaks, after the rounds line";
 
     m_Repeat->AddRepeatRewards(
         {Reward(NRewardReposit::GoldInven, 0, 100), Reward(NRewardReposit::CardInven, 7, 1)});
