@@ -61,7 +61,7 @@ void NRepeatGameInven::AddStopOption(RepeatStopOption option) {
 void NRepeatGameInven::StopRepeatGame() {
     m_SeleteGameMode = NGameMode::None;
     Vibration = false;
-    BatterySaving = false;
+    BatteryMode = false;
     m_StopOption.clear();
     m_PvpResults.clear();
 }

@@ -43,9 +43,9 @@ public:
 
     // One league match of the repeat: the opponent's title hero, nickname and the outcome.
     struct RepeatPvpResult {
-        int m_CardIndex = 0;
-        std::string m_NickName;
-        NGameResult m_Result = NGameResult::NONE;
+        int master_card = 0;
+        std::string nick_name;
+        NGameResult result = NGameResult::NONE;
     };
 
     void Awake() override;
@@ -121,12 +121,12 @@ public:
 
     NGameMode SeleteGameMode() const { return m_SeleteGameMode; }
     const std::vector<RepeatStopOption>& StopOptions() const { return m_StopOption; }
-    const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
+    const std::vector<NetRewardData>& RepeatRewards() const { return m_Rewards; }
     const std::vector<RepeatPvpResult>& PvpResults() const { return m_PvpResults; }
 
     // Vibrate when the repeat ends; dim the screen while it runs.
     bool Vibration = false;
-    bool BatterySaving = false;
+    bool BatteryMode = false;
     bool EnableSkipWealthDlg = true;
 
 private:

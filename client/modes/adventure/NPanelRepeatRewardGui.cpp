@@ -70,7 +70,7 @@ void NPanelRepeatRewardGui::UpdateGui() {
     }
     // Whole counts: a long run's gold passes what a 32-bit reward count holds.
     std::uint64_t gold = 0;
-    const auto& rewards = repeat->Rewards();
+    const auto& rewards = repeat->RepeatRewards();
     NDataManager* data = NDataManager::sm_Instance.Get();
     for (const NetRewardData& reward : rewards) {
         if (reward.RewardReposit == NRewardReposit::GoldInven) {

@@ -96,10 +96,10 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     m_Repeat->AddRepeatRewards({Reward(NRewardReposit::GoldInven, 0, 50),
                                 Reward(NRewardReposit::CardInven, 7, 1),
                                 Reward(NRewardReposit::ItemInven, 3, 2)});
-    ASSERT_EQ(m_Repeat->Rewards().size(), 3u);
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 150u);
-    EXPECT_EQ(m_Repeat->Rewards()[1].RewardCount, 2u) << "a hero again counts one more";
-    EXPECT_EQ(m_Repeat->Rewards()[2].RewardCount, 2u);
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 3u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 150u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[1].RewardCount, 2u) << "a hero again counts one more";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[2].RewardCount, 2u);
 
     m_Repeat->Vibration = true;
     m_Repeat->Add_RepeatPvpResults(10001, "Vega", NGameResult::WIN);
@@ -107,9 +107,9 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
     EXPECT_FALSE(m_Repeat->Vibration);
     EXPECT_TRUE(m_Repeat->PvpResults().empty());
-    EXPECT_EQ(m_Repeat->Rewards().size(), 3u) << "the summary still shows them";
+    EXPECT_EQ(m_Repeat->RepeatRewards().size(), 3u) << "the summary still shows them";
     m_Repeat->AddRepeatRewards({Reward(NRewardReposit::GoldInven, 0, 50)});
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 150u) << "nothing is gathered outside a repeat";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 150u) << "nothing is gathered outside a repeat";
 }
 
 TEST_F(RepeatGameTest, WealthStopsAreReachedAtTheWealthCapAndTheFullOreStorage) {
@@ -160,9 +160,9 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
         EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::RepeatCount), step.rounds);
         EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::Defeat), step.defeats) << "a clear resets the defeats";
     }
-    ASSERT_EQ(m_Repeat->Rewards().size(), 2u) << "the event rewards are gathered too";
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 40u) << "a lost battle's answer gathers nothing";
-    EXPECT_EQ(m_Repeat->Rewards()[1].RewardIndex, 9u);
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 2u) << "the event rewards are gathered too";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 40u) << "a lost battle's answer gathers nothing";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[1].RewardIndex, 9u);
 
     // An exit is no round.
     ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::EXIT)));
@@ -185,7 +185,7 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
     ASSERT_NE(NRtLobbyManager::sm_RtInstance.Get(), nullptr);
     ASSERT_TRUE(RunQueue());
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
-    EXPECT_TRUE(m_Repeat->Rewards().empty());
+    EXPECT_TRUE(m_Repeat->RepeatRewards().empty());
 }
 
 TEST_F(RepeatGameTest, AHerosExperienceGainCountsTowardsItsOwnLevelCapStop) {
@@ -306,9 +306,9 @@ TEST_F(RepeatGameTest, LeagueMatchesCountTierMovesAndKeepTheOpponents) {
     }
     EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::RepeatCount), 3);
     ASSERT_EQ(m_Repeat->PvpResults().size(), 3u);
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_CardIndex, 10003);
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_NickName, "Vega");
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_Result, NGameResult::WIN);
+    EXPECT_EQ(m_Repeat->PvpResults()[1].master_card, 10003);
+    EXPECT_EQ(m_Repeat->PvpResults()[1].nick_name, "Vega");
+    EXPECT_EQ(m_Repeat->PvpResults()[1].result, NGameResult::WIN);
 }
 
 }  // namespace

@@ -204,16 +204,16 @@ TEST_F(EndlessBattleTest, ANewRunForgetsTheLastRunsStopsAndRewardsAndKeepsTheAns
     m_Repeat->AddRepeatRewards(answer);
     m_Repeat->AddRepeatRewards(answer);
     m_Repeat->AddRepeatRewards({Reward(NRewardReposit::CardInven, 1001, 1)});
-    ASSERT_EQ(m_Repeat->Rewards().size(), 2u);
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 1u) << "a count of 0 is gathered as 1, then adds 0";
-    EXPECT_EQ(m_Repeat->Rewards()[1].RewardCount, 3u) << "one more per hero gained";
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 2u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 1u) << "a count of 0 is gathered as 1, then adds 0";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[1].RewardCount, 3u) << "one more per hero gained";
     EXPECT_EQ(answer[0].RewardCount, 0u) << "the answer's own record is left as it came";
     EXPECT_EQ(answer[1].RewardCount, 1u);
 
     m_Repeat->StopRepeatGame();
-    EXPECT_EQ(m_Repeat->Rewards().size(), 2u) << "kept for the summary";
+    EXPECT_EQ(m_Repeat->RepeatRewards().size(), 2u) << "kept for the summary";
     m_Repeat->SetRepeatGame(NGameMode::Adventure);
-    EXPECT_TRUE(m_Repeat->Rewards().empty());
+    EXPECT_TRUE(m_Repeat->RepeatRewards().empty());
     EXPECT_TRUE(m_Repeat->StopOptions().empty());
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure)) << "no stop option yet";
 }
@@ -322,8 +322,8 @@ TEST_F(EndlessBattleTest, ARunOfThreeEndsWithTheCountMessage) {
             EXPECT_EQ(message, "3 rounds done");
         }
     }
-    ASSERT_EQ(m_Repeat->Rewards().size(), 1u);
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 120u);
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 1u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 120u);
 }
 
 TEST_F(EndlessBattleTest, TheSummaryShowsTheGoldTotalTheItemsAndTheHeroesGathered) {
@@ -362,6 +362,34 @@ TEST_F(EndlessBattleTest, TheSummaryShowsTheGoldTotalTheItemsAndTheHeroesGathere
     m_Repeat->ClearRewards();
     panel = Open<NPanelRepeatRewardGui>(NPanelRepeatRewardGui::kPath);
     EXPECT_EQ(panel->m_lbGetGold->Text(), NUtil::GetMoneyString("0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndlessBattleTest, TheFirstRoundGoesThroughTheStartOfItsStagesMode) {
+    NCardTroopInven::TroopDic().TroopJoin(heroes::Card(1, 1001, {Entry{Base, T1, 1}}));
+    NCardTroopInven::SetSelectedTroopsNo(1);
+    struct Case {
+        NGameMode mode;
+        const char* packet;
+    };
+    for (const Case& c : {Case{NGameMode::Adventure, "AdventureStart"},
+                          Case{NGameMode::CrystalDungeon, "AdventureDungeonStart"}}) {
+        auto row = std::make_shared<NStageData>(*m_Data->FindStageData(1));
+        row->m_GameMode = c.mode;
+        row->m_Chapter = 4;
+        m_Stage->TryGameData().SetTryStageData(row);
+        m_Stage->SetTryCrystalChapter(0);
+        const std::size_t before = m_Server->PostCount(c.packet);
+        NAdventureGameContinueDlg* setUp = OpenSetUp();
+        setUp->OnClick_OnContinue();
+        EXPECT_TRUE(RunPaced([&] { return m_Server->PostCount(c.packet) == before + 1; })) << c.packet;
+        ASSERT_TRUE(RunQueue());
+        EXPECT_EQ(m_Stage->TryCrystalChapter(), 4) << c.packet;
+        eng::World::DestroyImmediate(&setUp->Owner());
+    }
 }
 
 }  // namespace
