@@ -9,6 +9,7 @@
 #include "client/modes/NInvadeInven.h"
 #include "client/net/NSessionStores.h"
 
+#include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -106,16 +107,11 @@ std::string NRepeatGameInven::OptionMessage(const RepeatStopOption* option) cons
     std::string text;
     switch (option->m_StopOption) {
         case StopOption::FullEpicGauge:
-            text = NUtil::Localize("Message_EndlessBattle_StopOption_FullEpicGauge");
-            break;
         case StopOption::PromotionPvp:
-            text = NUtil::Localize("Message_EndlessBattle_StopOption_PromotionPvp");
-            break;
         case StopOption::DemotionPvp:
-            text = NUtil::Localize("Message_EndlessBattle_StopOption_DemotionPvp");
-            break;
         case StopOption::GoldOreMax:
-            text = NUtil::Localize("Message_EndlessBattle_StopOption_GoldOreMax");
+            text = NUtil::Localize("Message_EndlessBattle_StopOption_" +
+                                   std::string(eng::EnumToString(option->m_StopOption)));
             break;
         case StopOption::Defeat:
             text = eng::TextFormat::Format(NUtil::Localize("Message_EndlessBattle_StopOption_Defeat"),

@@ -4,6 +4,7 @@
 #include "client/net/NGameResult.h"
 #include "client/net/NetRewardData.h"
 #include "engine/core/Component.h"
+#include "engine/text/EnumTable.h"
 
 #include <string>
 #include <vector>
@@ -16,20 +17,11 @@ public:
     static inline eng::Ref<NRepeatGameInven> sm_Instance;
 
     // One condition that ends the repeat once its count reaches its target. m_Seq tells options of one kind
-    // apart (a hero's sequence number for the level cap) and is the text the end message shows.
+    // apart (a hero's sequence number for the level cap).
     struct RepeatStopOption {
-        enum class StopOption : int {
-            None = 0,
-            FullEpicGauge = 1,
-            Defeat = 2,
-            HeroMaxLevel = 3,
-            PromotionPvp = 4,
-            DemotionPvp = 5,
-            WealthMax = 6,
-            GoldOreMax = 7,
-            RepeatCount = 8,
-            RepeatCancle = 9,
-        };
+        ENG_ENUM_IN_CLASS(
+            StopOption, int,
+            (None)(FullEpicGauge)(Defeat)(HeroMaxLevel)(PromotionPvp)(DemotionPvp)(WealthMax)(GoldOreMax)(RepeatCount)(RepeatCancle)(Max))
         StopOption m_StopOption = StopOption::None;
         int m_Target = 0;
         int m_Current = 0;

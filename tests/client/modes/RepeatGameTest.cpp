@@ -10,6 +10,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/RewardRecords.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -25,13 +26,7 @@ Repeat::RepeatStopOption Stop(Opt kind, int target, std::string seq = {}) {
     return {kind, target, 0, std::move(seq)};
 }
 
-NetRewardData Reward(NRewardReposit where, std::uint32_t index, std::uint32_t count) {
-    NetRewardData reward;
-    reward.RewardReposit = where;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    return reward;
-}
+using testsupport::Reward;
 
 class RepeatGameTest : public ModeServerTest {
 public:

@@ -17,10 +17,11 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/i18n/TermStore.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/RewardRecords.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
 
 #include <memory>
 #include <string>
@@ -33,43 +34,16 @@ using Opt = Repeat::StopOption;
 using modestest::ModeServerTest;
 using namespace heroes::troops;
 
-NetRewardData Reward(NRewardReposit where, std::uint32_t index, std::uint32_t count) {
-    NetRewardData reward;
-    reward.RewardReposit = where;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    return reward;
-}
+using testsupport::Reward;
 
 class EndlessBattleTest : public ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        auto terms = std::make_shared<eng::TermSource>("test");
-        const std::pair<const char*, const char*> texts[] = {
-            {"Message_EndlessBattle_RepeatCount", "round {0}"},
-            {"Message_EndlessBattle_StopOption_Defeat", "{0} defeats"},
-            {"Message_EndlessBattle_StopOption_RepeatCount", "{0} rounds done"},
-            {"Message_EndlessBattle_StopOption_HeroMaxLevel", "{0} is at the cap"},
-            {"Message_EndlessBattle_StopOption_WealthMax", "{0} is full"},
-            {"Message_EndlessBattle_StopOption_FullEpicGauge", "gauge full"},
-            {"WealthType_Trophy", "Trophies"},
-        };
-        for (const auto& [key, text] : texts) {
-            terms->AddTerm("English", key, text);
-        }
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().AddSource(terms);
-        eng::TermStore::Get().SetCurrentLanguage("English");
         eng::SceneObject* object = eng::SceneObject::Create("Repeat");
         object->DontDestroyOnLoad();
         m_Repeat = object->AddComponent<Repeat>();
         heroes::SetCardRows(*m_Data, heroes::GroupedRows());
-    }
-    void TearDown() override {
-        eng::TermStore::Get().ClearSources();
-        eng::TermStore::Get().SetCurrentLanguage("");
-        ModeServerTest::TearDown();
     }
     std::string DoneMessage(bool& goesOn, NGameMode mode = NGameMode::Adventure) const {
         std::string message = "stale";
@@ -87,6 +61,15 @@ public:
     }
 
     Repeat* m_Repeat = nullptr;
+    testsupport::TestTerms m_Terms{
+        {"Message_EndlessBattle_RepeatCount", "round {0}"},
+        {"Message_EndlessBattle_StopOption_Defeat", "{0} defeats"},
+        {"Message_EndlessBattle_StopOption_RepeatCount", "{0} rounds done"},
+        {"Message_EndlessBattle_StopOption_HeroMaxLevel", "{0} is at the cap"},
+        {"Message_EndlessBattle_StopOption_WealthMax", "{0} is full"},
+        {"Message_EndlessBattle_StopOption_FullEpicGauge", "gauge full"},
+        {"WealthType_Trophy", "Trophies"},
+    };
 };
 
 TEST_F(EndlessBattleTest, AConditionIsDoneAtOrPastItsTargetAndAnUnlimitedRunNeverIs) {
