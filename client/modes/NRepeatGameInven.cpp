@@ -187,7 +187,7 @@ void NRepeatGameInven::Update_WealthRepeatGame() {
 }
 
 void NRepeatGameInven::AddRepeatRewards(const std::vector<NetRewardData>& rewards) {
-    if (!Running()) {
+    if (m_SeleteGameMode == NGameMode::None) {
         return;
     }
     for (const NetRewardData& reward : rewards) {
