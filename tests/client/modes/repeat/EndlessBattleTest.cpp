@@ -207,8 +207,15 @@ TEST_F(EndlessBattleTest, TheCountDialogStaysWithinItsBoundsAndFollowsTheSlider)
     EXPECT_FALSE(setUp->m_ContinueCount->Value());
     EXPECT_EQ(setUp->m_lbContinueCount->Text(), "ContinueBattle_Unlimitedness");
 
-    auto* count = Open<NAdventureGameContinueCountDlg>(NConstants::NAdventureGameContinueCountDlg_Path);
+    // A click on the unset count opens the count dialog once.
+    ASSERT_NE(NManagerBase::sm_BaseInstance.Get(), nullptr);
+    setUp->OnClick_ContinueCount();
+    eng::testing::RunFrames(1);
+    NAdventureGameContinueCountDlg* count = NAdventureGameContinueCountDlg::sm_Instance.Get();
     ASSERT_NE(count, nullptr);
+    setUp->OnClick_ContinueCount();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NAdventureGameContinueCountDlg::sm_Instance.Get(), count) << "no second copy";
     EXPECT_EQ(count->ContinueCount(), 2);
     count->OnClick_Dn();
     EXPECT_EQ(count->ContinueCount(), 2) << "down at the floor";
@@ -363,10 +370,13 @@ TEST_F(EndlessBattleTest, TheFirstRoundGoesThroughTheStartOfItsStagesMode) {
         auto row = std::make_shared<NStageData>(*m_Data->FindStageData(1));
         row->m_GameMode = c.mode;
         row->m_Chapter = 4;
+        row->m_NeedCrystal = 6;
         m_Stage->TryGameData().SetTryStageData(row);
         m_Stage->SetTryCrystalChapter(0);
         const std::size_t before = m_Server->PostCount(c.packet);
         NAdventureGameContinueDlg* setUp = OpenSetUp();
+        EXPECT_EQ(setUp->m_lbGoldValue->Text(), "200");
+        EXPECT_EQ(setUp->m_lbCrystalNum->Text(), "6");
         setUp->OnClick_OnContinue();
         EXPECT_TRUE(RunPaced([&] { return m_Server->PostCount(c.packet) == before + 1; })) << c.packet;
         ASSERT_TRUE(RunQueue());
