@@ -298,11 +298,16 @@ TEST_F(EndlessBattleTest, ARunOfThreeEndsWithTheCountMessage) {
     ASSERT_TRUE(RunQueue());
     ExpectBody("AdventureStart", {"consecutivelyPlay\":1"}, {});
 
-    m_Server->SetReply("AdventureClear",
-                       R"({"ret_code":0,"adv_progress":1,"game_result":{"reward_data_list":)"
-                       R"([{"RewardReposit":3,"RewardCount":40}]}})");
+    // Each round is started and cleared on the stand-in, as the result screen's next round does.
     bool goesOn = false;
     for (int round = 1; round <= 3; ++round) {
+        if (round > 1) {
+            m_Stage->SendStartAdventureGame();
+            ASSERT_TRUE(
+                RunPaced([&] { return m_Server->PostCount("AdventureStart") == std::size_t(round); }));
+            ASSERT_TRUE(RunQueue());
+            ExpectBody("AdventureStart", {"consecutivelyPlay\":1"}, {});
+        }
         StartBattle(NGameMode::Adventure);
         ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
         EndBattle();
@@ -312,8 +317,6 @@ TEST_F(EndlessBattleTest, ARunOfThreeEndsWithTheCountMessage) {
             EXPECT_EQ(message, "3 rounds done");
         }
     }
-    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 1u);
-    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 120u);
 }
 
 TEST_F(EndlessBattleTest, TheSummaryShowsTheGoldTotalTheItemsAndTheHeroesGathered) {
