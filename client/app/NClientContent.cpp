@@ -72,6 +72,9 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
+#include "client/modes/adventure/NAdventureGameContinueDlg.h"
+#include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -301,6 +304,9 @@ void NClientContent::Register() {
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
+    NAdventureGameContinueDlg::RegisterTemplate();
+    NAdventureGameContinueCountDlg::RegisterTemplate();
+    NPanelRepeatRewardGui::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
