@@ -72,6 +72,8 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -327,4 +329,7 @@ void NClientContent::Register() {
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
+    // Adventure stage drops and the crystal-dungeon result.
+    NAdventureDropItemDlgGui::RegisterTemplate();
+    NPanelEpicDungeonRewardGui::RegisterTemplate();
 }
