@@ -8,6 +8,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/social/NEventInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -57,7 +58,17 @@ std::vector<std::shared_ptr<const NRewardData>> NAdventureDropItemDlgGui::StageR
     if (std::shared_ptr<const NRewardData> own = stage.RewardData()) {
         rows.push_back(std::move(own));
     }
-    // The rows drop events add come here once the event store names them; a row already listed stays once.
+    const NEventInven* events = NEventInven::sm_Instance.Get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!events || !data) {
+        return rows;
+    }
+    for (int id : events->FindEventRewardDropByStageIndex(stage.m_StageIndex)) {
+        std::shared_ptr<const NRewardData> row = data->FindRewardData(id);
+        if (row && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(std::move(row));
+        }
+    }
     return rows;
 }
 
@@ -81,22 +92,33 @@ NAdventureDropItemDlgGui::DropList NAdventureDropItemDlgGui::BuildDropList(
     if (!data) {
         return list;
     }
+    // An item is listed once, with the count of its first line.
+    const auto addItem = [&list, data](int index, int count) {
+        std::shared_ptr<const NItemData> row = data->FindItemData(index);
+        const bool listed = std::any_of(list.items.begin(), list.items.end(), [&](const auto& item) {
+            return row && item->ItemIndex() == row->m_ItemIndex;
+        });
+        if (row && !listed) {
+            auto item = std::make_shared<NItemInstance>(row);
+            item->SetItemCount(count);
+            list.items.push_back(std::move(item));
+        }
+    };
     for (const NRewardData::RewardInfo& line : RewardLines(StageRewardRows(stage), ways, reposits)) {
         if (line.reposit == NRewardReposit::ItemInven) {
-            std::shared_ptr<const NItemData> row = data->FindItemData(line.index);
-            const bool listed = std::any_of(list.items.begin(), list.items.end(), [&](const auto& item) {
-                return row && item->ItemIndex() == row->m_ItemIndex;
-            });
-            if (row && !listed) {
-                auto item = std::make_shared<NItemInstance>(row);
-                item->SetItemCount(line.min);
-                list.items.push_back(std::move(item));
-            }
+            addItem(line.index, line.min);
         } else if (line.reposit == NRewardReposit::CardInven) {
             std::shared_ptr<const NCardData> row = data->FindCardData(line.index);
             if (row && std::find(list.cards.begin(), list.cards.end(), row) == list.cards.end()) {
                 list.cards.push_back(std::move(row));
             }
+        }
+    }
+    // Event items join with a count of 1, unless the stage gives them already.
+    if (const NEventInven* events = NEventInven::sm_Instance.Get()) {
+        for (int id :
+             events->FindEventItemDropByStageIndex(stage.m_StageIndex).value_or(std::vector<int>{})) {
+            addItem(id, 1);
         }
     }
     std::stable_sort(list.cards.begin(), list.cards.end(), [](const auto& a, const auto& b) {

@@ -13,6 +13,7 @@
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/NEventInven.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"
@@ -111,6 +112,74 @@ TEST_F(StageDropsTest, DropListListsEachHeroAndItemOnceInGradeThenIdOrder) {
     SCOPED_TRACE("a stage without a reward row lists nothing");
     const auto none = NAdventureDropItemDlgGui::BuildDropList(Stage(102, 0), kWays, kHeroesAndItems);
     EXPECT_TRUE(none.cards.empty() && none.items.empty());
+}
+
+TEST_F(StageDropsTest, RunningEventsAddTheirRewardRowsAndItemsOnce) {
+    // An event-stage event naming stage 101 and reward 901, and an exchange event on adventure stages.
+    const auto event = [](NEventType type) {
+        NetEventInfo info;
+        info.eventType = type;
+        info.beginDate = eng::DateTime(2000, 1, 1);
+        info.endDate = eng::DateTime(2200, 1, 1);
+        info.endHour = 24;
+        return info;
+    };
+    NetEventInfo stages = event(NEventType::AdventStage);
+    stages.Data5 = 101;
+    NetEventInfo exchange = event(NEventType::ExchangeObject);
+    exchange.Data1 = 1;
+    auto* events = eng::SceneObject::Create("Events")->AddComponent<NEventInven>();
+    events->m_EventInfos = {stages, exchange};
+    SetItems(
+        {Item(5001, NItemType::Weapon, 2), Item(5002, NItemType::Weapon, 4), Item(7001, NItemType::Ring, 1)});
+    NStageData stage = Stage(101, 900);
+    stage.m_GameMode = NGameMode::Adventure;
+    testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap, {stage},
+                              &NStageData::m_StageIndex);
+    struct Case {
+        const char* name;
+        int eventReward;
+        std::vector<NRewardData> rewards;
+        Indexes items;
+        std::vector<int> counts;
+    };
+    const Case cases[] = {
+        {"the event's row after the stage's, the event item with a count of 1",
+         901,
+         {Reward(900, {ItemEntry(5001, W::Drop, 3)}), Reward(901, {ItemEntry(5002, W::Drop, 2)})},
+         {5002, 5001, 7001},
+         {2, 3, 1}},
+        {"an event row that is the stage's own is read once",
+         900,
+         {Reward(900, {ItemEntry(5001, W::Drop, 3)})},
+         {5001, 7001},
+         {3, 1}},
+        {"an event item the stage gives already adds nothing",
+         0,
+         {Reward(900, {ItemEntry(7001, W::Drop, 4)})},
+         {7001},
+         {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events->m_EventInfos[0].Data2 = c.eventReward;
+        SetRewards(c.rewards);
+        EXPECT_EQ(NAdventureDropItemDlgGui::StageRewardRows(stage).size(), c.eventReward == 901 ? 2u : 1u);
+        const auto list = NAdventureDropItemDlgGui::BuildDropList(stage, kWays, kHeroesAndItems);
+        Indexes items;
+        std::vector<int> counts;
+        for (const auto& item : list.items) {
+            items.push_back(item->ItemIndex());
+            counts.push_back(item->ItemCount());
+        }
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(counts, c.counts);
+    }
+    SCOPED_TRACE("an ended event adds nothing");
+    events->m_EventInfos[0].Data2 = 901;
+    events->m_EventInfos[0].endDate = eng::DateTime(2001, 1, 1);
+    EXPECT_TRUE(events->FindEventRewardDropByStageIndex(101).empty());
+    EXPECT_TRUE(events->FindEventRewardDropByStageIndex(102).empty());
 }
 
 TEST_F(StageDropsTest, DropListTitleNamesTheChapterAndForANormalStageItsDifficultyAndPlace) {
