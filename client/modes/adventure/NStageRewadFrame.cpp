@@ -32,23 +32,7 @@ void HideChildren(eng::GuiGrid* grid) {
 
 // The stores a first-clear item widget can show: items and the currencies that stand as items.
 bool ShowsAsItem(NRewardReposit reposit) {
-    switch (reposit) {
-        case NRewardReposit::ItemInven:
-        case NRewardReposit::GoldInven:
-        case NRewardReposit::RubyInven:
-        case NRewardReposit::FlagInven:
-        case NRewardReposit::CrystalInven:
-        case NRewardReposit::DiamondInven:
-        case NRewardReposit::HonorInven:
-        case NRewardReposit::ScalesInven:
-        case NRewardReposit::SealInven:
-        case NRewardReposit::TrophyInven:
-        case NRewardReposit::Scales2Inven:
-        case NRewardReposit::Scales3Inven:
-            return true;
-        default:
-            return false;
-    }
+    return reposit == NRewardReposit::ItemInven || NRewardData::IsWealthType(reposit);
 }
 
 }  // namespace

@@ -50,6 +50,19 @@ Indexes ItemIndexes(const std::vector<std::shared_ptr<const NItemData>>& items) 
     return out;
 }
 
+// The drop list's items and their counts, in the order shown.
+void ExpectItems(const NAdventureDropItemDlgGui::DropList& list, const Indexes& items,
+                 const std::vector<int>& counts) {
+    Indexes shownItems;
+    std::vector<int> shownCounts;
+    for (const auto& item : list.items) {
+        shownItems.push_back(item->ItemIndex());
+        shownCounts.push_back(item->ItemCount());
+    }
+    EXPECT_EQ(shownItems, items);
+    EXPECT_EQ(shownCounts, counts);
+}
+
 // Heroes 1001 to 1005 (1001 to 1003 of one group, grades 3, 5 and 4; 1004 and 1005 of their own, both grade
 // 5) and items 5001 to 5004 (two weapons of grades 2 and 4, an armour of grade 4, a ring of grade 1).
 class StageDropsTest : public testsupport::StageRewardsTest {
@@ -100,14 +113,7 @@ TEST_F(StageDropsTest, DropListListsEachHeroAndItemOnceInGradeThenIdOrder) {
         const NStageData stage = Stage(101, 900);
         const auto list = NAdventureDropItemDlgGui::BuildDropList(stage, kWays, kHeroesAndItems);
         EXPECT_EQ(CardIndexes(list.cards), c.heroes);
-        Indexes items;
-        std::vector<int> counts;
-        for (const auto& item : list.items) {
-            items.push_back(item->ItemIndex());
-            counts.push_back(item->ItemCount());
-        }
-        EXPECT_EQ(items, c.items);
-        EXPECT_EQ(counts, c.counts);
+        ExpectItems(list, c.items, c.counts);
     }
     SCOPED_TRACE("a stage without a reward row lists nothing");
     const auto none = NAdventureDropItemDlgGui::BuildDropList(Stage(102, 0), kWays, kHeroesAndItems);
@@ -166,14 +172,7 @@ TEST_F(StageDropsTest, RunningEventsAddTheirRewardRowsAndItemsOnce) {
         SetRewards(c.rewards);
         EXPECT_EQ(NAdventureDropItemDlgGui::StageRewardRows(stage).size(), c.eventReward == 901 ? 2u : 1u);
         const auto list = NAdventureDropItemDlgGui::BuildDropList(stage, kWays, kHeroesAndItems);
-        Indexes items;
-        std::vector<int> counts;
-        for (const auto& item : list.items) {
-            items.push_back(item->ItemIndex());
-            counts.push_back(item->ItemCount());
-        }
-        EXPECT_EQ(items, c.items);
-        EXPECT_EQ(counts, c.counts);
+        ExpectItems(list, c.items, c.counts);
     }
     SCOPED_TRACE("an ended event adds nothing");
     events->m_EventInfos[0].Data2 = 901;
