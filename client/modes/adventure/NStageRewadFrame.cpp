@@ -20,16 +20,6 @@
 
 namespace {
 
-void HideChildren(eng::GuiGrid* grid) {
-    if (!grid) {
-        return;
-    }
-    eng::SceneObject& parent = grid->Owner();
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        parent.GetChild(i)->SetActive(false);
-    }
-}
-
 // The stores a first-clear item widget can show: items and the currencies that stand as items.
 bool ShowsAsItem(NRewardReposit reposit) {
     return reposit == NRewardReposit::ItemInven || NRewardData::IsWealthType(reposit);
@@ -211,9 +201,9 @@ void NStageRewadFrame::ShowFirstClear(const std::optional<NRewardData::RewardInf
 
 eng::Task NStageRewadFrame::UpdateGui() {
     co_await eng::EndOfFrame{};
-    HideChildren(m_GridAll.Get());
-    HideChildren(m_GridItem.Get());
-    HideChildren(m_GridCard.Get());
+    UnActiveChild(m_GridAll.Get());
+    UnActiveChild(m_GridItem.Get());
+    UnActiveChild(m_GridCard.Get());
     if (!NDataManager::sm_Instance || !m_StageData) {
         co_return;
     }
