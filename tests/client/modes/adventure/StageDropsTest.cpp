@@ -6,6 +6,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
@@ -293,6 +294,62 @@ TEST_F(StageDropsTest, RewardFrameSumsExperienceAndClearGoldAndPicksTheFirstClea
     SCOPED_TRACE("no line for the frame's filters shows nothing");
     EXPECT_FALSE(NStageRewadFrame::BuildContents(Stage(102, 901), kWays, kHeroesAndItems));
     EXPECT_FALSE(NStageRewadFrame::BuildContents(Stage(103, 0), kWays, kHeroesAndItems));
+}
+
+TEST_F(StageDropsTest, RewardFrameShowsTheCombinedListTheSumsAndTheFirstClearReward) {
+    NRewardData row = Reward(900, {Wealth(R::GoldInven, W::Clear, 150), ItemEntry(5002, W::First, 2),
+                                   HeroEntry({1001, 1002, 1003}), ItemEntry(5001, W::Drop, 4)});
+    row.m_RewardAccountExp = 30;
+    SetRewards({row});
+    eng::SceneObject::Create("NUserInstance")
+        ->AddComponent<NUserInstance>()
+        ->SetStageDepth(NStageDepth::Adventure, 101, false);
+    auto* frame = eng::SceneObject::Create("Frame")->AddComponent<NStageRewadFrame>();
+    frame->m_RewardWayTags = kWays;
+    frame->m_NRewardRepositTags = kHeroesAndItems;
+    frame->m_PrefabItem = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab");
+    frame->m_PrefabCard = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
+    const auto child = [&](const char* name) { return eng::SceneObject::Create(name, &frame->Owner()); };
+    frame->m_ScrollViewAll = eng::Ref<eng::GuiScrollView>(child("All")->AddComponent<eng::GuiScrollView>());
+    frame->m_GridAll = eng::Ref<eng::GuiGrid>(child("GridAll")->AddComponent<eng::GuiGrid>());
+    frame->m_RewardClearGold = eng::Ref<eng::GuiLabel>(child("Gold")->AddComponent<eng::GuiLabel>());
+    frame->m_RewardAccountExp = eng::Ref<eng::GuiLabel>(child("Exp")->AddComponent<eng::GuiLabel>());
+    frame->m_objClearFrame = eng::Ref<eng::SceneObject>(child("ClearFrame"));
+    frame->m_FirstClearComplete = eng::Ref<eng::SceneObject>(child("Complete"));
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(frame->m_FirstItem && frame->m_FirstCard);
+    struct Case {
+        const char* name;
+        int stage;
+        bool complete;
+    } cases[] = {{"a cleared stage", 101, true}, {"the next stage", 102, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->m_StageData = std::make_shared<NStageData>(Stage(c.stage, 900));
+        frame->StartUpdateGui();
+        eng::testing::RunFrames(2);
+        std::vector<std::string> shown;
+        eng::SceneObject& grid = frame->m_GridAll->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            eng::SceneObject* entry = grid.GetChild(i);
+            if (!entry->ActiveSelf()) {
+                continue;
+            }
+            if (auto* card = entry->GetComponent<NUpdateCardInstInfo>()) {
+                shown.push_back("hero " + std::to_string(card->Card_Data()->m_CardIndex));
+            } else if (auto* item = entry->GetComponent<NUpdateItemInfo>()) {
+                shown.push_back("item " + std::to_string(item->Item_Inst()->ItemIndex()) + " x" +
+                                std::to_string(item->Item_Inst()->ItemCount()));
+            }
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"hero 1002", "item 5001 x4"}));
+        EXPECT_EQ(frame->m_RewardClearGold->Text(), "150");
+        EXPECT_EQ(frame->m_RewardAccountExp->Text(), "30");
+        EXPECT_TRUE(frame->m_FirstItem->Owner().ActiveSelf());
+        EXPECT_FALSE(frame->m_FirstCard->Owner().ActiveSelf());
+        EXPECT_EQ(frame->m_FirstItem->Item_Inst()->ItemIndex(), 5002);
+        EXPECT_EQ(frame->m_FirstClearComplete->ActiveSelf(), c.complete);
+    }
 }
 
 TEST_F(StageDropsTest, RewardFrameWithoutLinesLeavesItsLabelsAsTheyWere) {
