@@ -80,8 +80,6 @@ std::string_view NRealTurnGameManager::RewardGuiPath(NGameMode mode) {
             return "bundle/gui/raid/NPanelRaidRewardGuiPreFab.prefab";
         case NGameMode::RoadTrial:
             return "bundle/gui/roadTrial/NPanelRoadTrialRewardGui.prefab";
-        case NGameMode::CrystalDungeon:
-            return "bundle/gui/adventure/NPanelEpicDungeonRewardGui.prefab";
         default:
             return "bundle/gui/ingame/NPanelRewardGuiPreFab.prefab";
     }
