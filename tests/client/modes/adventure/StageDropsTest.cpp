@@ -20,6 +20,7 @@
 #include "engine/gui/GuiScrollView.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/adventure/StageRewardsFixture.h"
+#include "tests/support/DialogStack.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,17 @@ TEST_F(StageDropsTest, RewardFrameWithoutLinesLeavesItsLabelsAsTheyWere) {
     frame->StartUpdateGui();
     eng::testing::RunFrames(2);
     EXPECT_EQ(label->Text(), "before");
+}
+
+TEST_F(StageDropsTest, RewardFrameOpensTheDropListOfItsStage) {
+    auto* frame = eng::SceneObject::Create("Frame")->AddComponent<NStageRewadFrame>();
+    frame->m_StageData = std::make_shared<NStageData>(Stage(101, 900));
+    frame->OnClick_DropItemDlg();
+    auto* drops = testsupport::TopDialog<NAdventureDropItemDlgGui>();
+    ASSERT_NE(drops, nullptr);
+    EXPECT_EQ(drops->m_StageData, frame->m_StageData);
+    EXPECT_TRUE(drops->m_bCard);
+    EXPECT_EQ(NAdventureDropItemDlgGui::sm_Instance.Get(), drops);
 }
 
 TEST_F(StageDropsTest, MonsterFrameListsEachEnemyHeroOnceWithTheTowersAttribute) {
