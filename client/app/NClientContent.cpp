@@ -72,8 +72,10 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
 #include "client/modes/adventure/NAdventureGameContinueDlg.h"
+#include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
@@ -333,4 +335,7 @@ void NClientContent::Register() {
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
+    // Adventure stage drops and the crystal-dungeon result.
+    NAdventureDropItemDlgGui::RegisterTemplate();
+    NPanelEpicDungeonRewardGui::RegisterTemplate();
 }
