@@ -72,6 +72,7 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -295,6 +296,7 @@ void NClientContent::Register() {
     RegisterScenes();
     NLobbyContent::Register();
     NBattleContent::Register();
+    NAdventureManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
