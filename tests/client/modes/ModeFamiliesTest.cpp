@@ -115,8 +115,11 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          nullptr},
         {"star reward",
          [&](ModeFamiliesTest& t) {
-             // Described as not taken, so only the reply can mark it.
+             // Described as not taken, so only the reply can mark it; the server's chapter needs no stars.
              NAdventureInven::sm_Instance->SetStarRewardState(1, NLevelOfDifficulty::Normal, 2, false);
+             testing_gameserver::ChapterRule chapter;
+             chapter.starNeeds[1] = {0, 0};
+             t.SetServerChapter(1, chapter);
              return session(t)->Process_AdventureStarReward(1, NLevelOfDifficulty::Normal, 2, nullptr);
          },
          "AdventureStarReward",
