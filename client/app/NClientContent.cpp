@@ -75,6 +75,7 @@
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
 #include "client/modes/adventure/NAdventureGameContinueDlg.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
@@ -300,6 +301,7 @@ void NClientContent::Register() {
     RegisterScenes();
     NLobbyContent::Register();
     NBattleContent::Register();
+    NAdventureManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

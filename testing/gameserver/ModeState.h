@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_gameserver {
@@ -40,6 +41,9 @@ struct ModeState {
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
+    // By chapter and difficulty: the five clear-star rewards taken and the epic-monster charge (percent).
+    std::map<std::pair<std::int32_t, std::int32_t>, std::array<bool, 5>> adventureStarRewards;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> adventureEpicCharge;
     // The league.
     std::uint32_t pvpPoint = 0;
     std::uint32_t pvpWin = 0;
@@ -119,6 +123,13 @@ struct StageRule {
     std::uint32_t clearExp = 0;
     std::uint32_t clearUserExp = 0;
     std::vector<StageReward> rewards{};
+};
+
+// An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and
+// the stars each of its five clear-star rewards needs.
+struct ChapterRule {
+    std::array<std::vector<std::uint32_t>, 4> stages{};
+    std::array<std::vector<std::int32_t>, 4> starNeeds{};
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.
