@@ -79,6 +79,9 @@ public:
         auto found = m_StageRules.find(stage);
         return found == m_StageRules.end() ? nullptr : &found->second;
     }
+    // The story stages the server knows, by stage index; a chapter's record lists the stars of these.
+    void SetStoryStages(std::map<std::uint32_t, StoryStage> stages) { m_StoryStages = std::move(stages); }
+    const std::map<std::uint32_t, StoryStage>& StoryStages() const { return m_StoryStages; }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
     // The achievements the server judges.
@@ -107,6 +110,7 @@ private:
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
     std::map<std::uint32_t, StageRule> m_StageRules;
+    std::map<std::uint32_t, StoryStage> m_StoryStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;
