@@ -1,5 +1,6 @@
 #include "client/modes/story/NStorySlotSelectGui.h"
 
+#include "client/app/NCameraDragGui.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -15,6 +16,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/input/GestureRecognizer.h"
 #include "engine/text/TextFormat.h"
 
 #include <array>
@@ -48,6 +50,38 @@ void Refuse(const std::string& text) {
 }
 
 }  // namespace
+
+void NStorySlotSelectGui::OnEnable() {
+    StopListening();
+    using Move = void (NCameraDragGui::*)(const eng::Gesture&);
+    auto forward = [this](eng::GestureType type, Move move) {
+        m_Subscriptions.push_back(
+            eng::GestureRecognizer::Subscribe(type, [move](const eng::Gesture& gesture) {
+                if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
+                    (drag->*move)(gesture);
+                }
+            }));
+    };
+    forward(eng::GestureType::DragStart, &NCameraDragGui::CamMoveStart);
+    forward(eng::GestureType::Drag, &NCameraDragGui::CamMove);
+    forward(eng::GestureType::DragEnd, &NCameraDragGui::CamMoveEnd);
+}
+
+void NStorySlotSelectGui::OnDisable() {
+    StopListening();
+}
+
+void NStorySlotSelectGui::OnDestroy() {
+    StopListening();
+    NGuiAttachment::OnDestroy();
+}
+
+void NStorySlotSelectGui::StopListening() {
+    for (int id : m_Subscriptions) {
+        eng::GestureRecognizer::Unsubscribe(id);
+    }
+    m_Subscriptions.clear();
+}
 
 void NStorySlotSelectGui::SetSlotName(int chapterIndex, int stageSlot, int stageIndex) {
     m_Chapter = chapterIndex;

@@ -26,9 +26,19 @@ public:
     int Slot() const { return m_Slot; }
     int StageIndex() const { return m_StageIndex; }
 
+    // While enabled a drag over the widget pans the map through the camera-drag widget.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     void SetSlotName(int chapterIndex, int stageSlot, int stageIndex);
     virtual void RefreshGui();
     void OnClick_SelectSlot();
+
+private:
+    void StopListening();
+
+    std::vector<int> m_Subscriptions;
 };
 
 ENG_OPERATIONS(NStorySlotSelectGui, ENG_OP(OnClick_SelectSlot))

@@ -18,6 +18,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/input/GestureRecognizer.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
@@ -219,6 +220,24 @@ TEST_F(StoryMapTest, SelectorStarsComeFromTheHeldRecord) {
         EXPECT_EQ(selector->m_SlotName->Text(), "kept");
         m_User->SetLastStoryLevelOfDifficulty(0);
     }
+}
+
+TEST_F(StoryMapTest, ASelectorListensToDragsOnlyWhileEnabled) {
+    const auto count = [] {
+        return eng::GestureRecognizer::HandlerCount(eng::GestureType::DragStart) +
+               eng::GestureRecognizer::HandlerCount(eng::GestureType::Drag) +
+               eng::GestureRecognizer::HandlerCount(eng::GestureType::DragEnd);
+    };
+    const std::size_t before = count();
+    eng::SceneObject* object = eng::SceneObject::Create("Selector");
+    object->AddComponent<NStorySlotSelectGui>();
+    EXPECT_EQ(count(), before + 3);
+    object->SetActive(false);
+    EXPECT_EQ(count(), before);
+    object->SetActive(true);
+    EXPECT_EQ(count(), before + 3);
+    eng::World::DestroyImmediate(object);
+    EXPECT_EQ(count(), before);
 }
 
 TEST_F(StoryMapTest, ATapOpensOnlyTheFirstStoryStageOnceItsAdventureIsCleared) {
