@@ -434,11 +434,12 @@ bool NStageInstance::CheckStoryGame() {
         return false;
     }
     const NTroopDic& troops = NCardTroopInven::TroopDic();
+    // The start sends the selected troop: the needed and forbidden heroes are looked for in that one.
+    const auto troopNo = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
     auto names = [&](const std::array<int, 5>& groups, bool inTroop) {
         std::string text;
         for (int group : groups) {
-            if (group <= 0 ||
-                troops.ExistCardGroup(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, group) != inTroop) {
+            if (group <= 0 || troops.ExistCardGroup(TroopType::Troop_Base, troopNo, group) != inTroop) {
                 continue;
             }
             const auto rows = data->FindCardGroupList(group, true);

@@ -3,7 +3,10 @@
 #include "engine/codec/Record.h"
 
 #include <array>
+#include <memory>
 #include <string>
+
+struct NObjectTemplate;
 
 // One row of the story table: a story chapter with the heroes it needs or locks.
 struct NStoryData {
@@ -29,6 +32,9 @@ struct NStoryData {
                ENG_FIELD(m_LockHeros1), ENG_FIELD(m_LockHeros2), ENG_FIELD(m_LockHeros3),
                ENG_FIELD(m_LockHeros4), ENG_FIELD(m_NeedHeros0), ENG_FIELD(m_NeedHeros1),
                ENG_FIELD(m_NeedHeros2), ENG_FIELD(m_NeedHeros3), ENG_FIELD(m_NeedHeros4), ENG_FIELD(m_Atlas))
+
+    // The picture's atlas, loaded from the string table's path; none without one.
+    std::shared_ptr<const NObjectTemplate> GetAtlas() const;
 
     // The properties NeedHeros and LockHeros: the five values in order.
     std::array<int, 5> NeedHeros() const {

@@ -15,9 +15,13 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Keeps the first record received for a chapter and difficulty.
+    // Holds the newest record of a chapter and difficulty: a later answer replaces the stars of an earlier
+    // one, so a chapter fetched again after a clear shows what the server now holds.
     void AddStoryInfoDirty(const NetStoryInfo& info);
-    const NetStoryInfo* FindStoryInfo(std::uint32_t chapter, NLevelOfDifficulty difficulty) const;
+    // The held record of a chapter and difficulty; none for a negative chapter or one never fetched.
+    const NetStoryInfo* FindStoryInfo(int nChapter, NLevelOfDifficulty difficulty) const;
+    // Asks for the record of the player's last story position unless it is held: true when it was asked.
+    bool Request_AdventureStoryInfo();
     void Clear() { m_Infos.clear(); }
 
 private:

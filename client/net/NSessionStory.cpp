@@ -6,6 +6,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStoryInven.h"
+#include "client/modes/story/NSceneStoryRootGui.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketAdventureStoryClear.h"
@@ -41,12 +42,23 @@ eng::Task NSession::Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty 
     auto packet = std::make_shared<WebPacket::AdventureStoryInfo>();
     packet->SendPacket().chapterIdx = static_cast<std::uint32_t>(std::max(nChapter, 0));
     packet->SendPacket().difficulty = difficulty;
-    packet->Send([packet] {
-        const auto& reply = packet->RecvPacket();
-        if (NStoryInven* story = NStoryInven::sm_Instance.Get(); story && reply.info) {
-            story->AddStoryInfoDirty(*reply.info);
+    // The story map waits covered for this answer; a refusal builds the chapter from what is held rather
+    // than leaving the map covered.
+    auto uncover = [] {
+        NSceneStoryRootGui* root = NSceneStoryRootGui::sm_Instance.Get();
+        if (root && root->IsChapterChangeCovering()) {
+            root->OnNotify_ChapterChangePresent(true, false);
         }
-    });
+    };
+    packet->Send(
+        [packet, uncover] {
+            const auto& reply = packet->RecvPacket();
+            if (NStoryInven* story = NStoryInven::sm_Instance.Get(); story && reply.info) {
+                story->AddStoryInfoDirty(*reply.info);
+            }
+            uncover();
+        },
+        uncover);
     co_return;
 }
 

@@ -98,6 +98,9 @@ public:
         }
         return std::nullopt;
     }
+    // The story stages the server knows, by stage index; a chapter's record lists the stars of these.
+    void SetStoryStages(std::map<std::uint32_t, StoryStage> stages) { m_StoryStages = std::move(stages); }
+    const std::map<std::uint32_t, StoryStage>& StoryStages() const { return m_StoryStages; }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
     // The achievements the server judges.
@@ -127,6 +130,7 @@ private:
     std::vector<NetCardInfo> m_StartHeroes;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
+    std::map<std::uint32_t, StoryStage> m_StoryStages;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;

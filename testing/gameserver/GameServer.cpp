@@ -219,6 +219,11 @@ void GameServer::SetStartWealth(NetUserInfo wealth) {
     m_Impl->accounts.SetStartWealth(std::move(wealth));
 }
 
+void GameServer::SetStoryStages(std::map<std::uint32_t, StoryStage> stages) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStoryStages(std::move(stages));
+}
+
 void GameServer::SetStageRules(std::map<std::uint32_t, StageRule> rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStageRules(std::move(rules));

@@ -70,6 +70,8 @@ public:
     void SetStageRules(std::map<std::uint32_t, StageRule> rules);
     // The adventure chapters (stages and star-reward needs by difficulty), by chapter id.
     void SetChapterRules(std::map<std::int32_t, ChapterRule> rules);
+    // Where each story stage lies (chapter, slot, difficulty), for the story chapters' records.
+    void SetStoryStages(std::map<std::uint32_t, StoryStage> stages);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The achievements the server judges; their changes ride in the header of the answer that made them.

@@ -1,5 +1,6 @@
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/StoryHandlers.h"
 
 #include "client/data/NConstantsCS.h"
 #include "client/modes/NInvadeInven.h"
@@ -942,6 +943,7 @@ std::string AdventureStoryClear(AccountStore&, Account& account, const std::stri
         const bool firstClear = account.modes.storyDepth < attempt->stageIndex;
         reply.game_result = GrantClear(account, attempt->stageIndex, firstClear);
         account.modes.storyDepth = std::max(account.modes.storyDepth, attempt->stageIndex);
+        StoryHandlers::RecordStars(account, attempt->stageIndex, request.star);
     }
     reply.adv_progress = static_cast<std::int32_t>(account.modes.storyDepth);
     return Answer(reply);
@@ -1458,7 +1460,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"InvadeMineEnhance", InvadeMineEnhance},
         {"InvadeWeaponEnhance", InvadeWeaponEnhance},
         {"InvadeWeaponTroopChange", InvadeWeaponTroopChange},
-        {"AdventureStoryInfo", Empty<WebPacket::AdventureStoryInfoRecords::Response>},
+        {"AdventureStoryInfo", StoryHandlers::AdventureStoryInfo},
         {"AdventureStoryStart", AdventureStoryStart},
         {"AdventureStoryClear", AdventureStoryClear},
         {"DeathTempleInfo", DeathTempleInfo},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/net/NRewardReposit.h"
 #include "client/net/NRewardWay.h"
 #include "client/net/NetInvadeHistory.h"
@@ -67,6 +68,8 @@ struct ModeState {
     std::uint64_t invadeTarget = 0;
     // The story and tower progress.
     std::uint32_t storyDepth = 0;
+    // The best stars of each cleared story stage.
+    std::map<std::uint32_t, std::uint8_t> storyStars;
     std::int32_t infinityClear = 0;
     std::int32_t dragonClear = 0;
     // The death temple.
@@ -130,6 +133,13 @@ struct StageRule {
 struct ChapterRule {
     std::array<std::vector<std::uint32_t>, 4> stages{};
     std::array<std::vector<std::int32_t>, 4> starNeeds{};
+};
+
+// Where a story stage lies: its chapter, its slot on the chapter map (from 1) and its difficulty.
+struct StoryStage {
+    std::uint32_t chapter = 0;
+    std::uint8_t slot = 0;
+    NLevelOfDifficulty difficulty = NLevelOfDifficulty::Easy;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

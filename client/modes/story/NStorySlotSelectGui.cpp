@@ -1,0 +1,159 @@
+#include "client/modes/story/NStorySlotSelectGui.h"
+
+#include "client/app/NCameraDragGui.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/data/NStoryData.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NStoryInven.h"
+#include "client/modes/story/NSceneStoryRootGui.h"
+#include "client/modes/story/NStoryInfomationDlg.h"
+#include "client/modes/story/NStoryManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/text/TextFormat.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* kNotify = "Label_Common_Notify";
+
+// The slot label's colour by difficulty; none leaves the label as it is.
+const char* SlotNameFormat(NLevelOfDifficulty difficulty) {
+    switch (difficulty) {
+        case NLevelOfDifficulty::Easy:
+            return "[FFFFFF]{0} - {1}";
+        case NLevelOfDifficulty::Normal:
+            return "[FFFF00]{0} - {1}";
+        case NLevelOfDifficulty::Epic:
+            return "[FF7F00]{0} - {1}";
+        default:
+            return nullptr;
+    }
+}
+
+std::uint8_t SlotStars(const NetStoryInfo& info, int slot) {
+    const std::array<std::uint8_t, 10> slots{info.slot1, info.slot2, info.slot3, info.slot4, info.slot5,
+                                             info.slot6, info.slot7, info.slot8, info.slot9, info.slot10};
+    return slot >= 1 && slot <= 10 ? slots[static_cast<std::size_t>(slot - 1)] : 0;
+}
+
+void Refuse(const std::string& text) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize(kNotify), text, nullptr, "");
+}
+
+}  // namespace
+
+void NStorySlotSelectGui::OnEnable() {
+    StopListening();
+    using Move = void (NCameraDragGui::*)(const eng::Gesture&);
+    auto forward = [this](eng::GestureType type, Move move) {
+        m_Subscriptions.push_back(
+            eng::GestureRecognizer::Subscribe(type, [move](const eng::Gesture& gesture) {
+                if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
+                    (drag->*move)(gesture);
+                }
+            }));
+    };
+    forward(eng::GestureType::DragStart, &NCameraDragGui::CamMoveStart);
+    forward(eng::GestureType::Drag, &NCameraDragGui::CamMove);
+    forward(eng::GestureType::DragEnd, &NCameraDragGui::CamMoveEnd);
+}
+
+void NStorySlotSelectGui::OnDisable() {
+    StopListening();
+}
+
+void NStorySlotSelectGui::OnDestroy() {
+    StopListening();
+    NGuiAttachment::OnDestroy();
+}
+
+void NStorySlotSelectGui::StopListening() {
+    for (int id : m_Subscriptions) {
+        eng::GestureRecognizer::Unsubscribe(id);
+    }
+    m_Subscriptions.clear();
+}
+
+void NStorySlotSelectGui::SetSlotName(int chapterIndex, int stageSlot, int stageIndex) {
+    m_Chapter = chapterIndex;
+    m_Slot = stageSlot;
+    m_StageIndex = stageIndex;
+    RefreshGui();
+}
+
+void NStorySlotSelectGui::RefreshGui() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const auto difficulty = static_cast<NLevelOfDifficulty>(user ? user->LastStoryLevelOfDifficulty() : 0);
+    if (eng::GuiLabel* label = m_SlotName.Get()) {
+        if (const char* format = SlotNameFormat(difficulty)) {
+            label->SetText(eng::TextFormat::Format(format, m_Chapter, m_Slot));
+        }
+    }
+    int stars = 0;
+    if (NStoryInven* story = NStoryInven::sm_Instance.Get()) {
+        if (const NetStoryInfo* info = story->FindStoryInfo(m_Chapter, difficulty)) {
+            stars = SlotStars(*info, m_Slot);
+        }
+    }
+    const bool shown = stars != 0;
+    for (std::size_t k = 0; k < m_ClearStars.size(); ++k) {
+        eng::GuiSprite* star = m_ClearStars[k].Get();
+        if (!star) {
+            continue;
+        }
+        star->Owner().SetActive(shown);
+        if (shown) {
+            star->SetColor(static_cast<int>(k) + 1 <= stars ? eng::Color(1.0f, 1.0f, 1.0f, 1.0f)
+                                                            : eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+    }
+}
+
+void NStorySlotSelectGui::OnClick_SelectSlot() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto stage = data ? data->FindStageData(m_StageIndex) : nullptr;
+    const auto story = data ? data->FindStoryDataMap(m_StageIndex) : nullptr;
+    if (!stage || !story) {
+        Refuse(NUtil::Localize("Message_Adventure_0001"));
+        return;
+    }
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->GetStageDepth(NStageDepth::Adventure) < story->m_NeedAdv) {
+        if (const auto needed = data->FindStageData(story->m_NeedAdv)) {
+            Refuse(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"), needed->m_Chapter,
+                                           needed->m_Slot));
+        }
+        return;
+    }
+    // Only the first story stage is open in this release.
+    if (m_StageIndex > NConstantsCS::StoryDefine::StageOffset + 1) {
+        Refuse(NUtil::Localize("Message_NotProvideCBT"));
+        return;
+    }
+    NStoryManager* manager = NStoryManager::sm_Instance.Get();
+    if (NStoryInfomationDlg::sm_Instance.Get() || !manager) {
+        return;
+    }
+    if (eng::SceneObject* pushed =
+            manager->PushDialog(kInfomationDlgPath, GameLoad::CachingType::Mortality_LoadStep)) {
+        if (NStoryInfomationDlg* dialog = pushed->GetComponent<NStoryInfomationDlg>()) {
+            dialog->SetStoryData(story);
+        }
+    }
+    if (eng::SceneObject* attach = m_AttachObj.Get()) {
+        manager->CameraZoomIn(attach->Position());
+        NSceneStoryRootGui* root = NSceneStoryRootGui::sm_Instance.Get();
+        if (eng::GuiToggle* zoom = root ? root->m_TgZoom.Get() : nullptr) {
+            zoom->Set(false);
+        }
+    }
+}
