@@ -61,6 +61,8 @@
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
@@ -301,6 +303,8 @@ void NClientContent::Register() {
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
+    NStartCrystalDungeonDlg::RegisterTemplate();
+    NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();
