@@ -85,20 +85,17 @@ eng::DateTime NCrystalInven::GetCrystalEnterTime(int chapter) const {
 }
 
 bool NCrystalInven::GetEnterEnableCrystal(int chapter) const {
-    if (m_Records.empty()) {
-        return false;
-    }
-    return GetCrystalEnterTime(chapter) > NSession::ServerNow();
+    const Record* record = Find(chapter);
+    return record && record->m_EntranceTime > NSession::ServerNow();
 }
 
 std::string NCrystalInven::RemainTimeText(eng::TimeSpan remaining) {
     const std::int64_t seconds = std::max<std::int64_t>(0, remaining.Ticks() / eng::TimeSpan::TicksPerSecond);
     const std::int64_t hours = seconds / 3600;
-    std::string parts = eng::TextFormat::Format("{0} {1}",
-                                                eng::TextFormat::Format(NUtil::Localize("Time_Value_D2_Minute"),
-                                                                        static_cast<int>(seconds / 60 % 60)),
-                                                eng::TextFormat::Format(NUtil::Localize("Time_Value_D2_Second"),
-                                                                        static_cast<int>(seconds % 60)));
+    std::string parts = eng::TextFormat::Format(
+        "{0} {1}",
+        eng::TextFormat::Format(NUtil::Localize("Time_Value_D2_Minute"), static_cast<int>(seconds / 60 % 60)),
+        eng::TextFormat::Format(NUtil::Localize("Time_Value_D2_Second"), static_cast<int>(seconds % 60)));
     // An hour or more left must not read as a few minutes.
     if (hours > 0) {
         parts = eng::TextFormat::Format(NUtil::Localize("Time_Value_Hour"), hours) + " " + parts;

@@ -30,8 +30,8 @@ constexpr int kMaxUse = NConstantsCS::AdventureDefine::MAX_USE_ADV_CLEAR_TICKET_
 constexpr int kBossClass = 7;
 
 void RefuseNoTicket() {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("AdvClearTicket_NotExist"),
-                                  nullptr, "");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  NUtil::Localize("AdvClearTicket_NotExist"), nullptr, "");
 }
 
 std::string CountText(int count) {
@@ -118,12 +118,11 @@ void NPanelAdvClearTicketPopup::AskUse(int count) {
     }
     m_UseCount = count;
     std::shared_ptr<const NItemData> ticket = TicketItem();
-    const std::string text =
-        ticket ? eng::TextFormat::Format(NUtil::Localize("AdvClearTicket_UseItem"), ticket->GetItemNameNS(),
-                                         m_UseCount)
-               : std::string();
-    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, this, "UseClearTicket", nullptr,
-                                  "");
+    const std::string text = ticket ? eng::TextFormat::Format(NUtil::Localize("AdvClearTicket_UseItem"),
+                                                              ticket->GetItemNameNS(), m_UseCount)
+                                    : std::string();
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, this, "UseClearTicket",
+                                  nullptr, "");
 }
 
 void NPanelAdvClearTicketPopup::UseClearTicket() {
@@ -166,7 +165,8 @@ void NPanelAdvClearTicketPopup::MonsterKillCount(int try_count, std::vector<std:
             if (troops.empty()) {
                 continue;
             }
-            const int drawn = troops[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(troops.size())))];
+            const int drawn =
+                troops[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(troops.size())))];
             auto troop = data->FindTroopData(drawn);
             if (!troop) {
                 continue;
@@ -193,10 +193,14 @@ void NPanelAdvClearTicketPopup::RegisterTemplate() {
         eng::SceneObject* icon = eng::SceneObject::Create("spIcon", &root);
         icon->SetLocalPosition({-220.0f, 100.0f, 0.0f});
         popup->m_spIcons.emplace_back(icon->AddComponent<eng::GuiSprite>());
-        popup->m_lbTicketDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketDesc", 110.0f));
-        popup->m_lbTicketCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketCount", 50.0f));
-        popup->m_lbTicketMin = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketMin", -10.0f));
-        popup->m_lbTicketMax = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketMax", -70.0f));
+        popup->m_lbTicketDesc =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketDesc", 110.0f));
+        popup->m_lbTicketCount =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketCount", 50.0f));
+        popup->m_lbTicketMin =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketMin", -10.0f));
+        popup->m_lbTicketMax =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbTicketMax", -70.0f));
         NMessageBoxSlots::AddButton(root, "Btn_UseMin", -150.0f, -150.0f, popup, "OnClick_UseTicketMin",
                                     "AdvClearTicket_UseMin");
         NMessageBoxSlots::AddButton(root, "Btn_UseMax", 150.0f, -150.0f, popup, "OnClick_UseTicketMax",

@@ -174,8 +174,8 @@ void NStartCrystalDungeonDlg::OnClick_StartCrystalDungeonGame() {
             const bool open = NSession::ServerNow() <= m_EnterTime;
             if (!CanEnter(NLobbyGate::IsStaff(), open, charge, m_LevelOfDifficulty)) {
                 NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
-                                              NUtil::Localize("Message_EpicDungeon_Lack_ChargePoint"), nullptr,
-                                              "");
+                                              NUtil::Localize("Message_EpicDungeon_Lack_ChargePoint"),
+                                              nullptr, "");
                 return;
             }
         }
@@ -193,14 +193,16 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NStartCrystalDungeonDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 800, 520);
-        dialog->m_ChapterName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ChapterName", 220.0f));
+        dialog->m_ChapterName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ChapterName", 220.0f));
         dialog->m_CrystalCharge =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CrystalCharge", 170.0f));
         dialog->m_CrystalChargeSlider = eng::Ref<eng::GuiProgressBar>(
             eng::SceneObject::Create("CrystalChargeSlider", &root)->AddComponent<eng::GuiProgressBar>());
         dialog->m_TxtCrystalChargeInfo =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxtCrystalChargeInfo", 120.0f));
-        dialog->m_TxtNeedPoint = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxtNeedPoint", 80.0f));
+        dialog->m_TxtNeedPoint =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxtNeedPoint", 80.0f));
         auto addToggle = [&root](const std::string& name, float x, float y, int group) {
             eng::SceneObject* object = eng::SceneObject::Create(name, &root);
             object->SetLocalPosition({x, y, 0.0f});
@@ -226,14 +228,15 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         constexpr int kTroops = 3;
         constexpr int kTroopGroup = 32;
         for (int troop = 0; troop < kTroops; ++troop) {
-            eng::GuiToggle* toggle =
-                addToggle("TgTroop" + std::to_string(troop + 1), -180.0f + 180.0f * troop, -70.0f, kTroopGroup);
+            eng::GuiToggle* toggle = addToggle("TgTroop" + std::to_string(troop + 1),
+                                               -180.0f + 180.0f * troop, -70.0f, kTroopGroup);
             dialog->m_TgTroopList.emplace_back(toggle);
         }
         eng::GuiToggle* autoSkill = addToggle("TgAutoSkill", 300.0f, -150.0f, 0);
         dialog->m_AutoSkillToggle = eng::Ref<eng::GuiToggle>(autoSkill);
-        NMessageBoxSlots::AddButton(root, "Btn_Start", 120.0f, -220.0f, dialog, "OnClick_StartCrystalDungeonGame",
-                                    "Label_Start");
-        NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -220.0f, dialog, "OnClick_Close", "Tag_Close");
+        NMessageBoxSlots::AddButton(root, "Btn_Start", 120.0f, -220.0f, dialog,
+                                    "OnClick_StartCrystalDungeonGame", "Label_Start");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -220.0f, dialog, "OnClick_Close",
+                                    "Tag_Close");
     });
 }

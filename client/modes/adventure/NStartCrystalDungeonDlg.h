@@ -19,7 +19,8 @@ class NStartCrystalDungeonDlg : public NGuiBase {
     ENG_CLASS(NStartCrystalDungeonDlg, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/adventure/NStartCrystalDungeonDlg.prefab";
-    static constexpr const char* kStartDialogPath = "bundle/gui/adventure/NStartAdventureGameDlgPreFab.prefab";
+    static constexpr const char* kStartDialogPath =
+        "bundle/gui/adventure/NStartAdventureGameDlgPreFab.prefab";
     static inline eng::Ref<NStartCrystalDungeonDlg> sm_Instance;
 
     // The toggle at position i selects step i; the troop toggles are by troop number − 1.

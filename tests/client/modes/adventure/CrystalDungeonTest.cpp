@@ -1,0 +1,151 @@
+// The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
+// a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
+#include "client/data/NCardData.h"
+#include "client/data/NSpawnTroopData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTroopData.h"
+#include "client/modes/NCrystalInven.h"
+#include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TableRows.h"
+#include "tests/support/TestTerms.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using modestest::ModeServerTest;
+
+class CrystalDungeonTest : public ModeServerTest {};
+
+TEST_F(CrystalDungeonTest, EveryChapterUpToTheCountKeepsItsChargeAndTime) {
+    NCrystalInven* crystals = NCrystalInven::sm_Instance.Get();
+    ASSERT_NE(crystals, nullptr);
+    constexpr int kChapters = 4;
+    crystals->InitCrystalChapterInfo(kChapters);
+    const eng::DateTime until = NSession::ServerNow().AddHours(1);
+    struct Case {
+        int chapter;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{0, false}, Case{1, true}, Case{3, true}, Case{kChapters, true}, Case{kChapters + 1, false}}) {
+        crystals->SetCrystalChargePoint(c.chapter, 40 + c.chapter);
+        crystals->SetCrystalEnterTime(c.chapter, until);
+        EXPECT_EQ(crystals->GetCrystalChargePoint(c.chapter), c.kept ? 40 + c.chapter : 0) << c.chapter;
+        EXPECT_EQ(crystals->GetEnterEnableCrystal(c.chapter), c.kept) << c.chapter;
+    }
+    // A cleared store reads every chapter as empty and closed, the records still there for the next writes.
+    crystals->Clear();
+    EXPECT_EQ(crystals->GetCrystalChargePoint(kChapters), 0);
+    EXPECT_FALSE(crystals->GetEnterEnableCrystal(kChapters));
+    crystals->SetCrystalChargePoint(kChapters, 70);
+    EXPECT_EQ(crystals->GetCrystalChargePoint(kChapters), 70);
+}
+
+TEST_F(CrystalDungeonTest, RemainingOpenTimeShowsItsHours) {
+    testsupport::TestTerms terms{{"Time_Value_Hour", "{0}h"},
+                                 {"Time_Value_D2_Minute", "{0:00}m"},
+                                 {"Time_Value_D2_Second", "{0:00}s"},
+                                 {"Format_Remaind", "{0} left"}};
+    struct Case {
+        int seconds;
+        std::string text;
+    };
+    for (const Case& c : {Case{3600 + 5 * 60 + 7, "1h 05m 07s left"}, Case{5 * 60 + 7, "05m 07s left"},
+                          Case{26 * 3600, "26h 00m 00s left"}, Case{-3, "00m 00s left"}}) {
+        EXPECT_EQ(NCrystalInven::RemainTimeText(eng::TimeSpan::FromSeconds(c.seconds)), c.text) << c.seconds;
+    }
+}
+
+TEST_F(CrystalDungeonTest, AStepCostsTwentyAndTwentyFiveMoreAStepUnlessOpenOrStaff) {
+    using D = NLevelOfDifficulty;
+    struct Case {
+        bool staff;
+        bool open;
+        int charge;
+        D step;
+        bool enters;
+    };
+    const Case cases[] = {
+        {false, false, 44, D::Easy, true},   {false, false, 44, D::Normal, false},
+        {false, false, 45, D::Normal, true}, {false, false, 94, D::Hell, false},
+        {false, true, 0, D::Hell, true},     {true, false, 0, D::Hell, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NStartCrystalDungeonDlg::CanEnter(c.staff, c.open, c.charge, c.step), c.enters)
+            << c.staff << c.open << c.charge;
+    }
+    EXPECT_EQ(NStartCrystalDungeonDlg::NeedChargePointOf(D::Easy), 20);
+    EXPECT_EQ(NStartCrystalDungeonDlg::NeedChargePointOf(D::Epic), 70);
+    EXPECT_EQ(NStartCrystalDungeonDlg::NeedChargePointOf(D::Hell), 95);
+}
+
+TEST_F(CrystalDungeonTest, TicketsUsedAreOneOrTheOwnedUpToTen) {
+    struct Case {
+        std::int64_t owned;
+        int min;
+        int max;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 1}, Case{7, 1, 7}, Case{25, 1, 10}}) {
+        EXPECT_EQ(NPanelAdvClearTicketPopup::MinUseCountOf(c.owned), c.min) << c.owned;
+        EXPECT_EQ(NPanelAdvClearTicketPopup::MaxUseCountOf(c.owned), c.max) << c.owned;
+    }
+}
+
+// A stage whose first wave has one troop of two monsters, a class-7 boss, an empty slot and a member naming
+// no hero; the second wave has no troop at all.
+TEST_F(CrystalDungeonTest, EachRunCountsItsMonstersAndClassSevenBosses) {
+    NTroopData troop;
+    troop.m_TroopIndex = 50;
+    troop.m_CardListId0 = 1001;
+    troop.m_CardListId1 = 1001;
+    troop.m_CardListId2 = 1002;
+    troop.m_ClassListId2 = 7;
+    troop.m_CardListId3 = 0;
+    troop.m_ClassListId3 = 7;
+    troop.m_CardListId4 = 9999;
+    testsupport::SetTableRows(m_Data->m_TroopDataLoad, m_Data->m_TroopDataMap, {troop},
+                              &NTroopData::m_TroopIndex);
+    testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001, 1002},
+                              &NCardData::m_CardIndex);
+    NStageData stage;
+    stage.m_StageIndex = 40;
+    NSpawnTroopData wave;
+    wave.m_Troop0 = 50;
+    stage.m_SpawnWaveTroop0 = wave;
+    stage.m_SpawnWaveTroop1 = NSpawnTroopData{};
+    m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(stage));
+
+    std::vector<std::uint16_t> monsters{9};
+    std::vector<std::uint16_t> bosses{9};
+    NPanelAdvClearTicketPopup::MonsterKillCount(3, monsters, bosses);
+    EXPECT_EQ(monsters, (std::vector<std::uint16_t>{9, 2, 2, 2}));
+    EXPECT_EQ(bosses, (std::vector<std::uint16_t>{9, 1, 1, 1}));
+
+    // Without an attempt nothing is counted.
+    m_Stage->TryGameData().SetTryStageData(nullptr);
+    NPanelAdvClearTicketPopup::MonsterKillCount(2, monsters, bosses);
+    EXPECT_EQ(monsters.size(), 4u);
+}
+
+TEST_F(CrystalDungeonTest, ASweepAppliesEachRunsEventRewardsToo) {
+    // The stand-in's account holds 1000 gold; each reward brings the total after it.
+    const std::uint64_t goldBefore = kGold;
+    m_Server->SetReply(
+        "AdventureClearTicket",
+        R"({"ret_code":0,"ClearCount":2,"game_result_list":[)"
+        R"({"reward_data_list":[{"RewardReposit":3,"RewardWay":1,"RewardCount":100,"FinalCount":1100}],)"
+        R"("event_reward_data_list":[{"RewardReposit":3,"RewardWay":1,"RewardCount":7,"FinalCount":1107}]},)"
+        R"({"event_reward_data_list":[{"RewardReposit":3,"RewardWay":1,"RewardCount":5,"FinalCount":1112}]}]})");
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 4}, {1, 0})));
+    EXPECT_EQ(m_User->Gold(), goldBefore + 112);
+}
+
+}  // namespace
