@@ -4,9 +4,12 @@
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
@@ -146,6 +149,44 @@ TEST_F(CrystalDungeonTest, ASweepAppliesEachRunsEventRewardsToo) {
     TryStage(1);
     ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 4}, {1, 0})));
     EXPECT_EQ(m_User->Gold(), goldBefore + 112);
+}
+
+// The stand-in sweeps once per ticket spent (never more than the kill entries) and refuses a run that
+// claims more kills than the stage's waves hold.
+TEST_F(CrystalDungeonTest, TheStandInRunsOnceATicketAndBoundsTheKills) {
+    TryStage(1);
+    m_Stage->StartAdventureGame();
+    ASSERT_TRUE(RunQueue());
+    StartBattle(NGameMode::Adventure);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EndBattle();
+    struct Case {
+        std::uint32_t tickets;
+        std::vector<std::uint16_t> monsters;
+        std::vector<std::uint16_t> bosses;
+        int runs;
+    };
+    const Case cases[] = {
+        {3, {3, 3, 3, 3, 3}, {0, 0, 0, 0, 0}, 3},
+        {2, {13, 14}, {2, 1}, 2},
+        {2, {14, 3}, {2, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, c.tickets}}, c.monsters, c.bosses)));
+        eng::testing::RunFrames(1);
+        NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+        if (c.runs == 0) {
+            EXPECT_EQ(dialog, nullptr) << c.tickets;
+            EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr) << "16 kills on 3 waves of 5";
+            NOkMessageBox::CloseMessageBox();
+            eng::testing::RunFrames(1);
+            continue;
+        }
+        ASSERT_NE(dialog, nullptr) << c.tickets;
+        EXPECT_EQ(dialog->RESULT_COUNT, c.runs);
+        EXPECT_EQ(dialog->RESULT_LIST.size(), static_cast<std::size_t>(c.runs));
+        eng::World::DestroyImmediate(&dialog->Owner());
+    }
 }
 
 }  // namespace
