@@ -10,7 +10,6 @@
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
 #include "client/net/NetUseMaterial.h"
-#include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementRules.h"
 
 #include <array>
@@ -42,9 +41,6 @@ struct ModeState {
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
-    // The crystal dungeons by chapter: the charge point and the time until which an entered dungeon is open.
-    std::map<std::int32_t, std::int32_t> crystalCharge;
-    std::map<std::int32_t, eng::DateTime> crystalOpenUntil;
     // The league.
     std::uint32_t pvpPoint = 0;
     std::uint32_t pvpWin = 0;
