@@ -1,10 +1,14 @@
 // The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
 // a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
 #include "client/data/NCardData.h"
+#include "client/data/NItemData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
@@ -187,6 +191,71 @@ TEST_F(CrystalDungeonTest, TheStandInRunsOnceATicketAndBoundsTheKills) {
         EXPECT_EQ(dialog->RESULT_LIST.size(), static_cast<std::size_t>(c.runs));
         eng::World::DestroyImmediate(&dialog->Owner());
     }
+}
+
+NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t index, std::uint32_t count) {
+    NetRewardData reward;
+    reward.RewardReposit = reposit;
+    reward.RewardWay = way;
+    reward.RewardIndex = index;
+    reward.RewardCount = count;
+    return reward;
+}
+
+TEST_F(CrystalDungeonTest, TheSweepsGoldAddsTheTaxBackToClearGoldAndDropsCountEpicDrops) {
+    using R = NRewardReposit;
+    using W = NRewardWay;
+    std::vector<NetGameResultInfo> runs(2);
+    runs[0].guild_tax_gold = 5;
+    runs[0].reward_data_list = {Reward(R::GoldInven, W::Clear, 0, 95), Reward(R::GoldInven, W::Drop, 0, 10),
+                                Reward(R::GoldInven, W::First, 0, 1000),
+                                Reward(R::AccountExpInven, W::Clear, 0, 30)};
+    runs[1].guild_tax_gold = 5;
+    runs[1].reward_data_list = {Reward(R::GoldInven, W::Clear, 0, 95),
+                                Reward(R::GoldInven, W::EpicDrop, 0, 20), Reward(R::RubyInven, W::Drop, 0, 3),
+                                Reward(R::AccountExpInven, W::Clear, 0, 30)};
+    const auto gold = NPanelAdvForceClearResultDlg::SumGold(runs);
+    EXPECT_EQ(gold.clear, 190u);
+    EXPECT_EQ(gold.tax, 10u);
+    EXPECT_EQ(gold.drop, 30u);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::SumUserExp(runs), 60u);
+}
+
+// Three runs that each drop 2 of a stacking item, one non-stacking item and, in the first two runs, the
+// same hero (once as an event reward); a reward naming no row is left out.
+TEST_F(CrystalDungeonTest, TheSweepsRewardsMergeOverAllRunsIncludingEventRewards) {
+    NItemData potion;
+    potion.m_ItemIndex = 300;
+    potion.m_ItemUseType = NItemUseType::Count;
+    NItemData sword;
+    sword.m_ItemIndex = 301;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {potion, sword},
+                              &NItemData::m_ItemIndex);
+    testsupport::SetTableKeys(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {1001}, &NCardData::m_CardIndex);
+    using R = NRewardReposit;
+    using W = NRewardWay;
+    std::vector<NetGameResultInfo> runs(3);
+    for (NetGameResultInfo& run : runs) {
+        run.reward_data_list = {Reward(R::ItemInven, W::Drop, 300, 2), Reward(R::ItemInven, W::Drop, 301, 1),
+                                Reward(R::ItemInven, W::Drop, 999, 1)};
+    }
+    runs[0].reward_data_list.push_back(Reward(R::CardInven, W::Drop, 1001, 1));
+    runs[1].event_reward_data_list = {Reward(R::CardInven, W::Event, 1001, 5)};
+
+    eng::SceneObject* object = eng::SceneObject::Create("Result");
+    auto* dialog = object->AddComponent<NPanelAdvForceClearResultDlg>();
+    dialog->m_UIGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("UIGrid", object));
+    dialog->m_WaitNextReward = 0.0f;
+    dialog->SetResult(WebResultCode::OK, runs, 3);
+    dialog->StartTask(dialog->Set_Reward());
+    eng::testing::RunFrames(2);
+
+    ASSERT_EQ(dialog->m_UpdateItemInfos.size(), 4u) << "one potion widget and three swords";
+    EXPECT_EQ(dialog->m_UpdateItemInfos[0].Get()->Item_Inst()->ItemCount(), 6);
+    EXPECT_EQ(dialog->m_UpdateItemInfos[1].Get()->Item_Inst()->ItemIndex(), 301);
+    ASSERT_EQ(dialog->m_UpdateCardInstInfos.size(), 1u);
+    EXPECT_EQ(dialog->m_UpdateCardInstInfos[0].Get()->CardCnt(), 2);
+    eng::World::DestroyImmediate(object);
 }
 
 }  // namespace
