@@ -1,6 +1,7 @@
 // The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
 // a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSpawnTroopData.h"
 #include "client/data/NStageData.h"
@@ -12,7 +13,11 @@
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
+#include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "engine/effects/LightningBolt.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Renderer.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
@@ -256,6 +261,79 @@ TEST_F(CrystalDungeonTest, TheSweepsRewardsMergeOverAllRunsIncludingEventRewards
     ASSERT_EQ(dialog->m_UpdateCardInstInfos.size(), 1u);
     EXPECT_EQ(dialog->m_UpdateCardInstInfos[0].Get()->CardCnt(), 2);
     eng::World::DestroyImmediate(object);
+}
+
+TEST_F(CrystalDungeonTest, TheChargePathRunsFromTheFirstMarkerToAllAtAFullCharge) {
+    struct Case {
+        int charge;
+        int markers;
+        int points;
+    };
+    for (const Case& c :
+         {Case{0, 5, 1}, Case{100, 5, 5}, Case{150, 5, 5}, Case{-10, 5, 1}, Case{50, 5, 3}, Case{60, 0, 0}}) {
+        EXPECT_EQ(NStageCrystalSlot::ChargePathPoints(c.charge, c.markers), c.points) << c.charge;
+    }
+    // On the map: the path effect gets the first markers in order.
+    m_Data->m_ChapterDataLoad = true;
+    NCrystalInven::sm_Instance.Get()->InitCrystalChapterInfo(1);
+    NCrystalInven::sm_Instance.Get()->SetCrystalChargePoint(1, 50);
+    eng::SceneObject* object = eng::SceneObject::Create("CrystalSlot");
+    auto* slot = object->AddComponent<NStageCrystalSlot>();
+    for (int i = 0; i < 5; ++i) {
+        slot->m_ChargePointList.emplace_back(eng::SceneObject::Create("Point" + std::to_string(i), object));
+    }
+    slot->m_ThunderLine = eng::Ref<eng::LightningBolt>(object->AddComponent<eng::LightningBolt>());
+    slot->UpdateStageCrystalSlot(1, 9, 1, 3, 2, NLevelOfDifficulty::Epic);
+    ASSERT_EQ(slot->m_ThunderLine.Get()->PathPoints().size(), 3u);
+    EXPECT_EQ(slot->m_ThunderLine.Get()->PathPoints()[2].Get(), slot->m_ChargePointList[2].Get());
+    EXPECT_EQ(slot->StageSlot(), 10);
+    eng::World::DestroyImmediate(object);
+}
+
+TEST_F(CrystalDungeonTest, TheBossSlotsStateFollowsTheNextStage) {
+    using S = NStageSlotState;
+    struct Case {
+        bool worldCleared;
+        int chapter, slotIdx, nextChapter, nextSlot, lastClearSlot;
+        S state;
+    };
+    const Case cases[] = {
+        {true, 3, 9, 1, 1, 0, S::Open},   {false, 1, 9, 1, 10, 10, S::OpenNew},
+        {false, 1, 9, 1, 10, 9, S::Try},  {false, 1, 9, 1, 4, 3, S::Close},
+        {false, 1, 3, 1, 9, 8, S::Clear}, {false, 1, 9, 2, 1, 0, S::Open},
+        {false, 2, 9, 1, 5, 4, S::Close},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NStageCrystalSlot::BossSlotState(c.worldCleared, c.chapter, c.slotIdx, c.nextChapter,
+                                                   c.nextSlot, c.lastClearSlot),
+                  c.state)
+            << c.chapter << " " << c.nextChapter << " " << c.nextSlot;
+    }
+}
+
+TEST_F(CrystalDungeonTest, AGreyedBossGetsItsFirstShadersBackAfterEveryCycle) {
+    auto* constants = eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+    constants->InGame_HighRimSpec = "RimSpec";
+    constants->InGame_HighGrayRimSpec = "GrayRimSpec";
+    eng::SceneObject* object = eng::SceneObject::Create("BossSlot");
+    object->SetLayer(5);
+    auto* slot = object->AddComponent<NStageCrystalSlot>();
+    eng::SceneObject* boss = eng::SceneObject::Create("Boss", object);
+    slot->m_BossRoot = eng::Ref<eng::SceneObject>(boss);
+    auto* body = eng::SceneObject::Create("Body", boss)->AddComponent<eng::Renderer>();
+    body->SetSharedMaterial(std::make_shared<eng::Material>("body", "RimSpec"));
+    auto* cape = eng::SceneObject::Create("Cape", boss)->AddComponent<eng::Renderer>();
+    cape->SetSharedMaterial(std::make_shared<eng::Material>("cape", "Other"));
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        slot->SetBossGrayShader();
+        EXPECT_EQ(body->GetMaterial()->ShaderName(), "GrayRimSpec");
+        EXPECT_EQ(cape->GetMaterial()->ShaderName(), "Other");
+        slot->RecoverBossShader();
+        EXPECT_EQ(body->GetMaterial()->ShaderName(), "RimSpec") << cycle;
+    }
+    EXPECT_EQ(slot->m_BackUpShaderList.size(), 2u);
+    eng::World::DestroyImmediate(object);
+    eng::World::DestroyImmediate(&constants->Owner());
 }
 
 }  // namespace
