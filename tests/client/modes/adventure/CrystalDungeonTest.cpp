@@ -12,10 +12,12 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
+#include "client/modes/adventure/NCrystalChargeGui.h"
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "engine/effects/LightningBolt.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/testing/Testing.h"
@@ -334,6 +336,33 @@ TEST_F(CrystalDungeonTest, AGreyedBossGetsItsFirstShadersBackAfterEveryCycle) {
     EXPECT_EQ(slot->m_BackUpShaderList.size(), 2u);
     eng::World::DestroyImmediate(object);
     eng::World::DestroyImmediate(&constants->Owner());
+}
+
+TEST_F(CrystalDungeonTest, TheGaugeCaptionCountsDownWhileOpenAndSaysChargingOtherwise) {
+    testsupport::TestTerms terms{
+        {"Time_Value_Hour", "{0}h"},          {"Time_Value_D2_Minute", "{0:00}m"},
+        {"Time_Value_D2_Second", "{0:00}s"},  {"Format_Remaind", "{0} left"},
+        {"Label_EpicDungeon_Opened", "Open"}, {"Label_EpicDungeon_Charge", "Charging"}};
+    NCrystalInven* crystals = NCrystalInven::sm_Instance.Get();
+    crystals->InitCrystalChapterInfo(2);
+    crystals->SetCrystalChargePoint(2, 45);
+    eng::SceneObject* object = eng::SceneObject::Create("Gauge");
+    auto* gauge = object->AddComponent<NCrystalChargeGui>();
+    gauge->m_txCharge =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Charge", object)->AddComponent<eng::GuiLabel>());
+    gauge->m_txEnterTitme =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Caption", object)->AddComponent<eng::GuiLabel>());
+    gauge->UpdateCrystalChargeGui(nullptr, 2);
+    gauge->Update();
+    EXPECT_EQ(gauge->m_txCharge.Get()->Text(), "45%");
+    EXPECT_EQ(gauge->m_txEnterTitme.Get()->Text(), "Charging");
+
+    crystals->SetCrystalEnterTime(2, NSession::ServerNow().AddMinutes(65.5));
+    gauge->UpdateCrystalChargeGui(nullptr, 2);
+    gauge->Update();
+    EXPECT_EQ(gauge->m_txEnterTitme.Get()->Text().rfind("Open\n1h 05m ", 0), 0u)
+        << gauge->m_txEnterTitme.Get()->Text();
+    eng::World::DestroyImmediate(object);
 }
 
 }  // namespace
