@@ -9,6 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
@@ -16,6 +17,7 @@
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
+#include "client/net/NetItemInfo.h"
 #include "engine/effects/LightningBolt.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/Material.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -363,6 +366,53 @@ TEST_F(CrystalDungeonTest, TheGaugeCaptionCountsDownWhileOpenAndSaysChargingOthe
     EXPECT_EQ(gauge->m_txEnterTitme.Get()->Text().rfind("Open\n1h 05m ", 0), 0u)
         << gauge->m_txEnterTitme.Get()->Text();
     eng::World::DestroyImmediate(object);
+}
+
+// 25 tickets owned: the most a sweep takes is 10, each with its kill entry; the stand-in runs while the
+// stamina lasts (60 crystals, 6 for the battle that earned the stars, 6 a run) and says why it stopped.
+TEST_F(CrystalDungeonTest, ATenTicketSweepSendsTenKillEntriesAndShowsTheRunsDone) {
+    TryStage(1);
+    m_Stage->StartAdventureGame();
+    ASSERT_TRUE(RunQueue());
+    StartBattle(NGameMode::Adventure);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::CLEAR)));
+    EndBattle();
+    NItemData ticket;
+    ticket.m_ItemIndex = 820;
+    ticket.m_ItemType = NItemType::AdvClearTicket;
+    ticket.m_ItemUseType = NItemUseType::Count;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {ticket},
+                              &NItemData::m_ItemIndex);
+    NetItemInfo stack;
+    stack.item_seq = 77;
+    stack.item_index = 820;
+    stack.item_count = 25;
+    NItemInven::Instance().RecvItemListAll({stack});
+
+    eng::SceneObject* object = eng::SceneObject::Create("TicketPopup");
+    auto* popup = object->AddComponent<NPanelAdvClearTicketPopup>();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(popup->m_MyTicketCount, 25);
+    popup->OnClick_UseTicketMax();
+    EXPECT_EQ(popup->m_UseCount, 10);
+    popup->UseClearTicket();
+    ASSERT_TRUE(RunQueue());
+    eng::testing::RunFrames(1);
+
+    const std::string body = LastPosted("AdventureClearTicket");
+    EXPECT_NE(body.find("\"use_item\":[{\"ItemSeq\":77,\"UseCount\":10}]"), std::string::npos) << body;
+    const auto entries = [&body](const std::string& key) {
+        const std::size_t open = body.find("\"" + key + "\":[");
+        const std::size_t close = body.find(']', open);
+        return open == std::string::npos ? 0 : std::count(body.begin() + open, body.begin() + close, ',') + 1;
+    };
+    EXPECT_EQ(entries("monster_kill"), 10);
+    EXPECT_EQ(entries("boss_monster_kill"), 10);
+    NPanelAdvForceClearResultDlg* dialog = NPanelAdvForceClearResultDlg::sm_Instance.Get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->RESULT_COUNT, 9);
+    EXPECT_EQ(dialog->STOP_REASON_CODE, WebResultCode::ERROR_NOT_ENOUGH_CRYSTAL);
+    NItemInven::Instance().Clear();
 }
 
 }  // namespace
