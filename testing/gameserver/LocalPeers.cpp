@@ -1,5 +1,6 @@
 #include "testing/gameserver/LocalPeers.h"
 
+#include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NRewardData.h"
 #include "client/data/NSecurityData.h"
 #include "client/net/NSLVSystemManager.h"
@@ -102,6 +103,11 @@ std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::stri
                     {}};
             if (auto found = rewards->find(Number(row, "rewardId")); found != rewards->end()) {
                 rule.rewards = found->second;
+            }
+            rule.chapter = static_cast<std::int32_t>(Number(row, "chapter"));
+            if (eng::XmlTable::Node difficulty = row.Child("levelOfDifficulty")) {
+                rule.step = static_cast<std::int32_t>(
+                    eng::EnumParse<NLevelOfDifficulty>(difficulty.Text()).value_or(NLevelOfDifficulty::Easy));
             }
             if (eng::XmlTable::Node spawns = row.Child("spawnTroopList")) {
                 std::uint32_t waves = 0;

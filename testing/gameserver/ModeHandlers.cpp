@@ -269,14 +269,37 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     return Answer(reply);
 }
 
-std::string AdventureDungeonStart(AccountStore&, Account& account, const std::string& json) {
+// A closed crystal dungeon takes 20 + 25 charge points a step and then stays open for an hour, during which
+// entering is free; the server checks the charge itself, whatever the client decided. Stages the table does
+// not place in a chapter are not charge-checked.
+std::string AdventureDungeonStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonStartRecords::Request>(json);
     NetUserInfo& user = account.userInfo;
+    const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
+    if (!rule) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    const eng::DateTime now = eng::DateTime::Now();
+    std::int32_t& charge = account.modes.crystalCharge[rule->chapter];
+    eng::DateTime& openUntil = account.modes.crystalOpenUntil[rule->chapter];
+    const bool open = openUntil > now;
+    const std::int32_t need = 20 + 25 * rule->step;
+    if (rule->chapter > 0 && !open && charge < need) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL_CHARGE_POINT);
+    }
     if (user.crystal < kDungeonCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= kDungeonCrystalCost;
     WebPacket::AdventureDungeonStartRecords::Response reply;
+    if (rule->chapter > 0) {
+        if (!open) {
+            charge -= need;
+            openUntil = now.AddHours(1);
+        }
+        reply.after_charge_point = charge;
+        reply.dungeon_open_time = openUntil;
+    }
     reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);

@@ -10,6 +10,7 @@
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
 #include "client/net/NetUseMaterial.h"
+#include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementRules.h"
 
 #include <array>
@@ -41,6 +42,9 @@ struct ModeState {
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
+    // The crystal dungeons by chapter: the charge point and the time until which an entered dungeon is open.
+    std::map<std::int32_t, std::int32_t> crystalCharge;
+    std::map<std::int32_t, eng::DateTime> crystalOpenUntil;
     // The league.
     std::uint32_t pvpPoint = 0;
     std::uint32_t pvpWin = 0;
@@ -122,6 +126,9 @@ struct StageRule {
     std::vector<StageReward> rewards{};
     // The stage's waves (at most 3): a sweep's run kills at most 5 heroes a wave.
     std::uint32_t waves = 3;
+    // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.
+    std::int32_t chapter = 0;
+    std::int32_t step = 0;
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

@@ -415,4 +415,23 @@ TEST_F(CrystalDungeonTest, ATenTicketSweepSendsTenKillEntriesAndShowsTheRunsDone
     NItemInven::Instance().Clear();
 }
 
+// The stand-in checks the charge of a closed dungeon itself: with no charge the Normal step (45) is
+// refused and nothing is spent, whatever the client let through.
+TEST_F(CrystalDungeonTest, TheStandInRefusesAClosedDungeonWithoutTheCharge) {
+    testing_gameserver::StageRule rule;
+    rule.chapter = 1;
+    rule.step = static_cast<std::int32_t>(NLevelOfDifficulty::Normal);
+    m_Server->SetStageRules({{1, rule}});
+    TryStage(1);
+    ASSERT_TRUE(Run(m_Session->Process_CrystalDungeonStart()));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Server->PostCount("AdventureDungeonStart"), 1u);
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr);
+    Login();
+    EXPECT_EQ(m_User->Crystal(), kCrystal) << "a refused start spends no stamina";
+    const auto account = m_Server->FindAccount("mode");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->modes.crystalCharge.at(1), 0);
+}
+
 }  // namespace
