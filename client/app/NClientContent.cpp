@@ -72,7 +72,13 @@
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
+#include "client/modes/adventure/NAdventureDropItemDlgGui.h"
+#include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
+#include "client/modes/adventure/NAdventureGameContinueDlg.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
+#include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
+#include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
@@ -297,12 +303,16 @@ void NClientContent::Register() {
     RegisterScenes();
     NLobbyContent::Register();
     NBattleContent::Register();
+    NAdventureManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
     NChallengeRewardNoticeGui::RegisterTemplate();
     NPanelChallengeSelectMatchDetailGui::RegisterTemplate();
     NPanelAdvForceClearResultDlg::RegisterTemplate();
+    NAdventureGameContinueDlg::RegisterTemplate();
+    NAdventureGameContinueCountDlg::RegisterTemplate();
+    NPanelRepeatRewardGui::RegisterTemplate();
     NStartCrystalDungeonDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
@@ -331,4 +341,7 @@ void NClientContent::Register() {
     NExchangeWealthDlg::RegisterTemplate();
     NPanelGuildStorageItemInfoDlg::RegisterTemplate();
     NForumWebpage::RegisterTemplate();
+    // Adventure stage drops and the crystal-dungeon result.
+    NAdventureDropItemDlgGui::RegisterTemplate();
+    NPanelEpicDungeonRewardGui::RegisterTemplate();
 }

@@ -28,6 +28,14 @@ void NUpdateCardInstInfo::SetCard_Data(std::shared_ptr<const NCardData> card) {
     }
 }
 
+NAttribute NUpdateCardInstInfo::GetAttribute() const {
+    if (m_OverrideAttribute != NAttribute::None) {
+        return m_OverrideAttribute;
+    }
+    const std::shared_ptr<const NCardData>& row = m_CardInst ? m_CardInst->CardData() : m_CardData;
+    return row ? row->m_Attribute : NAttribute::None;
+}
+
 void NUpdateCardInstInfo::UpdateGui() {
     const std::shared_ptr<const NCardData>& row = m_CardInst ? m_CardInst->CardData() : m_CardData;
     if (eng::GuiLabel* name = TxName.Get()) {

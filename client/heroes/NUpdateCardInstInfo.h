@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/data/NAttribute.h"
 #include "client/model/NCardInstance.h"
 #include "engine/core/Component.h"
 
@@ -39,6 +40,12 @@ public:
     bool m_bFromCardSelector = false;
     int CardCnt() const { return m_CardCnt; }
     void SetCardCnt(int count) { m_CardCnt = count; }
+    // The attribute shown instead of the row's (stage monsters, raid bosses); None shows the row's. Setting
+    // it redraws nothing.
+    NAttribute OverrideAttribute() const { return m_OverrideAttribute; }
+    void SetOverrideAttribute(NAttribute attribute) { m_OverrideAttribute = attribute; }
+    // The attribute the card shows: the override, else the row's, else None.
+    NAttribute GetAttribute() const;
     // Redraws the duplicate count "x{0}" (shown only with m_bShwoCardCnt).
     virtual void UpdateCardCount();
     // The rental period's cover and time left: the cover over an ended period, the time over a running one.
@@ -54,6 +61,7 @@ public:
 
 private:
     int m_CardCnt = 0;
+    NAttribute m_OverrideAttribute = NAttribute::None;
     bool m_Selected = false;
     std::shared_ptr<NCardInstance> m_CardInst;
     std::shared_ptr<const NCardData> m_CardData;

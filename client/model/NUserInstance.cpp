@@ -35,14 +35,22 @@ void NUserInstance::Start() {
 }
 
 void NUserInstance::MarkChapterInfoDirty() {
-    for (auto& chapter : m_Dirty_ChapterInfo) {
-        std::fill(std::begin(chapter), std::end(chapter), true);
-    }
+    m_AskedChapterInfo.clear();
 }
 
 bool NUserInstance::IsChapterInRange(int chapter, NLevelOfDifficulty difficulty) {
     const int level = static_cast<int>(difficulty);
-    return chapter >= 0 && chapter < kChapterCount && level >= 0 && level < kDifficultyCount;
+    if (chapter < 0 || level < 0 || level >= kDifficultyCount) {
+        return false;
+    }
+    // The grid follows the chapter table, so chapters added by the data are asked for too.
+    int count = 0;
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
+        for (const auto& entry : data->GetChapterDataMap()) {
+            count = std::max(count, entry.first + 1);
+        }
+    }
+    return chapter < (count > 0 ? count : kChapterCount);
 }
 
 void NUserInstance::Update() {
@@ -220,7 +228,7 @@ bool NUserInstance::Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty
     if (!IsChapterInfoDirty(chapter, difficulty)) {
         return false;
     }
-    m_Dirty_ChapterInfo[chapter][static_cast<int>(difficulty)] = false;
+    m_AskedChapterInfo.emplace(chapter, static_cast<int>(difficulty));
     if (NSession* session = NSession::sm_Session()) {
         session->StartTask(session->Process_AdventureCrystalInfo(chapter, difficulty));
     }
@@ -240,7 +248,11 @@ bool NUserInstance::RequestExistedCardList(bool bForce) {
 
 bool NUserInstance::IsChapterInfoDirty(int chapter, NLevelOfDifficulty difficulty) const {
     return IsChapterInRange(chapter, difficulty) &&
-           m_Dirty_ChapterInfo[chapter][static_cast<int>(difficulty)];
+           !m_AskedChapterInfo.contains({chapter, static_cast<int>(difficulty)});
+}
+
+void NUserInstance::RearmChapterInfo(int chapter, NLevelOfDifficulty difficulty) {
+    m_AskedChapterInfo.erase({chapter, static_cast<int>(difficulty)});
 }
 
 void NUserInstance::OnDestroy() {

@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,8 @@ public:
     // The chapter's crystal information is asked once per chapter (0..19) and difficulty (0..3).
     bool Request_AdventureCrystalInfo(int chapter, NLevelOfDifficulty difficulty);
     bool IsChapterInfoDirty(int chapter, NLevelOfDifficulty difficulty) const;
+    // Marks the chapter's information as due again: its request failed, so the next visit asks once more.
+    void RearmChapterInfo(int chapter, NLevelOfDifficulty difficulty);
 
     // ---- Balance, storage-space and content-lock checks: they change nothing but the remembered shop page
     // and the package offer; the popup forms also open their box.
@@ -226,8 +229,10 @@ private:
     // Stores the record field, then lets the state object restart its charge timer.
     void SetCharged(std::uint32_t& field, WealthType type, std::uint32_t value);
     void RunWealthCheck();
+    // Without a chapter table the grid keeps its first 20 chapters.
     static constexpr int kChapterCount = 20;
     static constexpr int kDifficultyCount = 4;
+    // Chapters 0 up to the chapter table's highest id are asked for.
     static bool IsChapterInRange(int chapter, NLevelOfDifficulty difficulty);
     void MarkChapterInfoDirty();
     // Formation types 1 to 4 (FormationType_32 onwards) have a level; -1 for any other type.
@@ -238,7 +243,8 @@ private:
     bool m_UpdateWealthSync = false;
     float m_ProcTime = 0.0f;
     bool m_Dirty_LobbyInfo = true;
-    bool m_Dirty_ChapterInfo[kChapterCount][kDifficultyCount] = {};
+    // The cells (chapter, difficulty) asked for since the last reset; every other cell in range is due.
+    std::set<std::pair<int, int>> m_AskedChapterInfo;
     NUserInfo m_BaseInfo;
     std::uint16_t m_CampTypeLevel[kCampTypeCount] = {};
     int m_LastTutorialIndex = 0;

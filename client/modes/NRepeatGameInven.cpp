@@ -1,11 +1,26 @@
 #include "client/modes/NRepeatGameInven.h"
 
+#include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/model/NCardInstance.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/net/NSessionStores.h"
 
+#include "engine/text/EnumTable.h"
+#include "engine/text/TextFormat.h"
+
 #include <algorithm>
+#include <cstdint>
+
+bool NRepeatGameInven::RepeatStopOption::IsDone() const {
+    if (m_StopOption == StopOption::RepeatCount && m_Target < 1) {
+        return false;
+    }
+    return m_Current >= m_Target;
+}
 
 void NRepeatGameInven::Awake() {
     sm_Instance = eng::Ref<NRepeatGameInven>(this);
@@ -21,19 +36,33 @@ bool NRepeatGameInven::IsRepeatGame(NGameMode mode) const {
     return mode != NGameMode::None && mode == m_SeleteGameMode && !m_StopOption.empty();
 }
 
+void NRepeatGameInven::SetRepeatGame(NGameMode mode) {
+    StopRepeatGame();
+    ClearRewards();
+    m_SeleteGameMode = mode;
+}
+
 void NRepeatGameInven::StartRepeatGame(NGameMode mode, std::vector<RepeatStopOption> options) {
+    SetRepeatGame(mode);
     if (options.empty()) {
         options.push_back({StopOption::RepeatCancle, 1, 0, {}});
     }
-    m_SeleteGameMode = mode;
-    m_StopOption = std::move(options);
-    m_PvpResults.clear();
+    for (RepeatStopOption& option : options) {
+        AddStopOption(std::move(option));
+    }
+}
+
+void NRepeatGameInven::AddStopOption(RepeatStopOption option) {
+    if (option.m_StopOption < StopOption::FullEpicGauge || option.m_StopOption > StopOption::RepeatCancle) {
+        return;
+    }
+    m_StopOption.push_back(std::move(option));
 }
 
 void NRepeatGameInven::StopRepeatGame() {
     m_SeleteGameMode = NGameMode::None;
     Vibration = false;
-    BatterySaving = false;
+    BatteryMode = false;
     m_StopOption.clear();
     m_PvpResults.clear();
 }
@@ -45,27 +74,73 @@ void NRepeatGameInven::Clear() {
 }
 
 bool NRepeatGameInven::IsStopOptionSatisfaction() const {
-    return std::ranges::none_of(m_StopOption,
-                                [](const RepeatStopOption& o) { return o.m_Current != o.m_Target; });
+    return std::ranges::all_of(m_StopOption, &RepeatStopOption::IsDone);
 }
 
-bool NRepeatGameInven::IsRepeatDoneMessage(NGameMode /*mode*/, std::string& message) const {
-    message.clear();
-    if (m_StopOption.empty()) {
-        return false;
+const NRepeatGameInven::RepeatStopOption* NRepeatGameInven::GetRepeatDoneOption(NGameMode mode) const {
+    if ((mode == NGameMode::None && m_SeleteGameMode != NGameMode::None) || m_StopOption.empty()) {
+        return nullptr;
     }
     const RepeatStopOption* reached = nullptr;
     for (const RepeatStopOption& option : m_StopOption) {
-        if (option.m_Current >= option.m_Target &&
-            (!reached || option.m_StopOption < reached->m_StopOption)) {
+        if (option.IsDone() && (!reached || option.m_StopOption < reached->m_StopOption)) {
             reached = &option;
         }
     }
-    if (reached) {
-        message = reached->m_Seq;
+    return reached;
+}
+
+bool NRepeatGameInven::IsRepeatDoneMessage(NGameMode mode, std::string& message) const {
+    message.clear();
+    if ((mode == NGameMode::None && m_SeleteGameMode != NGameMode::None) || m_StopOption.empty()) {
         return false;
     }
-    return true;
+    const RepeatStopOption* reached = GetRepeatDoneOption(mode);
+    message = OptionMessage(reached);
+    return reached == nullptr;
+}
+
+std::string NRepeatGameInven::OptionMessage(const RepeatStopOption* option) const {
+    if (!option) {
+        return {};
+    }
+    std::string text;
+    switch (option->m_StopOption) {
+        case StopOption::FullEpicGauge:
+        case StopOption::PromotionPvp:
+        case StopOption::DemotionPvp:
+        case StopOption::GoldOreMax:
+            text = NUtil::Localize("Message_EndlessBattle_StopOption_" +
+                                   std::string(eng::EnumToString(option->m_StopOption)));
+            break;
+        case StopOption::Defeat:
+            text = eng::TextFormat::Format(NUtil::Localize("Message_EndlessBattle_StopOption_Defeat"),
+                                           option->m_Target);
+            break;
+        case StopOption::HeroMaxLevel:
+            if (const auto hero = NCardTroopInven::TroopDic().FindCardInst(std::string_view(option->m_Seq))) {
+                text = eng::TextFormat::Format(
+                    NUtil::Localize("Message_EndlessBattle_StopOption_HeroMaxLevel"), hero->GetCardName());
+            }
+            break;
+        case StopOption::WealthMax:
+            text =
+                eng::TextFormat::Format(NUtil::Localize("Message_EndlessBattle_StopOption_WealthMax"),
+                                        NDataManager::GetWealthNs(static_cast<WealthType>(option->m_Target)));
+            break;
+        case StopOption::RepeatCount:
+            return eng::TextFormat::Format(NUtil::Localize("Message_EndlessBattle_StopOption_RepeatCount"),
+                                           option->m_Target);
+        default:
+            break;
+    }
+    const int rounds = GetStopOptionCurrent(StopOption::RepeatCount);
+    if (rounds < 1) {
+        return text;
+    }
+    return eng::TextFormat::Format(
+        "{0}\n{1}", eng::TextFormat::Format(NUtil::Localize("Message_EndlessBattle_RepeatCount"), rounds),
+        text);
 }
 
 int NRepeatGameInven::GetStopOptionCurrent(StopOption option) const {
@@ -85,7 +160,9 @@ void NRepeatGameInven::Update_RepeatGame(StopOption option, int add_value, const
     auto found = std::ranges::find_if(
         m_StopOption, [&](const RepeatStopOption& o) { return o.m_StopOption == option && o.m_Seq == seq; });
     if (found != m_StopOption.end()) {
-        found->m_Current = std::max(found->m_Current + add_value, 0);
+        // Summed wide: a long run's experience gains must not overflow the count.
+        const std::int64_t sum = std::int64_t{found->m_Current} + add_value;
+        found->m_Current = static_cast<int>(std::clamp<std::int64_t>(sum, 0, INT32_MAX));
     }
 }
 
@@ -110,7 +187,7 @@ void NRepeatGameInven::Update_WealthRepeatGame() {
 }
 
 void NRepeatGameInven::AddRepeatRewards(const std::vector<NetRewardData>& rewards) {
-    if (!Running()) {
+    if (m_SeleteGameMode == NGameMode::None) {
         return;
     }
     for (const NetRewardData& reward : rewards) {
@@ -118,7 +195,8 @@ void NRepeatGameInven::AddRepeatRewards(const std::vector<NetRewardData>& reward
             return r.RewardReposit == reward.RewardReposit && r.RewardIndex == reward.RewardIndex;
         });
         if (held == m_Rewards.end()) {
-            m_Rewards.push_back(reward);
+            NetRewardData& kept = m_Rewards.emplace_back(reward);
+            kept.RewardCount = std::max(kept.RewardCount, 1u);
             continue;
         }
         const bool hero = reward.RewardReposit == NRewardReposit::CardInven ||

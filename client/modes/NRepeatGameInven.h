@@ -4,6 +4,7 @@
 #include "client/net/NGameResult.h"
 #include "client/net/NetRewardData.h"
 #include "engine/core/Component.h"
+#include "engine/text/EnumTable.h"
 
 #include <string>
 #include <vector>
@@ -16,32 +17,27 @@ public:
     static inline eng::Ref<NRepeatGameInven> sm_Instance;
 
     // One condition that ends the repeat once its count reaches its target. m_Seq tells options of one kind
-    // apart (a hero's sequence number for the level cap) and is the text the end message shows.
+    // apart (a hero's sequence number for the level cap).
     struct RepeatStopOption {
-        enum class StopOption : int {
-            None = 0,
-            FullEpicGauge = 1,
-            Defeat = 2,
-            HeroMaxLevel = 3,
-            PromotionPvp = 4,
-            DemotionPvp = 5,
-            WealthMax = 6,
-            GoldOreMax = 7,
-            RepeatCount = 8,
-            RepeatCancle = 9,
-        };
+        ENG_ENUM_IN_CLASS(
+            StopOption, int,
+            (None)(FullEpicGauge)(Defeat)(HeroMaxLevel)(PromotionPvp)(DemotionPvp)(WealthMax)(GoldOreMax)(RepeatCount)(RepeatCancle)(Max))
         StopOption m_StopOption = StopOption::None;
         int m_Target = 0;
         int m_Current = 0;
         std::string m_Seq;
+
+        // Reached or passed: a gain that steps over the target (a hero's experience past its cap, a second
+        // full gauge) still ends the run. A round count of 0 or less is the unlimited run and never ends.
+        bool IsDone() const;
     };
     using StopOption = RepeatStopOption::StopOption;
 
     // One league match of the repeat: the opponent's title hero, nickname and the outcome.
     struct RepeatPvpResult {
-        int m_CardIndex = 0;
-        std::string m_NickName;
-        NGameResult m_Result = NGameResult::NONE;
+        int master_card = 0;
+        std::string nick_name;
+        NGameResult result = NGameResult::NONE;
     };
 
     void Awake() override;
@@ -49,8 +45,11 @@ public:
 
     // True while endless repeat play of that mode runs with at least one stop condition.
     bool IsRepeatGame(NGameMode mode) const;
-    // Starts endless repeat play of the mode with those stop conditions; without any the repeat runs until
-    // it is cancelled (one RepeatCancle condition, which no battle counts).
+    // Selects the mode of a new run: the previous run stops and its gathered rewards are forgotten; the
+    // set-up then adds the run's stop conditions.
+    void SetRepeatGame(NGameMode mode);
+    // SetRepeatGame with those stop conditions; without any the repeat runs until it is cancelled (one
+    // RepeatCancle condition, which no battle counts).
     void StartRepeatGame(NGameMode mode, std::vector<RepeatStopOption> options = {});
     // Ends endless repeat play: no mode, vibration and battery saving off, no stop conditions, no league
     // results. The gathered rewards stay for the summary until ClearRewards.
@@ -61,9 +60,15 @@ public:
 
     // No stop condition's count differs from its target.
     bool IsStopOptionSatisfaction() const;
-    // False when there are no stop conditions, or when one has reached its target (message = that
-    // condition's text, the lowest kind first); true while the repeat may go on.
+    // The reached condition that ends the run: the lowest kind, the first of equal kinds; null when none is
+    // reached, when there are no conditions, or when asked for no mode while one is selected.
+    const RepeatStopOption* GetRepeatDoneOption(NGameMode mode) const;
+    // False when there are no stop conditions, when asked for no mode while one is selected (message
+    // empty), or when a condition is reached (message = its end text); true while the repeat may go on.
     bool IsRepeatDoneMessage(NGameMode mode, std::string& message) const;
+    // The end text of a condition, led by the rounds line once a round was counted (except for the round
+    // count's own text). Empty for a condition that says nothing or a level-cap hero no longer held.
+    std::string OptionMessage(const RepeatStopOption* option) const;
     // The count and the target of the first condition of that kind; 0 when there is none.
     int GetStopOptionCurrent(StopOption option) const;
     int GetStopOptionTarget(StopOption option) const;
@@ -72,13 +77,17 @@ public:
     // a repeat mode is selected with stop conditions.
     void Update_RepeatGame(StopOption option, int add_value, const std::string& seq = {});
     // One more stop condition (the battle screen's cancel adds a met one, so the series ends after this
-    // battle).
-    void AddStopOption(RepeatStopOption option) { m_StopOption.push_back(std::move(option)); }
+    // battle); kinds outside FullEpicGauge..RepeatCancle are ignored.
+    void AddStopOption(RepeatStopOption option);
+    void AddStopOption(StopOption option, int target, int current, std::string seq) {
+        AddStopOption(RepeatStopOption{option, target, current, std::move(seq)});
+    }
     // Marks reached the wealth conditions whose wealth (the target, trophy or honour) is at its cap, and the
     // gold-ore condition once the invasion store's ore fills its storage.
     void Update_WealthRepeatGame();
     // While a repeat runs, adds the rewards to the gathered totals: an equal reward (same place and index)
-    // already held grows by 1 for a hero, by the reward's count otherwise.
+    // already held grows by 1 for a hero, by the reward's count otherwise; a new one is kept as a copy of
+    // its own (a count of 0 counts as 1), so the answer's record is never changed by later merges.
     void AddRepeatRewards(const std::vector<NetRewardData>& rewards);
     void Add_RepeatPvpResults(int card_index, const std::string& nick_name, NGameResult result);
     // One battle of the series is over: one more round, the defeat count changed by defeatChange (a win
@@ -104,12 +113,12 @@ public:
 
     NGameMode SeleteGameMode() const { return m_SeleteGameMode; }
     const std::vector<RepeatStopOption>& StopOptions() const { return m_StopOption; }
-    const std::vector<NetRewardData>& Rewards() const { return m_Rewards; }
+    const std::vector<NetRewardData>& RepeatRewards() const { return m_Rewards; }
     const std::vector<RepeatPvpResult>& PvpResults() const { return m_PvpResults; }
 
     // Vibrate when the repeat ends; dim the screen while it runs.
     bool Vibration = false;
-    bool BatterySaving = false;
+    bool BatteryMode = false;
     bool EnableSkipWealthDlg = true;
 
 private:

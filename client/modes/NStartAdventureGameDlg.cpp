@@ -16,3 +16,8 @@ void NStartAdventureGameDlg::OnDestroy() {
 void NStartAdventureGameDlg::UpdateChangeTroopNo() {
     m_Troop.Fill(NCardTroopInven::SelectedTroopType());
 }
+
+int NStartAdventureGameDlg::GetSelectTroopNum() const {
+    return m_Troop.m_TroopsNo != NTroopsNo::TroopsNo_None ? static_cast<int>(m_Troop.m_TroopsNo)
+                                                          : NCardTroopInven::SelectedTroopsNo();
+}

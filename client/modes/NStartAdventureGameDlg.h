@@ -20,6 +20,8 @@ public:
     NTroopSlots m_Troop;
     // Shows the troop in use after the player chose another troop number.
     void UpdateChangeTroopNo();
+    // The troop number the dialog starts with: the one it shows, else the player's selected one.
+    int GetSelectTroopNum() const;
 };
 
 ENG_OPERATIONS(NStartAdventureGameDlg)

@@ -24,6 +24,7 @@
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NPartyTrackManager.h"
 #include "client/net/NSession.h"
@@ -544,33 +545,44 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
     auto packet = std::make_shared<WebPacket::AdventureCrystalInfo>();
     packet->SendPacket().chapter_index = nChater;
     packet->SendPacket().difficulty = difficulty;
-    packet->Send([packet] {
-        const auto& reply = packet->RecvPacket();
-        const auto& sent = packet->SendPacket();
-        NUserInstance* user = NUserInstance::sm_Instance.Get();
-        if (!user) {
-            return;
-        }
-        // The depth only rises; the stars are the chapter's as the server counts them.
-        user->SetStageDepth(NStageDepth::Adventure, reply.last_stage_index, true);
-        user->SetStageClearStar(sent.chapter_index, sent.difficulty, reply.clear_star);
-        if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get()) {
-            const bool taken[] = {reply.star_reward1, reply.star_reward2, reply.star_reward3,
-                                  reply.star_reward4, reply.star_reward5};
-            for (int n = 1; n <= 5; ++n) {
-                adventure->SetStarRewardState(sent.chapter_index, sent.difficulty, n, taken[n - 1]);
+    packet->Send(
+        [packet] {
+            const auto& reply = packet->RecvPacket();
+            const auto& sent = packet->SendPacket();
+            NUserInstance* user = NUserInstance::sm_Instance.Get();
+            if (!user) {
+                NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+                return;
             }
-            adventure->SetEpicSpawnCharge(sent.chapter_index, sent.difficulty, reply.epic_monster_charge);
-        }
-        if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
-            crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
-            crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
-        }
-        // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
-        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
-            lobby->InitLobby();
-        }
-    });
+            // The depth only rises; the stars are the chapter's as the server counts them.
+            user->SetStageDepth(NStageDepth::Adventure, reply.last_stage_index, true);
+            user->SetStageClearStar(sent.chapter_index, sent.difficulty, reply.clear_star);
+            if (NAdventureInven* adventure = NAdventureInven::sm_Instance.Get()) {
+                const bool taken[] = {reply.star_reward1, reply.star_reward2, reply.star_reward3,
+                                      reply.star_reward4, reply.star_reward5};
+                for (int n = 1; n <= 5; ++n) {
+                    adventure->SetStarRewardState(sent.chapter_index, sent.difficulty, n, taken[n - 1]);
+                }
+                adventure->SetEpicSpawnCharge(sent.chapter_index, sent.difficulty, reply.epic_monster_charge);
+            }
+            if (NCrystalInven* crystals = NCrystalInven::sm_Instance.Get()) {
+                crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
+                crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
+            }
+            // The map covered for this chapter builds it now.
+            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+            // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
+            if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+                lobby->InitLobby();
+            }
+        },
+        [packet] {
+            // Asked again on the next visit; the covered map builds the chapter with what it knows.
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->RearmChapterInfo(packet->SendPacket().chapter_index, packet->SendPacket().difficulty);
+            }
+            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+        });
     co_return;
 }
 

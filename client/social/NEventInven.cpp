@@ -1,8 +1,14 @@
 #include "client/social/NEventInven.h"
 
+#include "client/data/NConstantsCS.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NSessionStores.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <utility>
 
 void NEventInven::Awake() {
     sm_Instance = eng::Ref<NEventInven>(this);
@@ -47,4 +53,100 @@ void NEventInven::SetEventInfo(const NetEventInfo& info) {
         }
     }
     m_EventInfos.push_back(info);
+}
+
+bool NEventInven::IsEnable(const NetEventInfo* info, bool checkActive) {
+    if (!info) {
+        return false;
+    }
+    const eng::DateTime now = NUserInstance::GetNow();
+    if (now < info->beginDate || now > info->endDate) {
+        return false;
+    }
+    return !checkActive || (info->beginHour <= now.Hour() && now.Hour() < info->endHour);
+}
+
+const NetEventInfo* NEventInven::GetEnableEvent(NEventType type) const {
+    for (const NetEventInfo& held : m_EventInfos) {
+        if (held.eventType == type && IsEnable(&held, true)) {
+            return &held;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::vector<int>> NEventInven::GetEvent_StageDataIndex(NEventType type) const {
+    const NetEventInfo* info = GetEnableEvent(type);
+    if (!info) {
+        return std::nullopt;
+    }
+    std::vector<int> stages;
+    const auto add = [&stages](int stage) {
+        if (stage > 0 && std::find(stages.begin(), stages.end(), stage) == stages.end()) {
+            stages.push_back(stage);
+        }
+    };
+    if (type == NEventType::SpecialMerit) {
+        // Each merit stage counts only with a merit amount in the field after it.
+        const std::pair<int, int> pairs[] = {{info->Data15, info->Data16}, {info->Data17, info->Data18},
+                                             {info->Data19, info->Data20}, {info->Data21, info->Data22},
+                                             {info->Data23, info->Data24}, {info->Data25, info->Data26},
+                                             {info->Data27, info->Data28}, {info->Data29, info->Data30}};
+        for (const auto& [stage, merit] : pairs) {
+            if (merit > 0) {
+                add(stage);
+            }
+        }
+    } else if (type == NEventType::AdventStage) {
+        for (int stage : {info->Data5, info->Data7, info->Data9, info->Data11, info->Data13, info->Data15,
+                          info->Data17, info->Data19, info->Data21, info->Data23}) {
+            add(stage);
+        }
+    }
+    return stages;
+}
+
+std::vector<int> NEventInven::FindEventRewardDropByStageIndex(int stageIndex) const {
+    const auto stages = GetEvent_StageDataIndex(NEventType::AdventStage);
+    const NetEventInfo* info = GetEnableEvent(NEventType::AdventStage);
+    if (!stages || !info || info->Data2 <= 0 ||
+        std::find(stages->begin(), stages->end(), stageIndex) == stages->end()) {
+        return {};
+    }
+    return {info->Data2};
+}
+
+std::optional<std::vector<int>> NEventInven::FindEventItemDropByStageIndex(int stageIndex) const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const auto stage = data ? data->FindStageData(stageIndex) : nullptr;
+    if (!stage) {
+        return std::nullopt;
+    }
+    std::vector<int> items;
+    if (const NetEventInfo* exchange = GetEnableEvent(NEventType::ExchangeObject)) {
+        int flag = 0;
+        switch (stage->m_GameMode) {
+            case NGameMode::Adventure:
+                flag = exchange->Data1;
+                break;
+            case NGameMode::Challenge:
+                flag = exchange->Data2;
+                break;
+            case NGameMode::Raid:
+                flag = exchange->Data3;
+                break;
+            default:
+                break;
+        }
+        if (flag > 0) {
+            items.push_back(static_cast<int>(NConstantsCS::EventGame::EVENT_EXCHANGEOBJECT_ITEM_INDEX));
+        }
+    }
+    const auto merit = GetEvent_StageDataIndex(NEventType::SpecialMerit);
+    const int meritItem = static_cast<int>(NConstantsCS::EventGame::EVENT_SPECIALMERIT_ITEM_INDEX);
+    if (merit && std::find(merit->begin(), merit->end(), stageIndex) != merit->end() &&
+        std::find(items.begin(), items.end(), meritItem) == items.end()) {
+        items.push_back(meritItem);
+    }
+    return items;
 }

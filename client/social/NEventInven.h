@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 
+#include <optional>
 #include <vector>
 
 // The events store. For now the day-bound part the account model drives: the play clock of the current
@@ -33,6 +34,19 @@ public:
     // The first held record of that event type, or none.
     const NetEventInfo* FindEventInfo(NEventType type) const;
     // Forgets the held event records for the next account.
+
+    // Whether the event is on now (server clock): within its dates, both bounds included, and with
+    // checkActive also within its daily hours (begin included, end excluded).
+    static bool IsEnable(const NetEventInfo* info, bool checkActive);
+    // The first held record of that kind that is on now, daily hours applied; none otherwise.
+    const NetEventInfo* GetEnableEvent(NEventType type) const;
+    // The stage ids the running event of that kind names, each once; none when no such event runs.
+    std::optional<std::vector<int>> GetEvent_StageDataIndex(NEventType type) const;
+    // The reward rows the running event-stage event adds to that stage's drops.
+    std::vector<int> FindEventRewardDropByStageIndex(int stageIndex) const;
+    // The items the running exchange and merit events add to that stage's drops; none without the table
+    // manager or a stage row.
+    std::optional<std::vector<int>> FindEventItemDropByStageIndex(int stageIndex) const;
 };
 
 ENG_OPERATIONS(NEventInven)

@@ -79,6 +79,25 @@ public:
         auto found = m_StageRules.find(stage);
         return found == m_StageRules.end() ? nullptr : &found->second;
     }
+    // The adventure chapters the server knows, by chapter id.
+    void SetChapterRules(std::map<std::int32_t, ChapterRule> rules) { m_ChapterRules = std::move(rules); }
+    const ChapterRule* FindChapterRule(std::int32_t chapter) const {
+        auto found = m_ChapterRules.find(chapter);
+        return found == m_ChapterRules.end() ? nullptr : &found->second;
+    }
+    // The chapter and difficulty whose stage list holds the stage, if any.
+    std::optional<std::pair<std::int32_t, std::int32_t>> ChapterOfStage(std::uint32_t stage) const {
+        for (const auto& [chapter, rule] : m_ChapterRules) {
+            for (std::size_t lod = 0; lod < rule.stages.size(); ++lod) {
+                for (std::uint32_t listed : rule.stages[lod]) {
+                    if (listed == stage) {
+                        return std::make_pair(chapter, static_cast<std::int32_t>(lod));
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
     // The achievements the server judges.
@@ -107,6 +126,7 @@ private:
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
     std::map<std::uint32_t, StageRule> m_StageRules;
+    std::map<std::int32_t, ChapterRule> m_ChapterRules;
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;

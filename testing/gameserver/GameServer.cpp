@@ -224,6 +224,11 @@ void GameServer::SetStageRules(std::map<std::uint32_t, StageRule> rules) {
     m_Impl->accounts.SetStageRules(std::move(rules));
 }
 
+void GameServer::SetChapterRules(std::map<std::int32_t, ChapterRule> rules) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetChapterRules(std::move(rules));
+}
+
 void GameServer::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetStartHeroes(std::move(heroes));

@@ -68,6 +68,8 @@ public:
     void SetStartWealth(NetUserInfo wealth);
     // What each adventure stage costs and grants; a stage missing from a given table is refused.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules);
+    // The adventure chapters (stages and star-reward needs by difficulty), by chapter id.
+    void SetChapterRules(std::map<std::int32_t, ChapterRule> rules);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The achievements the server judges; their changes ride in the header of the answer that made them.

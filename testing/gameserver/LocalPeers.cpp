@@ -9,9 +9,11 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/codec/XmlTable.h"
 #include "engine/platform/Files.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -125,6 +127,70 @@ std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::stri
     return rules;
 }
 
+// The adventure chapters: each chapter's stages by difficulty in slot order (from the stage table) and the
+// stars its rewards need (the chapter table's three lists; Hell reads the first, as the client does).
+std::optional<std::map<std::int32_t, ChapterRule>> ReadChapterRules(const std::string& stagePath,
+                                                                    const std::string& chapterPath,
+                                                                    std::string& error) {
+    std::map<std::int32_t, ChapterRule> rules;
+    std::map<std::int32_t, std::array<std::map<std::uint32_t, std::uint32_t>, 4>> slots;
+    if (std::optional<std::string> text = eng::Files::ReadAll(stagePath)) {
+        std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+        if (!table) {
+            return std::nullopt;
+        }
+        for (eng::XmlTable::Node row : table->Root()) {
+            const eng::XmlTable::Node lodCell = row.Child("levelOfDifficulty");
+            const std::optional<NLevelOfDifficulty> lod =
+                lodCell ? eng::EnumParse<NLevelOfDifficulty>(lodCell.Text()) : std::nullopt;
+            const std::uint32_t stage = Number(row, "id");
+            const auto chapter = static_cast<std::int32_t>(Number(row, "chapter"));
+            const int level = lod ? static_cast<int>(*lod) : -1;
+            if (stage != 0 && chapter != 0 && level >= 0 && level < 4) {
+                slots[chapter][static_cast<std::size_t>(level)][Number(row, "slot")] = stage;
+            }
+        }
+        if (!table->Finish()) {
+            error = table->Error();
+            return std::nullopt;
+        }
+    }
+    for (const auto& [chapter, levels] : slots) {
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            for (const auto& [slot, stage] : levels[level]) {
+                rules[chapter].stages[level].push_back(stage);
+            }
+        }
+    }
+    if (std::optional<std::string> text = eng::Files::ReadAll(chapterPath)) {
+        std::optional<eng::XmlTable> table = eng::XmlTable::Parse(std::move(*text), &error);
+        if (!table) {
+            return std::nullopt;
+        }
+        for (eng::XmlTable::Node row : table->Root()) {
+            const auto chapter = static_cast<std::int32_t>(Number(row, "id"));
+            if (chapter == 0) {
+                continue;
+            }
+            ChapterRule& rule = rules[chapter];
+            const char* lists[] = {"starRewardId01", "starRewardId02", "starRewardId03", "starRewardId01"};
+            for (std::size_t level = 0; level < 4; ++level) {
+                for (eng::XmlTable::Node entry : row) {
+                    if (entry.Name() == lists[level]) {
+                        rule.starNeeds[level].push_back(
+                            static_cast<std::int32_t>(Number(entry, "star_count")));
+                    }
+                }
+            }
+        }
+        if (!table->Finish()) {
+            error = table->Error();
+            return std::nullopt;
+        }
+    }
+    return rules;
+}
+
 struct StartHeroes {
     std::vector<NetCardInfo> heroes;
     ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
@@ -172,6 +238,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetStageRules(std::move(*rules));
+    std::optional<std::map<std::int32_t, ChapterRule>> chapters =
+        ReadChapterRules((fs::path(samples) / "bundle/xml/Stage.xml").string(),
+                         (fs::path(samples) / "bundle/xml/Chapter.xml").string(), tableError);
+    if (!chapters) {
+        m_Error = "the sample chapter table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetChapterRules(std::move(*chapters));
     // The server judges the sample pack's achievements, so that the client's achievement store follows them.
     std::optional<AchievementRules> achievements =
         AchievementRules::ReadTable((fs::path(samples) / "bundle/xml/Achievement.xml").string(), tableError);

@@ -7,11 +7,9 @@
 #include "client/net/WebPacketAchievementUpdate.h"
 #include "client/net/WebPacketAdventureClear.h"
 #include "client/net/WebPacketAdventureClearTicket.h"
-#include "client/net/WebPacketAdventureCrystalInfo.h"
 #include "client/net/WebPacketAdventureDungeonClear.h"
 #include "client/net/WebPacketAdventureDungeonStart.h"
 #include "client/net/WebPacketAdventureRewards.h"
-#include "client/net/WebPacketAdventureStarReward.h"
 #include "client/net/WebPacketAdventureStart.h"
 #include "client/net/WebPacketAdventureStoryClear.h"
 #include "client/net/WebPacketAdventureStoryInfo.h"
@@ -346,6 +344,7 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         std::uint8_t& stars = modes.adventureStars[stage];
         stars = std::max(stars, request.star);
         account.userInfo.highest_clear_advstage_index = modes.adventureDepth;
+        reply.epic_monster_charge = ModeHandlers::RaiseEpicCharge(store, account, stage);
         store.ReportAchievement(account, "Adven_StageClear", stage);
     }
     reply.adv_progress = static_cast<std::int32_t>(modes.adventureDepth);
@@ -416,12 +415,6 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
     }
     reply.cardInfoList =
         GrantHeroExp(account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp);
-    return Answer(reply);
-}
-
-std::string AdventureCrystalInfo(AccountStore&, Account& account, const std::string&) {
-    WebPacket::AdventureCrystalInfoRecords::Response reply;
-    reply.last_stage_index = static_cast<std::int32_t>(account.modes.adventureDepth);
     return Answer(reply);
 }
 
@@ -1466,9 +1459,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"AdventureClear", AdventureClear},
         {"AdventureDungeonClear", AdventureDungeonClear},
         {"AdventureRewards", Empty<WebPacket::AdventureRewardsRecords::Response>},
-        {"AdventureStarReward", Empty<WebPacket::AdventureStarRewardRecords::Response>},
         {"AdventureClearTicket", AdventureClearTicket},
-        {"AdventureCrystalInfo", AdventureCrystalInfo},
         {"GameContinue", GameContinue},
         {"PvpStartGame", PvpStartGame},
         {"PvpClearGame", PvpClearGame},
@@ -1553,7 +1544,10 @@ std::optional<std::string> ModeHandlers::Answer(AccountStore& store, const std::
     const auto& table = Table();
     auto handler = table.find(packet);
     if (handler == table.end()) {
-        return std::nullopt;
+        handler = AdventureTable().find(packet);
+        if (handler == AdventureTable().end()) {
+            return std::nullopt;
+        }
     }
     Account* account = store.FindByRequest(requestJson);
     if (!account) {

@@ -20,6 +20,12 @@ public:
                                               const std::string& requestJson)>;
     // Every handled packet with its handler.
     static const std::map<std::string, Handler>& Table();
+    // The adventure chapter family (AdventureHandlers.cpp): chapter information and star rewards.
+    static const std::map<std::string, Handler>& AdventureTable();
+    // A won adventure battle raises the epic-monster charge of the stage's chapter and difficulty; the
+    // charge after it (0 for a stage in no known chapter).
+    static std::int32_t RaiseEpicCharge(const AccountStore& store, AccountStore::Account& account,
+                                        std::uint32_t stage);
     // The reply for the packet, or none when it is no game-mode packet. A request without a signed-in
     // session is refused.
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,

@@ -19,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_gameserver {
@@ -42,6 +43,9 @@ struct ModeState {
     // Campaign progress: the highest stage cleared and the best stars per stage.
     std::uint32_t adventureDepth = 0;
     std::map<std::uint32_t, std::uint8_t> adventureStars;
+    // By chapter and difficulty: the five clear-star rewards taken and the epic-monster charge (percent).
+    std::map<std::pair<std::int32_t, std::int32_t>, std::array<bool, 5>> adventureStarRewards;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> adventureEpicCharge;
     // The crystal dungeons by chapter: the charge point and the time until which an entered dungeon is open.
     std::map<std::int32_t, std::int32_t> crystalCharge;
     std::map<std::int32_t, eng::DateTime> crystalOpenUntil;
@@ -129,6 +133,13 @@ struct StageRule {
     // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.
     std::int32_t chapter = 0;
     std::int32_t step = 0;
+};
+
+// An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and
+// the stars each of its five clear-star rewards needs.
+struct ChapterRule {
+    std::array<std::vector<std::uint32_t>, 4> stages{};
+    std::array<std::vector<std::int32_t>, 4> starNeeds{};
 };
 
 // What every account of the stand-in shares: the raid bosses, whose hit points all attackers wear down.

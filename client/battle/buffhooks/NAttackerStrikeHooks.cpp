@@ -27,7 +27,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,21 +225,6 @@ Steps::Hit Filter(const Ctx& c, NPlayer& on, int ad, int ap, NVitalDealType deal
                                              out.dealType);
     }
     return out;
-}
-
-// Heals are Recover hits of minus the amount in the AP part (in the AD part where asked); a unit that refuses
-// the heal shows "Bf_NotRecover" with the amount instead. True when healed.
-bool HealBy(const Ctx& c, NPlayer& who, int amount, NPlayer* attacker, bool notify, bool print,
-            bool inAd = false) {
-    NAbilityBase* ability = who.m_Ability.Get();
-    if (!ability || !ability->GetRecoverEnableState(amount)) {
-        Hooks::TextPopup(c.inst, &who, "Bf_NotRecover", amount);
-        return false;
-    }
-    const int minus = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
-    who.TakeDamage(NVitalDealType::Recover, inAd ? minus : 0, inAd ? 0 : minus, notify, attacker,
-                   c.inst.BySkillInst(), print);
-    return true;
 }
 
 // A kept marker effect plays out within a hundredth of a second; the buff lets go of it either way.
@@ -476,7 +460,7 @@ void Thunder(Ctx& c) {
         Steps::Explosion(inst, &c.unit, PositionOf(c.target), true, drained, NApplyType::Enemy, false);
     if (ability->GetDeBuffEnableState(nullptr, false, inst.BuffData(), inst.BySkillInst(), true, 0, 0,
                                       false)) {
-        Hooks::AddMana(*c.target, -drained);
+        Hooks::DrainMana(*c.target, drained);
         Hooks::Popup(inst, c.target, drained, NVitalDealType::DeBuff, false);
     }
     auto* explosion = obj ? obj->GetComponent<NExplosion>() : nullptr;
@@ -582,7 +566,7 @@ void Protocol(Ctx& c) {
     const double hp = ability ? static_cast<double>(ability->Hp()) : 0.0;
     const int heal =
         NWholeNumber::Truncate<int>(std::floor(hp * static_cast<double>(c.inst.GetBuffPersent()) * 0.01));
-    HealBy(c, c.unit, heal, c.caster, false, true);
+    Hooks::HealOrRefuse(c.inst, c.unit, heal, {c.caster, false, true, false}, &c.unit);
 }
 
 void TargetOfAssassination(Ctx& c) {
@@ -806,7 +790,8 @@ void LifeSteal(Ctx& c, const Steal& s) {
         return;
     }
     const int amount = StealAmount(c, s);
-    const bool healed = HealBy(c, c.unit, amount, c.caster, false, s.shown != Shown::ItemPrefixPopup);
+    const bool healed = Hooks::HealOrRefuse(
+        c.inst, c.unit, amount, {c.caster, false, s.shown != Shown::ItemPrefixPopup, false}, &c.unit);
     if (healed && s.shown != Shown::Number) {
         Hooks::Popup(c.inst, &c.unit, amount, NVitalDealType::Recover, s.shown == Shown::ItemPrefixPopup);
     }
@@ -825,7 +810,7 @@ void AdHeal(Ctx& c) {
     const NAbilityBase* ability = c.unit.m_Ability.Get();
     const int amount =
         ability ? Hooks::PctTrunc(ability->GetTotalAdMax(nullptr), c.inst.GetBuffPersent()) : 0;
-    HealBy(c, c.unit, amount, c.caster, true, true);
+    Hooks::HealOrRefuse(c.inst, c.unit, amount, {c.caster, true, true, false}, &c.unit);
 }
 
 // Every tenth base attack heals one living ally drawn at random by a share of the unit's AP.
@@ -846,7 +831,7 @@ void RandHeal(Ctx& c) {
         return;
     }
     const int amount = Hooks::Pct(ability->GetTotalApMax(nullptr), c.inst.GetBuffPersent());
-    if (HealBy(c, *ally, amount, &c.unit, false, true, true)) {
+    if (Hooks::HealOrRefuse(c.inst, *ally, amount, {&c.unit, false, true, true}, ally)) {
         Update::ActEffect(c.inst, ally, true, false);
     }
 }
@@ -885,22 +870,22 @@ void MoveMana(Ctx& c, const ManaMove& m) {
         m.fromManaMax
             ? UpToMax(c.inst, Hooks::Pct(ability->GetTotalManaMax(nullptr), c.inst.GetBuffPersent()))
             : Floor(c.inst.GetBuffValue());
-    Hooks::AddMana(*who, m.drain ? -amount : amount);
+    if (m.drain) {
+        Hooks::DrainMana(*who, amount);
+    } else {
+        Hooks::AddMana(*who, amount);
+    }
     Hooks::Popup(c.inst, who, amount, m.shown, true);
 }
 
-bool IsEnable(const NPlayer* unit) {
-    return unit && unit->m_PlayerState == NPlayer::NPlayerState::Enable;
-}
-
 void ManaSteal(Ctx& c) {
-    if (!Open(c, {kBaseHit | kOther, Count::R, 10}) || !IsEnable(c.target) || !c.target->m_Ability) {
+    if (!Open(c, {kBaseHit | kOther, Count::R, 10}) || !Steps::IsEnabled(c.target) || !c.target->m_Ability) {
         return;
     }
     const float share = static_cast<float>(c.target->m_Ability->Mana()) * c.inst.GetBuffPersent() * 0.01f;
     const int amount =
         NWholeNumber::Truncate<int>(std::clamp(share, 0.0f, std::max(0.0f, c.inst.GetBuffMax())));
-    Hooks::AddMana(*c.target, -amount);
+    Hooks::DrainMana(*c.target, amount);
     Hooks::AddMana(c.unit, amount);
     Hooks::Popup(c.inst, &c.unit, amount, c.inst.GetDealType(), false);
 }
@@ -919,7 +904,7 @@ void RangeMana(Ctx& c) {
     side->SearchPlayer(false, false, PositionOf(c.caster), c.inst.GetBuffValue(), &near, 0, nullptr, false);
     for (const eng::Ref<NPlayer>& ref : near) {
         NPlayer* ally = ref.Get();
-        if (Steps::IsPresent(ally) && IsEnable(ally)) {
+        if (Steps::IsPresent(ally) && Steps::IsEnabled(ally)) {
             Hooks::AddMana(*ally, amount);
             Hooks::Popup(c.inst, ally, amount, NVitalDealType::Buff, true);
         }
@@ -945,22 +930,7 @@ void AdvanceCoolDowns(Ctx& c, const CoolAdvance& a) {
     if (!Open(c, a.gate) || !skills) {
         return;
     }
-    const float share = c.inst.GetBuffPersent() * 0.01f;
-    bool advanced = false;
-    const auto advance = [&](const std::shared_ptr<NSkillInstance>& skill) {
-        if (skill && skill->Cooling()) {
-            skill->SetCoolProcTime(skill->CoolProcTime() + share * skill->CoolTime());
-            advanced = true;
-        }
-    };
-    for (const std::shared_ptr<NSkillInstance>& skill : skills->ActiveSkillInstList()) {
-        advance(skill);
-    }
-    advance(skills->UltimateSkillInst());
-    advance(skills->PotentialSkillInst());
-    advance(skills->SuccessorSkillInst());
-    advance(skills->CrystalSkillInst());
-    if (advanced) {
+    if (Hooks::AdvanceCoolDowns(*skills, c.inst.GetBuffPersent() * 0.01f, true)) {
         Hooks::Popup(c.inst, &c.unit, 0, NVitalDealType::Buff, false);
     }
 }

@@ -6,15 +6,19 @@
 #include "client/battle/ability/NDamageDryRun.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillInstance.h"
+#include "client/battle/units/NSkillInven.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NTargetingType.h"
 #include "client/data/NWholeNumber.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 int NBuffHookHit::Total() const {
     return static_cast<int>(static_cast<unsigned>(ad) + static_cast<unsigned>(ap));
@@ -170,7 +174,9 @@ NBuffHookSteps::Split NBuffHookSteps::MeasuredSplit(const NBuffInstance& inst, c
                                                     bool rawPreset) {
     Split split = rawPreset ? Split{hit.ad, hit.ap} : Split{};
     NPlayer* owner = Steps::Carrier(inst);
-    if (!hit.skillInst || !hit.other || !owner) {
+    // A hit that a buff before this one cancelled (AD + AP below 1) is not measured: a forced amount below 1
+    // would be the skill's whole damage, and the cancelled hit would come back through the shield.
+    if (!hit.skillInst || !hit.other || !owner || static_cast<std::int64_t>(hit.ad) + hit.ap < 1) {
         return split;
     }
     NVitalDealType deal = NVitalDealType::None;
@@ -182,4 +188,44 @@ NBuffHookSteps::Split NBuffHookSteps::MeasuredSplit(const NBuffInstance& inst, c
 std::shared_ptr<const NBuffData> NBuffHookSteps::RowById(float rowFloat) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindBuffData(HalfEven(rowFloat)) : nullptr;
+}
+
+// ---- hit unit and attacker strike hooks ----
+
+void NBuffHookSteps::DrainMana(NPlayer& unit, int amount) {
+    AddMana(unit, eng::SaturateCast<int>(-static_cast<std::int64_t>(amount)));
+}
+
+bool NBuffHookSteps::AdvanceCoolDowns(NSkillInven& inven, float share, bool withSuccessor) {
+    bool advanced = false;
+    const auto advance = [&advanced, share](NSkillInstance* skill) {
+        if (skill && skill->Cooling()) {
+            skill->SetCoolProcTime(skill->CoolProcTime() + share * skill->CoolTime());
+            advanced = true;
+        }
+    };
+    for (const std::shared_ptr<NSkillInstance>& skill : inven.ActiveSkillInstList()) {
+        advance(skill.get());
+    }
+    advance(inven.UltimateSkillInst().get());
+    advance(inven.PotentialSkillInst().get());
+    if (withSuccessor) {
+        advance(inven.SuccessorSkillInst().get());
+    }
+    advance(inven.CrystalSkillInst().get());
+    return advanced;
+}
+
+bool NBuffHookSteps::HealOrRefuse(const NBuffInstance& inst, NPlayer& who, int amount, const HealAs& as,
+                                  NPlayer* refusalOn) {
+    NAbilityBase* ability = who.m_Ability.Get();
+    if (!ability || !ability->GetRecoverEnableState(amount)) {
+        TextPopup(inst, refusalOn, "Bf_NotRecover", amount);
+        return false;
+    }
+    // Negating the lowest int would overflow; a heal that large is the largest heal.
+    const int minus = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
+    who.TakeDamage(NVitalDealType::Recover, as.inAd ? minus : 0, as.inAd ? 0 : minus, as.notify, as.attacker,
+                   inst.BySkillInst(), as.print);
+    return true;
 }

@@ -13,6 +13,7 @@ class NExplosion;
 class NPlayer;
 class NProjectile;
 class NSkillInstance;
+class NSkillInven;
 struct NBuffData;
 struct NSkillData;
 
@@ -97,7 +98,8 @@ struct NBuffHookSteps {
 
     // The measured split of an incoming hit: the attacker's skill hit on the buff's unit with forced damage
     // AD + AP and no buff check, so the parts are as they would land after affinity and armour or resist.
-    // Without skill or attacker the parts are the preset (raw: the hit's own; else 0 and 0).
+    // Without skill or attacker, or for a hit of AD + AP below 1, the parts are the preset (raw: the hit's
+    // own; else 0 and 0).
     struct Split {
         int a = 0;
         int b = 0;
@@ -107,4 +109,24 @@ struct NBuffHookSteps {
     // A row named by a row float (its own value or condition, unscaled), rounded to the nearest; null when
     // the tables have none.
     static std::shared_ptr<const NBuffData> RowById(float rowFloat);
+
+    // Hit unit and attacker strike hooks: mana of a unit lowered by an amount, held as AddMana holds it. The
+    // amount is negated wide, so a drain of the lowest int (a row value below the int range) gives instead.
+    static void DrainMana(NPlayer& unit, int amount);
+    // Death, kill and attacker strike hooks: the cool-down cut. Each cooling skill of the inventory (the
+    // active list, the ultimate, the potential, the successor when asked, the crystal skill, in that order)
+    // gets a share of its whole cool time added to its cool clock; true when one changed.
+    static bool AdvanceCoolDowns(NSkillInven& inven, float share, bool withSuccessor);
+    // Hit unit and attacker strike hooks: a heal of a unit, a Recover hit of minus the amount (in the AD or
+    // the AP part) with the applying skill, told to the hit hooks or not, its number printed or not. A unit
+    // that refuses it (GetRecoverEnableState) is not healed; "Bf_NotRecover" with the amount shows over
+    // refusalOn instead (nothing when null). True when healed.
+    struct HealAs {
+        NPlayer* attacker = nullptr;
+        bool notify = false;
+        bool print = true;
+        bool inAd = true;
+    };
+    static bool HealOrRefuse(const NBuffInstance& inst, NPlayer& who, int amount, const HealAs& as,
+                             NPlayer* refusalOn);
 };

@@ -87,31 +87,6 @@ void LastExplosion(NRealTurnBuffInstance& inst, NPlayer& unit) {
     Steps::Explosion(inst, &unit, unit.Owner().Position(), true, param, NApplyType::Enemy, false);
 }
 
-// A share off the remaining cool-down of every cooling skill listed; true when one changed.
-bool CoolCut(std::initializer_list<NSkillInstance*> skills, float share) {
-    bool cut = false;
-    for (NSkillInstance* skill : skills) {
-        if (skill && skill->Cooling()) {
-            skill->SetCoolProcTime(skill->CoolProcTime() + share * skill->CoolTime());
-            cut = true;
-        }
-    }
-    return cut;
-}
-
-bool CoolCut(NSkillInven& inven, float share, bool withSuccessor) {
-    bool cut = false;
-    for (const std::shared_ptr<NSkillInstance>& skill : inven.ActiveSkillInstList()) {
-        cut = CoolCut({skill.get()}, share) || cut;
-    }
-    cut =
-        CoolCut({inven.UltimateSkillInst().get(), inven.PotentialSkillInst().get(),
-                 withSuccessor ? inven.SuccessorSkillInst().get() : nullptr, inven.CrystalSkillInst().get()},
-                share) ||
-        cut;
-    return cut;
-}
-
 void TargetOfAssassination(NRealTurnBuffInstance& inst) {
     NPlayer* caster = inst.CastPlayer();
     NAbilityBase* ability = caster ? caster->m_Ability.Get() : nullptr;
@@ -124,7 +99,7 @@ void TargetOfAssassination(NRealTurnBuffInstance& inst) {
     Steps::HealUnlessBlocked(inst, *caster, life, caster);
     Hooks::AddMana(*caster, mana);
     NSkillInven* inven = caster->m_SkillInven.Get();
-    if (inven && CoolCut(*inven, inst.GetBuffCondition() * 0.01f, true)) {
+    if (inven && Hooks::AdvanceCoolDowns(*inven, inst.GetBuffCondition() * 0.01f, true)) {
         Hooks::Popup(inst, caster, 0, NVitalDealType::DeBuff, false);
     }
 }
@@ -202,7 +177,7 @@ void CountKill(NRealTurnBuffInstance& inst, NPlayer& unit, const KillCounter& co
 
 void KillCool(NRealTurnBuffInstance& inst, NPlayer& unit) {
     NSkillInven* inven = unit.m_SkillInven.Get();
-    if (!Hooks::DryRun() && inven && CoolCut(*inven, Fraction(inst), false)) {
+    if (!Hooks::DryRun() && inven && Hooks::AdvanceCoolDowns(*inven, Fraction(inst), false)) {
         Hooks::Popup(inst, &unit, 0, NVitalDealType::Buff, false);
     }
 }

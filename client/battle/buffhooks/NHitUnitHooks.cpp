@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -88,22 +87,6 @@ NAttribute HeroElement(const NPlayer* unit) {
 void DealTo(const NBuffInstance& inst, NPlayer& to, NVitalDealType deal, int ad, int ap, bool notify,
             NPlayer* attacker, bool print = true) {
     to.TakeDamage(deal, ad, ap, notify, attacker, inst.BySkillInst(), print);
-}
-
-// A heal of a unit by f when its ability allows it; otherwise the refusal popup over refusalOn (none when
-// null). True when healed.
-bool HealOrRefuse(const NBuffInstance& inst, NPlayer& who, int f, bool notify, NPlayer* attacker,
-                  NPlayer* refusalOn) {
-    NAbilityBase* ability = who.m_Ability.Get();
-    if (ability && ability->GetRecoverEnableState(f)) {
-        const int ad = f == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -f;
-        DealTo(inst, who, NVitalDealType::Recover, ad, 0, notify, attacker);
-        return true;
-    }
-    if (refusalOn) {
-        Steps::BlockedHealBanner(inst, *refusalOn, f);
-    }
-    return false;
 }
 
 // The buff-damage pass: a unit's before-hit hooks asked about an amount the buff deals, with the buff's
@@ -266,7 +249,7 @@ void Reflect(const Heard& h, const DirectReflect& row) {
     DealTo(h.inst, *attacker, NVitalDealType::DeBuff, 0, amount, true, h.inst.CastPlayer());
     if (row.drainsMana) {
         const int drain = NWholeNumber::Truncate<int>(std::floor(h.inst.GetBuffValue()));
-        Hooks::AddMana(*attacker, -drain);
+        Hooks::DrainMana(*attacker, drain);
         Hooks::Popup(h.inst, attacker, drain, NVitalDealType::Buff, false);
         return;
     }
@@ -345,7 +328,7 @@ void Dazzlement(const Heard& h) {
         DealTo(h.inst, h.unit, h.inst.GetDealType(), 0, share, false, h.inst.CastPlayer(), false);
         Hooks::Popup(h.inst, &h.unit, share, NVitalDealType::DeBuff, false);
     }
-    HealOrRefuse(h.inst, *attacker, share, false, &h.unit, attacker);
+    Hooks::HealOrRefuse(h.inst, *attacker, share, {&h.unit, false}, attacker);
 }
 
 // The die: a base attack of an attacker whose element the die shows brings the caster's skill down on the
@@ -493,7 +476,7 @@ void HealUnit(const Heard& h, const HealRow& row) {
         return;
     }
     NPlayer* refusalOn = row.refuseOverAttacker ? h.Attacker() : &h.unit;
-    if (!HealOrRefuse(h.inst, h.unit, f, row.notify, h.Attacker(), refusalOn)) {
+    if (!Hooks::HealOrRefuse(h.inst, h.unit, f, {h.Attacker(), row.notify}, refusalOn)) {
         return;
     }
     switch (row.after) {
@@ -514,7 +497,7 @@ void LifeSuckBogs(const Heard& h) {
         return;
     }
     const int f = eng::SaturateCast<int>(std::clamp<std::int64_t>(h.damage, 0, std::max(0, MaxOf(h.inst))));
-    if (HealOrRefuse(h.inst, *caster, f, false, caster, caster)) {
+    if (Hooks::HealOrRefuse(h.inst, *caster, f, {caster, false}, caster)) {
         Update::ActEffect(h.inst, caster, false, false);
     }
 }
@@ -538,7 +521,7 @@ void ManaShock(const Heard& h, bool ofTotalMana) {
     }
     const int v =
         Hooks::Pct(ofTotalMana ? ability->GetTotalManaMax(nullptr) : h.Damage(), h.inst.GetBuffPersent());
-    Hooks::AddMana(h.unit, -v);
+    Hooks::DrainMana(h.unit, v);
     Hooks::Popup(h.inst, &h.unit, v, h.inst.GetDealType(), false);
 }
 

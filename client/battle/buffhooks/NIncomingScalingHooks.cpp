@@ -88,25 +88,32 @@ void ActOnOwner(NBuffInstance& inst) {
     }
 }
 
+// A part handed on lowered by a cut. It stops at nothing (and a part already below 0 is not lowered
+// further): a cut above 100 % would otherwise turn the hit into a heal.
+int CutPart(int handedOn, int cut) {
+    const std::int64_t lowered = static_cast<std::int64_t>(handedOn) - cut;
+    return eng::SaturateCast<int>(std::max<std::int64_t>(lowered, std::min(handedOn, 0)));
+}
+
 // Each part at least 1 loses pct(part, P); the popup shows what was taken.
 int CutEachPart(const NBuffInstance& inst, NBuffHookHit& hit) {
     const float p = inst.GetBuffPersent();
     const int adCut = Hooks::Pct(hit.ad, p);
     const int apCut = Hooks::Pct(hit.ap, p);
     if (hit.ad >= 1) {
-        hit.newAd = eng::SaturateCast<int>(Sum(hit.newAd, -static_cast<std::int64_t>(adCut)));
+        hit.newAd = CutPart(hit.newAd, adCut);
     }
     if (hit.ap >= 1) {
-        hit.newAp = eng::SaturateCast<int>(Sum(hit.newAp, -static_cast<std::int64_t>(apCut)));
+        hit.newAp = CutPart(hit.newAp, apCut);
     }
     return eng::SaturateCast<int>(Sum(adCut, apCut));
 }
 
-// Both parts lose pct(part, P), as written (no lower bound).
+// Both parts lose pct(part, P).
 void CutBoth(const NBuffInstance& inst, NBuffHookHit& hit) {
     const float p = inst.GetBuffPersent();
-    hit.newAd = eng::SaturateCast<int>(static_cast<std::int64_t>(hit.newAd) - Hooks::Pct(hit.ad, p));
-    hit.newAp = eng::SaturateCast<int>(static_cast<std::int64_t>(hit.newAp) - Hooks::Pct(hit.ap, p));
+    hit.newAd = CutPart(hit.newAd, Hooks::Pct(hit.ad, p));
+    hit.newAp = CutPart(hit.newAp, Hooks::Pct(hit.ap, p));
 }
 
 // ---- percentage scaling: one row per kind ----
@@ -311,12 +318,10 @@ int ScalePart(const ScaleRow& row, int x, int handedOn, float q, int stacks) {
     if (row.bound == Bound::TermUpToPart) {
         term = ZeroTo(term, x);
     }
-    const std::int64_t cut = static_cast<std::int64_t>(handedOn) - term;
     if (row.bound == Bound::UpToHandedOn) {
-        return ZeroTo(cut, handedOn);
+        return ZeroTo(static_cast<std::int64_t>(handedOn) - term, handedOn);
     }
-    // A cut of more than the whole part stops at nothing: a hit must not turn into a heal.
-    return eng::SaturateCast<int>(std::max<std::int64_t>(cut, std::min(handedOn, 0)));
+    return CutPart(handedOn, term);
 }
 
 void Scale(const ScaleRow& row, const NBuffInstance& inst, NBuffHookHit& hit) {
@@ -571,8 +576,7 @@ void SoulFragments(NBuffInstance& inst, NBuffHookHit& hit) {
         if (Hooks::DryRun() || !caster->m_Ability) {
             return;
         }
-        caster->m_Ability->AddBuffInstance(caster, nullptr, inst.BuffData(), inst.BySkillInst(),
-                                           inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+        UpdateSteps::AddActiveCopy(inst, *caster, false);
         const std::shared_ptr<const NBuffTypeData>& type = inst.BuffTypeData();
         if (type && type->m_ActBuffPath > 0) {
             inst.SpawnBuffEffect(type->m_ActBuffPath, Steps::CarrierObject(inst), true);
@@ -947,9 +951,7 @@ void Adapted(NBuffType kind, NBuffInstance& inst, NBuffHookHit& hit) {
         AdaptedCut(inst, hit);
         return;
     }
-    const std::shared_ptr<NBuffInstance> copy =
-        ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                                 inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+    const std::shared_ptr<NBuffInstance> copy = UpdateSteps::AddActiveCopy(inst, *owner, false);
     if (!copy) {
         return;
     }
@@ -971,8 +973,7 @@ void JumpToCover(NBuffInstance& inst, NBuffHookHit& hit) {
         return;
     }
     if (owner->m_Ability && inst.BuffData() && owner->m_Ability->GetBuffEnableState(inst.BuffData().get())) {
-        owner->m_Ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                                          inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+        UpdateSteps::AddActiveCopy(inst, *owner, false);
     }
     UpdateSteps::UseSkill(inst);
     const eng::Vector3 here = owner->Owner().Position();

@@ -561,8 +561,7 @@ void Charge(NRealTurnBuffInstance& inst, NBuffHookHit& hit) {
     inst.m_BuffValue = 0.0f;
     if (inst.GetBuffType() == NBuffType::PressureCharge) {
         if (ability->GetBuffEnableState(inst.BuffData().get())) {
-            ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                                     inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+            UpdateSteps::AddActiveCopy(inst, *unit, false);
         }
         return;
     }
@@ -866,8 +865,7 @@ void SpiritSpread(NRealTurnBuffInstance& inst, const NBuffHookHit& hit) {
         Hooks::DryRun()) {
         return;
     }
-    ability->AddBuffInstance(inst.CastPlayer(), nullptr, inst.BuffData(), inst.BySkillInst(),
-                             inst.ByItemInst(), eng::Vector3{0.0f}, true, true);
+    UpdateSteps::AddActiveCopy(inst, *unit, false);
 }
 
 void Echo(NRealTurnBuffInstance& inst, const NBuffHookHit& hit, const EchoRow& row) {

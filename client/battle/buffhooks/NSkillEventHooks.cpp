@@ -58,10 +58,17 @@ void ActivateOnSkill(NRealTurnBuffInstance& inst, const NSkillData& skill) {
     }
 }
 
-// A heal of the unit by an amount of at least 1, which its heal-blocking kinds may refuse.
+// A heal of the unit by an amount of at least 1. A unit that refuses it shows this buff's own popup with the
+// amount as a Recover deal, not the refusal text.
 void HealUnit(NRealTurnBuffInstance& inst, NPlayer& unit, int amount) {
-    if (amount >= 1) {
-        Steps::HealUnlessBlocked(inst, unit, amount, inst.CastPlayer());
+    if (amount < 1) {
+        return;
+    }
+    NAbilityBase* ability = unit.m_Ability.Get();
+    if (ability && ability->GetRecoverEnableState(amount)) {
+        Steps::Heal(inst, unit, amount, inst.CastPlayer());
+    } else {
+        Hooks::Popup(inst, &unit, amount, NVitalDealType::Recover, false);
     }
 }
 

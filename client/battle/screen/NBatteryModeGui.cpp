@@ -64,7 +64,7 @@ void NBatteryModeGui::Open(bool bShowWarring) {
             }
         }
         if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
-            repeat->BatterySaving = true;
+            repeat->BatteryMode = true;
         }
         return;
     }
@@ -174,7 +174,7 @@ void NBatteryModeGui::OnNotify_Slider() {
         return;
     }
     if (NRepeatGameInven* repeat = NRepeatGameInven::sm_Instance.Get()) {
-        repeat->BatterySaving = false;
+        repeat->BatteryMode = false;
     }
     StopBatteryModeGui();
 }

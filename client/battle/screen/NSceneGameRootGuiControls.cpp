@@ -76,7 +76,7 @@ void NSceneGameRootGui::UpdateAutoRepeat() {
     const int current = repeating ? repeat->GetStopOptionCurrent(Option::RepeatCount) + 1 : 0;
     const int target = repeating ? repeat->GetStopOptionTarget(Option::RepeatCount) : 0;
     m_BtnRepeat->SetActive(repeating);
-    if (repeating && repeat->BatterySaving) {
+    if (repeating && repeat->BatteryMode) {
         // A battery-saving series reopens the saving screen in every battle of the run.
         NBatteryModeGui::Open(true);
     }

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/RewardRecords.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -29,13 +30,7 @@ NItemData Item(std::uint32_t id, NItemUseType use, const char* name) {
     return row;
 }
 
-NetRewardData Reward(NRewardReposit reposit, std::uint32_t index, std::uint32_t count) {
-    NetRewardData reward;
-    reward.RewardReposit = reposit;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    return reward;
-}
+using testsupport::Reward;
 
 // A combination panel with a single view, a list group and a grid whose rows carry an item view below them.
 class RewardPanelTest : public testsupport::ClientTest {

@@ -115,13 +115,18 @@ TEST_F(ModeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
          nullptr},
         {"star reward",
          [&](ModeFamiliesTest& t) {
+             // Described as not taken, so only the reply can mark it; the server's chapter needs no stars.
+             NAdventureInven::sm_Instance->SetStarRewardState(1, NLevelOfDifficulty::Normal, 2, false);
+             testing_gameserver::ChapterRule chapter;
+             chapter.starNeeds[1] = {0, 0};
+             t.SetServerChapter(1, chapter);
              return session(t)->Process_AdventureStarReward(1, NLevelOfDifficulty::Normal, 2, nullptr);
          },
          "AdventureStarReward",
          {"chapter_index\":1", "difficulty\":1", "star_reward_num\":2"},
          {},
          [](ModeFamiliesTest&) {
-             EXPECT_TRUE(NAdventureInven::sm_Instance->GetStarRewardState(1, NLevelOfDifficulty::Normal, 2));
+             EXPECT_TRUE(NAdventureInven::sm_Instance->IsAlreadyStarReward(1, NLevelOfDifficulty::Normal, 2));
          }},
         {"clear ticket",
          [&](ModeFamiliesTest& t) {

@@ -130,6 +130,10 @@ public:
             EXPECT_EQ(body.find("\"" + key + "\":"), std::string::npos) << key << " in " << body;
         }
     }
+    // The stand-in's adventure chapter of that id (its stages and star-reward needs).
+    void SetServerChapter(int chapter, testing_gameserver::ChapterRule rule) {
+        m_Server->SetChapterRules({{chapter, std::move(rule)}});
+    }
     void TryStage(int index) { m_Stage->TryGameData().SetTryStageData(m_Data->FindStageData(index)); }
     // The battle manager is its scene's manager: EndBattle gives the screen back to the one before it.
     NGameManager* StartBattle(NGameMode mode) {

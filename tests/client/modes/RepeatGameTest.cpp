@@ -10,6 +10,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/RewardRecords.h"
 #include "tests/support/TableRows.h"
 
 #include <string>
@@ -25,13 +26,7 @@ Repeat::RepeatStopOption Stop(Opt kind, int target, std::string seq = {}) {
     return {kind, target, 0, std::move(seq)};
 }
 
-NetRewardData Reward(NRewardReposit where, std::uint32_t index, std::uint32_t count) {
-    NetRewardData reward;
-    reward.RewardReposit = where;
-    reward.RewardIndex = index;
-    reward.RewardCount = count;
-    return reward;
-}
+using testsupport::Reward;
 
 class RepeatGameTest : public ModeServerTest {
 public:
@@ -87,17 +82,19 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     m_Repeat->Update_RepeatGame(Opt::Defeat, 1, "defeats");
     EXPECT_TRUE(m_Repeat->IsStopOptionSatisfaction());
     EXPECT_FALSE(m_Repeat->IsRepeatDoneMessage(NGameMode::Adventure, message));
-    EXPECT_EQ(message, "defeats") << "the lowest kind reached speaks";
+    EXPECT_EQ(message, NUtil::Localize("Message_EndlessBattle_RepeatCount") + "\n" +
+                           NUtil::Localize("Message_EndlessBattle_StopOption_Defeat"))
+        << "the lowest kind reached speaks, after the rounds line";
 
     m_Repeat->AddRepeatRewards(
         {Reward(NRewardReposit::GoldInven, 0, 100), Reward(NRewardReposit::CardInven, 7, 1)});
     m_Repeat->AddRepeatRewards({Reward(NRewardReposit::GoldInven, 0, 50),
                                 Reward(NRewardReposit::CardInven, 7, 1),
                                 Reward(NRewardReposit::ItemInven, 3, 2)});
-    ASSERT_EQ(m_Repeat->Rewards().size(), 3u);
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 150u);
-    EXPECT_EQ(m_Repeat->Rewards()[1].RewardCount, 2u) << "a hero again counts one more";
-    EXPECT_EQ(m_Repeat->Rewards()[2].RewardCount, 2u);
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 3u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 150u);
+    EXPECT_EQ(m_Repeat->RepeatRewards()[1].RewardCount, 2u) << "a hero again counts one more";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[2].RewardCount, 2u);
 
     m_Repeat->Vibration = true;
     m_Repeat->Add_RepeatPvpResults(10001, "Vega", NGameResult::WIN);
@@ -105,9 +102,9 @@ TEST_F(RepeatGameTest, TheRepeatEndsAtTheLowestReachedConditionAndStopKeepsTheGa
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
     EXPECT_FALSE(m_Repeat->Vibration);
     EXPECT_TRUE(m_Repeat->PvpResults().empty());
-    EXPECT_EQ(m_Repeat->Rewards().size(), 3u) << "the summary still shows them";
+    EXPECT_EQ(m_Repeat->RepeatRewards().size(), 3u) << "the summary still shows them";
     m_Repeat->AddRepeatRewards({Reward(NRewardReposit::GoldInven, 0, 50)});
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 150u) << "nothing is gathered outside a repeat";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 150u) << "nothing is gathered outside a repeat";
 }
 
 TEST_F(RepeatGameTest, WealthStopsAreReachedAtTheWealthCapAndTheFullOreStorage) {
@@ -158,9 +155,9 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
         EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::RepeatCount), step.rounds);
         EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::Defeat), step.defeats) << "a clear resets the defeats";
     }
-    ASSERT_EQ(m_Repeat->Rewards().size(), 2u) << "the event rewards are gathered too";
-    EXPECT_EQ(m_Repeat->Rewards()[0].RewardCount, 40u) << "a lost battle's answer gathers nothing";
-    EXPECT_EQ(m_Repeat->Rewards()[1].RewardIndex, 9u);
+    ASSERT_EQ(m_Repeat->RepeatRewards().size(), 2u) << "the event rewards are gathered too";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[0].RewardCount, 40u) << "a lost battle's answer gathers nothing";
+    EXPECT_EQ(m_Repeat->RepeatRewards()[1].RewardIndex, 9u);
 
     // An exit is no round.
     ASSERT_TRUE(Run(m_Session->Process_AdventureClear(0.0f, NGameResult::EXIT)));
@@ -183,7 +180,7 @@ TEST_F(RepeatGameTest, AdventureAnswersCountRoundsDefeatsAndGatherTheRewards) {
     ASSERT_NE(NRtLobbyManager::sm_RtInstance.Get(), nullptr);
     ASSERT_TRUE(RunQueue());
     EXPECT_FALSE(m_Repeat->IsRepeatGame(NGameMode::Adventure));
-    EXPECT_TRUE(m_Repeat->Rewards().empty());
+    EXPECT_TRUE(m_Repeat->RepeatRewards().empty());
 }
 
 TEST_F(RepeatGameTest, AHerosExperienceGainCountsTowardsItsOwnLevelCapStop) {
@@ -304,9 +301,9 @@ TEST_F(RepeatGameTest, LeagueMatchesCountTierMovesAndKeepTheOpponents) {
     }
     EXPECT_EQ(m_Repeat->GetStopOptionCurrent(Opt::RepeatCount), 3);
     ASSERT_EQ(m_Repeat->PvpResults().size(), 3u);
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_CardIndex, 10003);
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_NickName, "Vega");
-    EXPECT_EQ(m_Repeat->PvpResults()[1].m_Result, NGameResult::WIN);
+    EXPECT_EQ(m_Repeat->PvpResults()[1].master_card, 10003);
+    EXPECT_EQ(m_Repeat->PvpResults()[1].nick_name, "Vega");
+    EXPECT_EQ(m_Repeat->PvpResults()[1].result, NGameResult::WIN);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ const StoreRow kStoreRows[] = {
      },
      [] {
          const NRepeatGameInven& repeat = Store<NRepeatGameInven>("Repeat");
-         return !repeat.IsRepeatGame(NGameMode::Adventure) && repeat.Rewards().empty();
+         return !repeat.IsRepeatGame(NGameMode::Adventure) && repeat.RepeatRewards().empty();
      }},
 };
 

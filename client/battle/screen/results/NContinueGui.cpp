@@ -15,6 +15,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/modes/adventure/NPanelRepeatRewardGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -259,7 +260,9 @@ void NContinueGui::OpenRewardGui() {
     if (BattleMode() != NGameMode::Adventure || !manager) {
         return;
     }
-    manager->PushDialog(kRepeatRewardPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (!NPanelRepeatRewardGui::sm_Instance) {
+        manager->PushDialog(NPanelRepeatRewardGui::kPath, GameLoad::CachingType::Mortality_LoadStep);
+    }
 }
 
 void NContinueGui::OnClick_StopOK() {

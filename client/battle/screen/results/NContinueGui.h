@@ -17,7 +17,6 @@ class NContinueGui : public NGuiBase {
     ENG_CLASS(NContinueGui, NGuiBase)
 public:
     static constexpr const char* kPath = "bundle/gui/ingame/NContinueGui.prefab";
-    static constexpr const char* kRepeatRewardPath = "bundle/gui/ingame/NPanelRepeatRewardGui.prefab";
     static constexpr const char* kWaitTaskName = "WaitForRepeatTime";
     // The reason given when the tried stage can no longer be found for the next round.
     static constexpr const char* kStageMissingTerm = "Message_EndlessBattle_StopOption_Stage";

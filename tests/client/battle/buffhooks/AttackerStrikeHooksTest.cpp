@@ -13,6 +13,7 @@
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -511,6 +512,12 @@ TEST_F(AttackerStrikeHooksTest, EveryKindAnswersTheHitsItsUnitDeals) {
          .count = 5,
          .targetMana = 0,
          .popups = {80}},
+        {.what = "AwThunder of a value below the int range gives the hit unit mana up to its maximum",
+         .kind = K::AwThunder,
+         .value = -3.0e9f,
+         .count = 5,
+         .targetMana = 100,
+         .popups = {std::numeric_limits<int>::min()}},
         {.what = "IS_ManaSteal, tenth attack",
          .kind = K::IS_ManaSteal,
          .persent = 50,

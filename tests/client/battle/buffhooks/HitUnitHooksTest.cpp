@@ -195,6 +195,19 @@ const std::vector<Case>& Cases() {
          .attackerHp = 470,
          .attackerMana = 0,
          .popups = {{Who::Attacker, "Buff_ElecShield", 80}}},
+        // A row value below the int range drains a negative amount: the unit gains, up to its maximum, and
+        // the
+        // amount is negated without overflowing.
+        {.name = "ElecShieldOfAValueBelowTheIntRangeGivesManaUpToTheMaximum",
+         .kind = NBuffType::ElecShield,
+         .persent = 50.0f,
+         .value = -3.0e9f,
+         .max = 100.0f,
+         .ad = 0,
+         .ap = 60,
+         .attackerHp = 470,
+         .attackerMana = 100,
+         .popups = {{Who::Attacker, "Buff_ElecShield", std::numeric_limits<int>::min()}}},
         {.name = "CollabReflectFloorsItsShare",
          .kind = NBuffType::CollabHeroESkill1,
          .persent = 50.0f,
@@ -540,9 +553,7 @@ const std::vector<Case>& Cases() {
          .consumed = true,
          .buffValueAfter = 0.0f},
         // The copy arrives on the active buff itself, whose row allows no stack: it is refused.
-        {.name = "DevilShockWithoutAStackLimitRaisesNothing",
-         .kind = NBuffType::Devil_Shock,
-         .active = true},
+        {.name = "DevilShockWithoutAStackLimitRaisesNothing", .kind = NBuffType::Devil_Shock, .active = true},
         {.name = "IndomitableWillRisesOnANonPhysicalSkill",
          .kind = NBuffType::IndomitableWill,
          .skill = Shape::UseAp,

@@ -566,6 +566,38 @@ TEST_F(IncomingShieldHooksTest, AFractionLeftInThePoolHoldsNothingNext) {
     EXPECT_TRUE(Numbers().empty());
 }
 
+// A hit that a newer buff of the walk has already cancelled reaches the shields as 0 and 0. It is not
+// measured (a forced amount of 0 would be the skill's whole damage): the zero-preset shield keeps its pool
+// and the hit stays cancelled, and the raw-preset shield has nothing to take.
+TEST_F(IncomingShieldHooksTest, AHitCancelledBeforeTheShieldIsNotMeasured) {
+    struct Row {
+        NBuffType shield;
+    };
+    const Row rows[] = {{NBuffType::BlackShield}, {NBuffType::StormWindShield}, {NBuffType::Transfusion}};
+    Kind(310, NBuffType::Matchless);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        Kind(311 + static_cast<int>(i), rows[i].shield);
+    }
+    Commit();
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(std::string(eng::EnumName(rows[i].shield)));
+        NPlayer* owner = Fighter(NTeamFlag::Enemy, 500);
+        IncomingSplitHitter* attacker = Fighter(NTeamFlag::User, 1000);
+        attacker->m_SplitAd = 30;
+        auto shield = Give(owner, 311 + static_cast<int>(i), false, nullptr, nullptr, nullptr,
+                           std::make_shared<NRealTurnBuffInstance>());
+        shield->m_BuffValue = 10.0f;
+        // The newer buff hears the hit first and cancels it.
+        Give(owner, 310, false, nullptr, nullptr, nullptr, std::make_shared<NRealTurnBuffInstance>());
+        const Parts out =
+            TryOnHitDamage(owner, attacker, 30, 0, NVitalDealType::AdDamage, SkillOf(NSkillType::Use));
+        EXPECT_EQ((Parts{0, 0, NVitalDealType::AdDamage}), out);
+        EXPECT_EQ(-1, attacker->m_Forced);
+        EXPECT_FLOAT_EQ(10.0f, shield->m_BuffValue);
+        EXPECT_FALSE(shield->ForceDelete());
+    }
+}
+
 // The act effect comes once per shield, also on the hit that spends the pool; the prism shield answers
 // every melee base attack and the Phaistos shield an AP hit off its cool-down with the owner's own hit as
 // the type row's explosion, after the pool closed. A spent shield hears no second hit.

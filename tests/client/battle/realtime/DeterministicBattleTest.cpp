@@ -351,4 +351,35 @@ TEST_F(DeterministicBattleTest, EachUnitsHpIsToldOncePerSecondWithTheChangesThat
     EXPECT_TRUE(healed) << "a heal shows as a rise";
 }
 
+// A shield-and-reflector hero (Aren: the storm shield of the critical passive, the water orb's reflection on
+// its casters) against critical strikers (the third grunt's tanker strike): the fight runs through the
+// before-hit and after-damage hooks of both sides, and at fixed seconds Aren's HP and that second's changes
+// are those of the seeded fight.
+TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMatchesTheTable) {
+    ASSERT_EQ(Play(StageRun::Plan::Hold), StageRun::Outcome::Won);
+    const auto gained = [&](const std::string& who, const std::string& kind) {
+        return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
+            return line.rfind(who, 0) == 0 && line.size() > kind.size() &&
+                   line.compare(line.size() - kind.size(), std::string::npos, kind) == 0;
+        });
+    };
+    EXPECT_TRUE(gained("hero 1103 ", " gains CriticalSelfTime"));
+    EXPECT_TRUE(gained("hero 1001 ", " gains StormWindShield"));
+    EXPECT_TRUE(gained("hero 100", " gains DamageReflect"));
+    const std::vector<std::string> expected = {
+        "hero 1001 (seq 5001) hp 603 at 6 s: -60 +1 -60", "hero 1001 (seq 5001) hp 605 at 12 s: +2",
+        "hero 1001 (seq 5001) hp 546 at 13 s: +1 -60",    "hero 1001 (seq 5001) hp 628 at 14 s: +82",
+        "hero 1001 (seq 5001) hp 709 at 15 s: +81",       "hero 1001 (seq 5001) hp 711 at 21 s: +2",
+        "hero 1001 (seq 5001) hp 712 at 22 s: +1",        "hero 1001 (seq 5001) hp 722 at 23 s: +10",
+        "hero 1001 (seq 5001) hp 667 at 27 s: -57 +2",    "hero 1001 (seq 5001) hp 586 at 28 s: -24 -57",
+        "hero 1001 (seq 5001) hp 562 at 29 s: -24",       "hero 1001 (seq 5001) hp 538 at 34 s: -24"};
+    std::vector<std::string> told;
+    for (const std::string& line : m_Lines) {
+        if (line.rfind("hero 1001 (seq 5001) hp ", 0) == 0 && told.size() < expected.size()) {
+            told.push_back(line);
+        }
+    }
+    EXPECT_EQ(told, expected);
+}
+
 }  // namespace

@@ -64,14 +64,14 @@ TEST_F(BatterySavingTest, SavingLowersTheFrameTargetWithoutSavingItAndLeavingRes
     ASSERT_EQ(eng::Application::TargetFrameRate(), 50);
     NBatteryModeGui* screen = OpenScreen();
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(repeat->BatterySaving) << "the next battle of the run reopens it";
+    EXPECT_TRUE(repeat->BatteryMode) << "the next battle of the run reopens it";
     EXPECT_EQ(eng::Application::TargetFrameRate(), 15);
     EXPECT_EQ(NConfigManager::RenderFrame(), 60) << "the saved setting is the player's";
     EXPECT_EQ(screen->m_PreFrame, 60);
     // Dragged to the end: the mode leaves and will not come back in the next battle.
     screen->m_STUSlider->SetValue(1.0f);
     screen->OnNotify_Slider();
-    EXPECT_FALSE(repeat->BatterySaving);
+    EXPECT_FALSE(repeat->BatteryMode);
     EXPECT_TRUE(screen->m_WillClose);
     EXPECT_EQ(eng::Application::TargetFrameRate(), 50);
     eng::testing::RunFrames(30, 0.05f);

@@ -1,0 +1,115 @@
+// The adventure chapter family of the stand-in: each chapter and difficulty answers its own information
+// (progress, the stars of its stages, the rewards taken, the epic charge), and a star reward is granted only
+// once and only when the chapter's stars reach its need.
+#include "client/data/NConstantsCS.h"
+#include "client/data/NLevelOfDifficulty.h"
+#include "client/net/WebPacketAdventureCrystalInfo.h"
+#include "client/net/WebPacketAdventureStarReward.h"
+#include "client/net/WebResultCode.h"
+#include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/ModeHandlers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace testing_gameserver {
+
+namespace {
+
+using namespace handler;
+using C = WebResultCode;
+using Account = AccountStore::Account;
+using Cell = std::pair<std::int32_t, std::int32_t>;
+
+const std::vector<std::uint32_t>* ChapterStages(const AccountStore& store, const Cell& cell) {
+    const ChapterRule* rule = store.FindChapterRule(cell.first);
+    if (!rule || cell.second < 0 || cell.second >= static_cast<std::int32_t>(rule->stages.size())) {
+        return nullptr;
+    }
+    return &rule->stages[static_cast<std::size_t>(cell.second)];
+}
+
+std::uint8_t StageStars(const Account& account, std::uint32_t stage) {
+    auto found = account.modes.adventureStars.find(stage);
+    return found == account.modes.adventureStars.end() ? std::uint8_t{0} : found->second;
+}
+
+std::string AdventureCrystalInfo(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureCrystalInfoRecords::Request>(json);
+    const Cell cell{request.chapter_index, static_cast<std::int32_t>(request.difficulty)};
+    WebPacket::AdventureCrystalInfoRecords::Response reply;
+    reply.last_stage_index = static_cast<std::int32_t>(account.modes.adventureDepth);
+    // The stars of the chapter's stages in slot order, as the client files them.
+    if (const std::vector<std::uint32_t>* stages = ChapterStages(store, cell)) {
+        for (std::size_t slot = 0; slot < stages->size(); ++slot) {
+            reply.clear_star += (slot ? "," : "") + std::to_string(StageStars(account, (*stages)[slot]));
+        }
+    }
+    const auto taken = account.modes.adventureStarRewards.find(cell);
+    const std::array<bool, 5> flags =
+        taken == account.modes.adventureStarRewards.end() ? std::array<bool, 5>{} : taken->second;
+    reply.star_reward1 = flags[0];
+    reply.star_reward2 = flags[1];
+    reply.star_reward3 = flags[2];
+    reply.star_reward4 = flags[3];
+    reply.star_reward5 = flags[4];
+    const auto charge = account.modes.adventureEpicCharge.find(cell);
+    reply.epic_monster_charge = charge == account.modes.adventureEpicCharge.end() ? 0 : charge->second;
+    return Answer(reply);
+}
+
+std::string AdventureStarReward(AccountStore& store, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::AdventureStarRewardRecords::Request>(json);
+    const Cell cell{static_cast<std::int32_t>(request.chapter_index),
+                    static_cast<std::int32_t>(request.difficulty)};
+    const ChapterRule* rule = store.FindChapterRule(cell.first);
+    const int number = request.star_reward_num;
+    if (!rule || number < 1 || number > 5 || cell.second < 0 || cell.second >= 4) {
+        return Code(C::ERRPR_STAR_REWARD);
+    }
+    std::array<bool, 5>& taken = account.modes.adventureStarRewards[cell];
+    if (taken[static_cast<std::size_t>(number - 1)]) {
+        return Code(C::ERROR_ALREADY_STAR_REWARD);
+    }
+    const auto& needs = rule->starNeeds[static_cast<std::size_t>(cell.second)];
+    if (static_cast<std::size_t>(number) > needs.size()) {
+        return Code(C::ERRPR_STAR_REWARD);
+    }
+    int stars = 0;
+    for (std::uint32_t stage : rule->stages[static_cast<std::size_t>(cell.second)]) {
+        stars += StageStars(account, stage);
+    }
+    if (stars < needs[static_cast<std::size_t>(number - 1)]) {
+        return Code(C::ERRPR_STAR_REWARD);
+    }
+    taken[static_cast<std::size_t>(number - 1)] = true;
+    return Answer(WebPacket::AdventureStarRewardRecords::Response{});
+}
+
+}  // namespace
+
+const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::AdventureTable() {
+    static const std::map<std::string, Handler> table = {
+        {"AdventureCrystalInfo", AdventureCrystalInfo},
+        {"AdventureStarReward", AdventureStarReward},
+    };
+    return table;
+}
+
+std::int32_t ModeHandlers::RaiseEpicCharge(const AccountStore& store, Account& account, std::uint32_t stage) {
+    const std::optional<Cell> cell = store.ChapterOfStage(stage);
+    if (!cell) {
+        return 0;
+    }
+    using Define = NConstantsCS::AdventureDefine;
+    const auto lod = static_cast<NLevelOfDifficulty>(cell->second);
+    const std::int32_t step =
+        static_cast<std::int32_t>(lod == NLevelOfDifficulty::Easy     ? Define::EPIC_MONSERT_CHARGE_EASY
+                                  : lod == NLevelOfDifficulty::Normal ? Define::EPIC_MONSERT_CHARGE_NORMAL
+                                                                      : Define::EPIC_MONSERT_CHARGE_EPIC);
+    std::int32_t& charge = account.modes.adventureEpicCharge[*cell];
+    charge = std::min(charge + step, 100);
+    return charge;
+}
+
+}  // namespace testing_gameserver
