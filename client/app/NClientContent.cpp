@@ -76,8 +76,10 @@
 #include "client/modes/adventure/NAdventureGameContinueCountDlg.h"
 #include "client/modes/adventure/NAdventureGameContinueDlg.h"
 #include "client/modes/adventure/NAdventureManager.h"
+#include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
@@ -311,6 +313,8 @@ void NClientContent::Register() {
     NAdventureGameContinueDlg::RegisterTemplate();
     NAdventureGameContinueCountDlg::RegisterTemplate();
     NPanelRepeatRewardGui::RegisterTemplate();
+    NStartCrystalDungeonDlg::RegisterTemplate();
+    NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();
     NSellRewardGui::RegisterTemplate();

@@ -683,8 +683,8 @@ void NDataManager::LoadChapterData() {
             .Custom("starRewardId03", starReward(&NChapterData::m_StarReward03));
     TableOptions chapterOptions = TableOptions::Quiet();
     chapterOptions.keepPaths = true;
-    // The path list is kept after the read. No crystal-dungeon store exists in this client yet, so there are
-    // no per-chapter records to make.
+    // The path list is kept after the read. The crystal-dungeon store makes its per-chapter records from
+    // these rows itself (NCrystalInven::InitCrystalChapterInfo).
     ReadRows<int, NChapterData>(*this, "LoadChapterData", m_ChapterDataLoad, m_ChapterDataPaths,
                                 m_ChapterDataMap, &NChapterData::m_ChapterIndex, ByFields(fields),
                                 chapterOptions);

@@ -1,14 +1,30 @@
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 
 #include "client/app/NUtil.h"
+#include "client/battle/NStageInstance.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NStageData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NUINumberCounter.h"
+#include "client/guild/NGuildInven.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/items/NItemInstance.h"
+#include "client/items/NUpdateItemInfo.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/NRewardReposit.h"
+#include "client/net/NRewardWay.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 void NPanelAdvForceClearResultDlg::Awake() {
@@ -42,6 +58,187 @@ void NPanelAdvForceClearResultDlg::SetResult(WebResultCode stopReason, std::vect
     }
 }
 
+void NPanelAdvForceClearResultDlg::Start() {
+    Set_InitGui();
+}
+
+NPanelAdvForceClearResultDlg::GoldSums NPanelAdvForceClearResultDlg::SumGold(
+    const std::vector<NetGameResultInfo>& results) {
+    GoldSums sums;
+    for (const NetGameResultInfo& run : results) {
+        sums.tax += run.guild_tax_gold;
+        for (const NetRewardData& reward : run.reward_data_list) {
+            if (reward.RewardReposit != NRewardReposit::GoldInven) {
+                continue;
+            }
+            if (reward.RewardWay == NRewardWay::Drop || reward.RewardWay == NRewardWay::EpicDrop) {
+                sums.drop += reward.RewardCount;
+            } else if (reward.RewardWay == NRewardWay::Clear) {
+                sums.clear += reward.RewardCount;
+            }
+        }
+    }
+    return sums;
+}
+
+std::uint64_t NPanelAdvForceClearResultDlg::SumUserExp(const std::vector<NetGameResultInfo>& results) {
+    std::uint64_t gained = 0;
+    for (const NetGameResultInfo& run : results) {
+        for (const NetRewardData& reward : run.reward_data_list) {
+            if (reward.RewardReposit == NRewardReposit::AccountExpInven) {
+                gained += reward.RewardCount;
+            }
+        }
+    }
+    return gained;
+}
+
+void NPanelAdvForceClearResultDlg::SetStageNameClearCount(int count) {
+    eng::GuiLabel* title = m_lbStageName.Get();
+    if (!title) {
+        return;
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    auto row = stage ? stage->TryGameData().TryStageData() : nullptr;
+    const std::string name = row ? row->GetStageName() : std::string();
+    count = std::clamp(count, 0, std::max(0, RESULT_COUNT));
+    title->SetText(
+        count > 0 ? eng::TextFormat::Format(NUtil::Localize("AdvClearTicket_StageNameCount"), name, count)
+                  : name);
+}
+
+void NPanelAdvForceClearResultDlg::Set_InitGui() {
+    SetStageNameClearCount(0);
+    if (eng::SceneObject* row = m_ObjGuildTex.Get()) {
+        const NGuildInven* guild = NGuildInven::sm_Instance.Get();
+        row->SetActive(guild && guild->ExistGuild());
+    }
+    if (eng::SceneObject* levelUp = m_objUserLevelUp.Get()) {
+        levelUp->SetActive(false);
+    }
+    if (eng::GuiLabel* level = m_lbUserLevel.Get()) {
+        level->SetText(std::to_string(NDataManager::GetUserLevel(static_cast<int>(
+            std::min<std::uint64_t>(LAST_USER_EXP, static_cast<std::uint64_t>(INT32_MAX))))));
+    }
+    ShowCloseButton(false);
+}
+
+void NPanelAdvForceClearResultDlg::ShowReward() {
+    Set_UserGui();
+    Set_GoldGui();
+    StartTask(Set_Reward(), "Set_Reward");
+}
+
+void NPanelAdvForceClearResultDlg::Set_UserGui() {
+    if (NUINumberCounter* gained = m_lbUserAddExp.Get()) {
+        gained->SetNumber(static_cast<std::int64_t>(SumUserExp(RESULT_LIST)));
+    }
+}
+
+void NPanelAdvForceClearResultDlg::Set_GoldGui() {
+    const GoldSums gold = SumGold(RESULT_LIST);
+    // The clear gold is shown before the guild's tax was taken from it; the final gold is what was kept.
+    const std::pair<NUINumberCounter*, std::uint64_t> counters[] = {
+        {m_lbClearGold.Get(), gold.clear + gold.tax},
+        {m_lbGoldGuildTex.Get(), gold.tax},
+        {m_lbDropGold.Get(), gold.drop},
+        {m_lbFinalGold.Get(), gold.clear + gold.drop},
+    };
+    for (const auto& [counter, value] : counters) {
+        if (counter) {
+            counter->SetNumber(static_cast<std::int64_t>(std::min<std::uint64_t>(value, INT64_MAX)));
+        }
+    }
+}
+
+NUpdateItemInfo* NPanelAdvForceClearResultDlg::SetRewardItemInfo(const NetRewardData& reward) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    eng::SceneObject* grid = m_UIGrid.Get();
+    std::shared_ptr<const NItemData> row =
+        data && grid
+            ? std::shared_ptr<const NItemData>(data->FindItemData(static_cast<int>(reward.RewardIndex)))
+            : nullptr;
+    if (!row) {
+        return nullptr;
+    }
+    if (row->IsCountItem()) {
+        for (const eng::Ref<NUpdateItemInfo>& held : m_UpdateItemInfos) {
+            NUpdateItemInfo* widget = held.Get();
+            if (widget && widget->Item_Inst() && widget->Item_Inst()->ItemIndex() == row->m_ItemIndex) {
+                widget->Item_Inst()->SetItemCount(widget->Item_Inst()->ItemCount() +
+                                                  static_cast<int>(reward.RewardCount));
+                widget->UpdateByItemInst();
+                return widget;
+            }
+        }
+    }
+    auto item = std::make_shared<NItemInstance>(row);
+    item->SetItemCount(static_cast<int>(reward.RewardCount));
+    auto* widget = eng::SceneObject::Create("Item", grid)->AddComponent<NUpdateItemInfo>();
+    widget->SetItem_Inst(item);
+    widget->UpdateByItemInst();
+    m_UpdateItemInfos.emplace_back(widget);
+    return widget;
+}
+
+NUpdateCardInstInfo* NPanelAdvForceClearResultDlg::SetRewardCardInfo(const NetRewardData& reward) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    eng::SceneObject* grid = m_UIGrid.Get();
+    std::shared_ptr<const NCardData> row =
+        data && grid ? std::shared_ptr<const NCardData>(data->FindCardData(reward.RewardIndex)) : nullptr;
+    if (!row) {
+        return nullptr;
+    }
+    // A hero counts one per reward entry, whatever its count.
+    for (const eng::Ref<NUpdateCardInstInfo>& held : m_UpdateCardInstInfos) {
+        NUpdateCardInstInfo* widget = held.Get();
+        if (widget && widget->Card_Data() && widget->Card_Data()->m_CardIndex == row->m_CardIndex) {
+            widget->SetCardCnt(widget->CardCnt() + 1);
+            widget->UpdateCardCount();
+            return widget;
+        }
+    }
+    auto* widget = eng::SceneObject::Create("Card", grid)->AddComponent<NUpdateCardInstInfo>();
+    widget->m_bShwoCardCnt = true;
+    widget->SetCardCnt(1);
+    widget->SetCard_Data(std::shared_ptr<const NCardData>(row));
+    widget->UpdateCardCount();
+    m_UpdateCardInstInfos.emplace_back(widget);
+    return widget;
+}
+
+eng::Task NPanelAdvForceClearResultDlg::Set_Reward() {
+    if (RESULT_LIST.empty() || !m_UIGrid.Get()) {
+        ShowCloseButton(true);
+        co_return;
+    }
+    for (std::size_t run = 0; run < RESULT_LIST.size(); ++run) {
+        SetStageNameClearCount(static_cast<int>(run + 1));
+        // Every run's own rewards, then its event rewards, go into the one list of all runs.
+        for (const auto* rewards :
+             {&RESULT_LIST[run].reward_data_list, &RESULT_LIST[run].event_reward_data_list}) {
+            for (const NetRewardData& reward : *rewards) {
+                if (reward.RewardReposit == NRewardReposit::ItemInven) {
+                    SetRewardItemInfo(reward);
+                } else if (reward.RewardReposit == NRewardReposit::CardInven) {
+                    SetRewardCardInfo(reward);
+                }
+            }
+        }
+        if (m_WaitNextReward > 0.0f) {
+            co_await eng::Seconds(m_WaitNextReward);
+        }
+    }
+    ShowCloseButton(true);
+}
+
+void NPanelAdvForceClearResultDlg::ShowCloseButton(bool show) {
+    eng::SceneObject* button = m_objCloseBtn.Get();
+    if (button && button->ActiveSelf() != show) {
+        button->SetActive(show);
+    }
+}
+
 void NPanelAdvForceClearResultDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelAdvForceClearResultDlg>();
@@ -51,6 +248,33 @@ void NPanelAdvForceClearResultDlg::RegisterTemplate() {
         dialog->m_TxStopReason =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxStopReason", 110.0f));
         dialog->m_ResultList = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("ResultList", &root));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, dialog, "OnClick_Close", "Tag_Confirm");
+        dialog->m_lbStageName =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbStageName", 190.0f));
+        dialog->m_lbUserLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "lbUserLevel", 70.0f));
+        auto counter = [&root](const char* name, float y) {
+            NMessageBoxSlots::AddLabel(root, name, y);
+            return eng::Ref<NUINumberCounter>(root.FindChild(name)->AddComponent<NUINumberCounter>());
+        };
+        dialog->m_lbUserAddExp = counter("lbUserAddExp", 40.0f);
+        dialog->m_lbClearGold = counter("lbClearGold", 10.0f);
+        dialog->m_lbGoldGuildTex = counter("lbGoldGuildTex", -20.0f);
+        dialog->m_ObjGuildTex = eng::Ref<eng::SceneObject>(root.FindChild("lbGoldGuildTex"));
+        dialog->m_lbDropGold = counter("lbDropGold", -50.0f);
+        dialog->m_lbFinalGold = counter("lbFinalGold", -80.0f);
+        dialog->m_UIGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("UIGrid", &root));
+        dialog->m_objCloseBtn =
+            eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, dialog,
+                                                                    "OnClick_Close", "Tag_Confirm")
+                                            ->Owner());
+        // The dialog opens with its presentation.
+        dialog->StartTask(
+            [](eng::Ref<NPanelAdvForceClearResultDlg> self) -> eng::Task {
+                co_await eng::EndOfFrame();
+                if (NPanelAdvForceClearResultDlg* dlg = self.Get()) {
+                    dlg->ShowReward();
+                }
+            }(eng::Ref<NPanelAdvForceClearResultDlg>(dialog)),
+            "ShowReward");
     });
 }

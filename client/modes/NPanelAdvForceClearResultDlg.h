@@ -5,7 +5,13 @@
 #include "client/net/WebResultCode.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+class NUINumberCounter;
+class NUpdateCardInstInfo;
+class NUpdateItemInfo;
+struct NetRewardData;
 
 namespace eng {
 class GuiLabel;
@@ -31,13 +37,54 @@ public:
     // One row per sweep done.
     eng::Ref<eng::SceneObject> m_ResultList;
 
+    eng::Ref<eng::GuiLabel> m_lbStageName;
+    eng::Ref<eng::GuiLabel> m_lbUserLevel;
+    eng::Ref<NUINumberCounter> m_lbUserAddExp;
+    eng::Ref<NUINumberCounter> m_lbClearGold;
+    eng::Ref<NUINumberCounter> m_lbDropGold;
+    eng::Ref<NUINumberCounter> m_lbGoldGuildTex;
+    eng::Ref<NUINumberCounter> m_lbFinalGold;
+    eng::Ref<eng::SceneObject> m_ObjGuildTex;
+    eng::Ref<eng::SceneObject> m_objUserLevelUp;
+    // The reward list: one widget per stacking item, hero or non-stacking item, over all runs.
+    eng::Ref<eng::SceneObject> m_UIGrid;
+    eng::Ref<eng::SceneObject> m_objCloseBtn;
+    float m_WaitNextReward = 0.2f;
+    std::vector<eng::Ref<NUpdateItemInfo>> m_UpdateItemInfos;
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_UpdateCardInstInfos;
+
+    // The gold of all runs: clear gold, the guild's tax on it, and drop gold (epic drops included).
+    struct GoldSums {
+        std::uint64_t clear = 0;
+        std::uint64_t tax = 0;
+        std::uint64_t drop = 0;
+    };
+    static GoldSums SumGold(const std::vector<NetGameResultInfo>& results);
+    // The account experience of all runs.
+    static std::uint64_t SumUserExp(const std::vector<NetGameResultInfo>& results);
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Shows the sweeps; a stop reason other than OK is named under them.
     void SetResult(WebResultCode stopReason, std::vector<NetGameResultInfo> results, int count);
 
+    virtual void Set_InitGui();
+    // Starts the presentation; the dialog's template calls it once it has opened.
+    void ShowReward();
+    virtual void Set_UserGui();
+    virtual void Set_GoldGui();
+    // The run-by-run list, one run each m_WaitNextReward seconds.
+    eng::Task Set_Reward();
+    // The stage's name, with the run shown (clamped to the runs done; 0 names the stage alone).
+    void SetStageNameClearCount(int count);
+    // Merge one reward into the list; the widget changed, or none.
+    NUpdateItemInfo* SetRewardItemInfo(const NetRewardData& reward);
+    NUpdateCardInstInfo* SetRewardCardInfo(const NetRewardData& reward);
+    void ShowCloseButton(bool show);
+
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NPanelAdvForceClearResultDlg)
+ENG_OPERATIONS(NPanelAdvForceClearResultDlg, ENG_OP(ShowReward))

@@ -487,9 +487,12 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
             adventure->SetEpicSpawnCharge(user->LastChapter(), user->LastLevelOfDifficulty(),
                                           reply.epic_monster_charge);
         }
+        // A run's event rewards are the account's as much as its own rewards: both are applied.
         for (const NetGameResultInfo& sweep : reply.game_result_list) {
-            if (!sweep.reward_data_list.empty()) {
-                NModeReply::ApplyRewards(sweep.reward_data_list);
+            for (const auto* rewards : {&sweep.reward_data_list, &sweep.event_reward_data_list}) {
+                if (!rewards->empty()) {
+                    NModeReply::ApplyRewards(*rewards);
+                }
             }
         }
         if (reply.cardInfoList) {

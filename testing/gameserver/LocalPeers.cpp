@@ -106,6 +106,18 @@ std::optional<std::map<std::uint32_t, StageRule>> ReadStageRules(const std::stri
             if (auto found = rewards->find(Number(row, "rewardId")); found != rewards->end()) {
                 rule.rewards = found->second;
             }
+            rule.chapter = static_cast<std::int32_t>(Number(row, "chapter"));
+            if (eng::XmlTable::Node difficulty = row.Child("levelOfDifficulty")) {
+                rule.step = static_cast<std::int32_t>(
+                    eng::EnumParse<NLevelOfDifficulty>(difficulty.Text()).value_or(NLevelOfDifficulty::Easy));
+            }
+            if (eng::XmlTable::Node spawns = row.Child("spawnTroopList")) {
+                std::uint32_t waves = 0;
+                for (eng::XmlTable::Node entry : spawns) {
+                    waves += entry.Name() == "spawnTroop" ? 1 : 0;
+                }
+                rule.waves = std::min<std::uint32_t>(waves, 3);
+            }
         }
     }
     if (!table->Finish()) {

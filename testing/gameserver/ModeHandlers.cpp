@@ -268,14 +268,37 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     return Answer(reply);
 }
 
-std::string AdventureDungeonStart(AccountStore&, Account& account, const std::string& json) {
+// A closed crystal dungeon takes 20 + 25 charge points a step and then stays open for an hour, during which
+// entering is free; the server checks the charge itself, whatever the client decided. Stages the table does
+// not place in a chapter are not charge-checked.
+std::string AdventureDungeonStart(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureDungeonStartRecords::Request>(json);
     NetUserInfo& user = account.userInfo;
+    const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
+    if (!rule) {
+        return Code(C::ERROR_STAGE_DATA_ERROR);
+    }
+    const eng::DateTime now = eng::DateTime::Now();
+    std::int32_t& charge = account.modes.crystalCharge[rule->chapter];
+    eng::DateTime& openUntil = account.modes.crystalOpenUntil[rule->chapter];
+    const bool open = openUntil > now;
+    const std::int32_t need = 20 + 25 * rule->step;
+    if (rule->chapter > 0 && !open && charge < need) {
+        return Code(C::ERROR_NOT_ENOUGH_CRYSTAL_CHARGE_POINT);
+    }
     if (user.crystal < kDungeonCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= kDungeonCrystalCost;
     WebPacket::AdventureDungeonStartRecords::Response reply;
+    if (rule->chapter > 0) {
+        if (!open) {
+            charge -= need;
+            openUntil = now.AddHours(1);
+        }
+        reply.after_charge_point = charge;
+        reply.dungeon_open_time = openUntil;
+    }
     reply.game_key = IssueKey(account, "AdventureDungeonStart", request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
@@ -345,8 +368,10 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
     return Answer(reply);
 }
 
-// A sweep clears a stage already cleared with three stars once per kill list entry, each taking the stage's
-// crystals while they last and granting its clear; the sweeps stop early when the crystals run out.
+// A sweep clears a stage already cleared with three stars once per ticket spent (at most 10, and never more
+// runs than kill entries), each taking the stage's crystals while they last and granting the clear the
+// server computes; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
+// a run claiming more than 5 heroes a wave of the stage is refused.
 std::string AdventureClearTicket(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearTicketRecords::Request>(json);
     const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
@@ -358,10 +383,28 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
     if (stars == account.modes.adventureStars.end() || stars->second < kSweepStars) {
         return Code(C::ERROR_STAGE_STAR_NOT_CONDITION);
     }
+    constexpr std::uint32_t kMaxTickets = 10;
+    constexpr std::uint32_t kHeroesPerWave = 5;
+    std::uint64_t tickets = 0;
+    for (const NetUseMaterial& stack : request.use_item) {
+        tickets += stack.UseCount;
+    }
+    const std::size_t runs =
+        std::min<std::size_t>({static_cast<std::size_t>(std::min<std::uint64_t>(tickets, kMaxTickets)),
+                               request.monster_kill.size()});
+    if (runs == 0 || request.boss_monster_kill.size() < runs) {
+        return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+    }
+    for (std::size_t run = 0; run < runs; ++run) {
+        if (std::uint32_t{request.monster_kill[run]} + request.boss_monster_kill[run] >
+            kHeroesPerWave * rule->waves) {
+            return Code(C::ERROR_STAGE_CLEAR_WAVE_NOT_MATCH);
+        }
+    }
     WebPacket::AdventureClearTicketRecords::Response reply;
     NetUserInfo& user = account.userInfo;
     std::uint32_t exp = 0;
-    for (std::size_t sweep = 0; sweep < request.monster_kill.size() && reply.ClearCount < 0xFF; ++sweep) {
+    for (std::size_t sweep = 0; sweep < runs; ++sweep) {
         if (user.crystal < rule->needCrystal) {
             reply.stop_reason_code = C::ERROR_NOT_ENOUGH_CRYSTAL;
             break;

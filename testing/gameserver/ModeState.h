@@ -11,10 +11,12 @@
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
 #include "client/net/NetUseMaterial.h"
+#include "engine/text/DateTime.h"
 #include "testing/gameserver/AchievementRules.h"
 
 #include <array>
 #include <cstdint>
+
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +47,9 @@ struct ModeState {
     // By chapter and difficulty: the five clear-star rewards taken and the epic-monster charge (percent).
     std::map<std::pair<std::int32_t, std::int32_t>, std::array<bool, 5>> adventureStarRewards;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> adventureEpicCharge;
+    // The crystal dungeons by chapter: the charge point and the time until which an entered dungeon is open.
+    std::map<std::int32_t, std::int32_t> crystalCharge;
+    std::map<std::int32_t, eng::DateTime> crystalOpenUntil;
     // The league.
     std::uint32_t pvpPoint = 0;
     std::uint32_t pvpWin = 0;
@@ -126,6 +131,11 @@ struct StageRule {
     std::uint32_t clearExp = 0;
     std::uint32_t clearUserExp = 0;
     std::vector<StageReward> rewards{};
+    // The stage's waves (at most 3): a sweep's run kills at most 5 heroes a wave.
+    std::uint32_t waves = 3;
+    // The chapter (0 when the table does not say) and difficulty, the step of a crystal-dungeon stage.
+    std::int32_t chapter = 0;
+    std::int32_t step = 0;
 };
 
 // An adventure chapter as the server knows it, by difficulty (Easy to Hell): its stages in slot order and

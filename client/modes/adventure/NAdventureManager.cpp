@@ -161,9 +161,10 @@ void NAdventureManager::OpenCrystalDungeonDlg(int chpater, int slot, int difficu
             return;
         }
         eng::SceneObject* object = PushDialog(m_CrystalDungeonGuiPrefab);
-        // The preselected step goes to the dungeon dialog's Change_CrystalStep when that dialog offers it.
-        (void)object;
-        (void)difficulty;
+        // The preselected step is the toggle that starts on, set before the dialog's first frame.
+        if (auto* dialog = object ? object->GetComponent<NStartCrystalDungeonDlg>() : nullptr) {
+            dialog->Change_CrystalStep(difficulty);
+        }
         return;
     }
     NOkMessageBox::OpenMessageBox(

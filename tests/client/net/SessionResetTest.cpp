@@ -88,7 +88,12 @@ const StoreRow kStoreRows[] = {
     {"NChallengeInven",
      [] { Store<NChallengeInven>("League").m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>(); },
      [] { return !Store<NChallengeInven>("League").m_PvpEnemyInfo; }},
-    {"NCrystalInven", [] { Store<NCrystalInven>("Crystal").SetCrystalChargePoint(1, 40); },
+    {"NCrystalInven",
+     [] {
+         NCrystalInven& crystals = Store<NCrystalInven>("Crystal");
+         crystals.InitCrystalChapterInfo(1);
+         crystals.SetCrystalChargePoint(1, 40);
+     },
      [] { return Store<NCrystalInven>("Crystal").GetCrystalChargePoint(1) == 0; }},
     {"NQuestInven", [] { Store<NQuestInven>("Quests").TryQuestPage = 3; },
      [] { return Store<NQuestInven>("Quests").TryQuestPage == 0; }},
