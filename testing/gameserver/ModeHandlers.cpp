@@ -86,6 +86,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/math/Saturate.h"
+#include "testing/gameserver/QuestHandlers.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -633,12 +634,14 @@ std::string KeyStart(Account& account, const char* packet, std::uint32_t stage) 
     return Answer(reply);
 }
 
-std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
+std::string QuestStageStart(AccountStore&, Account& account, const std::string& json) {
+    auto request = Read<WebPacket::QuestStageStartRecords::Request>(json);
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= kAdventureCrystalCost;
+    quest_handlers::RememberQuestStart(account, request.quest_page, request.quest_index);
     WebPacket::QuestStageStartRecords::Response reply;
     reply.game_key = IssueKey(account, "QuestStageStart", 0);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
@@ -654,6 +657,7 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
+        quest_handlers::MarkQuestCleared(account, request.sel_reward_index);
         reply.game_result = GrantClear(account, 1, false);
     }
     return Answer(reply);
@@ -1449,6 +1453,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
         {"QuestStageStart", QuestStageStart},
         {"QuestStageClear", QuestStageClear},
+        {"QuestPage", quest_handlers::QuestPage},
+        {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
         {"RoadTrialStartGame", RoadTrialStartGame},
         {"RoadTrialClearGame", RoadTrialClearGame},
         {"RoadTrialInfo", RoadTrialInfo},

@@ -6,6 +6,7 @@
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
 #include "client/net/NetItemInfo.h"
+#include "client/net/NetQuestInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
@@ -100,6 +101,9 @@ struct ModeState {
     std::vector<std::uint32_t> itemBuffs;
     // The costumes owned, by hero group (the stand-in reads no costume table, so tests file them).
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
+    // The quests played, by page and quest, and the (page, quest) the last quest start named.
+    std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
+    std::pair<std::int32_t, std::int32_t> questTry{0, 0};
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it
