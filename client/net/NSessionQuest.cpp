@@ -17,11 +17,6 @@
 eng::Task NSession::Process_QuestStageStart() {
     auto packet = std::make_shared<WebPacket::QuestStageStart>();
     packet->SendPacket().select_troops_no = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
-    // The quest the start dialog started, which its clear marks done.
-    if (const NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
-        packet->SendPacket().quest_index = quests->TryQuestIndex;
-        packet->SendPacket().quest_page = quests->TryQuestPage;
-    }
     packet->Send([packet] {
         const auto& reply = packet->RecvPacket();
         NModeReply::StoreCrystals(reply.CrystalCount);

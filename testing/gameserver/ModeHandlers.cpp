@@ -68,6 +68,7 @@
 #include "client/net/WebPacketPvpTierRank.h"
 #include "client/net/WebPacketQuestStageClear.h"
 #include "client/net/WebPacketQuestStageStart.h"
+#include "testing/gameserver/QuestHandlers.h"
 #include "client/net/WebPacketRaidDetailInfo.h"
 #include "client/net/WebPacketRaidGameClear.h"
 #include "client/net/WebPacketRaidGameStart.h"
@@ -86,7 +87,6 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/math/Saturate.h"
-#include "testing/gameserver/QuestHandlers.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -634,14 +634,12 @@ std::string KeyStart(Account& account, const char* packet, std::uint32_t stage) 
     return Answer(reply);
 }
 
-std::string QuestStageStart(AccountStore&, Account& account, const std::string& json) {
-    auto request = Read<WebPacket::QuestStageStartRecords::Request>(json);
+std::string QuestStageStart(AccountStore&, Account& account, const std::string&) {
     NetUserInfo& user = account.userInfo;
     if (user.crystal < kAdventureCrystalCost) {
         return Code(C::ERROR_NOT_ENOUGH_CRYSTAL);
     }
     user.crystal -= kAdventureCrystalCost;
-    quest_handlers::RememberQuestStart(account, request.quest_page, request.quest_index);
     WebPacket::QuestStageStartRecords::Response reply;
     reply.game_key = IssueKey(account, "QuestStageStart", 0);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
@@ -657,7 +655,6 @@ std::string QuestStageClear(AccountStore&, Account& account, const std::string& 
     attempt->spent = true;
     WebPacket::QuestStageClearRecords::Response reply;
     if (request.success != 0) {
-        quest_handlers::MarkQuestCleared(account, request.sel_reward_index);
         reply.game_result = GrantClear(account, 1, false);
     }
     return Answer(reply);

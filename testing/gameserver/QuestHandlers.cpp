@@ -31,6 +31,7 @@ NetQuestInfo& FileQuest(ModeState& modes, std::int32_t page, std::int32_t questI
 
 std::string QuestPage(AccountStore&, AccountStore::Account& account, const std::string& json) {
     auto request = Read<WebPacket::QuestPageRecords::Request>(json);
+    account.modes.lastQuestPage = request.quest_page;
     WebPacket::QuestPageRecords::Response reply;
     if (auto page = account.modes.quests.find(request.quest_page); page != account.modes.quests.end()) {
         for (const auto& [index, quest] : page->second) {
@@ -45,7 +46,7 @@ std::string QuestTalkSelect(AccountStore&, AccountStore::Account& account, const
     ModeState& modes = account.modes;
     NetQuestInfo* quest = FindQuest(modes, request.quest_index);
     if (!quest) {
-        quest = &FileQuest(modes, modes.questTry.first, request.quest_index);
+        quest = &FileQuest(modes, modes.lastQuestPage, request.quest_index);
     }
     auto& list = quest->quest_select_list;
     auto found = std::find_if(list.begin(), list.end(), [&](const NetQuestSelectElement& element) {
@@ -57,22 +58,6 @@ std::string QuestTalkSelect(AccountStore&, AccountStore::Account& account, const
     }
     found->talk_index = request.quest_talk_slot;
     return Code(WebResultCode::OK);
-}
-
-void RememberQuestStart(AccountStore::Account& account, std::int32_t questPage, std::int32_t questIndex) {
-    account.modes.questTry = {questPage, questIndex};
-}
-
-void MarkQuestCleared(AccountStore::Account& account, std::int32_t selectReward) {
-    ModeState& modes = account.modes;
-    if (modes.questTry.second == 0) {
-        return;
-    }
-    NetQuestInfo& quest = FileQuest(modes, modes.questTry.first, modes.questTry.second);
-    quest.quest_done = true;
-    if (selectReward >= 0) {
-        quest.selecte_reward_index = selectReward;
-    }
 }
 
 }  // namespace testing_gameserver::quest_handlers
