@@ -11,6 +11,7 @@
 #include "client/modes/quest/NQuestStartDlg.h"
 #include "client/modes/quest/NQuestWorldFrame.h"
 #include "client/modes/quest/NQuestWorldMap.h"
+#include "client/modes/quest/NSceneQuestRootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiCamera.h"
@@ -18,6 +19,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTesting.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/Input.h"
@@ -124,6 +126,28 @@ TEST_F(QuestScreensTest, ThePagesAnswerBindsTheMarkersToThePagesQuests) {
     m_Manager->InitQuest(1);
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("QuestPage"), 1u);
+}
+
+// The scene's start switches the first page toggle on, which asks for page 1 and draws its map; leaving
+// returns to the stage below the quest scene.
+TEST_F(QuestScreensTest, TheScenesStartOpensPageOneAndTheBackButtonLeavesIt) {
+    SetQuests({Quest(1, 1), Quest(2, 1, {1})});
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Lobby);
+    m_Session->PushSceneStage(NSceneStage::SceneStage_Lobby);
+    auto* root = eng::SceneObject::Create("QuestRoot")->AddComponent<NSceneQuestRootGui>();
+    auto* toggle = eng::SceneObject::Create("Page1", &root->Owner())->AddComponent<eng::GuiToggle>();
+    toggle->onChange.emplace_back([root] { root->OnToggleChange_QuestPage(1); });
+    root->m_QuestToggleList.emplace_back(toggle);
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(m_Session->CurrentStage(), NSceneStage::SceneStage_Quest);
+    EXPECT_TRUE(toggle->Value());
+    EXPECT_EQ(m_Manager->SelectedQuestPage(), 1);
+    ASSERT_NE(m_Manager->QuestWorldMap(), nullptr);
+    ASSERT_TRUE(RunQueue());
+    EXPECT_TRUE(m_Quests->ExistQuestPage(1));
+    EXPECT_EQ(m_Server->PostCount("QuestPage"), 1u);
+    root->OnClick_PreStage();
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
 }
 
 TEST_F(QuestScreensTest, AMarkerOpensTheStartDialogWhenOpenAndTheConditionDialogOtherwise) {
