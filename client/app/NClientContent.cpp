@@ -83,6 +83,7 @@
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
+#include "client/modes/temple/NTempleInven.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -261,6 +262,7 @@ void RegisterScenes() {
         login->AddComponent<NCrystalInven>();
         login->AddComponent<NChallengeInven>();
         login->AddComponent<NQuestInven>();
+        login->AddComponent<NTempleInven>();
         login->AddComponent<NRoadTrialInven>();
         login->AddComponent<NInvadeInven>();
         login->AddComponent<NStoryInven>();

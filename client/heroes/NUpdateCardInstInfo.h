@@ -9,6 +9,7 @@
 struct NCardData;
 namespace eng {
 class GuiLabel;
+class GuiSprite;
 class SceneObject;
 }  // namespace eng
 
@@ -33,6 +34,8 @@ public:
     eng::Ref<eng::GuiLabel> m_TxCardCnt;
     eng::Ref<eng::SceneObject> m_PeriodCover;
     eng::Ref<eng::GuiLabel> m_TxPeriodTime;
+    // The hero's picture, which screens tint (a needed hero not yet in a troop shows red).
+    eng::Ref<eng::GuiSprite> SpIcon;
 
     // The hero list's count, selection and refresh marks; needed by the hero list, owned by the hero card
     // widget behaviour.

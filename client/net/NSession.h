@@ -428,6 +428,10 @@ public:
     // A quest stage's start and its end; the clear waits first and marks the quest that was started.
     eng::Task Process_QuestStageStart();
     eng::Task Process_QuestStageClear(float waitTime, NGameResult gameResult, int selectReward);
+    // A quest page's quests into the quest store (the quest screen redraws them); a talk choice made in a
+    // quest's cut-scene, recorded on the quest once the server took it.
+    eng::Task Process_QuestPage(int questPage);
+    eng::Task Process_QuestTalkSelect(int questIndex, int cutSceneId, int talkStep, int talkSlot);
     // The road trial (NSessionRoadTrial.cpp): a gate's start and end, the run, gate opponents, skips, the
     // run's reward and its reset.
     eng::Task Process_RoadTrialStart(bool useRubyEnter);
@@ -570,8 +574,8 @@ public:
     eng::Task Process_CardMasterChange(std::uint64_t old_card_seq, std::uint64_t new_card_seq);
 
     // Troop changes, formations, skill macros and account skills.
-    // Rebuilds several slots of one troop (NSessionTroop.cpp); the list is copied when the task starts, so the
-    // caller may reuse it at once. None or an empty list sends nothing.
+    // Rebuilds several slots of one troop (NSessionTroop.cpp); the list is copied when the task starts, so
+    // the caller may reuse it at once. None or an empty list sends nothing.
     eng::Task Process_TroopsCardChangeAll(TroopType troop_type, NTroopsNo troops_no,
                                           const std::vector<NetTroopCardChange>* troopCardChangeList);
     // Reports the best troop power of the type as the troops stand.
@@ -629,11 +633,12 @@ public:
     eng::Task Process_CardPotentialEnhance(std::uint64_t base_card_seq,
                                            std::vector<std::uint64_t> material_item_seq_list,
                                            std::vector<std::uint64_t> material_card_seq_list);
-    eng::Task Process_CardHeirEnhance(std::uint64_t heri_card_seq, std::vector<std::uint64_t> mat_card_seq_list,
-                                      bool isLevelUp);
+    eng::Task Process_CardHeirEnhance(std::uint64_t heri_card_seq,
+                                      std::vector<std::uint64_t> mat_card_seq_list, bool isLevelUp);
     // One level of the selected hero's skill `skillidx`; with bDevilCrystal, the crystal the hero wears is
     // named too.
-    eng::Task Process_SkillEnhance(int skillidx, bool bDevilCrystal, std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_SkillEnhance(int skillidx, bool bDevilCrystal,
+                                   std::vector<NetUseMaterial> useMaterials);
     // Grade changes (NSessionHeroGrade.cpp). Hero arguments are decimal sequence texts; one that is no
     // number sends nothing. A transcendence's material hero leaves with the accepted answer.
     eng::Task Process_CardPromote(std::string card_seq, std::string mat_card_seq,
@@ -662,10 +667,12 @@ public:
                                    std::vector<NetUseMaterial> material_item_list);
     // Enhances the item m_SelectItemGuid with the first 12 items of m_SelectItemInstList; none sends nothing.
     eng::Task Process_ItemEnhancePoint();
-    eng::Task Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials);
+    eng::Task Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData,
+                                 std::vector<NetUseMaterial> useMaterials);
     eng::Task Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
                                      std::vector<NetUseMaterial> useMaterials);
-    eng::Task Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData, std::vector<NetUseMaterial> useMaterials,
+    eng::Task Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData,
+                                  std::vector<NetUseMaterial> useMaterials,
                                   std::optional<std::vector<NetUseMaterial>> useProtect);
     eng::Task Process_ItemBuffReset(std::uint64_t item_seq, std::vector<NetUseMaterial> mat);
     // Devil crystals and skill stones (NSessionDevil.cpp). Hero and item arguments are decimal sequence

@@ -25,6 +25,7 @@
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
+#include "client/modes/temple/NTempleInven.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NPartyTrackManager.h"
 #include "client/net/NSession.h"
@@ -533,11 +534,15 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
 }
 
 eng::Task NSession::Process_AdventureOccupationInfo(int, int chater) {
-    // The same packet as the chapter state, sent without a chapter; the temple occupation store that files
-    // the answer comes with the temple screens.
+    // The same packet as the chapter state, sent without a chapter; the temple occupation store files the
+    // answer under the chapter asked for.
     auto packet = std::make_shared<WebPacket::AdventureCrystalInfo>();
     packet->SendPacket().chapter_index = 0;
-    packet->Send([packet, chater] { eng::Log::Info("AdventureOccupationInfo chapter {}", chater); });
+    packet->Send([packet, chater] {
+        if (NTempleInven* temples = NTempleInven::sm_Instance.Get()) {
+            temples->AddAdventureOccupationInfo(chater, &packet->RecvPacket());
+        }
+    });
     co_return;
 }
 

@@ -4,10 +4,13 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NQuestInven.h"
+#include "client/modes/quest/NQuestManager.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
+#include "client/net/WebPacketQuestPage.h"
 #include "client/net/WebPacketQuestStageClear.h"
 #include "client/net/WebPacketQuestStageStart.h"
+#include "client/net/WebPacketQuestTalkSelect.h"
 
 #include <memory>
 
@@ -57,9 +60,9 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
             NModeReply::RecordLives(packet->SendPacket().lives_deck);
             if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
                 if (auto quest = quests->FindQuestInst(page, index)) {
-                    quest->QuestDone = true;
+                    quest->SetQuestDone(true);
                     if (packet->SendPacket().sel_reward_index >= 0) {
-                        quest->selecte_reward_index = packet->SendPacket().sel_reward_index;
+                        quest->BaseInfo().selecte_reward_index = packet->SendPacket().sel_reward_index;
                     }
                 }
             }
@@ -68,4 +71,59 @@ eng::Task NSession::Process_QuestStageClear(float waitTime, NGameResult gameResu
             }
         },
         NModeReply::LeaveBattleOnFail());
+}
+
+namespace {
+
+// A page asked for stays asked for only when its answer was applied: whatever else ends the request (a
+// result code, an answer that does not read, a lost connection) lets the next visit ask again.
+struct QuestPageAsk {
+    int page = 0;
+    bool applied = false;
+    ~QuestPageAsk() {
+        if (!applied) {
+            if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+                quests->OnQuestPageFailed(page);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+eng::Task NSession::Process_QuestPage(int questPage) {
+    auto packet = std::make_shared<WebPacket::QuestPage>();
+    packet->SendPacket().quest_page = questPage;
+    auto ask = std::make_shared<QuestPageAsk>();
+    ask->page = questPage;
+    packet->Send([packet, ask] {
+        ask->applied = true;
+        const int page = ask->page;
+        if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+            quests->SetQuestPage(page, &packet->RecvPacket().quest_info_list);
+        }
+        if (NQuestManager* manager = NQuestManager::sm_Instance.Get()) {
+            manager->InitQuest(page);
+            manager->UpdateQuestState();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_QuestTalkSelect(int questIndex, int cutSceneId, int talkStep, int talkSlot) {
+    auto packet = std::make_shared<WebPacket::QuestTalkSelect>();
+    auto& request = packet->SendPacket();
+    request.game_key = NModeReply::TriedGameKey();
+    request.quest_index = questIndex;
+    request.quest_talk_cut = cutSceneId;
+    request.quest_talk_step = talkStep;
+    request.quest_talk_slot = talkSlot;
+    packet->Send([questIndex, cutSceneId, talkStep, talkSlot] {
+        if (NQuestInven* quests = NQuestInven::sm_Instance.Get()) {
+            if (auto quest = quests->FindQuestInst(questIndex)) {
+                quest->AddQuestSelectElement(cutSceneId, talkStep, talkSlot);
+            }
+        }
+    });
+    co_return;
 }

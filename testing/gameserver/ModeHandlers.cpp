@@ -67,6 +67,7 @@
 #include "client/net/WebPacketPvpTierRank.h"
 #include "client/net/WebPacketQuestStageClear.h"
 #include "client/net/WebPacketQuestStageStart.h"
+#include "testing/gameserver/QuestHandlers.h"
 #include "client/net/WebPacketRaidDetailInfo.h"
 #include "client/net/WebPacketRaidGameClear.h"
 #include "client/net/WebPacketRaidGameStart.h"
@@ -1485,6 +1486,8 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"MercenaryInfo", Empty<WebPacket::MercenaryInfoRecords::Response>},
         {"QuestStageStart", QuestStageStart},
         {"QuestStageClear", QuestStageClear},
+        {"QuestPage", quest_handlers::QuestPage},
+        {"QuestTalkSelect", quest_handlers::QuestTalkSelect},
         {"RoadTrialStartGame", RoadTrialStartGame},
         {"RoadTrialClearGame", RoadTrialClearGame},
         {"RoadTrialInfo", RoadTrialInfo},

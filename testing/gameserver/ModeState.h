@@ -7,6 +7,7 @@
 #include "client/net/NetInvadeWeapon.h"
 #include "client/net/NetInvadeWeaponTroop.h"
 #include "client/net/NetItemInfo.h"
+#include "client/net/NetQuestInfo.h"
 #include "client/net/NetRoadTrialInfo.h"
 #include "client/net/NetSkillMacroData.h"
 #include "client/net/NetTutorialInfo.h"
@@ -112,6 +113,10 @@ struct ModeState {
     std::vector<std::uint32_t> itemBuffs;
     // The costumes owned, by hero group (the stand-in reads no costume table, so tests file them).
     std::map<std::uint32_t, std::vector<std::uint32_t>> costumes;
+    // The quests with talk choices, by page and quest, and the quest page asked for last (the one the player
+    // is looking at, whose quests the choices are made in).
+    std::map<std::int32_t, std::map<std::int32_t, NetQuestInfo>> quests;
+    std::int32_t lastQuestPage = 0;
 };
 
 // One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it

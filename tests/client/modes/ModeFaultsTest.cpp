@@ -12,16 +12,24 @@ using modestest::ModeServerTest;
 class ModeFaultsTest : public ModeServerTest {};
 
 TEST_F(ModeFaultsTest, AQuestClearMarksTheQuestThatWasStarted) {
-    auto first = m_Quests->FindQuestInst(0, 0, true);
-    auto played = m_Quests->FindQuestInst(2, 5, true);
+    NetQuestInfo record;
+    const std::vector<NetQuestInfo> boardFirst{record};
+    record.quest_index = 5;
+    const std::vector<NetQuestInfo> page2{record};
+    m_Quests->SetQuestPage(0, &boardFirst);
+    m_Quests->SetQuestPage(2, &page2);
+    auto first = m_Quests->FindQuestInst(0, 0);
+    auto played = m_Quests->FindQuestInst(2, 5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(played, nullptr);
     ASSERT_TRUE(m_Stage->StartQuestGame(2, 5));
     ASSERT_TRUE(RunQueue());
     // The wire carries no quest: the board's own record says which quest the battle was for.
     EXPECT_EQ(LastPosted("QuestStageStart").find("quest_"), std::string::npos);
     ASSERT_TRUE(Run(m_Session->Process_QuestStageClear(0.0f, NGameResult::CLEAR, 1)));
-    EXPECT_TRUE(played->QuestDone);
-    EXPECT_EQ(played->selecte_reward_index, 1);
-    EXPECT_FALSE(first->QuestDone);
+    EXPECT_TRUE(played->QuestDone());
+    EXPECT_EQ(played->BaseInfo().selecte_reward_index, 1);
+    EXPECT_FALSE(first->QuestDone());
 }
 
 TEST_F(ModeFaultsTest, ADeathTempleAnswerWithoutItsLeagueRecordKeepsRankAndPoints) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/app/NManagerBase.h"
+
+// The temple scene's manager: enters the temple stage and leaves to the stage below it.
+class NTempleManager : public NManagerBase {
+    ENG_CLASS(NTempleManager, NManagerBase)
+public:
+    static inline eng::Ref<NTempleManager> sm_Instance;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ChangeToPreSceneStage();
+};
+
+ENG_OPERATIONS(NTempleManager, ENG_OP(ChangeToPreSceneStage))
