@@ -3,6 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/input/Gesture.h"
@@ -132,6 +133,8 @@ void NStageSlot::OnSimpleTap(const eng::Gesture& gesture) {
     if (!AcceptsTap(gesture)) {
         return;
     }
-    // The adventure scene manager opens the start dialog of (m_ChapterIndex, m_StageSlot) from here; it
-    // checks that the stage may be played.
+    // The scene manager checks that the stage may be played as it opens the start dialog.
+    if (NAdventureManager* manager = NAdventureManager::sm_Instance.Get()) {
+        manager->OpenStartAdventureGameDlg(m_ChapterIndex, m_StageSlot);
+    }
 }

@@ -5,6 +5,9 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/adventure/NAdventureManager.h"
+#include "client/modes/temple/NStageOccupationNet.h"
+#include "client/modes/temple/NTempleInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
@@ -61,9 +64,11 @@ void NStageSlotGui::UpdateStageSlotGui(int chapter, int slotIdx, int nextChapter
     m_StageIndex = slotIdx + 1;
     m_StageSlotGuiState =
         SlotState(chapter, slotIdx, nextChapter, nextSlot, lastClearSlot, m_StageSlotGuiState);
-    // The temple store has no occupation records for adventure stages yet: no record reads as 0.
-    m_OccupationValue = 0;
-    ApplyOccupation(false, 0);
+    // A stage the temple store holds no occupation record of reads as unoccupied.
+    const NTempleInven* temple = NTempleInven::sm_Instance.Get();
+    const NStageOccupationNet* record = temple ? temple->GetStageOccupationInfo(slotIdx + 1) : nullptr;
+    m_OccupationValue = record ? record->occupation : 0;
+    ApplyOccupation(record && record->attacked, m_OccupationValue);
 }
 
 void NStageSlotGui::ApplyOccupation(bool attacked, int occupation) {
@@ -146,9 +151,15 @@ void NStageSlotGui::OnClick_OpenAventureGameDlg() {
                                       NUtil::Localize("Message_Adventure_0003"), nullptr, "");
         return;
     }
-    // The adventure scene manager opens the start dialog from here (it checks the stage again).
+    // The scene manager checks the stage again as it opens the start dialog.
+    if (NAdventureManager* manager = NAdventureManager::sm_Instance.Get()) {
+        manager->OpenStartAdventureGameDlg(m_ChapterIndex, m_StageIndex);
+    }
 }
 
 void NStageSlotGui::OnClick_OpenTempleDlg() {
-    // The adventure scene manager opens the chapter's crystal dungeon (slot 9) from here.
+    // The chapter's crystal dungeon stands in slot 9; no step is chosen beforehand.
+    if (NAdventureManager* manager = NAdventureManager::sm_Instance.Get()) {
+        manager->OpenCrystalDungeonDlg(m_ChapterIndex, 9, -1);
+    }
 }

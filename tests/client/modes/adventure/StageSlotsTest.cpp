@@ -3,8 +3,10 @@
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/adventure/NAdventureManager.h"
 #include "client/modes/adventure/NStageSlot.h"
 #include "client/modes/adventure/NStageSlotGui.h"
+#include "client/modes/temple/NTempleInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
@@ -15,8 +17,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+// The adventure scene manager, noting the dialogs the markers ask it for instead of opening them.
+class OpenRecordingManager : public NAdventureManager {
+    ENG_CLASS(OpenRecordingManager, NAdventureManager)
+public:
+    void OpenStartAdventureGameDlg(int chapter, int slot) override { m_Opened.push_back({chapter, slot, 0}); }
+    void OpenCrystalDungeonDlg(int chapter, int slot, int difficulty) override {
+        m_Opened.push_back({chapter, slot, difficulty});
+    }
+    std::vector<std::array<int, 3>> m_Opened;
+};
+ENG_OPERATIONS(OpenRecordingManager)
 
 namespace {
 
@@ -189,6 +204,31 @@ TEST_F(StageSlotsTest, TheStartButtonRefusesAMissingOrUnreachableStage) {
         m_Slot->OnClick_OpenAventureGameDlg();
         EXPECT_EQ(OkText(), c.message);
     }
+    // A stage that passes is handed to the scene manager, which opens its start dialog; the crystal
+    // dungeon button asks for slot 9 with no step chosen.
+    auto* manager = eng::SceneObject::Create("Manager")->AddComponent<OpenRecordingManager>();
+    NAdventureManager::sm_Instance = eng::Ref<NAdventureManager>(manager);
+    m_Slot->UpdateStageSlotGui(1, 2, 1, 3, 2);
+    m_Slot->OnClick_OpenAventureGameDlg();
+    m_Slot->UpdateStageSlotGui(1, 8, 1, 3, 2);
+    m_Slot->OnClick_OpenAventureGameDlg();
+    m_Slot->OnClick_OpenTempleDlg();
+    EXPECT_EQ(manager->m_Opened, (std::vector<std::array<int, 3>>{{1, 3, 0}, {1, 9, -1}}));
+}
+
+// A cleared marker shows the occupation the temple store holds for its stage, and 0 without a record.
+TEST_F(StageSlotsTest, AMarkerShowsTheTempleStoresOccupationOfItsStage) {
+    m_Slot->UpdateStageSlotGui(1, 0, 2, 3, 2);
+    EXPECT_EQ(m_Slot->m_Occupation->Text(), "0%");
+    auto* temple = eng::SceneObject::Create("Temple")->AddComponent<NTempleInven>();
+    NStageOccupationNet record;
+    record.stage_index = 1;
+    record.occupation = 40;
+    record.attacked = true;
+    temple->SetStageOccupationInfoArray(1, {record});
+    m_Slot->UpdateStageSlotGui(1, 0, 2, 3, 2);
+    EXPECT_EQ(m_Slot->m_Occupation->Text(), "40%");
+    EXPECT_EQ(m_Slot->m_StageSlotGuiState, G::State_Monster);
 }
 
 TEST_F(StageSlotsTest, AMapSlotTakesOnlyTapsThatPickItAndPassTheScreen) {
