@@ -58,6 +58,10 @@ void NQuestStartDlg::UpdateQuestStartDlg() {
     if (eng::GuiLabel* desc = m_QuestDesc.Get()) {
         desc->SetText(row->GetDescNs());
     }
+    if (NStageRewadFrame* frame = m_StageRewardFrame.Get()) {
+        frame->m_StageData = row->m_StageData;
+        frame->StartUpdateGui();
+    }
     eng::GuiScrollView* scroll = m_NecessaryHeroScroll.Get();
     eng::GuiGrid* grid = m_NecessaryHeroGrid.Get();
     if (!scroll || !grid || !m_HeroPrefab) {

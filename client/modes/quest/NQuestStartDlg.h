@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/NFormationType.h"
 #include "client/net/NTroopsNo.h"
 #include "client/resources/NObjectTemplate.h"
@@ -30,6 +31,8 @@ public:
     eng::Ref<eng::GuiLabel> m_QuestDesc;
     eng::Ref<eng::GuiScrollView> m_NecessaryHeroScroll;
     eng::Ref<eng::GuiGrid> m_NecessaryHeroGrid;
+    // What the quest's stage gives.
+    eng::Ref<NStageRewadFrame> m_StageRewardFrame;
     std::optional<NObjectTemplate> m_HeroPrefab;
     NTroopsNo m_SelectTroop = NTroopsNo::TroopsNo_1;
     NFormationType m_SelectTroopCamp = NFormationType::FormationType_32;

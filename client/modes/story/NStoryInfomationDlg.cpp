@@ -48,8 +48,13 @@ void NStoryInfomationDlg::UpdateStoryInfomationDlg() {
         }
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
-    if (!data || !data->FindStageData(m_StoryData->m_StoryIndex)) {
+    std::shared_ptr<const NStageData> stage = data ? data->FindStageData(m_StoryData->m_StoryIndex) : nullptr;
+    if (!stage) {
         return;
+    }
+    if (NStageRewadFrame* frame = m_StageRewardFrame.Get()) {
+        frame->m_StageData = std::move(stage);
+        frame->StartUpdateGui();
     }
     if (NStoryInfomationNeedHerosGui* needed = m_StoryInfomationNeedHerosGui.Get()) {
         needed->SetStoryData(m_StoryData);

@@ -2,6 +2,7 @@
 
 #include "client/data/NStoryData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     eng::Ref<eng::GuiLabel> m_TxCaption;
     eng::Ref<eng::GuiLabel> m_TxStory;
     eng::Ref<eng::GuiSprite> m_StoryPic;
+    // What the story stage gives.
+    eng::Ref<NStageRewadFrame> m_StageRewardFrame;
     eng::Ref<NStoryInfomationNeedHerosGui> m_StoryInfomationNeedHerosGui;
     eng::Ref<NStoryInfomationLockHerosGui> m_NStoryInfomationLockHerosGui;
 

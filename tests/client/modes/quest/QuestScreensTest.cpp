@@ -60,8 +60,11 @@ public:
             name->m_QuestName = eng::Ref<eng::GuiLabel>(
                 eng::SceneObject::Create("Name", &root)->AddComponent<eng::GuiLabel>());
         });
-        NObjectTemplate::Register(kStartPath, "UI",
-                                  [](eng::SceneObject& root) { root.AddComponent<NQuestStartDlg>(); });
+        NObjectTemplate::Register(kStartPath, "UI", [](eng::SceneObject& root) {
+            auto* start = root.AddComponent<NQuestStartDlg>();
+            start->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(
+                eng::SceneObject::Create("Rewards", &root)->AddComponent<NStageRewadFrame>());
+        });
         NObjectTemplate::Register(kConditionPath, "UI", [](eng::SceneObject& root) {
             auto* dialog = root.AddComponent<NQuestConditionDlg>();
             dialog->m_GridQuest = eng::Ref<eng::GuiGrid>(
@@ -188,6 +191,9 @@ TEST_F(QuestScreensTest, AMarkerOpensTheStartDialogWhenOpenAndTheConditionDialog
             EXPECT_EQ(card->SpIcon->GetColor() == eng::Color::Red(), c.heroRed);
             eng::World::DestroyImmediate(&condition->Owner());
         } else {
+            // The start dialog lists what the quest's stage gives.
+            EXPECT_EQ(start->m_StageRewardFrame->m_StageData,
+                      m_Quests->FindQuestInst(1, 2)->QuestData()->m_StageData);
             eng::World::DestroyImmediate(&start->Owner());
         }
         m_Quests->Clear();
