@@ -76,11 +76,12 @@ public:
     int GetStarMaxCount(int chapter, NLevelOfDifficulty lod) const;
     void Clear() { m_ChapterStarReward.clear(); }
 
-private:
-    static std::shared_ptr<const NChapterData> ChapterRow(int chapter);
     // Epic takes the third list, Normal the second, every other difficulty (Hell too) the first.
     static const std::vector<NClearStarReward>& StarRewardList(const NChapterData& row,
                                                                NLevelOfDifficulty lod);
+
+private:
+    static std::shared_ptr<const NChapterData> ChapterRow(int chapter);
     // The player's clear stars and the number of stages of the chapter at that difficulty; stages of
     // another chapter filed in the list are skipped.
     static void CountChapterStars(const NChapterData& row, NLevelOfDifficulty lod, int& stars, int& stages);

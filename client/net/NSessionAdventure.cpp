@@ -24,6 +24,7 @@
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/NRepeatGameInven.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/temple/NTempleInven.h"
 #include "client/net/NModeReply.h"
@@ -439,6 +440,10 @@ eng::Task NSession::Process_AdventureStarReward(int chapter, NLevelOfDifficulty 
             adventure->SetStarRewardState(static_cast<int>(sent.chapter_index), sent.difficulty,
                                           sent.star_reward_num, true);
         }
+        if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
+            map->UpdateClearStar();
+            map->UpdateRewardItem();
+        }
         const std::vector<NetRewardData>& packages = packet->RecvPacket().packages;
         NModeReply::ApplyRewards(packages);
         if (PresentStarReward(packages, reward_item.get())) {
@@ -529,6 +534,9 @@ eng::Task NSession::Process_AdventureClearTicket(std::vector<NetUseMaterial> use
             eng::Log::Error("AdventureClearTicket : Clear Count is Zero And Stop Reason Code Is Ok");
         }
         NModeReply::WealthWriteBack();
+        if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
+            map->UpdateAdvWorldMap();
+        }
     });
     co_return;
 }
@@ -574,8 +582,15 @@ eng::Task NSession::Process_AdventureCrystalInfo(int nChater, NLevelOfDifficulty
                 crystals->SetCrystalChargePoint(sent.chapter_index, reply.charge_point);
                 crystals->SetCrystalEnterTime(sent.chapter_index, reply.last_dungeon_open_time);
             }
+            NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+            if (map) {
+                map->UpdateCrystalChargePoint(sent.chapter_index);
+            }
             // The map covered for this chapter builds it now.
             NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
+            if (NSceneAdventureRootGui* shown = NSceneAdventureRootGui::sm_Instance.Get()) {
+                shown->UpdateAdvWorldMap();
+            }
             // The lobby of a player in the forced tutorial waited for this chapter before setting itself up.
             if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
                 lobby->InitLobby();

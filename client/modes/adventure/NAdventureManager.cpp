@@ -1,5 +1,6 @@
 #include "client/modes/adventure/NAdventureManager.h"
 
+#include "client/app/NCameraDragGui.h"
 #include "client/app/NClientContent.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
@@ -10,6 +11,11 @@
 #include "client/gui/NPopupManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NAdvWorldMap.h"
+#include "client/modes/adventure/NAdventureCrystalSelectGui.h"
+#include "client/modes/adventure/NAdventureDifficulty.h"
+#include "client/modes/adventure/NAdventureWorldMapDlg.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
@@ -188,9 +194,32 @@ eng::Task NAdventureManager::OpenCrystalDungeonCo(float waitTime, int chapter, i
 }
 
 void NAdventureManager::RegisterScene() {
+    NSceneAdventureRootGui::RegisterTemplate();
+    NAdventureSlotSelectGui::RegisterTemplate();
+    NAdventureCrystalSelectGui::RegisterTemplate();
+    NAdventureDifficulty::RegisterTemplate();
+    NAdventureWorldMapDlg::RegisterTemplates();
+    for (int chapter = 1; chapter <= NSceneAdventureRootGui::kSampleChapters; ++chapter) {
+        NAdvWorldMap::RegisterChapterTemplate(NSceneAdventureRootGui::SampleChapterPath(chapter), chapter);
+    }
     eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
-        auto* manager = eng::SceneObject::Create("NAdventureManager")->AddComponent<NAdventureManager>();
+        eng::SceneObject* object = eng::SceneObject::Create("NAdventureManager");
+        auto* manager = object->AddComponent<NAdventureManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_MainGuiPath = NSceneAdventureRootGui::kPath;
+        manager->m_CrystalDungeonGuiPrefab = NObjectTemplate::Find(NStartCrystalDungeonDlg::kPath);
+        // The camera looks down on the chapter map from the first marker while the map changes and from
+        // the second once the chapter opens; drags pan it along the map.
+        eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+        camera->SetTag("MainCamera");
+        manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+        camera->AddComponent<NCameraDragGui>();
+        eng::SceneObject* from = eng::SceneObject::Create("CamFrom", object);
+        from->SetLocalPosition({0.0f, 22.0f, -24.0f});
+        eng::SceneObject* to = eng::SceneObject::Create("CamTo", object);
+        to->SetLocalPosition({0.0f, 10.0f, -12.0f});
+        manager->m_CamFrom = eng::Ref<eng::SceneObject>(from);
+        manager->m_CamTo = eng::Ref<eng::SceneObject>(to);
     });
 }

@@ -5,6 +5,7 @@
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/adventure/NStageSlot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/effects/LightningBolt.h"
 #include "engine/scene3d/Material.h"
@@ -105,6 +106,8 @@ void NStageCrystalSlot::UpdateStageCrystalSlot(int chapter, int slotIdx, int nex
         SetBossGrayShader();
     } else if (m_StageSlotState == NStageSlotState::Open) {
         RecoverBossShader();
+    } else if (m_StageSlotState == NStageSlotState::Try) {
+        NStageSlot::PlaceNextStageEffect(Owner(), true);
     }
 }
 

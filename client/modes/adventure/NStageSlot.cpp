@@ -4,6 +4,7 @@
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NAdventureManager.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/input/Gesture.h"
@@ -75,11 +76,13 @@ void NStageSlot::ApplyLook(const MapLook& map) {
             break;
         case NStageSlotState::Open:
         case NStageSlotState::Try:
-            // The next stage's marker effect comes from the world-map screen, which places it on this slot.
             SetShown(m_OpenCrystal, true);
             SetShown(m_CloseCrystal, false);
             SetMaterial(m_CrystalRdList, map.openMaterial);
             SetMaterial(m_CrystalTrRdList, map.openTrMaterial);
+            if (m_StageSlotState == NStageSlotState::Try) {
+                PlaceNextStageEffect(Owner(), false);
+            }
             break;
         case NStageSlotState::OpenNew:
             SetShown(m_OpenCrystal, false);
@@ -89,6 +92,21 @@ void NStageSlot::ApplyLook(const MapLook& map) {
             SetShown(m_OpenCrystal, true);
             SetShown(m_CloseCrystal, false);
             break;
+    }
+}
+
+void NStageSlot::PlaceNextStageEffect(eng::SceneObject& slot, bool boss) {
+    NSceneAdventureRootGui* root = NSceneAdventureRootGui::sm_Instance.Get();
+    if (!root) {
+        return;
+    }
+    const std::optional<NObjectTemplate>& effect = boss ? root->m_AdvSlotBossEff : root->m_AdvSlotEff;
+    if (!effect) {
+        return;
+    }
+    if (eng::SceneObject* made = effect->Instantiate(&slot)) {
+        made->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        root->m_AdvSlotEffObj = eng::Ref<eng::SceneObject>(made);
     }
 }
 

@@ -52,6 +52,9 @@ public:
     // Whether a tap is this slot's: it picked the slot and no screen element stands over it (elements
     // whose tag is in the pass-through list do not count).
     bool AcceptsTap(const eng::Gesture& gesture) const;
+    // Puts a copy of the map screen's next-stage effect (the boss one for the crystal slot's boss) under
+    // the slot; the world map removes it before it updates the slots again.
+    static void PlaceNextStageEffect(eng::SceneObject& slot, bool boss);
 
     void OnEnable() override;
     void OnDisable() override;

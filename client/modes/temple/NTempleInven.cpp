@@ -1,5 +1,7 @@
 #include "client/modes/temple/NTempleInven.h"
 
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
+
 #include <utility>
 
 void NTempleInven::Awake() {
@@ -51,6 +53,9 @@ void NTempleInven::AddAdventureOccupationInfo(int chapter,
         return;
     }
     m_StageOccupationMap[chapter] = OccupationList{};
+    if (NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get()) {
+        map->OnNotify_ChapterChangePresent(true, false);
+    }
 }
 
 void NTempleInven::SetStageOccupationInfoArray(int chapter, OccupationList list) {

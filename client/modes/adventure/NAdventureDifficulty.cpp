@@ -1,0 +1,76 @@
+#include "client/modes/adventure/NAdventureDifficulty.h"
+
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/text/EnumTable.h"
+
+#include <algorithm>
+
+void NAdventureDifficulty::Start() {
+    NGuiBase::Start();
+    UpdateAdventureDifficulty();
+}
+
+void NAdventureDifficulty::UpdateAdventureDifficulty() {
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    const int current = user ? static_cast<int>(user->LastLevelOfDifficulty()) : 0;
+    const std::size_t count = std::min(m_TgList.size(), m_DifficultyEffect.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        eng::GuiToggle* toggle = m_TgList[i].Get();
+        if (!toggle) {
+            continue;
+        }
+        const bool on = static_cast<int>(i) == current;
+        toggle->Set(on);
+        if (eng::SceneObject* effect = m_DifficultyEffect[i].Get()) {
+            effect->SetActive(on);
+        }
+    }
+}
+
+void NAdventureDifficulty::OnClick_SelectDifficulty(int difficulty) {
+    const auto asked = static_cast<NLevelOfDifficulty>(difficulty);
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get();
+        user && asked != user->LastLevelOfDifficulty()) {
+        // Asked even when the map then refuses the difficulty: the answer is kept for a later visit.
+        user->Request_AdventureCrystalInfo(user->LastChapter(), asked);
+    }
+    if (NSceneAdventureRootGui* root = NSceneAdventureRootGui::sm_Instance.Get()) {
+        root->UpdateLevelOfDifficulty(asked);
+    }
+    UpdateAdventureDifficulty();
+    OnClick_Close();
+}
+
+void NAdventureDifficulty::RegisterTemplate() {
+    NObjectTemplate::Register(NSceneAdventureRootGui::kDifficultyPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NAdventureDifficulty>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 320);
+        constexpr int kGroup = 41;
+        for (int d = 0; d <= static_cast<int>(NLevelOfDifficulty::Epic); ++d) {
+            const std::string name = "Tg_" + eng::EnumToString(static_cast<NLevelOfDifficulty>(d));
+            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
+            object->SetLocalPosition({-180.0f + 180.0f * static_cast<float>(d), 0.0f, 0.0f});
+            auto* box = object->AddComponent<eng::GuiSprite>();
+            box->SetDimensions(150, 60);
+            box->SetCollider(true);
+            auto* toggle = object->AddComponent<eng::GuiToggle>();
+            toggle->SetGroup(kGroup);
+            // A press chooses; the toggles' own changes (the dialog setting them) do not.
+            object->AddComponent<eng::GuiButton>()->onClick.emplace_back(
+                [ref = eng::Ref<NAdventureDifficulty>(dialog), d] {
+                    if (NAdventureDifficulty* self = ref.Get()) {
+                        self->OnClick_SelectDifficulty(d);
+                    }
+                });
+            dialog->m_TgList.emplace_back(toggle);
+            dialog->m_DifficultyEffect.emplace_back(eng::SceneObject::Create("Effect", object));
+        }
+    });
+}
