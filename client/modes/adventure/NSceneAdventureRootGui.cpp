@@ -91,24 +91,9 @@ void EndAtOnceWithoutTweens(NWorldChapterChangePresentGui& transition) {
     }
 }
 
+// The repositories whose reward shows as the currency's item: the wealth types and the light keys.
 bool IsCurrencyReposit(NRewardReposit reposit) {
-    switch (reposit) {
-        case NRewardReposit::GoldInven:
-        case NRewardReposit::RubyInven:
-        case NRewardReposit::FlagInven:
-        case NRewardReposit::CrystalInven:
-        case NRewardReposit::DiamondInven:
-        case NRewardReposit::HonorInven:
-        case NRewardReposit::LightKeyInven:
-        case NRewardReposit::ScalesInven:
-        case NRewardReposit::SealInven:
-        case NRewardReposit::TrophyInven:
-        case NRewardReposit::Scales2Inven:
-        case NRewardReposit::Scales3Inven:
-            return true;
-        default:
-            return false;
-    }
+    return NRewardData::IsWealthType(reposit) || reposit == NRewardReposit::LightKeyInven;
 }
 
 // The reward row of the n-th threshold of the chapter at the difficulty, or null.

@@ -296,6 +296,22 @@ TEST_F(WorldMapTest, EachChapterIsAskedOnceAndARefusedOneUncoversAndIsAskedAgain
     EXPECT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
 }
 
+TEST_F(WorldMapTest, AChapterRequestThatNeverAnswersUncoversTheMapAfterTheWait) {
+    m_Server->SetFault("AdventureCrystalInfo", testing_gameserver::Fault::NoAnswer);
+    eng::SceneManager::LoadScene(std::string(NAdventureManager::kScenePath));
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NSceneAdventureRootGui::sm_Instance.Get() != nullptr; }));
+    NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    eng::testing::RunFrames(120);
+    EXPECT_TRUE(map->m_WorldChapterChangePresentGu->Covering());
+    EXPECT_EQ(map->AdvWorldMap(), nullptr);
+    // The wait ends the cover with what the client holds.
+    const float wait = NWorldChapterChangePresentGui::kChapterInfoWaitSeconds;
+    eng::testing::RunFrames(static_cast<std::int64_t>(wait * 60.0f) + 60);
+    EXPECT_FALSE(map->m_WorldChapterChangePresentGu->Covering());
+    ASSERT_NE(map->AdvWorldMap(), nullptr);
+    EXPECT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
+}
+
 TEST_F(WorldMapTest, AStarRewardIsClaimedThroughTheServersAnswerAndItsRefusalsChangeNothing) {
     NSceneAdventureRootGui* map = OpenMap();
     ASSERT_NE(map, nullptr);
