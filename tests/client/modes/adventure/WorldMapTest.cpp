@@ -6,6 +6,7 @@
 #include "client/modes/adventure/NStageSlot.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/temple/NTempleInven.h"
+#include "client/net/WebPacketAdventureCrystalInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -289,10 +290,10 @@ TEST_F(WorldMapTest, EachChapterIsAskedOnceAndARefusedOneUncoversAndIsAskedAgain
         EXPECT_EQ(m_Server->PostCount("AdventureCrystalInfo"), c.posts);
     }
     // The temple's chapter answer rebuilds the map's selectors too.
-    ASSERT_NE(NTempleInven::sm_Instance.Get(), nullptr);
+    auto* temples = eng::SceneObject::Create("Temples")->AddComponent<NTempleInven>();
     map->ClearSlotSelectGuiList();
     WebPacket::AdventureCrystalInfoRecords::Response reply;
-    NTempleInven::sm_Instance->AddAdventureOccupationInfo(1, &reply);
+    temples->AddAdventureOccupationInfo(1, &reply);
     EXPECT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
 }
 
