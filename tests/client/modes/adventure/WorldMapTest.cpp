@@ -83,16 +83,15 @@ protected:
         EXPECT_TRUE(Settled());
         return NSceneAdventureRootGui::sm_Instance.Get();
     }
-    // Every answer in, the chapter built and the cover gone.
+    // Every answer in, the chapter built and the cover gone; paced, since answers take real time.
     static bool Settled() {
-        if (!RunQueue()) {
-            return false;
-        }
-        return eng::testing::RunUntil([] {
+        const bool settled = RunPaced([] {
             NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
             NWorldChapterChangePresentGui* cover = map ? map->m_WorldChapterChangePresentGu.Get() : nullptr;
-            return cover && !cover->Covering() && !cover->Owner().ActiveSelf() && map->AdvWorldMap();
-        });
+            return !NSession::IsWait2S() && cover && !cover->Covering() && !cover->Owner().ActiveSelf() &&
+                   map->AdvWorldMap();
+        }, 3000);
+        return settled && RunQueue();
     }
     static std::string Message() {
         return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
