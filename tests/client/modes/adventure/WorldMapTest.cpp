@@ -85,13 +85,20 @@ protected:
     }
     // Every answer in, the chapter built and the cover gone; paced, since answers take real time.
     static bool Settled() {
-        const bool settled = RunPaced([] {
-            NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
-            NWorldChapterChangePresentGui* cover = map ? map->m_WorldChapterChangePresentGu.Get() : nullptr;
-            return !NSession::IsWait2S() && cover && !cover->Covering() && !cover->Owner().ActiveSelf() &&
-                   map->AdvWorldMap();
-        }, 3000);
+        const bool settled = RunPaced(
+            [] {
+                NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+                NWorldChapterChangePresentGui* cover =
+                    map ? map->m_WorldChapterChangePresentGu.Get() : nullptr;
+                return !NSession::IsWait2S() && cover && !cover->Covering() && !cover->Owner().ActiveSelf() &&
+                       map->AdvWorldMap();
+            },
+            3000);
         return settled && RunQueue();
+    }
+    // The chapter of the map shown; 0 without one, so that a map never built fails its test, not the run.
+    static int MapChapter(const NSceneAdventureRootGui& map) {
+        return map.AdvWorldMap() ? map.AdvWorldMap()->m_Chapter : 0;
     }
     static std::string Message() {
         return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
@@ -204,7 +211,7 @@ TEST_F(WorldMapTest, TheMapOpensAtTheSavedPositionAndALockedWorldFallsBackForPla
     m_User->SetLastChapter(2);
     NSceneAdventureRootGui* map = OpenMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->AdvWorldMap()->m_Chapter, 2);
+    EXPECT_EQ(MapChapter(*map), 2);
     EXPECT_EQ(map->m_txChapterNo->Text(), "2.");
     EXPECT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
     // The first chapter of the world shows the way back only, the last the way on only.
@@ -230,7 +237,7 @@ TEST_F(WorldMapTest, TheMapOpensAtTheSavedPositionAndALockedWorldFallsBackForPla
     ASSERT_TRUE(Settled());
     EXPECT_EQ(m_User->LastAdvWorld(), 1);
     EXPECT_EQ(m_User->LastChapter(), 1);
-    EXPECT_EQ(map->AdvWorldMap()->m_Chapter, 1);
+    EXPECT_EQ(MapChapter(*map), 1);
 }
 
 TEST_F(WorldMapTest, MovesAreRefusedUntilTheWorldOrDifficultyBeforeIsClearedAndIgnoredDuringTheCover) {
@@ -266,7 +273,7 @@ TEST_F(WorldMapTest, MovesAreRefusedUntilTheWorldOrDifficultyBeforeIsClearedAndI
     map->OnClick_MoveChapter(1);
     EXPECT_EQ(m_User->LastChapter(), 2);
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(map->AdvWorldMap()->m_Chapter, 2);
+    EXPECT_EQ(MapChapter(*map), 2);
 }
 
 TEST_F(WorldMapTest, EachChapterIsAskedOnceAndARefusedOneUncoversAndIsAskedAgain) {
@@ -285,7 +292,7 @@ TEST_F(WorldMapTest, EachChapterIsAskedOnceAndARefusedOneUncoversAndIsAskedAgain
         SCOPED_TRACE(c.chapter);
         map->OnClick_WorldChapter(c.chapter);
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(map->AdvWorldMap()->m_Chapter, c.chapter);
+        EXPECT_EQ(MapChapter(*map), c.chapter);
         EXPECT_EQ(m_Server->PostCount("AdventureCrystalInfo"), c.posts);
     }
     // The temple's chapter answer rebuilds the map's selectors too.
@@ -361,7 +368,7 @@ TEST_F(WorldMapTest, ABattlesNextStageChoiceReopensTheMapAtThatStage) {
     NSceneAdventureRootGui* map = OpenMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(m_User->LastChapter(), 2);
-    EXPECT_EQ(map->AdvWorldMap()->m_Chapter, 2);
+    EXPECT_EQ(MapChapter(*map), 2);
     EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_None);
     EXPECT_EQ(m_Stage->TryGameData().TryStageData()->m_StageIndex, 13);
 }
