@@ -19,13 +19,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
 #include "tests/client/battle/UnitRows.h"
 #include "tests/support/TableRows.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,11 +96,18 @@ NPlayer* MakeUnit(NDataManager& data, const std::vector<int>& rows) {
     return unit;
 }
 
-// Whether a kind's plain form leaves the field as it found it over ten seconds of frames.
-bool KeepsTheFieldStill(NBuffType kind) {
+// Whether a kind's plain form, carried among the other kinds of the field, leaves the field as it found it
+// over ten seconds of frames: no buff added, none ended or marked for ending (a clearing kind would strip
+// the others, and the pass would then measure buffs on their way out), no object spawned.
+bool KeepsTheFieldStill(NBuffType kind, std::vector<NBuffType> company) {
+    company.push_back(kind);
     eng::testing::ResetEngine();
-    NDataManager* data = Tables({kind});
-    NPlayer* unit = MakeUnit(*data, {kRowBase});
+    NDataManager* data = Tables(company);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < company.size(); ++i) {
+        rows.push_back(kRowBase + static_cast<int>(i));
+    }
+    NPlayer* unit = MakeUnit(*data, rows);
     const std::size_t objects = eng::World::Get().ObjectCount();
     for (int frame = 0; frame < 600; ++frame) {
         eng::Time::BeginFrame(kFrame);
@@ -107,11 +117,13 @@ bool KeepsTheFieldStill(NBuffType kind) {
             }
         }
     }
-    return unit->m_Ability->BuffInstList().size() == 1 && eng::World::Get().ObjectCount() == objects;
+    const auto& buffs = unit->m_Ability->BuffInstList();
+    return buffs.size() == company.size() && eng::World::Get().ObjectCount() == objects &&
+           std::none_of(buffs.begin(), buffs.end(), [](const auto& buff) { return buff->ForceDelete(); });
 }
 
 // Up to ten kinds of the built update families, one family after another, each kept only when it leaves
-// the field still.
+// the field still in the company of the quiet kinds and of the kinds kept before it.
 std::vector<NBuffType> FamilyKinds() {
     std::vector<std::vector<NBuffType>> byFamily(static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) +
                                                  1);
@@ -127,7 +139,9 @@ std::vector<NBuffType> FamilyKinds() {
         for (const auto& family : byFamily) {
             if (round < family.size() && chosen.size() < kFamilyKinds) {
                 any = true;
-                if (KeepsTheFieldStill(family[round])) {
+                std::vector<NBuffType> company = chosen;
+                company.insert(company.end(), std::begin(kQuietKinds), std::end(kQuietKinds));
+                if (KeepsTheFieldStill(family[round], std::move(company))) {
                     chosen.push_back(family[round]);
                 }
             }
@@ -172,6 +186,13 @@ void BM_BuffUpdatePass(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ended);
     state.counters["family_kinds"] = field.familyKinds;
+    // 0 when the field stayed as the bare loop sees it.
+    state.counters["ended"] = static_cast<double>(ended);
+    std::string kinds;
+    for (int i = 0; i < field.familyKinds; ++i) {
+        kinds += (i ? "," : "") + std::string(eng::EnumName(field.kinds[static_cast<std::size_t>(i)]));
+    }
+    state.SetLabel(kinds);
     eng::testing::ResetEngine();
 }
 BENCHMARK(BM_BuffUpdatePass);

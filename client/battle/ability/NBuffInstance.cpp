@@ -74,15 +74,15 @@ float NBuffInstance::ActDuration() const {
 
 float NBuffInstance::Shortened(float stored, bool actTime) const {
     const auto& type = BuffTypeData();
-    const NAbilityBase* ability = m_Ability.Get();
-    if (!type || !ability) {
+    if (!type) {
         return stored;
     }
     // Only what a cleanse could remove is shortened; a hard control effect counts for the act's whole
-    // duration, not for its act time.
+    // duration, not for its act time. The row's flags come first: most buffs stop there, on every frame.
     const bool applies =
         m_BuffActivate ? type->m_ActCleanAble || (!actTime && type->m_HardCC) : type->m_CleanAble;
-    if (!applies || type->m_BuffType == NBuffType::Airbone || type->m_BuffType == NBuffType::ForceJail) {
+    const NAbilityBase* ability = applies ? m_Ability.Get() : nullptr;
+    if (!ability || type->m_BuffType == NBuffType::Airbone || type->m_BuffType == NBuffType::ForceJail) {
         return stored;
     }
     const float strong = ability->GetTotalStrongMax();

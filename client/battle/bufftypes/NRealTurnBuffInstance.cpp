@@ -10,7 +10,11 @@
 #include "client/battle/bufftypes/react/NReActSteps.h"
 #include "client/battle/bufftypes/react/NSpecialHitReAct.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NBuffTypeData.h"
 #include "engine/core/SceneObject.h"
+
+#include <array>
+#include <cstddef>
 
 void NRealTurnBuffInstance::BuffBegin(NProjectile* proj, NExplosion* exp) {
     // The deal type compares the caster with the unit named as target, not with the carrier.
@@ -33,13 +37,33 @@ void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
     m_Coroutine = eng::TaskHandle();
 }
 
+namespace {
+
+// The kind table's update column resolved to functions once: every buff asks it on every frame, and most
+// kinds find nothing there.
+const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount>& UpdateColumn() {
+    static const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount> column = [] {
+        std::array<NBuffUpdateFn, NBuffKindTable::kKindCount> fns{};
+        const auto& rows = NBuffKindTable::Rows();
+        for (std::size_t kind = 0; kind < rows.size(); ++kind) {
+            fns[kind] = NBuffKindTable::UpdateOf(rows[kind].update);
+        }
+        return fns;
+    }();
+    return column;
+}
+
+}  // namespace
+
 void NRealTurnBuffInstance::ProcessUpdate() {
-    if (m_EndRun) {
+    const NBuffTypeData* type = BuffTypeData().get();
+    if (m_EndRun || !type) {
         return;
     }
-    const NBuffKindRow& row = NBuffKindTable::Row(GetBuffType());
-    if (const NBuffUpdateFn update = NBuffKindTable::UpdateOf(row.update)) {
-        update(*this, row);
+    const auto kind = static_cast<std::size_t>(type->m_BuffType);
+    const auto& column = UpdateColumn();
+    if (const NBuffUpdateFn update = kind < column.size() ? column[kind] : nullptr) {
+        update(*this, NBuffKindTable::Row(type->m_BuffType));
     }
 }
 

@@ -96,10 +96,11 @@ void BlessingAtLowLife(NRealTurnBuffInstance& inst, NPlayer& carrier) {
 }
 
 // StrongWill and Devil_Regeneration: the banner, the skill started by the carrier's AI and paid for, then the
-// activated copy on the carrier.
+// activated copy on the carrier. The tests only read, so the skill gate, closed on most frames, goes before
+// the life share, which folds the carrier's life total.
 void SkillAtLowLife(NRealTurnBuffInstance& inst, NPlayer& carrier, bool itemPostfix) {
-    if (inst.BuffActivate() || !carrier.m_Ability || !LifeIsLow(inst, *carrier.m_Ability) ||
-        !Steps::IsEnabled(&carrier) || !Update::SkillReady(inst)) {
+    if (inst.BuffActivate() || !carrier.m_Ability || !Steps::IsEnabled(&carrier) ||
+        !Update::SkillReady(inst) || !LifeIsLow(inst, *carrier.m_Ability)) {
         return;
     }
     Update::Notify(inst, 0, inst.GetDealType(), itemPostfix);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -88,6 +90,51 @@ TEST_F(CleanseTriggerCounterUpdateTest, StrongWillOnACarrierWithoutALifeMaximumN
     Seconds(1.0f);
     Seconds(1.0f);
     EXPECT_FALSE(carrier->m_Ability->FindBuffInst(NBuffType::StrongWill, true));
+}
+
+// The low-life triggers need the low life, the enabled carrier and the ready skill together; the order in
+// which they are asked changes nothing.
+TEST_F(CleanseTriggerCounterUpdateTest, LowLifeTriggersFireOnlyWhenLifeIsLowAndTheSkillIsReady) {
+    struct Case {
+        NBuffType kind;
+        std::int64_t hp;
+        int mana;
+        bool enabled;
+        bool fires;
+    };
+    // 30 % is the condition; the skill costs 55 mana (50 grown by the unit's default factor).
+    const Case cases[] = {
+        {NBuffType::StrongWill, 250, 100, true, true},
+        {NBuffType::StrongWill, 350, 100, true, false},
+        {NBuffType::StrongWill, 250, 0, true, false},
+        {NBuffType::StrongWill, 250, 100, false, false},
+        {NBuffType::StrongWill, 350, 0, false, false},
+        {NBuffType::Devil_Regeneration, 100, 100, true, true},
+        {NBuffType::Devil_Regeneration, 900, 100, true, false},
+        {NBuffType::Devil_Regeneration, 100, 0, true, false},
+    };
+    auto costly = std::make_shared<NSkillData>();
+    costly->m_SpendMp = 50;
+    m_Skill = std::make_shared<NSkillInstance>(std::move(costly));
+    m_Skill->m_SkillLevel = 1;
+    int id = 200;
+    for (const Case& c : cases) {
+        Kind(++id, c.kind, 0.0f, 0.0f, 30.0f);
+        Commit();
+        NPlayer* carrier = Unit(NTeamFlag::User);
+        const std::shared_ptr<NBuffInstance> holder = Cast(carrier, id, false, carrier);
+        ASSERT_TRUE(holder);
+        Life(carrier).SetHp(c.hp);
+        Life(carrier).SetMana(c.mana);
+        if (!c.enabled) {
+            carrier->m_PlayerState = NPlayer::NPlayerState::Disable;
+        }
+        // The holder alone: a unit without a skill inventory never cools, so it would fire again at once.
+        Real(holder).ProcessUpdate();
+        EXPECT_EQ(carrier->m_Ability->FindBuffInst(c.kind, true) != nullptr, c.fires)
+            << eng::EnumName(c.kind) << " hp " << c.hp << " mana " << c.mana << " enabled " << c.enabled;
+        eng::World::DestroyImmediate(&carrier->Owner());
+    }
 }
 
 TEST_F(CleanseTriggerCounterUpdateTest, NightmarePutsItsRowOnTheCarrierOnlyWhenItsCasterIsInReach) {
