@@ -220,7 +220,7 @@ TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
         const char* keptStacks;
     };
     const Case cases[] = {
-        {"a buff added", [this](NBuffInstance&, NBuffInstance&) { Apply(3003, true); }, 2u, true, ""},
+        {"a buff added", [this](NBuffInstance&, NBuffInstance&) { Apply(3002, true); }, 2u, true, ""},
         {"a buff removed",
          [this](NBuffInstance&, NBuffInstance& other) { m_Ability->SetBuffInstList({other.shared_from_this()}); },
          0u, false, ""},
