@@ -1,6 +1,7 @@
 #include "client/gui/NFillSpring.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiSprite.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ void NFillSpring::SetFillAmount(float amount) {
     if (m_ChildBar) {
         m_ChildBar->SetFillAmount(m_TarAmount);
     }
+    eng::World::Get().WakeFrameSteps(*this);
 }
 
 void NFillSpring::Update() {
@@ -22,4 +24,8 @@ void NFillSpring::Update() {
         m_CurAmount = m_TarAmount;
     }
     m_SelfdBar->SetFillAmount(m_CurAmount);
+    // Drawn at its target the bar has nothing left to do until the next target.
+    if (m_CurAmount == m_TarAmount) {
+        eng::World::Get().RestFrameSteps(*this, kUpdate);
+    }
 }

@@ -8,7 +8,8 @@ class GuiSprite;
 }
 
 // A bar that jumps up at once but drains down at a fixed speed of game time; the optional second bar
-// shows the new value at once.
+// shows the new value at once. Once drawn at its target the spring leaves the frame steps until the next
+// SetFillAmount, so bind its bars before its first frame.
 class NFillSpring : public eng::Component {
     ENG_CLASS(NFillSpring, eng::Component)
 public:

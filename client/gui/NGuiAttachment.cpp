@@ -41,7 +41,13 @@ bool NGuiAttachment::ConvertPoint(eng::SceneObject& node, eng::Vector3& out) con
     return true;
 }
 
+void NGuiAttachment::SetAttachNode(eng::SceneObject* node) {
+    m_AttachNode = node;
+    eng::World::Get().WakeFrameSteps(*this);
+}
+
 void NGuiAttachment::RefreshNode() {
+    eng::World::Get().WakeFrameSteps(*this);
     if (!m_AttachX && !m_AttachY) {
         return;
     }
@@ -53,14 +59,22 @@ void NGuiAttachment::RefreshNode() {
 }
 
 void NGuiAttachment::UpdateGuiAttachment() {
+    // A widget that follows on no axis and hides nothing behind the camera keeps its place; with no wait or
+    // drift left either, nothing here changes again.
+    const bool follows = m_AttachX || m_AttachY || m_RenderFrame;
+    if (!follows && m_ProcTime >= m_WaitTime && m_Velocity == eng::Vector3{0.0f}) {
+        if (m_RestWhenIdle) {
+            eng::World::Get().RestFrameSteps(*this, kLateUpdate);
+        }
+        return;
+    }
     const float dt = eng::Time::UnscaledDeltaTime();
     if (m_ProcTime < m_WaitTime) {
         m_ProcTime += dt;
     } else if (dt > 0.0f && m_Velocity != eng::Vector3{0.0f}) {
         Owner().SetLocalPosition(Owner().LocalPosition() + m_Velocity * dt);
     }
-    // A widget that follows on no axis and hides nothing behind the camera keeps its place.
-    if (!m_AttachX && !m_AttachY && !m_RenderFrame) {
+    if (!follows) {
         return;
     }
     if (!m_AttachNode) {

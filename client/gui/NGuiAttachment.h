@@ -10,7 +10,8 @@
 // The base of GUI overlays over a point of a 3D object (gauges, damage numbers, markers): after every
 // frame the point is carried from the world camera's view to the GUI camera's view, on real time so that
 // a paused game keeps its overlays. An optional drift starts after a wait; the frame hides while the point
-// is behind the world camera.
+// is behind the world camera. A widget that follows on no axis, hides nothing and has no drift left leaves
+// the late frame step until RefreshNode or SetAttachNode: set the fields before its first frame.
 class NGuiAttachment : public eng::Component {
     ENG_CLASS(NGuiAttachment, eng::Component)
 public:
@@ -26,7 +27,7 @@ public:
     float ProcTime() const { return m_ProcTime; }
     eng::SceneObject* AttachNode() const { return m_AttachNode.Get(); }
     // Owners clear the node to force a new search.
-    void SetAttachNode(eng::SceneObject* node) { m_AttachNode = node; }
+    void SetAttachNode(eng::SceneObject* node);
 
     void Start() override;
     void LateUpdate() override { UpdateGuiAttachment(); }
@@ -41,6 +42,8 @@ public:
 protected:
     float m_ProcTime = 0.0f;
     eng::Ref<eng::SceneObject> m_AttachNode;
+    // Cleared by a subclass whose late step checks more than the placement, so that it never rests.
+    bool m_RestWhenIdle = true;
 
 private:
     // The node's point in the GUI camera's world space; false when either camera is missing.

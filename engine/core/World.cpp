@@ -162,12 +162,23 @@ void World::AddToLists(Component& component) {
 }
 
 void World::RemoveFromLists(Component& component) {
+    RestFrameSteps(component, Component::kFixedUpdate | Component::kUpdate | Component::kLateUpdate);
+}
+
+void World::RestFrameSteps(Component& component, std::uint8_t steps) {
+    // The slot becomes a hole that the running pass steps over and the frame's end compacts.
     for (int i = 0; i < Component::kCallbackLists; ++i) {
-        if (component.m_ListIndex[i] >= 0) {
+        if ((steps & kListCallbacks[i]) && component.m_ListIndex[i] >= 0) {
             m_Lists[i].items[component.m_ListIndex[i]] = nullptr;
             component.m_ListIndex[i] = -1;
             ++m_Lists[i].holes;
         }
+    }
+}
+
+void World::WakeFrameSteps(Component& component) {
+    if (component.m_EnableCalled && !component.m_Destroying) {
+        AddToLists(component);
     }
 }
 

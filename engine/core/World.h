@@ -67,6 +67,12 @@ public:
     // Used by objects, components and the scene manager.
     void RefreshActivation(SceneObject& object);
     void RefreshComponent(Component& component);
+    // A component with nothing to do leaves the per-frame steps in `steps` (Component::Callback bits) and
+    // stays enabled, so an idle widget costs no call per frame. WakeFrameSteps puts it back in every step it
+    // has, after those already listed (as enabling does); disabling and enabling it wakes it too. Both do
+    // nothing to a component that is not enabled and active.
+    void RestFrameSteps(Component& component, std::uint8_t steps);
+    void WakeFrameSteps(Component& component);
     void MakePersistent(SceneObject& root);
     // Destroys the active scene's objects and makes the new scene active; the caller fills it.
     Scene& ReplaceActiveScene(std::unique_ptr<Scene> scene);

@@ -15,6 +15,7 @@
 #include "client/heroes/detail/NSkillInvenGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void NOnPressSkillGui::OnPress(bool isPressed) {
     if (isPressed) {
         m_Press = true;
         m_ProcTime = 0.0f;
+        eng::World::Get().WakeFrameSteps(*this);
         return;
     }
     m_Press = false;
@@ -58,7 +60,9 @@ void NOnPressSkillGui::OnDrag(const eng::Vector2& delta) {
 }
 
 void NOnPressSkillGui::Update() {
+    // Only a hold is timed: a button nobody presses leaves the frame steps until the next press.
     if (!m_Press) {
+        eng::World::Get().RestFrameSteps(*this, kUpdate);
         return;
     }
     // Real time: a paused or slowed battle does not lengthen the hold.

@@ -35,7 +35,7 @@ public:
 
     void OnPress(bool isPressed) override;
     void OnDrag(const eng::Vector2& delta) override;
-    // The hold timer, on real time.
+    // The hold timer, on real time; it runs from a press (OnPress) to its release or action.
     void Update() override;
 
     void CreateSkillLockGui(NPlayer* nPlayer, const std::shared_ptr<NSkillInstance>& skillInst);

@@ -12,6 +12,9 @@ class NPlayer;
 class NCardEmotionIconGui : public NGuiAttachment {
     ENG_CLASS(NCardEmotionIconGui, NGuiAttachment)
 public:
+    // Its late step also watches for the hero's object to go.
+    NCardEmotionIconGui() { m_RestWhenIdle = false; }
+
     eng::Ref<eng::GuiSprite> m_spEmotion;
     eng::Ref<NPlayer> m_Player;
 

@@ -100,6 +100,57 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
                                        "late:Update", "first:LateUpdate", "late:LateUpdate"));
 }
 
+// A resting component is passed by only in the steps it rests from, stays enabled, and steps again after the
+// others once woken, or once disabled and enabled again; resting while inactive changes nothing.
+TEST_F(LifecycleTest, ARestingComponentSkipsItsStepsUntilWoken) {
+    SceneObject* object = SceneObject::Create("a");
+    Probe* resting = object->AddComponent<Probe>("r");
+    object->AddComponent<Probe>("o");
+    eng::testing::RunFrames(1);
+    Journal().clear();
+
+    World::Get().RestFrameSteps(*resting, eng::Component::kUpdate | eng::Component::kFixedUpdate);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("o:FixedUpdate", "o:Update", "r:LateUpdate", "o:LateUpdate"));
+    EXPECT_TRUE(resting->IsActiveAndEnabled());
+
+    Journal().clear();
+    World::Get().WakeFrameSteps(*resting);
+    World::Get().WakeFrameSteps(*resting);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("o:FixedUpdate", "r:FixedUpdate", "o:Update", "r:Update",
+                                       "r:LateUpdate", "o:LateUpdate"))
+        << "woken once however often it is woken, after those already listed";
+
+    Journal().clear();
+    World::Get().RestFrameSteps(*resting, eng::Component::kLateUpdate);
+    resting->SetEnabled(false);
+    resting->SetEnabled(true);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("r:OnDisable", "r:OnEnable", "o:FixedUpdate", "r:FixedUpdate", "o:Update",
+                                       "r:Update", "o:LateUpdate", "r:LateUpdate"))
+        << "enabling again wakes it";
+
+    Journal().clear();
+    object->SetActive(false);
+    World::Get().WakeFrameSteps(*resting);
+    eng::testing::RunFrames(1);
+    EXPECT_THAT(Journal(), ElementsAre("r:OnDisable", "o:OnDisable")) << "an inactive component is not woken";
+}
+
+// A component resting from inside its own step is not called again in that pass.
+TEST_F(LifecycleTest, AComponentRestingDuringItsUpdateEndsItsStepsThere) {
+    SceneObject* object = SceneObject::Create("a");
+    Probe* probe = object->AddComponent<Probe>();
+    probe->onUpdate = [](Probe& self) {
+        World::Get().RestFrameSteps(self, eng::Component::kUpdate | eng::Component::kLateUpdate);
+    };
+    eng::testing::RunFrames(1);
+    Journal().clear();
+    eng::testing::RunFrames(2);
+    EXPECT_THAT(Journal(), ElementsAre("p:FixedUpdate", "p:FixedUpdate"));
+}
+
 TEST_F(LifecycleTest, WakeAndStartRunOnceThroughReactivation) {
     SceneObject* object = SceneObject::Create("a");
     object->AddComponent<Probe>();

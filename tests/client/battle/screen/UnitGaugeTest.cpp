@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -205,6 +207,58 @@ TEST_F(UnitGaugeTest, ASteadyGaugeRedrawsWhatChangedOnTheNextFrame) {
     m_Gauge->SetAttachPlayer(m_Unit);
     eng::testing::RunFrames(1, 0.0f);
     EXPECT_NEAR(m_Gauge->m_SpHp->FillAmount(), 0.4f, 1e-6f);
+}
+
+// After frames of no time, each kind of buff change shows on the very next frame, and so does a trail that
+// has come to rest and is given a lower share.
+TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(NBuffInstance& kept, NBuffInstance& other)> change;
+        std::size_t icons;
+        bool keptShown;
+        const char* keptStacks;
+    };
+    const Case cases[] = {
+        {"a buff added", [this](NBuffInstance&, NBuffInstance&) { Apply(3002, true); }, 2u, true, ""},
+        {"a buff removed",
+         [this](NBuffInstance&, NBuffInstance& other) { m_Ability->SetBuffInstList({other.shared_from_this()}); },
+         0u, false, ""},
+        {"a buff turned active", [](NBuffInstance&, NBuffInstance& other) { other.SetBuffActivate(true); }, 2u,
+         true, ""},
+        {"a buff's stacks", [](NBuffInstance& kept, NBuffInstance&) { kept.SetOverlapCount(2); }, 1u, true, "3"},
+    };
+    const auto bySkill = std::make_shared<NSkillInstance>(std::make_shared<NSkillData>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Ability->SetBuffInstList({});
+        eng::testing::RunFrames(1, 0.0f);
+        // A skill's active Duration buff (it counts stacks) and an inactive Permanent buff without stacks,
+        // which shows no icon.
+        const std::shared_ptr<NBuffInstance> kept = Apply(3001, true, bySkill);
+        const std::shared_ptr<NBuffInstance> other = Apply(3002, false);
+        ASSERT_TRUE(kept && other);
+        eng::testing::RunFrames(3, 0.0f);
+        ASSERT_EQ(Icons().size(), 1u);
+
+        c.change(*kept, *other);
+        eng::testing::RunFrames(1, 0.0f);
+        const std::vector<NBuffIcon*> icons = Icons();
+        EXPECT_EQ(icons.size(), c.icons);
+        const auto shown = std::find_if(icons.begin(), icons.end(),
+                                        [&](NBuffIcon* icon) { return icon->BuffInst() == kept.get(); });
+        ASSERT_EQ(shown != icons.end(), c.keptShown);
+        if (c.keptShown) {
+            EXPECT_EQ((*shown)->m_txBuffStack->Text(), c.keptStacks);
+        }
+    }
+
+    // The trail came to rest at full HP; a lower share drains it again.
+    const eng::GuiSprite* trail = m_Gauge->m_HpBar->m_SelfdBar.Get();
+    EXPECT_NEAR(trail->FillAmount(), 1.0f, 1e-6f);
+    m_Ability->SetHp(500);
+    eng::testing::RunFrames(1, 0.25f);
+    EXPECT_NEAR(trail->FillAmount(), 0.975f, 1e-5f);
 }
 
 TEST_F(UnitGaugeTest, ABuffIconCountsStacksOnlyForSkillBuffs) {
