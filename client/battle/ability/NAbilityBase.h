@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NBuffInstance;
@@ -34,6 +35,12 @@ class NAbilityBase : public eng::Component {
     ENG_CLASS(NAbilityBase, eng::Component)
 public:
     using BuffList = std::vector<std::shared_ptr<NBuffInstance>>;
+
+    NAbilityBase();
+    ~NAbilityBase() override;
+    // What the stat code keeps of its table rows between reads (NAbilityBaseStats.cpp), checked against
+    // its sources at every use.
+    struct StatRowCache;
 
     // The unit; empty while the stats belong to no unit (a hero screen). The unit's template links it.
     eng::Ref<NPlayer> m_Player;
@@ -130,7 +137,8 @@ public:
     // The 37 stats, each as its base from the hero's rows, amplification and level (Get<S>Max), its buffs
     // folded into a start value (Get<S>Add) and the total the battle reads (GetTotal<S>Max: the base with
     // its buffs, the excepted instances left out). Integer stats are computed in single precision and
-    // truncated toward zero; HP is 64-bit. Nothing is cached: every question folds the buffs afresh.
+    // truncated toward zero; HP is 64-bit. Nothing is cached: every question folds the buffs afresh (only
+    // the buffs whose kind answers the stat are asked).
     virtual std::int64_t GetLifeMax() const;
     virtual std::int64_t GetLifeAdd(const BuffList* exceptBuffInst, std::int64_t initValue) const;
     virtual std::int64_t GetTotalLifeMax(const BuffList* exceptBuffInst = nullptr) const;
@@ -400,6 +408,30 @@ protected:
 
     // The removal pass of the frame: each queued buff still carried is taken off and ended.
     void RemoveQueuedBuffs();
+
+    // Which carried buffs answer which stat, so that a fold asks only those, and whether any may add levels.
+    // Its only inputs are the list's members and their initialisations (which fix a buff's kind and class),
+    // so it is checked against the list at every use and made afresh when they differ: no path that changes
+    // the list has to tell it. The answers themselves are read afresh from the buffs every time.
+    struct StatFoldIndex {
+        struct Seen {
+            const NBuffInstance* buff = nullptr;
+            std::uint32_t serial = 0;
+        };
+        std::vector<Seen> seen;
+        // (stat, buff) for each stat a carried buff's rows name, by stat and then in list order.
+        std::vector<std::pair<NBuffType, NBuffInstance*>> answers;
+        // Every carried buff answers by its rows; else the folds ask every buff.
+        bool fromRows = true;
+        bool mayAddLevels = true;
+        bool built = false;
+    };
+    // The index of the list as it stands; null while a fold that reads it runs and the list no longer
+    // matches it (the caller then walks the list).
+    const StatFoldIndex* CurrentFoldIndex() const;
+    mutable StatFoldIndex m_FoldIndex;
+    mutable int m_FoldDepth = 0;
+    mutable std::unique_ptr<StatRowCache> m_StatRowCache;
 
     std::shared_ptr<const NCardInstance> m_CardInst;
     // Seconds toward the next second of battle, and the regeneration fractions carried to it.

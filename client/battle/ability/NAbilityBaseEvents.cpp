@@ -217,6 +217,11 @@ void NAbilityBase::OnBuffNotify_BattleEnd() {
 }
 
 int NAbilityBase::OnBuffNotify_AddLevel() {
+    // Every stat read with a level asks this: when no carried buff can answer more than 0, the walk would
+    // answer 0.
+    if (const StatFoldIndex* index = CurrentFoldIndex(); index && !index->mayAddLevels) {
+        return 0;
+    }
     int level = 0;
     ForwardBuffNotify(kNoSkip, [&level](NBuffInstance& buff) {
         const int running = level;

@@ -66,12 +66,13 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
     if (!HasHero()) {
         return 0.0f;
     }
-    const auto counts = [&](const std::shared_ptr<NBuffInstance>& buff) {
+    const auto counts = [&](const NBuffInstance* buff) {
         if (!buff) {
             return false;
         }
         if (exceptBuffInst &&
-            std::find(exceptBuffInst->begin(), exceptBuffInst->end(), buff) != exceptBuffInst->end()) {
+            std::find_if(exceptBuffInst->begin(), exceptBuffInst->end(),
+                         [buff](const auto& e) { return e.get() == buff; }) != exceptBuffInst->end()) {
             return false;
         }
         if (excludedBuffs.empty()) {
@@ -82,13 +83,71 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
     };
     float ratio = 1.0f;
     float sum = initValue;
-    for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
+    const auto fold = [&](const NBuffInstance* buff) {
         if (counts(buff)) {
             ratio *= buff->GetBuffMulRatio(buffType);
             sum += buff->GetBuffValue(buffType);
         }
+    };
+    // A buff whose rows do not name the stat would give 1 and 0: asking only those that do, in list order,
+    // gives the same product and sum.
+    if (const StatFoldIndex* index = CurrentFoldIndex(); index && index->fromRows) {
+        ++m_FoldDepth;
+        const auto first =
+            std::lower_bound(index->answers.begin(), index->answers.end(), buffType,
+                             [](const auto& entry, NBuffType asked) { return entry.first < asked; });
+        for (auto at = first; at != index->answers.end() && at->first == buffType; ++at) {
+            fold(at->second);
+        }
+        --m_FoldDepth;
+    } else {
+        for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
+            fold(buff.get());
+        }
     }
     return std::max(ratio, 0.0f) * sum;
+}
+
+const NAbilityBase::StatFoldIndex* NAbilityBase::CurrentFoldIndex() const {
+    const BuffList& list = Buffs();
+    StatFoldIndex& index = m_FoldIndex;
+    bool same = index.built && index.seen.size() == list.size();
+    for (std::size_t at = 0; same && at < list.size(); ++at) {
+        const NBuffInstance* buff = list[at].get();
+        same = index.seen[at].buff == buff && (!buff || index.seen[at].serial == buff->InitSerial());
+    }
+    if (same) {
+        return &index;
+    }
+    // A fold still reads the index: it stays as it is, and the caller walks the list.
+    if (m_FoldDepth > 0) {
+        return nullptr;
+    }
+    index.seen.clear();
+    index.answers.clear();
+    index.fromRows = true;
+    index.mayAddLevels = false;
+    std::vector<NBuffType> asked;
+    for (const std::shared_ptr<NBuffInstance>& buff : list) {
+        index.seen.push_back({buff.get(), buff ? buff->InitSerial() : 0u});
+        if (!buff) {
+            continue;
+        }
+        index.fromRows = index.fromRows && buff->StatsFromRows();
+        index.mayAddLevels = index.mayAddLevels || buff->MayAddLevels();
+        asked.clear();
+        buff->AppendAnsweredStats(asked);
+        std::sort(asked.begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+        for (NBuffType stat : asked) {
+            index.answers.emplace_back(stat, buff.get());
+        }
+    }
+    // Stable: the buffs of one stat stay in list order, which the fold's product keeps.
+    std::stable_sort(index.answers.begin(), index.answers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    index.built = true;
+    return &index;
 }
 
 bool NAbilityBase::HasHero() const {
@@ -182,20 +241,69 @@ float NAbilityBase::GetAbilityLevel() const {
     return static_cast<float>(base) + 1.3f * static_cast<float>(enhance) + static_cast<float>(over) * weight;
 }
 
+// The hero's ability and growth rows, kept between reads: a base stat reads them at every question. They
+// are what the data manager's two tables hold under the hero row's two ids, so they stay right while the
+// manager, the ids and the tables' revisions (which move whenever a table is filled or cleared) read as they
+// did, with both tables loaded.
+struct NAbilityBase::StatRowCache {
+    const NDataManager* data = nullptr;
+    int abilityId = 0;
+    int factorId = 0;
+    std::uint64_t abilityRevision = 0;
+    std::uint64_t factorRevision = 0;
+    std::shared_ptr<const NAbilityData> ability;
+    std::shared_ptr<const NCardFactorData> factor;
+
+    static const StatRowCache* Of(const NAbilityBase& unit, const NCardData& row) {
+        NDataManager* data = NDataManager::sm_Instance.Get();
+        if (!data) {
+            return nullptr;
+        }
+        std::unique_ptr<StatRowCache>& cache = unit.m_StatRowCache;
+        if (cache && cache->data == data && cache->abilityId == row.m_AbilityDataId &&
+            cache->factorId == row.m_CardFactorId && data->m_AbilityDataLoad && data->m_CardFactorDataLoad &&
+            cache->abilityRevision == data->m_AbilityDataMap.Revision() &&
+            cache->factorRevision == data->m_CardFactorDataMap.Revision()) {
+            return cache.get();
+        }
+        if (!cache) {
+            cache = std::make_unique<StatRowCache>();
+        }
+        // The lookups load the tables first if need be, so the revisions are read after them.
+        cache->ability = row.m_AbilityData();
+        cache->factor = row.m_CardFactor();
+        cache->data = data;
+        cache->abilityId = row.m_AbilityDataId;
+        cache->factorId = row.m_CardFactorId;
+        cache->abilityRevision = data->m_AbilityDataMap.Revision();
+        cache->factorRevision = data->m_CardFactorDataMap.Revision();
+        return cache.get();
+    }
+};
+
+NAbilityBase::NAbilityBase() = default;
+NAbilityBase::~NAbilityBase() = default;
+
 namespace {
 
 // The rows a base value reads; either may be missing.
 struct StatRows {
-    std::shared_ptr<const NAbilityData> ability;
-    std::shared_ptr<const NCardFactorData> factor;
+    const NAbilityData* ability = nullptr;
+    const NCardFactorData* factor = nullptr;
+    const std::shared_ptr<const NCardFactorData>* sharedFactor = nullptr;
 };
 
 StatRows RowsOf(const NAbilityBase& unit) {
     const NCardInstance* card = unit.Card();
-    if (!card || !unit.m_Player) {
+    const NCardData* row = card ? card->CardData().get() : nullptr;
+    if (!row || !unit.m_Player) {
         return {};
     }
-    return {card->GetAbilityData(), card->GetCardFactor()};
+    const NAbilityBase::StatRowCache* cache = NAbilityBase::StatRowCache::Of(unit, *row);
+    if (!cache) {
+        return {};
+    }
+    return {cache->ability.get(), cache->factor.get(), &cache->factor};
 }
 
 // amp x (init + level x factor), computed in single precision and truncated toward zero; the fallback
@@ -523,7 +631,8 @@ NJobType NAbilityBase::GetJobType() const {
 }
 
 std::shared_ptr<const NCardFactorData> NAbilityBase::GetFactorData() const {
-    return RowsOf(*this).factor;
+    const StatRows rows = RowsOf(*this);
+    return rows.sharedFactor ? *rows.sharedFactor : nullptr;
 }
 
 int NAbilityBase::GetCardGrade() const {

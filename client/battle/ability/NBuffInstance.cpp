@@ -31,6 +31,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_BuffData = std::move(buffData);
     m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
     m_StatRows = m_BuffTypeData ? StatRowsOf(m_BuffTypeData->m_BuffType) : nullptr;
+    ++m_InitSerial;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;

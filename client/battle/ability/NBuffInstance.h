@@ -88,6 +88,17 @@ public:
     virtual float GetBuffValue(NBuffType buffType) const;
     // A list holding only this buff, as the fold takes its exceptions; empty for a buff no list owns.
     BuffList GetExceptBuffInst();
+    // Whether the two answers above are this class's own, read from the kind's stat rows: a buff whose rows
+    // do not name a stat then gives 1 and 0 for it, and the unit's fold passes it by. False for a class that
+    // answers in its own way. Fixed for the buff's life.
+    virtual bool StatsFromRows() const;
+    // The stats the kind's stat rows name (each once or more), for the unit's fold index.
+    void AppendAnsweredStats(std::vector<NBuffType>& asked) const;
+    // Whether the extra-level hook may answer anything but 0: false lets the unit answer its level event
+    // without the walk. True for a class with a hook of its own.
+    virtual bool MayAddLevels() const;
+    // Counts the initialisations: the row, type row and stat rows change only there.
+    std::uint32_t InitSerial() const { return m_InitSerial; }
 
     // False while this buff stops the unit acting, moving, or being chosen as a target.
     virtual bool GetEnableState() const;
@@ -323,4 +334,5 @@ private:
     bool m_BuffActivate = false;
     bool m_UpdateSkip = false;
     bool m_Ended = false;
+    std::uint32_t m_InitSerial = 0;
 };

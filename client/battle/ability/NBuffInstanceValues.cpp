@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -627,6 +628,27 @@ float LevelsWithin(float levels, float low, float high) {
 }
 
 }  // namespace
+
+bool NBuffInstance::StatsFromRows() const {
+    return typeid(*this) == typeid(NBuffInstance);
+}
+
+bool NBuffInstance::MayAddLevels() const {
+    // The base hook answers 0.
+    return typeid(*this) != typeid(NBuffInstance);
+}
+
+void NBuffInstance::AppendAnsweredStats(std::vector<NBuffType>& asked) const {
+    if (!m_StatRows) {
+        return;
+    }
+    for (const Entry<Mul>& row : m_StatRows->mul) {
+        asked.push_back(row.asked);
+    }
+    for (const Entry<Add>& row : m_StatRows->add) {
+        asked.push_back(row.asked);
+    }
+}
 
 float NBuffInstance::GetBuffMulRatio(NBuffType buffType) const {
     const Entry<Mul>* row = m_StatRows ? Find(m_StatRows->mul, buffType) : nullptr;

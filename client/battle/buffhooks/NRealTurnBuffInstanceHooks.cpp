@@ -14,6 +14,9 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/data/NSkillData.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 void NRealTurnBuffInstance::OnBuffNotify_TryDamage(NPlayer* tarPlayer,
                                                    const std::shared_ptr<NSkillInstance>& skillInst,
                                                    int adDamage, int apDamage, NVitalDealType vitalDealType,
@@ -76,6 +79,19 @@ void NRealTurnBuffInstance::OnBuffNotify_OnProjectile(NProjectile* proj) {
 void NRealTurnBuffInstance::OnBuffNotify_AddLevel(int level, int& newLevel) {
     newLevel = level;
     NSkillEventHooks::AddLevel(*this, level, newLevel);
+}
+
+bool NRealTurnBuffInstance::MayAddLevels() const {
+    if (typeid(*this) != typeid(NRealTurnBuffInstance)) {
+        return true;
+    }
+    const NBuffType kind = GetBuffType();
+    return std::find(NSkillEventHooks::kAddLevelKinds.begin(), NSkillEventHooks::kAddLevelKinds.end(),
+                     kind) != NSkillEventHooks::kAddLevelKinds.end();
+}
+
+bool NRealTurnBuffInstance::StatsFromRows() const {
+    return typeid(*this) == typeid(NRealTurnBuffInstance);
 }
 
 void NRealTurnBuffInstance::OnBuffNotify_OnSkill(const NSkillData* skillData, int skill_idx) {

@@ -54,6 +54,10 @@ public:
     void OnBuffNotify_Kill(NPlayer* tarPlayer, const std::shared_ptr<NSkillInstance>& skillInst) override;
     void OnBuffNotify_OnProjectile(NProjectile* proj) override;
     void OnBuffNotify_AddLevel(int level, int& newLevel) override;
+    // Only the kinds the level hook names add levels; a derived class may answer in its own way.
+    bool MayAddLevels() const override;
+    // The base's stat answers, unless a derived class answers in its own way.
+    bool StatsFromRows() const override;
     void OnBuffNotify_OnSkill(const NSkillData* skillData, int skill_idx) override;
     void OnBuffNotify_OnPostSkill(const NSkillData* skillData, int skill_idx) override;
     void OnBuffNotify_AttributeRatio(bool advantageous, float ratio, float& newRatio) override;
