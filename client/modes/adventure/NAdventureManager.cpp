@@ -192,5 +192,6 @@ void NAdventureManager::RegisterScene() {
         NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NAdventureManager")->AddComponent<NAdventureManager>();
         manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_StartAdventureGamePrefab = NObjectTemplate::Find(NStartAdventureGameDlg::kPath);
     });
 }
