@@ -50,14 +50,15 @@ NStageInstance* BuildWorld() {
         card.m_CardIndex = kFirstCard + i;
         cards.push_back(card);
     }
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards), &NCardData::m_CardIndex);
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards),
+                              &NCardData::m_CardIndex);
     std::vector<NTroopData> troops;
     for (int t = 0; t < kWaves * kTroopsPerWave; ++t) {
         NTroopData& troop = troops.emplace_back();
         troop.m_TroopIndex = t + 1;
         troop.m_CampType = NFormationType::FormationType_32;
-        int* slots[] = {&troop.m_CardListId0, &troop.m_CardListId1, &troop.m_CardListId2, &troop.m_CardListId3,
-                        &troop.m_CardListId4};
+        int* slots[] = {&troop.m_CardListId0, &troop.m_CardListId1, &troop.m_CardListId2,
+                        &troop.m_CardListId3, &troop.m_CardListId4};
         for (int s = 0; s < kHeroesPerTroop; ++s) {
             *slots[s] = kFirstCard + (t * kHeroesPerTroop + s) % kDistinctHeroes;
         }
@@ -79,7 +80,8 @@ NStageInstance* BuildWorld() {
             *ids[t] = w * kTroopsPerWave + t + 1;
         }
     }
-    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {stage}, &NStageData::m_StageIndex);
+    testsupport::SetTableRows(data->m_StageDataLoad, data->m_StageDataMap, {stage},
+                              &NStageData::m_StageIndex);
     eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     auto* attempt = eng::SceneObject::Create("Stage")->AddComponent<NStageInstance>();
     attempt->TryGameData().SetTryStageData(data->FindStageData(kStage));
@@ -111,7 +113,8 @@ int BareEstimate(const NStageData& stage, NDataManager& data) {
             int back = 0;
             for (int index : troop->CardList()) {
                 const auto slot = static_cast<std::uint8_t>(heroes.size() + 1);
-                auto hero = std::make_shared<NCardInstance>(std::shared_ptr<const NCardData>(data.FindCardData(index)));
+                auto hero = std::make_shared<NCardInstance>(
+                    std::shared_ptr<const NCardData>(data.FindCardData(index)));
                 hero->SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, slot);
                 hero->SetLevel(stage.m_StageLevel);
                 int& running = NCardManager::IsFrontLine(troop->m_CampType, slot) ? front : back;

@@ -4,8 +4,8 @@
 #include "client/app/NUtil.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NStageInstance.h"
-#include "client/data/NConstants.h"
 #include "client/data/NCardData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyLockContent.h"
@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -153,11 +154,11 @@ void NStartAdventureGameDlg::UpdateGui() {
             }
         }
         const bool epic = s.CheckEpic();
-        SetText(m_StageName, epic ? eng::TextFormat::Format("{0} [{1}]", s.GetChapterName(),
-                                                             s.GetLevelOfDifficultyName(true))
-                                  : eng::TextFormat::Format("{0} [{1}]{2}-{3}", s.GetChapterName(),
-                                                             s.GetLevelOfDifficultyName(false), s.m_Chapter,
-                                                             s.m_Slot));
+        SetText(
+            m_StageName,
+            epic ? eng::TextFormat::Format("{0} [{1}]", s.GetChapterName(), s.GetLevelOfDifficultyName(true))
+                 : eng::TextFormat::Format("{0} [{1}]{2}-{3}", s.GetChapterName(),
+                                           s.GetLevelOfDifficultyName(false), s.m_Chapter, s.m_Slot));
         SetShown(m_AdventureMode, !epic);
         SetShown(m_EpicMode, epic);
         if (NStageMonsterFrame* monsters = m_StageMonsterFrame.Get()) {
@@ -363,7 +364,8 @@ void NStartAdventureGameDlg::UpdateDeckPowerInfo() {
     if (eng::GuiSprite* arrow = m_spPowerArrow.Get()) {
         arrow->Owner().SetActive(false);
     }
-    eng::GuiLabel* comparison = (IsLastDifficultyEpic() ? m_lbDeckTotalPower_Epic : m_lbDeckTotalPower_Adv).Get();
+    eng::GuiLabel* comparison =
+        (IsLastDifficultyEpic() ? m_lbDeckTotalPower_Epic : m_lbDeckTotalPower_Adv).Get();
     if (comparison) {
         comparison->SetText(eng::TextFormat::Format(NUtil::Localize("Combat_LevelOfDifficulty_{0}"), index));
         comparison->SetColor(color);
@@ -375,8 +377,8 @@ void NStartAdventureGameDlg::UpdateDeckPowerInfo() {
 }
 
 int NStartAdventureGameDlg::GetMyDeckPower() const {
-    const NTroopDic::CardList deck =
-        NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo());
+    const NTroopDic::CardList deck = NCardTroopInven::TroopDic().GetDeckCardArray(
+        TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo());
     return NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
 }
 
@@ -443,10 +445,11 @@ int NStartAdventureGameDlg::CombineWavePowers(const std::vector<WavePower>& wave
     }
     const auto count = static_cast<std::int64_t>(waves.size());
     if (count > 0) {
-        total /= count;
+        // Held in the int range before the float step, which would overflow a wider value.
+        total = std::min<std::int64_t>(total / count, std::numeric_limits<int>::max());
         // Single precision as the game has it: each wave adds 2 % to the average wave.
-        total = static_cast<std::int64_t>(static_cast<float>(total) *
-                                          (static_cast<float>(count) * 0.02f + 1.0f));
+        total =
+            static_cast<std::int64_t>(static_cast<float>(total) * (static_cast<float>(count) * 0.02f + 1.0f));
     }
     return eng::SaturateCast<int>(total);
 }
@@ -622,7 +625,8 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         const auto object = [](eng::SceneObject& parent, const char* name) {
             return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name, &parent));
         };
-        const auto toggle = [](eng::SceneObject& parent, const std::string& name, float x, float y, int group) {
+        const auto toggle = [](eng::SceneObject& parent, const std::string& name, float x, float y,
+                               int group) {
             eng::SceneObject* made = eng::SceneObject::Create(name, &parent);
             made->SetLocalPosition({x, y, 0.0f});
             auto* box = made->AddComponent<eng::GuiSprite>();
@@ -642,14 +646,15 @@ void NStartAdventureGameDlg::RegisterTemplate() {
             eng::SceneObject::Create("CrystalChargeSlider", &root)->AddComponent<eng::GuiSlider>());
         dialog->m_StageMonsterFrame = eng::Ref<NStageMonsterFrame>(
             eng::SceneObject::Create("StageMonsterFrame", &root)->AddComponent<NStageMonsterFrame>());
-        dialog->m_StageRewardFrameInFirstClear = eng::Ref<NStageRewadFrame>(
-            eng::SceneObject::Create("StageRewardFrameInFirstClear", &root)->AddComponent<NStageRewadFrame>());
+        dialog->m_StageRewardFrameInFirstClear =
+            eng::Ref<NStageRewadFrame>(eng::SceneObject::Create("StageRewardFrameInFirstClear", &root)
+                                           ->AddComponent<NStageRewadFrame>());
         dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(
             eng::SceneObject::Create("StageRewardFrame", &root)->AddComponent<NStageRewadFrame>());
         constexpr int kTroopGroup = 33;
         for (int troop = 1; troop <= NCardTroopInven::Base_Troop_Max; ++troop) {
-            eng::GuiToggle* tg = toggle(root, "TgDeck" + std::to_string(troop), -300.0f + 150.0f * troop,
-                                        -40.0f, kTroopGroup);
+            eng::GuiToggle* tg =
+                toggle(root, "TgDeck" + std::to_string(troop), -300.0f + 150.0f * troop, -40.0f, kTroopGroup);
             tg->onChange.emplace_back([self, troop] {
                 if (NStartAdventureGameDlg* live = self.Get()) {
                     live->OnChange_Troop(static_cast<NTroopsNo>(troop));
@@ -658,7 +663,8 @@ void NStartAdventureGameDlg::RegisterTemplate() {
             dialog->m_TogglesDeckSelect.emplace_back(tg);
         }
         for (int formation = 1; formation <= kFormationGroups; ++formation) {
-            eng::SceneObject* group = eng::SceneObject::Create("CampDeck_" + std::to_string(formation), &root);
+            eng::SceneObject* group =
+                eng::SceneObject::Create("CampDeck_" + std::to_string(formation), &root);
             for (int slot = 1; slot <= kDeckSlots; ++slot) {
                 eng::SceneObject* card = eng::SceneObject::Create("Card_" + std::to_string(slot), group);
                 card->SetLocalPosition({-240.0f + 120.0f * static_cast<float>(slot - 1), -120.0f, 0.0f});
@@ -676,8 +682,10 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         }
         dialog->m_lbCampName = label(root, "lbCampName", -190.0f);
         dialog->m_lbMyDeckTroopPower = label(root, "lbMyDeckTroopPower", -215.0f);
-        dialog->m_lbDeckTotalPower_Adv = label(*dialog->m_objNoEpicMode.Get(), "lbDeckTotalPower_Adv", -240.0f);
-        dialog->m_lbDeckTotalPower_Epic = label(*dialog->m_objEpicMode.Get(), "lbDeckTotalPower_Epic", -240.0f);
+        dialog->m_lbDeckTotalPower_Adv =
+            label(*dialog->m_objNoEpicMode.Get(), "lbDeckTotalPower_Adv", -240.0f);
+        dialog->m_lbDeckTotalPower_Epic =
+            label(*dialog->m_objEpicMode.Get(), "lbDeckTotalPower_Epic", -240.0f);
         dialog->m_spPowerArrow = eng::Ref<eng::GuiSprite>(
             eng::SceneObject::Create("spPowerArrow", &root)->AddComponent<eng::GuiSprite>());
         dialog->m_StaminaCnts.push_back(label(*dialog->m_AdventureMode.Get(), "StaminaCnt", -270.0f));
@@ -699,7 +707,8 @@ void NStartAdventureGameDlg::RegisterTemplate() {
         dialog->m_btnAfterStage = button("BtnAfterStage", 460.0f, 0.0f, "OnClick_AfterStage");
         dialog->m_SkillMacro = button("BtnSkillMacro", -100.0f, -290.0f, "OnClick_SkillMacro");
         dialog->m_BtnAdvClear = button("BtnAdvClear", 140.0f, -290.0f, "OnClick_AdvTicket");
-        dialog->m_BtnAdvStartShort = button("BtnAdvStartShort", 340.0f, -290.0f, "OnClick_StartAdventureGame");
+        dialog->m_BtnAdvStartShort =
+            button("BtnAdvStartShort", 340.0f, -290.0f, "OnClick_StartAdventureGame");
         dialog->m_BtnAdvStartLong = button("BtnAdvStartLong", 300.0f, -290.0f, "OnClick_StartAdventureGame");
         button("BtnContinue", 140.0f, -220.0f, "OnClick_Continue");
         button("BtnChangeHero", -300.0f, -290.0f, "OnClick_ChangeHero");

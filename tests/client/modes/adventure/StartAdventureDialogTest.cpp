@@ -34,15 +34,20 @@ TEST(StartAdventureEstimate, WavesCombineIntoTheEnemyPower) {
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max() / 2;
     const Case cases[] = {
         {"no waves", {}, 0},
-        {"three waves of 1000", {{1000, 1, P::Eliminate, 0}, {1000, 1, P::Eliminate, 0}, {1000, 1, P::Eliminate, 0}},
+        {"three waves of 1000",
+         {{1000, 1, P::Eliminate, 0}, {1000, 1, P::Eliminate, 0}, {1000, 1, P::Eliminate, 0}},
          1060},
         {"a wave's troops are averaged", {{3000, 2, P::Eliminate, 0}}, 1530},
-        {"a wave without troops still counts as a wave", {{1000, 1, P::Eliminate, 0}, {0, 0, P::Eliminate, 0}}, 520},
+        {"a wave without troops still counts as a wave",
+         {{1000, 1, P::Eliminate, 0}, {0, 0, P::Eliminate, 0}},
+         520},
         {"survival of five rounds counts five times", {{1000, 1, P::SurvivalWave, 5}}, 5100},
         {"survival of one round counts once", {{1000, 1, P::SurvivalWave, 1}}, 1020},
         {"survival of no rounds counts once", {{1000, 1, P::SurvivalWave, 0}}, 1020},
         {"only the survival wave multiplies", {{1000, 1, P::SurvivalTime, 5}}, 1020},
-        {"sums past the int range are held in it", {{huge, 1, P::SurvivalWave, 9}}, std::numeric_limits<int>::max()},
+        {"sums past the int range are held in it",
+         {{huge, 1, P::SurvivalWave, 9}},
+         std::numeric_limits<int>::max()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Dlg::CombineWavePowers(c.waves), c.expected) << c.name;
@@ -108,8 +113,8 @@ public:
         std::vector<std::uint32_t> shown;
         for (const auto& ref : dialog.m_CardInfos) {
             const NUpdateCardInstInfo* card = ref.Get();
-            shown.push_back(card && card->Owner().ActiveSelf() && card->Card_Inst() ? card->Card_Inst()->CardIndex()
-                                                                                   : 0);
+            shown.push_back(
+                card && card->Owner().ActiveSelf() && card->Card_Inst() ? card->Card_Inst()->CardIndex() : 0);
         }
         return shown;
     }
@@ -138,7 +143,8 @@ TEST_F(StartAdventureDialogTest, TheEnemyEstimateIsWorkedOutOncePerStage) {
     troop.m_CardListId0 = 1001;
     troop.m_CardListId1 = 1002;
     troop.m_CardListId2 = 9999;  // no such hero: no slot taken
-    testsupport::SetTableRows(m_Data->m_TroopDataLoad, m_Data->m_TroopDataMap, {troop}, &NTroopData::m_TroopIndex);
+    testsupport::SetTableRows(m_Data->m_TroopDataLoad, m_Data->m_TroopDataMap, {troop},
+                              &NTroopData::m_TroopIndex);
     NStageData row = *m_Data->FindStageData(2);
     row.m_StageLevel = 10;
     row.m_SpawnWaveTroop0.emplace().m_Troop0 = 71;
@@ -194,13 +200,25 @@ TEST_F(StartAdventureDialogTest, TheChosenTroopIsRememberedAndShown) {
     EXPECT_EQ(ShownCards(*dialog), (std::vector<std::uint32_t>{1003, 1002, 0, 0, 0}));
 }
 
+// A layout with fewer groups than formations shows a later formation in its last group.
 TEST_F(StartAdventureDialogTest, AFormationPastTheGroupsShowsItsHeroesInTheLastGroup) {
+    if (!NCardTroopInven::TroopsDisposition()) {
+        NCardTroopInven::Organized(NetTroopsDisposition{});
+    }
+    NCardTroopInven::SetCampFormation(Base, T1, NFormationType::FormationType_14);
     Deck(1, 1001, T1, 2);
-    NCardTroopInven::SetCampFormation(Base, T1, static_cast<NFormationType>(5));
-    Dlg* dialog = Open(1);
-    ASSERT_NE(dialog, nullptr);
+    TryStage(1);
+    eng::SceneObject* root = NObjectTemplate::Find(Dlg::kPath)->Instantiate();
+    Dlg* dialog = root->GetComponent<Dlg>();
     ASSERT_EQ(dialog->m_CampDecks.size(), 4u);
-    EXPECT_TRUE(Shown(dialog->m_CampDecks[3]));
+    for (std::size_t i = 2; i < dialog->m_CampDecks.size(); ++i) {
+        eng::World::DestroyImmediate(dialog->m_CampDecks[i].Get());
+    }
+    dialog->m_CampDecks.resize(2);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(dialog->m_SelectTroopCamp, NFormationType::FormationType_14);
+    EXPECT_FALSE(Shown(dialog->m_CampDecks[0]));
+    EXPECT_TRUE(Shown(dialog->m_CampDecks[1]));
     EXPECT_EQ(ShownCards(*dialog), (std::vector<std::uint32_t>{0, 1001, 0, 0, 0}));
 }
 
@@ -232,7 +250,8 @@ TEST_F(StartAdventureDialogTest, StagesStepWithinTheirChapter) {
 }
 
 TEST_F(StartAdventureDialogTest, DebugPowersFollowTheServersAccountType) {
-    for (const auto& [type, shown] : {std::pair{UserTypeCode::Normal, false}, std::pair{UserTypeCode::QA, true}}) {
+    for (const auto& [type, shown] :
+         {std::pair{UserTypeCode::Normal, false}, std::pair{UserTypeCode::QA, true}}) {
         m_User->m_UserType = type;
         Dlg* dialog = Open(1);
         ASSERT_NE(dialog, nullptr);
@@ -287,10 +306,7 @@ TEST_F(StartAdventureDialogTest, AFailedStartFreesTheStartButton) {
         EXPECT_FALSE(dialog->WaitForServer());
         m_Server->ClearReply("AdventureStart");
         m_Server->SetFault("AdventureStart", Fault::None);
-        if (NOkMessageBox::sm_OkMessageBox.Get()) {
-            NOkMessageBox::sm_OkMessageBox->GetComponent<NOkMessageBox>()->Execute();
-            eng::testing::RunFrames(2);
-        }
+        // The failure's notice stays up: its answer (the logo for a reply that does not read) is not taken.
         const std::size_t failed = Starts();
         dialog->OnClick_StartAdventureGame();
         ASSERT_TRUE(Settle());
