@@ -2,8 +2,10 @@
 // enemy estimate (building, equipping and summing the same 75 temporary heroes); a troop change against the
 // bare deck power of the chosen troop.
 #include "bench/common/Ratio.h"
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NCardManager.h"
 #include "client/battle/NStageInstance.h"
+#include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
@@ -42,6 +44,10 @@ NStageInstance* BuildWorld() {
     eng::testing::ResetGui();
     NCardTroopInven::Clear();
     NCardManager::ClearBattleAbilityCache();
+    // The hero model whose stats the battle power reads.
+    NBattleContent::Register();
+    eng::SceneObject::Create("Constants")->AddComponent<NConstants>()->NPlayerPrefab =
+        NObjectTemplate::Find(NBattleContent::kPlayerPrefabPath);
     auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
     testsupport::SetUnitRows(*data);
     std::vector<NCardData> cards;

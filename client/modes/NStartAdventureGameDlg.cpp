@@ -291,7 +291,8 @@ void NStartAdventureGameDlg::ShowTroop() {
             continue;
         }
         group->SetActive(static_cast<int>(i) == c);
-        if (static_cast<int>(i) == c) {
+        // The cards collected at the start serve; the group is walked only when it was not collected.
+        if (static_cast<int>(i) == c && c >= static_cast<int>(m_CampCardList.size())) {
             for (NUpdateCardInstInfo* card : group->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
                 m_CardInfos.emplace_back(card);
             }
