@@ -79,6 +79,7 @@
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
+#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
@@ -316,6 +317,7 @@ void NClientContent::Register() {
     NAdventureGameContinueCountDlg::RegisterTemplate();
     NPanelRepeatRewardGui::RegisterTemplate();
     NStartCrystalDungeonDlg::RegisterTemplate();
+    NStartAdventureGameDlg::RegisterTemplate();
     NPanelAdvClearTicketPopup::RegisterTemplate();
     NAchieveRewardResultDlg::RegisterTemplate();
     NOkPriceDlg::RegisterTemplate();

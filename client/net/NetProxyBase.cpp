@@ -259,6 +259,7 @@ bool NetProxyBase::PostAttempt() {
     if (!body) {
         // Without the security data there is nothing safe to post: the request fails here.
         eng::Log::Error("{} error :  the request body could not be enciphered", packetName_);
+        WebResultCodeHandler::ReleaseStartGuard();
         is_force_remove = true;
         NPopupMessageBox::ClosePopupMessageBox();
         WebResultCodeHandler::OnNotify_SendPacketError(WebResultCode::PacketBuildException);
@@ -301,6 +302,7 @@ bool NetProxyBase::FailAttempt() {
 }
 
 bool NetProxyBase::GiveUp(std::string_view error) {
+    WebResultCodeHandler::ReleaseStartGuard();
     if (NSession* session = NSession::sm_Session()) {
         session->OnNotify_ConnectLost(packetName_, error);
     }
@@ -350,6 +352,7 @@ bool NetProxyBase::FinishWithReply() {
         error = "the reply has no ret_code";
     }
     if (!read) {
+        WebResultCodeHandler::ReleaseStartGuard();
         ReplyHeader().ret_code = WebResultCode::ERROR_BUNDLE_VERSION;
         eng::Log::Error("{} error :  {}", packetName_, error);
         ShowDebugBox("Error - " + packetName_, error);

@@ -3,6 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupNoTouchBox.h"
+#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/net/NSession.h"
 
 #include <string>
@@ -18,7 +19,16 @@ const std::map<WebResultCode, std::function<void()>>& WebResultCodeHandler::Look
     return table;
 }
 
+void WebResultCodeHandler::ReleaseStartGuard() {
+    if (NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get()) {
+        dialog->SetWaitForServer(false);
+    }
+}
+
 WebResultCode WebResultCodeHandler::Execute(WebResultCode resultCode) {
+    if (resultCode != WebResultCode::OK) {
+        ReleaseStartGuard();
+    }
     const auto& table = LookupTable();
     if (auto entry = table.find(resultCode); entry != table.end()) {
         entry->second();

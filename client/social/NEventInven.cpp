@@ -106,6 +106,22 @@ std::optional<std::vector<int>> NEventInven::GetEvent_StageDataIndex(NEventType 
     return stages;
 }
 
+std::optional<std::vector<int>> NEventInven::GetEvent_HeroGroupIndex(NEventType type) const {
+    const NetEventInfo* info = GetEnableEvent(type);
+    if (!info) {
+        return std::nullopt;
+    }
+    std::vector<int> groups;
+    if (type == NEventType::SpecialMerit) {
+        for (int group : {info->Data1, info->Data2, info->Data3, info->Data4, info->Data5}) {
+            if (group > 0 && std::find(groups.begin(), groups.end(), group) == groups.end()) {
+                groups.push_back(group);
+            }
+        }
+    }
+    return groups;
+}
+
 std::vector<int> NEventInven::FindEventRewardDropByStageIndex(int stageIndex) const {
     const auto stages = GetEvent_StageDataIndex(NEventType::AdventStage);
     const NetEventInfo* info = GetEnableEvent(NEventType::AdventStage);

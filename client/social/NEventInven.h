@@ -42,6 +42,9 @@ public:
     const NetEventInfo* GetEnableEvent(NEventType type) const;
     // The stage ids the running event of that kind names, each once; none when no such event runs.
     std::optional<std::vector<int>> GetEvent_StageDataIndex(NEventType type) const;
+    // The hero groups the running event of that kind favours (a merit event's fields 1 to 5 above 0, each
+    // once); none when no such event runs, empty for the other kinds.
+    std::optional<std::vector<int>> GetEvent_HeroGroupIndex(NEventType type) const;
     // The reward rows the running event-stage event adds to that stage's drops.
     std::vector<int> FindEventRewardDropByStageIndex(int stageIndex) const;
     // The items the running exchange and merit events add to that stage's drops; none without the table

@@ -158,7 +158,7 @@ void NAdventureGameContinueDlg::StartRpeatGame() {
         return;
     }
     if (const NStartAdventureGameDlg* start = NStartAdventureGameDlg::sm_Instance.Get()) {
-        NCardTroopInven::SetSelectedTroopsNo(start->GetSelectTroopNum());
+        NCardTroopInven::SetSelectedTroopsNo(static_cast<int>(start->GetSelectTroopNum()));
     }
     stage->TryGameData().SetTryStageData(tried);
     stage->SetTryCrystalChapter(tried->m_Chapter);

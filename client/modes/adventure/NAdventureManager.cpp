@@ -221,5 +221,6 @@ void NAdventureManager::RegisterScene() {
         to->SetLocalPosition({0.0f, 10.0f, -12.0f});
         manager->m_CamFrom = eng::Ref<eng::SceneObject>(from);
         manager->m_CamTo = eng::Ref<eng::SceneObject>(to);
+        manager->m_StartAdventureGamePrefab = NObjectTemplate::Find(NStartAdventureGameDlg::kPath);
     });
 }
