@@ -209,14 +209,7 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         dialog->m_TxtNeedPoint =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxtNeedPoint", 80.0f));
         auto addToggle = [&root](const std::string& name, float x, float y, int group) {
-            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
-            object->SetLocalPosition({x, y, 0.0f});
-            auto* box = object->AddComponent<eng::GuiSprite>();
-            box->SetDimensions(120, 60);
-            box->SetCollider(true);
-            auto* toggle = object->AddComponent<eng::GuiToggle>();
-            toggle->SetGroup(group);
-            return toggle;
+            return NMessageBoxSlots::AddToggle(root, name, x, y, group);
         };
         constexpr int kSteps = 4;
         constexpr int kStepGroup = 31;
