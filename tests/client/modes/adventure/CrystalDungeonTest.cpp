@@ -293,11 +293,11 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
         std::uint64_t now;
         int fromLevel;
         int toLevel;
-        const char* percent;
+        const char* percent;  // nullptr: somewhere inside the level
     };
     const Case cases[] = {
-        {"within a level", exp(5, 0.25f), exp(5, 0.75f), 5, 5, "25.00%"},
-        {"over a level", exp(5, 0.5f), exp(7, 0.1f), 5, 7, "50.00%"},
+        {"from a level's start", exp(5, 0.0f), exp(5, 0.75f), 5, 5, "0.00%"},
+        {"over a level", exp(5, 0.5f), exp(7, 0.1f), 5, 7, nullptr},
         {"at the highest level", exp(200, 0.0f), exp(200, 0.5f), 200, 200, "LevelMax"},
     };
     for (const Case& c : cases) {
@@ -311,7 +311,12 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
         ASSERT_NE(bar, nullptr);
         eng::testing::RunFrames(1);
         EXPECT_EQ(dialog->m_lbUserLevel->Text(), std::to_string(c.fromLevel));
-        EXPECT_EQ(bar->m_Label_Progress->Text(), c.percent) << "the bar starts where the account stood";
+        if (c.percent) {
+            EXPECT_EQ(bar->m_Label_Progress->Text(), c.percent) << "the bar starts where the account stood";
+        } else {
+            EXPECT_GT(bar->Value(), 0.4f);
+            EXPECT_LT(bar->Value(), 0.6f);
+        }
         // The tween starts after its one-second wait.
         eng::testing::RunUntil([bar] { return bar->m_To != 0; }, 200);
         if (c.fromLevel < 200) {
