@@ -60,7 +60,8 @@ void NSceneStoryRootGui::OnDestroy() {
 
 void NSceneStoryRootGui::Start() {
     NSceneRootGuiBase::Start();
-    if (NWorldChapterChangePresentGui* present = Transition()) {
+    // A cover already under way (a chapter chosen before the first frame) keeps its transition shown.
+    if (NWorldChapterChangePresentGui* present = Transition(); present && !present->Covering()) {
         present->Owner().SetActive(false);
     }
     for (const auto& marker : m_DiffcultyObjList) {

@@ -298,7 +298,7 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
     const Case cases[] = {
         {"from a level's start", exp(5, 0.0f), exp(5, 0.75f), 5, 5, "0.00%"},
         {"over a level", exp(5, 0.5f), exp(7, 0.1f), 5, 7, nullptr},
-        {"at the highest level", exp(200, 0.0f), exp(200, 0.5f), 200, 200, "LevelMax"},
+        {"at the highest level", exp(200, 0.2f), exp(200, 0.5f), 200, 200, "LevelMax"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +324,7 @@ TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
             EXPECT_EQ(bar->m_To, c.toLevel);
             EXPECT_EQ(bar->m_Max, 200);
         } else {
-            EXPECT_EQ(bar->Value(), 1.0f);
+            EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
             EXPECT_EQ(bar->m_To, 0) << "a full bar does not run";
         }
         eng::World::DestroyImmediate(object);

@@ -204,7 +204,8 @@ TEST_F(StoryMapTest, AChapterChangeCoversUntilTheRecordIsAnsweredOrRefused) {
     eng::testing::RunFrames(1);
     NWorldChapterChangePresentGui* transition = root->m_WorldChapterChangePresentGu.Get();
     EXPECT_EQ(transition->m_MapScreen.Get(), root) << "the screen is the map the transition calls back";
-    EXPECT_FALSE(transition->Owner().ActiveSelf()) << "hidden at start";
+    // The start selects the saved chapter, which covers and builds it first.
+    ASSERT_TRUE(Uncovered(root));
     struct Case {
         const char* name;
         const char* reply;  // nullptr: the record is held, nothing is asked

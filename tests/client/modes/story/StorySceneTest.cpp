@@ -1,6 +1,7 @@
 // The story, quest and temple scenes as the sample bundle lists them: every listed path is registered, and
 // the story screen's template covers a chapter change with its transition and builds the chapter's map.
 #include "client/app/NSceneStageRow.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
@@ -75,7 +76,13 @@ TEST_F(StorySceneTest, TheStoryScreenCoversAChapterChangeAndBuildsTheChapterMap)
     auto* data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
     NWorldData world;
     world.m_WorldIndex = static_cast<int>(NAdvStageDepth::WorldStory1);
-    testsupport::SetCampaignRows(*data, {}, {{1, NAdvStageDepth::WorldStory1}}, {world});
+    NStageData stage;
+    stage.m_StageIndex = NConstantsCS::StoryDefine::StageOffset + 1;
+    stage.m_World = NAdvStageDepth::WorldStory1;
+    stage.m_Chapter = 1;
+    stage.m_Slot = 1;
+    stage.m_GameMode = NGameMode::Story;
+    testsupport::SetCampaignRows(*data, {stage}, {{1, NAdvStageDepth::WorldStory1}}, {world});
     data->BuildStageInfo();
     eng::SceneObject::Create("NUserInstance")->AddComponent<NUserInstance>();
     eng::SceneObject* object = NObjectTemplate::Find("bundle/gui/story/NSceneStoryRootGui.prefab")->Instantiate();
