@@ -83,8 +83,11 @@
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
+#include "client/modes/quest/NQuestManager.h"
+#include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleInven.h"
+#include "client/modes/temple/NTempleManager.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
 #include "client/net/NOkSLVBox.h"
@@ -307,6 +310,9 @@ void NClientContent::Register() {
     NLobbyContent::Register();
     NBattleContent::Register();
     NAdventureManager::RegisterScene();
+    NStoryManager::RegisterScene();
+    NQuestManager::RegisterScene();
+    NTempleManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

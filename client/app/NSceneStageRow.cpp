@@ -101,7 +101,7 @@ constexpr std::array<NSceneStageRow, 98> kRows = {{
     {NSceneStage::SceneStage_ChallengeDeck, NSceneStageAction::Scene, "bundle/scene/pvp/sceneChallengeDeck",
      false},
     {NSceneStage::SceneStage_BattleSelect, NSceneStageAction::NotExist, "", false},
-    {NSceneStage::SceneStage_Temple, NSceneStageAction::NotExist, "", false},
+    {NSceneStage::SceneStage_Temple, NSceneStageAction::Scene, "bundle/scene/inlobby/sceneTemple", false},
     {NSceneStage::SceneStage_Story, NSceneStageAction::Scene, "bundle/scene/story/sceneStory", false},
     {NSceneStage::SceneStage_Quest, NSceneStageAction::Scene, "bundle/scene/quest/sceneQuest", false},
     {NSceneStage::SceneStage_DevilCrystal, NSceneStageAction::Scene, "bundle/scene/inlobby/sceneDevilCrystal",

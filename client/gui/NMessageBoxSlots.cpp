@@ -10,6 +10,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiPanel.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
 
 #include <algorithm>
@@ -171,6 +172,18 @@ eng::GuiLabel* NMessageBoxSlots::AddLabel(eng::SceneObject& parent, const char* 
     label->SetDimensions(500, 40);
     label->SetDepth(2);
     return label;
+}
+
+eng::GuiToggle* NMessageBoxSlots::AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
+                                            int group) {
+    eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({x, y, 0.0f});
+    auto* box = object->AddComponent<eng::GuiSprite>();
+    box->SetDimensions(120, 60);
+    box->SetCollider(true);
+    auto* toggle = object->AddComponent<eng::GuiToggle>();
+    toggle->SetGroup(group);
+    return toggle;
 }
 
 eng::GuiButton* NMessageBoxSlots::AddButton(eng::SceneObject& parent, const char* name, float x, float y,

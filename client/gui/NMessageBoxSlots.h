@@ -11,6 +11,7 @@
 namespace eng {
 class Component;
 class GuiButton;
+class GuiToggle;
 class GuiLabel;
 class SceneObject;
 }  // namespace eng
@@ -68,4 +69,7 @@ struct NMessageBoxSlots {
     // A button that runs the box's named operation, with its text on a child label.
     static eng::GuiButton* AddButton(eng::SceneObject& parent, const char* name, float x, float y,
                                      eng::Component* box, const char* operation, const char* labelName);
+    // A 120 x 60 toggle in that group (0: none).
+    static eng::GuiToggle* AddToggle(eng::SceneObject& parent, const std::string& name, float x, float y,
+                                     int group);
 };

@@ -1,31 +1,69 @@
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 
+#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NCardBattleRewardGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/guild/NGuildInven.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/NRewardReposit.h"
 #include "client/net/NRewardWay.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiProgressBar.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSlider.h"
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
+
+namespace {
+
+constexpr int kMaxUserLevel = static_cast<int>(NConstantsCS::Restriction::MaxUserLevel);
+constexpr int kTroopSlots = 5;
+
+int UserLevelOf(std::uint64_t exp) {
+    return NDataManager::GetUserLevel(static_cast<int>(std::min<std::uint64_t>(exp, INT32_MAX)));
+}
+
+// The bar at an experience within its level, with its percent; the position shown.
+float ShowBarAt(NTweenProgress& bar, std::int64_t exp, int level) {
+    const float position = NPanelRewardGui::UserLevelPosition(exp, level);
+    bar.SetValue(position);
+    if (eng::GuiLabel* percent = bar.m_Label_Progress.Get()) {
+        percent->SetText(NPanelRewardGui::PercentText(position));
+    }
+    return position;
+}
+
+void ShowBarFull(NTweenProgress& bar) {
+    bar.SetValue(1.0f);
+    if (eng::GuiLabel* percent = bar.m_Label_Progress.Get()) {
+        percent->SetText(NUtil::Localize("LevelMax"));
+    }
+}
+
+}  // namespace
 
 void NPanelAdvForceClearResultDlg::Awake() {
     sm_Instance = eng::Ref<NPanelAdvForceClearResultDlg>(this);
@@ -116,9 +154,16 @@ void NPanelAdvForceClearResultDlg::Set_InitGui() {
     if (eng::SceneObject* levelUp = m_objUserLevelUp.Get()) {
         levelUp->SetActive(false);
     }
-    if (eng::GuiLabel* level = m_lbUserLevel.Get()) {
-        level->SetText(std::to_string(NDataManager::GetUserLevel(static_cast<int>(
-            std::min<std::uint64_t>(LAST_USER_EXP, static_cast<std::uint64_t>(INT32_MAX))))));
+    const int level = UserLevelOf(LAST_USER_EXP);
+    if (eng::GuiLabel* label = m_lbUserLevel.Get()) {
+        label->SetText(std::to_string(level));
+    }
+    if (NTweenProgress* bar = m_UserExpSlider.Get()) {
+        if (level < kMaxUserLevel) {
+            ShowBarAt(*bar, LAST_USER_EXP, level);
+        } else {
+            ShowBarFull(*bar);
+        }
     }
     ShowCloseButton(false);
 }
@@ -126,10 +171,25 @@ void NPanelAdvForceClearResultDlg::Set_InitGui() {
 void NPanelAdvForceClearResultDlg::ShowReward() {
     Set_UserGui();
     Set_GoldGui();
+    Set_RewardDeckGui();
     StartTask(Set_Reward(), "Set_Reward");
 }
 
 void NPanelAdvForceClearResultDlg::Set_UserGui() {
+    if (NTweenProgress* bar = m_UserExpSlider.Get()) {
+        const int level = UserLevelOf(LAST_USER_EXP);
+        if (level < kMaxUserLevel) {
+            // The rewards are applied already: the account's experience now is where the bar ends.
+            const NUserInstance* user = NUserInstance::sm_Instance.Get();
+            const std::int64_t now = user ? static_cast<std::int64_t>(user->UserExp()) : 0;
+            const int levelNow = UserLevelOf(static_cast<std::uint64_t>(std::max<std::int64_t>(now, 0)));
+            const float from = ShowBarAt(*bar, LAST_USER_EXP, level);
+            bar->Set(level, levelNow, kMaxUserLevel, from, NPanelRewardGui::UserLevelPosition(now, levelNow),
+                     1.0f);
+        } else {
+            ShowBarFull(*bar);
+        }
+    }
     if (NUINumberCounter* gained = m_lbUserAddExp.Get()) {
         gained->SetNumber(static_cast<std::int64_t>(SumUserExp(RESULT_LIST)));
     }
@@ -147,6 +207,51 @@ void NPanelAdvForceClearResultDlg::Set_GoldGui() {
     for (const auto& [counter, value] : counters) {
         if (counter) {
             counter->SetNumber(static_cast<std::int64_t>(std::min<std::uint64_t>(value, INT64_MAX)));
+        }
+    }
+}
+
+void NPanelAdvForceClearResultDlg::Set_RewardDeckGui() {
+    if (m_TroopDeck.empty()) {
+        return;
+    }
+    for (const eng::Ref<NCardBattleRewardGui>& card : m_TroopDeck) {
+        if (NCardBattleRewardGui* widget = card.Get()) {
+            widget->Owner().SetActive(false);
+        }
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    if (!stage) {
+        return;
+    }
+    // The snapshot the reply took of the troop before the heroes' new experience was applied.
+    const auto& deckExps = stage->Deck_Exps();
+    const std::size_t slots = std::min(deckExps.size(), m_TroopDeck.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        NCardBattleRewardGui* widget = m_TroopDeck[i].Get();
+        if (!deckExps[i] || !widget) {
+            continue;
+        }
+        const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(deckExps[i]->m_Guid);
+        if (!hero) {
+            continue;
+        }
+        widget->Owner().SetActive(true);
+        widget->SetCard_Inst(hero);
+        widget->m_FromExp = deckExps[i]->m_Exp;
+        widget->m_ToExp = hero->m_CardExp();
+        widget->m_fWaitTime = 1.0f;
+        widget->m_isLive = true;
+        if (NUINumberCounter* gained = widget->m_AddExpCounter.Get()) {
+            if (hero->IsPossibleLevelUp()) {
+                gained->SetNumber(static_cast<std::int64_t>(widget->m_ToExp) - widget->m_FromExp);
+            } else {
+                gained->SetText(NUtil::Localize("LevelMax"));
+                gained->SetEnabled(false);
+            }
+        }
+        if (widget->Owner().ActiveInHierarchy()) {
+            widget->StartTask(widget->UpdateExpSliderFormTo());
         }
     }
 }
@@ -174,7 +279,11 @@ NUpdateItemInfo* NPanelAdvForceClearResultDlg::SetRewardItemInfo(const NetReward
     }
     auto item = std::make_shared<NItemInstance>(row);
     item->SetItemCount(static_cast<int>(reward.RewardCount));
-    auto* widget = eng::SceneObject::Create("Item", grid)->AddComponent<NUpdateItemInfo>();
+    eng::SceneObject* made = m_ItemPrefab ? AddChild(grid, *m_ItemPrefab, false) : nullptr;
+    NUpdateItemInfo* widget = made ? made->GetComponent<NUpdateItemInfo>() : nullptr;
+    if (!widget) {
+        widget = (made ? made : eng::SceneObject::Create("Item", grid))->AddComponent<NUpdateItemInfo>();
+    }
     widget->SetItem_Inst(item);
     widget->UpdateByItemInst();
     m_UpdateItemInfos.emplace_back(widget);
@@ -198,7 +307,11 @@ NUpdateCardInstInfo* NPanelAdvForceClearResultDlg::SetRewardCardInfo(const NetRe
             return widget;
         }
     }
-    auto* widget = eng::SceneObject::Create("Card", grid)->AddComponent<NUpdateCardInstInfo>();
+    eng::SceneObject* made = m_CardPrefab ? AddChild(grid, *m_CardPrefab, false) : nullptr;
+    NUpdateCardInstInfo* widget = made ? made->GetComponent<NUpdateCardInstInfo>() : nullptr;
+    if (!widget) {
+        widget = (made ? made : eng::SceneObject::Create("Card", grid))->AddComponent<NUpdateCardInstInfo>();
+    }
     widget->m_bShwoCardCnt = true;
     widget->SetCardCnt(1);
     widget->SetCard_Data(std::shared_ptr<const NCardData>(row));
@@ -212,19 +325,55 @@ eng::Task NPanelAdvForceClearResultDlg::Set_Reward() {
         ShowCloseButton(true);
         co_return;
     }
+    UnActiveChild(m_UIGrid.Get());
+    std::vector<NUpdateItemInfo*> runItems;
+    std::vector<NUpdateCardInstInfo*> runCards;
     for (std::size_t run = 0; run < RESULT_LIST.size(); ++run) {
         SetStageNameClearCount(static_cast<int>(run + 1));
+        runItems.clear();
+        runCards.clear();
         // Every run's own rewards, then its event rewards, go into the one list of all runs.
         for (const auto* rewards :
              {&RESULT_LIST[run].reward_data_list, &RESULT_LIST[run].event_reward_data_list}) {
             for (const NetRewardData& reward : *rewards) {
                 if (reward.RewardReposit == NRewardReposit::ItemInven) {
-                    SetRewardItemInfo(reward);
+                    if (NUpdateItemInfo* widget = SetRewardItemInfo(reward);
+                        widget && std::find(runItems.begin(), runItems.end(), widget) == runItems.end()) {
+                        runItems.push_back(widget);
+                    }
                 } else if (reward.RewardReposit == NRewardReposit::CardInven) {
-                    SetRewardCardInfo(reward);
+                    if (NUpdateCardInstInfo* widget = SetRewardCardInfo(reward);
+                        widget && std::find(runCards.begin(), runCards.end(), widget) == runCards.end()) {
+                        runCards.push_back(widget);
+                    }
                 }
             }
         }
+        if (!runItems.empty() || !runCards.empty()) {
+            if (eng::SceneObject* grid = m_UIGrid.Get()) {
+                if (eng::GuiGrid* layout = grid->GetComponent<eng::GuiGrid>()) {
+                    layout->Reposition();
+                }
+            }
+            // The widgets this run changed flash, heroes first.
+            NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+            const auto flash = [this, manager](eng::SceneObject& widget) {
+                eng::SceneObject* effect =
+                    manager && m_RewardItemEffect
+                        ? manager->CreateGui(m_RewardItemEffect, nullptr, GameLoad::CachingType::Mortality_LoadStep)
+                        : nullptr;
+                if (effect) {
+                    effect->SetPosition(widget.Position());
+                }
+            };
+            for (NUpdateCardInstInfo* widget : runCards) {
+                flash(widget->Owner());
+            }
+            for (NUpdateItemInfo* widget : runItems) {
+                flash(widget->Owner());
+            }
+        }
+        AddEffectObject(m_RewardEffect, &Owner());
         if (m_WaitNextReward > 0.0f) {
             co_await eng::Seconds(m_WaitNextReward);
         }
@@ -237,6 +386,20 @@ void NPanelAdvForceClearResultDlg::ShowCloseButton(bool show) {
     if (button && button->ActiveSelf() != show) {
         button->SetActive(show);
     }
+}
+
+eng::SceneObject* NPanelAdvForceClearResultDlg::AddEffectObject(const std::optional<NObjectTemplate>& prefab,
+                                                               eng::SceneObject* parent) {
+    if (!prefab) {
+        return nullptr;
+    }
+    eng::SceneObject* effect = prefab->Instantiate(parent);
+    if (effect) {
+        effect->SetLocalPosition(eng::Vector3{0.0f});
+        effect->SetLocalRotation(eng::Quaternion::Identity());
+        effect->SetLocalScale(eng::Vector3{1.0f});
+    }
+    return effect;
 }
 
 void NPanelAdvForceClearResultDlg::RegisterTemplate() {
@@ -262,7 +425,36 @@ void NPanelAdvForceClearResultDlg::RegisterTemplate() {
         dialog->m_ObjGuildTex = eng::Ref<eng::SceneObject>(root.FindChild("lbGoldGuildTex"));
         dialog->m_lbDropGold = counter("lbDropGold", -50.0f);
         dialog->m_lbFinalGold = counter("lbFinalGold", -80.0f);
-        dialog->m_UIGrid = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("UIGrid", &root));
+        eng::SceneObject* bar = eng::SceneObject::Create("UserExpSlider", &root);
+        bar->SetLocalPosition({0.0f, 100.0f, 0.0f});
+        auto* tween = bar->AddComponent<NTweenProgress>();
+        tween->m_Slider = eng::Ref<eng::GuiProgressBar>(bar->AddComponent<eng::GuiSlider>());
+        tween->m_Label_Progress = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*bar, "Percent", 0.0f));
+        dialog->m_UserExpSlider = eng::Ref<NTweenProgress>(tween);
+        dialog->m_objUserLevelUp = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("UserLevelUp", &root));
+        eng::SceneObject* deck = eng::SceneObject::Create("TroopDeck", &root);
+        for (int slot = 0; slot < kTroopSlots; ++slot) {
+            eng::SceneObject* card = eng::SceneObject::Create("Card_" + std::to_string(slot), deck);
+            card->SetLocalPosition({-240.0f + 120.0f * static_cast<float>(slot), -110.0f, 0.0f});
+            auto* widget = card->AddComponent<NCardBattleRewardGui>();
+            widget->TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxLevel", 20.0f));
+            widget->m_AddExpCounter =
+                eng::Ref<NUINumberCounter>(NPanelRewardGui::AddCounter(*card, "AddExp", 0.0f));
+            widget->m_ExpSlider = eng::Ref<eng::GuiSlider>(
+                eng::SceneObject::Create("ExpSlider", card)->AddComponent<eng::GuiSlider>());
+            eng::SceneObject* levelUp = eng::SceneObject::Create("LevelUp", card);
+            levelUp->SetActive(false);
+            widget->m_LevelUpObj = eng::Ref<eng::SceneObject>(levelUp);
+            card->SetActive(false);
+            dialog->m_TroopDeck.emplace_back(widget);
+        }
+        eng::SceneObject* scroll = eng::SceneObject::Create("UIScrollView", &root);
+        dialog->m_UIScrollView = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
+        eng::SceneObject* grid = eng::SceneObject::Create("UIGrid", scroll);
+        grid->AddComponent<eng::GuiGrid>();
+        dialog->m_UIGrid = eng::Ref<eng::SceneObject>(grid);
+        dialog->m_ItemPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab");
+        dialog->m_CardPrefab = NObjectTemplate::Find("Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab");
         dialog->m_objCloseBtn =
             eng::Ref<eng::SceneObject>(&NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -170.0f, dialog,
                                                                     "OnClick_Close", "Tag_Confirm")

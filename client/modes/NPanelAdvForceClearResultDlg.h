@@ -3,11 +3,15 @@
 #include "client/gui/NGuiBase.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/net/WebResultCode.h"
+#include "client/resources/NObjectTemplate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+class NCardBattleRewardGui;
+class NTweenProgress;
 class NUINumberCounter;
 class NUpdateCardInstInfo;
 class NUpdateItemInfo;
@@ -15,6 +19,7 @@ struct NetRewardData;
 
 namespace eng {
 class GuiLabel;
+class GuiScrollView;
 class SceneObject;
 }  // namespace eng
 
@@ -40,6 +45,8 @@ public:
     eng::Ref<eng::GuiLabel> m_lbStageName;
     eng::Ref<eng::GuiLabel> m_lbUserLevel;
     eng::Ref<NUINumberCounter> m_lbUserAddExp;
+    // The account's level bar: from where the account stood before the sweep to where it stands now.
+    eng::Ref<NTweenProgress> m_UserExpSlider;
     eng::Ref<NUINumberCounter> m_lbClearGold;
     eng::Ref<NUINumberCounter> m_lbDropGold;
     eng::Ref<NUINumberCounter> m_lbGoldGuildTex;
@@ -48,6 +55,15 @@ public:
     eng::Ref<eng::SceneObject> m_objUserLevelUp;
     // The reward list: one widget per stacking item, hero or non-stacking item, over all runs.
     eng::Ref<eng::SceneObject> m_UIGrid;
+    eng::Ref<eng::GuiScrollView> m_UIScrollView;
+    // The rows of the list (a bare widget without them).
+    std::optional<NObjectTemplate> m_CardPrefab;
+    std::optional<NObjectTemplate> m_ItemPrefab;
+    // Played once per run under the dialog, and over each widget a run changed.
+    std::optional<NObjectTemplate> m_RewardEffect;
+    std::optional<NObjectTemplate> m_RewardItemEffect;
+    // One card per deck position: the deck's experience from before the sweep to now.
+    std::vector<eng::Ref<NCardBattleRewardGui>> m_TroopDeck;
     eng::Ref<eng::SceneObject> m_objCloseBtn;
     float m_WaitNextReward = 0.2f;
     std::vector<eng::Ref<NUpdateItemInfo>> m_UpdateItemInfos;
@@ -75,6 +91,7 @@ public:
     void ShowReward();
     virtual void Set_UserGui();
     virtual void Set_GoldGui();
+    virtual void Set_RewardDeckGui();
     // The run-by-run list, one run each m_WaitNextReward seconds.
     eng::Task Set_Reward();
     // The stage's name, with the run shown (clamped to the runs done; 0 names the stage alone).
@@ -83,6 +100,8 @@ public:
     NUpdateItemInfo* SetRewardItemInfo(const NetRewardData& reward);
     NUpdateCardInstInfo* SetRewardCardInfo(const NetRewardData& reward);
     void ShowCloseButton(bool show);
+    // A copy of the template under the parent at its origin; none without a template.
+    eng::SceneObject* AddEffectObject(const std::optional<NObjectTemplate>& prefab, eng::SceneObject* parent);
 
     static void RegisterTemplate();
 };

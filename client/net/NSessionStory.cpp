@@ -6,7 +6,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStoryInven.h"
-#include "client/modes/story/NSceneStoryRootGui.h"
+#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/net/NModeReply.h"
 #include "client/net/NSession.h"
 #include "client/net/WebPacketAdventureStoryClear.h"
@@ -42,23 +42,17 @@ eng::Task NSession::Process_AdventureStoryInfo(int nChapter, NLevelOfDifficulty 
     auto packet = std::make_shared<WebPacket::AdventureStoryInfo>();
     packet->SendPacket().chapterIdx = static_cast<std::uint32_t>(std::max(nChapter, 0));
     packet->SendPacket().difficulty = difficulty;
-    // The story map waits covered for this answer; a refusal builds the chapter from what is held rather
-    // than leaving the map covered.
-    auto uncover = [] {
-        NSceneStoryRootGui* root = NSceneStoryRootGui::sm_Instance.Get();
-        if (root && root->IsChapterChangeCovering()) {
-            root->OnNotify_ChapterChangePresent(true, false);
-        }
-    };
+    // The story map waits covered for this answer; a refusal or a lost answer builds the chapter from what
+    // is held rather than leaving the map covered (the record is asked again on the next visit).
     packet->Send(
-        [packet, uncover] {
+        [packet] {
             const auto& reply = packet->RecvPacket();
             if (NStoryInven* story = NStoryInven::sm_Instance.Get(); story && reply.info) {
                 story->AddStoryInfoDirty(*reply.info);
             }
-            uncover();
+            NWorldChapterChangePresentGui::OnChapterChangeInfoEnd();
         },
-        uncover);
+        [] { NWorldChapterChangePresentGui::OnChapterChangeInfoEnd(); });
     co_return;
 }
 

@@ -9,6 +9,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
@@ -19,6 +20,10 @@
 #include <string>
 
 namespace {
+
+// The reward rows every reward list of the client draws.
+constexpr const char* kSimpleRewardItemPath = "Resources/Prefabs/UI/Reward/SimpleRewardItem.prefab";
+constexpr const char* kSimpleRewardCardPath = "Resources/Prefabs/UI/Reward/SimpleRewardCard.prefab";
 
 // The stores a first-clear item widget can show: items and the currencies that stand as items.
 bool ShowsAsItem(NRewardReposit reposit) {
@@ -45,6 +50,31 @@ void NStageRewadFrame::Start() {
             child->SetActive(false);
         }
     }
+}
+
+NStageRewadFrame* NStageRewadFrame::AddTo(eng::SceneObject& parent, float y) {
+    eng::SceneObject* object = eng::SceneObject::Create("StageRewardFrame", &parent);
+    object->SetLocalPosition({0.0f, y, 0.0f});
+    auto* frame = object->AddComponent<NStageRewadFrame>();
+    // The list names what a clear or a drop can bring of heroes and items; gold and experience have labels.
+    frame->m_RewardWayTags = {NRewardWay::Clear, NRewardWay::Drop};
+    frame->m_NRewardRepositTags = {NRewardReposit::CardInven, NRewardReposit::ItemInven};
+    frame->m_RewardAccountExp =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardAccountExp", 60.0f));
+    frame->m_RewardCardExp = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardCardExp", 40.0f));
+    frame->m_RewardClearGold =
+        eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*object, "RewardClearGold", 20.0f));
+    eng::SceneObject* scroll = eng::SceneObject::Create("ScrollViewAll", object);
+    frame->m_ScrollViewAll = eng::Ref<eng::GuiScrollView>(scroll->AddComponent<eng::GuiScrollView>());
+    frame->m_GridAll =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("GridAll", scroll)->AddComponent<eng::GuiGrid>());
+    frame->m_objClearFrame = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("ClearFrame", object));
+    eng::SceneObject* complete = eng::SceneObject::Create("FirstClearComplete", object);
+    complete->SetActive(false);
+    frame->m_FirstClearComplete = eng::Ref<eng::SceneObject>(complete);
+    frame->m_PrefabItem = NObjectTemplate::Find(kSimpleRewardItemPath);
+    frame->m_PrefabCard = NObjectTemplate::Find(kSimpleRewardCardPath);
+    return frame;
 }
 
 void NStageRewadFrame::StartUpdateGui() {

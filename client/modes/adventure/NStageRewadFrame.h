@@ -53,6 +53,10 @@ public:
 
     void Start() override;
 
+    // A frame under a dialog's template: the three figures, the combined list and the first-clear slot,
+    // with the simple reward rows as its item and hero templates.
+    static NStageRewadFrame* AddTo(eng::SceneObject& parent, float y);
+
     void StartUpdateGui();
     eng::Task UpdateGui();
     // Lays the grid's children out again and puts the scroll view back at its start (each when given).

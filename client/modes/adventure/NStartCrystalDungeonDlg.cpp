@@ -14,6 +14,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NCrystalInven.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -121,6 +122,10 @@ void NStartCrystalDungeonDlg::UpdateCrystalStepInfo() {
         m_SelectStageIndex = stage->m_StageIndex;
         m_CurChargePoint = crystals ? crystals->GetCrystalChargePoint(m_ChapterIndex) : 0;
         m_EnterTime = crystals ? crystals->GetCrystalEnterTime(m_ChapterIndex) : eng::DateTime::MinValue();
+        if (NStageRewadFrame* frame = m_StageRewardFrame.Get()) {
+            frame->m_StageData = stage;
+            frame->StartUpdateGui();
+        }
     }
     m_NeedChargePoint = GetNeedChargePoint();
 }
@@ -204,14 +209,7 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         dialog->m_TxtNeedPoint =
             eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxtNeedPoint", 80.0f));
         auto addToggle = [&root](const std::string& name, float x, float y, int group) {
-            eng::SceneObject* object = eng::SceneObject::Create(name, &root);
-            object->SetLocalPosition({x, y, 0.0f});
-            auto* box = object->AddComponent<eng::GuiSprite>();
-            box->SetDimensions(120, 60);
-            box->SetCollider(true);
-            auto* toggle = object->AddComponent<eng::GuiToggle>();
-            toggle->SetGroup(group);
-            return toggle;
+            return NMessageBoxSlots::AddToggle(root, name, x, y, group);
         };
         constexpr int kSteps = 4;
         constexpr int kStepGroup = 31;
@@ -234,6 +232,7 @@ void NStartCrystalDungeonDlg::RegisterTemplate() {
         }
         eng::GuiToggle* autoSkill = addToggle("TgAutoSkill", 300.0f, -150.0f, 0);
         dialog->m_AutoSkillToggle = eng::Ref<eng::GuiToggle>(autoSkill);
+        dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, -150.0f));
         NMessageBoxSlots::AddButton(root, "Btn_Start", 120.0f, -220.0f, dialog,
                                     "OnClick_StartCrystalDungeonGame", "Label_Start");
         NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -220.0f, dialog, "OnClick_Close",

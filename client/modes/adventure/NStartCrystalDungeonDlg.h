@@ -12,6 +12,7 @@ class GuiLabel;
 class GuiProgressBar;
 class GuiToggle;
 }  // namespace eng
+class NStageRewadFrame;
 
 // The crystal dungeon's step choice: a closed dungeon is entered with charge points (20 + 25 per step), an
 // open one for free; the chosen step's stage then goes to the stage start dialog, which starts the game.
@@ -27,6 +28,8 @@ public:
     std::vector<eng::Ref<eng::GuiToggle>> m_StepTgList;
     std::vector<eng::Ref<eng::GuiToggle>> m_TgTroopList;
     eng::Ref<eng::GuiToggle> m_AutoSkillToggle;
+    // What the chosen step's stage gives.
+    eng::Ref<NStageRewadFrame> m_StageRewardFrame;
     eng::Ref<eng::GuiLabel> m_ChapterName;
     eng::Ref<eng::GuiLabel> m_CrystalCharge;
     eng::Ref<eng::GuiProgressBar> m_CrystalChargeSlider;

@@ -19,6 +19,9 @@ class NQuestManager : public NManagerBase {
     ENG_CLASS(NQuestManager, NManagerBase)
 public:
     static inline eng::Ref<NQuestManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/quest/sceneQuest";
+    // The scene and the templates of its screens and dialogs.
+    static void RegisterScene();
 
     std::optional<NObjectTemplate> m_QuestStartDlgPrefab;
     std::optional<NObjectTemplate> m_QuestConditionDlgPrefab;

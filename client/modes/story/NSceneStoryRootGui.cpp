@@ -10,6 +10,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStoryInven.h"
+#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/story/NStorySlot.h"
 #include "client/modes/story/NStorySlotSelectGui.h"
@@ -59,8 +60,9 @@ void NSceneStoryRootGui::OnDestroy() {
 
 void NSceneStoryRootGui::Start() {
     NSceneRootGuiBase::Start();
-    if (eng::SceneObject* present = m_WorldChapterChangePresentGu.Get()) {
-        present->SetActive(false);
+    // A cover already under way (a chapter chosen before the first frame) keeps its transition shown.
+    if (NWorldChapterChangePresentGui* present = Transition(); present && !present->Covering()) {
+        present->Owner().SetActive(false);
     }
     for (const auto& marker : m_DiffcultyObjList) {
         if (eng::SceneObject* object = marker.Get()) {
@@ -164,19 +166,19 @@ void NSceneStoryRootGui::ChangeStoryChapter(int /*difficulty*/, int world, int c
     OnNotify_ChapterChangePresent(false, skipIn);
 }
 
-void NSceneStoryRootGui::OnNotify_ChapterChangePresent(bool covering, bool /*skipIn*/) {
+void NSceneStoryRootGui::OnNotify_ChapterChangePresent(bool covering, bool skipIn) {
     ClearSlotSelectGuiList();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
+    NWorldChapterChangePresentGui* present = Transition();
     if (!covering) {
-        // The chapter's record is asked while the screen is covered; a held record builds the chapter now.
-        m_Covering = true;
-        NStoryInven* story = NStoryInven::sm_Instance.Get();
-        if (!story || !story->Request_AdventureStoryInfo()) {
-            OnNotify_ChapterChangePresent(true, false);
+        if (present) {
+            // Once covered, the transition asks the chapter's record and calls back when it may be built.
+            present->SetChapterChangePresent(true, skipIn);
+            return;
         }
-        return;
+        // Nothing covers the map: the record is asked for the next visit and the chapter builds now.
+        RequestChapterChangeInfo();
     }
-    m_Covering = false;
     const int world = user ? StoryWorld(*user) : static_cast<int>(NAdvStageDepth::WorldStory1);
     const int difficulty = user ? user->LastStoryLevelOfDifficulty() : 0;
     int chapter = user ? user->LastStoryChapter() : 1;
@@ -187,7 +189,24 @@ void NSceneStoryRootGui::OnNotify_ChapterChangePresent(bool covering, bool /*ski
         map->UpdateStoryWorldMap(world, difficulty);
         AimCamera();
     }
+    if (present) {
+        present->m_ToChapter = chapter - 1;
+        present->SetChapterChangePresent(false, false);
+    }
     MakeSlotSelectors();
+}
+
+bool NSceneStoryRootGui::RequestChapterChangeInfo() {
+    NStoryInven* story = NStoryInven::sm_Instance.Get();
+    return story && story->Request_AdventureStoryInfo();
+}
+
+NWorldChapterChangePresentGui* NSceneStoryRootGui::Transition() {
+    NWorldChapterChangePresentGui* present = m_WorldChapterChangePresentGu.Get();
+    if (present && present->m_MapScreen.Get() != this) {
+        present->m_MapScreen = eng::Ref<eng::Component>(this);
+    }
+    return present;
 }
 
 void NSceneStoryRootGui::BuildChapterMap(int world, int chapter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/modes/adventure/NChapterChangeListener.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Object.h"
 
@@ -13,17 +14,19 @@ class GuiToggle;
 }
 class NStorySlotSelectGui;
 class NStoryWorldMap;
+class NWorldChapterChangePresentGui;
 
 // The story scene's root screen: one chapter of the story world at the story difficulty as a chapter map
 // with a selector over each stage slot, the chapter toggles, the difficulty dialog, the zoom and the way
-// back. Every chapter change covers the screen while the chapter's record is fetched.
-class NSceneStoryRootGui : public NSceneRootGuiBase {
+// back. Every chapter change covers the screen while the chapter's record is fetched: the screen is the
+// map its transition calls back.
+class NSceneStoryRootGui : public NSceneRootGuiBase, public NChapterChangeListener {
     ENG_CLASS(NSceneStoryRootGui, NSceneRootGuiBase)
 public:
     static inline eng::Ref<NSceneStoryRootGui> sm_Instance;
 
-    // The cover/uncover transition's object; the transition itself is the adventure map's.
-    eng::Ref<eng::SceneObject> m_WorldChapterChangePresentGu;
+    // The cover/uncover transition; without one a chapter change builds at once.
+    eng::Ref<NWorldChapterChangePresentGui> m_WorldChapterChangePresentGu;
     std::vector<std::string> m_ChapterPathList;
     std::optional<NObjectTemplate> m_SlotSelectGuiPrefab;
     std::optional<NObjectTemplate> m_StoryDifficultyPrefab;
@@ -46,7 +49,11 @@ public:
     void SelectChapterToggle(int chapter);
     void OnToggle_SelectChapter(eng::GuiToggle* toggle);
     void ChangeStoryChapter(int difficulty, int world, int chapter, int stage, bool skipIn);
-    void OnNotify_ChapterChangePresent(bool covering, bool skipIn);
+    // Covering false starts the cover; covering true (the transition or the record's answer) builds the
+    // chapter and uncovers.
+    void OnNotify_ChapterChangePresent(bool covering, bool skipIn) override;
+    // The chapter's record, asked once the cover has ended; false when it is held (or cannot be asked).
+    bool RequestChapterChangeInfo() override;
     bool UpdateLevelOfDifficulty(int difficulty);
     bool CheckStoryGameDlg();
     NStorySlotSelectGui* FindSlotSelectGui(int slot) const;
@@ -54,8 +61,6 @@ public:
     void OnToggle_Zoom();
     void OnClick_ChangePreStage();
     void OnClick_OpenStoryDiffculy();
-    // True from a chapter change until its chapter is built: the record's answer builds it then.
-    bool IsChapterChangeCovering() const { return m_Covering; }
 
 private:
     // The chapter toggle that reported, through the toggle's change callback.
@@ -63,8 +68,8 @@ private:
     void BuildChapterMap(int world, int chapter);
     void AimCamera();
     void MakeSlotSelectors();
-
-    bool m_Covering = false;
+    // The transition, told that this screen is the map it calls back.
+    NWorldChapterChangePresentGui* Transition();
 };
 
 ENG_OPERATIONS(NSceneStoryRootGui, ENG_OP_NAMED("OnToggle_SelectChapter", OnToggle_SelectChapterCurrent),

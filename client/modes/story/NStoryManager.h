@@ -11,6 +11,9 @@ class NStoryManager : public NManagerBase {
     ENG_CLASS(NStoryManager, NManagerBase)
 public:
     static inline eng::Ref<NStoryManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/story/sceneStory";
+    // The scene and the templates of its screens and dialogs.
+    static void RegisterScene();
 
     // Where the camera stands from a stage it frames, and from the centre of the chapter map.
     eng::Vector3 m_ZoomInOffset{0.0f, 6.0f, -8.0f};

@@ -7,6 +7,9 @@ class NTempleManager : public NManagerBase {
     ENG_CLASS(NTempleManager, NManagerBase)
 public:
     static inline eng::Ref<NTempleManager> sm_Instance;
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneTemple";
+    // The scene and the templates of its screens and dialogs.
+    static void RegisterScene();
 
     void Awake() override;
     void Start() override;

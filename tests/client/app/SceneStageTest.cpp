@@ -85,7 +85,7 @@ const StageCase kStages[] = {
     {59, Kind::Scene, "bundle/scene/pvp/sceneChallenge", false},
     {60, Kind::Scene, "bundle/scene/pvp/sceneChallengeDeck", false},
     {61, Kind::Error, "", false},
-    {62, Kind::Error, "", false},
+    {62, Kind::Scene, "bundle/scene/inlobby/sceneTemple", false},
     {63, Kind::Scene, "bundle/scene/story/sceneStory", false},
     {64, Kind::Scene, "bundle/scene/quest/sceneQuest", false},
     {65, Kind::Scene, "bundle/scene/inlobby/sceneDevilCrystal", false},

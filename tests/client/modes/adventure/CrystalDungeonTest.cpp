@@ -1,5 +1,7 @@
 // The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
 // a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
+#include "client/battle/NStageInstance.h"
+#include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
@@ -7,10 +9,13 @@
 #include "client/data/NStageData.h"
 #include "client/data/NTroopData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NTweenProgress.h"
+#include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/NPanelAdvForceClearResultDlg.h"
 #include "client/modes/adventure/NCrystalChargeGui.h"
@@ -23,6 +28,7 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"
@@ -265,6 +271,165 @@ TEST_F(CrystalDungeonTest, TheSweepsRewardsMergeOverAllRunsIncludingEventRewards
     EXPECT_EQ(dialog->m_UpdateItemInfos[1].Get()->Item_Inst()->ItemIndex(), 301);
     ASSERT_EQ(dialog->m_UpdateCardInstInfos.size(), 1u);
     EXPECT_EQ(dialog->m_UpdateCardInstInfos[0].Get()->CardCnt(), 2);
+    eng::World::DestroyImmediate(object);
+}
+
+// The sweep result's level bar runs from the experience before the sweep to the experience now, full with
+// "LevelMax" at the highest level; the gain is counted either way.
+TEST_F(CrystalDungeonTest, TheSweepsLevelBarRunsFromBeforeTheSweepToNow) {
+    const auto exp = [](int level, float within) {
+        const int start = NDataManager::GetUserLevelExp(level);
+        return static_cast<std::uint32_t>(start +
+                                          within * static_cast<float>(NDataManager::GetUserLevelExp(level + 1) - start));
+    };
+    using R = NRewardReposit;
+    std::vector<NetGameResultInfo> runs(2);
+    for (NetGameResultInfo& run : runs) {
+        run.reward_data_list = {Reward(R::AccountExpInven, NRewardWay::Clear, 0, 40)};
+    }
+    struct Case {
+        const char* name;
+        std::uint32_t before;
+        std::uint64_t now;
+        int fromLevel;
+        int toLevel;
+        const char* percent;  // nullptr: somewhere inside the level
+    };
+    const Case cases[] = {
+        {"from a level's start", exp(5, 0.0f), exp(5, 0.75f), 5, 5, "0.00%"},
+        {"over a level", exp(5, 0.5f), exp(7, 0.1f), 5, 7, nullptr},
+        {"at the highest level", exp(200, 0.2f), exp(200, 0.5f), 200, 200, "LevelMax"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NPanelAdvForceClearResultDlg::LAST_USER_EXP = c.before;
+        m_User->SetUserExp(c.now);
+        eng::SceneObject* object = NObjectTemplate::Find(NPanelAdvForceClearResultDlg::kPath)->Instantiate();
+        auto* dialog = object->GetComponent<NPanelAdvForceClearResultDlg>();
+        dialog->SetResult(WebResultCode::OK, runs, 2);
+        NTweenProgress* bar = dialog->m_UserExpSlider.Get();
+        ASSERT_NE(bar, nullptr);
+        eng::testing::RunFrames(1);
+        EXPECT_EQ(dialog->m_lbUserLevel->Text(), std::to_string(c.fromLevel));
+        if (c.percent) {
+            EXPECT_EQ(bar->m_Label_Progress->Text(), c.percent) << "the bar starts where the account stood";
+        } else {
+            EXPECT_GT(bar->Value(), 0.4f);
+            EXPECT_LT(bar->Value(), 0.6f);
+        }
+        // The tween starts after its one-second wait.
+        eng::testing::RunUntil([bar] { return bar->m_To != 0; }, 200);
+        if (c.fromLevel < 200) {
+            EXPECT_EQ(bar->m_From, c.fromLevel);
+            EXPECT_EQ(bar->m_To, c.toLevel);
+            EXPECT_EQ(bar->m_Max, 200);
+        } else {
+            EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+            EXPECT_EQ(bar->m_To, 0) << "a full bar does not run";
+        }
+        eng::World::DestroyImmediate(object);
+    }
+}
+
+// The deck cards run each hero of the troop's snapshot from its experience before the sweep to its
+// experience now; a hero at its cap says "LevelMax" on a disabled counter, a hero no longer held is skipped.
+TEST_F(CrystalDungeonTest, TheSweepsDeckCardsRunFromTheSnapshotToNow) {
+    heroes::SetCardRows(*m_Data, heroes::GroupedRows());
+    const auto record = [](std::uint64_t seq, std::uint32_t index, std::uint32_t exp) {
+        NetCardInfo info = heroes::Record(seq, index);
+        info.card_exp = exp;
+        return info;
+    };
+    NCardTroopInven::TroopDic().Clear();
+    NCardTroopInven::TroopDic().PlacementCard(record(71, 1001, 500));
+    NCardTroopInven::TroopDic().PlacementCard(record(72, 1002, 100000000));
+    // The snapshot: the same heroes before the sweep, and a hero sold since.
+    std::vector<std::shared_ptr<NCardInstance>> before{
+        std::make_shared<NCardInstance>(record(71, 1001, 200)),
+        std::make_shared<NCardInstance>(record(72, 1002, 99999000)),
+        std::make_shared<NCardInstance>(record(73, 1003, 10))};
+    m_Stage->SaveDeckExp(before);
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelAdvForceClearResultDlg::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelAdvForceClearResultDlg>();
+    dialog->SetResult(WebResultCode::OK, {}, 0);
+    eng::testing::RunFrames(2);
+    ASSERT_EQ(dialog->m_TroopDeck.size(), 5u);
+    struct Case {
+        bool shown;
+        std::int32_t from;
+        std::int32_t to;
+        const char* counter;  // nullptr: counts the gain
+    };
+    const Case cases[] = {{true, 200, 500, nullptr},
+                          {true, 99999000, 100000000, "LevelMax"},
+                          {false, 0, 0, nullptr},
+                          {false, 0, 0, nullptr},
+                          {false, 0, 0, nullptr}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE("position " + std::to_string(i));
+        NCardBattleRewardGui* card = dialog->m_TroopDeck[i].Get();
+        EXPECT_EQ(card->Owner().ActiveSelf(), cases[i].shown);
+        if (!cases[i].shown) {
+            continue;
+        }
+        EXPECT_EQ(card->m_FromExp, cases[i].from);
+        EXPECT_EQ(card->m_ToExp, cases[i].to);
+        EXPECT_TRUE(card->m_isLive);
+        EXPECT_EQ(card->m_AddExpCounter->Enabled(), cases[i].counter == nullptr);
+        if (cases[i].counter) {
+            EXPECT_EQ(card->m_AddExpCounter->m_Label->Text(), cases[i].counter);
+        }
+    }
+    eng::World::DestroyImmediate(object);
+    NCardTroopInven::TroopDic().Clear();
+}
+
+// Runs are shown one each m_WaitNextReward seconds: a stacking item grows run by run, the run effect plays
+// once a run, the item effect over each widget a run changed, and the close button comes after the last.
+TEST_F(CrystalDungeonTest, TheSweepsRunsAreShownOneEachWait) {
+    NItemData potion;
+    potion.m_ItemIndex = 300;
+    potion.m_ItemUseType = NItemUseType::Count;
+    testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, {potion}, &NItemData::m_ItemIndex);
+    NObjectTemplate::Register("test/sweep/RunEffect", "", [](eng::SceneObject& o) { o.SetName("RunEffect"); });
+    NObjectTemplate::Register("test/sweep/ItemEffect", "", [](eng::SceneObject& o) { o.SetName("ItemEffect"); });
+    std::vector<NetGameResultInfo> runs(3);
+    for (NetGameResultInfo& run : runs) {
+        run.reward_data_list = {Reward(NRewardReposit::ItemInven, NRewardWay::Drop, 300, 2)};
+    }
+    runs[1].reward_data_list.clear();
+    eng::SceneObject* object = NObjectTemplate::Find(NPanelAdvForceClearResultDlg::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NPanelAdvForceClearResultDlg>();
+    dialog->m_RewardEffect = NObjectTemplate::Find("test/sweep/RunEffect");
+    dialog->m_RewardItemEffect = NObjectTemplate::Find("test/sweep/ItemEffect");
+    dialog->SetResult(WebResultCode::OK, runs, 3);
+    const auto named = [](const char* name) {
+        int count = 0;
+        eng::World::Get().ForEachObject([&count, name](eng::SceneObject& o) { count += o.Name() == name; });
+        return count;
+    };
+    const auto potions = [dialog] {
+        return dialog->m_UpdateItemInfos.empty() ? 0 : dialog->m_UpdateItemInfos[0]->Item_Inst()->ItemCount();
+    };
+    struct Step {
+        int potions;
+        int runEffects;
+        int itemEffects;
+        bool closable;
+    };
+    // Before the presentation; each run after the wait; a run without items flashes nothing.
+    const Step steps[] = {{2, 1, 1, false}, {2, 2, 1, false}, {4, 3, 2, false}};
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return potions() > 0; }, 10));
+    for (const Step& step : steps) {
+        EXPECT_EQ(potions(), step.potions);
+        EXPECT_EQ(named("RunEffect"), step.runEffects);
+        EXPECT_EQ(named("ItemEffect"), step.itemEffects);
+        EXPECT_EQ(dialog->m_objCloseBtn->ActiveSelf(), step.closable);
+        eng::testing::RunUntil([&] { return named("RunEffect") > step.runEffects; }, 60);
+        eng::testing::RunFrames(1);
+    }
+    EXPECT_TRUE(dialog->m_objCloseBtn->ActiveSelf()) << "after the last run's wait";
+    ASSERT_EQ(dialog->m_UpdateItemInfos.size(), 1u);
     eng::World::DestroyImmediate(object);
 }
 

@@ -2,6 +2,7 @@
 #include "client/battle/NResultGameData.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
+#include "client/data/NEpicDungeonData.h"
 #include "client/data/NTroopData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
@@ -12,6 +13,7 @@
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
+#include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/net/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NEventInven.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -351,6 +354,72 @@ TEST_F(StageDropsTest, RewardFrameShowsTheCombinedListTheSumsAndTheFirstClearRew
         EXPECT_EQ(frame->m_FirstItem->Item_Inst()->ItemIndex(), 5002);
         EXPECT_EQ(frame->m_FirstClearComplete->ActiveSelf(), c.complete);
     }
+}
+
+// The crystal dungeon's step dialog lists, in its reward frame, what the chosen step's stage gives.
+TEST_F(StageDropsTest, CrystalDungeonDialogsFrameShowsTheChosenStepsRewards) {
+    NRewardData easy = Reward(900, {ItemEntry(5001, W::Drop, 4)});
+    easy.m_RewardAccountExp = 30;
+    NRewardData normal = Reward(901, {ItemEntry(5003, W::Drop, 1), HeroEntry({1004})});
+    normal.m_RewardAccountExp = 50;
+    SetRewards({easy, normal});
+    testsupport::SetTableRows(m_Data->m_StageDataLoad, m_Data->m_StageDataMap,
+                              {Stage(201, 900, 3, 9), Stage(202, 901, 3, 9)}, &NStageData::m_StageIndex);
+    NEpicDungeonData dungeon;
+    dungeon.m_Index = 3;
+    dungeon.m_DungeonDataList = {{NLevelOfDifficulty::Easy, 201}, {NLevelOfDifficulty::Normal, 202}};
+    testsupport::SetTableRows(m_Data->m_EpicDungeonDataLoad, m_Data->m_EpicDungeonDataMap, {dungeon},
+                              &NEpicDungeonData::m_Index);
+    eng::SceneObject::Create("NUserInstance")->AddComponent<NUserInstance>()->SetLastChapter(3);
+    eng::SceneObject* object = NObjectTemplate::Find(NStartCrystalDungeonDlg::kPath)->Instantiate();
+    auto* dialog = object->GetComponent<NStartCrystalDungeonDlg>();
+    NStageRewadFrame* frame = dialog->m_StageRewardFrame.Get();
+    ASSERT_NE(frame, nullptr);
+    const auto shown = [frame] {
+        std::vector<std::string> entries;
+        eng::SceneObject& grid = frame->m_GridAll->Owner();
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            eng::SceneObject* entry = grid.GetChild(i);
+            if (!entry->ActiveSelf()) {
+                continue;
+            }
+            if (auto* card = entry->GetComponent<NUpdateCardInstInfo>()) {
+                entries.push_back("hero " + std::to_string(card->Card_Data()->m_CardIndex));
+            } else if (auto* item = entry->GetComponent<NUpdateItemInfo>()) {
+                entries.push_back("item " + std::to_string(item->Item_Inst()->ItemIndex()) + " x" +
+                                  std::to_string(item->Item_Inst()->ItemCount()));
+            }
+        }
+        return entries;
+    };
+    struct Case {
+        const char* name;
+        int step;
+        int stage;
+        std::vector<std::string> entries;
+        const char* exp;
+    };
+    const Case cases[] = {
+        {"the opener's step", 0, 201, {"item 5001 x4"}, "30"},
+        {"a step chosen later", 1, 202, {"hero 1004", "item 5003 x1"}, "50"},
+        {"back to the first step", 0, 201, {"item 5001 x4"}, "30"},
+    };
+    eng::testing::RunFrames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->SetToggle_CrystalStep(c.step);
+        eng::testing::RunFrames(2);
+        ASSERT_NE(frame->m_StageData, nullptr);
+        EXPECT_EQ(frame->m_StageData->m_StageIndex, c.stage);
+        // The pool keeps its rows in the order they were first made.
+        std::vector<std::string> entries = shown();
+        std::vector<std::string> expected = c.entries;
+        std::sort(entries.begin(), entries.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries, expected);
+        EXPECT_EQ(frame->m_RewardAccountExp->Text(), c.exp);
+    }
+    eng::World::DestroyImmediate(object);
 }
 
 TEST_F(StageDropsTest, RewardFrameWithoutLinesLeavesItsLabelsAsTheyWere) {

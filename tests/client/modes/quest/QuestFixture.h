@@ -2,17 +2,25 @@
 
 #include "client/data/NCardData.h"
 #include "client/data/NQuestData.h"
+#include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/NQuestInven.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace questtest {
 
-// A quest row of that page needing those quests and hero families.
+// The stage a quest row plays: one of its own per quest.
+inline int QuestStage(int quest) {
+    return 60000 + quest;
+}
+
+// A quest row of that page needing those quests and hero families, with its own stage.
 inline NQuestData Quest(int index, int page, std::vector<int> needQuests = {},
                         std::vector<int> needGroups = {}) {
     NQuestData row;
@@ -21,6 +29,10 @@ inline NQuestData Quest(int index, int page, std::vector<int> needQuests = {},
     row.m_NeedQuestList = std::move(needQuests);
     row.m_NeedCardGroupList = std::move(needGroups);
     row.m_Subject = "Quest_" + std::to_string(index);
+    auto stage = std::make_shared<NStageData>();
+    stage->m_StageIndex = QuestStage(index);
+    stage->m_GameMode = NGameMode::Quest;
+    row.m_StageData = std::move(stage);
     return row;
 }
 

@@ -31,6 +31,7 @@ namespace {
 using eng::Vector2;
 using eng::Vector3;
 using questtest::Quest;
+using questtest::QuestStage;
 
 constexpr const char* kMapPath = "Resources/Test/QuestMap1";
 constexpr const char* kNamePath = "Resources/Test/QuestName";
@@ -192,8 +193,9 @@ TEST_F(QuestScreensTest, AMarkerOpensTheStartDialogWhenOpenAndTheConditionDialog
             eng::World::DestroyImmediate(&condition->Owner());
         } else {
             // The start dialog lists what the quest's stage gives.
-            EXPECT_EQ(start->m_StageRewardFrame->m_StageData,
-                      m_Quests->FindQuestInst(1, 2)->QuestData()->m_StageData);
+            const auto& shown = start->m_StageRewardFrame->m_StageData;
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->m_StageIndex, QuestStage(2));
             eng::World::DestroyImmediate(&start->Owner());
         }
         m_Quests->Clear();

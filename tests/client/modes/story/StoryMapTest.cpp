@@ -3,6 +3,7 @@
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NStoryData.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/story/NSceneStoryRootGui.h"
 #include "client/modes/story/NStoryInfoHeroGui.h"
 #include "client/modes/story/NStoryInfomationDlg.h"
@@ -18,6 +19,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
 #include "engine/input/GestureRecognizer.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
@@ -102,7 +104,29 @@ public:
             toggle->onChange.emplace_back(root, "OnToggle_SelectChapter");
             root->m_TgChapterList.emplace_back(toggle);
         }
+        // The scene's transition: a short fade whose end reports to the transition, as its template wires it.
+        eng::SceneObject* cover = eng::SceneObject::Create("ChapterChange");
+        auto* transition = cover->AddComponent<NWorldChapterChangePresentGui>();
+        auto* fade = cover->AddComponent<eng::GuiTweenAlpha>();
+        fade->SetDuration(0.1f);
+        fade->SetEnabled(false);
+        fade->onFinished.emplace_back(transition, "OnNotify_EndOfVisible");
+        transition->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+        transition->m_ToPosList = {{0.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, 0.0f}};
+        root->m_WorldChapterChangePresentGu = eng::Ref<NWorldChapterChangePresentGui>(transition);
         return root;
+    }
+    void DestroyRoot(NSceneStoryRootGui* root) {
+        for (const auto& toggle : root->m_TgChapterList) {
+            eng::World::DestroyImmediate(&toggle->Owner());
+        }
+        eng::World::DestroyImmediate(&root->m_WorldChapterChangePresentGu->Owner());
+        eng::World::DestroyImmediate(&root->Owner());
+    }
+    // Steps frames until the transition has uncovered the map (bounded well below its 10-second guard).
+    static bool Uncovered(NSceneStoryRootGui* root) {
+        NWorldChapterChangePresentGui* transition = root->m_WorldChapterChangePresentGu.Get();
+        return RunPaced([transition] { return !transition->Covering() && !NSession::IsWait2S(); }, 300);
     }
 
     NStoryInven* m_Story = nullptr;
@@ -167,13 +191,51 @@ TEST_F(StoryMapTest, AChapterOpensWhenThePreviousOneIsCleared) {
         CloseOk();
         EXPECT_EQ(root->m_SelectedChapter, c.selected);
         EXPECT_EQ(m_User->LastStoryChapter(), c.selected);
-        ASSERT_TRUE(RunQueue());
-        EXPECT_FALSE(root->IsChapterChangeCovering()) << "the record's answer builds the chapter";
-        for (const auto& toggle : root->m_TgChapterList) {
-            eng::World::DestroyImmediate(&toggle->Owner());
-        }
-        eng::World::DestroyImmediate(&root->Owner());
+        EXPECT_TRUE(Uncovered(root)) << "the record's answer builds the chapter";
+        DestroyRoot(root);
     }
+}
+
+// A chapter change covers the map; once covered the record is asked, and its answer or its refusal builds
+// the chapter and uncovers towards the chapter's place. A held record builds at once.
+TEST_F(StoryMapTest, AChapterChangeCoversUntilTheRecordIsAnsweredOrRefused) {
+    Progress(StageOf(2, kSlots));
+    NSceneStoryRootGui* root = MakeRoot();
+    eng::testing::RunFrames(1);
+    NWorldChapterChangePresentGui* transition = root->m_WorldChapterChangePresentGu.Get();
+    EXPECT_EQ(transition->m_MapScreen.Get(), root) << "the screen is the map the transition calls back";
+    // The start selects the saved chapter, which covers and builds it first.
+    ASSERT_TRUE(Uncovered(root));
+    struct Case {
+        const char* name;
+        const char* reply;  // nullptr: the record is held, nothing is asked
+        int chapter;
+        bool heldAfter;
+    };
+    const Case cases[] = {
+        {"refused", R"({"ret_code":301506})", 2, false},
+        {"answered", R"({"ret_code":0,"info":{"chapter_index":2,"slot1":3}})", 2, true},
+        {"held", nullptr, 2, true},
+        {"another chapter refused", R"({"ret_code":301506})", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reply) {
+            m_Server->SetReply("AdventureStoryInfo", c.reply);
+        }
+        const std::size_t before = m_Server->PostCount("AdventureStoryInfo");
+        root->m_SelectedChapter = -1;
+        root->SelectChapterToggle(c.chapter);
+        EXPECT_TRUE(transition->Covering()) << "the change covers the map";
+        EXPECT_TRUE(transition->Owner().ActiveSelf());
+        ASSERT_TRUE(Uncovered(root));
+        EXPECT_EQ(m_Server->PostCount("AdventureStoryInfo"), before + (c.reply ? 1u : 0u));
+        EXPECT_EQ(transition->m_ToChapter, c.chapter - 1) << "the uncover ends at the chapter's place";
+        EXPECT_EQ(m_Story->FindStoryInfo(c.chapter, NLevelOfDifficulty::Easy) != nullptr, c.heldAfter);
+        // The uncover's own end hides the transition.
+        EXPECT_TRUE(RunPaced([transition] { return !transition->Owner().ActiveSelf(); }, 300));
+    }
+    DestroyRoot(root);
 }
 
 TEST_F(StoryMapTest, SelectorStarsComeFromTheHeldRecord) {

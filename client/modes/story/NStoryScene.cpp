@@ -1,0 +1,163 @@
+// The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles and
+// cover transition, one chapter map of three slots, the slot selector and the two dialogs.
+#include "client/app/NClientContent.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/modes/adventure/NStageRewadFrame.h"
+#include "client/modes/adventure/NWorldChapterChangePresentGui.h"
+#include "client/modes/story/NSceneStoryRootGui.h"
+#include "client/modes/story/NStoryDifficulty.h"
+#include "client/modes/story/NStoryHeroList.h"
+#include "client/modes/story/NStoryInfoHeroGui.h"
+#include "client/modes/story/NStoryInfomationDlg.h"
+#include "client/modes/story/NStoryInfomationLockHerosGui.h"
+#include "client/modes/story/NStoryInfomationNeedHerosGui.h"
+#include "client/modes/story/NStoryManager.h"
+#include "client/modes/story/NStorySlot.h"
+#include "client/modes/story/NStorySlotSelectGui.h"
+#include "client/modes/story/NStoryWorldMap.h"
+#include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kRootPath = "bundle/gui/story/NSceneStoryRootGui.prefab";
+constexpr const char* kChapterMapPath = "bundle/gui/story/NStoryWorldMap_01.prefab";
+constexpr const char* kSelectorPath = "bundle/gui/story/NStorySlotSelectGui.prefab";
+constexpr const char* kDifficultyPath = "bundle/gui/story/NStoryDifficulty.prefab";
+constexpr const char* kHeroEntryPath = "bundle/gui/story/NStoryInfoHeroGui.prefab";
+constexpr int kChapters = 5;
+constexpr int kSlots = 3;
+constexpr int kDifficulties = 3;
+constexpr int kChapterGroup = 41;
+constexpr int kDifficultyGroup = 42;
+
+void RegisterScreens() {
+    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+        auto* screen = root.AddComponent<NSceneStoryRootGui>();
+        // The cover: a short fade whose end reports to the transition.
+        eng::SceneObject* cover = eng::SceneObject::Create("WorldChapterChangePresent", &root);
+        auto* transition = cover->AddComponent<NWorldChapterChangePresentGui>();
+        auto* fade = cover->AddComponent<eng::GuiTweenAlpha>();
+        fade->SetDuration(0.3f);
+        fade->SetEnabled(false);
+        fade->onFinished.emplace_back(transition, "OnNotify_EndOfVisible");
+        transition->m_TwAlpha = eng::Ref<eng::GuiTweenAlpha>(fade);
+        screen->m_WorldChapterChangePresentGu = eng::Ref<NWorldChapterChangePresentGui>(transition);
+        screen->m_ChapterPathList = {kChapterMapPath};
+        screen->m_SlotSelectGuiPrefab = NObjectTemplate::Find(kSelectorPath);
+        screen->m_StoryDifficultyPrefab = NObjectTemplate::Find(kDifficultyPath);
+        for (int chapter = 1; chapter <= kChapters; ++chapter) {
+            eng::GuiToggle* toggle = NMessageBoxSlots::AddToggle(root, "TgChapter" + std::to_string(chapter),
+                                                                 -480.0f + 130.0f * chapter, 300.0f,
+                                                                 kChapterGroup);
+            toggle->onChange.emplace_back(screen, "OnToggle_SelectChapter");
+            screen->m_TgChapterList.emplace_back(toggle);
+        }
+        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+            screen->m_DiffcultyObjList.emplace_back(
+                eng::SceneObject::Create("Difficulty" + std::to_string(difficulty), &root));
+        }
+        eng::GuiToggle* zoom = NMessageBoxSlots::AddToggle(root, "TgZoom", 500.0f, 300.0f, 0);
+        zoom->onChange.emplace_back(screen, "OnToggle_Zoom");
+        screen->m_TgZoom = eng::Ref<eng::GuiToggle>(zoom);
+        NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "OnClick_ChangePreStage",
+                                    "Tag_Back");
+        NMessageBoxSlots::AddButton(root, "Btn_Difficulty", 560.0f, -300.0f, screen,
+                                    "OnClick_OpenStoryDiffculy", "Label_Difficulty");
+    });
+    NObjectTemplate::Register(kChapterMapPath, "", [](eng::SceneObject& root) {
+        auto* map = root.AddComponent<NStoryWorldMap>();
+        map->m_Chapter = 1;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            eng::SceneObject* object = eng::SceneObject::Create("StorySlot" + std::to_string(slot), &root);
+            object->SetLocalPosition({-6.0f + 6.0f * static_cast<float>(slot - 1), 0.0f, 0.0f});
+            auto* stageSlot = object->AddComponent<NStorySlot>();
+            stageSlot->m_OpenCrystal = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Open", object));
+            stageSlot->m_CloseCrystal = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Close", object));
+            map->m_StorySlotList.emplace_back(stageSlot);
+        }
+    });
+    NObjectTemplate::Register(kSelectorPath, "UI", [](eng::SceneObject& root) {
+        auto* selector = root.AddComponent<NStorySlotSelectGui>();
+        auto* box = root.AddComponent<eng::GuiSprite>();
+        box->SetDimensions(160, 80);
+        box->SetCollider(true);
+        selector->m_SlotName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "SlotName", 20.0f));
+        for (int star = 0; star < 3; ++star) {
+            eng::SceneObject* object = eng::SceneObject::Create("Star" + std::to_string(star + 1), &root);
+            object->SetLocalPosition({-30.0f + 30.0f * static_cast<float>(star), -20.0f, 0.0f});
+            selector->m_ClearStars.emplace_back(object->AddComponent<eng::GuiSprite>());
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Select", 0.0f, 0.0f, selector, "OnClick_SelectSlot", "Label");
+    });
+}
+
+void RegisterDialogs() {
+    NObjectTemplate::Register(kDifficultyPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NStoryDifficulty>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 600, 300);
+        for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+            eng::GuiToggle* toggle =
+                NMessageBoxSlots::AddToggle(root, "TgDifficulty" + std::to_string(difficulty),
+                                            -180.0f + 180.0f * difficulty, 0.0f, kDifficultyGroup);
+            toggle->onChange.emplace_back([dialog = eng::Ref<NStoryDifficulty>(dialog), difficulty] {
+                NStoryDifficulty* self = dialog.Get();
+                if (self && eng::GuiToggle::Current() && eng::GuiToggle::Current()->Value()) {
+                    self->OnClick_SelectDifficulty(difficulty);
+                }
+            });
+            dialog->m_TgList.emplace_back(toggle);
+            dialog->m_DifficultyEffect.emplace_back(eng::SceneObject::Create("Effect", &toggle->Owner()));
+        }
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 0.0f, -110.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+    NObjectTemplate::Register(kHeroEntryPath, "UI", [](eng::SceneObject& root) {
+        auto* entry = root.AddComponent<NStoryInfoHeroGui>();
+        entry->m_CardPic = eng::Ref<eng::GuiSprite>(root.AddComponent<eng::GuiSprite>());
+    });
+    NObjectTemplate::Register(NStorySlotSelectGui::kInfomationDlgPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NStoryInfomationDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 800, 560);
+        dialog->m_TxCaption = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCaption", 240.0f));
+        dialog->m_TxStory = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxStory", 190.0f));
+        dialog->m_StoryPic = eng::Ref<eng::GuiSprite>(
+            eng::SceneObject::Create("StoryPic", &root)->AddComponent<eng::GuiSprite>());
+        const auto heroList = [](const char* name, float y, NStoryHeroList* list) {
+            list->Owner().SetLocalPosition({0.0f, y, 0.0f});
+            list->mChildPrefab = NObjectTemplate::Find(kHeroEntryPath);
+            eng::SceneObject* grid = eng::SceneObject::Create(std::string(name) + "Grid", &list->Owner());
+            list->mGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
+        };
+        auto* need = eng::SceneObject::Create("NeedHeros", &root)->AddComponent<NStoryInfomationNeedHerosGui>();
+        heroList("NeedHeros", 110.0f, need);
+        dialog->m_StoryInfomationNeedHerosGui = eng::Ref<NStoryInfomationNeedHerosGui>(need);
+        auto* lock = eng::SceneObject::Create("LockHeros", &root)->AddComponent<NStoryInfomationLockHerosGui>();
+        heroList("LockHeros", 40.0f, lock);
+        dialog->m_NStoryInfomationLockHerosGui = eng::Ref<NStoryInfomationLockHerosGui>(lock);
+        dialog->m_StageRewardFrame = eng::Ref<NStageRewadFrame>(NStageRewadFrame::AddTo(root, -90.0f));
+        NMessageBoxSlots::AddButton(root, "Btn_Enter", 120.0f, -240.0f, dialog, "OnClick_EnterStory",
+                                    "Label_Start");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", -120.0f, -240.0f, dialog, "OnClick_Close", "Tag_Close");
+    });
+}
+
+}  // namespace
+
+void NStoryManager::RegisterScene() {
+    RegisterScreens();
+    RegisterDialogs();
+    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
+        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        auto* manager = eng::SceneObject::Create("NStoryManager")->AddComponent<NStoryManager>();
+        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_MainGuiPath = kRootPath;
+    });
+}
