@@ -12,6 +12,7 @@
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/LoginWalk.h"
+#include "testing/player/MapWalk.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
@@ -189,22 +190,38 @@ int main(int argc, char** argv) {
             options.stage, Step, testing_player::StageRun::Plan::Hold, options.seed);
         stageRun->SetBackToLobby(true);
     }
+    // Without a stage the walk goes on from the lobby onto the adventure map and opens the next stage's start
+    // dialog.
+    std::unique_ptr<testing_player::MapWalk> mapWalk;
+    if (walk && !stageRun) {
+        mapWalk = std::make_unique<testing_player::MapWalk>(Step);
+    }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
-    auto lastStep = [&walk, &script, &stageRun, &playingStage] {
+    const auto walkingMap = [&walk, &mapWalk] { return mapWalk && walk && walk->Done(); };
+    auto lastStep = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
         if (playingStage()) {
             return "\"" + stageRun->LastStep() + "\"";
         }
+        if (walkingMap()) {
+            return "\"" + mapWalk->LastStep() + "\"";
+        }
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
-    auto stuck = [&walk, &script, &stageRun, &playingStage] {
+    auto stuck = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
         if (playingStage()) {
             return stageRun->Stuck();
         }
+        if (walkingMap()) {
+            return mapWalk->Stuck();
+        }
         return walk ? walk->Stuck() : script->Stuck();
     };
-    auto stuckAt = [&walk, &script, &stageRun, &playingStage] {
+    auto stuckAt = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
         if (playingStage()) {
             return stageRun->StuckAt();
+        }
+        if (walkingMap()) {
+            return mapWalk->StuckAt();
         }
         return walk ? walk->StuckAt() : script->StuckAt();
     };
@@ -242,6 +259,8 @@ int main(int argc, char** argv) {
             walk->OnFrame();
             if (playingStage()) {
                 stageRun->OnFrame();
+            } else if (walkingMap()) {
+                mapWalk->OnFrame();
             }
         } else {
             testing_player::ShippedLoader::Apply();
@@ -291,7 +310,7 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (!stageRun && (walk ? walk->Done() : script->Idle())) {
+        } else if (!stageRun && (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }

@@ -152,7 +152,9 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
         << first.LastLine();
     for (const char* line : {"service info: state 0 (normal)", "downloading bundles 7/7",
                              "loading tables 31/31", "dialog NUserTermsVoskoDlg",
-                             "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered"}) {
+                             "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
+                             "tap NSceneLobbyRootGuiPreFab/Btn_Adventure", "scene sceneAdventure",
+                             "next stage ", "start dialog: stage "}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
     // A normal run keeps standard error quiet at the default level (no info or debug lines) and its

@@ -1,0 +1,102 @@
+#include "testing/player/MapWalk.h"
+
+#include "client/battle/NStageInstance.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NAdventureSlotSelectGui.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "client/data/NStageData.h"
+#include "client/model/NCardTroopInven.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiLabel.h"
+
+namespace testing_player {
+
+MapWalk::MapWalk(std::function<void(const std::string&)> report)
+    : m_Report(std::move(report)), m_Player(m_Report) {}
+
+void MapWalk::Step(const std::string& text) {
+    m_LastStep = text;
+    m_QuietFrames = 0;
+    if (m_Report) {
+        m_Report(text);
+    }
+}
+
+void MapWalk::Play(const std::vector<std::string>& commands) {
+    for (const std::string& line : commands) {
+        m_Player.Add(line, ++m_Lines);
+    }
+}
+
+void MapWalk::OnFrame() {
+    m_Player.OnFrame();
+    if (Done() || Stuck()) {
+        return;
+    }
+    if (!m_Started) {
+        m_Started = true;
+        Step("to the adventure map");
+        // The map's first chapter asks its information under the cover: the dump waits for it to lift.
+        Play({"tap NSceneLobbyRootGuiPreFab/Btn_Adventure", "wait scene sceneAdventure",
+              "wait dialog NSceneAdventureRootGuiPreFab", "wait 120", "dump"});
+        m_Leg = Leg::Select;
+    } else if (m_Player.Idle() && m_Leg == Leg::Select) {
+        SelectNextStage();
+    } else if (m_Player.Idle() && m_Leg == Leg::Dialog) {
+        if (!NStartAdventureGameDlg::sm_Instance.Get()) {
+            m_StuckAt = "\"" + m_LastStep + "\": the stage start dialog did not open";
+            return;
+        }
+        Step(PowerLine());
+        m_Leg = Leg::Done;
+    }
+    if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
+        m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
+    }
+}
+
+// The next stage to play is the one after the highest cleared; its selector is tapped as a finger would.
+void MapWalk::SelectNextStage() {
+    NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (!map || !user) {
+        m_StuckAt = "\"" + m_LastStep + "\": the adventure map is not open";
+        return;
+    }
+    const int next = user->GetStageDepth(NStageDepth::Adventure) + 1;
+    for (const eng::Ref<eng::SceneObject>& object : map->m_SlotSelectGuiList) {
+        eng::SceneObject* selector = object.Get();
+        const NAdventureSlotSelectGui* gui = selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
+        if (gui && gui->StageIndex() == next) {
+            Step("next stage " + std::to_string(next) + ": chapter " + std::to_string(gui->Chapter()) +
+                 ", slot " + std::to_string(gui->Slot()));
+            Play({"tap " + selector->Path(), "wait dialog NStartAdventureGameDlgPreFab", "wait 30"});
+            m_Leg = Leg::Dialog;
+            return;
+        }
+    }
+    m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for the next stage " + std::to_string(next);
+}
+
+std::string MapWalk::PowerLine() {
+    NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
+    if (!dialog) {
+        return "start dialog: not open";
+    }
+    auto text = [](const eng::Ref<eng::GuiLabel>& label) {
+        const eng::GuiLabel* shown = label.Get();
+        return shown ? shown->Text() : std::string();
+    };
+    std::string comparison = text(dialog->m_lbDeckTotalPower_Adv);
+    if (comparison.empty()) {
+        comparison = text(dialog->m_lbDeckTotalPower_Epic);
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
+    return "start dialog: stage " + std::to_string(tried ? tried->m_StageIndex : 0) + ", troop " +
+           std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " + text(dialog->m_lbMyDeckTroopPower) +
+           " against the enemy's " + std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
+}
+
+}  // namespace testing_player
