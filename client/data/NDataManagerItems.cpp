@@ -1127,7 +1127,7 @@ NRowRef<NSummonChanceInfoData> NDataManager::FindSummonChanceInfoData(int index)
 }
 
 NRowRef<NInAppData> NDataManager::FindInAppData(std::string_view productId) {
-    return LoadedRow(m_InAppDataLoad, &NDataManager::LoadInAppData, m_InAppDataMap, std::string(productId));
+    return LoadedRow(m_InAppDataLoad, &NDataManager::LoadInAppData, m_InAppDataMap, productId);
 }
 
 const NTableMap<int, NItemData>& NDataManager::DATA_ITEM_MAP() {

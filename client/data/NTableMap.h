@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -81,10 +83,22 @@ private:
     std::size_t m_Count = 0;
 };
 
+// Texts hash as views, so that a lookup by a view builds no text.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+template <class Key>
+using TextIndexMap = std::conditional_t<std::is_same_v<Key, std::string>,
+                                        std::unordered_map<Key, std::size_t, TextHash, std::equal_to<>>,
+                                        std::unordered_map<Key, std::size_t>>;
+
 template <class Key, class Rows>
 class Index<Key, Rows, false> {
 public:
-    std::size_t Find(const Key& key, const Rows&) const {
+    template <class Probe>
+    std::size_t Find(const Probe& key, const Rows&) const {
         auto at = m_Map.find(key);
         return at == m_Map.end() ? npos : at->second;
     }
@@ -94,7 +108,7 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 private:
-    std::unordered_map<Key, std::size_t> m_Map;
+    TextIndexMap<Key> m_Map;
 };
 
 // The next value of the tables' shared change count.
@@ -130,8 +144,10 @@ public:
         std::size_t at = m_Index.Find(key, m_Rows);
         return at == Index::npos ? nullptr : m_Rows[at].second.get();
     }
-    // The row under the key for a lookup to hand out (no reference count), or null.
-    NRowRef<Row> FindRef(const Key& key) const {
+    // The row under the key for a lookup to hand out (no reference count), or null. A text table is probed
+    // with a view of the key as given.
+    template <class Probe>
+    NRowRef<Row> FindRef(const Probe& key) const {
         std::size_t at = m_Index.Find(key, m_Rows);
         return at == Index::npos ? NRowRef<Row>() : NRowRef<Row>(m_Rows[at].second);
     }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace table_scheme_test {
@@ -124,6 +125,28 @@ TEST(TableValueTest, EachWordAcceptsItsFormsAndNothingElse) {
     std::vector<std::string> texts;
     EXPECT_TRUE(NTableValue::List("a,,b", texts));
     EXPECT_EQ(texts, (std::vector<std::string>{"a", "", "b"}));
+}
+
+// A text-keyed table is probed with a view of the key: the view's own length counts (a view into a longer
+// text finds only its part), and a key that differs or is absent gives null.
+TEST(TableMapTest, TextKeysAreFoundByAViewOfTheirOwnLength) {
+    NTableMap<std::string, SampleRow> rows;
+    for (int id : {1, 2}) {
+        auto row = std::make_shared<SampleRow>();
+        row->m_Id = id;
+        rows.Insert(id == 1 ? "gem.10" : "gem.100", row);
+    }
+    const std::string text = "gem.1000";
+    struct Case {
+        std::string_view key;
+        int id;  // 0: absent
+    };
+    for (const Case& c :
+         {Case{std::string_view(text).substr(0, 6), 1}, Case{std::string_view(text).substr(0, 7), 2},
+          Case{text, 0}, Case{"gem.1", 0}, Case{"", 0}}) {
+        auto row = rows.FindRef(c.key);
+        EXPECT_EQ(row ? row->m_Id : 0, c.id) << c.key;
+    }
 }
 
 // The scheme on a table of the test's own: its flag, paths and rows.
