@@ -262,6 +262,21 @@ void AccountStore::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     }
 }
 
+// Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
+// has cleared nothing stands just below the first chapter's first stage, so that stage is the one to play.
+// Progress is not kept in the account file, so a player read back from it starts there too.
+void AccountStore::OpenFirstStage(Account& account) const {
+    if (m_ChapterRules.empty()) {
+        return;
+    }
+    const std::vector<std::uint32_t>& first = m_ChapterRules.begin()->second.stages[0];
+    if (first.empty() || first.front() == 0 || account.modes.adventureDepth >= first.front() - 1) {
+        return;
+    }
+    account.modes.adventureDepth = first.front() - 1;
+    account.userInfo.highest_clear_advstage_index = account.modes.adventureDepth;
+}
+
 AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     Account fresh;
     fresh.userNo = m_NextUserNo++;
@@ -406,6 +421,7 @@ std::optional<std::string> AccountStore::Answer(const std::string& packet, const
             return Code(C::ERROR_LEAVE_ACCOUNT);
         }
         account->sessionKey = std::to_string(account->userNo) + ":" + eng::SecureRandom::Uuid();
+        OpenFirstStage(*account);
         WebPacket::UserLoginRecords::Response reply;
         reply.user_type = account->platform == static_cast<std::int32_t>(PlatformCode::Guest)
                               ? UserTypeCode::Guest

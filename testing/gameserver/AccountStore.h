@@ -117,6 +117,7 @@ public:
 
 private:
     Account& NewAccount(const std::string& socialId);
+    void OpenFirstStage(Account& account) const;
     Account& AccountOf(const std::string& socialId);
     Account* FindByCredential(const std::string& credential);
     Account* FindSignedIn(const std::string& credential, const std::string& socialId);

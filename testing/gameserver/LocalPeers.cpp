@@ -146,7 +146,10 @@ std::optional<std::map<std::int32_t, ChapterRule>> ReadChapterRules(const std::s
             const std::uint32_t stage = Number(row, "id");
             const auto chapter = static_cast<std::int32_t>(Number(row, "chapter"));
             const int level = lod ? static_cast<int>(*lod) : -1;
-            if (stage != 0 && chapter != 0 && level >= 0 && level < 4) {
+            // Other modes' stages (dungeons, towers, events) carry chapter numbers of their own.
+            const eng::XmlTable::Node modeCell = row.Child("gameMode");
+            const bool adventure = !modeCell || modeCell.Text() == "Adventure";
+            if (adventure && stage != 0 && chapter != 0 && level >= 0 && level < 4) {
                 slots[chapter][static_cast<std::size_t>(level)][Number(row, "slot")] = stage;
             }
         }

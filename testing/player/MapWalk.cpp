@@ -8,7 +8,10 @@
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
 
 namespace testing_player {
 
@@ -38,25 +41,25 @@ void MapWalk::OnFrame() {
         m_Started = true;
         Step("to the adventure map");
         // The map's first chapter asks its information under the cover: the dump waits for it to lift.
-        Play({"tap NSceneLobbyRootGuiPreFab/Btn_Adventure", "wait scene sceneAdventure",
-              "wait dialog NSceneAdventureRootGuiPreFab", "wait 120", "dump"});
+        Play({"tap NSceneLobbyRootGui/Btn_Adventure", "wait scene sceneAdventure", "wait 120", "dump"});
         m_Leg = Leg::Select;
     } else if (m_Player.Idle() && m_Leg == Leg::Select) {
         SelectNextStage();
     } else if (m_Player.Idle() && m_Leg == Leg::Dialog) {
+        // The dialog opens after its 0.6 s opener; its power line is read once it has drawn.
         if (!NStartAdventureGameDlg::sm_Instance.Get()) {
-            m_StuckAt = "\"" + m_LastStep + "\": the stage start dialog did not open";
-            return;
+            m_DialogFrames = 0;
+        } else if (++m_DialogFrames > kDialogSettle) {
+            Step(PowerLine());
+            m_Leg = Leg::Done;
         }
-        Step(PowerLine());
-        m_Leg = Leg::Done;
     }
     if (m_Player.Idle() && ++m_QuietFrames > kStepBound) {
         m_StuckAt = "\"" + m_LastStep + "\": nothing new within " + std::to_string(kStepBound) + " frames";
     }
 }
 
-// The next stage to play is the one after the highest cleared; its selector is tapped as a finger would.
+// The next stage to play is the first past the highest cleared; its selector is tapped as a finger would.
 void MapWalk::SelectNextStage() {
     NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
     NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -64,19 +67,29 @@ void MapWalk::SelectNextStage() {
         m_StuckAt = "\"" + m_LastStep + "\": the adventure map is not open";
         return;
     }
-    const int next = user->GetStageDepth(NStageDepth::Adventure) + 1;
+    // Stage rows are numbered in the order of play: the next stage is the first on the map past the progress.
+    const int progress = user->GetStageDepth(NStageDepth::Adventure);
+    const NAdventureSlotSelectGui* next = nullptr;
     for (const eng::Ref<eng::SceneObject>& object : map->m_SlotSelectGuiList) {
         eng::SceneObject* selector = object.Get();
         const NAdventureSlotSelectGui* gui = selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
-        if (gui && gui->StageIndex() == next) {
-            Step("next stage " + std::to_string(next) + ": chapter " + std::to_string(gui->Chapter()) +
-                 ", slot " + std::to_string(gui->Slot()));
-            Play({"tap " + selector->Path(), "wait dialog NStartAdventureGameDlgPreFab", "wait 30"});
-            m_Leg = Leg::Dialog;
-            return;
+        if (gui && gui->StageIndex() > progress && (!next || gui->StageIndex() < next->StageIndex())) {
+            next = gui;
         }
     }
-    m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for the next stage " + std::to_string(next);
+    const eng::GuiWidget* widget = next ? next->Owner().GetComponent<eng::GuiWidget>() : nullptr;
+    eng::Vector2 point{0.0f};
+    if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+        m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for a stage past the progress " +
+                    std::to_string(progress);
+        return;
+    }
+    // The selectors share one name, so the tap goes to the chosen one's screen point, as a finger's would.
+    eng::Input::Tap(point);
+    Step("tap the selector of the next stage " + std::to_string(next->StageIndex()) + " (chapter " +
+         std::to_string(next->Chapter()) + ", slot " + std::to_string(next->Slot()) + ")");
+    m_Leg = Leg::Dialog;
+    m_DialogFrames = 0;
 }
 
 std::string MapWalk::PowerLine() {

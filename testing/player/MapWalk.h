@@ -16,6 +16,8 @@ namespace testing_player {
 class MapWalk {
 public:
     static constexpr std::int64_t kStepBound = 1800;
+    // Frames the start dialog stands before its power line is read.
+    static constexpr int kDialogSettle = 30;
 
     explicit MapWalk(std::function<void(const std::string&)> report);
 
@@ -42,6 +44,7 @@ private:
     Leg m_Leg = Leg::Enter;
     bool m_Started = false;
     int m_Lines = 0;
+    int m_DialogFrames = 0;
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the lobby";
     std::string m_StuckAt;

@@ -20,7 +20,9 @@
 #include "client/net/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/text/TextFormat.h"
 
 namespace {
@@ -213,6 +215,10 @@ void NAdventureManager::RegisterScene() {
         // the second once the chapter opens; drags pan it along the map.
         eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
         camera->SetTag("MainCamera");
+        // The eye on the chapter map: the selectors over the slots are placed through it.
+        auto* eye = camera->AddComponent<eng::Camera>();
+        eye->SetDepth(-1.0f);
+        eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
         manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
         camera->AddComponent<NCameraDragGui>();
         eng::SceneObject* from = eng::SceneObject::Create("CamFrom", object);

@@ -118,6 +118,9 @@ void NAdventureSlotSelectGui::OnClick_SelectSlot() {
 
 void NAdventureSlotSelectGui::BuildTemplate(eng::SceneObject& root, NAdventureSlotSelectGui& selector,
                                             const char* clickOperation) {
+    // A selector stands over its slot's place on screen as the camera pans the map.
+    selector.m_AttachX = true;
+    selector.m_AttachY = true;
     auto* area = root.AddComponent<eng::GuiSprite>();
     area->SetDimensions(90, 90);
     area->SetCollider(true);

@@ -87,6 +87,9 @@ void RegisterScreens() {
     });
     NObjectTemplate::Register(kSelectorPath, "UI", [](eng::SceneObject& root) {
         auto* selector = root.AddComponent<NStorySlotSelectGui>();
+        // A selector stands over its slot's place on screen as the camera pans the map.
+        selector->m_AttachX = true;
+        selector->m_AttachY = true;
         auto* box = root.AddComponent<eng::GuiSprite>();
         box->SetDimensions(160, 80);
         box->SetCollider(true);

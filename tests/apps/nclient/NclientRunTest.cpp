@@ -153,7 +153,7 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     for (const char* line : {"service info: state 0 (normal)", "downloading bundles 7/7",
                              "loading tables 31/31", "dialog NUserTermsVoskoDlg",
                              "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
-                             "tap NSceneLobbyRootGuiPreFab/Btn_Adventure", "scene sceneAdventure",
+                             "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure",
                              "next stage ", "start dialog: stage "}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
