@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace testsupport {
 
 // The whole client from its first scene against the stand-ins with the sample pack; the settings, the
@@ -30,7 +32,8 @@ protected:
         ClientTest::SetUp();
         eng::Settings::Main().DeleteAll();
         m_Root = std::filesystem::temp_directory_path() /
-                 ("nclient-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 // Two runs of one test at once (a repeated or parallel run) each get a folder of their own.
+                 ("nclient-run-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Root);
