@@ -20,15 +20,20 @@ void NAdventureDifficulty::Start() {
 void NAdventureDifficulty::UpdateAdventureDifficulty() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const int current = user ? static_cast<int>(user->LastLevelOfDifficulty()) : 0;
-    const std::size_t count = std::min(m_TgList.size(), m_DifficultyEffect.size());
+    ShowCurrent(m_TgList, m_DifficultyEffect, current);
+}
+
+void NAdventureDifficulty::ShowCurrent(const std::vector<eng::Ref<eng::GuiToggle>>& toggles,
+                                       const std::vector<eng::Ref<eng::SceneObject>>& effects, int current) {
+    const std::size_t count = std::min(toggles.size(), effects.size());
     for (std::size_t i = 0; i < count; ++i) {
-        eng::GuiToggle* toggle = m_TgList[i].Get();
+        eng::GuiToggle* toggle = toggles[i].Get();
         if (!toggle) {
             continue;
         }
         const bool on = static_cast<int>(i) == current;
         toggle->Set(on);
-        if (eng::SceneObject* effect = m_DifficultyEffect[i].Get()) {
+        if (eng::SceneObject* effect = effects[i].Get()) {
             effect->SetActive(on);
         }
     }

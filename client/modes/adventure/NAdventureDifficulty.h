@@ -22,6 +22,10 @@ public:
     void OnClick_SelectDifficulty(int difficulty);
 
     static void RegisterTemplate();
+    // Turns on the toggle and effect of the current difficulty and off the others (the story's difficulty
+    // dialog shows its choice the same way).
+    static void ShowCurrent(const std::vector<eng::Ref<eng::GuiToggle>>& toggles,
+                            const std::vector<eng::Ref<eng::SceneObject>>& effects, int current);
 };
 
 ENG_OPERATIONS(NAdventureDifficulty, ENG_OP(UpdateAdventureDifficulty), ENG_OP(OnClick_SelectDifficulty))

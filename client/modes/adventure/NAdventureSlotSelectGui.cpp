@@ -1,6 +1,5 @@
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -11,83 +10,13 @@
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
-#include "engine/input/Gesture.h"
-#include "engine/input/GestureRecognizer.h"
-#include "engine/text/TextFormat.h"
-
-const char* NAdventureSlotSelectGui::SlotNameFormat(NLevelOfDifficulty difficulty) {
-    switch (difficulty) {
-        case NLevelOfDifficulty::Easy:
-            return "[FFFFFF]{0} - {1}";
-        case NLevelOfDifficulty::Normal:
-            return "[FFFF00]{0} - {1}";
-        case NLevelOfDifficulty::Epic:
-            return "[FF7F00]{0} - {1}";
-        default:
-            return nullptr;
-    }
-}
-
-void NAdventureSlotSelectGui::OnEnable() {
-    StopListening();
-    using Move = void (NCameraDragGui::*)(const eng::Gesture&);
-    auto forward = [this](eng::GestureType type, Move move) {
-        m_Subscriptions.push_back(eng::GestureRecognizer::Subscribe(
-            type, [ref = eng::Ref<NAdventureSlotSelectGui>(this), move](const eng::Gesture& gesture) {
-                NAdventureSlotSelectGui* self = ref.Get();
-                NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get();
-                if (self && drag && self->BeganOverMe(gesture)) {
-                    (drag->*move)(gesture);
-                }
-            }));
-    };
-    forward(eng::GestureType::DragStart, &NCameraDragGui::CamMoveStart);
-    forward(eng::GestureType::Drag, &NCameraDragGui::CamMove);
-    forward(eng::GestureType::DragEnd, &NCameraDragGui::CamMoveEnd);
-}
-
-void NAdventureSlotSelectGui::OnDisable() {
-    StopListening();
-}
-
-void NAdventureSlotSelectGui::OnDestroy() {
-    StopListening();
-    NGuiAttachment::OnDestroy();
-}
-
-void NAdventureSlotSelectGui::StopListening() {
-    for (int id : m_Subscriptions) {
-        eng::GestureRecognizer::Unsubscribe(id);
-    }
-    m_Subscriptions.clear();
-}
-
-bool NAdventureSlotSelectGui::BeganOverMe(const eng::Gesture& gesture) const {
-    if (!eng::GuiCamera::Raycast(gesture.startPosition)) {
-        return false;
-    }
-    const eng::SceneObject* hit = eng::GuiCamera::LastHitObject();
-    return hit && (hit == &Owner() || hit->IsChildOf(&Owner()));
-}
-
-void NAdventureSlotSelectGui::SetSlotName(int chapter, int slot, int stageIndex) {
-    m_Chapter = chapter;
-    m_Slot = slot;
-    m_StageIndex = stageIndex;
-    RefreshGui();
-}
 
 void NAdventureSlotSelectGui::RefreshGui() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const NLevelOfDifficulty difficulty = user ? user->LastLevelOfDifficulty() : NLevelOfDifficulty::Easy;
-    if (eng::GuiLabel* label = m_SlotName.Get()) {
-        if (const char* format = SlotNameFormat(difficulty)) {
-            label->SetText(eng::TextFormat::Format(format, m_Chapter, m_Slot));
-        }
-    }
+    ShowSlotName(difficulty);
     bool cleared = false;
     NDataManager* data = NDataManager::sm_Instance.Get();
     if (data && user) {
@@ -97,17 +26,7 @@ void NAdventureSlotSelectGui::RefreshGui() {
         }
     }
     const int stars = user ? user->GetStageClearStar(m_StageIndex) : 0;
-    for (std::size_t j = 0; j < m_ClearStars.size(); ++j) {
-        eng::GuiSprite* star = m_ClearStars[j].Get();
-        if (!star) {
-            continue;
-        }
-        star->Owner().SetActive(cleared);
-        if (cleared) {
-            star->SetColor(static_cast<int>(j) + 1 <= stars ? eng::Color(1.0f, 1.0f, 1.0f, 1.0f)
-                                                            : eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
-        }
-    }
+    ShowClearStars(cleared, stars);
 }
 
 void NAdventureSlotSelectGui::OnClick_SelectSlot() {

@@ -1,6 +1,5 @@
 #include "client/modes/story/NStorySlotSelectGui.h"
 
-#include "client/app/NCameraDragGui.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -16,7 +15,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/input/GestureRecognizer.h"
 #include "engine/text/TextFormat.h"
 
 #include <array>
@@ -24,20 +22,6 @@
 namespace {
 
 constexpr const char* kNotify = "Label_Common_Notify";
-
-// The slot label's colour by difficulty; none leaves the label as it is.
-const char* SlotNameFormat(NLevelOfDifficulty difficulty) {
-    switch (difficulty) {
-        case NLevelOfDifficulty::Easy:
-            return "[FFFFFF]{0} - {1}";
-        case NLevelOfDifficulty::Normal:
-            return "[FFFF00]{0} - {1}";
-        case NLevelOfDifficulty::Epic:
-            return "[FF7F00]{0} - {1}";
-        default:
-            return nullptr;
-    }
-}
 
 std::uint8_t SlotStars(const NetStoryInfo& info, int slot) {
     const std::array<std::uint8_t, 10> slots{info.slot1, info.slot2, info.slot3, info.slot4, info.slot5,
@@ -51,71 +35,17 @@ void Refuse(const std::string& text) {
 
 }  // namespace
 
-void NStorySlotSelectGui::OnEnable() {
-    StopListening();
-    using Move = void (NCameraDragGui::*)(const eng::Gesture&);
-    auto forward = [this](eng::GestureType type, Move move) {
-        m_Subscriptions.push_back(
-            eng::GestureRecognizer::Subscribe(type, [move](const eng::Gesture& gesture) {
-                if (NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get()) {
-                    (drag->*move)(gesture);
-                }
-            }));
-    };
-    forward(eng::GestureType::DragStart, &NCameraDragGui::CamMoveStart);
-    forward(eng::GestureType::Drag, &NCameraDragGui::CamMove);
-    forward(eng::GestureType::DragEnd, &NCameraDragGui::CamMoveEnd);
-}
-
-void NStorySlotSelectGui::OnDisable() {
-    StopListening();
-}
-
-void NStorySlotSelectGui::OnDestroy() {
-    StopListening();
-    NGuiAttachment::OnDestroy();
-}
-
-void NStorySlotSelectGui::StopListening() {
-    for (int id : m_Subscriptions) {
-        eng::GestureRecognizer::Unsubscribe(id);
-    }
-    m_Subscriptions.clear();
-}
-
-void NStorySlotSelectGui::SetSlotName(int chapterIndex, int stageSlot, int stageIndex) {
-    m_Chapter = chapterIndex;
-    m_Slot = stageSlot;
-    m_StageIndex = stageIndex;
-    RefreshGui();
-}
-
 void NStorySlotSelectGui::RefreshGui() {
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     const auto difficulty = static_cast<NLevelOfDifficulty>(user ? user->LastStoryLevelOfDifficulty() : 0);
-    if (eng::GuiLabel* label = m_SlotName.Get()) {
-        if (const char* format = SlotNameFormat(difficulty)) {
-            label->SetText(eng::TextFormat::Format(format, m_Chapter, m_Slot));
-        }
-    }
+    ShowSlotName(difficulty);
     int stars = 0;
     if (NStoryInven* story = NStoryInven::sm_Instance.Get()) {
         if (const NetStoryInfo* info = story->FindStoryInfo(m_Chapter, difficulty)) {
             stars = SlotStars(*info, m_Slot);
         }
     }
-    const bool shown = stars != 0;
-    for (std::size_t k = 0; k < m_ClearStars.size(); ++k) {
-        eng::GuiSprite* star = m_ClearStars[k].Get();
-        if (!star) {
-            continue;
-        }
-        star->Owner().SetActive(shown);
-        if (shown) {
-            star->SetColor(static_cast<int>(k) + 1 <= stars ? eng::Color(1.0f, 1.0f, 1.0f, 1.0f)
-                                                            : eng::Color(0.0f, 0.0f, 0.0f, 1.0f));
-        }
-    }
+    ShowClearStars(stars != 0, stars);
 }
 
 void NStorySlotSelectGui::OnClick_SelectSlot() {
