@@ -508,7 +508,8 @@ int NConfigManager::LastDeck() {
 }
 
 void NConfigManager::SetLastDeck(int value) {
-    WriteInt(Keys::var_last_deck, std::clamp(value, 1, 4));
+    // Flicked through on the troop toggles: committed with the frame, not at every tap.
+    Store().SetIntDeferred(Keys::var_last_deck, std::clamp(value, 1, 4));
 }
 
 int NConfigManager::LastGuildGate() {

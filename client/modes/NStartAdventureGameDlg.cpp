@@ -304,11 +304,13 @@ void NStartAdventureGameDlg::ShowTroop() {
     for (const eng::Ref<eng::SceneObject>& mark : m_EventHeroMark) {
         SetShown(mark, false);
     }
+    // Every card is emptied; those left without a hero are hidden after the heroes are placed, so a card
+    // that shows a hero again is never hidden and shown in between (hiding a card changes nothing of it).
+    std::vector<bool> placed(m_CardInfos.size(), false);
     for (const eng::Ref<NUpdateCardInstInfo>& ref : m_CardInfos) {
         if (NUpdateCardInstInfo* card = ref.Get()) {
             card->SetCard_Inst(nullptr);
             card->InitCardInfo();
-            card->Owner().SetActive(false);
         }
     }
 
@@ -344,6 +346,12 @@ void NStartAdventureGameDlg::ShowTroop() {
         }
         card->Owner().SetActive(true);
         card->SetCard_Inst(hero);
+        placed[static_cast<std::size_t>(slot - 1)] = true;
+    }
+    for (std::size_t i = 0; i < m_CardInfos.size(); ++i) {
+        if (NUpdateCardInstInfo* card = m_CardInfos[i].Get(); card && !placed[i]) {
+            card->Owner().SetActive(false);
+        }
     }
     UpdateDeckPowerInfo();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Settings.h"
 
 #include <algorithm>
 #include <array>
@@ -142,6 +143,8 @@ void Application::Step(float unscaledDelta) {
     SceneManager::Process();
     world.CompactLists();
     tasks.Compact();
+    // The frame's deferred settings go to disk in one commit.
+    Settings::Save();
 }
 
 int Application::Run(const RunOptions& options) {
@@ -178,6 +181,7 @@ void Application::Shutdown() {
     }
     sm_QuitSent = true;
     World::Get().SendApplicationQuit();
+    Settings::Save();
 }
 
 void Application::SetPaused(bool paused) {
@@ -186,6 +190,10 @@ void Application::SetPaused(bool paused) {
     }
     sm_Paused = paused;
     World::Get().SendApplicationPause(paused);
+    if (paused) {
+        // A paused phone application may be killed without another frame.
+        Settings::Save();
+    }
 }
 
 void Application::SetFocused(bool focused) {

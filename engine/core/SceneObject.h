@@ -149,6 +149,8 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroying = false;
+    // The world's refresh pass that walked this object last.
+    std::uint32_t m_RefreshPass = 0;
     Scene* m_Scene = nullptr;
     SceneObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_Children;

@@ -16,9 +16,6 @@ namespace {
 constexpr Component::Callback kListCallbacks[3] = {Component::kFixedUpdate, Component::kUpdate,
                                                    Component::kLateUpdate};
 
-void CollectPreorder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
-    root.ForEachInHierarchy([&](SceneObject& node) { out.emplace_back(&node); });
-}
 
 }  // namespace
 
@@ -63,12 +60,33 @@ World::BuildScope::~BuildScope() {
     if (--world.m_BuildDepth > 0) {
         return;
     }
-    // Wake the built trees in the order they were made, parents before children.
+    // Wake the built trees in the order they were made, parents before children. Every object made or
+    // given a component asked for its refresh; a tree walked already in this pass is in step (its later
+    // changes refresh it at once, outside the build), so it is walked once, not once per entry.
     auto deferred = std::move(world.m_DeferredRefresh);
     world.m_DeferredRefresh.clear();
+    const std::uint32_t pass = ++world.m_RefreshPass;
     for (auto& object : deferred) {
-        if (object) {
-            world.RefreshActivation(*object);
+        SceneObject* target = object.Get();
+        if (target && target->m_RefreshPass != pass) {
+            world.RefreshActivation(*target);
+        }
+    }
+}
+
+void World::CollectPreorder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
+    const std::uint32_t pass = m_RefreshPass;
+    std::vector<SceneObject*>& stack = m_WalkStack;
+    const std::size_t base = stack.size();
+    stack.push_back(&root);
+    while (stack.size() > base) {
+        SceneObject* node = stack.back();
+        stack.pop_back();
+        node->m_RefreshPass = pass;
+        out.emplace_back(node);
+        // Pushed last to first, so the first child is taken next: parents before children, in order.
+        for (std::size_t i = node->m_Children.size(); i-- > 0;) {
+            stack.push_back(node->m_Children[i].get());
         }
     }
 }

@@ -93,6 +93,8 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void RefreshObject(SceneObject& object);
+    // The tree in preorder, as references: callbacks run while it is walked may destroy any of it.
+    void CollectPreorder(SceneObject& root, std::vector<Ref<SceneObject>>& out);
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
     template <void (Component::*Step)()>
@@ -109,6 +111,10 @@ private:
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;
     std::vector<Ref<SceneObject>> m_DeferredRefresh;
+    // Numbers the refresh passes that end a build; a walked object carries the pass that walked it.
+    std::uint32_t m_RefreshPass = 0;
+    // The walk's pending nodes, kept between walks; a walk nested in a callback stacks above its caller's.
+    std::vector<SceneObject*> m_WalkStack;
 };
 
 }  // namespace eng

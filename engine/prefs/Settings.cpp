@@ -79,6 +79,12 @@ std::string Settings::KeyPath() {
     return Sibling(Path(), ".key");
 }
 
+void Settings::Save() {
+    if (SettingsStore* main = State().main.get()) {
+        main->Save();
+    }
+}
+
 void Settings::Close() {
     SettingsState& state = State();
     state.main.reset();

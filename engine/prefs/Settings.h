@@ -23,6 +23,9 @@ public:
     static std::string DefaultPath();
     static std::string ProtectedPath();
     static std::string KeyPath();
+    // Commits the main store's deferred writes when it is open (never opens it); the application calls it
+    // at the end of every frame, on pause and on quit.
+    static void Save();
     // Closes both stores (their next use opens them again).
     static void Close();
 };

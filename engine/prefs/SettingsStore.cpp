@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <variant>
@@ -44,10 +45,15 @@ struct SettingsStore::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     std::unordered_map<std::string, Value, StringHash, std::equal_to<>> cache;
+    // Keys whose cached value waits for the next Save; ordered, so a commit writes them in one order.
+    std::set<std::string, std::less<>> pending;
     bool readOnly = false;
     bool refusalReported = false;
 
-    ~Impl() { CloseDb(); }
+    ~Impl() {
+        CommitPending();
+        CloseDb();
+    }
 
     void CloseDb() {
         sqlite3_finalize(upsert);
@@ -239,17 +245,56 @@ struct SettingsStore::Impl {
         sqlite3_reset(upsert);
     }
 
-    void Set(std::string_view key, Value value) {
+    // The cached entry after the change; null when the value was already there.
+    const Value* Cache(std::string_view key, Value value) {
         auto found = cache.find(key);
         if (found != cache.end()) {
             if (found->second == value) {
-                return;
+                return nullptr;
             }
             found->second = std::move(value);
         } else {
             found = cache.emplace(std::string(key), std::move(value)).first;
         }
-        Write(key, found->second);
+        return &found->second;
+    }
+
+    void Set(std::string_view key, Value value) {
+        if (const Value* cached = Cache(key, std::move(value))) {
+            if (auto waiting = pending.find(key); waiting != pending.end()) {
+                pending.erase(waiting);
+            }
+            Write(key, *cached);
+        }
+    }
+
+    void SetDeferred(std::string_view key, Value value) {
+        if (Cache(key, std::move(value)) && pending.find(key) == pending.end()) {
+            pending.emplace(key);
+        }
+    }
+
+    // One transaction for every waiting value: a commit costs about as much as one write.
+    void CommitPending() {
+        if (pending.empty()) {
+            return;
+        }
+        std::set<std::string, std::less<>> keys;
+        keys.swap(pending);
+        if (!db || readOnly) {
+            RefuseWrite(*keys.begin());
+            return;
+        }
+        const bool batched = Exec("BEGIN");
+        for (const std::string& key : keys) {
+            if (auto found = cache.find(key); found != cache.end()) {
+                Write(key, found->second);
+            }
+        }
+        if (batched && !Exec("COMMIT")) {
+            Log::Error("Settings: cannot save {} waiting values: {}", keys.size(), DbError());
+            Exec("ROLLBACK");
+        }
     }
 
     const Value* Find(std::string_view key) const {
@@ -307,6 +352,7 @@ bool SettingsStore::Open(const std::string& path) {
 }
 
 void SettingsStore::Close() {
+    m_Impl->CommitPending();
     m_Impl->CloseDb();
     m_Impl->cache.clear();
 }
@@ -353,6 +399,10 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
     m_Impl->Set(key, std::string(value));
 }
 
+void SettingsStore::SetIntDeferred(std::string_view key, int value) {
+    m_Impl->SetDeferred(key, value);
+}
+
 bool SettingsStore::HasKey(std::string_view key) const {
     return m_Impl->Find(key) != nullptr;
 }
@@ -373,6 +423,9 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     m_Impl->cache.erase(found);
+    if (auto waiting = m_Impl->pending.find(key); waiting != m_Impl->pending.end()) {
+        m_Impl->pending.erase(waiting);
+    }
     if (m_Impl->RefuseWrite(key)) {
         return;
     }
@@ -388,6 +441,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::DeleteAll() {
     m_Impl->cache.clear();
+    m_Impl->pending.clear();
     if (m_Impl->RefuseWrite("every key")) {
         return;
     }
@@ -396,6 +450,12 @@ void SettingsStore::DeleteAll() {
     }
 }
 
-void SettingsStore::Save() {}
+void SettingsStore::Save() {
+    m_Impl->CommitPending();
+}
+
+bool SettingsStore::HasWaitingWrites() const {
+    return !m_Impl->pending.empty();
+}
 
 }  // namespace eng

@@ -9,7 +9,9 @@ namespace eng {
 
 // The saved settings: int, float and text values by key in an SQLite file. Every value lives in a
 // write-through memory cache, so reads never touch the disk; every write is committed at once, so a killed
-// process loses no completed write. A damaged file is reported once, moved aside and replaced by an empty
+// process loses no completed write. A deferred write (a choice a player may flick through several times a
+// second) is read at once and committed by the next Save, Close or destruction: the application saves at
+// the end of every frame, on pause and on quit, so a kill loses at most the frame's deferred values. A damaged file is reported once, moved aside and replaced by an empty
 // store: the settings then start from their defaults and the client runs on. A file that cannot be written
 // (read-only, or in a read-only folder) is read and left as it is; its writes are refused for the run.
 class SettingsStore {
@@ -37,14 +39,17 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Cached now, committed by the next Save; a later immediate write of the key commits it at once.
+    void SetIntDeferred(std::string_view key, int value);
 
     bool HasKey(std::string_view key) const;
     // Every key, sorted.
     std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes are already durable; kept for callers that flush at checkpoints.
+    // Commits the deferred writes, in one transaction; every other write is already durable.
     void Save();
+    bool HasWaitingWrites() const;
 
 private:
     struct Impl;

@@ -259,6 +259,37 @@ TEST_F(LifecycleTest, TemplateTreeWakesAfterItIsBuiltParentsFirst) {
     eng::Templates::Clear();
 }
 
+// Hides the object named at its enabling: a change made by a callback while a built tree wakes.
+class HideOnEnable : public eng::Component {
+public:
+    void OnEnable() override {
+        if (SceneObject* target = Owner().FindChild("late")) {
+            target->SetActive(false);
+        }
+    }
+};
+
+TEST_F(LifecycleTest, ABuiltTreeWakesEachComponentOnceAndKeepsWhatItsCallbacksChange) {
+    eng::Templates::Register("Resources/UI/Deep", [](SceneObject& root) {
+        root.AddComponent<Probe>("root");
+        root.AddComponent<HideOnEnable>();
+        SceneObject* child = SceneObject::Create("child", &root);
+        child->AddComponent<Probe>("a");
+        child->AddComponent<Probe>("b");
+        SceneObject::Create("grand", child)->AddComponent<Probe>("g");
+        SceneObject::Create("late", &root)->AddComponent<Probe>("late");
+        Journal().push_back("built");
+    });
+    SceneObject* made = eng::Templates::Instantiate("Resources/UI/Deep");
+    EXPECT_THAT(Journal(), ElementsAre("built", "root:Awake", "root:OnEnable", "a:Awake", "a:OnEnable", "b:Awake",
+                                       "b:OnEnable", "g:Awake", "g:OnEnable"));
+    ASSERT_NE(made, nullptr);
+    Journal().clear();
+    made->FindChild("late")->SetActive(true);
+    EXPECT_THAT(Journal(), ElementsAre("late:Awake", "late:OnEnable"));
+    eng::Templates::Clear();
+}
+
 }  // namespace
 
 namespace {

@@ -160,6 +160,49 @@ TEST_F(SettingsTest, AKilledProcessLosesNoCompletedWrite) {
     EXPECT_EQ(store.GetString("last"), "written");
 }
 
+// A deferred value reads at once and reaches the file only with a save (one commit for the lot); an
+// immediate write or a delete of the same key in between wins over it.
+TEST_F(SettingsTest, DeferredWritesReadAtOnceAndReachTheFileWithTheSave) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(m_Path));
+    store.SetInt("N_LAST_DECK", 1);
+    for (int deck : {2, 3, 2}) {
+        store.SetIntDeferred("N_LAST_DECK", deck);
+    }
+    store.SetIntDeferred("overwritten", 5);
+    store.SetInt("overwritten", 6);
+    store.SetIntDeferred("deleted", 7);
+    store.DeleteKey("deleted");
+    EXPECT_EQ(store.GetInt("N_LAST_DECK"), 2);
+    EXPECT_TRUE(store.HasWaitingWrites());
+    {
+        SettingsStore other;
+        ASSERT_TRUE(other.Open(m_Path));
+        EXPECT_EQ(other.GetInt("N_LAST_DECK"), 1);
+        EXPECT_EQ(other.GetInt("overwritten"), 6);
+    }
+    store.Save();
+    EXPECT_FALSE(store.HasWaitingWrites());
+    store.SetIntDeferred("N_LAST_DECK", 4);
+    store.Close();
+    ASSERT_TRUE(store.Open(m_Path));
+    EXPECT_EQ(store.GetInt("N_LAST_DECK"), 4);
+    EXPECT_EQ(store.GetInt("overwritten"), 6);
+    EXPECT_FALSE(store.HasKey("deleted"));
+}
+
+// The application commits the main store's deferred values at the end of every frame.
+TEST_F(SettingsTest, AFrameEndsWithTheDeferredValuesSaved) {
+    eng::Settings::SetPath(m_Path);
+    eng::Settings::Main().SetIntDeferred("N_LAST_DECK", 3);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(eng::Settings::Main().HasWaitingWrites());
+    SettingsStore other;
+    ASSERT_TRUE(other.Open(m_Path));
+    EXPECT_EQ(other.GetInt("N_LAST_DECK"), 3);
+    eng::testing::ResetEngine();
+}
+
 TEST_F(SettingsTest, CorruptFileIsReportedOnceMovedAsideAndReplaced) {
     fs::create_directories(fs::path(m_Path).parent_path());
     std::string garbage(8192, '\0');
