@@ -385,21 +385,34 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     return true;
 }
 
-bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
-    path = {};
-    float start[3];
-    float end[3];
+namespace {
+
+// The polygons from source to target as the path search finds them; false when either end is off the mesh
+// or the search finds nothing.
+bool FindPolys(const Vector3& source, const Vector3& target, float (&start)[3], float (&end)[3],
+               dtPolyRef& endRef, dtPolyRef (&polys)[kMaxPathPolys], int& polyCount) {
     const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
-    const dtPolyRef endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
+    endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
     if (!startRef || !endRef) {
         return false;
     }
     dtQueryFilter filter;
-    dtPolyRef polys[kMaxPathPolys];
-    int polyCount = 0;
+    polyCount = 0;
     const dtStatus status =
         N().query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
-    if (dtStatusFailed(status) || polyCount == 0) {
+    return !dtStatusFailed(status) && polyCount > 0;
+}
+
+}  // namespace
+
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
+    path = {};
+    float start[3];
+    float end[3];
+    dtPolyRef endRef = 0;
+    dtPolyRef polys[kMaxPathPolys];
+    int polyCount = 0;
+    if (!FindPolys(source, target, start, end, endRef, polys, polyCount)) {
         return false;
     }
     float goal[3] = {end[0], end[1], end[2]};
@@ -416,6 +429,19 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     path.status =
         polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
     return !path.corners.empty();
+}
+
+NavMeshPathStatus NavMesh::PathStatus(const Vector3& source, const Vector3& target) {
+    float start[3];
+    float end[3];
+    dtPolyRef endRef = 0;
+    dtPolyRef polys[kMaxPathPolys];
+    int polyCount = 0;
+    if (!FindPolys(source, target, start, end, endRef, polys, polyCount)) {
+        return NavMeshPathStatus::PathInvalid;
+    }
+    // The corners' walk never fails on polygons the search has just given, so it is left out here.
+    return polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
 }  // namespace eng

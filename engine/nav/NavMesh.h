@@ -37,6 +37,8 @@ public:
     static bool Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit);
     // The corners from source to target; true when a path (complete or partial) exists.
     static bool CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path);
+    // The status CalculatePath gives (PathInvalid where it gives false), without working out the corners.
+    static NavMeshPathStatus PathStatus(const Vector3& source, const Vector3& target);
 };
 
 }  // namespace eng

@@ -135,9 +135,8 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     }
     float nearest[3];
     const dtPolyRef ref = NearestPoly(target, nearest);
-    NavMeshPath path;
-    if (!ref || !NavMesh::CalculatePath(Owner().Position(), target, path) ||
-        path.status != NavMeshPathStatus::PathComplete) {
+    // Only whether the whole way exists matters here: the crowd plans its own path.
+    if (!ref || NavMesh::PathStatus(Owner().Position(), target) != NavMeshPathStatus::PathComplete) {
         return false;
     }
     if (!NavMeshData::Crowd()->requestMoveTarget(m_Index, ref, nearest)) {

@@ -72,6 +72,34 @@ TEST_F(NavigationTest, QueriesSampleWalkAndPathAroundTheWall) {
     EXPECT_GT(length, 12.0f);
 }
 
+// The status alone (what an agent's destination check asks) is the one the full path gives, for every kind
+// of end: around the wall, onto the plateau no one climbs, off the field, not a number.
+TEST_F(NavigationTest, PathStatusIsTheFullPathsStatus) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vector3 source;
+        Vector3 target;
+        eng::NavMeshPathStatus expected;
+    };
+    const Case cases[] = {
+        {{0, 0, -5}, {0, 0, 5}, eng::NavMeshPathStatus::PathComplete},
+        {{-8, 0, -5}, {-8, 0, 5}, eng::NavMeshPathStatus::PathComplete},
+        {{0, 0, -5}, {0, 0, -5}, eng::NavMeshPathStatus::PathComplete},
+        {{0, 0, -5}, {7, 2, 7}, eng::NavMeshPathStatus::PathPartial},
+        {{0, 0, -5}, {60, 0, 60}, eng::NavMeshPathStatus::PathInvalid},
+        {{60, 0, 60}, {0, 0, 5}, eng::NavMeshPathStatus::PathInvalid},
+        {{nan, 0, 0}, {0, 0, 5}, eng::NavMeshPathStatus::PathInvalid},
+    };
+    for (const Case& c : cases) {
+        eng::NavMeshPath path;
+        const bool found = NavMesh::CalculatePath(c.source, c.target, path);
+        const eng::NavMeshPathStatus full = found ? path.status : eng::NavMeshPathStatus::PathInvalid;
+        const eng::NavMeshPathStatus status = NavMesh::PathStatus(c.source, c.target);
+        EXPECT_EQ(status, full) << c.target.x << "," << c.target.y << "," << c.target.z;
+        EXPECT_EQ(status, c.expected) << c.target.x << "," << c.target.y << "," << c.target.z;
+    }
+}
+
 TEST_F(NavigationTest, AgentsArriveAreRefusedOffTheMeshWarpAndHoldAtScaleZero) {
     NavMeshAgent* runner = Agent("runner", {0, 0, -5});
     NavMeshAgent* lost = Agent("lost", {60, 0, 60});

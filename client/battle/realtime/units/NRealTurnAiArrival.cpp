@@ -46,6 +46,64 @@ std::vector<NPlayer*> Obstacles(const NPlayer* self) {
     return obstacles;
 }
 
+// What the search asks of one unit in the way, read once for all the places it tries.
+struct Obstacle {
+    eng::Vector3 position;
+    float room = 0.0f;
+    std::optional<eng::Vector3> heading;
+};
+
+std::vector<Obstacle> ReadObstacles(const std::vector<NPlayer*>& units) {
+    std::vector<Obstacle> read;
+    read.reserve(units.size());
+    for (const NPlayer* unit : units) {
+        read.push_back({unit->Owner().Position(), unit->GetRadius() + kArrivalRadius,
+                        WalkDestination(unit->m_Ai.Get())});
+    }
+    return read;
+}
+
+// Tries the start and two places turned one way around the pivot, as _GetCollionCount says.
+void TryAround(const std::vector<Obstacle>& obstacles, float attackRange, bool clock,
+               const eng::Vector3& tarPivot, const eng::Vector3& stPos, float& clockDist, eng::Vector3& bestPos) {
+    clockDist = 0.0f;
+    bestPos = stPos;
+    // The turn that moves a circle of the walker's size by its own radius along the circle just outside the
+    // range.
+    const float step = std::atan(kArrivalRadius / (attackRange + kArrivalRadius));
+    const eng::Vector3 offset = stPos - tarPivot;
+    if (eng::Magnitude(offset) - kInsideRange <= 0.0f) {
+        return;
+    }
+    const float sign = clock ? 1.0f : -1.0f;
+    for (int j = 0; j < 3; ++j) {
+        const float degrees = sign * static_cast<float>(j) * step * eng::Mathf::Rad2Deg;
+        const eng::Vector3 candidate =
+            j == 0 ? stPos : tarPivot + eng::Quaternion::AngleAxis(degrees, eng::Vectors::Up) * offset;
+        bestPos = candidate;
+        bool blocked = false;
+        for (const Obstacle& unit : obstacles) {
+            float dist = eng::Distance(unit.position, candidate);
+            if (dist > unit.room) {
+                // A unit is also in the way of where it is going.
+                if (!unit.heading) {
+                    continue;
+                }
+                dist = eng::Distance(*unit.heading, candidate);
+                if (dist > unit.room) {
+                    continue;
+                }
+            }
+            clockDist += unit.room - dist;
+            blocked = true;
+            break;
+        }
+        if (!blocked) {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer* tarPlayer, const eng::Vector3& tarPivot) {
@@ -61,13 +119,15 @@ eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer* tarPlayer, cons
             start = pivot + dir * (GetAttackRange() - kInsideRange + tarPlayer->GetRadius());
         }
     }
-    const std::vector<NPlayer*> obstacles = Obstacles(m_Player.Get());
+    // The units in the way are read once for both ways round: the search only reads them.
+    const std::vector<Obstacle> obstacles = ReadObstacles(Obstacles(m_Player.Get()));
+    const float attackRange = GetAttackRange();
     float clockDist = 0.0f;
     float counterDist = 0.0f;
     eng::Vector3 clockPos = start;
     eng::Vector3 counterPos = start;
-    _GetCollionCount(obstacles, true, pivot, start, clockDist, clockPos);
-    _GetCollionCount(obstacles, false, pivot, start, counterDist, counterPos);
+    TryAround(obstacles, attackRange, true, pivot, start, clockDist, clockPos);
+    TryAround(obstacles, attackRange, false, pivot, start, counterDist, counterPos);
     if (clockDist > 0.0f || counterDist > 0.0f) {
         return clockDist < counterDist ? clockPos : counterPos;
     }
@@ -77,42 +137,5 @@ eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer* tarPlayer, cons
 void NRealTurnAi::_GetCollionCount(const std::vector<NPlayer*>& playerList, bool clock,
                                    const eng::Vector3& tarPivot, const eng::Vector3& stPos, float& clockDist,
                                    eng::Vector3& bestPos) const {
-    clockDist = 0.0f;
-    bestPos = stPos;
-    // The turn that moves a circle of the walker's size by its own radius along the circle just outside the
-    // range.
-    const float step = std::atan(kArrivalRadius / (GetAttackRange() + kArrivalRadius));
-    const eng::Vector3 offset = stPos - tarPivot;
-    if (eng::Magnitude(offset) - kInsideRange <= 0.0f) {
-        return;
-    }
-    const float sign = clock ? 1.0f : -1.0f;
-    for (int j = 0; j < 3; ++j) {
-        const float degrees = sign * static_cast<float>(j) * step * eng::Mathf::Rad2Deg;
-        const eng::Vector3 candidate =
-            j == 0 ? stPos : tarPivot + eng::Quaternion::AngleAxis(degrees, eng::Vectors::Up) * offset;
-        bestPos = candidate;
-        bool blocked = false;
-        for (const NPlayer* unit : playerList) {
-            const float room = unit->GetRadius() + kArrivalRadius;
-            float dist = eng::Distance(unit->Owner().Position(), candidate);
-            if (dist > room) {
-                // A unit is also in the way of where it is going.
-                const std::optional<eng::Vector3> heading = WalkDestination(unit->m_Ai.Get());
-                if (!heading) {
-                    continue;
-                }
-                dist = eng::Distance(*heading, candidate);
-                if (dist > room) {
-                    continue;
-                }
-            }
-            clockDist += room - dist;
-            blocked = true;
-            break;
-        }
-        if (!blocked) {
-            return;
-        }
-    }
+    TryAround(ReadObstacles(playerList), GetAttackRange(), clock, tarPivot, stPos, clockDist, bestPos);
 }

@@ -214,8 +214,11 @@ void NRealTurnAi::UpdateAi_Skill() {
             const float range = GetAttackRange() + (info->m_MoveSignal ? target->GetRadius() : 0.0f);
             // A skill is looser than a basic attack about its reach.
             moving = range + 0.1f < dist;
-            destination = info->m_MoveSignal ? FindBestArrivedPosition(target, eng::Vector3{})
-                                             : info->m_TarMovePos + dir * (range - kInsideRange);
+            // The place to walk to is only looked for when the unit walks: the search only reads.
+            if (moving) {
+                destination = info->m_MoveSignal ? FindBestArrivedPosition(target, eng::Vector3{})
+                                                 : info->m_TarMovePos + dir * (range - kInsideRange);
+            }
         }
         if (moving) {
             NavMove(destination);
