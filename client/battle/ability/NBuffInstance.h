@@ -34,7 +34,8 @@ struct NSkillData;
 // its row, the skill or item it came from, where it was applied from, its overlap level and its two clocks.
 // The battle's own buff kinds derive from it and override its start, end, per-frame and event hooks; the
 // base hooks are neutral. The clock, the stat contributions and the enable states are the base's alone.
-class NBuffInstance : public std::enable_shared_from_this<NBuffInstance> {
+// Aligned to a cache line, so that the clock's fields below always share one.
+class alignas(64) NBuffInstance : public std::enable_shared_from_this<NBuffInstance> {
 public:
     // The durations as stored at initialisation; Duration and ActDuration read them shortened.
     float m_Duration = 0.0f;
