@@ -31,6 +31,13 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_BuffData = std::move(buffData);
     m_BuffTypeData = m_BuffData ? std::shared_ptr<const NBuffTypeData>(m_BuffData->BuffTypeData()) : nullptr;
     m_StatRows = m_BuffTypeData ? StatRowsOf(m_BuffTypeData->m_BuffType) : nullptr;
+    const NBuffTypeData* type = m_BuffTypeData.get();
+    m_Kind = type ? type->m_BuffType : NBuffType::None;
+    m_Use = type ? type->m_BuffUse : NBuffUse::None;
+    m_CleanAble = type && type->m_CleanAble;
+    m_ActCleanAble = type && type->m_ActCleanAble;
+    m_HardCC = type && type->m_HardCC;
+    m_StackAble = type && type->m_StackAble;
     ++m_InitSerial;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
@@ -51,8 +58,7 @@ void NBuffInstance::ResetProcTime() {
 }
 
 bool NBuffInstance::IsStack() const {
-    const auto& type = BuffTypeData();
-    return type && type->m_StackAble;
+    return m_StackAble;
 }
 
 void NBuffInstance::SetTargetPlayer(NPlayer* player) {
@@ -65,25 +71,33 @@ const NSkillData* NBuffInstance::BySkillData() const {
 
 // Durations ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Only what a cleanse could remove is shortened; a hard control effect counts for the act's whole duration,
+// not for its act time.
+bool Cleansable(bool active, bool actTime, bool cleanAble, bool actCleanAble, bool hardCC) {
+    return active ? actCleanAble || (!actTime && hardCC) : cleanAble;
+}
+
+}  // namespace
+
+// The row's flags (held by the instance, all false without a type row) are asked here, where the clock
+// inlines them: most buffs stop there, on every frame, without the call.
 float NBuffInstance::Duration() const {
-    return Shortened(m_Duration, false);
+    return Cleansable(m_BuffActivate, false, m_CleanAble, m_ActCleanAble, m_HardCC)
+               ? Shortened(m_Duration)
+               : m_Duration;
 }
 
 float NBuffInstance::ActDuration() const {
-    return Shortened(m_ActDuration, true);
+    return Cleansable(m_BuffActivate, true, m_CleanAble, m_ActCleanAble, m_HardCC)
+               ? Shortened(m_ActDuration)
+               : m_ActDuration;
 }
 
-float NBuffInstance::Shortened(float stored, bool actTime) const {
-    const auto& type = BuffTypeData();
-    if (!type) {
-        return stored;
-    }
-    // Only what a cleanse could remove is shortened; a hard control effect counts for the act's whole
-    // duration, not for its act time. The row's flags come first: most buffs stop there, on every frame.
-    const bool applies =
-        m_BuffActivate ? type->m_ActCleanAble || (!actTime && type->m_HardCC) : type->m_CleanAble;
-    const NAbilityBase* ability = applies ? m_Ability.Get() : nullptr;
-    if (!ability || type->m_BuffType == NBuffType::Airbone || type->m_BuffType == NBuffType::ForceJail) {
+float NBuffInstance::Shortened(float stored) const {
+    const NAbilityBase* ability = m_Ability.Get();
+    if (!ability || m_Kind == NBuffType::Airbone || m_Kind == NBuffType::ForceJail) {
         return stored;
     }
     const float strong = ability->GetTotalStrongMax();
@@ -118,9 +132,7 @@ bool NBuffInstance::UpdateBuff() {
             return true;
         }
         if (m_OverlapCount < 1) {
-            const auto& type = BuffTypeData();
-            const NBuffUse use = type ? type->m_BuffUse : NBuffUse::None;
-            if (use == NBuffUse::Duration || (use == NBuffUse::Phase && m_BuffPhase == 1)) {
+            if (m_Use == NBuffUse::Duration || (m_Use == NBuffUse::Phase && m_BuffPhase == 1)) {
                 return false;
             }
             // Permanent, untimed and later-phase buffs outlive their time and end only when forced.

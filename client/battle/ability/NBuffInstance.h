@@ -3,6 +3,7 @@
 #include "client/battle/ability/NItemBuffType.h"
 #include "client/data/NApplyType.h"
 #include "client/data/NBuffType.h"
+#include "client/data/NBuffUse.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -33,7 +34,33 @@ struct NSkillData;
 // its row, the skill or item it came from, where it was applied from, its overlap level and its two clocks.
 // The battle's own buff kinds derive from it and override its start, end, per-frame and event hooks; the
 // base hooks are neutral. The clock, the stat contributions and the enable states are the base's alone.
-class NBuffInstance : public std::enable_shared_from_this<NBuffInstance> {
+// Aligned to a cache line, so that the clock's fields below always share one.
+class alignas(64) NBuffInstance : public std::enable_shared_from_this<NBuffInstance> {
+public:
+    // The durations as stored at initialisation; Duration and ActDuration read them shortened.
+    float m_Duration = 0.0f;
+    float m_ActDuration = 0.0f;
+
+private:
+    // With the durations above, what the clock reads of a buff on every frame, declared first so that it
+    // shares the object's first cache line with its table pointer: the per-frame pass over every carried
+    // buff then touches nothing else for a kind without a per-frame step. The kind and the type row's flags
+    // are copies taken at initialisation, the only place the type row changes.
+    float m_ProcTime = 0.0f;
+    float m_ProcTimeSec = 0.0f;
+    int m_OverlapCount = 0;
+    NBuffType m_Kind = NBuffType::None;
+    NBuffUse m_Use = NBuffUse::None;
+    std::uint8_t m_BuffPhase = 0;
+    bool m_ForceDelete = false;
+    bool m_BuffActivate = false;
+    bool m_CleanAble = false;
+    bool m_ActCleanAble = false;
+    bool m_HardCC = false;
+    bool m_StackAble = false;
+    // The carrier's ability, which most per-frame steps ask first: on the next line.
+    eng::Ref<NAbilityBase> m_Ability;
+
 public:
     using BuffList = std::vector<std::shared_ptr<NBuffInstance>>;
 
@@ -200,9 +227,6 @@ public:
     std::int16_t m_ItemAmp = 0;
     NItemBuffType m_ItemBuffType = NItemBuffType::Item_None;
     bool m_HideBuffIcon = false;
-    // The durations as stored at initialisation; Duration and ActDuration read them shortened.
-    float m_Duration = 0.0f;
-    float m_ActDuration = 0.0f;
 
     // The monster role markers: their strength is not in the buff row but grows with the stage being played,
     // so it is computed here for one asked stat (every stat without a formula gives 0).
@@ -269,7 +293,7 @@ public:
     virtual bool GetReflectionProjEnableState() const;
     virtual bool GetOnHitEnableState(const NSkillData* skillData) const;
     // The type row's buff kind; None without a row.
-    NBuffType GetBuffType() const;
+    NBuffType GetBuffType() const { return m_Kind; }
 
     // Buff effect spawning: explosions, projectiles, hit flashes and the icon.
     // Whether the base sets off the type row's start explosion and projectile (same rule as IsSpawnBegin).
@@ -309,19 +333,14 @@ private:
     // One of the row's scaled numbers at this buff's growth; 0 without a row.
     using RowNumber = float (NBuffData::*)(float, int, int, int) const;
     float Scaled(RowNumber number) const;
-    // A stored duration shortened for this buff; actTime picks the act duration's rule.
-    float Shortened(float stored, bool actTime) const;
+    // A stored duration of a buff a cleanse could remove, shortened by its holder's stats.
+    float Shortened(float stored) const;
     // Retires one effect object: let go through its self-destruct component, else destroyed.
     static void Retire(const eng::Ref<eng::SceneObject>& effect, bool destroyWhenEnabled);
 
-    eng::Ref<NAbilityBase> m_Ability;
     eng::Ref<NPlayer> m_CastPlayer;
     eng::Ref<NPlayer> m_TargetPlayer;
     eng::Vector3 m_BuffPos{0.0f, 0.0f, 0.0f};
-    std::uint8_t m_BuffPhase = 0;
-    int m_OverlapCount = 0;
-    float m_ProcTime = 0.0f;
-    float m_ProcTimeSec = 0.0f;
     std::shared_ptr<const NBuffData> m_BuffData;
     std::shared_ptr<const NBuffTypeData> m_BuffTypeData;
     // The stat rows of the type row's kind, linked with the type row: the stat fold asks every buff for every
@@ -330,8 +349,6 @@ private:
     std::shared_ptr<NSkillInstance> m_BySkillInst;
     std::shared_ptr<NItemInstance> m_ByItemInst;
     std::shared_ptr<NSkillInstance> m_BackBySkillInst;
-    bool m_ForceDelete = false;
-    bool m_BuffActivate = false;
     bool m_UpdateSkip = false;
     bool m_Ended = false;
     std::uint32_t m_InitSerial = 0;

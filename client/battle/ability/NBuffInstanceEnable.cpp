@@ -24,11 +24,6 @@
 #include <algorithm>
 #include <string>
 
-NBuffType NBuffInstance::GetBuffType() const {
-    const std::shared_ptr<const NBuffTypeData>& type = BuffTypeData();
-    return type ? type->m_BuffType : NBuffType::None;
-}
-
 // Each answer is fixed by the buff's kind and its activation, phase and level: kinds that stop it whatever
 // the state, kinds that stop it only while activated (or only while not), and a few by state. A buff
 // without a row allows everything.

@@ -19,8 +19,12 @@
 
 using Steps = NBuffSteps;
 
+bool NBuffUpdateSteps::TickDue(const NBuffInstance& inst, float seconds) {
+    return inst.ProcTimeSec() >= seconds;
+}
+
 bool NBuffUpdateSteps::Tick(NBuffInstance& inst, float seconds) {
-    if (inst.ProcTimeSec() < seconds) {
+    if (!TickDue(inst, seconds)) {
         return false;
     }
     inst.SetProcTimeSec(0.0f);
@@ -109,9 +113,10 @@ bool NBuffUpdateSteps::DistanceTravelled(NBuffInstance& inst) {
 }
 
 bool NBuffUpdateSteps::SkillReady(const NBuffInstance& inst, bool reserve) {
-    NPlayer* carrier = Steps::Carrier(inst);
+    // The buff's own skill first: the carrier is two references away.
     const NSkillData* skill = inst.BySkillData();
-    if (!carrier || !carrier->m_Ai || !skill) {
+    NPlayer* carrier = skill ? Steps::Carrier(inst) : nullptr;
+    if (!carrier || !carrier->m_Ai) {
         return false;
     }
     const NSkillPermission answer = carrier->m_Ai->SkillPermission(*skill, reserve);

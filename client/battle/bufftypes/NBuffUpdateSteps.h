@@ -26,6 +26,8 @@ struct NBuffUpdateSteps {
     // 1. Every N seconds: true when the tick timer has reached N, which then starts again at 0 (the time past
     // N is dropped). The timer starts at 1, so a one-second tick acts on the first update.
     static bool Tick(NBuffInstance& inst, float seconds = 1.0f);
+    // Whether that tick is due, changing nothing: a step may ask it before the lookups it needs to act.
+    static bool TickDue(const NBuffInstance& inst, float seconds = 1.0f);
     // 2. P% of a stat, in single precision, rounded down; the percent is the row's unless one is given.
     static std::int64_t PercentOf(const NBuffInstance& inst, double stat);
     static std::int64_t PercentOf(double stat, float persent);

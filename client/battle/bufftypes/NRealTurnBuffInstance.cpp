@@ -56,14 +56,14 @@ const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount>& UpdateColumn() {
 }  // namespace
 
 void NRealTurnBuffInstance::ProcessUpdate() {
-    const NBuffTypeData* type = BuffTypeData().get();
-    if (m_EndRun || !type) {
-        return;
-    }
-    const auto kind = static_cast<std::size_t>(type->m_BuffType);
+    // The kind held by the instance (None without a type row, which has no step): a kind without a step
+    // returns before the end flag, which lies on another cache line, is read.
+    const NBuffType kind = GetBuffType();
+    const auto index = static_cast<std::size_t>(kind);
     const auto& column = UpdateColumn();
-    if (const NBuffUpdateFn update = kind < column.size() ? column[kind] : nullptr) {
-        update(*this, NBuffKindTable::Row(type->m_BuffType));
+    const NBuffUpdateFn update = index < column.size() ? column[index] : nullptr;
+    if (update && !m_EndRun) {
+        update(*this, NBuffKindTable::Row(kind));
     }
 }
 

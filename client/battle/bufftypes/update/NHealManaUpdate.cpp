@@ -89,6 +89,10 @@ int AmountOf(const NRealTurnBuffInstance& inst, const NAbilityBase& ability, Amo
 }
 
 void TickHeal(NRealTurnBuffInstance& inst, const HealForm& form) {
+    // Only reads come before the tick, so the frames without one may stop before the carrier's lookups.
+    if (!Update::TickDue(inst)) {
+        return;
+    }
     NPlayer* carrier = Steps::Carrier(inst);
     const NAbilityBase* ability = carrier ? carrier->m_Ability.Get() : nullptr;
     if (!ability || !Passes(inst, *carrier, form.gate) || !Update::Tick(inst)) {

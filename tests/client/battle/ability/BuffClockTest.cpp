@@ -267,4 +267,47 @@ TEST_F(BuffClockTest, AFreshInstanceStartsCleanAndARefreshKeepsTheLevels) {
     EXPECT_FALSE(buff->IsStack());
 }
 
+// The clock reads the kind, lifetime kind, stack flag and cleanse flags of the type row the instance was last
+// initialised with: an instance initialised again over another row follows the new row at once.
+TEST_F(BuffClockTest, InitialisingAgainOverAnotherRowTakesItsKindAndFlags) {
+    constexpr int kStrong = 1;
+    constexpr int kTimed = 2;
+    constexpr int kLasting = 3;
+    Row({.id = kStrong, .type = NBuffType::Strong, .use = NBuffUse::Permanent, .persent = 100.0f});
+    NBuffTypeData& timed = Row({.id = kTimed, .type = NBuffType::Slow, .use = NBuffUse::Duration, .time = 10.0f});
+    timed.m_StackAble = true;
+    timed.m_CleanAble = true;
+    Row({.id = kLasting, .type = NBuffType::AD, .use = NBuffUse::Permanent, .time = 10.0f});
+    Commit();
+    NPlayer* unit = MakeUnit();
+    Give(unit, kStrong);
+    Frame(0.0f);
+    const std::shared_ptr<NBuffInstance> buff = Give(unit, kTimed);
+    struct Case {
+        const char* name;
+        int row;  // 0: no row
+        NBuffType kind;
+        bool stack;
+        float duration;
+        bool staysAt20s;
+    };
+    const Case cases[] = {
+        {"timed, stackable, cleansable", kTimed, NBuffType::Slow, true, 5.0f, false},
+        {"lasting, single, not cleansable", kLasting, NBuffType::AD, false, 10.0f, true},
+        {"timed again", kTimed, NBuffType::Slow, true, 5.0f, false},
+        {"no row", 0, NBuffType::None, false, 10.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        buff->InitBuffInst(unit->m_Ability.Get(), unit, nullptr, c.row ? m_Data->FindBuffData(c.row) : nullptr,
+                           nullptr, nullptr, eng::Vector3{0.0f}, false);
+        buff->SetForceDelete(false);
+        EXPECT_EQ(buff->GetBuffType(), c.kind);
+        EXPECT_EQ(buff->IsStack(), c.stack);
+        EXPECT_FLOAT_EQ(buff->Duration(), c.duration);
+        buff->SetProcTime(20.0f);
+        EXPECT_EQ(buff->UpdateBuff(), c.staysAt20s);
+    }
+}
+
 }  // namespace
