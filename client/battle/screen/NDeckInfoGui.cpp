@@ -93,7 +93,8 @@ eng::GuiSprite* NDeckInfoGui::IconSprite(std::size_t i) const {
     return icon ? icon->GetComponent<eng::GuiSprite>() : nullptr;
 }
 
-void NDeckInfoGui::Update() {
+// Flattened as the gauge's own step is: a steady card is a run of checks.
+[[gnu::flatten]] void NDeckInfoGui::Update() {
     NVitalGauge::Update();
     UpdatePic();
     UpdateShowSkillEnable();
