@@ -19,8 +19,8 @@ namespace {
 // A number stays this many seconds of real time.
 constexpr float kShowSeconds = 1.0f;
 
-// The numbers counting their time, soonest end first, and the frame hook that ends them (after the
-// updates, where a number's own step used to end it). The hook is there only while a number is listed.
+// The numbers counting their time, soonest end first, and the frame hook that ends them after the updates
+// (where a frame step of their own would). The hook is there only while a number is listed.
 struct Counting {
     double end = 0.0;
     eng::Ref<NGameDamageGui> number;
@@ -31,6 +31,9 @@ int sClockHook = -1;
 void EndNumbersDue() {
     // Numbers destroyed elsewhere (or by an engine reset, whose clock starts again) leave with the due ones.
     const double now = eng::Time::UnscaledTime() + 1e-9;
+    if (!sCounting.empty() && sCounting.front().number && sCounting.front().end > now) {
+        return;
+    }
     const auto kept = std::find_if(sCounting.begin(), sCounting.end(),
                                    [now](const Counting& each) { return each.number && each.end > now; });
     const std::vector<Counting> due(sCounting.begin(), kept);

@@ -57,6 +57,10 @@ bool CountsForIcon(const NBuffInstance& buff) {
     }
 }
 
+const NAbilityBase* AbilityOf(const NPlayer* unit) {
+    return unit ? unit->m_Ability.Get() : nullptr;
+}
+
 bool InList(const NAbilityBase::BuffList& list, const NBuffInstance* buff) {
     return std::any_of(list.begin(), list.end(), [buff](const auto& each) { return each.get() == buff; });
 }
@@ -123,20 +127,12 @@ void NVitalGauge::ShowVitalGauge(bool show) {
         return;
     }
     const NPlayer* unit = m_AttachPlayer.Get();
-    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
+    const NAbilityBase* ability = AbilityOf(unit);
     DrawActiveBar(unit);
     DrawHpBar(ability);
     DrawManaBar(ability);
     DrawBuffBar(unit, ability);
 }
-
-namespace {
-
-const NAbilityBase* AbilityOf(const NPlayer* unit) {
-    return unit ? unit->m_Ability.Get() : nullptr;
-}
-
-}  // namespace
 
 void NVitalGauge::UpdateActiveBar() {
     DrawActiveBar(m_AttachPlayer.Get());
