@@ -11,7 +11,9 @@ class GuiSprite;
 }  // namespace eng
 
 // A damage or heal number floating over a unit. Numbers of one kind that follow each other closely add up
-// in one widget; the colours tell the attacker's element and advantage.
+// in one widget; the colours tell the attacker's element and advantage. A number stays one second of real
+// time, counted while it is enabled. The numbers shown share one clock that ends those whose time is up, so
+// a number has no frame step of its own.
 class NGameDamageGui : public NGuiAttachment {
     ENG_CLASS(NGameDamageGui, NGuiAttachment)
 public:
@@ -32,11 +34,20 @@ public:
     eng::Color m_GradientBottom = eng::Color::White();
     float m_Scale = 1.0f;
 
-    void Update() override;
+    // The seconds of real time the number has been shown.
+    float ProcTime() const override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Writes the number and the look into the label: a heal (a value below 1) as "+" and its size.
     void ShowDamage();
 
     static void RegisterTemplate();
+
+private:
+    // Seconds shown before the last enable, and the real time of that enable.
+    float m_ShownBefore = 0.0f;
+    double m_EnabledAt = 0.0;
+    bool m_Counting = false;
 };
 
 ENG_OPERATIONS(NGameDamageGui)

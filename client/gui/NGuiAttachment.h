@@ -24,7 +24,8 @@ public:
     std::vector<std::string> m_AttachNodeNameList;
     eng::Ref<eng::SceneObject> m_RenderFrame;
 
-    float ProcTime() const { return m_ProcTime; }
+    // The seconds counted so far (the wait before the drift; a subclass may count its own life).
+    virtual float ProcTime() const { return m_ProcTime; }
     eng::SceneObject* AttachNode() const { return m_AttachNode.Get(); }
     // Owners clear the node to force a new search.
     void SetAttachNode(eng::SceneObject* node);

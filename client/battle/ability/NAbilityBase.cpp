@@ -132,6 +132,7 @@ void NAbilityBase::ShareBuffList(NAbilityBase& owner) {
     m_BuffStore = owner.m_BuffStore;
     m_BuffStore->shared = true;
     m_BorrowsBuffList = true;
+    NBuffInstance::NoteShownChange();
 }
 
 void NAbilityBase::ReturnSharedBuffList() {
@@ -140,6 +141,7 @@ void NAbilityBase::ReturnSharedBuffList() {
     }
     m_BuffStore = std::make_shared<BuffStore>();
     m_BorrowsBuffList = false;
+    NBuffInstance::NoteShownChange();
 }
 
 void NAbilityBase::OnDestroy() {
@@ -156,6 +158,7 @@ void NAbilityBase::RemoveQueuedBuffs() {
             continue;
         }
         Buffs().erase(listed);
+        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -364,6 +367,7 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         copy->m_Duration = buff->m_Duration;
         copy->m_ActDuration = buff->m_ActDuration;
         Buffs().push_back(copy);
+        NBuffInstance::NoteShownChange();
         copy->BuffBegin();
     }
 }

@@ -302,7 +302,7 @@ public:
     // Whether the unit's buff effects show; the unit's model hides and shows them with itself.
     bool ShowItemEffObj() const { return m_ShowItemEffObj; }
     void ShowBuff(bool show);
-    void SetBuffInstList(BuffList buffs) { Buffs() = std::move(buffs); }
+    void SetBuffInstList(BuffList buffs);
     // A summoned unit that fights under its summoner's buffs carries the summoner's very list: a buff
     // added to either is carried by both. The shared list is updated once per frame, by the first of the
     // two to run, so that no clock runs twice as fast. A sharer that has fallen gives the list back before

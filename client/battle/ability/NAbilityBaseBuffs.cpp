@@ -122,6 +122,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
         buff->EndBuff();
     } else {
         Buffs().insert(Buffs().begin(), buff);
+        NBuffInstance::NoteShownChange();
     }
     if (buffNoti) {
         OnBuffNotify_OnAddBuff(buff.get());
@@ -162,11 +163,13 @@ void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
             std::erase(Buffs(), buff);
         }
     }
+    NBuffInstance::NoteShownChange();
 }
 
 void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(buffData, buffActive)) {
         std::erase(Buffs(), buff);
+        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -174,6 +177,7 @@ void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive
 void NAbilityBase::RemoveBuffInstance(const NSkillData* skillData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(skillData, buffActive)) {
         std::erase(Buffs(), buff);
+        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -324,6 +328,7 @@ void NAbilityBase::FlushBuffInst() {
             continue;
         }
         std::erase(Buffs(), buff);
+        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -359,4 +364,10 @@ void NAbilityBase::ClearBuffInstALL() {
         AddRemoveList(buff);
     }
     Buffs().clear();
+    NBuffInstance::NoteShownChange();
+}
+
+void NAbilityBase::SetBuffInstList(BuffList buffs) {
+    Buffs() = std::move(buffs);
+    NBuffInstance::NoteShownChange();
 }

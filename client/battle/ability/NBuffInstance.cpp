@@ -50,11 +50,13 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
         m_ActDuration = GetBuffActTime();
         m_Duration = GetBuffTime();
     }
+    NoteShownChange();
 }
 
 void NBuffInstance::ResetProcTime() {
     m_ProcTime = 0.0f;
     m_ProcTimeSec = 1.0f;
+    NoteShownChange();
 }
 
 bool NBuffInstance::IsStack() const {
@@ -115,6 +117,9 @@ bool NBuffInstance::UpdateBuff() {
     const float step = NUtil::GameDeltaTime();
     m_ProcTime += step;
     m_ProcTimeSec += step;
+    if (step != 0.0f) {
+        NoteShownChange();
+    }
     ProcessUpdate();
     if (m_BuffActivate) {
         const float act = ActDuration();
@@ -148,6 +153,7 @@ bool NBuffInstance::UpdateBuff() {
         m_ProcTime = 0.0f;
         m_ForceDelete = false;
     }
+    NoteShownChange();
     OnBuffNotify_OverLapDec();
     return !m_ForceDelete;
 }

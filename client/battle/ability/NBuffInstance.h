@@ -83,6 +83,12 @@ public:
     virtual void ProcessUpdate() {}
     // Restarts the clock of a refreshed buff.
     void ResetProcTime();
+
+    // Grows with every change a buff's icon can show, on any unit: a buff listed or taken off, its clock, its
+    // stacks, its form and its source skill. It never goes back, so a gauge that read the same value before
+    // has nothing of its buffs to redraw. Only the ability and the buff themselves move it.
+    static std::uint64_t ShownRevision() { return sm_ShownRevision; }
+    static void NoteShownChange() { ++sm_ShownRevision; }
     // Whether all overlap levels end together (the type row's stack flag); false without a type row.
     bool IsStack() const;
 
@@ -194,7 +200,10 @@ public:
     // stat fold asks for it for every buff and stat, so it is held rather than looked up.
     const std::shared_ptr<const NBuffTypeData>& BuffTypeData() const { return m_BuffTypeData; }
     const std::shared_ptr<NSkillInstance>& BySkillInst() const { return m_BySkillInst; }
-    void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) { m_BySkillInst = std::move(skill); }
+    void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) {
+        m_BySkillInst = std::move(skill);
+        NoteShownChange();
+    }
     // The source skill's row; null without a source skill.
     const NSkillData* BySkillData() const;
     const std::shared_ptr<NItemInstance>& ByItemInst() const { return m_ByItemInst; }
@@ -208,9 +217,15 @@ public:
     std::uint8_t BuffPhase() const { return m_BuffPhase; }
     void SetBuffPhase(std::uint8_t phase) { m_BuffPhase = phase; }
     int OverlapCount() const { return m_OverlapCount; }
-    void SetOverlapCount(int count) { m_OverlapCount = count; }
+    void SetOverlapCount(int count) {
+        m_OverlapCount = count;
+        NoteShownChange();
+    }
     float ProcTime() const { return m_ProcTime; }
-    void SetProcTime(float seconds) { m_ProcTime = seconds; }
+    void SetProcTime(float seconds) {
+        m_ProcTime = seconds;
+        NoteShownChange();
+    }
     float ProcTimeSec() const { return m_ProcTimeSec; }
     void SetProcTimeSec(float seconds) { m_ProcTimeSec = seconds; }
     bool ForceDelete() const { return m_ForceDelete; }
@@ -218,7 +233,10 @@ public:
     bool BuffActivate() const { return m_BuffActivate; }
     // Turns a carried buff into its other form in place (a transformation lends or takes back its
     // companions' forms); its clocks and objects stay.
-    void SetBuffActivate(bool active) { m_BuffActivate = active; }
+    void SetBuffActivate(bool active) {
+        m_BuffActivate = active;
+        NoteShownChange();
+    }
     bool UpdateSkip() const { return m_UpdateSkip; }
     void SetUpdateSkip(bool skip) { m_UpdateSkip = skip; }
 
@@ -352,4 +370,5 @@ private:
     bool m_UpdateSkip = false;
     bool m_Ended = false;
     std::uint32_t m_InitSerial = 0;
+    static inline std::uint64_t sm_ShownRevision = 0;
 };

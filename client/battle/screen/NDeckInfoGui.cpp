@@ -93,7 +93,8 @@ eng::GuiSprite* NDeckInfoGui::IconSprite(std::size_t i) const {
     return icon ? icon->GetComponent<eng::GuiSprite>() : nullptr;
 }
 
-void NDeckInfoGui::Update() {
+// Flattened as the gauge's own step is: a steady card is a run of checks.
+[[gnu::flatten]] void NDeckInfoGui::Update() {
     NVitalGauge::Update();
     UpdatePic();
     UpdateShowSkillEnable();
@@ -406,19 +407,21 @@ void NDeckInfoGui::UpdatePic() {
     if (!unit) {
         return;
     }
-    eng::GuiSprite* pic = m_spPic.Get();
-    eng::GuiTweener* warning = m_TwWarnningColor.Get();
-    if (unit->m_PlayerState == NPlayer::NPlayerState::Disable) {
-        if (pic) {
-            pic->SetColor(eng::Color{1.0f, 1.0f, 1.0f, 0.5f});
+    const bool fallen = unit->m_PlayerState == NPlayer::NPlayerState::Disable;
+    // Nothing else writes the portrait's colour: it is drawn again only when the unit falls or rises.
+    if (!m_PicDrawn || fallen != m_PicFallen) {
+        if (eng::GuiSprite* pic = m_spPic.Get()) {
+            pic->SetColor(fallen ? eng::Color{1.0f, 1.0f, 1.0f, 0.5f} : eng::Color::White());
+            m_PicDrawn = true;
+            m_PicFallen = fallen;
         }
+    }
+    eng::GuiTweener* warning = m_TwWarnningColor.Get();
+    if (fallen) {
         if (warning) {
             warning->SetEnabled(false);
         }
         return;
-    }
-    if (pic) {
-        pic->SetColor(eng::Color::White());
     }
     const NAbilityBase* ability = unit->m_Ability.Get();
     const std::int64_t hp = ability ? ability->Hp() : 0;
@@ -453,9 +456,13 @@ void NDeckInfoGui::UpdateShowSkillEnable() {
 
 void NDeckInfoGui::UpdateCooling() {
     const NPlayer* unit = m_AttachPlayer.Get();
-    const NSkillInven* inven = unit ? unit->m_SkillInven.Get() : nullptr;
-    // Without a brain or overlays no skill's overlay can be drawn: skip the walk over the skills.
-    if (!inven || !unit->m_Ai || m_SkillCoolGuiList.empty()) {
+    // Without a brain or overlays no skill's overlay can be drawn: skip the walk over the skills (the
+    // card's own list and the unit's brain are read before the skill inventory).
+    if (m_SkillCoolGuiList.empty() || !unit || !unit->m_Ai) {
+        return;
+    }
+    const NSkillInven* inven = unit->m_SkillInven.Get();
+    if (!inven) {
         return;
     }
     for (const std::shared_ptr<NSkillInstance>& skill : inven->ActiveSkillInstList()) {

@@ -86,6 +86,9 @@ public:
 
 protected:
     bool m_SkipSkillUse = false;
+    // Whether the portrait's colour was drawn, and for a fallen unit or not.
+    bool m_PicDrawn = false;
+    bool m_PicFallen = false;
 
 private:
     // The icon sprite of slot i, or none.

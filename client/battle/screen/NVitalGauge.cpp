@@ -57,6 +57,10 @@ bool CountsForIcon(const NBuffInstance& buff) {
     }
 }
 
+const NAbilityBase* AbilityOf(const NPlayer* unit) {
+    return unit ? unit->m_Ability.Get() : nullptr;
+}
+
 bool InList(const NAbilityBase::BuffList& list, const NBuffInstance* buff) {
     return std::any_of(list.begin(), list.end(), [buff](const auto& each) { return each.get() == buff; });
 }
@@ -70,6 +74,7 @@ void NVitalGauge::SetAttachPlayer(NPlayer* nPlayer) {
     m_AttachPlayer = eng::Ref<NPlayer>(nPlayer);
     m_AttachObj = eng::Ref<eng::SceneObject>(&nPlayer->Owner());
     m_ShownBars = {};
+    m_CheckedRevision = kUnchecked;
     UpdateLevel(0);
     const NCardInstance* hero = nPlayer->CardInst();
     const NCardData* row = hero ? hero->CardData().get() : nullptr;
@@ -116,24 +121,50 @@ void NVitalGauge::ShowVitalGauge(bool show) {
     }
 }
 
-void NVitalGauge::Update() {
+// Flattened: a steady frame is the four steps' checks, which then run without a call each.
+[[gnu::flatten]] void NVitalGauge::Update() {
     if (!Enabled()) {
         return;
     }
-    UpdateActiveBar();
-    UpdateHpBar();
-    UpdateManaBar();
-    UpdateBuffBar();
+    const NPlayer* unit = m_AttachPlayer.Get();
+    const NAbilityBase* ability = AbilityOf(unit);
+    DrawActiveBar(unit);
+    DrawHpBar(ability);
+    DrawManaBar(ability);
+    DrawBuffBar(unit, ability);
 }
 
 void NVitalGauge::UpdateActiveBar() {
-    eng::GuiSprite* bar = m_ActiveBar.Get();
-    NPlayer* unit = m_AttachPlayer.Get();
-    if (!bar || !unit) {
+    DrawActiveBar(m_AttachPlayer.Get());
+}
+
+void NVitalGauge::UpdateHpBar() {
+    DrawHpBar(AbilityOf(m_AttachPlayer.Get()));
+}
+
+void NVitalGauge::UpdateManaBar() {
+    DrawManaBar(AbilityOf(m_AttachPlayer.Get()));
+}
+
+void NVitalGauge::UpdateBuffBar() {
+    const NPlayer* unit = m_AttachPlayer.Get();
+    DrawBuffBar(unit, AbilityOf(unit));
+}
+
+void NVitalGauge::DrawActiveBar(const NPlayer* unit) {
+    if (!unit) {
         return;
     }
     const NAiBase* ai = unit->m_Ai.Get();
     const float proc = ai ? ai->GetTurnQueueProcTime() : 0.0f;
+    // An empty bar that stays empty needs neither its widget nor the attack rate.
+    if (proc <= 0.0f && m_ShownBars.active == 0.0f) {
+        return;
+    }
+    eng::GuiSprite* bar = m_ActiveBar.Get();
+    if (!bar) {
+        return;
+    }
     // A unit that has not begun its turn shows an empty bar whatever its attack rate: the rate folds every
     // buff, so it is only read when there is time to measure against it.
     float fill = std::clamp(proc, 0.0f, 1.0f);
@@ -152,17 +183,26 @@ void NVitalGauge::UpdateActiveBar() {
 }
 
 double NVitalGauge::HpRatio() const {
-    const NPlayer* unit = m_AttachPlayer.Get();
-    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-    const std::int64_t total = ability ? ability->GetTotalLifeMax() : 0;
+    const NAbilityBase* ability = AbilityOf(m_AttachPlayer.Get());
+    return ability ? ShareOf(ability->Hp(), ability->GetTotalLifeMax()) : 0.0;
+}
+
+double NVitalGauge::ShareOf(std::int64_t hp, std::int64_t total) {
     if (total <= 0) {
         return 0.0;
     }
-    return std::clamp(static_cast<double>(ability->Hp()) / static_cast<double>(total), 0.0, 1.0);
+    return std::clamp(static_cast<double>(hp) / static_cast<double>(total), 0.0, 1.0);
 }
 
-void NVitalGauge::UpdateHpBar() {
-    const float fill = static_cast<float>(HpRatio());
+void NVitalGauge::DrawHpBar(const NAbilityBase* ability) {
+    const std::int64_t hp = ability ? ability->Hp() : 0;
+    const std::int64_t total = ability ? ability->GetTotalLifeMax() : 0;
+    if (m_ShownBars.hp >= 0.0f && hp == m_ShownBars.hpValue && total == m_ShownBars.hpTotal) {
+        return;
+    }
+    m_ShownBars.hpValue = hp;
+    m_ShownBars.hpTotal = total;
+    const float fill = static_cast<float>(ShareOf(hp, total));
     if (fill == m_ShownBars.hp) {
         return;
     }
@@ -179,16 +219,16 @@ void NVitalGauge::UpdateHpBar() {
     }
 }
 
-void NVitalGauge::UpdateManaBar() {
-    const NPlayer* unit = m_AttachPlayer.Get();
-    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-    float ratio = 0.0f;
-    if (ability) {
-        const int total = ability->GetTotalManaMax();
-        if (total >= 1) {
-            ratio = std::clamp(static_cast<float>(ability->Mana()) / static_cast<float>(total), 0.0f, 1.0f);
-        }
+void NVitalGauge::DrawManaBar(const NAbilityBase* ability) {
+    const int mana = ability ? ability->Mana() : 0;
+    const int total = ability ? ability->GetTotalManaMax() : 0;
+    if (m_ShownBars.mana >= 0.0f && mana == m_ShownBars.manaValue && total == m_ShownBars.manaTotal) {
+        return;
     }
+    m_ShownBars.manaValue = mana;
+    m_ShownBars.manaTotal = total;
+    const float ratio =
+        total >= 1 ? std::clamp(static_cast<float>(mana) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
     if (ratio == m_ShownBars.mana) {
         return;
     }
@@ -204,13 +244,18 @@ void NVitalGauge::UpdateManaBar() {
     }
 }
 
-void NVitalGauge::UpdateBuffBar() {
-    eng::GuiGrid* grid = m_BuffGrid.Get();
-    const NPlayer* unit = m_AttachPlayer.Get();
-    const NAbilityBase* ability = unit ? unit->m_Ability.Get() : nullptr;
-    if (!grid || !m_Buffprefab || !ability || !grid->Owner().ActiveInHierarchy()) {
+void NVitalGauge::DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability) {
+    // Nothing any icon shows has changed on any unit since the last walk over this unit's list.
+    const std::uint64_t revision = NBuffInstance::ShownRevision();
+    if (!ability || (revision == m_CheckedRevision && m_CheckedAbility.Get() == ability)) {
         return;
     }
+    eng::GuiGrid* grid = m_BuffGrid.Get();
+    if (!grid || !m_Buffprefab || !grid->Owner().ActiveInHierarchy()) {
+        return;
+    }
+    m_CheckedRevision = revision;
+    m_CheckedAbility = unit->m_Ability;
     const NAbilityBase::BuffList& buffs = ability->BuffInstList();
     // One pass over the list: the same buffs in the same states leave the grid alone, and unless a buff
     // also aged no icon is visited either (an icon draws nothing but its buff's age, stacks and state).
@@ -276,6 +321,7 @@ void NVitalGauge::UpdateBuffBar() {
             changed = true;
             // Another buff of the kind may still be listed: it gets its icon on the next frame.
             m_BuffMarks.clear();
+            m_CheckedRevision = kUnchecked;
         }
     }
     std::erase_if(m_BuffIcons, [](const eng::Ref<NBuffIcon>& icon) { return !icon; });
@@ -306,6 +352,7 @@ void NVitalGauge::ClearBuffGrid(int buffTypeIndex) {
     }
     // The grid is built again from the buff list on the next frame.
     m_BuffMarks.clear();
+    m_CheckedRevision = kUnchecked;
     for (eng::Ref<NBuffIcon>& ref : m_BuffIcons) {
         NBuffIcon* icon = ref.Get();
         const NBuffInstance* held = icon ? icon->BuffInst() : nullptr;

@@ -3,6 +3,7 @@
 #include "client/gui/NGuiAttachment.h"
 #include "client/resources/NObjectTemplate.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@ class GuiLabel;
 class GuiSprite;
 class GuiTweener;
 }  // namespace eng
+class NAbilityBase;
 class NBuffIcon;
 class NBuffInstance;
 class NFillSpring;
@@ -47,7 +49,7 @@ public:
     // The level label, set in the gauge template; may be missing.
     eng::Ref<eng::GuiLabel> m_TxLevel;
 
-    // The bars follow the unit each frame while the gauge is enabled.
+    // The bars and the buff grid follow the unit each frame while the gauge is enabled.
     void Update() override;
     void UpdateActiveBar();
     void UpdateHpBar();
@@ -84,19 +86,37 @@ protected:
     };
     static BuffMark MarkOf(const NBuffInstance* buff);
     std::vector<BuffMark> m_BuffMarks;
+    // The buffs' shown revision (NBuffInstance::ShownRevision) and the ability the marks were last compared
+    // with: while neither moved, no buff of any unit changed what an icon shows, so the list is not walked.
+    // kUnchecked asks for the walk on the next frame (a new unit, a grid emptied, an icon removed).
+    static constexpr std::uint64_t kUnchecked = ~std::uint64_t{0};
+    std::uint64_t m_CheckedRevision = kUnchecked;
+    eng::Ref<NAbilityBase> m_CheckedAbility;
     // The bound unit's HP over its total, 0 to 1; 0 without a unit or a total.
     double HpRatio() const;
+    static double ShareOf(std::int64_t hp, std::int64_t total);
     // The icons' time fills and stack numbers, one pass for the gauge.
     void RefreshBuffIcons();
     std::vector<eng::Ref<NBuffIcon>> m_BuffIcons;
-    // The fills the bars were last drawn with (below 0: not drawn yet); a unit whose HP, mana and turn
-    // stand still leaves its bar widgets untouched. Nothing but the gauge writes them.
+    // The fills the bars were last drawn with (below 0: not drawn yet), and the values and totals they were
+    // worked out from; a unit whose HP, mana and turn stand still leaves its bar widgets untouched, and the
+    // shares are not divided out again. Nothing but the gauge writes them.
     struct ShownBars {
         float active = -1.0f;
         float hp = -1.0f;
         float mana = -1.0f;
+        std::int64_t hpValue = 0;
+        std::int64_t hpTotal = 0;
+        int manaValue = 0;
+        int manaTotal = 0;
     };
     ShownBars m_ShownBars;
+    // The steps of one frame, given the bound unit and its ability (either may be missing): each reads the
+    // unit once.
+    void DrawActiveBar(const NPlayer* unit);
+    void DrawHpBar(const NAbilityBase* ability);
+    void DrawManaBar(const NAbilityBase* ability);
+    void DrawBuffBar(const NPlayer* unit, const NAbilityBase* ability);
 
     eng::Ref<NPlayer> m_AttachPlayer;
     int m_Level = 0;

@@ -8,6 +8,7 @@
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -83,6 +84,49 @@ protected:
     NDataManager* m_Data = nullptr;
     RecordingAbility* m_Unit = nullptr;
 };
+
+// The unit gauges skip their buff lists while the shown revision stands, so every change an icon shows must
+// move it, and reading must not.
+TEST_F(BuffListTest, EveryChangeAnIconShowsMovesTheShownRevision) {
+    RecordingAbility* summoner = eng::SceneObject::Create("Summoner")->AddComponent<RecordingAbility>();
+    struct Case {
+        const char* name;
+        std::function<void(NBuffInstance& buff)> step;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a buff added", [this](NBuffInstance&) { Apply(3003); }, true},
+        {"the list replaced", [this](NBuffInstance&) { m_Unit->SetBuffInstList({}); }, true},
+        {"listed buffs taken off",
+         [this](NBuffInstance& buff) { m_Unit->RemoveBuffInstance({buff.shared_from_this()}); }, true},
+        {"a buff taken off by its row",
+         [this](NBuffInstance& buff) { m_Unit->RemoveBuffInstance(buff.BuffData().get(), false); }, true},
+        {"every buff cleared and ended",
+         [this](NBuffInstance&) {
+             m_Unit->ClearBuffInstALL();
+             m_Unit->FlushBuffInst();
+         },
+         true},
+        {"a summoner's list borrowed", [&](NBuffInstance&) { m_Unit->ShareBuffList(*summoner); }, true},
+        {"stacks", [](NBuffInstance& buff) { buff.SetOverlapCount(2); }, true},
+        {"the clock set", [](NBuffInstance& buff) { buff.SetProcTime(1.0f); }, true},
+        {"the clock restarted", [](NBuffInstance& buff) { buff.ResetProcTime(); }, true},
+        {"the form", [](NBuffInstance& buff) { buff.SetBuffActivate(true); }, true},
+        {"the source skill", [](NBuffInstance& buff) { buff.SetBySkillInst(nullptr); }, true},
+        {"a look-up", [this](NBuffInstance& buff) { m_Unit->FindBuffInst(buff.BuffData().get(), false); },
+         false},
+        {"a frame of no time", [](NBuffInstance&) { eng::testing::RunFrames(1, 0.0f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Unit->SetBuffInstList({});
+        const std::shared_ptr<NBuffInstance> buff = Apply(3003);
+        ASSERT_NE(buff, nullptr);
+        const std::uint64_t before = NBuffInstance::ShownRevision();
+        c.step(*buff);
+        EXPECT_EQ(NBuffInstance::ShownRevision() != before, c.moves);
+    }
+}
 
 TEST_F(BuffListTest, AStackingTypeRaisesOneInstanceUpToItsLimit) {
     struct Case {

@@ -106,6 +106,27 @@ TEST_F(DeckBarCardTest, TheCardShowsTheHerosSkillsAndHidesWhatTheHeroLacks) {
     EXPECT_TRUE(low->m_SkillCoolGuiList[0]);
 }
 
+// The card draws the portrait's colour only when its hero falls or rises: each change shows on the next
+// frame, and the first frame draws it whatever it held.
+TEST_F(DeckBarCardTest, ThePortraitIsHalfClearWhileItsHeroHasFallen) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    auto* pic = eng::SceneObject::Create("Pic", &m_Card->Owner())->AddComponent<eng::GuiSprite>();
+    m_Card->m_spPic = eng::Ref<eng::GuiSprite>(pic);
+    m_Card->InitDeckInfoGui(unit);
+    const eng::Color white = eng::Color::White();
+    const eng::Color faded{1.0f, 1.0f, 1.0f, 0.5f};
+    pic->SetColor(faded);
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_EQ(pic->GetColor(), white);
+    unit->m_PlayerState = NPlayer::NPlayerState::Disable;
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_EQ(pic->GetColor(), faded);
+    unit->m_PlayerState = NPlayer::NPlayerState::Enable;
+    eng::testing::RunFrames(1, 0.0f);
+    EXPECT_EQ(pic->GetColor(), white);
+}
+
 TEST_F(DeckBarCardTest, ATapReservesTheSkillOrWritesWhyNotAsABattleLogLine) {
     struct Case {
         const char* name;

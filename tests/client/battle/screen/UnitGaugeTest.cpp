@@ -12,6 +12,7 @@
 #include "client/data/NSkillData.h"
 #include "client/gui/NFillSpring.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
@@ -210,7 +211,8 @@ TEST_F(UnitGaugeTest, ASteadyGaugeRedrawsWhatChangedOnTheNextFrame) {
 }
 
 // After frames of no time, each kind of buff change shows on the very next frame, and so does a trail that
-// has come to rest and is given a lower share.
+// has come to rest and is given a lower share. The gauge skips its buff list while no buff's shown state
+// moved: a change that went uncounted would fail here.
 TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
     struct Case {
         const char* name;
@@ -218,15 +220,32 @@ TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
         std::size_t icons;
         bool keptShown;
         const char* keptStacks;
+        // The kept buff's time fill after the change (it stands at half its 4 s beforehand).
+        float keptFill = 0.5f;
     };
     const Case cases[] = {
         {"a buff added", [this](NBuffInstance&, NBuffInstance&) { Apply(3002, true); }, 2u, true, ""},
         {"a buff removed",
          [this](NBuffInstance&, NBuffInstance& other) { m_Ability->SetBuffInstList({other.shared_from_this()}); },
          0u, false, ""},
+        {"a buff taken off by its row",
+         [this](NBuffInstance&, NBuffInstance&) {
+             m_Ability->RemoveBuffInstance(m_Data->FindBuffData(3001).get(), true);
+         },
+         0u, false, ""},
+        {"every buff cleared and ended",
+         [this](NBuffInstance&, NBuffInstance&) {
+             m_Ability->ClearBuffInstALL();
+             m_Ability->FlushBuffInst();
+         },
+         0u, false, ""},
         {"a buff turned active", [](NBuffInstance&, NBuffInstance& other) { other.SetBuffActivate(true); }, 2u,
          true, ""},
         {"a buff's stacks", [](NBuffInstance& kept, NBuffInstance&) { kept.SetOverlapCount(2); }, 1u, true, "3"},
+        {"a buff's clock set", [](NBuffInstance& kept, NBuffInstance&) { kept.SetProcTime(1.0f); }, 1u,
+         true, "", 0.25f},
+        {"a refreshed buff's clock", [](NBuffInstance& kept, NBuffInstance&) { kept.ResetProcTime(); }, 1u,
+         true, "", 0.0f},
     };
     const auto bySkill = std::make_shared<NSkillInstance>(std::make_shared<NSkillData>());
     for (const Case& c : cases) {
@@ -238,6 +257,8 @@ TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
         const std::shared_ptr<NBuffInstance> kept = Apply(3001, true, bySkill);
         const std::shared_ptr<NBuffInstance> other = Apply(3002, false);
         ASSERT_TRUE(kept && other);
+        kept->SetActDuration(4.0f);
+        kept->SetProcTime(2.0f);
         eng::testing::RunFrames(3, 0.0f);
         ASSERT_EQ(Icons().size(), 1u);
 
@@ -250,6 +271,7 @@ TEST_F(UnitGaugeTest, ASteadyGaugeShowsEachBuffChangeOnTheNextFrame) {
         ASSERT_EQ(shown != icons.end(), c.keptShown);
         if (c.keptShown) {
             EXPECT_EQ((*shown)->m_txBuffStack->Text(), c.keptStacks);
+            EXPECT_NEAR((*shown)->m_spBuffActive->FillAmount(), c.keptFill, 1e-6f);
         }
     }
 
@@ -318,6 +340,33 @@ TEST_F(UnitGaugeTest, ADamageNumberShowsHealsWithAPlusAndTheElementOnlyForAnAdva
             EXPECT_EQ(number->m_spAttr->SpriteName(), "elemental_Water");
         }
     }
+}
+
+// A number has no frame step: it is ended by the numbers' shared clock once it has been enabled for one
+// second of real time, game time stopped or not.
+TEST_F(UnitGaugeTest, ADamageNumberStaysOneSecondOfRealTimeWhileEnabled) {
+    NGameDamageGui::RegisterTemplate();
+    eng::Time::SetTimeScale(0.0f);
+    auto* number =
+        NObjectTemplate::Find(NGameDamageGui::kNormalPath)->Instantiate()->GetComponent<NGameDamageGui>();
+    const eng::Ref<NGameDamageGui> held(number);
+    const eng::Ref<NGameDamageGui> other(
+        NObjectTemplate::Find(NGameDamageGui::kNormalPath)->Instantiate()->GetComponent<NGameDamageGui>());
+    eng::testing::RunFrames(4, 0.2f);
+    EXPECT_NEAR(number->ProcTime(), 0.8f, 1e-5f);
+
+    number->SetEnabled(false);
+    eng::testing::RunFrames(2, 0.2f);
+    EXPECT_NEAR(number->ProcTime(), 0.8f, 1e-5f) << "a disabled number does not age";
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(other) << "the number beside it went at its second";
+
+    number->SetEnabled(true);
+    eng::testing::RunFrames(1, 0.1f);
+    EXPECT_TRUE(held);
+    eng::testing::RunFrames(1, 0.1f);
+    EXPECT_FALSE(held) << "gone once its second is up";
+    eng::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(UnitGaugeTest, AnAccountBuffTimerOfAnUnknownKindShowsNoTimeAndIsNotAlive) {
