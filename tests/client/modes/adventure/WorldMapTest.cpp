@@ -1,3 +1,6 @@
+#include "client/app/NCameraDragGui.h"
+#include "client/app/NMainCamera.h"
+#include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/adventure/NAdvWorldMap.h"
 #include "client/modes/adventure/NAdventureManager.h"
@@ -11,7 +14,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/effects/LightningBolt.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiWidget.h"
+#include "engine/input/Input.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
@@ -20,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -205,6 +212,58 @@ TEST_F(WorldMapTest, StarTotalsAreHeldToTheSelectorsMaximumAndTheFocusToTheDragB
           Focus{-12.0f, 0.0f, 8.0f, -12.0f}, Focus{12.0f, -8.0f, 0.0f, 12.0f}}) {
         EXPECT_EQ(NSceneAdventureRootGui::ClampFocusX(c.x, c.min, c.max), c.expected) << c.x;
     }
+}
+
+// Every selector hears every drag; only the one the drag began over hands it to the camera, so the map pans
+// as far with all ten selectors listening as with that one alone.
+TEST_F(WorldMapTest, ADragBegunOverASelectorPansTheMapAsFarWhateverTheOtherSelectors) {
+    NSceneAdventureRootGui* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    NCameraDragGui* drag = NCameraDragGui::sm_Instance.Get();
+    NMainCamera* camera = NUtil::GetMainCameraSystem();
+    ASSERT_TRUE(drag && camera);
+    ASSERT_EQ(map->m_SlotSelectGuiList.size(), static_cast<std::size_t>(kSlots));
+    // The selectors let drags through to the map, and the map pans sideways without bounds.
+    for (const eng::Ref<eng::SceneObject>& selector : map->m_SlotSelectGuiList) {
+        selector->ForEachInHierarchy([](eng::SceneObject& part) { part.SetTag("MapSlot"); });
+    }
+    drag->m_ThroughGuiTagList = {"MapSlot"};
+    drag->m_DragMoveX = true;
+    drag->m_DragMoveMin = drag->m_DragMoveMax = eng::Vector3{0.0f};
+    eng::SceneObject& dragged = *map->m_SlotSelectGuiList[4];
+    const auto* widget = dragged.GetComponent<eng::GuiWidget>();
+    ASSERT_NE(widget, nullptr);
+    // Where the camera stands, or is headed while it moves: what a drag moves on from.
+    const auto headed = [camera] {
+        return camera->CameraState() == NCameraState::CameraState_Move ? camera->CamMoveDestPos().x
+                                                                         : camera->CamPos().x;
+    };
+    // How far a finger dragged sideways from the selector's centre sends the camera.
+    const auto travel = [&] {
+        eng::testing::RunFrames(120);
+        eng::Vector2 point{0.0f};
+        EXPECT_TRUE(eng::GuiCamera::ScreenPointOf(*widget, point));
+        const float before = headed();
+        eng::Input::TouchBegan(0, point);
+        eng::testing::RunFrames(1);
+        for (int k = 1; k <= 6; ++k) {
+            eng::Input::TouchMoved(0, {point.x + 12.0f * static_cast<float>(k), point.y});
+            eng::testing::RunFrames(1);
+        }
+        eng::Input::TouchEnded(0, {point.x + 72.0f, point.y});
+        eng::testing::RunFrames(1);
+        return headed() - before;
+    };
+    const float amongTen = travel();
+    for (const eng::Ref<eng::SceneObject>& selector : map->m_SlotSelectGuiList) {
+        if (selector.Get() != &dragged) {
+            selector->GetComponent<NAdventureSlotSelectGui>()->SetEnabled(false);
+        }
+    }
+    const float alone = travel();
+    EXPECT_LT(alone, 0.0f);
+    // Alike up to the camera's easing between the two drags; the nine others' forwards would send it further.
+    EXPECT_NEAR(amongTen, alone, std::abs(alone) * 0.1f);
 }
 
 TEST_F(WorldMapTest, TheMapOpensAtTheSavedPositionAndALockedWorldFallsBackForPlayersOnly) {
