@@ -16,7 +16,6 @@ namespace {
 constexpr Component::Callback kListCallbacks[3] = {Component::kFixedUpdate, Component::kUpdate,
                                                    Component::kLateUpdate};
 
-
 }  // namespace
 
 World::World()
@@ -76,10 +75,10 @@ World::BuildScope::~BuildScope() {
 
 void World::CollectPreorder(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
     const std::uint32_t pass = m_RefreshPass;
+    // The walk runs no callback, so the scratch stack is empty when it begins and when it ends.
     std::vector<SceneObject*>& stack = m_WalkStack;
-    const std::size_t base = stack.size();
     stack.push_back(&root);
-    while (stack.size() > base) {
+    while (!stack.empty()) {
         SceneObject* node = stack.back();
         stack.pop_back();
         node->m_RefreshPass = pass;

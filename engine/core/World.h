@@ -113,7 +113,7 @@ private:
     std::vector<Ref<SceneObject>> m_DeferredRefresh;
     // Numbers the refresh passes that end a build; a walked object carries the pass that walked it.
     std::uint32_t m_RefreshPass = 0;
-    // The walk's pending nodes, kept between walks; a walk nested in a callback stacks above its caller's.
+    // The tree walk's scratch stack, kept between walks so that a walk allocates nothing once warmed.
     std::vector<SceneObject*> m_WalkStack;
 };
 

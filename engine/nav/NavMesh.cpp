@@ -387,61 +387,59 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
 
 namespace {
 
-// The polygons from source to target as the path search finds them; false when either end is off the mesh
-// or the search finds nothing.
-bool FindPolys(const Vector3& source, const Vector3& target, float (&start)[3], float (&end)[3],
-               dtPolyRef& endRef, dtPolyRef (&polys)[kMaxPathPolys], int& polyCount) {
-    const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
-    endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
-    if (!startRef || !endRef) {
-        return false;
+// The polygons from source to target as the path search finds them.
+struct PolyWay {
+    float start[3];
+    float end[3];
+    dtPolyRef endRef = 0;
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+
+    // False when either end is off the mesh or the search finds nothing.
+    bool Find(const Vector3& source, const Vector3& target) {
+        const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
+        endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
+        if (!startRef || !endRef) {
+            return false;
+        }
+        dtQueryFilter filter;
+        const dtStatus status =
+            N().query->findPath(startRef, endRef, start, end, &filter, polys, &count, kMaxPathPolys);
+        return !dtStatusFailed(status) && count > 0;
     }
-    dtQueryFilter filter;
-    polyCount = 0;
-    const dtStatus status =
-        N().query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, kMaxPathPolys);
-    return !dtStatusFailed(status) && polyCount > 0;
-}
+    bool ReachesEnd() const { return polys[count - 1] == endRef; }
+    NavMeshPathStatus Status() const {
+        return ReachesEnd() ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    }
+};
 
 }  // namespace
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
     path = {};
-    float start[3];
-    float end[3];
-    dtPolyRef endRef = 0;
-    dtPolyRef polys[kMaxPathPolys];
-    int polyCount = 0;
-    if (!FindPolys(source, target, start, end, endRef, polys, polyCount)) {
+    PolyWay way;
+    if (!way.Find(source, target)) {
         return false;
     }
-    float goal[3] = {end[0], end[1], end[2]};
-    if (polys[polyCount - 1] != endRef) {
-        N().query->closestPointOnPoly(polys[polyCount - 1], end, goal, nullptr);
+    float goal[3] = {way.end[0], way.end[1], way.end[2]};
+    if (!way.ReachesEnd()) {
+        N().query->closestPointOnPoly(way.polys[way.count - 1], way.end, goal, nullptr);
     }
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
-    N().query->findStraightPath(start, goal, polys, polyCount, corners, nullptr, nullptr, &cornerCount,
+    N().query->findStraightPath(way.start, goal, way.polys, way.count, corners, nullptr, nullptr, &cornerCount,
                                 kMaxPathPolys);
     for (int i = 0; i < cornerCount; ++i) {
         path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     }
-    path.status =
-        polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    path.status = way.Status();
     return !path.corners.empty();
 }
 
 NavMeshPathStatus NavMesh::PathStatus(const Vector3& source, const Vector3& target) {
-    float start[3];
-    float end[3];
-    dtPolyRef endRef = 0;
-    dtPolyRef polys[kMaxPathPolys];
-    int polyCount = 0;
-    if (!FindPolys(source, target, start, end, endRef, polys, polyCount)) {
-        return NavMeshPathStatus::PathInvalid;
-    }
+    PolyWay way;
     // The corners' walk never fails on polygons the search has just given, so it is left out here.
-    return polys[polyCount - 1] == endRef ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
+    return way.Find(source, target) ? way.Status() : NavMeshPathStatus::PathInvalid;
 }
 
 }  // namespace eng

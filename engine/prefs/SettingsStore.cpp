@@ -259,11 +259,16 @@ struct SettingsStore::Impl {
         return &found->second;
     }
 
+    // A write or a delete of the key overtakes its waiting value.
+    void DropPending(std::string_view key) {
+        if (auto waiting = pending.find(key); waiting != pending.end()) {
+            pending.erase(waiting);
+        }
+    }
+
     void Set(std::string_view key, Value value) {
         if (const Value* cached = Cache(key, std::move(value))) {
-            if (auto waiting = pending.find(key); waiting != pending.end()) {
-                pending.erase(waiting);
-            }
+            DropPending(key);
             Write(key, *cached);
         }
     }
@@ -423,9 +428,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
         return;
     }
     m_Impl->cache.erase(found);
-    if (auto waiting = m_Impl->pending.find(key); waiting != m_Impl->pending.end()) {
-        m_Impl->pending.erase(waiting);
-    }
+    m_Impl->DropPending(key);
     if (m_Impl->RefuseWrite(key)) {
         return;
     }

@@ -11,9 +11,10 @@ namespace eng {
 // write-through memory cache, so reads never touch the disk; every write is committed at once, so a killed
 // process loses no completed write. A deferred write (a choice a player may flick through several times a
 // second) is read at once and committed by the next Save, Close or destruction: the application saves at
-// the end of every frame, on pause and on quit, so a kill loses at most the frame's deferred values. A damaged file is reported once, moved aside and replaced by an empty
-// store: the settings then start from their defaults and the client runs on. A file that cannot be written
-// (read-only, or in a read-only folder) is read and left as it is; its writes are refused for the run.
+// the end of every frame, on pause and on quit, so a kill loses at most the frame's deferred values. A
+// damaged file is reported once, moved aside and replaced by an empty store: the settings then start from
+// their defaults and the client runs on. A file that cannot be written (read-only, or in a read-only folder)
+// is read and left as it is; its writes are refused for the run.
 class SettingsStore {
 public:
     SettingsStore();

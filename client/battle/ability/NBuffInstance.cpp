@@ -73,28 +73,19 @@ const NSkillData* NBuffInstance::BySkillData() const {
 
 // Durations ---------------------------------------------------------------------------------------------
 
-namespace {
-
 // Only what a cleanse could remove is shortened; a hard control effect counts for the act's whole duration,
-// not for its act time.
-bool Cleansable(bool active, bool actTime, bool cleanAble, bool actCleanAble, bool hardCC) {
-    return active ? actCleanAble || (!actTime && hardCC) : cleanAble;
+// not for its act time. The row's flags (held by the instance, all false without a type row) are asked here,
+// where the clock inlines them: most buffs stop there, on every frame, without the call.
+bool NBuffInstance::Cleansable(bool actTime) const {
+    return m_BuffActivate ? m_ActCleanAble || (!actTime && m_HardCC) : m_CleanAble;
 }
 
-}  // namespace
-
-// The row's flags (held by the instance, all false without a type row) are asked here, where the clock
-// inlines them: most buffs stop there, on every frame, without the call.
 float NBuffInstance::Duration() const {
-    return Cleansable(m_BuffActivate, false, m_CleanAble, m_ActCleanAble, m_HardCC)
-               ? Shortened(m_Duration)
-               : m_Duration;
+    return Cleansable(false) ? Shortened(m_Duration) : m_Duration;
 }
 
 float NBuffInstance::ActDuration() const {
-    return Cleansable(m_BuffActivate, true, m_CleanAble, m_ActCleanAble, m_HardCC)
-               ? Shortened(m_ActDuration)
-               : m_ActDuration;
+    return Cleansable(true) ? Shortened(m_ActDuration) : m_ActDuration;
 }
 
 float NBuffInstance::Shortened(float stored) const {

@@ -351,6 +351,8 @@ private:
     // One of the row's scaled numbers at this buff's growth; 0 without a row.
     using RowNumber = float (NBuffData::*)(float, int, int, int) const;
     float Scaled(RowNumber number) const;
+    // Whether a cleanse could remove the buff in its present form; actTime picks the act time's rule.
+    bool Cleansable(bool actTime) const;
     // A stored duration of a buff a cleanse could remove, shortened by its holder's stats.
     float Shortened(float stored) const;
     // Retires one effect object: let go through its self-destruct component, else destroyed.

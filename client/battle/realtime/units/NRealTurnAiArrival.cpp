@@ -63,7 +63,8 @@ std::vector<Obstacle> ReadObstacles(const std::vector<NPlayer*>& units) {
     return read;
 }
 
-// Tries the start and two places turned one way around the pivot, as _GetCollionCount says.
+// Tries the start and two places turned one way (clock: +z towards +x) around the pivot: bestPos the first
+// free one, else the last; clockDist the summed overlap of the blocked ones.
 void TryAround(const std::vector<Obstacle>& obstacles, float attackRange, bool clock,
                const eng::Vector3& tarPivot, const eng::Vector3& stPos, float& clockDist, eng::Vector3& bestPos) {
     clockDist = 0.0f;
