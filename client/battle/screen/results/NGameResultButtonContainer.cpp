@@ -6,6 +6,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NContinueGui.h"
+#include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
@@ -15,6 +16,7 @@
 #include "client/gui/NPopupManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/net/NSession.h"
@@ -167,9 +169,31 @@ eng::Task NGameResultButtonContainer::ContinueGuiSet() {
     }
 }
 
+bool NGameResultButtonContainer::StarRewardWaits() const {
+    // Only early adventure players are pointed at the first chapter's rewards.
+    if (m_CurrentStageData && m_CurrentStageData->m_GameMode != NGameMode::Adventure) {
+        return false;
+    }
+    const NUserInstance* user = NUserInstance::sm_Instance.Get();
+    if (user && user->GetStageDepth(NStageDepth::Adventure) >= 11) {
+        return false;
+    }
+    NAdventureInven* adventure = NAdventureInven::sm_Instance.Get();
+    if (!adventure) {
+        return false;
+    }
+    std::string message;
+    for (int index = 1; index <= NConstantsCS::AdventureDefine::STAR_REWARD_DIVISION_FACTOR; ++index) {
+        if (adventure->GetRewardState(1, NLevelOfDifficulty::Easy, index, message) ==
+            NAdventureInven::RewardState::PossibleTake) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void NGameResultButtonContainer::ShowNotifyMarks() {
-    // Whether a chapter's star reward can be taken is the adventure map's to tell; until it does, the
-    // mark stays as the template left it.
+    Show(m_StageNotify, StarRewardWaits());
     Show(m_LobbyNotify, LobbyHasNotice());
     Show(m_EventNotify, NShopPackageInven::IsNotify7Day());
     if (eng::GuiGrid* grid = m_GridNotify.Get()) {

@@ -98,6 +98,8 @@ public:
 
 private:
     void ShowNotifyMarks();
+    // The stage mark: an early adventure player has a first-chapter Easy star reward to take.
+    bool StarRewardWaits() const;
     void ApplyModeButtons(NGameMode mode, bool won);
 };
 

@@ -1,6 +1,8 @@
 // The result buttons: which show in each mode, how they read, and the guard of an endless repeat.
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/model/NUserInstance.h"
+#include "client/modes/NAdventureInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
@@ -119,3 +121,47 @@ TEST_F(ResultButtonsTest, LeavingDuringAnUnfinishedRepeatAsksFirstAndTheLobbyIsL
 }
 
 }  // namespace
+
+TEST_F(ResultButtonsTest, TheStageMarkShowsAnEarlyPlayerAFirstChapterStarRewardToTake) {
+    struct Case {
+        const char* name;
+        bool store;
+        bool rewardOpen;  // chapter 1 Easy reward 3 described as not taken (no chapter row: takeable)
+        int progress;     // -1: no user record
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no adventure store", false, false, -1, false},
+        {"every reward taken", true, false, -1, false},
+        {"a reward to take, no user record", true, true, -1, true},
+        {"a reward to take, progress 10", true, true, 10, true},
+        {"a reward to take, progress 11", true, true, 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBattle(NGameMode::Adventure, S::NGameState_GameReward);
+        eng::SceneObject* user = nullptr;
+        if (c.progress >= 0) {
+            user = eng::SceneObject::Create("User");
+            user->AddComponent<NUserInstance>()->SetStageDepth(NStageDepth::Adventure, c.progress, false);
+        }
+        eng::SceneObject* store = nullptr;
+        if (c.store) {
+            store = eng::SceneObject::Create("Adventure");
+            NAdventureInven* inven = store->AddComponent<NAdventureInven>();
+            for (int n = 1; n <= 5; ++n) {
+                inven->SetStarRewardState(1, NLevelOfDifficulty::Easy, n, !(c.rewardOpen && n == 3));
+            }
+        }
+        NGameResultButtonContainer* row = MakeRow();
+        ASSERT_NE(row, nullptr);
+        row->m_StageNotify->SetActive(!c.shown);
+        row->SetButtonActive(true);
+        EXPECT_EQ(Shown(row->m_StageNotify), c.shown);
+        for (eng::SceneObject* object : {&row->Owner(), &NGameManager::sm_GameManager->Owner(), user, store}) {
+            if (object) {
+                eng::World::DestroyImmediate(object);
+            }
+        }
+    }
+}
