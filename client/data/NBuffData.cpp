@@ -231,35 +231,71 @@ float NBuffData::GetSkillPerAmp(int skillLevel) const {
     return SkillAmp(BuffTypeData().get(), &NBuffTypeData::m_LevelPer, skillLevel);
 }
 
+float NBuffData::GetBuffValue(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                              int skillLevel) const {
+    return Grown(m_BuffValue, GetItemAmp(randAmp, Enhance, amplification),
+                 SkillAmp(type, &NBuffTypeData::m_LevelFactor, skillLevel));
+}
+
+float NBuffData::GetBuffPersent(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                                int skillLevel) const {
+    return Grown(m_BuffPersent, GetItemAmp(randAmp, Enhance, amplification),
+                 SkillAmp(type, &NBuffTypeData::m_LevelPer, skillLevel));
+}
+
+float NBuffData::GetBuffTime(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                             int skillLevel) const {
+    return Grown(m_BuffTime, GetItemAmp(randAmp, Enhance, amplification),
+                 SkillAmp(type, &NBuffTypeData::m_LevelTime, skillLevel));
+}
+
+float NBuffData::GetBuffActTime(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                                int skillLevel) const {
+    return Grown(m_BuffActTime, GetItemAmp(randAmp, Enhance, amplification),
+                 SkillAmp(type, &NBuffTypeData::m_LevelTime, skillLevel));
+}
+
+float NBuffData::GetBuffMax(const NBuffTypeData* type, float /*randAmp*/, int /*Enhance*/,
+                            int /*amplification*/, int skillLevel) const {
+    return MaxOf(type, skillLevel);
+}
+
+float NBuffData::GetBuffOverlapCount(const NBuffTypeData* type, float /*randAmp*/, int /*Enhance*/,
+                                     int /*amplification*/, int skillLevel) const {
+    return OverlapOf(type, skillLevel);
+}
+
+float NBuffData::GetBuffCool(const NBuffTypeData* type, float /*randAmp*/, int /*Enhance*/,
+                             int /*amplification*/, int /*skillLevel*/) const {
+    return type ? type->m_BuffCool : 0.0f;
+}
+
 float NBuffData::GetBuffValue(float randAmp, int Enhance, int amplification, int skillLevel) const {
-    return Grown(m_BuffValue, GetItemAmp(randAmp, Enhance, amplification), GetSkillAmp(skillLevel));
+    return GetBuffValue(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
 float NBuffData::GetBuffPersent(float randAmp, int Enhance, int amplification, int skillLevel) const {
-    return Grown(m_BuffPersent, GetItemAmp(randAmp, Enhance, amplification), GetSkillPerAmp(skillLevel));
+    return GetBuffPersent(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
 float NBuffData::GetBuffTime(float randAmp, int Enhance, int amplification, int skillLevel) const {
-    return Grown(m_BuffTime, GetItemAmp(randAmp, Enhance, amplification), GetSkillTimeAmp(skillLevel));
+    return GetBuffTime(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
 float NBuffData::GetBuffActTime(float randAmp, int Enhance, int amplification, int skillLevel) const {
-    return Grown(m_BuffActTime, GetItemAmp(randAmp, Enhance, amplification), GetSkillTimeAmp(skillLevel));
+    return GetBuffActTime(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
-float NBuffData::GetBuffMax(float /*randAmp*/, int /*Enhance*/, int /*amplification*/, int skillLevel) const {
-    return MaxOf(BuffTypeData().get(), skillLevel);
+float NBuffData::GetBuffMax(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return GetBuffMax(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
-float NBuffData::GetBuffOverlapCount(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
-                                     int skillLevel) const {
-    return OverlapOf(BuffTypeData().get(), skillLevel);
+float NBuffData::GetBuffOverlapCount(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return GetBuffOverlapCount(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
-float NBuffData::GetBuffCool(float /*randAmp*/, int /*Enhance*/, int /*amplification*/,
-                             int /*skillLevel*/) const {
-    auto type = BuffTypeData();
-    return type ? type->m_BuffCool : 0.0f;
+float NBuffData::GetBuffCool(float randAmp, int Enhance, int amplification, int skillLevel) const {
+    return GetBuffCool(BuffTypeData().get(), randAmp, Enhance, amplification, skillLevel);
 }
 
 std::string NBuffData::GetBuffTypeDesc(float randAmp, int Enhance, int amplification, int skillLevel) const {

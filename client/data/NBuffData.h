@@ -45,6 +45,21 @@ struct NBuffData {
     float GetBuffMax(float randAmp, int Enhance, int amplification, int skillLevel) const;
     float GetBuffOverlapCount(float randAmp, int Enhance, int amplification, int skillLevel) const;
     float GetBuffCool(float randAmp, int Enhance, int amplification, int skillLevel) const;
+    // The same numbers with the type row already at hand (a live buff keeps its own), sparing the look-up.
+    float GetBuffValue(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                       int skillLevel) const;
+    float GetBuffPersent(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                         int skillLevel) const;
+    float GetBuffTime(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                      int skillLevel) const;
+    float GetBuffActTime(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                         int skillLevel) const;
+    float GetBuffMax(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                     int skillLevel) const;
+    float GetBuffOverlapCount(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                              int skillLevel) const;
+    float GetBuffCool(const NBuffTypeData* type, float randAmp, int Enhance, int amplification,
+                      int skillLevel) const;
 
     // The buff's localised text with its numbers filled in, in the order the type row's description type
     // names them; empty without a type row. Placeholders the description type gives no number for stay

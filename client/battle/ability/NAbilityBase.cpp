@@ -157,7 +157,7 @@ void NAbilityBase::RemoveQueuedBuffs() {
         if (listed == Buffs().end()) {
             continue;
         }
-        Buffs().erase(listed);
+        ChangeBuffs().erase(listed);
         NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
@@ -366,7 +366,7 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         copy->m_HideBuffIcon = buff->m_HideBuffIcon;
         copy->m_Duration = buff->m_Duration;
         copy->m_ActDuration = buff->m_ActDuration;
-        Buffs().push_back(copy);
+        ChangeBuffs().push_back(copy);
         NBuffInstance::NoteShownChange();
         copy->BuffBegin();
     }

@@ -410,15 +410,20 @@ protected:
     void RemoveQueuedBuffs();
 
     // Which carried buffs answer which stat, so that a fold asks only those, and whether any may add levels.
-    // Its only inputs are the list's members and their initialisations (which fix a buff's kind and class),
-    // so it is checked against the list at every use and made afresh when they differ: no path that changes
-    // the list has to tell it. The answers themselves are read afresh from the buffs every time.
+    // Its only inputs are the list's members and their initialisations (which fix a buff's kind and class).
+    // While neither the list's stamp (renewed by ChangeBuffs, the list's only writer) nor the last buff
+    // initialisation moved, it stands; else it is checked against the list and made afresh when they
+    // differ. The answers themselves are read afresh from the buffs every time.
     struct StatFoldIndex {
         struct Seen {
             const NBuffInstance* buff = nullptr;
-            std::uint32_t serial = 0;
+            std::uint64_t serial = 0;
         };
         std::vector<Seen> seen;
+        // The list's stamp and the last buff initialisation when the index last matched the list: both
+        // unchanged, it still does, and the check needs no walk.
+        std::uint64_t listStamp = 0;
+        std::uint64_t initSerial = 0;
         // (stat, buff) for each stat a carried buff's rows name, by stat and then in list order.
         std::vector<std::pair<NBuffType, NBuffInstance*>> answers;
         // Every carried buff answers by its rows; else the folds ask every buff.
@@ -447,11 +452,21 @@ protected:
         BuffList list;
         bool shared = false;
         std::int64_t updatedFrame = -1;
+        // Renewed at every change of the list, unique across stores.
+        std::uint64_t stamp = NextBuffListStamp();
     };
+    static std::uint64_t NextBuffListStamp() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
     std::shared_ptr<BuffStore> m_BuffStore = std::make_shared<BuffStore>();
     bool m_BorrowsBuffList = false;
-    BuffList& Buffs() { return m_BuffStore->list; }
     const BuffList& Buffs() const { return m_BuffStore->list; }
+    // Every change of the carried list goes through here, so that the fold index learns of it.
+    BuffList& ChangeBuffs() {
+        m_BuffStore->stamp = NextBuffListStamp();
+        return m_BuffStore->list;
+    }
     // Whether this unit's update advances the carried buffs this frame: always for a list of its own, once a
     // frame for a shared one.
     bool TakesBuffTurn();

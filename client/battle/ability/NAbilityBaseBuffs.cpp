@@ -121,7 +121,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     if (instant) {
         buff->EndBuff();
     } else {
-        Buffs().insert(Buffs().begin(), buff);
+        ChangeBuffs().insert(Buffs().begin(), buff);
         NBuffInstance::NoteShownChange();
     }
     if (buffNoti) {
@@ -160,7 +160,7 @@ void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
     const BuffList removed = buffList;
     for (const std::shared_ptr<NBuffInstance>& buff : removed) {
         if (buff) {
-            std::erase(Buffs(), buff);
+            std::erase(ChangeBuffs(), buff);
         }
     }
     NBuffInstance::NoteShownChange();
@@ -168,7 +168,7 @@ void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
 
 void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(buffData, buffActive)) {
-        std::erase(Buffs(), buff);
+        std::erase(ChangeBuffs(), buff);
         NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
@@ -176,7 +176,7 @@ void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive
 
 void NAbilityBase::RemoveBuffInstance(const NSkillData* skillData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(skillData, buffActive)) {
-        std::erase(Buffs(), buff);
+        std::erase(ChangeBuffs(), buff);
         NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
@@ -327,7 +327,7 @@ void NAbilityBase::FlushBuffInst() {
         if (!buff) {
             continue;
         }
-        std::erase(Buffs(), buff);
+        std::erase(ChangeBuffs(), buff);
         NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
@@ -363,11 +363,11 @@ void NAbilityBase::ClearBuffInstALL() {
     for (const std::shared_ptr<NBuffInstance>& buff : Buffs()) {
         AddRemoveList(buff);
     }
-    Buffs().clear();
+    ChangeBuffs().clear();
     NBuffInstance::NoteShownChange();
 }
 
 void NAbilityBase::SetBuffInstList(BuffList buffs) {
-    Buffs() = std::move(buffs);
+    ChangeBuffs() = std::move(buffs);
     NBuffInstance::NoteShownChange();
 }

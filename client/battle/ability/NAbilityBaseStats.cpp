@@ -111,12 +111,18 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
 const NAbilityBase::StatFoldIndex* NAbilityBase::CurrentFoldIndex() const {
     const BuffList& list = Buffs();
     StatFoldIndex& index = m_FoldIndex;
+    if (index.built && index.listStamp == m_BuffStore->stamp &&
+        index.initSerial == NBuffInstance::LastInitSerial()) {
+        return &index;
+    }
     bool same = index.built && index.seen.size() == list.size();
     for (std::size_t at = 0; same && at < list.size(); ++at) {
         const NBuffInstance* buff = list[at].get();
         same = index.seen[at].buff == buff && (!buff || index.seen[at].serial == buff->InitSerial());
     }
     if (same) {
+        index.listStamp = m_BuffStore->stamp;
+        index.initSerial = NBuffInstance::LastInitSerial();
         return &index;
     }
     // A fold still reads the index: it stays as it is, and the caller walks the list.
@@ -147,6 +153,8 @@ const NAbilityBase::StatFoldIndex* NAbilityBase::CurrentFoldIndex() const {
     std::stable_sort(index.answers.begin(), index.answers.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     index.built = true;
+    index.listStamp = m_BuffStore->stamp;
+    index.initSerial = NBuffInstance::LastInitSerial();
     return &index;
 }
 

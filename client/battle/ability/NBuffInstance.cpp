@@ -38,7 +38,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_ActCleanAble = type && type->m_ActCleanAble;
     m_HardCC = type && type->m_HardCC;
     m_StackAble = type && type->m_StackAble;
-    ++m_InitSerial;
+    m_InitSerial = ++sm_LastInitSerial;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
     m_ProcTime = 0.0f;
@@ -276,7 +276,7 @@ float NBuffInstance::Scaled(RowNumber number) const {
         return 0.0f;
     }
     const Scaling s = GetScaling();
-    return ((*m_BuffData).*number)(s.randAmp, s.enhance, s.amplification, s.skillLevel);
+    return ((*m_BuffData).*number)(m_BuffTypeData.get(), s.randAmp, s.enhance, s.amplification, s.skillLevel);
 }
 
 float NBuffInstance::GetBuffTime() const {

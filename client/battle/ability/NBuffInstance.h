@@ -130,8 +130,11 @@ public:
     // Whether the extra-level hook may answer anything but 0: false lets the unit answer its level event
     // without the walk. True for a class with a hook of its own.
     virtual bool MayAddLevels() const;
-    // Counts the initialisations: the row, type row and stat rows change only there.
-    std::uint32_t InitSerial() const { return m_InitSerial; }
+    // Names the last initialisation, unique among all buffs' (the row, type row and stat rows change only
+    // there); 0 before the first.
+    std::uint64_t InitSerial() const { return m_InitSerial; }
+    // The latest initialisation of any buff: unchanged means no buff was initialised since it was read.
+    static std::uint64_t LastInitSerial() { return sm_LastInitSerial; }
 
     // False while this buff stops the unit acting, moving, or being chosen as a target.
     virtual bool GetEnableState() const;
@@ -349,7 +352,7 @@ private:
     };
     Scaling GetScaling() const;
     // One of the row's scaled numbers at this buff's growth; 0 without a row.
-    using RowNumber = float (NBuffData::*)(float, int, int, int) const;
+    using RowNumber = float (NBuffData::*)(const NBuffTypeData*, float, int, int, int) const;
     float Scaled(RowNumber number) const;
     // Whether a cleanse could remove the buff in its present form; actTime picks the act time's rule.
     bool Cleansable(bool actTime) const;
@@ -371,6 +374,7 @@ private:
     std::shared_ptr<NSkillInstance> m_BackBySkillInst;
     bool m_UpdateSkip = false;
     bool m_Ended = false;
-    std::uint32_t m_InitSerial = 0;
+    std::uint64_t m_InitSerial = 0;
     static inline std::uint64_t sm_ShownRevision = 0;
+    static inline std::uint64_t sm_LastInitSerial = 0;
 };

@@ -36,7 +36,7 @@ class StatAbility : public NAbilityBase {
 public:
     void BuildAbility(const NCardInstance* card) override {
         ++sm_Builds;
-        Buffs().clear();
+        ChangeBuffs().clear();
         m_Stats = card ? card->GetAbilityData() : nullptr;
         m_Level = card ? static_cast<float>(card->Level()) : 0.0f;
         NPlayer* unit = m_Player.Get();
