@@ -478,6 +478,129 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Where a ray from `from` along `along` (fraction 1 at its end) first enters a sphere or a box, worked out
+// exactly: the same shape the convex cast sees (a box's half extents with margin, a sphere's radius), for
+// far less work. Other shapes, and a ray that starts inside the shape, are the convex cast's to answer.
+enum class ExactRay { Miss, Hit, NotExact };
+
+ExactRay ExactRayHit(const btCollisionObject& object, const btVector3& from, const btVector3& along,
+                     btScalar& fraction, btVector3& normal) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        const btVector3 offset = from - pose.getOrigin();
+        const btScalar c = offset.length2() - radius * radius;
+        if (c <= 0) {
+            return ExactRay::NotExact;
+        }
+        const btScalar a = along.length2();
+        const btScalar b = along.dot(offset);
+        const btScalar disc = b * b - a * c;
+        if (a <= 0 || disc < 0) {
+            return ExactRay::Miss;
+        }
+        const btScalar t = (-b - btSqrt(disc)) / a;
+        if (t < 0 || t > 1) {
+            return ExactRay::Miss;
+        }
+        fraction = t;
+        normal = (offset + along * t) / radius;
+        return ExactRay::Hit;
+    }
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        const btMatrix3x3& basis = pose.getBasis();
+        const btVector3 start = basis.transpose() * (from - pose.getOrigin());
+        const btVector3 dir = basis.transpose() * along;
+        if (btFabs(start.x()) <= half.x() && btFabs(start.y()) <= half.y() && btFabs(start.z()) <= half.z()) {
+            return ExactRay::NotExact;
+        }
+        btScalar enter = -BT_LARGE_FLOAT;
+        btScalar leave = BT_LARGE_FLOAT;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (btFabs(dir[i]) < SIMD_EPSILON) {
+                if (btFabs(start[i]) > half[i]) {
+                    return ExactRay::Miss;
+                }
+                continue;
+            }
+            btScalar near = (-half[i] - start[i]) / dir[i];
+            btScalar far = (half[i] - start[i]) / dir[i];
+            if (near > far) {
+                std::swap(near, far);
+            }
+            if (near > enter) {
+                enter = near;
+                axis = i;
+                side = dir[i] > 0 ? btScalar(-1) : btScalar(1);
+            }
+            leave = std::min(leave, far);
+        }
+        if (axis < 0 || enter > leave || enter < 0 || enter > 1) {
+            return ExactRay::Miss;
+        }
+        fraction = enter;
+        btVector3 local(0, 0, 0);
+        local[axis] = side;
+        normal = basis * local;
+        return ExactRay::Hit;
+    }
+    return ExactRay::NotExact;
+}
+
+// The broadphase's candidates for one ray: spheres and boxes answered exactly, the rest by the convex cast.
+struct ExactRayCallback : btBroadphaseRayCallback {
+    ExactRayCallback(const btVector3& rayFrom, const btVector3& rayTo,
+                     btCollisionWorld::RayResultCallback& out)
+        : from(rayFrom), to(rayTo), result(out) {
+        fromPose.setIdentity();
+        fromPose.setOrigin(from);
+        toPose.setIdentity();
+        toPose.setOrigin(to);
+        const btVector3 along = to - from;
+        const btVector3 dir = along.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(along);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) {
+            return false;
+        }
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(object->getBroadphaseHandle())) {
+            return true;
+        }
+        btScalar fraction = 0;
+        btVector3 normal;
+        switch (ExactRayHit(*object, from, to - from, fraction, normal)) {
+            case ExactRay::Hit:
+                if (fraction < result.m_closestHitFraction) {
+                    btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
+                    result.addSingleResult(hit, true);
+                }
+                break;
+            case ExactRay::Miss:
+                break;
+            case ExactRay::NotExact:
+                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), result);
+                break;
+        }
+        return true;
+    }
+    btVector3 from;
+    btVector3 to;
+    btTransform fromPose;
+    btTransform toPose;
+    btCollisionWorld::RayResultCallback& result;
+};
+
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     return triggers == QueryTriggerInteraction::Collide ||
            (triggers == QueryTriggerInteraction::UseGlobal && Physics::QueriesHitTriggers());
@@ -503,7 +626,8 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
     collector.hitTriggers = HitsTriggers(triggers);
     collector.nearestOnly = nearestOnly;
     for (auto& world : S().worlds) {
-        world->world.rayTest(from, to, collector);
+        ExactRayCallback candidates(from, to, collector);
+        world->world.getBroadphase()->rayTest(from, to, candidates);
     }
     // One hit per collider (a mesh reports each triangle), nearest first, ties by collider id.
     std::sort(collector.hits.begin(), collector.hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {

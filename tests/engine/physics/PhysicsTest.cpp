@@ -346,6 +346,58 @@ TEST_F(PhysicsTest, AShortRayStartingJustOutsideAShapeStillHitsIt) {
     }
 }
 
+TEST_F(PhysicsTest, RaysMeetSpheresAndTurnedBoxesWhereTheirSurfacesAre) {
+    SceneObject* ball = SceneObject::Create("ball");
+    ball->SetPosition({0, 0, 10});
+    ball->AddComponent<eng::SphereCollider>()->SetRadius(2.0f);
+    SceneObject* box = SceneObject::Create("box");
+    box->SetPosition({10, 0, 0});
+    box->SetEulerAngles({0, 45, 0});
+    box->AddComponent<eng::BoxCollider>()->SetSize({2, 2, 2});
+    const float kHalfDiagonal = std::sqrt(2.0f);
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        bool hits;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"sphere head on", {0, 0, 0}, {0, 0, 1}, true, 8.0f, {0, 0, -1}},
+        {"sphere off centre",
+         {0, 1, 0},
+         {0, 0, 1},
+         true,
+         10.0f - std::sqrt(3.0f),
+         {0, 0.5f, -std::sqrt(3.0f) / 2}},
+        {"sphere just missed", {0, 2.01f, 0}, {0, 0, 1}, false, 0, {}},
+        {"sphere from a hair outside", {0, 0, 7.999f}, {0, 0, 1}, true, 0.001f, {0, 0, -1}},
+        {"turned box on its edge", {0, 0, 0}, {1, 0, 0}, true, 10.0f - kHalfDiagonal, {}},
+        {"turned box on a face", {10, 0, -5}, {0, 0, 1}, true, 5.0f - kHalfDiagonal, {}},
+        {"turned box face straight on",
+         {10.0f - 5.0f * std::sqrt(0.5f), 0, -5.0f * std::sqrt(0.5f)},
+         {std::sqrt(0.5f), 0, std::sqrt(0.5f)},
+         true,
+         4.0f,
+         {-std::sqrt(0.5f), 0, -std::sqrt(0.5f)}},
+        {"turned box passed above", {0, 1.01f, 0}, {1, 0, 0}, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(c.origin, c.direction, hit, 100.0f), c.hits);
+        if (!c.hits) {
+            continue;
+        }
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.0f,
+                    1e-3f);
+        if (glm::length(c.normal) > 0.0f) {
+            EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, BoxPairsReportOnlyWhenTheBoxesThemselvesOverlap) {
     struct Case {
         const char* what;
