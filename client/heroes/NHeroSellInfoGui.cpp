@@ -70,9 +70,9 @@ void NHeroSellInfoGui::OnClick_Close() {
 }
 
 bool NHeroSellInfoGui::AddSellHeroInfo(const std::shared_ptr<NCardInstance>& card_inst, bool bSaleByBulk) {
-    // A guid that is no decimal number names no hero the server could sell.
-    const auto seq = card_inst ? NCardInstance::ParseGuid(card_inst->CardGuid()) : std::nullopt;
-    if (!seq) {
+    // A hero is known to the server by its sequence number; 0 names none.
+    const std::uint64_t seq = card_inst ? card_inst->Card_Seq() : 0;
+    if (seq == 0) {
         NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
                                       NUtil::Localize("Message_Hero_SellSelectErr"), nullptr, {});
         return false;
@@ -83,20 +83,20 @@ bool NHeroSellInfoGui::AddSellHeroInfo(const std::shared_ptr<NCardInstance>& car
         NSkipWealthDlg::OpenMessageBox(WealthType::Gold, this, "OnAddSelHeroInfo", nullptr, {});
         return false;
     }
-    Select(*seq);
-    UpdateCount();
+    Select(seq, *card_inst);
+    m_CountStale = true;
     return true;
 }
 
 void NHeroSellInfoGui::OnAddSelHeroInfo() {
     const std::shared_ptr<NCardInstance> hero = std::move(m_AddSellCard);
     m_AddSellCard.reset();
-    const auto seq = hero ? NCardInstance::ParseGuid(hero->CardGuid()) : std::nullopt;
-    if (!seq) {
+    const std::uint64_t seq = hero ? hero->Card_Seq() : 0;
+    if (seq == 0) {
         return;
     }
-    Select(*seq);
-    UpdateCount();
+    Select(seq, *hero);
+    m_CountStale = true;
     if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
         if (NUpdateCardInstInfo* card = list->FindCharCardGui(hero.get())) {
             card->SetSelected(true, true);
@@ -104,31 +104,27 @@ void NHeroSellInfoGui::OnAddSelHeroInfo() {
     }
 }
 
-void NHeroSellInfoGui::Select(std::uint64_t seq) {
-    if (IsSelectedCard(seq)) {
+void NHeroSellInfoGui::Select(std::uint64_t seq, const NCardInstance& hero) {
+    const auto [entry, added] = m_Prices.try_emplace(seq, 0);
+    if (!added) {
         return;
     }
-    // The price is the collection's hero's, as the server prices what it holds.
-    const NTroopDic::CardPtr filed = NCardTroopInven::TroopDic().FindCardInst(seq);
-    const NCardInstance* priced = filed ? filed.get() : nullptr;
-    const int price = priced && priced->CardData()
-                          ? NDataManager::GetPriceHeroSellGold(priced->GetCardGrade(), priced->GetCardEnhance())
-                          : 0;
+    // The tapped hero is the collection's own; the server prices it by the same grade and enhance.
+    *entry = hero.CardData() ? NDataManager::GetPriceHeroSellGold(hero.GetCardGrade(), hero.GetCardEnhance()) : 0;
     m_SelectedHeroList.push_back(seq);
-    m_Prices.emplace(seq, price);
-    m_TotalPrice += price;
+    m_TotalPrice += *entry;
 }
 
 void NHeroSellInfoGui::RemoveSellHeroInfo(std::uint64_t cardSeq) {
     if (NUpdateCardInstInfo* card = ListCard(cardSeq)) {
         card->SetSelected(false, true);
     }
-    if (const auto found = m_Prices.find(cardSeq); found != m_Prices.end()) {
-        m_TotalPrice -= found->second;
-        m_Prices.erase(found);
+    if (const int* price = m_Prices.find(cardSeq)) {
+        m_TotalPrice -= *price;
+        m_Prices.erase(cardSeq);
         std::erase(m_SelectedHeroList, cardSeq);
     }
-    UpdateCount();
+    m_CountStale = true;
 }
 
 void NHeroSellInfoGui::RemoveAllSellHeroInfo() {
@@ -141,7 +137,7 @@ void NHeroSellInfoGui::RemoveAllSellHeroInfo() {
     m_Prices.clear();
     m_TotalPrice = 0;
     // Cleared labels, rather than the last selection's figures until the next add.
-    UpdateCount();
+    m_CountStale = true;
 }
 
 void NHeroSellInfoGui::UnSelectedHeroListAll() {
@@ -153,7 +149,7 @@ void NHeroSellInfoGui::UnSelectedHeroListAll() {
     m_SelectedHeroList.clear();
     m_Prices.clear();
     m_TotalPrice = 0;
-    UpdateCount();
+    m_CountStale = true;
 }
 
 int NHeroSellInfoGui::TotalSellPrice() const {
@@ -171,7 +167,14 @@ int NHeroSellInfoGui::GetTotalSellPrice() const {
     return ClampToInt(total);
 }
 
+void NHeroSellInfoGui::LateUpdate() {
+    if (m_CountStale) {
+        UpdateCount();
+    }
+}
+
 void NHeroSellInfoGui::UpdateCount() {
+    m_CountStale = false;
     if (eng::GuiLabel* count = m_sell_count.Get()) {
         count->SetText(std::to_string(m_SelectedHeroList.size()));
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
+#include "engine/core/SeqMap.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class NCardInstance;
@@ -44,11 +44,14 @@ public:
     bool IsSelectedCard(std::uint64_t heroSeq) const { return m_Prices.contains(heroSeq); }
     bool IsEmptySelect() const { return m_SelectedHeroList.empty(); }
     // The selection's price: each hero's price taken when it was added, so that a selection of n heroes
-    // costs n steps, not n² (a hero the collection did not find adds nothing).
+    // costs n steps, not n² (a hero without a row adds nothing).
     int TotalSellPrice() const;
     // The price shown and confirmed: the total, or only the room left under the gold item's maximum.
     int GetTotalSellPrice() const;
+    // Writes the count and the price now; a change of the selection has them written at the frame's end, so
+    // that a frame adding many heroes draws them once.
     void UpdateCount();
+    void LateUpdate() override;
 
     void OnClick_StartHeroSell();
     // Sends the next batch after the wait message and a second.
@@ -62,11 +65,12 @@ public:
 
 private:
     eng::Task StartCardSellCo();
-    void Select(std::uint64_t seq);
+    void Select(std::uint64_t seq, const NCardInstance& hero);
 
     // Selected sequence number to the price it added to the total.
-    std::unordered_map<std::uint64_t, int> m_Prices;
+    eng::SeqMap<int> m_Prices;
     std::int64_t m_TotalPrice = 0;
+    bool m_CountStale = false;
 };
 
 ENG_OPERATIONS(NHeroSellInfoGui, ENG_OP(OnAddSelHeroInfo), ENG_OP(OnClick_StartHeroSell), ENG_OP(StartCardSell),
