@@ -96,24 +96,31 @@ void NPeriodCardUnLockPopup::OnDestroy() {
 eng::Task NPeriodCardUnLockPopup::Load_Gui(std::shared_ptr<NItemInstance> data, std::string Message) {
     if (!data) {
         eng::Log::Error("ItemInst is null");
-        co_return;
+        return DrawLoaded(false);
     }
-    SetText(m_lbNotice, Message);
-    m_PeriodType = PT::PT_ITEM;
     m_ItemInstance = std::move(data);
-    co_await eng::EndOfFrame();
-    UpdateGui(m_PeriodType);
-    co_await eng::NextFrame();
+    return Loaded(PT::PT_ITEM, Message);
 }
 
 eng::Task NPeriodCardUnLockPopup::Load_Gui(std::shared_ptr<NCardInstance> data, std::string Message) {
     if (!data) {
         eng::Log::Error("CardInst is null");
+        return DrawLoaded(false);
+    }
+    m_CardInstance = std::move(data);
+    return Loaded(PT::PT_CARD, Message);
+}
+
+eng::Task NPeriodCardUnLockPopup::Loaded(PERIODTYPE type, const std::string& Message) {
+    SetText(m_lbNotice, Message);
+    m_PeriodType = type;
+    return DrawLoaded(true);
+}
+
+eng::Task NPeriodCardUnLockPopup::DrawLoaded(bool loaded) {
+    if (!loaded) {
         co_return;
     }
-    SetText(m_lbNotice, Message);
-    m_PeriodType = PT::PT_CARD;
-    m_CardInstance = std::move(data);
     co_await eng::EndOfFrame();
     UpdateGui(m_PeriodType);
     co_await eng::NextFrame();

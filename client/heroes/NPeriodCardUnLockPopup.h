@@ -61,6 +61,11 @@ public:
 
     // The ticket kind that lifts an item's period (ItemPeriodRemove for any other item).
     static NItemType TicketTypeOf(NItemType itemType);
+
+private:
+    // The guide and the period type set, then the redraw at the frame's end.
+    eng::Task Loaded(PERIODTYPE type, const std::string& Message);
+    eng::Task DrawLoaded(bool loaded);
 };
 
 ENG_OPERATIONS(NPeriodCardUnLockPopup, ENG_OP(OnClick_UseTicket), ENG_OP(OnClick_UseDia), ENG_OP(Try_UseTicket))

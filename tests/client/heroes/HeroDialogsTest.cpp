@@ -6,6 +6,7 @@
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelTitleHeroDlg.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NSelectDeckViewGui.h"
 #include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/items/NItemInven.h"
 #include "engine/core/World.h"
@@ -25,6 +26,8 @@
 #include "tests/client/heroes/HeroListFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -472,6 +475,36 @@ TEST_F(HeroDialogsTest, TheDeckAbilityDialogsPauseAndLocksAreForStaffOnly) {
         screen->SetAiEnemyLock(false);
     }
     NSession::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The deck view fills at the frame's end with the selected base troop's heroes; a second start before the
+// fill drops the first, so the list is filled once.
+TEST_F(HeroDialogsTest, TheDeckViewShowsTheSelectedTroopOnce) {
+    SetRows({{1, "A", 4, 10}, {2, "B", 4, 11}});
+    const auto placed = [](std::uint64_t seq, int index, NTroopsNo troop, std::uint8_t slot) {
+        return Record(seq, index, {NetCardTroopInfo{TroopType::Troop_Base, troop, slot}});
+    };
+    File({placed(71, 1, NTroopsNo::TroopsNo_2, 2), placed(72, 2, NTroopsNo::TroopsNo_2, 1),
+          placed(73, 1, NTroopsNo::TroopsNo_1, 1), Record(74, 2)});
+    NCardTroopInven::SetSelectedTroopsNo(2);
+    eng::SceneObject* viewObject = eng::SceneObject::Create("DeckView");
+    auto* view = viewObject->AddComponent<NSelectDeckViewGui>();
+    view->mGrid = eng::SceneObject::Create("Grid", viewObject)->AddComponent<eng::GuiGrid>();
+    view->mChildPrefab = NObjectTemplate::Find(herotest::kCardRow);
+    view->StartUpdateGui();
+    view->StartUpdateGui();
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(view->GetActiveChildCnt(), 2);
+    Seqs shown;
+    for (int i = 0; i < 2; ++i) {
+        shown.push_back(view->GetItemAt<NUpdateCardInstInfo>(i)->Card_Inst()->Card_Seq());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (Seqs{71, 72}));
 }
 
 }  // namespace

@@ -42,18 +42,23 @@ protected:
         m_User = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
         ASSERT_TRUE(LogInWithHeroes(*m_Session, "macro", {placed(1, 1, 1), placed(2, 2, 2)}, NetUserInfo{}));
         NCardTroopInven::SetSelectedTroopsNo(1);
-        m_Dialog = eng::SceneObject::Create("Macro")->AddComponent<NPanelSkillMacroDlg>();
+        m_Dialog = MakeDialog();
+    }
+
+    static NPanelSkillMacroDlg* MakeDialog() {
+        auto* dialog = eng::SceneObject::Create("Macro")->AddComponent<NPanelSkillMacroDlg>();
         for (int i = 0; i < 2; ++i) {
-            auto* card = eng::SceneObject::Create("Card", &m_Dialog->Owner())->AddComponent<NSkillMacroCardGui>();
+            auto* card = eng::SceneObject::Create("Card", &dialog->Owner())->AddComponent<NSkillMacroCardGui>();
             for (int order = 1; order <= NSkillMacroCardGui::kSkillOrders; ++order) {
                 card->m_SkillSelectObjList.emplace_back(eng::SceneObject::Create("Picked", &card->Owner()));
             }
-            m_Dialog->m_SkillMacroCardGuiList.emplace_back(card);
+            dialog->m_SkillMacroCardGuiList.emplace_back(card);
         }
         for (int i = 0; i < 5; ++i) {
-            m_Dialog->m_SkillMacroGuiList.emplace_back(
-                eng::SceneObject::Create("Position", &m_Dialog->Owner())->AddComponent<NSkillMacroGui>());
+            dialog->m_SkillMacroGuiList.emplace_back(
+                eng::SceneObject::Create("Position", &dialog->Owner())->AddComponent<NSkillMacroGui>());
         }
+        return dialog;
     }
 
     std::vector<NetSkillMacroInfo>& Stored() { return *m_User->GetSkillMacro(TroopType::Troop_Base, NTroopsNo::TroopsNo_1); }
@@ -113,8 +118,11 @@ TEST_F(SkillMacroDialogTest, ResetAndConfirmSendsAnEmptyList) {
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("SkillMacroSave"), 0u);
 
-    auto* again = eng::SceneObject::Create("Macro")->AddComponent<NPanelSkillMacroDlg>();
-    again->m_SkillMacroGuiList = m_Dialog->m_SkillMacroGuiList;
+    EXPECT_FALSE(NPanelSkillMacroDlg::sm_Instance) << "confirming closes the dialog";
+
+    NPanelSkillMacroDlg* again = MakeDialog();
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(again->m_SkillMacroGuiList[0]->SkillMacroInfo().skill_index, 501) << "filled when it starts";
     again->OnClick_Reset();
     EXPECT_TRUE(again->SkillMacroDirty());
     again->OnClick_SetMacro();
