@@ -46,8 +46,10 @@ SaleWorld BuildWorld() {
         card.m_InitGrade = grade;
         cards.push_back(card);
     }
-    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards), &NCardData::m_CardIndex);
-    testsupport::SetItemRows(*data, {testsupport::ItemRow(900, NItemType::Gold, NItemUseType::Count, 2'000'000'000)});
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, std::move(cards),
+                              &NCardData::m_CardIndex);
+    testsupport::SetItemRows(
+        *data, {testsupport::ItemRow(900, NItemType::Gold, NItemUseType::Count, 2'000'000'000)});
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     user->SetGold(1'000'000);
     std::vector<NetCardInfo> records;
@@ -59,8 +61,8 @@ SaleWorld BuildWorld() {
     NCardTroopInven::TroopDic().PlacementCard(records);
     SaleWorld world;
     world.panel = eng::SceneObject::Create("Sell")->AddComponent<NHeroSellInfoGui>();
-    world.panel->m_sell_count =
-        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Count", &world.panel->Owner())->AddComponent<eng::GuiLabel>());
+    world.panel->m_sell_count = eng::Ref<eng::GuiLabel>(
+        eng::SceneObject::Create("Count", &world.panel->Owner())->AddComponent<eng::GuiLabel>());
     auto* gold = eng::SceneObject::Create("Gold", &world.panel->Owner())->AddComponent<NNumberToNumber>();
     gold->m_Label = eng::Ref<eng::GuiLabel>(gold->Owner().AddComponent<eng::GuiLabel>());
     world.panel->m_sell_gold = eng::Ref<NNumberToNumber>(gold);

@@ -113,9 +113,10 @@ void NHeroGradeSelectDlg::RegisterTemplate() {
         dialog->m_checkEnhanceAmpHero = option("Tg_EnhanceAmpHero", "Toggle_EnhanceAmpHero");
         dialog->m_checkCoreHero = option("Tg_CoreHero", "Toggle_CoreHero");
         dialog->m_checkSuccessorHero = option("Tg_SuccessorHero", "Toggle_SuccessorHero");
-        eng::GuiButton* ok =
-            NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -160.0f, dialog, "OnClick_SelectOK", "Label_Ok");
+        eng::GuiButton* ok = NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -160.0f, dialog,
+                                                         "OnClick_SelectOK", "Label_Ok");
         dialog->m_lbBtn = eng::Ref<eng::GuiLabel>(ok->Owner().GetComponentInChildren<eng::GuiLabel>());
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -160.0f, dialog, "OnClick_Close", "Label_Cancel");
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -160.0f, dialog, "OnClick_Close",
+                                    "Label_Cancel");
     });
 }

@@ -77,8 +77,8 @@ bool NHeroSellInfoGui::AddSellHeroInfo(const std::shared_ptr<NCardInstance>& car
                                       NUtil::Localize("Message_Hero_SellSelectErr"), nullptr, {});
         return false;
     }
-    if (!bSaleByBulk &&
-        PlayerGold() + TotalSellPrice() >= static_cast<std::int64_t>(NConstantsCS::WealthDefine::GOLD_CNT_MAX)) {
+    if (!bSaleByBulk && PlayerGold() + TotalSellPrice() >=
+                            static_cast<std::int64_t>(NConstantsCS::WealthDefine::GOLD_CNT_MAX)) {
         m_AddSellCard = card_inst;
         NSkipWealthDlg::OpenMessageBox(WealthType::Gold, this, "OnAddSelHeroInfo", nullptr, {});
         return false;
@@ -110,7 +110,8 @@ void NHeroSellInfoGui::Select(std::uint64_t seq, const NCardInstance& hero) {
         return;
     }
     // The tapped hero is the collection's own; the server prices it by the same grade and enhance.
-    *entry = hero.CardData() ? NDataManager::GetPriceHeroSellGold(hero.GetCardGrade(), hero.GetCardEnhance()) : 0;
+    *entry =
+        hero.CardData() ? NDataManager::GetPriceHeroSellGold(hero.GetCardGrade(), hero.GetCardEnhance()) : 0;
     m_SelectedHeroList.push_back(seq);
     m_TotalPrice += *entry;
 }
@@ -159,7 +160,8 @@ int NHeroSellInfoGui::TotalSellPrice() const {
 int NHeroSellInfoGui::GetTotalSellPrice() const {
     const std::int64_t total = TotalSellPrice();
     const NDataManager* data = NDataManager::sm_Instance.Get();
-    const std::shared_ptr<const NItemData> goldRow = data ? data->FindItemDataByType(NItemType::Gold) : nullptr;
+    const std::shared_ptr<const NItemData> goldRow =
+        data ? data->FindItemDataByType(NItemType::Gold) : nullptr;
     const std::int64_t gold = PlayerGold();
     if (goldRow && gold + total > goldRow->m_ItemCountMax) {
         return ClampToInt(static_cast<std::int64_t>(goldRow->m_ItemCountMax) - gold);
@@ -190,18 +192,21 @@ void NHeroSellInfoGui::OnClick_StartHeroSell() {
         return;
     }
     const NTroopDic& heroes = NCardTroopInven::TroopDic();
-    const bool high = std::any_of(m_SelectedHeroList.begin(), m_SelectedHeroList.end(), [&](std::uint64_t seq) {
-        const NTroopDic::CardPtr hero = heroes.FindCardInst(seq);
-        return hero && hero->CardData() && hero->CardData()->m_InitGrade > 4;
-    });
+    const bool high =
+        std::any_of(m_SelectedHeroList.begin(), m_SelectedHeroList.end(), [&](std::uint64_t seq) {
+            const NTroopDic::CardPtr hero = heroes.FindCardInst(seq);
+            return hero && hero->CardData() && hero->CardData()->m_InitGrade > 4;
+        });
     if (high) {
-        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize("Message_Hero_0001"),
-                                      this, "StartCardSell", nullptr, {});
+        NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("Message_Hero_0001"), this, "StartCardSell", nullptr,
+                                      {});
         return;
     }
-    NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Message_Hero_SellChk_Name"), NUtil::Localize("Message_Hero_SellChk"),
-                                 NUtil::Localize("Label_Common_Sell"), WealthType::Gold, GetTotalSellPrice(), this,
-                                 "StartCardSell", nullptr, {});
+    NYSPriceDlg::OpenNYSPriceDlg(NUtil::Localize("Message_Hero_SellChk_Name"),
+                                 NUtil::Localize("Message_Hero_SellChk"),
+                                 NUtil::Localize("Label_Common_Sell"), WealthType::Gold, GetTotalSellPrice(),
+                                 this, "StartCardSell", nullptr, {});
 }
 
 void NHeroSellInfoGui::StartCardSell() {
@@ -219,7 +224,8 @@ eng::Task NHeroSellInfoGui::StartCardSellCo() {
     const std::vector<std::uint64_t>* send = &m_SelectedHeroList;
     constexpr std::size_t kBatch = NConstantsCS::Restriction::HeroSellCount;
     if (m_SelectedHeroList.size() > kBatch) {
-        m_splitheroList.assign(m_SelectedHeroList.begin(), m_SelectedHeroList.begin() + static_cast<std::ptrdiff_t>(kBatch));
+        m_splitheroList.assign(m_SelectedHeroList.begin(),
+                               m_SelectedHeroList.begin() + static_cast<std::ptrdiff_t>(kBatch));
         send = &m_splitheroList;
     }
     if (NSession* session = NSession::sm_Session()) {
@@ -239,10 +245,10 @@ void NHeroSellInfoGui::OnSellReply(const std::vector<std::uint64_t>& sent,
             seqs += (seqs.empty() ? "" : ",") + std::to_string(seq);
         }
         eng::Log::Warning("CardListSell: {} sent heroes were not sold: {}", notSold.size(), seqs);
-        NOkMessageBox::OpenMessageBox(
-            NUtil::Localize("Label_Common_Notify"),
-            eng::TextFormat::Format(NUtil::Localize("Message_Hero_SellNotSold"), static_cast<int>(notSold.size())),
-            nullptr, {});
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      eng::TextFormat::Format(NUtil::Localize("Message_Hero_SellNotSold"),
+                                                              static_cast<int>(notSold.size())),
+                                      nullptr, {});
         return;
     }
     if (!IsEmptySelect()) {

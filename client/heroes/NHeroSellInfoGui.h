@@ -73,5 +73,5 @@ private:
     bool m_CountStale = false;
 };
 
-ENG_OPERATIONS(NHeroSellInfoGui, ENG_OP(OnAddSelHeroInfo), ENG_OP(OnClick_StartHeroSell), ENG_OP(StartCardSell),
-               ENG_OP(OnClick_SelectGrade), ENG_OP(OnClick_Close))
+ENG_OPERATIONS(NHeroSellInfoGui, ENG_OP(OnAddSelHeroInfo), ENG_OP(OnClick_StartHeroSell),
+               ENG_OP(StartCardSell), ENG_OP(OnClick_SelectGrade), ENG_OP(OnClick_Close))

@@ -40,9 +40,11 @@ void NPanelAccountSkillInfoGui::RegisterTemplate() {
         eng::SceneObject* skill = eng::SceneObject::Create("AccountSkillInfo", &root);
         auto* info = skill->AddComponent<NUpdateAccountSkillInfoGui>();
         info->m_SkillName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillName", 60.0f));
-        info->m_SkillReqLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillReqLevel", 20.0f));
+        info->m_SkillReqLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillReqLevel", 20.0f));
         info->m_SkillDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillDesc", -20.0f));
-        info->m_LearnPrice = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "LearnPrice", -60.0f));
+        info->m_LearnPrice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "LearnPrice", -60.0f));
         dialog->m_AccountSkillInfo = eng::Ref<NUpdateAccountSkillInfoGui>(info);
         NMessageBoxSlots::AddButton(root, "Btn_Active", -100.0f, -130.0f, dialog, "OnClick_SkillActive",
                                     "Label_Ok");

@@ -137,25 +137,29 @@ void NPanelDeckAbilityGuiDlg::OnClick_Pause() {
 }
 
 void NPanelDeckAbilityGuiDlg::OnClick_LockAi() {
-    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
-    if (!screen || !StaffControls()) {
-        return;
-    }
-    screen->SetAiEnemyLock(!screen->AiEnemyLock());
-    ShowLockMarks();
+    ToggleLock(false);
 }
 
 void NPanelDeckAbilityGuiDlg::OnClick_LockAd() {
+    ToggleLock(true);
+}
+
+void NPanelDeckAbilityGuiDlg::ToggleLock(bool baseAttack) {
     NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
     if (!screen || !StaffControls()) {
         return;
     }
-    screen->SetAiBaseLock(!screen->AiBaseLock());
+    if (baseAttack) {
+        screen->SetAiBaseLock(!screen->AiBaseLock());
+    } else {
+        screen->SetAiEnemyLock(!screen->AiEnemyLock());
+    }
     ShowLockMarks();
 }
 
-void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType, NPlayer* nPlayer,
-                                              int dealValue, const NSkillInstance* skillInst) {
+void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType,
+                                              NPlayer* nPlayer, int dealValue,
+                                              const NSkillInstance* skillInst) {
     if (!nPlayer) {
         return;
     }
@@ -165,7 +169,8 @@ void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType
     if (kept.size() >= kKeptDeals) {
         kept.pop_front();
     }
-    kept.push_back(DamageLog{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue});
+    kept.push_back(
+        DamageLog{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue});
     if (NDeckDamageLogGui* log = (user ? m_DeckDamageLogGui : m_EnemyDamageLogGui).Get()) {
         log->OnNotify_Damage(attPlayer, vitalDealType, nPlayer, dealValue, skillInst);
     }
@@ -190,7 +195,8 @@ void NPanelDeckAbilityGuiDlg::OpenPlayerDetailDlg(NPlayer* nPlayer) {
     if (!battle) {
         return;
     }
-    eng::SceneObject* opened = battle->PushDialog(kPlayerAbilityPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* opened =
+        battle->PushDialog(kPlayerAbilityPath, GameLoad::CachingType::Mortality_LoadStep);
     if (auto* dialog = opened ? opened->GetComponent<NPanelPlayerAbilityGuiDlg>() : nullptr) {
         dialog->UpdatePlayerAbilityGuiDlg(nPlayer);
     }
@@ -202,7 +208,8 @@ void NPanelDeckAbilityGuiDlg::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
         dialog->m_DeckAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "DeckAbility"));
         dialog->m_EnemyAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "EnemyAbility"));
-        dialog->m_DeckDamageLogGui = eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "DeckDamageLog"));
+        dialog->m_DeckDamageLogGui =
+            eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "DeckDamageLog"));
         dialog->m_EnemyDamageLogGui =
             eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "EnemyDamageLog"));
         // The ability tab is the one shown first.
@@ -210,11 +217,15 @@ void NPanelDeckAbilityGuiDlg::RegisterTemplate() {
         dialog->m_EnemyDamageLogGui->Owner().SetActive(false);
         eng::SceneObject* staff = eng::SceneObject::Create("StaffControls", &root);
         dialog->m_StaffControls = eng::Ref<eng::SceneObject>(staff);
-        NMessageBoxSlots::AddButton(*staff, "Btn_Pause", -200.0f, -250.0f, dialog, "OnClick_Pause", "Label_Pause");
+        NMessageBoxSlots::AddButton(*staff, "Btn_Pause", -200.0f, -250.0f, dialog, "OnClick_Pause",
+                                    "Label_Pause");
         NMessageBoxSlots::AddButton(*staff, "Btn_LockAi", 0.0f, -250.0f, dialog, "OnClick_LockAi", "AI Lock");
-        NMessageBoxSlots::AddButton(*staff, "Btn_LockAd", 200.0f, -250.0f, dialog, "OnClick_LockAd", "AD Lock");
+        NMessageBoxSlots::AddButton(*staff, "Btn_LockAd", 200.0f, -250.0f, dialog, "OnClick_LockAd",
+                                    "AD Lock");
         dialog->m_AiLockMarkObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AiLockMark", staff));
-        dialog->m_BaseAttLockMarkObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AdLockMark", staff));
-        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, dialog, "OnClick_Close", "Label_Close");
+        dialog->m_BaseAttLockMarkObj =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AdLockMark", staff));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
     });
 }

@@ -78,6 +78,8 @@ public:
 
 private:
     void ShowLockMarks();
+    // The basic-attack lock or the enemy AI lock, for staff accounts.
+    void ToggleLock(bool baseAttack);
 
     eng::Ref<NPlayer> m_DetailPlayer;
 };

@@ -81,7 +81,8 @@ void NPanelSkillMacroDlg::SetSelectCardSkill(const NCardData* cardData, int sele
             continue;
         }
         const NCardData* shown = card->CardInst()->CardData().get();
-        const bool thisHero = cardData != nullptr && shown != nullptr && shown->m_CardIndex == cardData->m_CardIndex;
+        const bool thisHero =
+            cardData != nullptr && shown != nullptr && shown->m_CardIndex == cardData->m_CardIndex;
         if (thisHero && selectSkillOrder > 0 && card->GetSelectSkill() != selectSkillOrder) {
             card->SetSelectSkill(selectSkillOrder);
             m_LastSkillMacroCardGui = entry;
@@ -124,7 +125,8 @@ void NPanelSkillMacroDlg::OnClick_SetMacro() {
             std::vector<NetSkillMacroInfo> list;
             for (const eng::Ref<NSkillMacroGui>& position : m_SkillMacroGuiList) {
                 const NSkillMacroGui* widget = position.Get();
-                if (widget && widget->SkillMacroInfo().card_group > 0 && widget->SkillMacroInfo().skill_index > 0) {
+                if (widget && widget->SkillMacroInfo().card_group > 0 &&
+                    widget->SkillMacroInfo().skill_index > 0) {
                     list.push_back(widget->SkillMacroInfo());
                 }
             }

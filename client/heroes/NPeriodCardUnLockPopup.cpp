@@ -130,7 +130,8 @@ void NPeriodCardUnLockPopup::UpdateGui() {
     UpdateGui(m_PeriodType);
 }
 
-std::optional<std::vector<std::shared_ptr<NItemInstance>>> NPeriodCardUnLockPopup::GetItemsPeriodRemove() const {
+std::optional<std::vector<std::shared_ptr<NItemInstance>>> NPeriodCardUnLockPopup::GetItemsPeriodRemove()
+    const {
     const NItemInven& store = NItemInven::Instance();
     if (m_PeriodType == PT::PT_CARD) {
         return store.FindItemInstListByType(NItemType::CardPeriodRemove);
@@ -139,10 +140,12 @@ std::optional<std::vector<std::shared_ptr<NItemInstance>>> NPeriodCardUnLockPopu
         return std::nullopt;
     }
     const NItemType itemType = m_ItemInstance ? m_ItemInstance->GetItemType() : NItemType::None;
-    std::vector<std::shared_ptr<NItemInstance>> tickets = store.FindItemInstListByType(TicketTypeOf(itemType));
+    std::vector<std::shared_ptr<NItemInstance>> tickets =
+        store.FindItemInstListByType(TicketTypeOf(itemType));
     if (itemType == NItemType::Weapon) {
         // A weapon also takes the grade tickets of its own grade.
-        for (std::shared_ptr<NItemInstance>& ticket : store.FindItemInstListByType(NItemType::WeOffPeriodGrade)) {
+        for (std::shared_ptr<NItemInstance>& ticket :
+             store.FindItemInstListByType(NItemType::WeOffPeriodGrade)) {
             if (ticket && ticket->GetItemGrade() == m_ItemInstance->GetItemGrade() &&
                 std::find(tickets.begin(), tickets.end(), ticket) == tickets.end()) {
                 tickets.push_back(std::move(ticket));
@@ -170,8 +173,8 @@ std::shared_ptr<NItemInstance> NPeriodCardUnLockPopup::GetItemPeriodRemove() con
         }
         return best;
     };
-    const bool weapon = m_PeriodType == PT::PT_ITEM && m_ItemInstance &&
-                        m_ItemInstance->GetItemType() == NItemType::Weapon;
+    const bool weapon =
+        m_PeriodType == PT::PT_ITEM && m_ItemInstance && m_ItemInstance->GetItemType() == NItemType::Weapon;
     if (weapon) {
         if (std::shared_ptr<NItemInstance> grade = smallest(*tickets, true)) {
             return grade;

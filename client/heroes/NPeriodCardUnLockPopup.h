@@ -68,4 +68,5 @@ private:
     eng::Task DrawLoaded(bool loaded);
 };
 
-ENG_OPERATIONS(NPeriodCardUnLockPopup, ENG_OP(OnClick_UseTicket), ENG_OP(OnClick_UseDia), ENG_OP(Try_UseTicket))
+ENG_OPERATIONS(NPeriodCardUnLockPopup, ENG_OP(OnClick_UseTicket), ENG_OP(OnClick_UseDia),
+               ENG_OP(Try_UseTicket))

@@ -122,8 +122,9 @@ void NUpdateAccountSkillInfoGui::UpdateGui() {
     }
     if (eng::GuiLabel* req = m_SkillReqLevel.Get()) {
         if (m_SkillType == 1) {
-            req->SetText(row ? eng::TextFormat::Format(NUtil::Localize("Label_AccountSkill_Step"), row->m_Index)
-                             : std::string());
+            req->SetText(
+                row ? eng::TextFormat::Format(NUtil::Localize("Label_AccountSkill_Step"), row->m_Index)
+                    : std::string());
         } else {
             req->SetText(eng::TextFormat::Format(NUtil::Localize("Label_AccountSkill_ReqLevel"),
                                                  row ? row->RequestLevel(m_SkillType) : 0));
@@ -132,13 +133,15 @@ void NUpdateAccountSkillInfoGui::UpdateGui() {
     }
     const std::string name = row ? NUtil::Localize(row->NameNS(m_SkillType)) : std::string();
     SetText(m_SkillName, name);
-    SetText(m_SkillLvName, eng::TextFormat::Format("Lv.{0} {1}", row ? row->RequestLevel(m_SkillType) : 0, name));
+    SetText(m_SkillLvName,
+            eng::TextFormat::Format("Lv.{0} {1}", row ? row->RequestLevel(m_SkillType) : 0, name));
     SetText(m_SkillDesc, row ? row->GetSkillDesc(m_SkillType) : std::string());
     ShowOnly(m_LeftLines, row ? LeftLine(row->m_Index, m_ASState) : -1);
     Show(m_Border, m_ASState == State::ShortageLevel || m_ASState == State::Possible);
     Show(m_Cover, m_ASState == State::Impossible || m_ASState == State::ShortageLevel);
     ShowOnly(m_Learns, LearnLook(m_ASState));
-    SetText(m_LearnPrice, row ? eng::TextFormat::Format("x{0}", row->ActivePrice(m_SkillType)) : std::string());
+    SetText(m_LearnPrice,
+            row ? eng::TextFormat::Format("x{0}", row->ActivePrice(m_SkillType)) : std::string());
 }
 
 void NUpdateAccountSkillInfoGui::OnClick_OpenAccountSkillDetail() {

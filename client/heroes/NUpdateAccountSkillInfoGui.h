@@ -67,5 +67,5 @@ private:
     std::uint8_t m_SkillType = 0;
 };
 
-ENG_OPERATIONS(NUpdateAccountSkillInfoGui, ENG_OP(OnClick_OpenAccountSkillDetail), ENG_OP(OnClick_SkillActive),
-               ENG_OP(UserSkillLearnByRuby))
+ENG_OPERATIONS(NUpdateAccountSkillInfoGui, ENG_OP(OnClick_OpenAccountSkillDetail),
+               ENG_OP(OnClick_SkillActive), ENG_OP(UserSkillLearnByRuby))

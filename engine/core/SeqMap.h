@@ -18,9 +18,7 @@ public:
 
     bool contains(std::uint64_t key) const { return find(key) != nullptr; }
 
-    V* find(std::uint64_t key) {
-        return const_cast<V*>(static_cast<const SeqMap&>(*this).find(key));
-    }
+    V* find(std::uint64_t key) { return const_cast<V*>(static_cast<const SeqMap&>(*this).find(key)); }
     const V* find(std::uint64_t key) const {
         if (key == 0 || m_Keys.empty()) {
             return nullptr;

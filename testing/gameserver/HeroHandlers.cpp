@@ -120,9 +120,8 @@ std::string CardListSell(AccountStore&, Account& account, const std::string& jso
         return Code(refusal);
     }
     // The title hero is never sold.
-    if (account.masterCardSeq != 0 &&
-        std::find(request.card_sell_list.begin(), request.card_sell_list.end(), account.masterCardSeq) !=
-            request.card_sell_list.end()) {
+    if (account.masterCardSeq != 0 && std::find(request.card_sell_list.begin(), request.card_sell_list.end(),
+                                                account.masterCardSeq) != request.card_sell_list.end()) {
         return Code(C::ERROR_SELL_INVALID_MASTER_CARD);
     }
     RemoveHeroes(account, request.card_sell_list);

@@ -3,27 +3,27 @@
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
-#include "client/heroes/NPanelTitleHeroDlg.h"
-#include "client/heroes/NPeriodCardUnLockPopup.h"
-#include "client/heroes/NSelectDeckViewGui.h"
-#include "client/heroes/NUpdateAccountSkillInfoGui.h"
-#include "client/items/NItemInven.h"
-#include "engine/core/World.h"
-#include "engine/testing/Testing.h"
-#include "tests/support/ItemRows.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroDeckAbilityGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NPanelLeaderDlg.h"
 #include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
+#include "client/heroes/NPanelTitleHeroDlg.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NSelectDeckViewGui.h"
+#include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/heroes/HeroListFixture.h"
+#include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -267,8 +267,10 @@ TEST_F(HeroDialogsTest, AccountSkillStepsDrawTheirStateAndOnlyTheNextStepIsLearn
         {"next, level short", 10, 0, 9, 99, AccountState::ShortageLevel, magenta, true, true, 3, 0},
         {"next special step", 10, 1, 9, 0, AccountState::ShortageLevel, magenta, true, true, 3, 0},
         {"two ahead", 10, 0, 8, 0, AccountState::Impossible, eng::Color::Red(), false, true, 0, 0},
-        {"first of a page, learned", 9, 0, 9, 0, AccountState::Active, eng::Color::White(), false, false, 1, -1},
-        {"first of a page, next", 9, 0, 8, 0, AccountState::Possible, eng::Color::Green(), true, false, 2, -1},
+        {"first of a page, learned", 9, 0, 9, 0, AccountState::Active, eng::Color::White(), false, false, 1,
+         -1},
+        {"first of a page, next", 9, 0, 8, 0, AccountState::Possible, eng::Color::Green(), true, false, 2,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +313,8 @@ TEST_F(HeroDialogsTest, AccountSkillStepsDrawTheirStateAndOnlyTheNextStepIsLearn
             c.state == AccountState::Impossible) {
             widget->OnClick_SkillActive();
             ASSERT_TRUE(RunQueue());
-            EXPECT_EQ(m_Server->PostCount("UserSkillLearn") - before, c.state == AccountState::Possible ? 1u : 0u);
+            EXPECT_EQ(m_Server->PostCount("UserSkillLearn") - before,
+                      c.state == AccountState::Possible ? 1u : 0u);
         }
         eng::World::DestroyImmediate(&widget->Owner());
     }
@@ -350,8 +353,8 @@ TEST_F(HeroDialogsTest, ThePeriodPopupTakesTheTicketKindOfItsObject) {
     NItemInven& store = NItemInven::Instance();
     store.Clear();
     const auto own = [&](std::uint64_t seq, std::uint32_t row, std::uint32_t count) {
-        store.AddItemInst(std::make_shared<NItemInstance>(
-            std::make_shared<NItemInfo>(NItemInfo::ConverToNItemInfo(testsupport::ItemRecord(seq, row, count)))));
+        store.AddItemInst(std::make_shared<NItemInstance>(std::make_shared<NItemInfo>(
+            NItemInfo::ConverToNItemInfo(testsupport::ItemRecord(seq, row, count)))));
     };
     for (const Ticket& t : tickets) {
         own(t.seq, t.row, t.count);
@@ -379,8 +382,8 @@ TEST_F(HeroDialogsTest, ThePeriodPopupTakesTheTicketKindOfItsObject) {
         SCOPED_TRACE(c.name);
         auto* popup = eng::SceneObject::Create("Popup")->AddComponent<NPeriodCardUnLockPopup>();
         popup->m_lbTicketCount = eng::Ref<eng::GuiLabel>(popup->Owner().AddComponent<eng::GuiLabel>());
-        popup->m_lbUseDiaCount =
-            eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("Dia", &popup->Owner())->AddComponent<eng::GuiLabel>());
+        popup->m_lbUseDiaCount = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("Dia", &popup->Owner())->AddComponent<eng::GuiLabel>());
         if (c.item == 0) {
             popup->StartTask(popup->Load_Gui(Hero(71), "Label_TimeLimit_Guide_1"));
         } else {
@@ -409,7 +412,8 @@ TEST_F(HeroDialogsTest, ThePeriodRemovalLogLineHidesTheSessionKey) {
     ASSERT_NE(LastPosted("RemovePeriodOfCard").find(key), std::string::npos) << "the key is sent";
     bool logged = false;
     for (const auto& line : log.Lines()) {
-        if (line.text.find("RemovePeriodOfCard") != std::string::npos && line.text.find("BuildPacket") != std::string::npos) {
+        if (line.text.find("RemovePeriodOfCard") != std::string::npos &&
+            line.text.find("BuildPacket") != std::string::npos) {
             logged = true;
             EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
             EXPECT_NE(line.text.find("\"session_key\":\"***\""), std::string::npos) << line.text;
@@ -426,10 +430,10 @@ TEST_F(HeroDialogsTest, TheTitleHeroDialogRefusesTheTitleHeroAndSendsTheOldOne) 
     const auto makeDialog = [&](const char* selected) {
         m_Session->SetSelectCardGuid(selected);
         auto* dialog = eng::SceneObject::Create("Title")->AddComponent<NPanelTitleHeroDlg>();
-        dialog->m_CurrentCard =
-            eng::Ref<NUpdateCardInstInfo>(eng::SceneObject::Create("Current")->AddComponent<NUpdateCardInstInfo>());
-        dialog->m_ChangeCard =
-            eng::Ref<NUpdateCardInstInfo>(eng::SceneObject::Create("Change")->AddComponent<NUpdateCardInstInfo>());
+        dialog->m_CurrentCard = eng::Ref<NUpdateCardInstInfo>(
+            eng::SceneObject::Create("Current")->AddComponent<NUpdateCardInstInfo>());
+        dialog->m_ChangeCard = eng::Ref<NUpdateCardInstInfo>(
+            eng::SceneObject::Create("Change")->AddComponent<NUpdateCardInstInfo>());
         dialog->UpdateTitleHeroDlg();
         return dialog;
     };
@@ -455,7 +459,8 @@ TEST_F(HeroDialogsTest, TheDeckAbilityDialogsPauseAndLocksAreForStaffOnly) {
     auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     auto* screen = eng::SceneObject::Create("Battle")->AddComponent<NSceneGameRootGui>();
     auto* dialog = eng::SceneObject::Create("Ability")->AddComponent<NPanelDeckAbilityGuiDlg>();
-    dialog->m_BaseAttLockMarkObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", &dialog->Owner()));
+    dialog->m_BaseAttLockMarkObj =
+        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", &dialog->Owner()));
     NSession::SetTimeScale(1.0f);
     for (UserTypeCode type : {UserTypeCode::Normal, UserTypeCode::GM}) {
         SCOPED_TRACE(static_cast<int>(type));

@@ -101,10 +101,10 @@ TEST_F(HeroSaleTest, ThePriceShownIsCappedByTheGoldItemsMaximum) {
         {"above the maximum", true, total + 100, total + 500, 0},
     };
     for (const Case& c : cases) {
-        testsupport::SetItemRows(
-            *m_Data, c.goldRow ? std::vector<NItemData>{testsupport::ItemRow(900, NItemType::Gold,
-                                                                             NItemUseType::Count, c.countMax)}
-                               : std::vector<NItemData>{});
+        testsupport::SetItemRows(*m_Data, c.goldRow
+                                              ? std::vector<NItemData>{testsupport::ItemRow(
+                                                    900, NItemType::Gold, NItemUseType::Count, c.countMax)}
+                                              : std::vector<NItemData>{});
         m_User->SetGold(c.gold);
         EXPECT_EQ(m_Panel->GetTotalSellPrice(), c.shown) << c.name;
     }
@@ -171,8 +171,9 @@ TEST_F(HeroSaleTest, SelectionsAreSoldInBatchesOfFifteen) {
         m_Panel->StartCardSell();
         RunSale();
         const std::vector<std::size_t> batches = Batches();
-        EXPECT_EQ(std::vector<std::size_t>(batches.begin() + static_cast<std::ptrdiff_t>(before), batches.end()),
-                  c.batches);
+        EXPECT_EQ(
+            std::vector<std::size_t>(batches.begin() + static_cast<std::ptrdiff_t>(before), batches.end()),
+            c.batches);
         EXPECT_TRUE(m_Panel->IsEmptySelect());
         EXPECT_EQ(m_User->Gold(), 500 + 1000 * c.heroes) << "the stand-in pays 1,000 a hero";
         EXPECT_FALSE(Hero(1)) << "sold heroes leave the collection";
@@ -205,7 +206,8 @@ TEST_F(HeroSaleTest, TheStandInRefusesLockedPlacedAndTitleHeroes) {
     SetRows({{1, "A", 3, 10}});
     NetCardInfo locked = Record(2, 1);
     locked.is_lock = 1;
-    const NetCardInfo placed = Record(3, 1, {NetCardTroopInfo{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}});
+    const NetCardInfo placed =
+        Record(3, 1, {NetCardTroopInfo{TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1}});
     NetUserInfo wealth;
     ASSERT_TRUE(LogInWithHeroes(*m_Session, "seller", {Record(1, 1), locked, placed, Record(4, 1)}, wealth));
     m_Session->StartTask(m_Session->Process_CardMasterChange(0, 4));

@@ -48,7 +48,8 @@ protected:
     static NPanelSkillMacroDlg* MakeDialog() {
         auto* dialog = eng::SceneObject::Create("Macro")->AddComponent<NPanelSkillMacroDlg>();
         for (int i = 0; i < 2; ++i) {
-            auto* card = eng::SceneObject::Create("Card", &dialog->Owner())->AddComponent<NSkillMacroCardGui>();
+            auto* card =
+                eng::SceneObject::Create("Card", &dialog->Owner())->AddComponent<NSkillMacroCardGui>();
             for (int order = 1; order <= NSkillMacroCardGui::kSkillOrders; ++order) {
                 card->m_SkillSelectObjList.emplace_back(eng::SceneObject::Create("Picked", &card->Owner()));
             }
@@ -61,7 +62,9 @@ protected:
         return dialog;
     }
 
-    std::vector<NetSkillMacroInfo>& Stored() { return *m_User->GetSkillMacro(TroopType::Troop_Base, NTroopsNo::TroopsNo_1); }
+    std::vector<NetSkillMacroInfo>& Stored() {
+        return *m_User->GetSkillMacro(TroopType::Troop_Base, NTroopsNo::TroopsNo_1);
+    }
     NSkillMacroGui* Position(int order) const { return m_Dialog->m_SkillMacroGuiList[order - 1].Get(); }
     std::vector<int> Skills() const {
         std::vector<int> skills;

@@ -519,7 +519,8 @@ TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
     EXPECT_FALSE(NPeriodCardUnLockPopup::sm_Instance) << "the popup closes once the ticket is used";
 
     popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
-    popup->StartTask(popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kHero), "Label_TimeLimit_Guide_1"));
+    popup->StartTask(
+        popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kHero), "Label_TimeLimit_Guide_1"));
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);

@@ -358,7 +358,7 @@ TEST_F(SkillMacroWidgetTest, TheWaitDialogEditsTheSlotsOwnRecordWithinItsLimits)
     const Step steps[] = {
         {&NPanelSkillMacroTimeDlg::OnClick_TimeUp, 3},  {&NPanelSkillMacroTimeDlg::OnClick_TimeMax, 99},
         {&NPanelSkillMacroTimeDlg::OnClick_TimeUp, 99}, {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 98},
-        {&NPanelSkillMacroTimeDlg::OnClick_Def, 2}, {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 1},
+        {&NPanelSkillMacroTimeDlg::OnClick_Def, 2},     {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 1},
         {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 0},  {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 0},
     };
     for (const Step& step : steps) {
