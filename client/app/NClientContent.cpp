@@ -44,6 +44,8 @@
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
+#include "client/heroes/NPanelSkillMacroHelpDlg.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/books/NCollectDlg.h"
@@ -346,6 +348,8 @@ void NClientContent::Register() {
     // Hero screen, books and collections.
     NHeroGradeSelectDlg::RegisterTemplate();
     NPanelAccountSkillInfoGui::RegisterTemplate();
+    NPanelDeckAbilityGuiDlg::RegisterTemplate();
+    NPanelSkillMacroHelpDlg::RegisterTemplate();
     NCollectDlg::RegisterTemplate();
     // Shop, guild and social screens that the item and troop screens open.
     NExchangeWealthDlg::RegisterTemplate();

@@ -1,33 +1,88 @@
 #include "client/heroes/NHeroGradeSelectDlg.h"
 
+#include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGrid.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 
 #include <string>
 
 namespace {
 
-bool IsOn(const eng::Ref<eng::GuiToggle>& toggle) {
-    return toggle && toggle->Value();
+void Store(const eng::Ref<eng::GuiToggle>& toggle, bool& flag) {
+    if (const eng::GuiToggle* t = toggle.Get()) {
+        flag = t->Value();
+    }
 }
 
 eng::Ref<eng::GuiToggle> AddToggle(eng::SceneObject& root, const std::string& name) {
     return eng::Ref<eng::GuiToggle>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiToggle>());
 }
 
+eng::Ref<eng::GuiLabel> AddLabel(eng::SceneObject& root, const std::string& name) {
+    return eng::Ref<eng::GuiLabel>(eng::SceneObject::Create(name, &root)->AddComponent<eng::GuiLabel>());
+}
+
 }  // namespace
 
-void NHeroGradeSelectDlg::OnClick_Confirm() {
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        std::vector<bool> grades;
-        for (const eng::Ref<eng::GuiToggle>& toggle : m_GradeToggles) {
-            grades.push_back(IsOn(toggle));
+void NHeroGradeSelectDlg::Start() {
+    NGuiBase::Start();
+    const bool sell = Mode == SelectMode::Sell || Mode == SelectMode::PostSell;
+    if (eng::GuiLabel* caption = m_lbCaption.Get()) {
+        caption->SetText(
+            NUtil::Localize(sell ? "Label_Hero_Batch_Select_Sell" : "Label_Hero_Batch_Select_Decomposition"));
+    }
+    if (eng::GuiLabel* button = m_lbBtn.Get()) {
+        button->SetText(NUtil::Localize(sell ? "Label_Item_AllSell" : "Label_Item_AllDecomposition"));
+    }
+    for (const eng::Ref<eng::GuiToggle>& toggle : m_checkBtns) {
+        if (eng::GuiToggle* t = toggle.Get()) {
+            t->Owner().SetActive(true);
         }
-        list->HeroGradeSelect(grades, IsOn(m_ReinforceHero), IsOn(m_UseEnhantHero), IsOn(m_CoreHero),
-                              IsOn(m_Successor));
+    }
+    if (eng::GuiGrid* grid = m_checkGrid.Get()) {
+        grid->Reposition();
+    }
+}
+
+void NHeroGradeSelectDlg::OnDestroy() {
+    Mode = SelectMode::None;
+    NGuiBase::OnDestroy();
+}
+
+void NHeroGradeSelectDlg::Toggle_SelectGrade(int param) {
+    if (param >= 0 && param < kGradeCount && static_cast<std::size_t>(param) < m_checkBtns.size()) {
+        Store(m_checkBtns[static_cast<std::size_t>(param)], m_Grades[static_cast<std::size_t>(param)]);
+    }
+}
+
+void NHeroGradeSelectDlg::Toggle_ReinforceHero() {
+    Store(m_checkReinforceHero, m_ReinforceHero);
+}
+
+void NHeroGradeSelectDlg::Toggle_EnhanceAmpHero() {
+    Store(m_checkEnhanceAmpHero, m_EnhanceAmpHero);
+}
+
+void NHeroGradeSelectDlg::Toggle_CoreHero() {
+    Store(m_checkCoreHero, m_CoreHero);
+}
+
+void NHeroGradeSelectDlg::Toggle_SuccessorHero() {
+    Store(m_checkSuccessorHero, m_Successor);
+}
+
+void NHeroGradeSelectDlg::OnClick_SelectOK() {
+    if (Mode != SelectMode::PostSell) {
+        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
+            list->HeroGradeSelect(std::vector<bool>(m_Grades.begin(), m_Grades.end()), m_ReinforceHero,
+                                  m_EnhanceAmpHero, m_CoreHero, m_Successor);
+        }
     }
     OnClick_Close();
 }
@@ -36,14 +91,31 @@ void NHeroGradeSelectDlg::RegisterTemplate() {
     NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NHeroGradeSelectDlg>();
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 420);
+        dialog->m_lbCaption = AddLabel(root, "Lb_Caption");
+        eng::SceneObject* grid = eng::SceneObject::Create("Grid_Grade", &root);
+        dialog->m_checkGrid = eng::Ref<eng::GuiGrid>(grid->AddComponent<eng::GuiGrid>());
+        const eng::Ref<NHeroGradeSelectDlg> self(dialog);
         for (int grade = 1; grade <= kGradeCount; ++grade) {
-            dialog->m_GradeToggles.push_back(AddToggle(root, "Tg_Grade" + std::to_string(grade)));
+            eng::Ref<eng::GuiToggle> toggle = AddToggle(*grid, "Tg_Grade" + std::to_string(grade));
+            toggle->onChange.emplace_back([self, grade] {
+                if (NHeroGradeSelectDlg* d = self.Get()) {
+                    d->Toggle_SelectGrade(grade - 1);
+                }
+            });
+            dialog->m_checkBtns.push_back(toggle);
         }
-        dialog->m_ReinforceHero = AddToggle(root, "Tg_ReinforceHero");
-        dialog->m_UseEnhantHero = AddToggle(root, "Tg_UseEnhantHero");
-        dialog->m_CoreHero = AddToggle(root, "Tg_CoreHero");
-        dialog->m_Successor = AddToggle(root, "Tg_Successor");
-        NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -160.0f, dialog, "OnClick_Confirm", "Label_Ok");
+        const auto option = [&](const char* name, const char* handler) {
+            eng::Ref<eng::GuiToggle> toggle = AddToggle(root, name);
+            toggle->onChange.emplace_back(dialog, handler);
+            return toggle;
+        };
+        dialog->m_checkReinforceHero = option("Tg_ReinforceHero", "Toggle_ReinforceHero");
+        dialog->m_checkEnhanceAmpHero = option("Tg_EnhanceAmpHero", "Toggle_EnhanceAmpHero");
+        dialog->m_checkCoreHero = option("Tg_CoreHero", "Toggle_CoreHero");
+        dialog->m_checkSuccessorHero = option("Tg_SuccessorHero", "Toggle_SuccessorHero");
+        eng::GuiButton* ok = NMessageBoxSlots::AddButton(root, "Btn_Ok", -100.0f, -160.0f, dialog,
+                                                         "OnClick_SelectOK", "Label_Ok");
+        dialog->m_lbBtn = eng::Ref<eng::GuiLabel>(ok->Owner().GetComponentInChildren<eng::GuiLabel>());
         NMessageBoxSlots::AddButton(root, "Btn_Close", 100.0f, -160.0f, dialog, "OnClick_Close",
                                     "Label_Cancel");
     });

@@ -2,35 +2,57 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace eng {
+class GuiGrid;
+class GuiLabel;
 class GuiToggle;
 }  // namespace eng
 
-// The grade selection dialog of the sell and decomposition panels: grade toggles 1 to 6 and four options;
-// its confirmation selects the matching heroes in the open panel through the hero list.
+// The grade selection dialog of the sell and decomposition panels and of the post box's hero sale: grade
+// toggles 1 to 6 and four options; its confirmation selects the matching heroes where the mode says.
 class NHeroGradeSelectDlg : public NGuiBase {
     ENG_CLASS(NHeroGradeSelectDlg, NGuiBase)
 public:
-    enum class SelectMode : std::int32_t { None = 0, Sell = 1, Decomposition = 2 };
-    // Which panel the confirmation feeds; set by the panel that opens the dialog.
+    enum class SelectMode : std::int32_t { None = 0, Sell = 1, Decomposition = 2, PostSell = 3 };
+    // Which selection the confirmation feeds; set by the opener, back to None when the dialog goes.
     static inline SelectMode Mode = SelectMode::None;
     static constexpr const char* kPath = "bundle/gui/hero/NHeroGradeSelectDlg";
     static constexpr int kGradeCount = 6;
 
+    eng::Ref<eng::GuiLabel> m_lbCaption;
+    eng::Ref<eng::GuiLabel> m_lbBtn;
+    eng::Ref<eng::GuiGrid> m_checkGrid;
     // Grade 1 first.
-    std::vector<eng::Ref<eng::GuiToggle>> m_GradeToggles;
-    eng::Ref<eng::GuiToggle> m_ReinforceHero;
-    eng::Ref<eng::GuiToggle> m_UseEnhantHero;
-    eng::Ref<eng::GuiToggle> m_CoreHero;
-    eng::Ref<eng::GuiToggle> m_Successor;
+    std::vector<eng::Ref<eng::GuiToggle>> m_checkBtns;
+    eng::Ref<eng::GuiToggle> m_checkReinforceHero;
+    eng::Ref<eng::GuiToggle> m_checkEnhanceAmpHero;
+    eng::Ref<eng::GuiToggle> m_checkCoreHero;
+    eng::Ref<eng::GuiToggle> m_checkSuccessorHero;
 
-    // Hands the toggles to the open hero list's bulk selection, then closes.
-    void OnClick_Confirm();
+    std::array<bool, kGradeCount> m_Grades{};
+    bool m_ReinforceHero = false;
+    bool m_EnhanceAmpHero = false;
+    bool m_CoreHero = false;
+    bool m_Successor = false;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void Toggle_SelectGrade(int param);
+    void Toggle_ReinforceHero();
+    void Toggle_EnhanceAmpHero();
+    void Toggle_CoreHero();
+    void Toggle_SuccessorHero();
+    // Hands the grades and options to the open hero list (or, for the post box's sale, leaves them: the
+    // post box keeps no hero cards here), then closes.
+    void OnClick_SelectOK();
 
     static void RegisterTemplate();
 };
 
-ENG_OPERATIONS(NHeroGradeSelectDlg, ENG_OP(OnClick_Confirm))
+ENG_OPERATIONS(NHeroGradeSelectDlg, ENG_OP(Toggle_ReinforceHero), ENG_OP(Toggle_EnhanceAmpHero),
+               ENG_OP(Toggle_CoreHero), ENG_OP(Toggle_SuccessorHero), ENG_OP(OnClick_SelectOK))

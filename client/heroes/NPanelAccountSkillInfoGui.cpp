@@ -39,8 +39,12 @@ void NPanelAccountSkillInfoGui::RegisterTemplate() {
         NMessageBoxSlots::BuildFrame(root, *dialog, 600, 360);
         eng::SceneObject* skill = eng::SceneObject::Create("AccountSkillInfo", &root);
         auto* info = skill->AddComponent<NUpdateAccountSkillInfoGui>();
-        info->m_TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "TxName", 60.0f));
-        info->m_TxState = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "TxState", 20.0f));
+        info->m_SkillName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillName", 60.0f));
+        info->m_SkillReqLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillReqLevel", 20.0f));
+        info->m_SkillDesc = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "SkillDesc", -20.0f));
+        info->m_LearnPrice =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*skill, "LearnPrice", -60.0f));
         dialog->m_AccountSkillInfo = eng::Ref<NUpdateAccountSkillInfoGui>(info);
         NMessageBoxSlots::AddButton(root, "Btn_Active", -100.0f, -130.0f, dialog, "OnClick_SkillActive",
                                     "Label_Ok");

@@ -2,41 +2,69 @@
 
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NGameOption.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NDeckAbilityGui.h"
 #include "client/battle/screen/results/NDeckDamageLogGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/data/NConstantsCS.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
+#include "client/lobby/NLobbyGate.h"
+#include "client/net/NSession.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
 
 #include <string>
 
+namespace {
+
+void Show(NGuiBase* pane, bool show) {
+    if (pane) {
+        pane->Owner().SetActive(show);
+    }
+}
+
+}  // namespace
+
+bool NPanelDeckAbilityGuiDlg::StaffControls() {
+    return NLobbyGate::IsStaff();
+}
+
 void NPanelDeckAbilityGuiDlg::Awake() {
+    NGuiBase::Awake();
     sm_Instance = eng::Ref<NPanelDeckAbilityGuiDlg>(this);
 }
 
+void NPanelDeckAbilityGuiDlg::Start() {
+    NGuiBase::Start();
+    if (eng::SceneObject* staff = m_StaffControls.Get()) {
+        staff->SetActive(StaffControls());
+    }
+    ShowLockMarks();
+}
+
 void NPanelDeckAbilityGuiDlg::OnDestroy() {
+    NGuiBase::OnDestroy();
     if (sm_Instance.Get() == this) {
         sm_Instance.Reset();
     }
 }
 
-void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType,
-                                              NPlayer* nPlayer, int dealValue,
-                                              const NSkillInstance* skillInst) {
-    if (!nPlayer) {
+void NPanelDeckAbilityGuiDlg::ShowLockMarks() {
+    const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (!screen) {
         return;
     }
-    const bool user = nPlayer->TeamFlag() == NTeamFlag::User;
-    DamageLog deal{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue};
-    std::deque<DamageLog>& kept = user ? m_UserDamageLog : m_EnemyDamageLog;
-    // The dialog keeps as many deals as its logs show, however long it stays open.
-    if (kept.size() > static_cast<std::size_t>(NDeckDamageLogGui::kMaxLines)) {
-        kept.pop_front();
+    if (eng::SceneObject* mark = m_AiLockMarkObj.Get()) {
+        mark->SetActive(screen->AiEnemyLock());
     }
-    kept.push_back(std::move(deal));
-    if (NDeckDamageLogGui* log = (user ? m_DeckDamageLogGui : m_EnemyDamageLogGui).Get()) {
-        log->OnNotify_Damage(attPlayer, vitalDealType, nPlayer, dealValue, skillInst);
+    if (eng::SceneObject* mark = m_BaseAttLockMarkObj.Get()) {
+        mark->SetActive(screen->AiBaseLock());
     }
 }
 
@@ -51,13 +79,101 @@ void NPanelDeckAbilityGuiDlg::Update() {
     follow(m_DeckAbilityGui.Get(), deck);
     follow(m_EnemyAbilityGui.Get(), enemy);
     const auto total = [](NDeckDamageLogGui* log, const NCardManager* side) {
-        eng::GuiLabel* label = log ? log->m_TotalDamage.Get() : nullptr;
-        if (label) {
+        eng::GuiLabel* label = log && log->Owner().ActiveInHierarchy() ? log->m_TotalDamage.Get() : nullptr;
+        if (label && side) {
             label->SetText(std::to_string(TotalDamage(side)));
         }
     };
     total(m_DeckDamageLogGui.Get(), deck);
     total(m_EnemyDamageLogGui.Get(), enemy);
+}
+
+void NPanelDeckAbilityGuiDlg::OnToggle_Ability(eng::GuiToggle* tg) {
+    if (!tg) {
+        return;
+    }
+    const bool v = tg->Value();
+    Show(m_DeckAbilityGui.Get(), v);
+    Show(m_EnemyAbilityGui.Get(), v);
+    Show(m_DeckDamageLogGui.Get(), !v);
+    Show(m_EnemyDamageLogGui.Get(), !v);
+}
+
+void NPanelDeckAbilityGuiDlg::OnToggle_Damage(eng::GuiToggle* tg) {
+    if (!tg) {
+        return;
+    }
+    const bool v = tg->Value();
+    for (NDeckAbilityGui* list : {m_DeckAbilityGui.Get(), m_EnemyAbilityGui.Get()}) {
+        Show(list, !v);
+        // Emptied, so that the lists are rebuilt when shown again.
+        if (list) {
+            list->UnActiveChild();
+        }
+    }
+    for (NDeckDamageLogGui* log : {m_DeckDamageLogGui.Get(), m_EnemyDamageLogGui.Get()}) {
+        Show(log, v);
+        if (log) {
+            log->RepositionGrid();
+        }
+    }
+}
+
+void NPanelDeckAbilityGuiDlg::OnClick_Pause() {
+    if (!StaffControls()) {
+        return;
+    }
+    m_Pause = !m_Pause;
+    if (m_Pause) {
+        NGameManager* battle = NGameManager::sm_GameManager.Get();
+        if (battle && battle->MonopolyTime() > 0.0f) {
+            battle->ClearMonopolyTime();
+        }
+        NSession::SetTimeScale(0.0f);
+        return;
+    }
+    const NGameOption* option = NGameOption::sm_Instance.Get();
+    NSession::SetTimeScale(option ? option->GameAcceleration() : NConstantsCS::GameSetting::DefAcceleration);
+}
+
+void NPanelDeckAbilityGuiDlg::OnClick_LockAi() {
+    ToggleLock(false);
+}
+
+void NPanelDeckAbilityGuiDlg::OnClick_LockAd() {
+    ToggleLock(true);
+}
+
+void NPanelDeckAbilityGuiDlg::ToggleLock(bool baseAttack) {
+    NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+    if (!screen || !StaffControls()) {
+        return;
+    }
+    if (baseAttack) {
+        screen->SetAiBaseLock(!screen->AiBaseLock());
+    } else {
+        screen->SetAiEnemyLock(!screen->AiEnemyLock());
+    }
+    ShowLockMarks();
+}
+
+void NPanelDeckAbilityGuiDlg::OnNotify_Damage(NPlayer* attPlayer, NVitalDealType vitalDealType,
+                                              NPlayer* nPlayer, int dealValue,
+                                              const NSkillInstance* skillInst) {
+    if (!nPlayer) {
+        return;
+    }
+    const bool user = nPlayer->TeamFlag() == NTeamFlag::User;
+    std::deque<DamageLog>& kept = user ? m_UserDamageLog : m_EnemyDamageLog;
+    // The dialog keeps as many deals as a log shows, however long it stays open.
+    if (kept.size() >= kKeptDeals) {
+        kept.pop_front();
+    }
+    kept.push_back(
+        DamageLog{eng::Ref<NPlayer>(attPlayer), vitalDealType, eng::Ref<NPlayer>(nPlayer), dealValue});
+    if (NDeckDamageLogGui* log = (user ? m_DeckDamageLogGui : m_EnemyDamageLogGui).Get()) {
+        log->OnNotify_Damage(attPlayer, vitalDealType, nPlayer, dealValue, skillInst);
+    }
 }
 
 std::int64_t NPanelDeckAbilityGuiDlg::TotalDamage(const NCardManager* side) {
@@ -75,4 +191,41 @@ std::int64_t NPanelDeckAbilityGuiDlg::TotalDamage(const NCardManager* side) {
 
 void NPanelDeckAbilityGuiDlg::OpenPlayerDetailDlg(NPlayer* nPlayer) {
     m_DetailPlayer = eng::Ref<NPlayer>(nPlayer);
+    NGameManager* battle = NGameManager::sm_GameManager.Get();
+    if (!battle) {
+        return;
+    }
+    eng::SceneObject* opened =
+        battle->PushDialog(kPlayerAbilityPath, GameLoad::CachingType::Mortality_LoadStep);
+    if (auto* dialog = opened ? opened->GetComponent<NPanelPlayerAbilityGuiDlg>() : nullptr) {
+        dialog->UpdatePlayerAbilityGuiDlg(nPlayer);
+    }
+}
+
+void NPanelDeckAbilityGuiDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPath, "UI", [](eng::SceneObject& root) {
+        auto* dialog = root.AddComponent<NPanelDeckAbilityGuiDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dialog, 900, 600);
+        dialog->m_DeckAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "DeckAbility"));
+        dialog->m_EnemyAbilityGui = eng::Ref<NDeckAbilityGui>(NDeckAbilityGui::AddTo(root, "EnemyAbility"));
+        dialog->m_DeckDamageLogGui =
+            eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "DeckDamageLog"));
+        dialog->m_EnemyDamageLogGui =
+            eng::Ref<NDeckDamageLogGui>(NDeckDamageLogGui::AddTo(root, "EnemyDamageLog"));
+        // The ability tab is the one shown first.
+        dialog->m_DeckDamageLogGui->Owner().SetActive(false);
+        dialog->m_EnemyDamageLogGui->Owner().SetActive(false);
+        eng::SceneObject* staff = eng::SceneObject::Create("StaffControls", &root);
+        dialog->m_StaffControls = eng::Ref<eng::SceneObject>(staff);
+        NMessageBoxSlots::AddButton(*staff, "Btn_Pause", -200.0f, -250.0f, dialog, "OnClick_Pause",
+                                    "Label_Pause");
+        NMessageBoxSlots::AddButton(*staff, "Btn_LockAi", 0.0f, -250.0f, dialog, "OnClick_LockAi", "AI Lock");
+        NMessageBoxSlots::AddButton(*staff, "Btn_LockAd", 200.0f, -250.0f, dialog, "OnClick_LockAd",
+                                    "AD Lock");
+        dialog->m_AiLockMarkObj = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AiLockMark", staff));
+        dialog->m_BaseAttLockMarkObj =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("AdLockMark", staff));
+        NMessageBoxSlots::AddButton(root, "Btn_Close", 400.0f, 260.0f, dialog, "OnClick_Close",
+                                    "Label_Close");
+    });
 }

@@ -8,31 +8,46 @@ class NSkillMacroCardGui;
 class NSkillMacroGui;
 struct NCardData;
 
-// The hero screen's skill macro dialog of one troop: its hero cards and its macro slots. So far the pick
-// of a hero's skill and its placing into a slot, which the cards and slots call.
+// The hero screen's skill macro dialog of the troop being edited: one hero widget per troop slot, one entry
+// widget per macro position. A hero's skill is picked, then put into positions; confirming a changed macro
+// saves it with the SkillMacroSave request.
 class NPanelSkillMacroDlg : public NGuiBase {
     ENG_CLASS(NPanelSkillMacroDlg, NGuiBase)
 public:
     static inline eng::Ref<NPanelSkillMacroDlg> sm_Instance;
-    // The default wait of a slot that takes a skill.
+    static constexpr const char* kHelpPath = "bundle/gui/hero/NPanelSkillMacroHelpDlg";
+    // The wait of a position that takes a skill.
     static constexpr int kDefaultWaitSec = 2;
 
-    std::vector<eng::Ref<NSkillMacroCardGui>> m_CardGuiList;
+    // The widget at index i shows the hero in slot i + 1.
+    std::vector<eng::Ref<NSkillMacroCardGui>> m_SkillMacroCardGuiList;
+    // The widget at index i shows the entry with macro_order i + 1.
     std::vector<eng::Ref<NSkillMacroGui>> m_SkillMacroGuiList;
-    // The macro differs from the saved one.
-    bool m_IsChange = false;
+    eng::Ref<NSkillMacroCardGui> m_LastSkillMacroCardGui;
+    // The positions differ from what was last saved.
+    bool m_SkillMacroDirty = false;
+
+    bool SkillMacroDirty() const { return m_SkillMacroDirty; }
+    void SetSkillMacroDirty(bool dirty) { m_SkillMacroDirty = dirty; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    // Selects the order on that hero's card (a second click on the selected order clears it), clears the
-    // other cards, and puts every slot in placing mode while a skill is selected.
+    // Shows the selected troop's heroes and its stored macro (entries of heroes no longer in the troop
+    // show as empty positions).
+    void UpdatePanelSkillMacroDlg();
+    // Picks the skill on that hero's widget (a second tap on the picked skill drops it), clears the other
+    // widgets, and shows the set markers while a pick is active.
     void SetSelectCardSkill(const NCardData* cardData, int selectSkillOrder);
-    // Writes the picked skill (or nothing) into the slot with the default wait, then leaves placing mode.
-    void SetSkillMacro(NSkillMacroGui* slot);
+    void SetMacroMode(bool selectMacroMode);
+    // Writes the picked skill (or nothing) into the position with the default wait, then drops the pick.
+    void SetSkillMacro(NSkillMacroGui* skillMacroGui);
 
-private:
-    NSkillMacroCardGui* SelectedCard() const;
+    // Saves a changed macro (the filled positions, in order), then closes.
+    void OnClick_SetMacro();
+    void OnClick_Reset();
+    void OnClick_Help();
 };
 
-ENG_OPERATIONS(NPanelSkillMacroDlg)
+ENG_OPERATIONS(NPanelSkillMacroDlg, ENG_OP(OnClick_SetMacro), ENG_OP(OnClick_Reset), ENG_OP(OnClick_Help))

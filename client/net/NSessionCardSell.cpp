@@ -43,23 +43,26 @@ void RefreshAfterRemoval(bool reposition) {
     NPopupMessageBoxScreenCover::ClosePopupMessageBox();
 }
 
-void ApplyCardListSell(const std::vector<std::uint64_t>& sold, std::uint32_t totalGold) {
+// Only heroes the collection still holds count as sold; the panel drops the whole sent batch either way and
+// goes on only when nothing was left unsold, so a reply can never make it resend the same heroes.
+void ApplyCardListSell(const std::vector<std::uint64_t>& sent, std::uint32_t totalGold) {
     std::int64_t oldGold = 0;
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         oldGold = user->Gold();
         user->SetGold(totalGold);
     }
-    const NTroopDic::CardList soldHeroes = WithdrawHeroes(sold);
-    NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get();
-    for (std::uint64_t seq : sold) {
-        if (panel) {
-            panel->RemoveSellHeroInfo(seq);
+    NTroopDic& heroes = NCardTroopInven::TroopDic();
+    std::vector<std::uint64_t> notSold;
+    for (std::uint64_t seq : sent) {
+        if (!heroes.FindCardInst(seq)) {
+            notSold.push_back(seq);
         }
     }
+    const NTroopDic::CardList soldHeroes = WithdrawHeroes(sent);
     RefreshAfterRemoval(true);
     NSellRewardGui::ShowSale(oldGold, totalGold, soldHeroes);
-    if (panel && !panel->IsEmptySelect()) {
-        panel->StartCardSell();
+    if (NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get()) {
+        panel->OnSellReply(sent, notSold);
     }
 }
 

@@ -37,6 +37,8 @@ public:
         // The account's record (wealth, experience, caps) that the login sends with the nickname and the
         // server's time; memory only.
         NetUserInfo userInfo;
+        // The title hero's sequence number (0 for none), set by CardMasterChange; memory only.
+        std::uint64_t masterCardSeq = 0;
         // The account's game-mode state (attempts, progress, league); memory only.
         ModeState modes;
         // Read back from the account file: its memory-only parts start again from the start values.

@@ -98,13 +98,17 @@ std::string CardLockOrUnLock(AccountStore&, Account& account, const std::string&
     return Code(C::OK);
 }
 
-// The account keeps no master hero of its own: the change is accepted for any hero it owns.
+// Any hero the account owns may become its title hero.
 std::string CardMasterChange(AccountStore&, Account& account, const std::string& json) {
     WebPacket::CardMasterChangeRecords::Request request;
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    return Code(FindHero(account, request.new_card_seq) ? C::OK : C::ERROR_DB_RS_NULL);
+    if (!FindHero(account, request.new_card_seq)) {
+        return Code(C::ERROR_DB_RS_NULL);
+    }
+    account.masterCardSeq = request.new_card_seq;
+    return Code(C::OK);
 }
 
 std::string CardListSell(AccountStore&, Account& account, const std::string& json) {
@@ -114,6 +118,11 @@ std::string CardListSell(AccountStore&, Account& account, const std::string& jso
     }
     if (const C refusal = CheckRemovable(account, request.card_sell_list); refusal != C::OK) {
         return Code(refusal);
+    }
+    // The title hero is never sold.
+    if (account.masterCardSeq != 0 && std::find(request.card_sell_list.begin(), request.card_sell_list.end(),
+                                                account.masterCardSeq) != request.card_sell_list.end()) {
+        return Code(C::ERROR_SELL_INVALID_MASTER_CARD);
     }
     RemoveHeroes(account, request.card_sell_list);
     account.userInfo.gold += kSellGoldPerHero * static_cast<std::uint32_t>(request.card_sell_list.size());
@@ -622,9 +631,18 @@ std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::strin
     }
     hero = FindHero(account, request.CardSeq);
     hero->expire_type = NItemExpireType::None;
+    hero->expire_date = eng::DateTime();
     WebPacket::RemovePeriodOfCardRecords::Response reply;
     reply.ResultCardInfo = *hero;
     reply.DiamondCount = account.userInfo.diamond;
+    // What is left of the tickets spent.
+    for (const NetUseMaterial& used : request.use_material) {
+        for (const NetItemInfo& item : account.modes.items) {
+            if (item.item_seq == used.ItemSeq) {
+                reply.TicketCount += item.item_count;
+            }
+        }
+    }
     return Ok(reply);
 }
 

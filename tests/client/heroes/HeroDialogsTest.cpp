@@ -1,18 +1,33 @@
 #include "client/battle/ability/NBuffInstance.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/data/NAccountSkillData.h"
+#include "client/data/NConstantsCS.h"
+#include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroDeckAbilityGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NPanelLeaderDlg.h"
 #include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
+#include "client/heroes/NPanelTitleHeroDlg.h"
+#include "client/heroes/NPeriodCardUnLockPopup.h"
+#include "client/heroes/NSelectDeckViewGui.h"
+#include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
+#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/testing/Testing.h"
 #include "tests/client/heroes/HeroListFixture.h"
+#include "tests/support/ItemRows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -217,6 +232,284 @@ TEST_F(HeroDialogsTest, ExtensionAtTheMaximumIsRefusedAndItsButtonDisabled) {
     user->BaseInfo().card_inven_max_count = 190;
     m_List->UpdateHeroCounter();
     EXPECT_TRUE(m_List->m_BtnExtend->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+using AccountState = NUpdateAccountSkillInfoGui::AccountSkillState;
+
+// Each state draws its own requirement colour, border, cover, learn look and connector line; a tap on a
+// learned step sends nothing, a tap on the next learnable step learns it at once.
+TEST_F(HeroDialogsTest, AccountSkillStepsDrawTheirStateAndOnlyTheNextStepIsLearned) {
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    ASSERT_TRUE(m_Session->Set_SLV_Gameserver(m_Server->BaseUrl()));
+    m_Session->StartTask(m_Session->Process_UserLogin("skills"));
+    ASSERT_TRUE(RunQueue());
+    struct Case {
+        const char* name;
+        int index;
+        std::uint8_t line;
+        std::uint32_t learned;
+        int requiredLevel;
+        AccountState state;
+        eng::Color colour;
+        bool border;
+        bool cover;
+        int look;
+        int leftLine;
+    };
+    const eng::Color magenta{1, 0, 1, 1};
+    const Case cases[] = {
+        {"learned", 10, 0, 10, 0, AccountState::Active, eng::Color::White(), false, false, 1, 1},
+        {"next, level reached", 10, 0, 9, 0, AccountState::Possible, eng::Color::Green(), true, false, 2, 0},
+        {"next, level short", 10, 0, 9, 99, AccountState::ShortageLevel, magenta, true, true, 3, 0},
+        {"next special step", 10, 1, 9, 0, AccountState::ShortageLevel, magenta, true, true, 3, 0},
+        {"two ahead", 10, 0, 8, 0, AccountState::Impossible, eng::Color::Red(), false, true, 0, 0},
+        {"first of a page, learned", 9, 0, 9, 0, AccountState::Active, eng::Color::White(), false, false, 1,
+         -1},
+        {"first of a page, next", 9, 0, 8, 0, AccountState::Possible, eng::Color::Green(), true, false, 2,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->SetSkillIndex(c.line == 0 ? c.learned : 0);
+        user->SetSpecialSkillIndex(c.line == 1 ? c.learned : 0);
+        auto row = std::make_shared<NAccountSkillData>();
+        row->m_Index = c.index;
+        NAccountSkillData::NAccountSkillInfo info;
+        info.m_SkillType = c.line;
+        info.m_RequestLevel = c.requiredLevel;
+        info.m_ActivePrice = 100;
+        ASSERT_TRUE(row->SetInfo(info));
+        auto* widget = eng::SceneObject::Create("Skill")->AddComponent<NUpdateAccountSkillInfoGui>();
+        const auto child = [&](const char* name) {
+            return eng::Ref<eng::SceneObject>(eng::SceneObject::Create(name, &widget->Owner()));
+        };
+        widget->m_SkillReqLevel = eng::Ref<eng::GuiLabel>(child("Req")->AddComponent<eng::GuiLabel>());
+        widget->m_LearnPrice = eng::Ref<eng::GuiLabel>(child("Price")->AddComponent<eng::GuiLabel>());
+        widget->m_Border = child("Border");
+        widget->m_Cover = child("Cover");
+        widget->m_LeftLines = {child("Line0"), child("Line1")};
+        for (const char* look : {"Look0", "Look1", "Look2", "Look3"}) {
+            widget->m_Learns.push_back(child(look));
+        }
+        widget->Set(row, c.line);
+        EXPECT_EQ(widget->m_ASState, c.state);
+        EXPECT_EQ(widget->m_SkillReqLevel->GetColor(), c.colour);
+        EXPECT_EQ(widget->m_Border->ActiveSelf(), c.border);
+        EXPECT_EQ(widget->m_Cover->ActiveSelf(), c.cover);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(widget->m_Learns[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.look) << i;
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(widget->m_LeftLines[static_cast<std::size_t>(i)]->ActiveSelf(), i == c.leftLine) << i;
+        }
+        EXPECT_EQ(widget->m_LearnPrice->Text(), "x100");
+
+        const std::size_t before = m_Server->PostCount("UserSkillLearn");
+        if (c.state == AccountState::Active || c.state == AccountState::Possible ||
+            c.state == AccountState::Impossible) {
+            widget->OnClick_SkillActive();
+            ASSERT_TRUE(RunQueue());
+            EXPECT_EQ(m_Server->PostCount("UserSkillLearn") - before,
+                      c.state == AccountState::Possible ? 1u : 0u);
+        }
+        eng::World::DestroyImmediate(&widget->Owner());
+    }
+}
+
+// The popup uses the ticket kind of the object: heroes, weapons (and grade tickets of the weapon's grade),
+// armour, accessories, other items; the smallest stack is spent, the price is grade x 20.
+TEST_F(HeroDialogsTest, ThePeriodPopupTakesTheTicketKindOfItsObject) {
+    using IT = NItemType;
+    struct Ticket {
+        std::uint64_t seq;
+        std::uint32_t row;
+        std::uint32_t count;
+    };
+    // Rows: 10 weapon grade 3, 11 glove, 12 ring, 13 material; tickets 20.. of each kind, 25/26 grade tickets
+    // of grades 3 and 4.
+    std::vector<NItemData> rows = {
+        testsupport::ItemRow(10, IT::Weapon, NItemUseType::Permanent),
+        testsupport::ItemRow(11, IT::Gloves, NItemUseType::Permanent),
+        testsupport::ItemRow(12, IT::Ring, NItemUseType::Permanent),
+        testsupport::ItemRow(13, IT::Material, NItemUseType::Count, 99),
+        testsupport::ItemRow(20, IT::WePeriodRemove, NItemUseType::Count, 99),
+        testsupport::ItemRow(21, IT::ArPeriodRemove, NItemUseType::Count, 99),
+        testsupport::ItemRow(22, IT::AcPeriodRemove, NItemUseType::Count, 99),
+        testsupport::ItemRow(23, IT::ItemPeriodRemove, NItemUseType::Count, 99),
+        testsupport::ItemRow(24, IT::CardPeriodRemove, NItemUseType::Count, 99),
+        testsupport::ItemRow(25, IT::WeOffPeriodGrade, NItemUseType::Count, 99),
+        testsupport::ItemRow(26, IT::WeOffPeriodGrade, NItemUseType::Count, 99),
+    };
+    rows[0].m_ItemGrade = 3;
+    rows[9].m_ItemGrade = 3;
+    rows[10].m_ItemGrade = 4;
+    testsupport::SetItemRows(*m_Data, rows);
+    const Ticket tickets[] = {{201, 20, 3}, {211, 21, 5}, {212, 21, 2}, {221, 22, 1},
+                              {231, 23, 4}, {241, 24, 6}, {251, 25, 1}, {261, 26, 1}};
+    NItemInven& store = NItemInven::Instance();
+    store.Clear();
+    const auto own = [&](std::uint64_t seq, std::uint32_t row, std::uint32_t count) {
+        store.AddItemInst(std::make_shared<NItemInstance>(std::make_shared<NItemInfo>(
+            NItemInfo::ConverToNItemInfo(testsupport::ItemRecord(seq, row, count)))));
+    };
+    for (const Ticket& t : tickets) {
+        own(t.seq, t.row, t.count);
+    }
+    for (std::uint64_t seq : {101, 102, 103, 104}) {
+        own(seq, static_cast<std::uint32_t>(seq - 91), 1);
+    }
+    SetRows({{1, "A", 4, 10}});
+    File({Record(71, 1)});
+    struct Case {
+        const char* name;
+        std::uint64_t item;  // 0: the hero
+        std::uint64_t used;
+        const char* owned;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"hero of grade 4", 0, 241, "X 6", "X 80"},
+        {"weapon: the grade ticket of its grade first", 101, 251, "X 4", "X 60"},
+        {"glove: the smaller armour stack", 102, 212, "X 7", "X 0"},
+        {"ring", 103, 221, "X 1", "X 0"},
+        {"material", 104, 231, "X 4", "X 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = eng::SceneObject::Create("Popup")->AddComponent<NPeriodCardUnLockPopup>();
+        popup->m_lbTicketCount = eng::Ref<eng::GuiLabel>(popup->Owner().AddComponent<eng::GuiLabel>());
+        popup->m_lbUseDiaCount = eng::Ref<eng::GuiLabel>(
+            eng::SceneObject::Create("Dia", &popup->Owner())->AddComponent<eng::GuiLabel>());
+        if (c.item == 0) {
+            popup->StartTask(popup->Load_Gui(Hero(71), "Label_TimeLimit_Guide_1"));
+        } else {
+            popup->StartTask(popup->Load_Gui(store.FindItemInst(c.item), "Label_TimeLimit_Guide_1"));
+        }
+        eng::testing::RunFrames(2);
+        const std::shared_ptr<NItemInstance> used = popup->GetItemPeriodRemove();
+        ASSERT_TRUE(used);
+        EXPECT_EQ(used->ItemSeq(), c.used);
+        EXPECT_EQ(popup->m_lbTicketCount->Text(), c.owned);
+        // Ticket rows carry no grade: only the hero and the grade-3 weapon have a price.
+        EXPECT_EQ(popup->m_lbUseDiaCount->Text(), c.price);
+        eng::World::DestroyImmediate(&popup->Owner());
+    }
+}
+
+// The hero removal's body carries the session key, and its log line hides it.
+TEST_F(HeroDialogsTest, ThePeriodRemovalLogLineHidesTheSessionKey) {
+    ASSERT_TRUE(LogInWithHeroes(*m_Session, "period", {Record(71, 1)}, NetUserInfo{}));
+    SetRows({{1, "A", 4, 10}});
+    const std::string key = m_Session->SessoinKey();
+    ASSERT_FALSE(key.empty());
+    eng::testing::LogCapture log;
+    m_Session->StartTask(m_Session->Process_PeriodCard(Hero(71), true, {NetUseMaterial{5, 1}}));
+    ASSERT_TRUE(RunQueue());
+    ASSERT_NE(LastPosted("RemovePeriodOfCard").find(key), std::string::npos) << "the key is sent";
+    bool logged = false;
+    for (const auto& line : log.Lines()) {
+        if (line.text.find("RemovePeriodOfCard") != std::string::npos &&
+            line.text.find("BuildPacket") != std::string::npos) {
+            logged = true;
+            EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+            EXPECT_NE(line.text.find("\"session_key\":\"***\""), std::string::npos) << line.text;
+        }
+    }
+    EXPECT_TRUE(logged);
+}
+
+// The title hero dialog shows both heroes, refuses the title hero itself and sends 0 without one.
+TEST_F(HeroDialogsTest, TheTitleHeroDialogRefusesTheTitleHeroAndSendsTheOldOne) {
+    SetRows({{1, "A", 5, 10}, {2, "B", 5, 11}});
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    ASSERT_TRUE(LogInWithHeroes(*m_Session, "title", {Record(71, 1), Record(72, 2)}, NetUserInfo{}));
+    const auto makeDialog = [&](const char* selected) {
+        m_Session->SetSelectCardGuid(selected);
+        auto* dialog = eng::SceneObject::Create("Title")->AddComponent<NPanelTitleHeroDlg>();
+        dialog->m_CurrentCard = eng::Ref<NUpdateCardInstInfo>(
+            eng::SceneObject::Create("Current")->AddComponent<NUpdateCardInstInfo>());
+        dialog->m_ChangeCard = eng::Ref<NUpdateCardInstInfo>(
+            eng::SceneObject::Create("Change")->AddComponent<NUpdateCardInstInfo>());
+        dialog->UpdateTitleHeroDlg();
+        return dialog;
+    };
+    NPanelTitleHeroDlg* dialog = makeDialog("72");
+    EXPECT_FALSE(dialog->m_CurrentCard->Card_Inst());
+    EXPECT_EQ(dialog->m_ChangeCard->Card_Inst(), Hero(72));
+    dialog->OnClick_SetTitleHero();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_NE(LastPosted("CardMasterChange").find("\"new_card_seq\":72"), std::string::npos);
+    EXPECT_EQ(LastPosted("CardMasterChange").find("old_card_seq"), std::string::npos) << "0 is left out";
+    EXPECT_EQ(user->MasterCardInst, Hero(72));
+
+    dialog = makeDialog("72");
+    EXPECT_EQ(dialog->m_CurrentCard->Card_Inst(), Hero(72));
+    dialog->OnClick_SetTitleHero();
+    EXPECT_EQ(BoxText(), "Message_Hero_LeaderSetErr");
+    EXPECT_EQ(m_Server->PostCount("CardMasterChange"), 1u);
+}
+
+// Pause and the two locks answer staff accounts only; a pause during an ultimate freeze ends the freeze,
+// and resuming without the game option gives the default speed.
+TEST_F(HeroDialogsTest, TheDeckAbilityDialogsPauseAndLocksAreForStaffOnly) {
+    auto* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    auto* screen = eng::SceneObject::Create("Battle")->AddComponent<NSceneGameRootGui>();
+    auto* dialog = eng::SceneObject::Create("Ability")->AddComponent<NPanelDeckAbilityGuiDlg>();
+    dialog->m_BaseAttLockMarkObj =
+        eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Mark", &dialog->Owner()));
+    NSession::SetTimeScale(1.0f);
+    for (UserTypeCode type : {UserTypeCode::Normal, UserTypeCode::GM}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const bool staff = type == UserTypeCode::GM;
+        user->m_UserType = type;
+        dialog->OnClick_Pause();
+        EXPECT_EQ(dialog->Pause(), staff);
+        EXPECT_EQ(NSession::TimeScale(), staff ? 0.0f : 1.0f);
+        dialog->OnClick_Pause();
+        EXPECT_FALSE(dialog->Pause());
+        EXPECT_EQ(NSession::TimeScale(), staff ? NConstantsCS::GameSetting::DefAcceleration : 1.0f);
+        dialog->OnClick_LockAd();
+        dialog->OnClick_LockAi();
+        EXPECT_EQ(screen->AiBaseLock(), staff);
+        EXPECT_EQ(screen->AiEnemyLock(), staff);
+        screen->SetAiBaseLock(false);
+        screen->SetAiEnemyLock(false);
+    }
+    NSession::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The deck view fills at the frame's end with the selected base troop's heroes; a second start before the
+// fill drops the first, so the list is filled once.
+TEST_F(HeroDialogsTest, TheDeckViewShowsTheSelectedTroopOnce) {
+    SetRows({{1, "A", 4, 10}, {2, "B", 4, 11}});
+    const auto placed = [](std::uint64_t seq, int index, NTroopsNo troop, std::uint8_t slot) {
+        return Record(seq, index, {NetCardTroopInfo{TroopType::Troop_Base, troop, slot}});
+    };
+    File({placed(71, 1, NTroopsNo::TroopsNo_2, 2), placed(72, 2, NTroopsNo::TroopsNo_2, 1),
+          placed(73, 1, NTroopsNo::TroopsNo_1, 1), Record(74, 2)});
+    NCardTroopInven::SetSelectedTroopsNo(2);
+    eng::SceneObject* viewObject = eng::SceneObject::Create("DeckView");
+    auto* view = viewObject->AddComponent<NSelectDeckViewGui>();
+    view->mGrid = eng::SceneObject::Create("Grid", viewObject)->AddComponent<eng::GuiGrid>();
+    view->mChildPrefab = NObjectTemplate::Find(herotest::kCardRow);
+    view->StartUpdateGui();
+    view->StartUpdateGui();
+    eng::testing::RunFrames(2);
+    EXPECT_EQ(view->GetActiveChildCnt(), 2);
+    Seqs shown;
+    for (int i = 0; i < 2; ++i) {
+        shown.push_back(view->GetItemAt<NUpdateCardInstInfo>(i)->Card_Inst()->Card_Seq());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (Seqs{71, 72}));
 }
 
 }  // namespace

@@ -389,9 +389,9 @@ TEST_F(HeroListRebuildTest, TheGradeSelectionDialogSelectsByItsToggles) {
     eng::SceneObject* object = NObjectTemplate::Find(NHeroGradeSelectDlg::kPath)->Instantiate();
     ASSERT_TRUE(object);
     auto* dialog = object->GetComponent<NHeroGradeSelectDlg>();
-    ASSERT_EQ(dialog->m_GradeToggles.size(), 6u);
-    dialog->m_GradeToggles[2]->Set(true);  // grade 3
-    dialog->OnClick_Confirm();
+    ASSERT_EQ(dialog->m_checkBtns.size(), 6u);
+    dialog->m_checkBtns[2]->Set(true);  // grade 3
+    dialog->OnClick_SelectOK();
     EXPECT_EQ(panel->m_SelectedHeroList, Seqs{91}) << "the core hero only with its toggle";
     const eng::Ref<eng::SceneObject> closing(object);
     eng::testing::RunFrames(120);

@@ -1,6 +1,7 @@
 #include "client/data/NConstants.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/gui/NYNMessageBox.h"
 #include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/model/NUserInstance.h"
@@ -146,6 +147,13 @@ TEST_F(HeroRequestTest, SaleSendsBatchesAndWritesTheGold) {
         ASSERT_TRUE(panel->AddSellHeroInfo(Hero(1001 + static_cast<std::uint64_t>(i)), false));
     }
     panel->OnClick_StartHeroSell();
+    // The price dialog (or, for high grades, the warning) confirms the sale.
+    if (NYSPriceDlg* price = NYSPriceDlg::sm_Instance.Get()) {
+        price->OnClick_Yes();
+    } else {
+        ASSERT_TRUE(NYNMessageBox::sm_Instance);
+        NYNMessageBox::sm_Instance->OnClick_Yes();
+    }
     ASSERT_TRUE(RunPaced([&] { return panel->IsEmptySelect() && !CoverOpen(); }, 20000));
     const std::vector<Seqs> sent = PostedLists("CardListSell", "card_sell_list");
     ASSERT_EQ(sent.size(), 2u);

@@ -54,7 +54,7 @@ public:
                                   ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
                                   ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
                                   ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
-                                  ItemRow(kTicket, NItemType::ItemPeriodRemove, NItemUseType::Count, 99)});
+                                  ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99)});
         NetItemInfo period = testsupport::ItemRecord(620, kWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));
@@ -507,16 +507,20 @@ namespace {
 // the player holds no ticket of the hero kind.
 TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
     auto* popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
+    popup->m_lbNotice = eng::Ref<eng::GuiLabel>(popup->Owner().AddComponent<eng::GuiLabel>());
     popup->StartTask(popup->Load_Gui(Held(620), "Label_TimeLimit_Guide_1"));
-    EXPECT_EQ(popup->Guide(), "Label_TimeLimit_Guide_1");
+    EXPECT_EQ(popup->m_lbNotice->Text(), "Label_TimeLimit_Guide_1");
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     ExpectBody("RemovePeriodOfItem",
                {"UseTicket\":true", "use_material\":[{\"ItemSeq\":706,\"UseCount\":1}]"}, {});
     EXPECT_FALSE(Held(706)) << "the ticket is spent";
 
-    popup->m_ItemInst.reset();
-    popup->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    EXPECT_FALSE(NPeriodCardUnLockPopup::sm_Instance) << "the popup closes once the ticket is used";
+
+    popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
+    popup->StartTask(
+        popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kHero), "Label_TimeLimit_Guide_1"));
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);

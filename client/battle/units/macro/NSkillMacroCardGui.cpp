@@ -34,6 +34,7 @@ void ShowSprite(eng::GuiSprite* sprite, const std::shared_ptr<const NObjectTempl
 }  // namespace
 
 void NSkillMacroCardGui::InitDeckInfoGui(NPlayer* /*deckPlayer*/) {
+    m_CardInst.reset();
     SetSelectSkill(0);
     Show(m_objSkillLock.Get(), false);
     Show(m_spAttribute ? &m_spAttribute->Owner() : nullptr, false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/gui/GuiEventListener.h"
+#include "engine/gui/GuiHoldRepeat.h"
 
 // The press-and-hold repeater of the wait-time buttons: held, it steps the time every half second of real
 // time, also while the game clock is paused.
@@ -11,11 +12,13 @@ public:
     static constexpr float kRepeatSeconds = 0.5f;
 
     bool m_IsUp = false;
-    bool m_Press = false;
-    float m_ProcTime = 0.0f;
 
-    void OnPress(bool isPressed) override;
+    bool Pressed() const { return m_Repeat.Held(); }
+    void OnPress(bool isPressed) override { m_Repeat.Press(isPressed); }
     void Update() override;
+
+private:
+    eng::GuiHoldRepeat m_Repeat{kRepeatSeconds};
 };
 
 ENG_OPERATIONS(NSkillMacroTimeControlGui)

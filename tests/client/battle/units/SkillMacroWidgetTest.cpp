@@ -140,7 +140,7 @@ protected:
                                     const std::vector<NSkillMacroGui*>& slots) {
         auto* dialog = eng::SceneObject::Create("NPanelSkillMacroDlg")->AddComponent<NPanelSkillMacroDlg>();
         for (const CardParts& card : cards) {
-            dialog->m_CardGuiList.emplace_back(card.card);
+            dialog->m_SkillMacroCardGuiList.emplace_back(card.card);
         }
         for (NSkillMacroGui* slot : slots) {
             dialog->m_SkillMacroGuiList.emplace_back(slot);
@@ -284,19 +284,19 @@ TEST_F(SkillMacroWidgetTest, ASlotTakesThePickedSkillAndAClickOutsidePlacingEmpt
     EXPECT_EQ(second->m_TxWaitTime->Text(), "2 sec");
     EXPECT_EQ(full.card->GetSelectSkill(), 0);
     EXPECT_FALSE(first->m_SetObj->ActiveSelf());
-    EXPECT_TRUE(dialog->m_IsChange);
+    EXPECT_TRUE(dialog->m_SkillMacroDirty);
 
     // An empty slot clicked outside placing mode calls nothing.
-    dialog->m_IsChange = false;
+    dialog->m_SkillMacroDirty = false;
     first->OnClick_Skill();
-    EXPECT_FALSE(dialog->m_IsChange);
+    EXPECT_FALSE(dialog->m_SkillMacroDirty);
     // A filled one is emptied.
     second->OnClick_Skill();
     EXPECT_EQ(second->SkillMacroInfo().skill_index, 0);
     EXPECT_EQ(second->SkillMacroInfo().card_group, 0);
     EXPECT_FALSE(second->m_SpSkill->Owner().ActiveSelf());
     EXPECT_FALSE(second->m_WaitTimeObj->ActiveSelf());
-    EXPECT_TRUE(dialog->m_IsChange);
+    EXPECT_TRUE(dialog->m_SkillMacroDirty);
 }
 
 TEST_F(SkillMacroWidgetTest, ASlotShowsItsRecordOnlyForAKnownSkill) {
@@ -334,7 +334,7 @@ TEST_F(SkillMacroWidgetTest, ASlotShowsItsRecordOnlyForAKnownSkill) {
 TEST_F(SkillMacroWidgetTest, TheWaitDialogEditsTheSlotsOwnRecordWithinItsLimits) {
     NObjectTemplate::Register(NSkillMacroGui::kTimeDialogPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* dialog = root.AddComponent<NPanelSkillMacroTimeDlg>();
-        dialog->m_TxTime = eng::Ref<eng::GuiLabel>(root.AddComponent<eng::GuiLabel>());
+        dialog->m_TxSkillWaitTime = eng::Ref<eng::GuiLabel>(root.AddComponent<eng::GuiLabel>());
     });
     NSkillMacroGui* slot = MakeSlot(1);
     // No scene manager: nothing opens.
@@ -356,15 +356,15 @@ TEST_F(SkillMacroWidgetTest, TheWaitDialogEditsTheSlotsOwnRecordWithinItsLimits)
         int wait;
     };
     const Step steps[] = {
-        {&NPanelSkillMacroTimeDlg::OnClick_TimeUp, 3},  {&NPanelSkillMacroTimeDlg::OnClick_Max, 99},
+        {&NPanelSkillMacroTimeDlg::OnClick_TimeUp, 3},  {&NPanelSkillMacroTimeDlg::OnClick_TimeMax, 99},
         {&NPanelSkillMacroTimeDlg::OnClick_TimeUp, 99}, {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 98},
-        {&NPanelSkillMacroTimeDlg::OnClick_Default, 2}, {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 1},
+        {&NPanelSkillMacroTimeDlg::OnClick_Def, 2},     {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 1},
         {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 0},  {&NPanelSkillMacroTimeDlg::OnClick_TimeDn, 0},
     };
     for (const Step& step : steps) {
         (dialog->*step.click)();
         EXPECT_EQ(slot->SkillMacroInfo().macro_wait_sec, step.wait);
-        EXPECT_EQ(dialog->m_TxTime->Text(), std::to_string(step.wait) + " sec");
+        EXPECT_EQ(dialog->m_TxSkillWaitTime->Text(), std::to_string(step.wait) + " sec");
     }
 }
 
