@@ -55,3 +55,5 @@ const std::vector<eng::Ref<eng::SceneObject>>* NHeroManager::GetCampObjList(NFor
     }
     return &m_CampObjList[static_cast<std::size_t>(index)];
 }
+
+void NHeroManager::SetHeroDetailCamera(bool /*detailCam*/, bool /*backUpCam*/) {}

@@ -77,6 +77,13 @@ private:
 
     // Taps on the deck display's heroes.
     int m_DetailRequests = 0;
+
+public:
+    // Needed by the hero screen root: its detail and deck cameras and its costume and showcase buttons.
+    // Applies the detail camera (true) or the deck camera; the camera path itself is the deck scene's.
+    virtual void SetHeroDetailCamera(bool detailCam, bool backUpCam);
+    void ChangeToCostume();
+    void ChangeToShowcase();
 };
 
 ENG_OPERATIONS(NHeroManager)
