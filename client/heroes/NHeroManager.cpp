@@ -4,6 +4,7 @@
 #include "client/heroes/NHeroDeckAbilityGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/NSession.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -57,3 +58,28 @@ const std::vector<eng::Ref<eng::SceneObject>>* NHeroManager::GetCampObjList(NFor
 }
 
 void NHeroManager::SetHeroDetailCamera(bool /*detailCam*/, bool /*backUpCam*/) {}
+
+void NHeroManager::Start() {
+    NManagerBase::Start();
+    StartTask(OpenHeroDetailMode(), "OpenHeroDetailMode");
+}
+
+eng::Task NHeroManager::OpenHeroDetailMode() {
+    co_await eng::EndOfFrame();
+    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (!root) {
+        co_return;
+    }
+    const NSession* session = NSession::Existing();
+    if (session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail) {
+        root->SetHeroDetailMode(NHeroDetailMode::Detail, true, false);
+    } else {
+        root->SetHeroDetailMode(NHeroDetailMode::Deck, false, false);
+    }
+}
+
+void NHeroManager::OnEndInstanceAssetLoad() {
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->BuildDetailGui();
+    }
+}

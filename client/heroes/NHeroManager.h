@@ -4,6 +4,7 @@
 #include "client/net/NFormationType.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/TroopType.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
 #include <vector>
@@ -84,6 +85,14 @@ public:
     virtual void SetHeroDetailCamera(bool detailCam, bool backUpCam);
     void ChangeToCostume();
     void ChangeToShowcase();
+    // The root opens one frame after the scene starts: Detail for a pending hero detail, else Deck.
+    void Start() override;
+    eng::Task OpenHeroDetailMode();
+    // The selected hero's model has loaded: the root builds its detail view.
+    void OnEndInstanceAssetLoad() override;
+    // The hero scene as the sample bundle lists it.
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneHero";
+    static void RegisterScene();
 };
 
 ENG_OPERATIONS(NHeroManager)
