@@ -87,6 +87,7 @@
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/modes/temple/NTempleInven.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/modes/temple/NTempleManager.h"
 #include "client/net/NAdWebPage.h"
 #include "client/net/NMessageBoxReview.h"
@@ -313,6 +314,7 @@ void NClientContent::Register() {
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
+    NHeroManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

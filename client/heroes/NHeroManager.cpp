@@ -21,7 +21,10 @@ void NHeroManager::OnDestroy() {
     }
 }
 
-void NHeroManager::SetSpawnDeckList(NTroopsNo /*troopsNo*/, std::uint8_t /*deck_slot_pos*/) {}
+void NHeroManager::SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t /*deck_slot_pos*/) {
+    // The troop that stands in the scene is the one a troop-in marker places into.
+    m_SpawnTroopsNo = troopsNo;
+}
 
 void NHeroManager::SetEmotionSignal() {
     m_EmotionSignal = true;
