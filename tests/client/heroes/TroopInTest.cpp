@@ -99,6 +99,19 @@ void CloseBoxes() {
     }
 }
 
+// The display manager, counting the troops it is asked to spawn.
+class SpawnCountingManager : public NRtHeroManager {
+    ENG_CLASS(SpawnCountingManager, NRtHeroManager)
+public:
+    void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos) override {
+        NRtHeroManager::SetSpawnDeckList(troopsNo, deck_slot_pos);
+        spawned.push_back(troopsNo);
+    }
+    std::vector<NTroopsNo> spawned;
+};
+
+ENG_OPERATIONS(SpawnCountingManager)
+
 // A hero screen over the stand-in: the display manager with one position per slot of each formation, the
 // deck panel that makes the troop-in markers, and the terms that show the invasion refusal's number.
 class TroopInTest : public testsupport::StandInServerTest {
@@ -149,7 +162,7 @@ protected:
     // The hero scene's manager with five positions per formation, and the deck panel.
     void MakeHeroScene() {
         eng::SceneObject* scene = eng::SceneObject::Create("HeroScene");
-        m_Manager = scene->AddComponent<NRtHeroManager>();
+        m_Manager = scene->AddComponent<SpawnCountingManager>();
         m_Manager->m_CampObjList.resize(4);
         for (auto& positions : m_Manager->m_CampObjList) {
             for (int slot = 1; slot <= 5; ++slot) {
@@ -173,7 +186,7 @@ protected:
 
     NSession* m_Session = nullptr;
     NDataManager* m_Data = nullptr;
-    NRtHeroManager* m_Manager = nullptr;
+    SpawnCountingManager* m_Manager = nullptr;
     NHeroDeckInfoGui* m_Deck = nullptr;
 };
 
@@ -499,13 +512,14 @@ TEST_F(HeroSceneEndToEndTest, FromTheDetailTheTroopInMarkerSendsOneChangeAndTheR
     EXPECT_EQ(m_Root->HeroDetailMode(), NHeroDetailMode::Deck);
     ASSERT_EQ(m_Deck->TroopInGuiList().size(), 5u);
     const std::size_t posted = m_Server->PostCount("TroopsCardChange");
+    m_Manager->spawned.clear();
     m_Deck->FindHeroTroopInGui(1)->OnClick_TroopIn();  // melee in front: no question
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("TroopsCardChange"), posted + 1);
     EXPECT_EQ(Hero(6)->GetDeckSlotPos(Base, T1), 1);
     EXPECT_EQ(Hero(1)->GetDeckSlotPos(Base, T1), 0) << "the hero that stood there left the troop";
     EXPECT_TRUE(m_Deck->TroopInGuiList().empty());
-    EXPECT_EQ(m_Manager->m_SpawnTroopsNo, NTroopsNo::TroopsNo_None) << "the troop is spawned again";
+    EXPECT_EQ(m_Manager->spawned, std::vector<NTroopsNo>{T1}) << "the troop is spawned again";
     const std::optional<testing_gameserver::AccountStore::Account> account = m_Server->FindAccount("troopin");
     ASSERT_TRUE(account);
     for (const NetCardInfo& hero : account->heroes) {
