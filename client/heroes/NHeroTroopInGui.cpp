@@ -1,9 +1,6 @@
 #include "client/heroes/NHeroTroopInGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/gui/NMessageBoxSlots.h"
-#include "client/gui/NMessageBoxYesNo.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
@@ -11,13 +8,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 
-#include <optional>
-#include <string>
-
 void NHeroTroopInGui::OnClick_TroopIn() {
     m_SendCardInst = NCardTroopInven::FindSelectCardInst();
     if (!m_SendCardInst || !m_SendCardInst->CardData()) {
-        Refuse(NUtil::Localize("NotExistCard"));
+        NTroopPlacement::Refuse(NUtil::Localize("NotExistCard"), *this);
         return;
     }
     // The troop type belongs to the screen that opened the hero scene; the troop is the one standing in it.
@@ -27,22 +21,9 @@ void NHeroTroopInGui::OnClick_TroopIn() {
     if (const NHeroManager* heroScene = NHeroManager::sm_Instance.Get()) {
         m_SelectTroopsNo = heroScene->m_SpawnTroopsNo;
     }
-    if (const std::string refusal =
-            NTroopPlacement::Refusal(*m_SendCardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot);
-        !refusal.empty()) {
-        Refuse(refusal);
-        return;
+    if (NTroopPlacement::ReadyToSend(*m_SendCardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot, *this)) {
+        _SendTroopsCardChange();
     }
-    const std::string_view warning =
-        NTroopPlacement::Warning(*m_SendCardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot);
-    if (!warning.empty()) {
-        // The markers stay while the question stands and after a no.
-        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(warning),
-                                              NMessageBoxSlots::MakeRecord(this, "_SendTroopsCardChange"),
-                                              std::nullopt);
-        return;
-    }
-    _SendTroopsCardChange();
 }
 
 void NHeroTroopInGui::_SendTroopsCardChange() {
@@ -60,8 +41,4 @@ void NHeroTroopInGui::ClearTroopInGuiList() {
     if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
         deckScene->SetActivePlayerSelectGui(true);
     }
-}
-
-void NHeroTroopInGui::Refuse(std::string_view text) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, this, "ClearTroopInGuiList");
 }

@@ -5,7 +5,6 @@
 #include "client/net/TroopType.h"
 
 #include <memory>
-#include <string_view>
 
 class NCardInstance;
 
@@ -36,8 +35,6 @@ public:
     NTroopsNo SelectTroopsNo() const { return m_SelectTroopsNo; }
 
 private:
-    void Refuse(std::string_view text);
-
     int m_DeckSlot = 0;
     NTroopsNo m_TroopsNo = NTroopsNo::TroopsNo_None;
     std::shared_ptr<NCardInstance> m_SendCardInst;

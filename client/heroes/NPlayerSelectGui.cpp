@@ -1,22 +1,12 @@
 #include "client/heroes/NPlayerSelectGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/gui/NMessageBoxYesNo.h"
-#include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NTroopPlacement.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
-
-#include <string>
-
-namespace {
-
-constexpr const char* kNotifyCaption = "Label_Common_Notify";
-
-}  // namespace
 
 bool NPlayerSelectGui::IsFrontSlot(NFormationType formation, TroopType troopType, int slot) {
     return NTroopPlacement::IsFrontSlot(formation, troopType, slot);
@@ -41,21 +31,9 @@ void NPlayerSelectGui::OnDragDropRelease(std::shared_ptr<NCardInstance> cardInst
     if (NHeroManager* heroScene = NHeroManager::sm_Instance.Get()) {
         m_SelectTroopsNo = heroScene->m_SpawnTroopsNo;
     }
-    if (const std::string refusal = NTroopPlacement::Refusal(*cardInst, m_SendTroopType, m_SelectTroopsNo,
-                                                             m_DeckSlot);
-        !refusal.empty()) {
-        Refuse(refusal);
-        return;
+    if (NTroopPlacement::ReadyToSend(*cardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot, *this)) {
+        _SendTroopsCardChange();
     }
-    const std::string_view warning =
-        NTroopPlacement::Warning(*cardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot);
-    if (!warning.empty()) {
-        NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(warning),
-                                              NMessageBoxSlots::MakeRecord(this, "_SendTroopsCardChange"),
-                                              std::nullopt);
-        return;
-    }
-    _SendTroopsCardChange();
 }
 
 void NPlayerSelectGui::_SendTroopsCardChange() {
@@ -75,5 +53,5 @@ void NPlayerSelectGui::ClearTroopInGuiList() {
 }
 
 void NPlayerSelectGui::Refuse(std::string_view text) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize(kNotifyCaption), text, this, "ClearTroopInGuiList");
+    NTroopPlacement::Refuse(text, *this);
 }

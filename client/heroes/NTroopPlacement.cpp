@@ -4,6 +4,9 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/text/TextFormat.h"
 
@@ -107,4 +110,25 @@ std::string_view NTroopPlacement::Warning(const NCardInstance& hero, TroopType t
     }
     // A melee hero belongs in the front line and a ranged one behind it; the player may insist.
     return melee ? "Label_Troop_WaringMeele" : "Label_Troop_WaringProj";
+}
+
+bool NTroopPlacement::ReadyToSend(const NCardInstance& hero, TroopType troopType, NTroopsNo troopsNo, int slot,
+                                  eng::Component& asker) {
+    if (const std::string refusal = Refusal(hero, troopType, troopsNo, slot); !refusal.empty()) {
+        Refuse(refusal, asker);
+        return false;
+    }
+    const std::string_view warning = Warning(hero, troopType, troopsNo, slot);
+    if (warning.empty()) {
+        return true;
+    }
+    // What asks stays on screen while the question stands and after a no.
+    NMessageBoxYesNo::OpenMessageBoxYesNo(NUtil::Localize(warning),
+                                          NMessageBoxSlots::MakeRecord(&asker, "_SendTroopsCardChange"),
+                                          std::nullopt);
+    return false;
+}
+
+void NTroopPlacement::Refuse(std::string_view text, eng::Component& asker) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, &asker, "ClearTroopInGuiList");
 }

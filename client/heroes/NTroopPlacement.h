@@ -8,6 +8,9 @@
 #include <string_view>
 
 class NCardInstance;
+namespace eng {
+class Component;
+}  // namespace eng
 
 // The rules a hero meets on its way into a troop slot, shared by the deck slots' drop targets and the
 // troop-in markers: the refusals first, then the front-line question.
@@ -25,4 +28,11 @@ struct NTroopPlacement {
     // behind the front line, a ranged one in it. A hero without a basic skill row is never asked about.
     static std::string_view Warning(const NCardInstance& hero, TroopType troopType, NTroopsNo troopsNo,
                                     int slot);
+
+    // True when the change may go out at once. Otherwise the refusal's box is open (its OK runs the asker's
+    // "ClearTroopInGuiList") or the front-line question (its yes runs the asker's "_SendTroopsCardChange").
+    static bool ReadyToSend(const NCardInstance& hero, TroopType troopType, NTroopsNo troopsNo, int slot,
+                            eng::Component& asker);
+    // The one-button refusal whose OK runs the asker's "ClearTroopInGuiList".
+    static void Refuse(std::string_view text, eng::Component& asker);
 };
