@@ -11,8 +11,8 @@
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/CommandPlayer.h"
-#include "testing/player/LoginWalk.h"
 #include "testing/player/HeroWalk.h"
+#include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
@@ -201,7 +201,9 @@ int main(int argc, char** argv) {
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
-    const auto walkingHeroes = [&walk, &heroWalk] { return heroWalk && walk && walk->Done() && !heroWalk->Done(); };
+    const auto walkingHeroes = [&walk, &heroWalk] {
+        return heroWalk && walk && walk->Done() && !heroWalk->Done();
+    };
     const auto walkingMap = [&walk, &heroWalk, &mapWalk] {
         return mapWalk && walk && walk->Done() && (!heroWalk || heroWalk->Done());
     };
@@ -218,7 +220,8 @@ int main(int argc, char** argv) {
         }
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
-    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes, &walkingMap] {
+    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+                  &walkingMap] {
         if (playingStage()) {
             return stageRun->Stuck();
         }

@@ -12,6 +12,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -19,7 +20,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/core/Layers.h"
 
 #include <string>
 
@@ -48,7 +48,8 @@ void RegisterCards() {
     });
     NObjectTemplate::Register(kListPath, "UI", [](eng::SceneObject& root) {
         auto* list = root.AddComponent<NHeroDeckInvenGui>();
-        list->mGrid = eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &root)->AddComponent<eng::GuiGrid>());
+        list->mGrid =
+            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &root)->AddComponent<eng::GuiGrid>());
         list->mChildPrefab = NObjectTemplate::Find(kCardPath);
     });
     NObjectTemplate::Register(kMarkerPath, "UI", [](eng::SceneObject& root) {
@@ -56,14 +57,16 @@ void RegisterCards() {
         auto* marker = root.AddComponent<NHeroTroopInGui>();
         marker->m_AttachX = true;
         marker->m_AttachY = true;
-        NMessageBoxSlots::AddButton(root, "Btn_TroopIn", 0.0f, 0.0f, marker, "OnClick_TroopIn", "Label_TroopIn");
+        NMessageBoxSlots::AddButton(root, "Btn_TroopIn", 0.0f, 0.0f, marker, "OnClick_TroopIn",
+                                    "Label_TroopIn");
     });
     NObjectTemplate::Register(kInfoPath, "UI", [](eng::SceneObject& root) {
         auto* pane = root.AddComponent<NHeroDetailInfoGui>();
         pane->m_DetailInfoContent = eng::Ref<eng::SceneObject>(Child(root, "Content", 0.0f, 0.0f));
-        pane->m_TxLock = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoContent, "TxLock", 60.0f));
-        NMessageBoxSlots::AddButton(*pane->m_DetailInfoContent, "Btn_TroopIn", 0.0f, -60.0f, pane, "OnClick_TroopIn",
-                                    "Label_TroopIn");
+        pane->m_TxLock =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*pane->m_DetailInfoContent, "TxLock", 60.0f));
+        NMessageBoxSlots::AddButton(*pane->m_DetailInfoContent, "Btn_TroopIn", 0.0f, -60.0f, pane,
+                                    "OnClick_TroopIn", "Label_TroopIn");
     });
 }
 
@@ -96,13 +99,17 @@ void RegisterRoot() {
     NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroV3RootGui>();
         screen->m_txModeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ModeName", 300.0f));
-        screen->m_HeroCampType = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampType", 260.0f));
-        screen->m_HeroCampLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampLevel", 230.0f));
+        screen->m_HeroCampType =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampType", 260.0f));
+        screen->m_HeroCampLevel =
+            eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "CampLevel", 230.0f));
         screen->m_HeroDeckInfoGui = eng::Ref<NHeroDeckInfoGui>(AddDeckPanel(root));
-        screen->m_DetailModeCollider = eng::Ref<eng::SceneObject>(Child(root, "DetailModeCollider", 0.0f, 0.0f));
+        screen->m_DetailModeCollider =
+            eng::Ref<eng::SceneObject>(Child(root, "DetailModeCollider", 0.0f, 0.0f));
         screen->m_HeroDetailInfoParent = eng::Ref<eng::SceneObject>(Child(root, "DetailInfo", 380.0f, 0.0f));
         screen->m_HeroDetailMenuParent = eng::Ref<eng::SceneObject>(Child(root, "DetailMenu", -380.0f, 0.0f));
-        screen->m_HeroDetailAbilityParent = eng::Ref<eng::SceneObject>(Child(root, "DetailAbility", 380.0f, 0.0f));
+        screen->m_HeroDetailAbilityParent =
+            eng::Ref<eng::SceneObject>(Child(root, "DetailAbility", 380.0f, 0.0f));
         screen->m_HeroDeckInvenParent = eng::Ref<eng::SceneObject>(Child(root, "HeroInven", 480.0f, 0.0f));
         screen->m_wgtHeroInvenOn = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOn", 480.0f, 0.0f));
         screen->m_wgtHeroInvenOff = eng::Ref<eng::SceneObject>(Child(root, "HeroInvenOff", 760.0f, 0.0f));
@@ -113,27 +120,29 @@ void RegisterRoot() {
         screen->m_TgHeroInven = eng::Ref<eng::GuiToggle>(list);
         NMessageBoxSlots::AddButton(root, "Btn_Back", -560.0f, 300.0f, screen, "ChangeToLobby", "Tag_Back");
         screen->m_BattleTest = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_BattleView", -560.0f, -300.0f, screen, "OnClick_GameView_troop",
-                                         "Label_BattleView")
+            &NMessageBoxSlots::AddButton(root, "Btn_BattleView", -560.0f, -300.0f, screen,
+                                         "OnClick_GameView_troop", "Label_BattleView")
                  ->Owner());
         screen->m_SkillMacro = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", -400.0f, -300.0f, screen, "OnClick_SkillMacro",
-                                         "Label_SkillMacro")
+            &NMessageBoxSlots::AddButton(root, "Btn_SkillMacro", -400.0f, -300.0f, screen,
+                                         "OnClick_SkillMacro", "Label_SkillMacro")
                  ->Owner());
         NMessageBoxSlots::AddButton(root, "Btn_AutoTroop", -240.0f, -300.0f, screen, "OnClick_AutoTroop",
                                     "Label_AutoTroop");
         screen->m_OpenForum = eng::Ref<eng::SceneObject>(
-            &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum", "Label_Forum")
+            &NMessageBoxSlots::AddButton(root, "Btn_Forum", 240.0f, -300.0f, screen, "OnClick_OpenForum",
+                                         "Label_Forum")
                  ->Owner());
         screen->m_Costume = eng::Ref<eng::SceneObject>(
             &NMessageBoxSlots::AddButton(root, "Btn_Costume", 400.0f, -300.0f, screen, "OnClick_Costume",
                                          "Label_Costume")
                  ->Owner());
-        screen->m_btnPreHero = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
-        screen->m_btnNextHero = eng::Ref<eng::GuiButton>(
-            NMessageBoxSlots::AddButton(root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
-        NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock", "Label_Common_Lock");
+        screen->m_btnPreHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_PreHero", -300.0f, 0.0f, screen, "OnClick_PrepHero", "Label_Pre"));
+        screen->m_btnNextHero = eng::Ref<eng::GuiButton>(NMessageBoxSlots::AddButton(
+            root, "Btn_NextHero", 300.0f, 0.0f, screen, "OnClick_NextHero", "Label_Next"));
+        NMessageBoxSlots::AddButton(root, "Btn_Lock", 240.0f, 300.0f, screen, "OnClick_HeroLock",
+                                    "Label_Common_Lock");
     });
 }
 

@@ -28,8 +28,8 @@ void NHeroTroopInGui::OnClick_TroopIn() {
 
 void NHeroTroopInGui::_SendTroopsCardChange() {
     if (NSession* session = NSession::Existing(); session && m_SendCardInst) {
-        session->StartTask(session->Process_TroopsCardChange(m_SendCardInst, m_SendTroopType, m_SelectTroopsNo,
-                                                             m_DeckSlot, true),
+        session->StartTask(session->Process_TroopsCardChange(m_SendCardInst, m_SendTroopType,
+                                                             m_SelectTroopsNo, m_DeckSlot, true),
                            "Process_TroopsCardChange");
     }
 }

@@ -246,7 +246,8 @@ void NSceneHeroV3RootGui::SetHeroDetailModeTo(NHeroDetailMode mode) {
     }
     HeroLock(show, nullptr);
     ShowButtons(show);
-    NHeroDeckInfoGui* deck = m_HeroDeckInfoGui ? m_HeroDeckInfoGui.Get() : NHeroDeckInfoGui::sm_Instance.Get();
+    NHeroDeckInfoGui* deck =
+        m_HeroDeckInfoGui ? m_HeroDeckInfoGui.Get() : NHeroDeckInfoGui::sm_Instance.Get();
     if (show) {
         if (deck) {
             deck->ClearTroopInGuiList();
@@ -351,7 +352,8 @@ void NSceneHeroV3RootGui::BuildDetailGui() {
     if (hero && m_HeroDetailMenuGuiPrefab) {
         CloseByClick(CurHeroDetailMenuGui.Get());
         CurHeroDetailMenuGui.Reset();
-        eng::SceneObject* made = NGuiBase::AddChild(m_HeroDetailMenuParent.Get(), *m_HeroDetailMenuGuiPrefab, false);
+        eng::SceneObject* made =
+            NGuiBase::AddChild(m_HeroDetailMenuParent.Get(), *m_HeroDetailMenuGuiPrefab, false);
         if (NHeroDetailMenuGui* menu = made ? made->GetComponent<NHeroDetailMenuGui>() : nullptr) {
             CurHeroDetailMenuGui = eng::Ref<NHeroDetailMenuGui>(menu);
             if (NSkillInvenGui* skills = menu->m_SkillInvenGui.Get()) {
@@ -521,9 +523,8 @@ void NSceneHeroV3RootGui::UpdateUnLockGui() {
 }
 
 void NSceneHeroV3RootGui::UpdateCampType() {
-    NFormationType formation =
-        NCardTroopInven::GetCampFormation(NCardTroopInven::SelectedTroopType(),
-                                          static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()), 0);
+    NFormationType formation = NCardTroopInven::GetCampFormation(
+        NCardTroopInven::SelectedTroopType(), static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()), 0);
     // No formation is shown and levelled as 3-2.
     if (formation == NFormationType::FormationType_None) {
         formation = NFormationType::FormationType_32;
@@ -661,8 +662,9 @@ void NSceneHeroV3RootGui::OnClick_HeroLock() {
     if (!hero || !session) {
         return;
     }
-    session->StartTask(session->Process_CardLockOrUnLock(std::to_string(hero->Card_Seq()), hero->IsLock() ? 0 : 1),
-                       "Process_CardLockOrUnLock");
+    session->StartTask(
+        session->Process_CardLockOrUnLock(std::to_string(hero->Card_Seq()), hero->IsLock() ? 0 : 1),
+        "Process_CardLockOrUnLock");
 }
 
 void NSceneHeroV3RootGui::HeroLock(bool /*show*/, const std::shared_ptr<NCardInstance>& cardInst) {
@@ -724,9 +726,10 @@ void NSceneHeroV3RootGui::OpenDeckEditdlg() {
     if (!manager) {
         return;
     }
-    eng::SceneObject* object = m_HeroDeckEditPrefab
-                                   ? manager->PushDialog(m_HeroDeckEditPrefab)
-                                   : manager->PushDialog(kDeckEditDlgPath, GameLoad::CachingType::Mortality_LoadStep);
+    eng::SceneObject* object =
+        m_HeroDeckEditPrefab
+            ? manager->PushDialog(m_HeroDeckEditPrefab)
+            : manager->PushDialog(kDeckEditDlgPath, GameLoad::CachingType::Mortality_LoadStep);
     NHeroDeckEditDlg* dialog = object ? object->GetComponent<NHeroDeckEditDlg>() : nullptr;
     if (!dialog) {
         return;

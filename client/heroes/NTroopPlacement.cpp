@@ -112,8 +112,8 @@ std::string_view NTroopPlacement::Warning(const NCardInstance& hero, TroopType t
     return melee ? "Label_Troop_WaringMeele" : "Label_Troop_WaringProj";
 }
 
-bool NTroopPlacement::ReadyToSend(const NCardInstance& hero, TroopType troopType, NTroopsNo troopsNo, int slot,
-                                  eng::Component& asker) {
+bool NTroopPlacement::ReadyToSend(const NCardInstance& hero, TroopType troopType, NTroopsNo troopsNo,
+                                  int slot, eng::Component& asker) {
     if (const std::string refusal = Refusal(hero, troopType, troopsNo, slot); !refusal.empty()) {
         Refuse(refusal, asker);
         return false;
@@ -130,5 +130,6 @@ bool NTroopPlacement::ReadyToSend(const NCardInstance& hero, TroopType troopType
 }
 
 void NTroopPlacement::Refuse(std::string_view text, eng::Component& asker) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, &asker, "ClearTroopInGuiList");
+    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, &asker,
+                                  "ClearTroopInGuiList");
 }

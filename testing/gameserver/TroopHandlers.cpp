@@ -65,7 +65,8 @@ bool FamilyTwice(const AccountStore& store, const Account& account, const NetCar
             return at != 0;
         }
         for (int n = 1; n <= kInvadeTroops; ++n) {
-            if (static_cast<NTroopsNo>(n) != no && other.GetDeckSlotPos(type, static_cast<NTroopsNo>(n)) != 0) {
+            if (static_cast<NTroopsNo>(n) != no &&
+                other.GetDeckSlotPos(type, static_cast<NTroopsNo>(n)) != 0) {
                 return true;
             }
         }

@@ -152,8 +152,10 @@ void HeroWalk::ReadReply() {
     }
     const NNotice* notice = NNotice::sm_Instance.Get();
     Step("TroopsCardChange: sent hero " + std::to_string(m_Hero) + ", Troop_Base, troop 1, slot " +
-         std::to_string(kTargetSlot) + "; answered" + (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) +
-         ", markers " + std::to_string(NHeroDeckInfoGui::sm_Instance ? NHeroDeckInfoGui::sm_Instance->TroopInGuiList().size() : 0u));
+         std::to_string(kTargetSlot) + "; answered" +
+         (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) + ", markers " +
+         std::to_string(NHeroDeckInfoGui::sm_Instance ? NHeroDeckInfoGui::sm_Instance->TroopInGuiList().size()
+                                                      : 0u));
     Step(TroopLine());
     NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
     const eng::SceneObject* back = root ? root->Owner().FindChild("Btn_Back") : nullptr;

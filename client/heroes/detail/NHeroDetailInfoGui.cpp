@@ -85,7 +85,8 @@ void NHeroDetailInfoGui::SetActiveDetailInfo(bool active) {
 }
 
 void NHeroDetailInfoGui::UpdateCardLock() {
-    const NTroopDic::CardPtr hero = m_Hero ? NCardTroopInven::TroopDic().FindCardInst(m_Hero->CardSeq()) : nullptr;
+    const NTroopDic::CardPtr hero =
+        m_Hero ? NCardTroopInven::TroopDic().FindCardInst(m_Hero->CardSeq()) : nullptr;
     if (eng::GuiLabel* mark = m_TxLock.Get(); mark && hero) {
         mark->SetText(NUtil::Localize(hero->IsLock() ? "Label_Common_Lock" : "Label_Common_UnLock"));
     }

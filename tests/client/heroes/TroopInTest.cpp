@@ -44,7 +44,8 @@ constexpr const char* kInfoPath = "bundle/gui/test/NHeroDetailInfoGui.prefab";
 // The account's heroes: base troop 1 holds 1 (family 40) in slot 1 and 2 in slot 2; 3 (family 40), 4, 5
 // and 6 stand in no troop; 7 (family 40) stands in invasion troop 2.
 std::vector<NetCardInfo> AccountHeroes() {
-    return {heroes::Record(1, 1001, {{Base, T1, 1}}), heroes::Record(2, 1002, {{Base, T1, 2}}),
+    return {heroes::Record(1, 1001, {{Base, T1, 1}}),
+            heroes::Record(2, 1002, {{Base, T1, 2}}),
             heroes::Record(3, 1003),
             heroes::Record(4, 1004),
             heroes::Record(5, 1005),
@@ -53,8 +54,9 @@ std::vector<NetCardInfo> AccountHeroes() {
 }
 
 std::string OkText() {
-    return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText ? NOkMessageBox::sm_ContentText->Text()
-                                                                            : std::string();
+    return NOkMessageBox::sm_OkMessageBox && NOkMessageBox::sm_ContentText
+               ? NOkMessageBox::sm_ContentText->Text()
+               : std::string();
 }
 
 std::string Question() {
@@ -97,12 +99,10 @@ protected:
         eng::TermStore::Get().ClearSources();
         eng::TermStore::Get().AddSource(source);
         eng::TermStore::Get().SetCurrentLanguage("English");
-        NObjectTemplate::Register(kMarkerPath, "UI", [](eng::SceneObject& root) {
-            root.AddComponent<NHeroTroopInGui>();
-        });
-        NObjectTemplate::Register(kInfoPath, "UI", [](eng::SceneObject& root) {
-            root.AddComponent<NHeroDetailInfoGui>();
-        });
+        NObjectTemplate::Register(kMarkerPath, "UI",
+                                  [](eng::SceneObject& root) { root.AddComponent<NHeroTroopInGui>(); });
+        NObjectTemplate::Register(kInfoPath, "UI",
+                                  [](eng::SceneObject& root) { root.AddComponent<NHeroDetailInfoGui>(); });
         NCardTroopInven::Organized(NetTroopsDisposition{});
         NCardTroopInven::TroopDic().PlacementCard(AccountHeroes());
         SetDetailsRead();
@@ -175,8 +175,8 @@ TEST_F(TroopInTest, AMarkerTapRefusesAsksOrSendsByThePlacementRules) {
     const NTroopsNo none = NTroopsNo::TroopsNo_None;
     const std::string melee = "Label_Troop_WaringMeele", ranged = "Label_Troop_WaringProj";
     const Case cases[] = {
-        {"001: a second hero of a family", hero, 3, 3, T1, F::FormationType_32, "Message_Hero_Troop_Error_001",
-         "", false},
+        {"001: a second hero of a family", hero, 3, 3, T1, F::FormationType_32,
+         "Message_Hero_Troop_Error_001", "", false},
         {"the family's holder of the slot is replaced", hero, 3, 1, T1, F::FormationType_32, "", "", true},
         {"003: a family's copy in invasion troop 2", invade, 3, 1, T1, F::FormationType_32, "Troop 2", "",
          false},
@@ -184,7 +184,8 @@ TEST_F(TroopInTest, AMarkerTapRefusesAsksOrSendsByThePlacementRules) {
          true},
         {"004: the slot the hero holds", hero, 1, 1, T1, F::FormationType_32, "Message_Hero_Troop_Error_004",
          "", false},
-        {"another slot of its own troop goes on to the question", hero, 1, 4, T1, F::FormationType_32, "", melee, false},
+        {"another slot of its own troop goes on to the question", hero, 1, 4, T1, F::FormationType_32, "",
+         melee, false},
         {"melee on slot 3 of 32", hero, 6, 3, T1, F::FormationType_32, "", melee, false},
         {"melee on slot 1 of 32", hero, 6, 1, T1, F::FormationType_32, "", "", true},
         {"ranged on slot 1", hero, 5, 1, T1, F::FormationType_32, "", ranged, false},
@@ -196,8 +197,8 @@ TEST_F(TroopInTest, AMarkerTapRefusesAsksOrSendsByThePlacementRules) {
         {"no formation: ranged in front is warned", hero, 5, 1, T1, F::FormationType_None, "", ranged, false},
         {"no skill row: sent without a question", hero, 4, 1, T1, F::FormationType_32, "", "", true},
         {"no hero chosen", hero, 99, 1, T1, F::FormationType_32, "NotExistCard", "", false},
-        {"the troop comes from the marker without a hero scene", hero, 6, 1, none, F::FormationType_32, "", "",
-         true},
+        {"the troop comes from the marker without a hero scene", hero, 6, 1, none, F::FormationType_32, "",
+         "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,8 +229,8 @@ TEST_F(TroopInTest, FrontSlotsFollowTheFormationAndNoneHasNone) {
         TroopType type;
         std::vector<int> front;
     };
-    const Case cases[] = {{F::FormationType_32, Base, {1, 2}},   {F::FormationType_32, Invade, {1}},
-                          {F::FormationType_41, Base, {1}},      {F::FormationType_41, Invade, {}},
+    const Case cases[] = {{F::FormationType_32, Base, {1, 2}},      {F::FormationType_32, Invade, {1}},
+                          {F::FormationType_41, Base, {1}},         {F::FormationType_41, Invade, {}},
                           {F::FormationType_14, Invade, {1, 2, 3}}, {F::FormationType_None, Base, {}}};
     for (const Case& c : cases) {
         for (int slot = 0; slot <= 5; ++slot) {
@@ -306,9 +307,10 @@ protected:
         m_Root->m_HeroDeckInfoGui = eng::Ref<NHeroDeckInfoGui>(m_Deck);
         m_Root->m_txModeName = eng::Ref<eng::GuiLabel>(
             eng::SceneObject::Create("ModeName", object)->AddComponent<eng::GuiLabel>());
-        m_Root->m_DetailModeCollider = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Collider", object));
-        m_Root->m_btnPreHero = eng::Ref<eng::GuiButton>(
-            eng::SceneObject::Create("Pre", object)->AddComponent<eng::GuiButton>());
+        m_Root->m_DetailModeCollider =
+            eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Collider", object));
+        m_Root->m_btnPreHero =
+            eng::Ref<eng::GuiButton>(eng::SceneObject::Create("Pre", object)->AddComponent<eng::GuiButton>());
         m_Root->m_btnNextHero = eng::Ref<eng::GuiButton>(
             eng::SceneObject::Create("Next", object)->AddComponent<eng::GuiButton>());
         m_Root->m_HeroDetailInfoGuiPrefab = NObjectTemplate::Find(kInfoPath);
@@ -427,8 +429,8 @@ TEST_F(HeroRootTest, TheListSlidesSilentlyOnceAndTheSideArrowsAlternate) {
 TEST_F(HeroRootTest, TheFormationLabelsCountNoFormationAsThreeTwoAndLevelZeroAsOne) {
     NUserInstance* user = eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
     user->SetCampTypeLevel(F::FormationType_32, 0);
-    m_Root->m_HeroCampLevel = eng::Ref<eng::GuiLabel>(
-        eng::SceneObject::Create("CampLevel")->AddComponent<eng::GuiLabel>());
+    m_Root->m_HeroCampLevel =
+        eng::Ref<eng::GuiLabel>(eng::SceneObject::Create("CampLevel")->AddComponent<eng::GuiLabel>());
     NCardTroopInven::SetCampFormation(Base, T1, F::FormationType_None);
     m_Root->UpdateCampType();
     EXPECT_EQ(m_Root->m_HeroCampLevel->Text(), "1");

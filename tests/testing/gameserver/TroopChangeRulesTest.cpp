@@ -54,8 +54,8 @@ public:
         request.troop_type = type;
         request.troops_no = no;
         request.dest_troop_pos = slot;
-        const std::string reply =
-            GrowthHandlers::TroopTable().at("TroopsCardChange")(m_Store, m_Account, eng::JsonCodec::Encode(request));
+        const std::string reply = GrowthHandlers::TroopTable().at("TroopsCardChange")(
+            m_Store, m_Account, eng::JsonCodec::Encode(request));
         ResponsePacketHeader header;
         EXPECT_TRUE(eng::JsonCodec::Decode(reply, header)) << reply;
         return header.ret_code;
@@ -83,16 +83,37 @@ TEST_F(TroopChangeRulesTest, AChangeSwapsLeavesOrIsRefusedForASecondHeroOfAFamil
         std::map<std::uint64_t, int> after;  // slots in the case's troop
     };
     const Case cases[] = {
-        {"another row of the family", 3, kBase, kT1, 3, C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX,
+        {"another row of the family",
+         3,
+         kBase,
+         kT1,
+         3,
+         C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX,
          {{1, 1}, {2, 2}, {3, 0}, {4, 0}}},
         {"the family's holder of the slot leaves", 3, kBase, kT1, 1, C::OK, {{1, 0}, {2, 2}, {3, 1}, {4, 0}}},
         {"troop mates trade places", 1, kBase, kT1, 2, C::OK, {{1, 2}, {2, 1}, {3, 0}, {4, 0}}},
         {"taken out", 2, kBase, kT1, 0, C::OK, {{1, 1}, {2, 0}, {3, 0}, {4, 0}}},
-        {"a family's copy in another invasion troop", 1, kInvade, kT1, 2, C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX,
+        {"a family's copy in another invasion troop",
+         1,
+         kInvade,
+         kT1,
+         2,
+         C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX,
          {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
-        {"the invasion copy in the target slot is replaced", 3, kInvade, kT2, 1, C::OK,
+        {"the invasion copy in the target slot is replaced",
+         3,
+         kInvade,
+         kT2,
+         1,
+         C::OK,
          {{1, 0}, {2, 0}, {3, 1}, {4, 0}}},
-        {"another family joins an invasion troop", 2, kInvade, kT1, 1, C::OK, {{1, 0}, {2, 1}, {3, 0}, {4, 0}}},
+        {"another family joins an invasion troop",
+         2,
+         kInvade,
+         kT1,
+         1,
+         C::OK,
+         {{1, 0}, {2, 1}, {3, 0}, {4, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
