@@ -11,6 +11,7 @@
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/LocalPeers.h"
 #include "testing/player/CommandPlayer.h"
+#include "testing/player/HeroWalk.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
 #include "testing/player/RunTranscript.h"
@@ -192,33 +193,53 @@ int main(int argc, char** argv) {
     }
     // Without a stage the walk goes on from the lobby onto the adventure map and opens the next stage's start
     // dialog.
+    // Before the map the walk visits the hero scene and moves a hero of troop 1 through its troop-in marker.
+    std::unique_ptr<testing_player::HeroWalk> heroWalk;
     std::unique_ptr<testing_player::MapWalk> mapWalk;
     if (walk && !stageRun) {
+        heroWalk = std::make_unique<testing_player::HeroWalk>(Step);
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
-    const auto walkingMap = [&walk, &mapWalk] { return mapWalk && walk && walk->Done(); };
-    auto lastStep = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
+    const auto walkingHeroes = [&walk, &heroWalk] {
+        return heroWalk && walk && walk->Done() && !heroWalk->Done();
+    };
+    const auto walkingMap = [&walk, &heroWalk, &mapWalk] {
+        return mapWalk && walk && walk->Done() && (!heroWalk || heroWalk->Done());
+    };
+    auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+                     &walkingMap] {
         if (playingStage()) {
             return "\"" + stageRun->LastStep() + "\"";
+        }
+        if (walkingHeroes()) {
+            return "\"" + heroWalk->LastStep() + "\"";
         }
         if (walkingMap()) {
             return "\"" + mapWalk->LastStep() + "\"";
         }
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
-    auto stuck = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
+    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+                  &walkingMap] {
         if (playingStage()) {
             return stageRun->Stuck();
+        }
+        if (walkingHeroes()) {
+            return heroWalk->Stuck();
         }
         if (walkingMap()) {
             return mapWalk->Stuck();
         }
         return walk ? walk->Stuck() : script->Stuck();
     };
-    auto stuckAt = [&walk, &script, &stageRun, &mapWalk, &playingStage, &walkingMap] {
+    auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+                    &walkingMap] {
         if (playingStage()) {
             return stageRun->StuckAt();
+        }
+        if (walkingHeroes()) {
+            return heroWalk->StuckAt();
         }
         if (walkingMap()) {
             return mapWalk->StuckAt();
@@ -259,6 +280,8 @@ int main(int argc, char** argv) {
             walk->OnFrame();
             if (playingStage()) {
                 stageRun->OnFrame();
+            } else if (walkingHeroes()) {
+                heroWalk->OnFrame();
             } else if (walkingMap()) {
                 mapWalk->OnFrame();
             }

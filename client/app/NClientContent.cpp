@@ -43,6 +43,7 @@
 #include "client/guild/NGuildInven.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
+#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
@@ -71,6 +72,7 @@
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NRoadTrialInven.h"
+#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
 #include "client/modes/NVisitInven.h"
@@ -81,7 +83,6 @@
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 #include "client/modes/adventure/NPanelEpicDungeonRewardGui.h"
 #include "client/modes/adventure/NPanelRepeatRewardGui.h"
-#include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
@@ -315,6 +316,7 @@ void NClientContent::Register() {
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
+    NHeroManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

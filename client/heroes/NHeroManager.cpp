@@ -4,6 +4,7 @@
 #include "client/heroes/NHeroDeckAbilityGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/net/NSession.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -20,7 +21,10 @@ void NHeroManager::OnDestroy() {
     }
 }
 
-void NHeroManager::SetSpawnDeckList(NTroopsNo /*troopsNo*/, std::uint8_t /*deck_slot_pos*/) {}
+void NHeroManager::SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t /*deck_slot_pos*/) {
+    // The troop that stands in the scene is the one a troop-in marker places into.
+    m_SpawnTroopsNo = troopsNo;
+}
 
 void NHeroManager::SetEmotionSignal() {
     m_EmotionSignal = true;
@@ -54,4 +58,31 @@ const std::vector<eng::Ref<eng::SceneObject>>* NHeroManager::GetCampObjList(NFor
         return nullptr;
     }
     return &m_CampObjList[static_cast<std::size_t>(index)];
+}
+
+void NHeroManager::SetHeroDetailCamera(bool /*detailCam*/, bool /*backUpCam*/) {}
+
+void NHeroManager::Start() {
+    NManagerBase::Start();
+    StartTask(OpenHeroDetailMode(), "OpenHeroDetailMode");
+}
+
+eng::Task NHeroManager::OpenHeroDetailMode() {
+    co_await eng::EndOfFrame();
+    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
+    if (!root) {
+        co_return;
+    }
+    const NSession* session = NSession::Existing();
+    if (session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail) {
+        root->SetHeroDetailMode(NHeroDetailMode::Detail, true, false);
+    } else {
+        root->SetHeroDetailMode(NHeroDetailMode::Deck, false, false);
+    }
+}
+
+void NHeroManager::OnEndInstanceAssetLoad() {
+    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
+        root->BuildDetailGui();
+    }
 }

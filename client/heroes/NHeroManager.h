@@ -4,6 +4,7 @@
 #include "client/net/NFormationType.h"
 #include "client/net/NTroopsNo.h"
 #include "client/net/TroopType.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
 #include <vector>
@@ -77,6 +78,21 @@ private:
 
     // Taps on the deck display's heroes.
     int m_DetailRequests = 0;
+
+public:
+    // Needed by the hero screen root: its detail and deck cameras and its costume and showcase buttons.
+    // Applies the detail camera (true) or the deck camera; the camera path itself is the deck scene's.
+    virtual void SetHeroDetailCamera(bool detailCam, bool backUpCam);
+    void ChangeToCostume();
+    void ChangeToShowcase();
+    // The root opens one frame after the scene starts: Detail for a pending hero detail, else Deck.
+    void Start() override;
+    eng::Task OpenHeroDetailMode();
+    // The selected hero's model has loaded: the root builds its detail view.
+    void OnEndInstanceAssetLoad() override;
+    // The hero scene as the sample bundle lists it.
+    static constexpr const char* kScenePath = "bundle/scene/inlobby/sceneHero";
+    static void RegisterScene();
 };
 
 ENG_OPERATIONS(NHeroManager)

@@ -122,3 +122,11 @@ eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> card
     }
     NPopupNoTouchBox::ClosePopupNoTouchBox();
 }
+
+void NRtHeroManager::FadeDeckModel(bool fade, float /*fadeTime*/) {
+    SetActivePlayerSelectGui(!fade);
+}
+
+void NRtHeroManager::SpawnPlayerDetail(std::shared_ptr<NCardInstance> /*cardInst*/) {}
+
+void NRtHeroManager::SetHeroDeckCollision(bool /*collision*/) {}

@@ -51,6 +51,15 @@ public:
 private:
     bool m_DetailMode = false;
     bool m_DeckEditMode = false;
+
+public:
+    // Needed by the hero screen root: the troop's models fading for the detail view, the detail model and
+    // the deck models' tap colliders. The models themselves are the display manager's own work.
+    // Fades the troop out (fade) or in over the time; the drop targets go and come with it.
+    void FadeDeckModel(bool fade, float fadeTime);
+    // The detail model for the hero; none takes it away.
+    void SpawnPlayerDetail(std::shared_ptr<NCardInstance> cardInst);
+    void SetHeroDeckCollision(bool collision);
 };
 
 ENG_OPERATIONS(NRtHeroManager)

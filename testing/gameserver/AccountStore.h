@@ -3,6 +3,7 @@
 #include "client/net/NetCardInfo.h"
 #include "client/net/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
+#include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
 
@@ -110,6 +111,9 @@ public:
     // The item table's kinds, which the item families tell devil crystals and passes apart by.
     void SetItemKinds(ItemKinds kinds) { m_ItemKinds = std::move(kinds); }
     const ItemKinds& Kinds() const { return m_ItemKinds; }
+    // The hero table's families, which the troop families keep one hero of each per troop by.
+    void SetCardGroups(CardGroups groups) { m_CardGroups = std::move(groups); }
+    const CardGroups& Groups() const { return m_CardGroups; }
     // Moves the account's achievements on by one event of the detail type.
     void ReportAchievement(Account& account, std::string_view detailType, std::uint32_t condition,
                            std::uint32_t count = 1) const {
@@ -137,6 +141,7 @@ private:
     SharedModeState m_Shared;
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;
+    CardGroups m_CardGroups;
 };
 
 }  // namespace testing_gameserver

@@ -249,6 +249,11 @@ void GameServer::SetItemKinds(ItemKinds kinds) {
     m_Impl->accounts.SetItemKinds(std::move(kinds));
 }
 
+void GameServer::SetCardGroups(CardGroups groups) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetCardGroups(std::move(groups));
+}
+
 void GameServer::SetServiceInfo(ServiceInfo info) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->serviceInfo = std::move(info);

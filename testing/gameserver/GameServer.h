@@ -78,6 +78,8 @@ public:
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.
     void SetItemKinds(ItemKinds kinds);
+    // The hero table's families, by hero index: a troop holds one hero of a family.
+    void SetCardGroups(CardGroups groups);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

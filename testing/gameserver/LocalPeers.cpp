@@ -265,6 +265,14 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         return false;
     }
     m_Server->SetItemKinds(std::move(*kinds));
+    // The hero families keep a second hero of a family out of a troop.
+    std::optional<CardGroups> groups =
+        CardGroups::ReadTable((fs::path(samples) / "bundle/xml/Card.xml").string(), tableError);
+    if (!groups) {
+        m_Error = "the sample hero table does not read: " + tableError;
+        return false;
+    }
+    m_Server->SetCardGroups(std::move(*groups));
     if (!m_Server->Start() || m_Host->BaseUrl().empty()) {
         m_Error = "the stand-in servers did not start";
         return false;

@@ -25,6 +25,9 @@ using handler::Answer;
 using handler::Code;
 using handler::Read;
 
+// Invasion troops 1 to 3 share one family rule.
+constexpr int kInvadeTroops = 3;
+
 NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
     auto hero = std::find_if(account.heroes.begin(), account.heroes.end(),
                              [seq](const NetCardInfo& h) { return h.card_seq == seq; });
@@ -44,13 +47,30 @@ bool ValidSlot(TroopType type, int slot) {
     return slot >= 0 && slot <= max;
 }
 
-// Another hero of the same kind already in the troop (the slot's holder is replaced, so it does not count).
-// The stand-in knows no hero table: one kind is one table index.
-bool KindTwice(const Account& account, const NetCardInfo& hero, TroopType type, NTroopsNo no, int slot) {
+// Another hero of the same family already in the troop (the slot's holder is replaced, so it does not count);
+// the invasion troops together hold one hero of a family.
+bool FamilyTwice(const AccountStore& store, const Account& account, const NetCardInfo& hero, TroopType type,
+                 NTroopsNo no, int slot) {
+    const std::uint64_t family = store.Groups().FamilyOf(hero.card_index);
+    const bool invade = type == TroopType::Troop_Invade;
     return std::any_of(account.heroes.begin(), account.heroes.end(), [&](const NetCardInfo& other) {
+        if (other.card_seq == hero.card_seq || store.Groups().FamilyOf(other.card_index) != family) {
+            return false;
+        }
         const int at = other.GetDeckSlotPos(type, no);
-        return other.card_seq != hero.card_seq && at != 0 && at != slot &&
-               other.card_index == hero.card_index;
+        if (at == slot) {
+            return false;
+        }
+        if (at != 0 || !invade) {
+            return at != 0;
+        }
+        for (int n = 1; n <= kInvadeTroops; ++n) {
+            if (static_cast<NTroopsNo>(n) != no &&
+                other.GetDeckSlotPos(type, static_cast<NTroopsNo>(n)) != 0) {
+                return true;
+            }
+        }
+        return false;
     });
 }
 
@@ -72,7 +92,7 @@ NetCardInfo* Holder(Account& account, TroopType type, NTroopsNo no, std::uint8_t
     return hero == account.heroes.end() ? nullptr : &*hero;
 }
 
-std::string CardChange(AccountStore&, Account& account, const std::string& json) {
+std::string CardChange(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::TroopsCardChangeRecords::Request request;
     if (!Read(json, request) || !ValidTroop(request.troop_type, request.troops_no) ||
         !ValidSlot(request.troop_type, request.dest_troop_pos)) {
@@ -83,7 +103,7 @@ std::string CardChange(AccountStore&, Account& account, const std::string& json)
         return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_SEQ);
     }
     if (request.dest_troop_pos != 0 &&
-        KindTwice(account, *hero, request.troop_type, request.troops_no, request.dest_troop_pos)) {
+        FamilyTwice(store, account, *hero, request.troop_type, request.troops_no, request.dest_troop_pos)) {
         return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
     }
     Move(*hero, request.troop_type, request.troops_no, request.dest_troop_pos,
@@ -91,7 +111,7 @@ std::string CardChange(AccountStore&, Account& account, const std::string& json)
     return Code(C::OK);
 }
 
-std::string CardChangeAll(AccountStore&, Account& account, const std::string& json) {
+std::string CardChangeAll(AccountStore& store, Account& account, const std::string& json) {
     WebPacket::TroopsCardChangeAllRecords::Request request;
     if (!Read(json, request) || !ValidTroop(request.troop_type, request.troops_no) ||
         request.netTroopCardChangeList.empty()) {
@@ -110,7 +130,7 @@ std::string CardChangeAll(AccountStore&, Account& account, const std::string& js
     for (const NetTroopCardChange& entry : request.netTroopCardChangeList) {
         NetCardInfo* hero = FindHero(account, entry.src_card_seq);
         if (entry.dest_troop_pos != 0 &&
-            KindTwice(account, *hero, request.troop_type, request.troops_no, entry.dest_troop_pos)) {
+            FamilyTwice(store, account, *hero, request.troop_type, request.troops_no, entry.dest_troop_pos)) {
             account.heroes = std::move(before);
             return Code(C::ERROR_TROOP_CARD_CHANGE_CARD_INDEX);
         }

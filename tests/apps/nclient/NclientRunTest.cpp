@@ -150,11 +150,16 @@ TEST_F(NclientRunTest, TheWalkEndsWithExitZeroAndASecondRunLogsTheSamePlayerBack
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     EXPECT_EQ(first.LastLine().rfind("end: exit 0, the walk reached its end; scene ", 0), 0u)
         << first.LastLine();
-    for (const char* line : {"service info: state 0 (normal)", "downloading bundles 7/7",
-                             "loading tables 31/31", "dialog NUserTermsVoskoDlg",
-                             "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
-                             "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure",
-                             "next stage ", "start dialog: stage "}) {
+    for (const char* line :
+         {"service info: state 0 (normal)", "downloading bundles 7/7", "loading tables 31/31",
+          "dialog NUserTermsVoskoDlg", "type NUserRegistDlgPreFab/Input \"Nova\"", "nickname Nova registered",
+          "tap NSceneLobbyRootGui/Btn_Hero", "scene sceneHero",
+          "NSceneHeroV3RootGui/NHeroDeckInfoGui/Cards/Slot1/TxName", "tap the detail's troop-in button",
+          "5 troop-in markers",
+          "TroopsCardChange: sent hero 5001, Troop_Base, troop 1, slot 2; answered, markers 0",
+          "troop 1: 1 hero 5002, 2 hero 5001, 3 hero 5003", "back in the lobby",
+          "tap NSceneLobbyRootGui/Btn_Adventure", "scene sceneAdventure", "next stage ",
+          "start dialog: stage "}) {
         EXPECT_TRUE(first.Says(line)) << line << "\n" << first.out;
     }
     // A normal run keeps standard error quiet at the default level (no info or debug lines) and its

@@ -17,6 +17,7 @@
 #include "engine/gui/GuiTweenPosition.h"
 #include "engine/i18n/TermStore.h"
 #include "engine/testing/Testing.h"
+#include "tests/client/heroes/PlacementRows.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/TableRows.h"
@@ -32,28 +33,6 @@ namespace {
 using namespace heroes::troops;
 using F = NFormationType;
 
-constexpr int kMeleeSkill = 7001;
-constexpr int kRangedSkill = 7002;
-
-// Hero rows: 1001 and 1003 are one family (40), both melee; 1002 (41) and 1005 (43) shoot; 1004 (42) has
-// no skill row; 1006 (44) is melee.
-std::vector<NCardData> CardRows() {
-    struct Row {
-        int index, group, skill;
-    };
-    const Row rows[] = {{1001, 40, kMeleeSkill}, {1002, 41, kRangedSkill}, {1003, 40, kMeleeSkill},
-                        {1004, 42, 7999},        {1005, 43, kRangedSkill}, {1006, 44, kMeleeSkill}};
-    std::vector<NCardData> cards;
-    for (const Row& r : rows) {
-        NCardData card;
-        card.m_CardIndex = r.index;
-        card.m_CardGroup = r.group;
-        card.m_BaseSkillDataId0 = r.skill;
-        cards.push_back(card);
-    }
-    return cards;
-}
-
 // A deck slot over the stage with the heroes of the tests: base troop 1 holds 1 (family 40) in slot 1 and 2
 // in slot 2; 3 (family 40), 4, 5 and 6 stand in no troop; 7 (family 40) stands in invasion troop 2.
 class DeckDropTest : public testsupport::ClientTest {
@@ -67,14 +46,7 @@ protected:
         eng::TermStore::Get().AddSource(source);
         eng::TermStore::Get().SetCurrentLanguage("English");
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
-        heroes::SetCardRows(*data, CardRows());
-        std::vector<NSkillData> skills(2);
-        skills[0].m_SkillIndex = kMeleeSkill;
-        skills[0].m_TargetingType = NTargetingType::Melee;
-        skills[1].m_SkillIndex = kRangedSkill;
-        skills[1].m_TargetingType = NTargetingType::Projectile;
-        testsupport::SetTableRows(data->m_SkillDataLoad, data->m_SkillDataMap, std::move(skills),
-                                  &NSkillData::m_SkillIndex);
+        placement::SetRows(*data);
         m_Session = NSession::sm_Session();
         NCardTroopInven::Clear();
         NCardTroopInven::Organized(NetTroopsDisposition{});

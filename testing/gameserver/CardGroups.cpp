@@ -1,0 +1,26 @@
+#include "testing/gameserver/CardGroups.h"
+
+#include "testing/gameserver/TableFile.h"
+
+namespace testing_gameserver {
+
+std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::string& error) {
+    CardGroups groups;
+    const bool read = table::ForEachRow(path, error, [&groups](eng::XmlTable::Node row) {
+        if (const std::uint32_t index = table::Number(row, "id")) {
+            groups.Add(index, table::Number(row, "cardGroup"));
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    return groups;
+}
+
+std::uint64_t CardGroups::FamilyOf(std::uint32_t index) const {
+    // Known families and unknown rows never meet: the unknown ones sit above every 32-bit group.
+    auto found = m_Groups.find(index);
+    return found == m_Groups.end() ? (std::uint64_t{1} << 32) + index : found->second;
+}
+
+}  // namespace testing_gameserver

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "testing/player/CommandPlayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace testing_player {
+
+// Plays the player's part from the lobby into the hero scene and back: the lobby's hero button, the deck's
+// dump once the screen stands in Deck mode, then troop 1's first hero opened in detail, the detail pane's
+// troop-in button and the marker of slot 2 (a yes to a front-line question), the troop change's round trip
+// as the client saw it, and the back button to the lobby. Each step goes to the report; a walk that sees
+// nothing new for a bound of frames is stuck.
+class HeroWalk {
+public:
+    static constexpr std::int64_t kStepBound = 1800;
+    // The slot the walk moves troop 1's first hero into: its neighbour trades places with it, every run.
+    static constexpr int kTargetSlot = 2;
+    // Frames the markers stand before the tap, so that they have moved over their stands.
+    static constexpr int kMarkerSettle = 3;
+
+    explicit HeroWalk(std::function<void(const std::string&)> report);
+
+    // Called once a frame, after the frame's updates, once the lobby stands.
+    void OnFrame();
+
+    bool Done() const { return m_Leg == Leg::Done && m_Player.Idle(); }
+    bool Stuck() const { return !m_StuckAt.empty() || m_Player.Stuck(); }
+    const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
+    const std::string& LastStep() const { return m_LastStep; }
+
+    // Troop 1 of the base troops by slot: "troop 1: 1 hero H (NAME), 2 ...".
+    static std::string TroopLine();
+
+private:
+    enum class Leg { Enter, Deck, Detail, Markers, Reply, Back, Done };
+
+    void Step(const std::string& text);
+    void Play(const std::vector<std::string>& commands);
+    void OpenDetail();
+    void PressTroopIn();
+    void TapMarker();
+    void ReadReply();
+    // A tap at the widget's screen point, as a finger's; false when the widget shows nowhere.
+    bool TapAt(const eng::SceneObject* object, const std::string& what);
+
+    std::function<void(const std::string&)> m_Report;
+    CommandPlayer m_Player;
+    Leg m_Leg = Leg::Enter;
+    bool m_Started = false;
+    int m_Lines = 0;
+    std::uint64_t m_Hero = 0;
+    bool m_Answered = false;
+    int m_MarkerFrames = 0;
+    std::int64_t m_QuietFrames = 0;
+    std::string m_LastStep = "the lobby";
+    std::string m_StuckAt;
+};
+
+}  // namespace testing_player
