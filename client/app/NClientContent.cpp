@@ -44,6 +44,7 @@
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/books/NCollectDlg.h"
@@ -313,6 +314,7 @@ void NClientContent::Register() {
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
+    NRtHeroManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();
