@@ -38,7 +38,8 @@ void NPlayerHeadUpGui::UpdatePlayerInfo() {
     write(m_lbStar, stars);
     if (eng::GuiSprite* element = m_spElement.Get()) {
         const NCardData* row = card ? card->CardData().get() : nullptr;
-        element->SetSpriteName(row ? "elemental_" + std::string(eng::EnumName(row->m_Attribute)) : std::string());
+        element->SetSpriteName(row ? "elemental_" + std::string(eng::EnumName(row->m_Attribute))
+                                   : std::string());
     }
 }
 

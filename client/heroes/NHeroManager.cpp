@@ -73,7 +73,8 @@ void NHeroManager::Start() {
                 SetTroopEditCamera();
                 break;
             case NSessionAction::SessionAction_TroopOut: {
-                const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
+                const NTroopDic::CardPtr hero =
+                    NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
                 if (!hero) {
                     // The rest of the entry waits for another one: the root keeps its first mode.
                     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
@@ -127,7 +128,8 @@ void NHeroManager::Update() {
 void NHeroManager::FrameIntroOnce() {
     const NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
     const eng::CutScene* intro = m_PresentCutScene.Get();
-    if (!root || root->HeroDetailMode() != NHeroDetailMode::Deck || m_InitCamera || !intro || IsPlaying(intro)) {
+    if (!root || root->HeroDetailMode() != NHeroDetailMode::Deck || m_InitCamera || !intro ||
+        IsPlaying(intro)) {
         return;
     }
     m_InitCamera = true;

@@ -90,7 +90,8 @@ public:
     virtual void ChangeToDetail();
     // Empty here: the deck managers spawn the troop's heroes, in its saved formation or in a given one.
     virtual void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos);
-    virtual void SetSpawnDeckList(NTroopsNo troopsNo, NFormationType formationType, std::uint8_t deck_slot_pos);
+    virtual void SetSpawnDeckList(NTroopsNo troopsNo, NFormationType formationType,
+                                  std::uint8_t deck_slot_pos);
     virtual void RemovePlayerList() {}
     // The troop set the scene shows and edits.
     virtual TroopType GetTroopType() const { return TroopType::Troop_Base; }

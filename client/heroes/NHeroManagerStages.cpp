@@ -78,7 +78,8 @@ void NHeroManager::ChangeToItemEnhance() {
 
 void NHeroManager::ChangeToShowcase() {
     if (NSession* session = NSession::Existing()) {
-        if (const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
+        if (const NTroopDic::CardPtr hero =
+                NCardTroopInven::TroopDic().FindCardInst(session->SelectCardGuid());
             hero && hero->CardData()) {
             session->m_SelectCardDataIndex = hero->CardData()->m_CardIndex;
         }
@@ -103,7 +104,8 @@ void NHeroManager::ChangeToGameView() {
                 }
             }
         } else if (const NPlayer* detail = PlayerDetail(); detail && detail->CardInst()) {
-            if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(detail->CardInst()->Card_Seq())) {
+            if (NTroopDic::CardPtr hero =
+                    NCardTroopInven::TroopDic().FindCardInst(detail->CardInst()->Card_Seq())) {
                 session->m_SelectCardInstList.push_back(std::move(hero));
             }
         }

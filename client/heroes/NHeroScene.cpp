@@ -1,5 +1,6 @@
 // The hero scene: its manager, the camera and its anchors, five deck models, the four formation layouts of
 // five stand positions each, the detail hero's place, the slot widgets' templates and the spawn effects.
+#include "client/app/NAutoDestroy.h"
 #include "client/app/NCameraDragGui.h"
 #include "client/app/NClientContent.h"
 #include "client/app/NMainCamera.h"
@@ -7,9 +8,9 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/effects/NGameObjList.h"
-#include "client/app/NAutoDestroy.h"
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -97,6 +98,12 @@ void BuildHeroScene() {
 }  // namespace
 
 void NRtHeroManager::RegisterScene() {
+    // The hero root's own template takes the path when it registers one; until then the scene opens on a
+    // bare root, never on a missing one.
+    if (!NObjectTemplate::Find(kRootGuiPath)) {
+        NObjectTemplate::Register(kRootGuiPath, "UI",
+                                  [](eng::SceneObject& root) { root.AddComponent<NSceneHeroV3RootGui>(); });
+    }
     NObjectTemplate::Register(kPlayerSelectGuiPath, "UI",
                               [](eng::SceneObject& root) { root.AddComponent<NPlayerSelectGui>(); });
     RegisterEffect(kSpawnEffPath);

@@ -187,7 +187,8 @@ eng::Task NRtHeroManager::SetSpawnDeckListCo(NTroopsNo troopsNo, NFormationType 
         }
         BuildHeroGui(model, shown, slot);
         const NSession* session = NSession::Existing();
-        if (IsDetailMode() || (session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail)) {
+        if (IsDetailMode() ||
+            (session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail)) {
             model->SetFadeModel(true, 0.0f, false);
         }
         co_await eng::Seconds(kSpawnInterval);
@@ -261,7 +262,8 @@ eng::SceneObject* NRtHeroManager::GetCampTypeObj(int deckSlot) const {
     }
     for (const eng::Ref<eng::SceneObject>& ref : m_CampTypeList) {
         const eng::SceneObject* layout = ref.Get();
-        const NGameObjList* positions = layout && layout->ActiveSelf() ? layout->GetComponent<NGameObjList>() : nullptr;
+        const NGameObjList* positions =
+            layout && layout->ActiveSelf() ? layout->GetComponent<NGameObjList>() : nullptr;
         if (positions && static_cast<int>(positions->m_GameObjs.size()) > deckSlot - 1) {
             return positions->m_GameObjs[static_cast<std::size_t>(deckSlot - 1)].Get();
         }
@@ -298,8 +300,8 @@ void NRtHeroManager::BuildHeroGui(NPlayer* nPlayer, bool initActive, int deckSlo
                     target->m_AttachObj = eng::Ref<eng::SceneObject>(&nPlayer->Owner());
                     // The target hands the collection's hero on, never the model's copy.
                     const NCardInstance* shown = nPlayer->CardInst();
-                    target->SetSendCardInst(shown ? NCardTroopInven::TroopDic().FindCardInst(shown->Card_Seq())
-                                                  : nullptr);
+                    target->SetSendCardInst(
+                        shown ? NCardTroopInven::TroopDic().FindCardInst(shown->Card_Seq()) : nullptr);
                 } else {
                     target->m_AttachObj = eng::Ref<eng::SceneObject>(GetCampTypeObj(deckSlot));
                 }
@@ -312,8 +314,9 @@ void NRtHeroManager::BuildHeroGui(NPlayer* nPlayer, bool initActive, int deckSlo
 
 void NRtHeroManager::DestroyPlayerGui(const eng::SceneObject* obj) {
     const auto destroyFirst = [obj](auto& list) {
-        const auto found = std::find_if(list.begin(), list.end(),
-                                        [obj](const auto& widget) { return widget && widget->m_AttachObj.Get() == obj; });
+        const auto found = std::find_if(list.begin(), list.end(), [obj](const auto& widget) {
+            return widget && widget->m_AttachObj.Get() == obj;
+        });
         if (found != list.end()) {
             eng::World::Destroy(&(*found)->Owner());
             list.erase(found);

@@ -57,7 +57,8 @@ public:
     // one hero's detail.
     void SetSpawnDeckList(NTroopsNo troopsNo, std::uint8_t deck_slot_pos) override;
     // A spawn in a given formation: stops a running spawn, clears the models the troop left, starts the task.
-    void SetSpawnDeckList(NTroopsNo troopsNo, NFormationType formationType, std::uint8_t deck_slot_pos) override;
+    void SetSpawnDeckList(NTroopsNo troopsNo, NFormationType formationType,
+                          std::uint8_t deck_slot_pos) override;
     // Removes every deck model with the unspawn effect; the heroes stay assigned.
     void RemovePlayerList() override;
     bool IsDeckSpawn() const { return m_IsDeckSpawn; }

@@ -66,15 +66,17 @@ eng::Task NRtHeroManager::RandomLevelPresent(std::shared_ptr<NCardInstance> card
         }
     } cover;
     NPlayer* detail = PlayerDetail();
-    if (NCinemaHandle* cine = detail ? detail->m_CineHandle.Get() : nullptr; cine && !m_cineRandomLevelUp.empty()) {
+    if (NCinemaHandle* cine = detail ? detail->m_CineHandle.Get() : nullptr;
+        cine && !m_cineRandomLevelUp.empty()) {
         cine->PlayCine(m_cineRandomLevelUp, eng::Vector3{1.0f}, 1.0f, false, false);
     }
     co_await eng::Seconds(1.0f);
     // The hero takes its new experience here, so that it does not keep its old level until the next read.
     cardInst->SetCardExp(afterExp);
-    if (eng::SceneObject* shown = m_RandLevelDlgPath.empty()
-                                      ? nullptr
-                                      : PushDialog(m_RandLevelDlgPath, GameLoad::CachingType::Mortality_LoadStep)) {
+    if (eng::SceneObject* shown =
+            m_RandLevelDlgPath.empty()
+                ? nullptr
+                : PushDialog(m_RandLevelDlgPath, GameLoad::CachingType::Mortality_LoadStep)) {
         if (auto* result = shown->GetComponent<NRandomLevelResultDlg>()) {
             result->UpdateRandomLevelResultDlg(cardInst, afterExp);
         }

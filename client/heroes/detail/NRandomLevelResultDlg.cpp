@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst, int updateExp) {
+void NRandomLevelResultDlg::UpdateRandomLevelResultDlg(std::shared_ptr<NCardInstance> cardInst,
+                                                       int updateExp) {
     m_CardInst = std::move(cardInst);
     m_UpdateExp = updateExp;
     if (eng::GuiLabel* name = m_lbName.Get()) {

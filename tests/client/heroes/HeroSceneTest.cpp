@@ -23,6 +23,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -102,7 +103,8 @@ protected:
         row.m_CardIndex = kRow;
         row.m_ModelPath = 7;
         row.m_CardGroup = 50;
-        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {row}, &NCardData::m_CardIndex);
+        testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {row},
+                                  &NCardData::m_CardIndex);
         NCardTroopInven::SetSelectedTroopsNo(1);
     }
     void TearDown() override {
@@ -119,7 +121,9 @@ protected:
             Hero(record.card_seq)->DirtyFlag = !detailsKnown;
         }
     }
-    static NTroopDic::CardPtr Hero(std::uint64_t seq) { return NCardTroopInven::TroopDic().FindCardInst(seq); }
+    static NTroopDic::CardPtr Hero(std::uint64_t seq) {
+        return NCardTroopInven::TroopDic().FindCardInst(seq);
+    }
 
     NRtHeroManager* MakeScene(int models = 4) {
         eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
@@ -160,11 +164,13 @@ protected:
         m_Root = eng::SceneObject::Create("HeroRoot")->AddComponent<RecordingHeroRoot>();
         return m_Root;
     }
-    NPlayer* Model(int slot) const { return m_Manager->m_PlayerList[static_cast<std::size_t>(slot - 1)].Get(); }
+    NPlayer* Model(int slot) const {
+        return m_Manager->m_PlayerList[static_cast<std::size_t>(slot - 1)].Get();
+    }
     std::size_t Requests(const std::string& packet) const {
         const auto& all = m_Server->Requests();
-        return static_cast<std::size_t>(
-            std::count_if(all.begin(), all.end(), [&](const auto& request) { return request.packet == packet; }));
+        return static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [&](const auto& request) { return request.packet == packet; }));
     }
     static std::string ShownBox() {
         const eng::GuiLabel* content = NOkMessageBox::sm_ContentText.Get();
@@ -191,16 +197,16 @@ TEST_F(HeroSceneTest, TheEntryActsOnThePendingSessionAction) {
     const Case cases[] = {
         {"troop in", A::SessionAction_TroopIn, S::SceneStage_Lobby, false, false, 5, A::SessionAction_None,
          NHeroDetailMode::Deck},
-        {"troop move", A::SessionAction_TroopMove, S::SceneStage_Lobby, false, false, 5, A::SessionAction_None,
-         NHeroDetailMode::Deck},
+        {"troop move", A::SessionAction_TroopMove, S::SceneStage_Lobby, false, false, 5,
+         A::SessionAction_None, NHeroDetailMode::Deck},
         {"detail from the lobby", A::SessionAction_HeroDetail, S::SceneStage_Lobby, true, false, 0,
          A::SessionAction_HeroDetail, NHeroDetailMode::Detail},
         {"detail from the item scene", A::SessionAction_HeroDetail, S::SceneStage_Item, true, true, 0,
          A::SessionAction_HeroDetail, NHeroDetailMode::Detail},
         {"detail from invasion", A::SessionAction_HeroDetail, S::SceneStage_Invade, true, true, 0,
          A::SessionAction_HeroDetail, NHeroDetailMode::Detail},
-        {"nothing pending", A::SessionAction_None, S::SceneStage_Lobby, false, false, 0, A::SessionAction_None,
-         NHeroDetailMode::Deck},
+        {"nothing pending", A::SessionAction_None, S::SceneStage_Lobby, false, false, 0,
+         A::SessionAction_None, NHeroDetailMode::Deck},
     };
     LogIn({Record(1, 1)});
     for (const Case& c : cases) {
@@ -221,7 +227,8 @@ TEST_F(HeroSceneTest, TheEntryActsOnThePendingSessionAction) {
         EXPECT_EQ(m_Session->SessionAction(), c.actionAfter);
         // The troop-edit camera goes 12 units from its look-at toward (0, 10, -5).
         const eng::Vector3 troopEdit = eng::Normalized(eng::Vector3{0.0f, 10.0f, -5.0f}) * 12.0f;
-        EXPECT_EQ(m_Manager->m_MainCamera->CamMoveDestPos(), c.troopInMarkers > 0 ? troopEdit : eng::Vector3(0.0f));
+        EXPECT_EQ(m_Manager->m_MainCamera->CamMoveDestPos(),
+                  c.troopInMarkers > 0 ? troopEdit : eng::Vector3(0.0f));
         eng::testing::RunFrames(1);
         ASSERT_FALSE(m_Root->m_Modes.empty());
         EXPECT_EQ(m_Root->m_Modes.front(), c.rootMode);
@@ -281,7 +288,8 @@ TEST_F(HeroSceneTest, TheTroopStandsUpHeroByHeroAndASecondSpawnReusesItsModels) 
     ASSERT_EQ(m_Manager->m_PlayerSelectGuiList.size(), 4u);
     const NPlayerSelectGui* empty = m_Manager->m_PlayerSelectGuiList.back().Get();
     EXPECT_EQ(empty->DeckSlot(), 3);
-    EXPECT_EQ(empty->m_AttachObj.Get(), m_Manager->m_CampTypeList[0]->GetComponent<NGameObjList>()->m_GameObjs[2].Get());
+    EXPECT_EQ(empty->m_AttachObj.Get(),
+              m_Manager->m_CampTypeList[0]->GetComponent<NGameObjList>()->m_GameObjs[2].Get());
     EXPECT_FALSE(empty->SendCardInst());
     EXPECT_EQ(m_Manager->m_PlayerSelectGuiList[1]->SendCardInst(), Hero(2));
     EXPECT_EQ(Model(2)->Owner().Position(), eng::Vector3(12.0f, 0.0f, 0.0f)) << "formation 3-2 stands";
@@ -412,8 +420,12 @@ TEST_F(HeroSceneTest, BackFromABattleGoesToTheStageTheBattleCameFrom) {
         S back;
     };
     const Case cases[] = {
-        {"a challenge battle", {S::SceneStage_Lobby, S::SceneStage_Challenge, S::SceneStage_Game}, S::SceneStage_Challenge},
-        {"an adventure battle", {S::SceneStage_Lobby, S::SceneStage_Aventure, S::SceneStage_Game}, S::SceneStage_Aventure},
+        {"a challenge battle",
+         {S::SceneStage_Lobby, S::SceneStage_Challenge, S::SceneStage_Game},
+         S::SceneStage_Challenge},
+        {"an adventure battle",
+         {S::SceneStage_Lobby, S::SceneStage_Aventure, S::SceneStage_Game},
+         S::SceneStage_Aventure},
         {"nothing below the battle", {S::SceneStage_Game}, S::SceneStage_Aventure},
         {"no battle", {S::SceneStage_Lobby, S::SceneStage_Guild}, S::SceneStage_Guild},
     };
@@ -466,9 +478,30 @@ TEST_F(HeroSceneTest, TheDetailCameraAppliesOnceUntilForcedAndTheZoomMovesTheLoo
     }
 }
 
+TEST_F(HeroSceneTest, TheHeroSceneStandsTheSelectedTroopOnItsLayout) {
+    LogIn({Record(1, 1), Record(2, 3)});
+    m_Data->Owner().DontDestroyOnLoad();
+    NConstants::sm_Instance->Owner().DontDestroyOnLoad();
+    eng::SceneManager::LoadScene(NRtHeroManager::kScenePath);
+    ASSERT_TRUE(eng::testing::RunUntil([] { return NRtHeroManager::sm_RtInstance.Get() != nullptr; }));
+    eng::testing::RunFrames(1);
+    NRtHeroManager* manager = NRtHeroManager::sm_RtInstance.Get();
+    EXPECT_EQ(NHeroManager::sm_Instance.Get(), manager);
+    ASSERT_TRUE(NSceneHeroV3RootGui::Live());
+    manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !manager->IsDeckSpawn(); }));
+    ASSERT_EQ(manager->m_PlayerList.size(), 5u);
+    EXPECT_EQ(manager->m_PlayerList[2]->CardInst()->Card_Seq(), 2u);
+    EXPECT_EQ(manager->m_PlayerHeadUpCampGuiList.size(), 2u);
+    EXPECT_EQ(manager->m_PlayerSelectGuiList.size(), 5u) << "a drop target on every slot";
+    EXPECT_TRUE(manager->m_CampTypeList[0]->ActiveSelf());
+    EXPECT_FALSE(manager->m_CampTypeList[1]->ActiveSelf());
+}
+
 TEST_F(HeroSceneTest, TheCardListMadeFromRowsSelectsOneCard) {
     constexpr const char* kCard = "bundle/gui/test/NHeroMakeCard.prefab";
-    NObjectTemplate::Register(kCard, "UI", [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
+    NObjectTemplate::Register(kCard, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NUpdateCardInstInfo>(); });
     eng::SceneObject* object = eng::SceneObject::Create("MakeList");
     auto* list = object->AddComponent<NHeroMakeInvenGui>();
     list->mGrid = eng::SceneObject::Create("Grid", object)->AddComponent<eng::GuiGrid>();
