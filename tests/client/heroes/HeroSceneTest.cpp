@@ -1,5 +1,6 @@
 // The hero scene's managers: the entry by session action, the troop spawn hero by hero, the detail hero
 // and its fades, the detail road and the way back.
+#include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NSceneStage.h"
 #include "client/battle/NPlayerHeadUpGui.h"
@@ -11,6 +12,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupNoTouchBox.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroMakeInvenGui.h"
@@ -19,6 +21,7 @@
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
+#include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/net/NSession.h"
@@ -496,6 +499,46 @@ TEST_F(HeroSceneTest, TheHeroSceneStandsTheSelectedTroopOnItsLayout) {
     EXPECT_EQ(manager->m_PlayerSelectGuiList.size(), 5u) << "a drop target on every slot";
     EXPECT_TRUE(manager->m_CampTypeList[0]->ActiveSelf());
     EXPECT_FALSE(manager->m_CampTypeList[1]->ActiveSelf());
+}
+
+TEST_F(HeroSceneTest, TheDetailMenuTabIsRestoredAndSaved) {
+    NConfigManager::SetSelectedDetailMenuIndex(1);
+    MakeScene();
+    EXPECT_EQ(m_Manager->SelectedDetailMenuIndex(), 2) << "before the start step";
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(m_Manager->SelectedDetailMenuIndex(), 1);
+    m_Manager->SetSelectedDetailMenuIndex(0);
+    EXPECT_EQ(NConfigManager::SelectedDetailMenuIndex(), 0);
+}
+
+TEST_F(HeroSceneTest, TheRandomLevelPresentationShowsItsResultAndAlwaysUncovers) {
+    constexpr const char* kResult = "bundle/gui/test/NRandomLevelResultDlg.prefab";
+    NObjectTemplate::Register(kResult, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NRandomLevelResultDlg>(); });
+    LogIn({Record(1, 1)});
+    MakeScene();
+    m_Manager->m_RandLevelDlgPath = kResult;
+    eng::testing::RunFrames(1);
+    for (const bool leaveEarly : {false, true}) {
+        SCOPED_TRACE(leaveEarly ? "the scene left during the wait" : "to the end");
+        m_Manager->StartTask(m_Manager->RandomLevelPresent(Hero(1), 120));
+        EXPECT_TRUE(NPopupNoTouchBox::sm_Instance) << "touches wait";
+        if (leaveEarly) {
+            eng::World::DestroyImmediate(&m_Manager->Owner());
+            eng::testing::RunFrames(1);
+            EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
+            continue;
+        }
+        eng::testing::RunFrames(30);
+        EXPECT_TRUE(NPopupNoTouchBox::sm_Instance) << "a second passes first";
+        eng::testing::RunFrames(32);
+        EXPECT_FALSE(NPopupNoTouchBox::sm_Instance);
+        ASSERT_FALSE(m_Manager->m_DialogList.empty());
+        const auto* result = m_Manager->m_DialogList.back()->Owner().GetComponent<NRandomLevelResultDlg>();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->CardInst(), Hero(1));
+        EXPECT_EQ(result->UpdateExp(), 120);
+    }
 }
 
 TEST_F(HeroSceneTest, TheCardListMadeFromRowsSelectsOneCard) {
