@@ -320,6 +320,27 @@ TEST_F(HeroSceneTest, ASpawnRequestDuringASpawnStartsEveryHeroAgain) {
     EXPECT_EQ(g_Effects, 1 + 3);
 }
 
+TEST_F(HeroSceneTest, ASpawnBehindTheDetailViewShowsNothing) {
+    LogIn({Record(1, 1), Record(2, 2)});
+    MakeRoot();
+    MakeScene();
+    eng::testing::RunFrames(2);
+    m_Root->m_HeroDetailMode = NHeroDetailMode::Detail;
+    m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !m_Manager->IsDeckSpawn(); }));
+    eng::testing::RunFrames(3);
+    EXPECT_EQ(g_Effects, 0);
+    EXPECT_TRUE(Model(1)->CardInst());
+    EXPECT_FALSE(Model(1)->RenderModel()) << "faded out at once";
+    for (const auto& target : m_Manager->m_PlayerSelectGuiList) {
+        EXPECT_FALSE(target->Owner().ActiveSelf());
+    }
+    for (const auto& label : m_Manager->m_PlayerHeadUpCampGuiList) {
+        EXPECT_FALSE(label->Owner().ActiveSelf());
+    }
+    EXPECT_TRUE(m_Manager->ActivePlayerSelectGui()) << "the shown state is kept for later widgets";
+}
+
 TEST_F(HeroSceneTest, MissingDetailsAreRequestedOnceAfterTheSpawn) {
     LogIn({Record(1, 1), Record(2, 2)}, false);
     MakeScene();
