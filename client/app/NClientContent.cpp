@@ -43,10 +43,10 @@
 #include "client/guild/NGuildInven.h"
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 #include "client/heroes/NHeroGradeSelectDlg.h"
-#include "client/heroes/NHeroManager.h"
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/heroes/NPanelSkillMacroHelpDlg.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/growth/NEnhanceResultDlg.h"
 #include "client/items/NCollectionInven.h"
 #include "client/items/books/NCollectDlg.h"
@@ -316,7 +316,7 @@ void NClientContent::Register() {
     NStoryManager::RegisterScene();
     NQuestManager::RegisterScene();
     NTempleManager::RegisterScene();
-    NHeroManager::RegisterScene();
+    NRtHeroManager::RegisterScene();
     NGameDamageGui::RegisterTemplate();
     NWavePurposeGui::RegisterTemplate();
     NGameLog::RegisterTemplate();

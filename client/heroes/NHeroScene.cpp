@@ -1,12 +1,21 @@
-// The hero scene as the sample bundle lists it: the display manager with the stand positions of each
-// formation and the camera over them, the root screen with its mode title, buttons, hero list and deck panel,
-// the detail info pane with its troop-in button and the troop-in marker.
+// The hero scene: its manager, the camera and its anchors, five deck models, the four formation layouts of
+// five stand positions each, the detail hero's place, the slot widgets' templates and the spawn effects; the
+// root screen with its mode title, buttons, hero list and deck panel, the detail info pane with its troop-in
+// button and the troop-in marker.
+#include "client/app/NAutoDestroy.h"
+#include "client/app/NCameraDragGui.h"
 #include "client/app/NClientContent.h"
+#include "client/app/NMainCamera.h"
+#include "client/battle/NPlayerHeadUpGui.h"
+#include "client/battle/ability/NAbilityBase.h"
+#include "client/battle/units/NPlayer.h"
+#include "client/battle/units/effects/NGameObjList.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroTroopInGui.h"
+#include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
@@ -19,20 +28,30 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
 
+#include <array>
 #include <string>
 
 namespace {
 
-constexpr const char* kRootPath = "bundle/gui/hero/NSceneHeroV3RootGui.prefab";
+constexpr int kDeckSlots = 5;
+constexpr float kEffectSeconds = 1.0f;
 constexpr const char* kInfoPath = "bundle/gui/hero/NHeroDetailInfoGui.prefab";
 constexpr const char* kListPath = "bundle/gui/hero/NHeroDeckInvenGui.prefab";
 constexpr const char* kCardPath = "bundle/gui/hero/NHeroDeckCard.prefab";
 constexpr const char* kMarkerPath = "bundle/gui/hero/NHeroTroopInGui.prefab";
 constexpr int kTroopGroup = 45;
-constexpr int kFormations = 4;
-constexpr int kSlots = 5;
+
+// Stand positions of slots 1 to 5 per formation, front row first: 3-2, 2-3, 4-1, 1-4.
+using Layout = std::array<eng::Vector3, kDeckSlots>;
+constexpr std::array<Layout, 4> kLayouts = {{
+    {{{-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 2.0f}}},
+    {{{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {-2.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 2.0f}, {2.0f, 0.0f, 2.0f}}},
+    {{{-3.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}}},
+    {{{0.0f, 0.0f, 0.0f}, {-3.0f, 0.0f, 2.0f}, {-1.0f, 0.0f, 2.0f}, {1.0f, 0.0f, 2.0f}, {3.0f, 0.0f, 2.0f}}},
+}};
 
 eng::SceneObject* Child(eng::SceneObject& parent, const char* name, float x, float y) {
     eng::SceneObject* object = eng::SceneObject::Create(name, &parent);
@@ -75,7 +94,7 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
     eng::SceneObject* object = Child(root, "NHeroDeckInfoGui", 0.0f, -220.0f);
     auto* deck = object->AddComponent<NHeroDeckInfoGui>();
     eng::SceneObject* cards = Child(*object, "Cards", 0.0f, 0.0f);
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (int slot = 1; slot <= kDeckSlots; ++slot) {
         eng::SceneObject* card = NGuiBase::AddChild(cards, *NObjectTemplate::Find(kCardPath), false);
         card->SetName("Slot" + std::to_string(slot));
         card->SetLocalPosition({-400.0f + 160.0f * slot, 0.0f, 0.0f});
@@ -96,7 +115,7 @@ NHeroDeckInfoGui* AddDeckPanel(eng::SceneObject& root) {
 }
 
 void RegisterRoot() {
-    NObjectTemplate::Register(kRootPath, "UI", [](eng::SceneObject& root) {
+    NObjectTemplate::Register(NRtHeroManager::kRootGuiPath, "UI", [](eng::SceneObject& root) {
         auto* screen = root.AddComponent<NSceneHeroV3RootGui>();
         screen->m_txModeName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "ModeName", 300.0f));
         screen->m_HeroCampType =
@@ -146,32 +165,74 @@ void RegisterRoot() {
     });
 }
 
+void RegisterEffect(const char* path) {
+    NObjectTemplate::Register(path, "Default", [](eng::SceneObject& root) {
+        root.AddComponent<NAutoDestroy>()->m_LifeTime = kEffectSeconds;
+    });
+}
+
+void BuildHeroScene() {
+    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
+    auto* manager = object->AddComponent<NRtHeroManager>();
+    manager->m_SessionPath = NClientContent::kSessionPath;
+    manager->m_MainGuiPath = NRtHeroManager::kRootGuiPath;
+    manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
+    manager->m_SpawnEffPath = NRtHeroManager::kSpawnEffPath;
+    manager->m_UnSpawnEffPath = NRtHeroManager::kUnSpawnEffPath;
+    manager->m_PlayerHeadUpCampGuiPrefab = NObjectTemplate::Find(NPlayerHeadUpGui::kPath);
+    manager->m_PlayerSelectGuiPrefab = NObjectTemplate::Find(NRtHeroManager::kPlayerSelectGuiPath);
+
+    eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->SetLocalPosition({0.0f, 6.0f, -12.0f});
+    auto* eye = camera->AddComponent<eng::Camera>();
+    eye->SetDepth(-1.0f);
+    eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
+    manager->m_MainCamera = eng::Ref<NMainCamera>(camera->AddComponent<NMainCamera>());
+    camera->AddComponent<NCameraDragGui>();
+    eng::SceneObject* camPos = eng::SceneObject::Create("CamPosDetail", object);
+    camPos->SetLocalPosition({0.0f, 1.6f, -8.0f});
+    eng::SceneObject* camTar = eng::SceneObject::Create("CamTarDetail", object);
+    camTar->SetLocalPosition({0.0f, 1.0f, 1.0f});
+    manager->m_CamPosDetail = eng::Ref<eng::SceneObject>(camPos);
+    manager->m_CamTarDetail = eng::Ref<eng::SceneObject>(camTar);
+    manager->m_MainCamMax = {20.0f, 8.0f};
+    manager->m_CamTarOffset = {0.0f, 0.2f, 0.0f};
+    eng::SceneObject* detail = eng::SceneObject::Create("PlayerDetail", object);
+    detail->SetLocalPosition({0.0f, 0.0f, -3.0f});
+    manager->m_PlayerDetailObj = eng::Ref<eng::SceneObject>(detail);
+
+    eng::SceneObject* deck = eng::SceneObject::Create("Deck", object);
+    for (int slot = 0; slot < kDeckSlots; ++slot) {
+        eng::SceneObject* place = eng::SceneObject::Create("Hero" + std::to_string(slot + 1), deck);
+        place->AddComponent<NAbilityBase>();
+        place->AddComponent<eng::BoxCollider>();
+        manager->m_PlayerList.emplace_back(place->AddComponent<NPlayer>());
+    }
+    eng::SceneObject* camps = eng::SceneObject::Create("CampGroup", object);
+    manager->m_CampGroupObj = eng::Ref<eng::SceneObject>(camps);
+    for (std::size_t formation = 0; formation < kLayouts.size(); ++formation) {
+        eng::SceneObject* layout = eng::SceneObject::Create("Camp" + std::to_string(formation + 1), camps);
+        auto* positions = layout->AddComponent<NGameObjList>();
+        for (int slot = 0; slot < kDeckSlots; ++slot) {
+            eng::SceneObject* stand = eng::SceneObject::Create("Slot" + std::to_string(slot + 1), layout);
+            stand->SetLocalPosition(kLayouts[formation][static_cast<std::size_t>(slot)]);
+            positions->m_GameObjs.emplace_back(stand);
+        }
+        layout->SetActive(false);
+        manager->m_CampTypeList.emplace_back(layout);
+    }
+}
+
 }  // namespace
 
-void NHeroManager::RegisterScene() {
+void NRtHeroManager::RegisterScene() {
     RegisterCards();
     RegisterRoot();
-    eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
-        eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
-        auto* manager = object->AddComponent<NRtHeroManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
-        manager->m_MainGuiPath = kRootPath;
-        // The troop stands in a row in front of the camera; each formation uses the same five stands.
-        eng::SceneObject* camera = eng::SceneObject::Create("MainCamera");
-        camera->SetTag("MainCamera");
-        camera->SetLocalPosition({0.0f, 2.0f, -12.0f});
-        auto* eye = camera->AddComponent<eng::Camera>();
-        eye->SetDepth(-1.0f);
-        eye->SetCullingMask(1u << static_cast<unsigned>(eng::Layers::Default));
-        manager->m_CampObjList.resize(kFormations);
-        for (int formation = 1; formation <= kFormations; ++formation) {
-            eng::SceneObject* group = eng::SceneObject::Create("Camp" + std::to_string(formation), object);
-            for (int slot = 1; slot <= kSlots; ++slot) {
-                eng::SceneObject* stand = eng::SceneObject::Create("Stand" + std::to_string(slot), group);
-                stand->SetLocalPosition({-6.0f + 2.0f * slot, 0.0f, 0.0f});
-                manager->m_CampObjList[static_cast<std::size_t>(formation - 1)].emplace_back(stand);
-            }
-        }
-    });
+    NObjectTemplate::Register(kPlayerSelectGuiPath, "UI",
+                              [](eng::SceneObject& root) { root.AddComponent<NPlayerSelectGui>(); });
+    RegisterEffect(kSpawnEffPath);
+    RegisterEffect(kUnSpawnEffPath);
+    eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) { BuildHeroScene(); });
 }

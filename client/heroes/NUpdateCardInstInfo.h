@@ -68,6 +68,15 @@ private:
     bool m_Selected = false;
     std::shared_ptr<NCardInstance> m_CardInst;
     std::shared_ptr<const NCardData> m_CardData;
+
+public:
+    // Needed by the hero scene's card list (NHeroMakeInvenGui): its cards stand for table rows, not owned
+    // heroes.
+    bool IsPostCheck() const { return m_IsPostCheck; }
+    void SetIsPostCheck(bool post) { m_IsPostCheck = post; }
+
+private:
+    bool m_IsPostCheck = false;
 };
 
 ENG_OPERATIONS(NUpdateCardInstInfo, ENG_OP(OnClick))

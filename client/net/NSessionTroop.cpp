@@ -203,16 +203,17 @@ std::shared_ptr<NCardInstance> DisplacedHero(const NTroopDic::CardList& candidat
     return nullptr;
 }
 
-// The 3D deck of the troop is spawned again; a hero shown in detail keeps its view and pending action.
+// The 3D deck of the troop is spawned again; a scene opened straight on a hero's detail keeps that view
+// and its pending action.
 void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
     NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
     if (!heroScene) {
         return;
     }
     NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
-    const bool detailWasOn = deckScene && deckScene->IsDetailMode();
-    if (detailWasOn) {
-        deckScene->SetDetailMode(false);
+    const bool directWasOn = deckScene && deckScene->DirectDetail();
+    if (directWasOn) {
+        deckScene->SetDirectDetail(false);
     }
     NSession* session = NSession::Existing();
     const bool heroDetailPending =
@@ -229,12 +230,12 @@ void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
     if (!deckScene) {
         return;
     }
-    // The camera is aimed once, whether the detail view comes back or the change asked for it.
-    if (detailWasOn || aimAtDetail) {
+    // The camera is aimed once, whether the direct detail view comes back or the change asked for it.
+    if (directWasOn || aimAtDetail) {
         deckScene->SetCameraForDirectDetail();
     }
-    if (detailWasOn) {
-        deckScene->SetDetailMode(true);
+    if (directWasOn) {
+        deckScene->SetDirectDetail(true);
     }
 }
 

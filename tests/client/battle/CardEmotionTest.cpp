@@ -8,6 +8,7 @@
 #include "client/battle/units/NModelEmotion.h"
 #include "client/data/NCutSceneData.h"
 #include "client/heroes/NRtHeroManager.h"
+#include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/net/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/audio/AudioClip.h"
@@ -404,9 +405,10 @@ protected:
 
 TEST_F(HeroScreenEmotionTest, FiguresTalkToTheirScreenmatesExceptWhileOneIsShownInDetail) {
     SetLines({MakeLine(NEmotion::IdleTalk, 1.0f)});
+    auto* root = eng::SceneObject::Create("HeroRoot")->AddComponent<NSceneHeroV3RootGui>();
     for (const bool detail : {true, false}) {
         SCOPED_TRACE(detail ? "in detail" : "the troop");
-        m_Heroes->SetDetailMode(detail);
+        root->m_HeroDetailMode = detail ? NHeroDetailMode::Detail : NHeroDetailMode::Deck;
         Figure(0)->m_EmotionTime = 0.001f;
         eng::testing::RunFrames(1);
         EXPECT_EQ(m_Emotions->m_CardEmotionList.size(), detail ? 0u : 1u);

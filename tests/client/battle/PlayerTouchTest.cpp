@@ -7,12 +7,14 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
+#include "client/gui/NScreenFadeGui.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Gesture.h"
@@ -106,6 +108,13 @@ TEST_F(PlayerTouchTest, ATapReactsByScene) {
         lobby->m_Touched.clear();
         m_Unit->m_Ai->AniState_Social(0);
         const int detailsBefore = heroes->DetailRequests();
+        // The detail opening changes scene behind a screen fade, which would take the next case's tap.
+        if (NScreenFadeGui* fade = NScreenFadeGui::sm_Instance.Get()) {
+            if (eng::SceneObject* block = fade->m_ScrrenBlock.Get()) {
+                eng::World::DestroyImmediate(block);
+            }
+            eng::World::DestroyImmediate(&fade->Owner());
+        }
         m_Touch->On_SimpleTap(On());
         EXPECT_EQ(lobby->m_Touched.size(), c.toLobby ? 1u : 0u);
         EXPECT_EQ(m_Unit->m_Ai->AniSocial(), c.intro ? kIntro : 0);

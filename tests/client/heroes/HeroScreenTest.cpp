@@ -1,6 +1,7 @@
 // The live hero screen's parts: the slot widgets over the formation positions, the automatic troop button
 // and the deck-slot drop targets shown again after a refusal.
 #include "client/app/NSceneStage.h"
+#include "client/battle/units/effects/NGameObjList.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NHeroDecompositionGui.h"
@@ -35,10 +36,14 @@ protected:
         NObjectTemplate::Register(kTroopInPath, "UI",
                                   [](eng::SceneObject& root) { root.AddComponent<NHeroTroopInGui>(); });
         m_Manager = MakeScreen<NRtHeroManager>();
-        m_Manager->m_CampObjList.resize(3);
-        for (int i = 0; i < 5; ++i) {
-            m_Positions.push_back(eng::SceneObject::Create("Position" + std::to_string(i)));
-            m_Manager->m_CampObjList[0].emplace_back(m_Positions.back());
+        for (int formation = 1; formation <= 3; ++formation) {
+            eng::SceneObject* layout = eng::SceneObject::Create("Camp" + std::to_string(formation));
+            auto* stands = layout->AddComponent<NGameObjList>();
+            for (int i = 0; formation == 1 && i < 5; ++i) {
+                m_Positions.push_back(eng::SceneObject::Create("Position" + std::to_string(i)));
+                stands->m_GameObjs.emplace_back(m_Positions.back());
+            }
+            m_Manager->m_CampTypeList.emplace_back(layout);
         }
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NHeroDeckInfoGui>();
         m_Deck->m_CampDeckList.emplace_back(eng::SceneObject::Create("Cards", &m_Deck->Owner()));

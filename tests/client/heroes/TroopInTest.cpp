@@ -1,4 +1,5 @@
 #include "client/app/NConfigManager.h"
+#include "client/battle/units/effects/NGameObjList.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
@@ -132,11 +133,14 @@ protected:
     void MakeHeroScene() {
         eng::SceneObject* scene = eng::SceneObject::Create("HeroScene");
         m_Manager = scene->AddComponent<SpawnCountingManager>();
-        m_Manager->m_CampObjList.resize(4);
-        for (auto& positions : m_Manager->m_CampObjList) {
+        for (int formation = 1; formation <= 4; ++formation) {
+            eng::SceneObject* layout = eng::SceneObject::Create("Camp" + std::to_string(formation), scene);
+            auto* positions = layout->AddComponent<NGameObjList>();
             for (int slot = 1; slot <= 5; ++slot) {
-                positions.emplace_back(eng::SceneObject::Create("Pos" + std::to_string(slot), scene));
+                positions->m_GameObjs.emplace_back(
+                    eng::SceneObject::Create("Pos" + std::to_string(slot), layout));
             }
+            m_Manager->m_CampTypeList.emplace_back(layout);
         }
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NHeroDeckInfoGui>();
         m_Deck->m_CampDeckList = {eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Cards"))};
