@@ -36,7 +36,7 @@ class RecordingCard : public NUpdateCardInstInfo {
 public:
     static inline int sm_Updates = 0;
     static inline bool sm_LockedAtUpdate = false;
-    void UpdateGui() override {
+    void UpdateByCardInst() override {
         ++sm_Updates;
         sm_LockedAtUpdate = NCameraDragGui::sm_Instance && NCameraDragGui::sm_Instance->Lock();
     }
