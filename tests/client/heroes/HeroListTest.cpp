@@ -427,9 +427,12 @@ TEST_F(HeroListRebuildTest, ACardTapChoosesItsHeroForTheOpenSaleAndTheCardShowsC
     EXPECT_TRUE(sell->m_SelectedHeroList.empty());
     EXPECT_FALSE(card->Selected());
 
+    // Forgetting the hero is its own step; the layout reset keeps hero and row for the refresh.
     card->InitCardInfo();
+    EXPECT_TRUE(card->Card_Inst());
+    card->ResetCardInfo();
     EXPECT_FALSE(card->Card_Inst());
-    EXPECT_EQ(card->CardCnt(), 0);
+    EXPECT_FALSE(card->Card_Data());
 }
 
 TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {
