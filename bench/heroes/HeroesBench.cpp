@@ -2,6 +2,8 @@
 // against a bare loop reading the same heroes' period and road-trial values (heroes found by card_seq).
 // The sale goal's benchmarks are in SellBench.cpp.
 #include "bench/common/Ratio.h"
+#include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -14,6 +16,7 @@
 #include "engine/gui/GuiTesting.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/DateTime.h"
+#include "tests/support/TableRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,12 @@ std::vector<std::uint64_t> BuildCards() {
     auto* session = eng::SceneObject::Create("Session")->AddComponent<NSession>();
     session->SetServerTimeNow(kNow);
     session->SetCurrentStage(NSceneStage::SceneStage_RoadTrialDeck);
+    auto* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();
+    NCardData row;
+    row.m_CardIndex = 1001;
+    row.m_InitGrade = 3;
+    row.m_bShow = true;
+    testsupport::SetTableRows(data->m_CardDataLoad, data->m_CardDataMap, {row}, &NCardData::m_CardIndex);
     auto* store = eng::SceneObject::Create("RoadTrial")->AddComponent<NRoadTrialInven>();
     store->RoadTrialInfo.emplace().roadTrialEnterDate = kNow;
     std::vector<std::uint64_t> seqs;
