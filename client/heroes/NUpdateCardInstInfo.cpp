@@ -1,6 +1,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 
 #include "client/app/NConfigManager.h"
+#include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
@@ -89,19 +90,7 @@ std::string AtlasPath(const std::shared_ptr<const NObjectTemplate>& atlas) {
 
 // The stages where heroes are dragged into troops; everywhere else a card's drag item is switched off.
 bool IsDeckEditingStage(NSceneStage stage) {
-    switch (stage) {
-        case S::SceneStage_Hero:
-        case S::SceneStage_GuildDeck:
-        case S::SceneStage_SurvivalDeck:
-        case S::SceneStage_ChallengeDeck:
-        case S::SceneStage_RaidDeck:
-        case S::SceneStage_RoadTrialDeck:
-        case S::SceneStage_InfinityDeck:
-        case S::SceneStage_ArenaDeck:
-            return true;
-        default:
-            return false;
-    }
+    return stage == S::SceneStage_Hero || IsModeDeckStage(stage);
 }
 
 // The assignment text of a hero: each later match replaces the earlier one; empty when none matched.
