@@ -281,6 +281,9 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
     SetText(m_lbGrade, eng::TextFormat::Format("X {0}", row.m_InitGrade));
     if (hero) {
         UpdateExp(*hero, row);
+    } else {
+        // A bare row is nobody's leader, whatever hero the card showed before.
+        m_Leader = false;
     }
     if (row.m_CardClass >= NCardClass::S) {
         Show(m_CardClassObj, true);

@@ -248,6 +248,13 @@ TEST_F(CardWidgetTest, TheOwnersFlagsDecideCountLeaderAndShownAttribute) {
     EXPECT_TRUE(m_Card->m_Leader);
     EXPECT_TRUE(Shown(m_Card->SpLeader));
 
+    // The same card given the bare row shows no leader.
+    m_Card->SetCard_Inst(nullptr);
+    m_Card->SetCard_Data(m_Data->FindCardData(kWarrior));
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(Shown(m_Card->SpLeader));
+    m_Card->SetCard_Inst(hero);
+
     m_Card->m_bShwoCardCnt = true;
     m_Card->m_bShowLeader = false;
     m_Card->SetOverrideAttribute(NAttribute::Dark);
