@@ -42,8 +42,9 @@ const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t userSeq) c
             return nullptr;
         }
         const auto& members = guild->m_MemberList;
-        const auto found = std::find_if(members.begin(), members.end(),
-                                        [userSeq](const NetGuildMemberInfo& m) { return m.user_seq == userSeq; });
+        const auto found =
+            std::find_if(members.begin(), members.end(),
+                         [userSeq](const NetGuildMemberInfo& m) { return m.user_seq == userSeq; });
         return found == members.end() ? nullptr : &*found;
     };
     if (const NetGuildMemberInfo* member = findIn(m_MyGuildInst.get())) {

@@ -30,7 +30,6 @@
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NPostHeroChoiceGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
-#include "engine/text/EnumTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiDragDropItem.h"
@@ -39,6 +38,7 @@
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/text/AsciiCase.h"
+#include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -120,8 +120,8 @@ float EnhanceProgress(const NCardInstance& hero, const NCardData& row) {
     }
     const auto low = static_cast<std::int64_t>(
         NItemData::Enhance2EnhancePoint(row.m_InitGrade, static_cast<std::uint32_t>(std::max(enhance, 0))));
-    const auto high = static_cast<std::int64_t>(
-        NItemData::Enhance2EnhancePoint(row.m_InitGrade, static_cast<std::uint32_t>(std::max(enhance, 0) + 1)));
+    const auto high = static_cast<std::int64_t>(NItemData::Enhance2EnhancePoint(
+        row.m_InitGrade, static_cast<std::uint32_t>(std::max(enhance, 0) + 1)));
     const auto points = static_cast<std::int64_t>(hero.EnhancePoint());
     if (high - low < 1 || points - low < 1) {
         return 0.0f;
@@ -186,8 +186,8 @@ void NUpdateCardInstInfo::InitCardInfo() {
         illust->SetAtlasName("");
     }
     for (const eng::Ref<eng::GuiLabel>* label :
-         {&TxName, &TxLevel, &TxMaxLevel, &TxEnchant, &TxDesc, &TxAttribute, &TxJob, &TxOwnerName, &m_TxFullName,
-          &TxDesignation}) {
+         {&TxName, &TxLevel, &TxMaxLevel, &TxEnchant, &TxDesc, &TxAttribute, &TxJob, &TxOwnerName,
+          &m_TxFullName, &TxDesignation}) {
         SetText(*label, "");
     }
     Show(TxEnchant, false);
@@ -333,9 +333,10 @@ void NUpdateCardInstInfo::UpdatePortrait(const NCardData& row) {
     }
     // Heroes not yet released stay hidden in the books from ordinary accounts; the staff see them.
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
-    if (!row.IsShowCard() && user && user->m_UserType < UserTypeCode::QA && CurrentStage() == S::SceneStage_Books) {
-        const auto silhouette = AssetLoader::LoadAsset<NObjectTemplate>(kSilhouetteAtlas, true,
-                                                                        GameLoad::CachingType::Mortality_LoadStep);
+    if (!row.IsShowCard() && user && user->m_UserType < UserTypeCode::QA &&
+        CurrentStage() == S::SceneStage_Books) {
+        const auto silhouette = AssetLoader::LoadAsset<NObjectTemplate>(
+            kSilhouetteAtlas, true, GameLoad::CachingType::Mortality_LoadStep);
         atlas = AtlasPath(silhouette);
         sprite = kSilhouetteSprite;
     }
@@ -413,8 +414,9 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
 void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
     const NCardInfo& record = hero.BaseInfo();
     const int level = NDataManager::GetCardLevel(row.m_InitGrade, record.card_exp, record.card_transcendence);
-    const int max = static_cast<int>(NConstantsCS::Restriction::MaxCardLevel) +
-                    hero.m_CardTranscendence() * NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_ADD_LEVEL;
+    const int max =
+        static_cast<int>(NConstantsCS::Restriction::MaxCardLevel) +
+        hero.m_CardTranscendence() * NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_ADD_LEVEL;
     if (level >= max) {
         if (eng::GuiProgressBar* slider = m_SliderExp.Get()) {
             slider->SetValue(1.0f);
@@ -424,13 +426,15 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
         const std::int64_t low = level >= 2 ? NDataManager::GetCardLevelExp(level, row.m_InitGrade) : 0;
         const std::int64_t high = NDataManager::GetCardLevelExp(level + 1, row.m_InitGrade);
         const std::int64_t gained = static_cast<std::int64_t>(record.card_exp) - low;
-        const float ratio =
-            gained >= 1 && high - low != 0 ? static_cast<float>(gained) / static_cast<float>(high - low) : 0.0f;
+        const float ratio = gained >= 1 && high - low != 0
+                                ? static_cast<float>(gained) / static_cast<float>(high - low)
+                                : 0.0f;
         if (eng::GuiProgressBar* slider = m_SliderExp.Get()) {
             slider->SetValue(ratio);
         }
         SetText(m_txExpPercent,
-                eng::TextFormat::Format("{0}%", ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))));
+                eng::TextFormat::Format("{0}%",
+                                        ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))));
     }
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         m_Leader = user->IsMasterCard(hero.CardGuid());
@@ -450,7 +454,8 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
     } else if (const NCardLevelUpManager* levelUp = NCardLevelUpManager::sm_Instance.Get()) {
         float factor = row.m_ExpAmp;
         const NCardInstance* target = levelUp->TargetCardInst.get();
-        if (factor <= 1.0f && target && target->CardData() && target->CardData()->m_CardGroup == row.m_CardGroup) {
+        if (factor <= 1.0f && target && target->CardData() &&
+            target->CardData()->m_CardGroup == row.m_CardGroup) {
             factor = NConstantsCS::CardLevelUpDefine::SAME_CARD_GROUP_AMP;
         }
         if (factor > 1.0f) {
@@ -458,7 +463,8 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
             shown = true;
         }
     } else if (NCardPotentialManager::sm_Instance &&
-               row.m_CardGroup == static_cast<int>(NConstantsCS::CardPotentialDefine::MATERIAL_CARD_GROUP_INDEX)) {
+               row.m_CardGroup ==
+                   static_cast<int>(NConstantsCS::CardPotentialDefine::MATERIAL_CARD_GROUP_INDEX)) {
         const NTroopDic::CardPtr selected = NCardTroopInven::FindSelectCardInst();
         const int selectedGrade = selected ? selected->GetCardGrade() : 0;
         if (row.m_InitGrade == selectedGrade) {
@@ -487,7 +493,8 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
     if (tower && !tower->IsAngelTower && stage == S::SceneStage_InfinityDeck && hero && tower->TowerData() &&
         hero->CardData()) {
         const NCardData& heroRow = *hero->CardData();
-        const bool everyTower = heroRow.m_Country == NCountry::Nanuki || heroRow.m_Country == NCountry::Collabo;
+        const bool everyTower =
+            heroRow.m_Country == NCountry::Nanuki || heroRow.m_Country == NCountry::Collabo;
         Show(m_DisableObj, !everyTower && tower->TowerData()->m_Attribute != heroRow.m_Attribute);
     }
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
@@ -559,7 +566,8 @@ void NUpdateCardInstInfo::UpdateEmphasis() {
                              hero->BaseInfo().road_trial_hp_rate != 0;
                 break;
             case TroopType::Troop_Base:
-                emphasised = hero->GetDeckSlotPos(type, static_cast<NTroopsNo>(NConfigManager::LastDeck())) != 0;
+                emphasised =
+                    hero->GetDeckSlotPos(type, static_cast<NTroopsNo>(NConfigManager::LastDeck())) != 0;
                 break;
             default:
                 emphasised = hero->GetTroopNo(type) != NTroopsNo::TroopsNo_None;

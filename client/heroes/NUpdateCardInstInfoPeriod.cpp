@@ -112,7 +112,8 @@ bool NUpdateCardInstInfo::RestoreRoadTrialState() {
     const NRoadTrialInven* store = NRoadTrialInven::sm_Instance.Get();
     const NSession* session = NSession::Existing();
     // No restore during a battle: the battle's own state of the hero stands until its end.
-    if (!store || !store->RoadTrialInfo || !session || session->CurrentStage() == NSceneStage::SceneStage_Game) {
+    if (!store || !store->RoadTrialInfo || !session ||
+        session->CurrentStage() == NSceneStage::SceneStage_Game) {
         return false;
     }
     // The day of the year alone repeats every year: the dates are compared.

@@ -131,7 +131,8 @@ protected:
         return card;
     }
     // A hero of the player's collection.
-    std::shared_ptr<NCardInstance> Owned(std::uint64_t seq, int index, std::vector<NetCardTroopInfo> troops = {}) {
+    std::shared_ptr<NCardInstance> Owned(std::uint64_t seq, int index,
+                                         std::vector<NetCardTroopInfo> troops = {}) {
         auto hero = heroes::Card(seq, static_cast<std::uint32_t>(index), std::move(troops));
         NCardTroopInven::TroopDic().TroopJoin(hero);
         return hero;
@@ -344,8 +345,10 @@ TEST_F(CardWidgetTest, CardsAreDraggedOnlyOnTheDeckEditingStages) {
         NSceneStage stage;
         bool dragged;
     };
-    const Case cases[] = {{S::SceneStage_Hero, true},          {S::SceneStage_ArenaDeck, true},
-                          {S::SceneStage_RoadTrialDeck, true}, {S::SceneStage_Challenge, false},
+    const Case cases[] = {{S::SceneStage_Hero, true},
+                          {S::SceneStage_ArenaDeck, true},
+                          {S::SceneStage_RoadTrialDeck, true},
+                          {S::SceneStage_Challenge, false},
                           {S::SceneStage_Lobby, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumName(c.stage));
@@ -403,7 +406,8 @@ TEST_F(CardWidgetTest, APeriodHeroCountsDownByItsLargestUnit) {
     for (const PeriodCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto hero = Owned(++seq, kWarrior);
-        hero->SetPeriodTime(NItemExpireType::PeriodEnable, m_Now.Add(eng::TimeSpan::FromSeconds(c.secondsLeft + 0.25)));
+        hero->SetPeriodTime(NItemExpireType::PeriodEnable,
+                            m_Now.Add(eng::TimeSpan::FromSeconds(c.secondsLeft + 0.25)));
         m_Card->SetCard_Inst(hero);
         EXPECT_TRUE(m_Card->m_bPeriod);
         Advance(0.25);
@@ -452,7 +456,8 @@ TEST_F(CardWidgetTest, AHeroWithoutARunningPeriodShowsNeitherCoverNorLabelUntilI
     EXPECT_FALSE(Shown(m_Card->m_PeriodCover));
     EXPECT_FALSE(Shown(m_Card->m_lbPeriodTime));
     // The period request's reply moves the expiry and evaluates the card again; the resting card counts down.
-    hero->SetPeriodTime(NItemExpireType::PeriodEnable, m_Now.Add(eng::TimeSpan::FromSeconds(3 * 3600.0 + 60)));
+    hero->SetPeriodTime(NItemExpireType::PeriodEnable,
+                        m_Now.Add(eng::TimeSpan::FromSeconds(3 * 3600.0 + 60)));
     m_Card->InitPeriod();
     Advance(1);
     eng::testing::RunFrames(1);
