@@ -237,6 +237,24 @@ TEST_F(CardWidgetTest, SuccessorLevelWinsOverEnhanceLevelInItsOwnColour) {
     EXPECT_EQ(m_Card->TxEnchant->GetColor(), m_Card->m_EnchantColor);
 }
 
+TEST_F(CardWidgetTest, TheEnhanceBarIsFullAtTheTopLevelAndTheExperienceBarAtTheLevelCap) {
+    testsupport::TestTerms terms({{"LevelMax", "MAX"}});
+    m_Card->m_SliderEnhance = Element<eng::GuiProgressBar>(*m_Card, "Enhance");
+    auto hero = Owned(7, kWarrior);
+    hero->SetEnchance(5);
+    hero->SetEnhancePoint(0);
+    hero->BaseInfo().card_exp = 100000000;
+    m_Card->SetCard_Inst(hero);
+    EXPECT_FLOAT_EQ(m_Card->m_SliderEnhance->Value(), 1.0f) << "enhance level 5 whatever the points";
+    EXPECT_EQ(m_Card->m_txExpPercent->Text(), "MAX");
+    EXPECT_FLOAT_EQ(m_Card->m_SliderExp->Value(), 1.0f);
+    hero->SetEnchance(0);
+    hero->BaseInfo().card_exp = 0;
+    m_Card->UpdateByCardInst();
+    EXPECT_FLOAT_EQ(m_Card->m_SliderEnhance->Value(), 0.0f);
+    EXPECT_EQ(m_Card->m_txExpPercent->Text(), "0%") << "a level-1 hero measures from no experience";
+}
+
 // ---- the owner's flags ----
 
 TEST_F(CardWidgetTest, TheOwnersFlagsDecideCountLeaderAndShownAttribute) {
