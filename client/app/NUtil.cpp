@@ -127,6 +127,11 @@ std::string NUtil::GetRemainTimeString(eng::TimeSpan span) {
     return SpanText(span, kTerms, false);
 }
 
+std::string NUtil::GetLargestUnitTimeString(eng::TimeSpan span) {
+    static constexpr SpanTerms kTerms{"Fomat_Time_D_H", "Fomat_Time_H_M", "Fomat_Time_M_S", "Fomat_Time_S"};
+    return SpanText(span, kTerms, false);
+}
+
 std::string NUtil::GetTimeString(eng::TimeSpan span) {
     static constexpr SpanTerms kTerms{"Fomat_Time_D_H_M", "Fomat_Time_H_M", "Fomat_Time_M_S", "Fomat_Time_S"};
     return SpanText(span, kTerms, true);

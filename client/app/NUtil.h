@@ -63,6 +63,9 @@ public:
     static std::string GetTimeSimpleString(eng::TimeSpan span);
     // The localised period form with the two largest units.
     static std::string GetRemainTimeString(eng::TimeSpan span);
+    // The span by its largest unit and the next ("Fomat_Time_D_H", "_H_M", "_M_S", "_S"): a period hero's
+    // time left on its card.
+    static std::string GetLargestUnitTimeString(eng::TimeSpan span);
     // The localised time form (days with hours and minutes, or the two largest units).
     static std::string GetTimeString(eng::TimeSpan span);
     // Month, day, hour and minute, each with two digits, in the localised date format.

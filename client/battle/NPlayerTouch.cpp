@@ -1,6 +1,7 @@
 #include "client/battle/NPlayerTouch.h"
 
 #include "client/app/NCameraDragGui.h"
+#include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NAiBase.h"
@@ -29,22 +30,6 @@ using S = NSceneStage;
 NSceneStage CurrentStage() {
     const NSession* session = NSession::sm_Session();
     return session ? session->CurrentStage() : S::SceneStage_None;
-}
-
-// The modes' deck screens: a tap there selects the hero before the hero-screen reaction.
-bool IsDeckStage(NSceneStage stage) {
-    switch (stage) {
-        case S::SceneStage_GuildDeck:
-        case S::SceneStage_SurvivalDeck:
-        case S::SceneStage_ChallengeDeck:
-        case S::SceneStage_RaidDeck:
-        case S::SceneStage_RoadTrialDeck:
-        case S::SceneStage_InfinityDeck:
-        case S::SceneStage_ArenaDeck:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void SelectHero(const NPlayer& unit) {
@@ -181,7 +166,7 @@ void NPlayerTouch::On_SimpleTap(const eng::Gesture& gesture) {
             HeroScreenTap();
             return;
         default:
-            if (IsDeckStage(stage)) {
+            if (IsModeDeckStage(stage)) {
                 SelectHero(*unit);
                 HeroScreenTap();
             }

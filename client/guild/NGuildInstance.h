@@ -2,8 +2,10 @@
 
 #include "client/guild/NGuildCastleInstance.h"
 #include "client/net/NetGuildInfo.h"
+#include "client/net/NetGuildMemberInfo.h"
 
 #include <memory>
+#include <vector>
 
 // The player's guild as the guild store holds it: its base record.
 class NGuildInstance {
@@ -17,6 +19,8 @@ public:
 
     // The guild's castle with its gate defenders; none until its record came.
     std::shared_ptr<NGuildCastleInstance> GuildCastleInst;
+    // The guild's members as its member list last told them.
+    std::vector<NetGuildMemberInfo> m_MemberList;
 
 private:
     NetGuildInfo m_BaseInfo;

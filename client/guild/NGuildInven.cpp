@@ -36,6 +36,28 @@ NGuildInstance* NGuildInven::MyGuildInst() const {
     return m_MyGuildInst.get();
 }
 
+const NetGuildMemberInfo* NGuildInven::Find_GuildMember(std::uint64_t userSeq) const {
+    const auto findIn = [userSeq](const NGuildInstance* guild) -> const NetGuildMemberInfo* {
+        if (!guild) {
+            return nullptr;
+        }
+        const auto& members = guild->m_MemberList;
+        const auto found =
+            std::find_if(members.begin(), members.end(),
+                         [userSeq](const NetGuildMemberInfo& m) { return m.user_seq == userSeq; });
+        return found == members.end() ? nullptr : &*found;
+    };
+    if (const NetGuildMemberInfo* member = findIn(m_MyGuildInst.get())) {
+        return member;
+    }
+    for (const auto& [seq, guild] : m_GuildCache) {
+        if (const NetGuildMemberInfo* member = findIn(guild.get())) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
 bool NGuildInven::IsMaster() const {
     const NGuildInstance* guild = MyGuildInst();
     return guild &&

@@ -86,6 +86,10 @@ public:
         m_GuildCache[guildSeq] = std::move(guild);
     }
 
+    // The member with that user sequence number among every guild known (the player's and those seen), or
+    // none; the pointer lives until that guild's member list changes.
+    const NetGuildMemberInfo* Find_GuildMember(std::uint64_t userSeq) const;
+
     // The guild's laboratory record of that kind, or none; the pointer lives until the list changes.
     const NetGuildLabInfo* FindGuildLabinfo(NGuildLaboratory guildTechType) const;
     // The training record of the hero with that sequence number, or none.

@@ -8,7 +8,8 @@ NCardInfo NCardInfo::ConverToNCardInfo(const NetCardInfo* record) {
     return info;
 }
 
-NCardInfo::NCardInfo(const NCardInfo& source) : NetCardInfo(source) {
+NCardInfo::NCardInfo(const NCardInfo& source)
+    : NetCardInfo(source), road_trial_enter_date(source.road_trial_enter_date) {
     if (source.equip_items) {
         equip_items = CopyItemInfoList(*source.equip_items);
     }
@@ -46,6 +47,10 @@ void NCardInfo::DeepCopy(const NetCardInfo& record) {
     road_trial_hp_rate = record.road_trial_hp_rate;
     road_trial_mp_rate = record.road_trial_mp_rate;
     road_trial_enter_day = record.road_trial_enter_day;
+    // A date this client noted stays while the server names the same day; another day replaces it.
+    if (road_trial_enter_date && road_trial_enter_date->DayOfYear() != road_trial_enter_day) {
+        road_trial_enter_date.reset();
+    }
     costume_index = record.costume_index;
     // A list the record leaves out keeps its current entries.
     if (record.equip_items) {
@@ -62,4 +67,21 @@ void NCardInfo::DeepCopy(const NetCardInfo& record) {
 std::vector<NCardSkillInfo> NCardInfo::ConvertToList(
     const std::optional<std::vector<NetCardSkillInfo>>& skills) {
     return skills ? *skills : std::vector<NCardSkillInfo>{};
+}
+
+bool NCardInfo::IsRoadTrialEnteredOn(eng::DateTime roadTrialDate) const {
+    if (road_trial_enter_date) {
+        return road_trial_enter_date->Date() == roadTrialDate.Date();
+    }
+    return road_trial_enter_day == roadTrialDate.DayOfYear();
+}
+
+void NCardInfo::SetRoadTrialEntered(eng::DateTime roadTrialDate) {
+    road_trial_enter_day = static_cast<std::uint16_t>(roadTrialDate.DayOfYear());
+    road_trial_enter_date = roadTrialDate.Date();
+}
+
+void NCardInfo::ClearRoadTrialEntered() {
+    road_trial_enter_day = 0;
+    road_trial_enter_date.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "client/items/NItemInfo.h"
 #include "client/net/NetCardInfo.h"
+#include "engine/text/DateTime.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,17 @@ public:
     // The worn items' records, shared with the hero's worn instances; absent until the server sends a list
     // or an item is worn. It stands in for the server record's list of the same name, which stays empty.
     std::optional<NItemInfoList> equip_items;
+
+    // The date of the road trial the hero last took part in, when this client knows it: the server's record
+    // carries only its day of the year (road_trial_enter_day), which comes round again every year.
+    std::optional<eng::DateTime> road_trial_enter_date;
+    // Whether the hero already took part in the road trial of that date: by the date when it is known, else
+    // by the server's day of the year (the record tells no year).
+    bool IsRoadTrialEnteredOn(eng::DateTime roadTrialDate) const;
+    // Notes the road trial of that date as the hero's last one, by day of the year and by date.
+    void SetRoadTrialEntered(eng::DateTime roadTrialDate);
+    // No road trial noted (a new run).
+    void ClearRoadTrialEntered();
 
     static NCardInfo ConverToNCardInfo(const NetCardInfo* record);
     static NCardInfo ConverToNCardInfo(const NetCardInfo& record) { return ConverToNCardInfo(&record); }

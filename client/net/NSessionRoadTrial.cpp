@@ -262,7 +262,7 @@ eng::Task NSession::Process_RoadTrialInit() {
         // No hero counts as entered in the new run; their hit points and mana stay.
         for (const auto& hero : NCardTroopInven::TroopDic().GetDeckCardList()) {
             if (hero) {
-                hero->BaseInfo().road_trial_enter_day = 0;
+                hero->BaseInfo().ClearRoadTrialEntered();
             }
         }
         NNotice::OpenNotice(NUtil::Localize("Message_RoadTrial_Init"));

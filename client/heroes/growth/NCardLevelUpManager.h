@@ -3,6 +3,9 @@
 #include "client/heroes/growth/NHeroDirectionManager.h"
 
 #include <cstdint>
+#include <memory>
+
+class NCardInstance;
 
 // The level-up stage: the experience before and after the last step.
 class NCardLevelUpManager : public NHeroDirectionManager {
@@ -18,6 +21,9 @@ public:
     }
     // The level-up screen that counts the experience up is its own; the step machine starts here.
     void StartEnhancePresent() { BeginPresent(); }
+
+    // The hero being levelled up; none before a choice.
+    std::shared_ptr<NCardInstance> TargetCardInst;
 
     static inline std::int32_t sm_LastSelectExpPoint = 0;
     static inline std::int32_t sm_NextSelectExpPoint = 0;

@@ -128,7 +128,7 @@ void NPanelRepeatRewardGui::RegisterTemplate() {
     NObjectTemplate::Register(kCardSlotPath, "UI", [](eng::SceneObject& root) {
         auto* card = root.AddComponent<NUpdateCardInstInfo>();
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 20.0f));
-        card->m_TxCardCnt = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCardCnt", -20.0f));
+        card->m_lbCount = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxCardCnt", -20.0f));
     });
     NObjectTemplate::Register(kPath, "GuiPopup", [](eng::SceneObject& root) {
         auto* panel = root.AddComponent<NPanelRepeatRewardGui>();

@@ -36,7 +36,7 @@ class RecordingCard : public NUpdateCardInstInfo {
 public:
     static inline int sm_Updates = 0;
     static inline bool sm_LockedAtUpdate = false;
-    void UpdateGui() override {
+    void UpdateByCardInst() override {
         ++sm_Updates;
         sm_LockedAtUpdate = NCameraDragGui::sm_Instance && NCameraDragGui::sm_Instance->Lock();
     }
@@ -60,6 +60,8 @@ protected:
         m_Manager = MakeScreen<NHeroManager>();
         m_Session = NSession::sm_Session();
         ASSERT_NE(m_Session, nullptr);
+        // Troops are edited on the hero stage: elsewhere a hero card's drag is switched off.
+        m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
         m_Session->SetSessoinKey("77:key");
         m_Session->m_LastHeartBeatTime = eng::DateTime::MaxValue();
         NDataManager* data = eng::SceneObject::Create("Data")->AddComponent<NDataManager>();

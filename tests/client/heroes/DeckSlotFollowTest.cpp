@@ -32,6 +32,8 @@ protected:
             object.AddComponent<NGuiDragDropItem>();
         });
         NHeroManager* manager = MakeScreen<NHeroManager>();
+        // Troops are edited on the hero stage: elsewhere a hero card's drag is switched off.
+        NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Hero);
         NCardTroopInven::Clear();
         eng::Camera* world = eng::SceneObject::Create("World Camera")->AddComponent<eng::Camera>();
         world->SetCullingMask(1u);

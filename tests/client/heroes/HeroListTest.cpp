@@ -407,13 +407,13 @@ TEST_F(HeroListRebuildTest, ACardTapChoosesItsHeroForTheOpenSaleAndTheCardShowsC
     ended.expire_type = NItemExpireType::PeriodDisable;
     File({Record(91, 1), ended});
     auto* card = eng::SceneObject::Create("Card")->AddComponent<NUpdateCardInstInfo>();
-    card->m_TxCardCnt = eng::Ref<eng::GuiLabel>(
+    card->m_lbCount = eng::Ref<eng::GuiLabel>(
         eng::SceneObject::Create("Count", &card->Owner())->AddComponent<eng::GuiLabel>());
     card->m_PeriodCover = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("Cover", &card->Owner()));
     card->m_bShwoCardCnt = true;
     card->SetCardCnt(3);
     card->SetCard_Inst(Hero(91));
-    EXPECT_EQ(card->m_TxCardCnt->Text(), "x3");
+    EXPECT_EQ(card->m_lbCount->Text(), "+3");
     EXPECT_FALSE(card->m_PeriodCover->ActiveSelf());
     card->SetCard_Inst(Hero(92));
     EXPECT_TRUE(card->m_PeriodCover->ActiveSelf()) << "an ended rental is covered";
@@ -427,9 +427,12 @@ TEST_F(HeroListRebuildTest, ACardTapChoosesItsHeroForTheOpenSaleAndTheCardShowsC
     EXPECT_TRUE(sell->m_SelectedHeroList.empty());
     EXPECT_FALSE(card->Selected());
 
+    // Forgetting the hero is its own step; the layout reset keeps hero and row for the refresh.
     card->InitCardInfo();
+    EXPECT_TRUE(card->Card_Inst());
+    card->ResetCardInfo();
     EXPECT_FALSE(card->Card_Inst());
-    EXPECT_EQ(card->CardCnt(), 0);
+    EXPECT_FALSE(card->Card_Data());
 }
 
 TEST_F(HeroListRebuildTest, SelectBoxFollowsTheSelectedHeroOnce) {

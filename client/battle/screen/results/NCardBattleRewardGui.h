@@ -26,8 +26,6 @@ public:
     eng::Ref<NUINumberCounter> m_AddExpCounter;
     eng::Ref<eng::GuiSlider> m_ExpSlider;
     eng::Ref<eng::SceneObject> m_spDeath;
-    eng::Ref<eng::GuiLabel> TxLevel;
-    bool m_LvPrefix = true;
     std::int32_t m_FromExp = 0;
     std::int32_t m_ToExp = 0;
     bool m_isLive = true;
