@@ -34,6 +34,10 @@ public:
 
     const std::string& Guide() const { return m_Guide; }
 
+    // ---- The hero form, needed by the hero card's period taps ----
+    // Fills the popup for a period hero with a guide text; the owned tickets are read first when unknown.
+    eng::Task Load_Gui(std::shared_ptr<NCardInstance> card, std::string guide);
+
 private:
     std::string m_Guide;
 };
