@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NSceneRootGuiBase.h"
 #include <cstdint>
+#include "client/gui/NSceneRootGuiBase.h"
 
 // The guild scene's root screen: the menu it opens on when it starts, which other screens reserve before
 // they load the guild scene.
@@ -15,11 +15,10 @@ public:
     static GuildMenu ToggleReservation() { return sm_ToggleReservation; }
     static void SetToggleReservation(GuildMenu menu) { sm_ToggleReservation = menu; }
 
-    private:
+private:
     static inline GuildMenu sm_ToggleReservation = GuildMenu::GM_NONE;
 
-    public:
-
+public:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <array>
 #include <memory>
+#include "client/gui/NGuiBase.h"
 
 struct NCardData;
 

@@ -20,7 +20,8 @@ void NPostHeroChoiceGui::OnDestroy() {
 namespace {
 
 int RowIndexOf(const NUpdateCardInstInfo& card) {
-    const std::shared_ptr<const NCardData> row = card.Card_Inst() ? card.Card_Inst()->CardData() : card.Card_Data();
+    const std::shared_ptr<const NCardData> row =
+        card.Card_Inst() ? card.Card_Inst()->CardData() : card.Card_Data();
     return row ? row->m_CardIndex : 0;
 }
 

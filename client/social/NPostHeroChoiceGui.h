@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <vector>
+#include "client/gui/NGuiBase.h"
 
 class NUpdateCardInstInfo;
 

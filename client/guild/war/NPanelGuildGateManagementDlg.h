@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <vector>
+#include "client/gui/NGuiBase.h"
 
 // The guild gate management dialog: the troop entries of a gate's defence.
 class NPanelGuildGateManagementDlg : public NGuiBase {

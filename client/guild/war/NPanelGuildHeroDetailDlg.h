@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <memory>
+#include "client/gui/NGuiBase.h"
 
 class NCardInstance;
 
@@ -14,11 +14,10 @@ public:
     const std::shared_ptr<NCardInstance>& CardInst() const { return m_CardInst; }
     void SetCardInst(std::shared_ptr<NCardInstance> hero) { m_CardInst = std::move(hero); }
 
-    private:
+private:
     std::shared_ptr<NCardInstance> m_CardInst;
 
-    public:
-
+public:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -3,6 +3,8 @@
 // ones are also the yes answers of the taps' questions and then act on the hero asked about.
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
+#include "client/app/NUtil.h"
+#include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
@@ -11,8 +13,8 @@
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
-#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NPeriodCardUnLockPopup.h"
@@ -29,8 +31,6 @@
 #include "client/heroes/growth/NSceneEnhanceRootGui.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/heroes/growth/NSuccessorManager.h"
-#include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NStartAdventureGameDlg.h"
@@ -69,11 +69,13 @@ bool FlipToAdd(NCardTap& tap) {
 template <class T>
 T* Push(std::string_view path) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    eng::SceneObject* object = manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
+    eng::SceneObject* object =
+        manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-void StartPeriodPopup(NUpdateCardInstInfo& card, const std::shared_ptr<NCardInstance>& hero, std::string_view guide) {
+void StartPeriodPopup(NUpdateCardInstInfo& card, const std::shared_ptr<NCardInstance>& hero,
+                      std::string_view guide) {
     if (NPeriodCardUnLockPopup* popup = Push<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
         card.StartTask(popup->Load_Gui(hero, NUtil::Localize(guide)), "Load_Gui");
     }
@@ -87,7 +89,8 @@ bool AvailableCards(const NCardInstance* hero) {
     if (!hero || hero->IsLock()) {
         return false;
     }
-    for (int type = static_cast<int>(TroopType::Troop_Base); type <= static_cast<int>(TroopType::Troop_Arena); ++type) {
+    for (int type = static_cast<int>(TroopType::Troop_Base); type <= static_cast<int>(TroopType::Troop_Arena);
+         ++type) {
         if (hero->BaseInfo().GetTroopNo(static_cast<TroopType>(type)) != NTroopsNo::TroopsNo_None) {
             return false;
         }
@@ -107,7 +110,8 @@ bool SetTranscendCheck(const NCardTap& tap) {
 void EnchantSelect(NCardTap& tap) {
     if (FlipToAdd(tap)) {
         const NHeroEnhanceGui* panel = NHeroEnhanceGui::sm_Instance.Get();
-        if (!panel || !panel->m_EnhancePosiible || NSceneGrowthRootGui::ListedMatCount() >= kMaxEnhanceMaterials) {
+        if (!panel || !panel->m_EnhancePosiible ||
+            NSceneGrowthRootGui::ListedMatCount() >= kMaxEnhanceMaterials) {
             RefuseFull(tap);
             return;
         }
@@ -129,7 +133,8 @@ void EnchantSelect(NCardTap& tap) {
 void LevelUpSelect(NCardTap& tap) {
     NSceneCardLevelUpRootGui* screen = NSceneCardLevelUpRootGui::sm_Instance.Get();
     if (FlipToAdd(tap)) {
-        if (!screen || !screen->m_LevelUpPosiible || NSceneGrowthRootGui::ListedMatCount() >= kMaxLevelUpMaterials) {
+        if (!screen || !screen->m_LevelUpPosiible ||
+            NSceneGrowthRootGui::ListedMatCount() >= kMaxLevelUpMaterials) {
             RefuseFull(tap);
             return;
         }
@@ -283,10 +288,12 @@ void BooksDetail(NCardTap& tap) {
                 return;
             }
             NStageInstance* stageModel = NStageInstance::sm_Instance.Get();
-            if (stage == NSceneStage::SceneStage_Aventure && stageModel && stageModel->TryGameData().TryStageData()) {
+            if (stage == NSceneStage::SceneStage_Aventure && stageModel &&
+                stageModel->TryGameData().TryStageData()) {
                 const auto& stageRow = stageModel->TryGameData().TryStageData();
                 if (NStartCrystalDungeonDlg::sm_Instance) {
-                    popups->Add_Adventure(NConstants::NStartCrystalDungeonDlgPreFab_Path, stageRow, kReturnPopupWait);
+                    popups->Add_Adventure(NConstants::NStartCrystalDungeonDlgPreFab_Path, stageRow,
+                                          kReturnPopupWait);
                 } else if (NStartAdventureGameDlg::sm_Instance) {
                     popups->Add_Adventure(NStartAdventureGameDlg::kPath, stageRow, kReturnPopupWait);
                 }
@@ -446,7 +453,8 @@ void NUpdateCardInstInfo::OnClick_Tuto() {
         return;
     }
     const NUpdateCardInstInfo* chosen = choice->m_SelectCard.Get();
-    const std::shared_ptr<const NCardData> chosenRow = chosen ? NCardTap::Now(*const_cast<NUpdateCardInstInfo*>(chosen)).Row() : nullptr;
+    const std::shared_ptr<const NCardData> chosenRow =
+        chosen ? NCardTap::Now(*const_cast<NUpdateCardInstInfo*>(chosen)).Row() : nullptr;
     if (chosenRow && chosenRow->m_CardIndex == row->m_CardIndex) {
         OnClick_BooksDetail();
         return;

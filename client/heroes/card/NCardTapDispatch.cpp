@@ -93,12 +93,13 @@ void AskPeriodFirst(NUpdateCardInstInfo& card, std::string_view question) {
 
 // The cards of the overlap view are its own: a tap on one of them reaches the rows.
 bool OpenOverlap(NCardTap& tap) {
-    if (!tap.hero || !NConfigManager::CardOverlap() || tap.card.CardCnt() < 1 || tap.card.m_bFromCardSelector) {
+    if (!tap.hero || !NConfigManager::CardOverlap() || tap.card.CardCnt() < 1 ||
+        tap.card.m_bFromCardSelector) {
         return false;
     }
     if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
-        eng::SceneObject* object =
-            manager->PushDialog(NConstants::NPanelHeroOverlapDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
+        eng::SceneObject* object = manager->PushDialog(NConstants::NPanelHeroOverlapDlg_Path,
+                                                       GameLoad::CachingType::Mortality_LoadStep);
         NPanelHeroOverlapDlg* overlap = object ? object->GetComponent<NPanelHeroOverlapDlg>() : nullptr;
         if (overlap && tap.Row()) {
             overlap->SetCardGroup(tap.Row()->m_CardGroup);
@@ -174,8 +175,7 @@ bool NUpdateCardInstInfo::ClickProcessInvade() {
         return false;
     }
     NDataManager* data = NDataManager::sm_Instance.Get();
-    const NCardData* row = data ? data->FindCardData(Card_Inst()->m_CardIndex()).get()
-                                : nullptr;
+    const NCardData* row = data ? data->FindCardData(Card_Inst()->m_CardIndex()).get() : nullptr;
     if (!row) {
         return false;
     }
@@ -183,7 +183,8 @@ bool NUpdateCardInstInfo::ClickProcessInvade() {
     if (NCardTroopInven::TroopDic().FindCardInst(Card_Inst()->Card_Seq())) {
         return false;
     }
-    std::shared_ptr<const NInvadeDefenceToolData> tool = data->FindInvadeDefenceToolDataByCardIndex(row->m_CardGroup);
+    std::shared_ptr<const NInvadeDefenceToolData> tool =
+        data->FindInvadeDefenceToolDataByCardIndex(row->m_CardGroup);
     if (!tool) {
         return false;
     }
@@ -191,7 +192,8 @@ bool NUpdateCardInstInfo::ClickProcessInvade() {
     return true;
 }
 
-eng::Task NUpdateCardInstInfo::SetInvadeDefenceToolDlg(std::shared_ptr<const NInvadeDefenceToolData> defenceData) {
+eng::Task NUpdateCardInstInfo::SetInvadeDefenceToolDlg(
+    std::shared_ptr<const NInvadeDefenceToolData> defenceData) {
     if (NPanelInvadeDefenceToolDlg::sm_Instance) {
         co_return;
     }

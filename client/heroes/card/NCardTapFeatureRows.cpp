@@ -122,7 +122,8 @@ void GuildGateManagement(NCardTap& tap, NPanelGuildGateManagementDlg& dialog) {
     if (!NPanelGuildHeroDetailDlg::sm_Instance && manager) {
         eng::SceneObject* object = manager->PushDialog(NConstants::NPanelGuildHeroDetailDlg_Path,
                                                        GameLoad::CachingType::Mortality_LoadStep);
-        if (NPanelGuildHeroDetailDlg* detail = object ? object->GetComponent<NPanelGuildHeroDetailDlg>() : nullptr) {
+        if (NPanelGuildHeroDetailDlg* detail =
+                object ? object->GetComponent<NPanelGuildHeroDetailDlg>() : nullptr) {
             detail->SetCardInst(tap.hero);
         }
     }
@@ -275,7 +276,8 @@ void Adventure(NCardTap& tap) {
     NPopupManager* popups = NPopupManager::sm_Instance.Get();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     if (popups && stage && stage->TryGameData().TryStageData()) {
-        popups->Add_Adventure(NStartAdventureGameDlg::kPath, stage->TryGameData().TryStageData(), kReturnPopupWait);
+        popups->Add_Adventure(NStartAdventureGameDlg::kPath, stage->TryGameData().TryStageData(),
+                              kReturnPopupWait);
     }
     DetailJump(tap);
 }
@@ -296,8 +298,8 @@ void Invade(NCardTap& tap) {
         return;
     }
     if (NInvadeManager* manager = NInvadeManager::sm_Instance.Get()) {
-        eng::SceneObject* object =
-            manager->PushDialog(NConstants::NPanelInvadeTroopDlg_Path, GameLoad::CachingType::Mortality_LoadStep);
+        eng::SceneObject* object = manager->PushDialog(NConstants::NPanelInvadeTroopDlg_Path,
+                                                       GameLoad::CachingType::Mortality_LoadStep);
         if (NPanelInvadeTroopDlg* dialog = object ? object->GetComponent<NPanelInvadeTroopDlg>() : nullptr) {
             dialog->InitInvadeTroop(tap.hero);
         }

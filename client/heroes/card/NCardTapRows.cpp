@@ -68,7 +68,8 @@ bool SaleOrDecomposition(NCardTap& tap, bool deckRow) {
         return true;
     }
     if (NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get()) {
-        const std::string_view leader = deckRow ? "Message_Hero_Decomposition_0008" : "Message_Hero_Decomposition_0005";
+        const std::string_view leader =
+            deckRow ? "Message_Hero_Decomposition_0008" : "Message_Hero_Decomposition_0005";
         if (!RefuseBusy(hero, {{B::Leader, kNotify, leader},
                                {B::Guild, kNotify, "Message_Hero_Decomposition_0004"},
                                {B::Training, kNotify, "Message_Hero_Decomposition_0008"},
@@ -130,7 +131,8 @@ void MaterialRow(NCardTap& tap, std::initializer_list<BusyCheck> busy, const War
         warning = warnings.core;
     } else if (!warnings.transcendMaterial.empty() && row &&
                row->m_CardGroup ==
-                   static_cast<int>(NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX)) {
+                   static_cast<int>(
+                       NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_MATERIAL_GROUP_INDEX)) {
         warning = warnings.transcendMaterial;
     } else if (hero.m_CardTranscendence() != 0) {
         warning = warnings.transcended;

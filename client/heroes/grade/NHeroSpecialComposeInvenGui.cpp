@@ -65,7 +65,8 @@ void NHeroSpecialComposeInvenGui::ShowSelectBox(const std::shared_ptr<const NCar
         if (!card) {
             continue;
         }
-        const std::shared_ptr<const NCardData> shown = card->Card_Inst() ? card->Card_Inst()->CardData() : card->Card_Data();
+        const std::shared_ptr<const NCardData> shown =
+            card->Card_Inst() ? card->Card_Inst()->CardData() : card->Card_Data();
         const bool same = row && shown && shown->m_CardIndex == row->m_CardIndex;
         if (same) {
             card->SetSelected(check, false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NSceneRootGuiBase.h"
 #include <memory>
+#include "client/gui/NSceneRootGuiBase.h"
 
 class NCardInstance;
 class NUpdateCardInstInfo;

@@ -4,8 +4,8 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
-#include "client/model/NCardInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 
 #include <algorithm>
@@ -132,7 +132,8 @@ bool NSpecialComposeUseMaterialGui::SetRegistInfo(const NCardInstance& hero) {
     return true;
 }
 
-void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateCardInstInfo* card, const NCardInstance& hero) {
+void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateCardInstInfo* card,
+                                                         const NCardInstance& hero) {
     if (m_SelectMaterial.empty() || m_SelectMaterial.front() == 0) {
         return;
     }

@@ -15,11 +15,10 @@ public:
     void UpdateHeroEnhanceGui() { ++m_Redraws; }
     int Redraws() const { return m_Redraws; }
 
-    private:
+private:
     int m_Redraws = 0;
 
-    public:
-
+public:
     void Awake() override;
     void OnDestroy() override;
 };

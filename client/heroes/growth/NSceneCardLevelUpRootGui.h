@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/heroes/growth/NSceneGrowthRootGui.h"
 #include <memory>
+#include "client/heroes/growth/NSceneGrowthRootGui.h"
 
 class NCardInstance;
 
@@ -15,21 +15,21 @@ public:
     // Materials may be added now (the screen has read its target).
     bool m_LevelUpPosiible = true;
 
-    // The hero joins the session's material list (once) and shows in the first free slot; RemoveMat undoes it.
+    // The hero joins the session's material list (once) and shows in the first free slot; RemoveMat undoes
+    // it.
     void AddMat(const std::shared_ptr<NCardInstance>& hero);
     void RemoveMat(const std::shared_ptr<NCardInstance>& hero);
     // Redraws the screen from its target and materials.
     void UpdateGui() { ++m_Redraws; }
     int Redraws() const { return m_Redraws; }
 
-    protected:
+protected:
     int MaxMaterialCount() const override;
 
-    private:
+private:
     int m_Redraws = 0;
 
-    public:
-
+public:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -18,4 +18,5 @@ public:
     void ChangeToDevilCrystal();
 };
 
-ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDetail), ENG_OP(ChangeToDevilCrystal))
+ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDetail),
+               ENG_OP(ChangeToDevilCrystal))

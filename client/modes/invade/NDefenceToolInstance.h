@@ -8,7 +8,9 @@ struct NInvadeDefenceToolData;
 class NDefenceToolInstance {
 public:
     const std::shared_ptr<const NInvadeDefenceToolData>& InvadeDefenceToolData() const { return m_Data; }
-    void SetInvadeDefenceToolData(std::shared_ptr<const NInvadeDefenceToolData> data) { m_Data = std::move(data); }
+    void SetInvadeDefenceToolData(std::shared_ptr<const NInvadeDefenceToolData> data) {
+        m_Data = std::move(data);
+    }
 
 private:
     std::shared_ptr<const NInvadeDefenceToolData> m_Data;

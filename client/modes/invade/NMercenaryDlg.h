@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <memory>
+#include "client/gui/NGuiBase.h"
 
 class NCardInstance;
 class NUpdateCardInstInfo;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <memory>
 #include "client/gui/NGuiBase.h"
 #include "client/net/NTroopsNo.h"
-#include <memory>
 
 class NDefenceToolInstance;
 
@@ -15,14 +15,15 @@ public:
     NTroopsNo SelectTroopsNo() const { return m_SelectTroopsNo; }
     void SetSelectTroopsNo(NTroopsNo troopsNo) { m_SelectTroopsNo = troopsNo; }
     const std::shared_ptr<NDefenceToolInstance>& SelectDefenceTool() const { return m_SelectDefenceTool; }
-    void SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool) { m_SelectDefenceTool = std::move(tool); }
+    void SetSelectDefenceTool(std::shared_ptr<NDefenceToolInstance> tool) {
+        m_SelectDefenceTool = std::move(tool);
+    }
 
-    private:
+private:
     NTroopsNo m_SelectTroopsNo = NTroopsNo::TroopsNo_None;
     std::shared_ptr<NDefenceToolInstance> m_SelectDefenceTool;
 
-    public:
-
+public:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/gui/NGuiBase.h"
 #include <memory>
+#include "client/gui/NGuiBase.h"
 
 class NCardInstance;
 
@@ -15,7 +15,8 @@ public:
     eng::Ref<eng::SceneObject> m_InTroop;
     eng::Ref<eng::SceneObject> m_OutTroop;
 
-    // Shows the hero, with the in-troop object when it has a slot in an invasion troop; nothing without a hero.
+    // Shows the hero, with the in-troop object when it has a slot in an invasion troop; nothing without a
+    // hero.
     void InitInvadeTroop(std::shared_ptr<NCardInstance> hero);
 
     void Awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/app/NManagerBase.h"
 #include <memory>
+#include "client/app/NManagerBase.h"
 
 class NCardInstance;
 
