@@ -61,13 +61,7 @@ void NPeriodCardUnLockPopup::Try_UseTicket() {
 
 // ---- The hero form (the hero card's period taps) ----
 eng::Task NPeriodCardUnLockPopup::Load_Gui(std::shared_ptr<NCardInstance> card, std::string guide) {
-    m_ItemInst.reset();
+    // The item form with no item: the same ticket read and redraw.
     m_CardInst = std::move(card);
-    m_Guide = std::move(guide);
-    NSession* session = NSession::sm_Session();
-    if (session && NItemInven::Instance().ItemCount() == 0) {
-        session->StartTask(session->Process_ItemListAll(), "Process_ItemListAll");
-    }
-    UpdateGui();
-    co_return;
+    return Load_Gui(std::shared_ptr<NItemInstance>(), std::move(guide));
 }

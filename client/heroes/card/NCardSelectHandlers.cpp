@@ -411,12 +411,7 @@ void NUpdateCardInstInfo::OnClick_PickRaid() {
             !Available(tap)) {
             return;
         }
-        if (tap.selected) {
-            sell->RemoveSellHeroInfo(hero.Card_Seq());
-            tap.Select(false);
-        } else if (sell->AddSellHeroInfo(tap.hero, false)) {
-            tap.Select(true);
-        }
+        SaleChoice(tap, *sell);
         return;
     }
     if (NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get()) {
@@ -427,12 +422,7 @@ void NUpdateCardInstInfo::OnClick_PickRaid() {
             !Available(tap)) {
             return;
         }
-        if (tap.selected) {
-            decomposition->RemoveDecompositionHeroInfo(hero.Card_Seq());
-            tap.Select(false);
-        } else if (decomposition->AddDecompositionHeroInfo(tap.hero.get())) {
-            tap.Select(true);
-        }
+        DecompositionChoice(tap, *decomposition);
         return;
     }
     if (hero.IsSendTroop()) {

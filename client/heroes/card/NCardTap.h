@@ -6,6 +6,8 @@
 #include <string_view>
 
 class NCardInstance;
+class NHeroDecompositionGui;
+class NHeroSellInfoGui;
 class NUpdateCardInstInfo;
 struct NCardData;
 
@@ -59,6 +61,10 @@ struct BusyCheck {
 };
 // True (after the refusal) when one of the checks holds for the hero.
 bool RefuseBusy(const NCardInstance& hero, std::initializer_list<BusyCheck> checks);
+// The sale and decomposition choices: a chosen card's hero leaves the choice, any other joins it when the
+// screen takes it. No close.
+void SaleChoice(NCardTap& tap, NHeroSellInfoGui& sell);
+void DecompositionChoice(NCardTap& tap, NHeroDecompositionGui& decomposition);
 // A book page may open: staff accounts (QA and above by the server's user type, never a setting) see
 // every page; others not a row not shown yet (silently) nor one never owned (refused).
 bool MayOpenBook(const NCardData& row);

@@ -34,25 +34,6 @@ bool IsLeaderOrBusyForSale(const NCardInstance& hero) {
                              {B::Mercenary, kNotify, "Message_Hero_Sell_0009"}});
 }
 
-// The sale choice: a chosen card leaves it, any other joins it when the sale takes it. No close.
-void SaleChoice(NCardTap& tap, NHeroSellInfoGui& sell) {
-    if (tap.selected) {
-        sell.RemoveSellHeroInfo(tap.hero->Card_Seq());
-        tap.Select(false);
-    } else if (sell.AddSellHeroInfo(tap.hero, false)) {
-        tap.Select(true);
-    }
-}
-
-void DecompositionChoice(NCardTap& tap, NHeroDecompositionGui& decomposition) {
-    if (tap.selected) {
-        decomposition.RemoveDecompositionHeroInfo(tap.hero->Card_Seq());
-        tap.Select(false);
-    } else if (decomposition.AddDecompositionHeroInfo(tap.hero.get())) {
-        tap.Select(true);
-    }
-}
-
 // The sale and decomposition choices of the hero and deck rows; false when neither screen is open.
 bool SaleOrDecomposition(NCardTap& tap, bool deckRow) {
     const NCardInstance& hero = *tap.hero;

@@ -6,6 +6,8 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroDeckInvenGui.h"
+#include "client/heroes/NHeroDecompositionGui.h"
+#include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/card/NCardTap.h"
@@ -120,6 +122,24 @@ bool RefuseBusy(const NCardInstance& hero, std::initializer_list<BusyCheck> chec
         }
     }
     return false;
+}
+
+void SaleChoice(NCardTap& tap, NHeroSellInfoGui& sell) {
+    if (tap.selected) {
+        sell.RemoveSellHeroInfo(tap.hero->Card_Seq());
+        tap.Select(false);
+    } else if (sell.AddSellHeroInfo(tap.hero, false)) {
+        tap.Select(true);
+    }
+}
+
+void DecompositionChoice(NCardTap& tap, NHeroDecompositionGui& decomposition) {
+    if (tap.selected) {
+        decomposition.RemoveDecompositionHeroInfo(tap.hero->Card_Seq());
+        tap.Select(false);
+    } else if (decomposition.AddDecompositionHeroInfo(tap.hero.get())) {
+        tap.Select(true);
+    }
 }
 
 bool MayOpenBook(const NCardData& row) {
