@@ -4,9 +4,14 @@
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
+#include "client/data/NInvadeDefenceToolData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/guild/NGuildInstance.h"
+#include "client/guild/NGuildInven.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
+#include "client/guild/war/NPanelGuildGateManagementDlg.h"
+#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NHeroSellInfoGui.h"
 #include "client/heroes/NPanelHeroOverlapDlg.h"
@@ -19,7 +24,10 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPraticeTargetPickDlg.h"
+#include "client/modes/invade/NDefenceToolInstance.h"
+#include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NMercenaryDlg.h"
+#include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -28,6 +36,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -405,6 +414,88 @@ TEST_F(CardTapTest, AYesActsOnTheHeroAskedAboutNotTheCardsNewHero) {
     m_Card->SetCard_Inst(Hero(1));
     m_Card->EnchantSelect();
     EXPECT_EQ(Listed(), std::vector<std::string>{"1"});
+}
+
+// The guild's send-deck dialog refuses every hero during the war's ready and war states; out of it a tap
+// chooses the hero, a second tap takes it out at once, and a hero placed in a gate deck is asked about first.
+// The gate management dialog refuses only in the war state.
+TEST_F(CardTapTest, GuildDialogsFollowTheWarStateAndAskBeforeTakingAGateHeroOut) {
+    eng::SceneObject::Create("User")->AddComponent<NUserInstance>();
+    auto* guilds = Live<NGuildInven>("Guilds");
+    guilds->m_GuildSeq = 9;
+    auto guild = std::make_shared<NGuildInstance>();
+    guilds->SetMyGuildInst(guild);
+    auto* send = Live<NPanelGuildSendDeckTroopDlg>("Send");
+    Join(7, 1003, {{TroopType::Troop_GuildGate, T1, 2}});
+
+    guild->BaseInfo().guild_war_state = NGuildWarState::Ready;
+    Tap(S::SceneStage_Guild, 1);
+    EXPECT_EQ(OkText(), "Cant_Troop_Send_In_War");
+    EXPECT_FALSE(send->m_SelectCards[0]);
+    CloseBoxes();
+
+    guild->BaseInfo().guild_war_state = NGuildWarState::None;
+    Tap(S::SceneStage_Guild, 1);
+    EXPECT_EQ(send->m_SelectCards[0], Hero(1));
+    EXPECT_TRUE(m_Card->Selected());
+    m_Card->OnClick_Pic();
+    EXPECT_FALSE(send->m_SelectCards[0]) << "a hero outside the gate decks leaves at once";
+    EXPECT_FALSE(m_Card->Selected());
+
+    Tap(S::SceneStage_Guild, 7);
+    ASSERT_EQ(send->m_SelectCards[0], Hero(7));
+    m_Card->OnClick_Pic();
+    EXPECT_EQ(Question(), "Message_Guild_SendTroop_Cancel_ArrangeGuild");
+    EXPECT_EQ(send->m_SelectCards[0], Hero(7));
+    Yes();
+    EXPECT_FALSE(send->m_SelectCards[0]);
+    eng::World::DestroyImmediate(&send->Owner());
+    m_Live.pop_back();
+
+    Live<NPanelGuildGateManagementDlg>("Gates");
+    for (NGuildWarState war : {NGuildWarState::Ready, NGuildWarState::War}) {
+        CloseBoxes();
+        guild->BaseInfo().guild_war_state = war;
+        Tap(S::SceneStage_Guild, 1);
+        EXPECT_EQ(OkText(), war == NGuildWarState::War ? "Cant_Gate_Deck_In_War" : "") << eng::EnumName(war);
+    }
+}
+
+// On the invasion screen an enemy hero whose family is a defence tool opens the defence-tool dialog on its
+// invasion troop and hands it the tool a frame later; the player's own heroes are no tools, and while the
+// dialog is open taps do nothing.
+TEST_F(CardTapTest, AnEnemyDefenceToolOpensTheToolDialogOnItsTroop) {
+    NInvadeDefenceToolData tool;
+    tool.m_Index = 1;
+    tool.m_CardIndex = 42;  // the family of row 1003
+    testsupport::SetTableRows(m_Data->m_xmlInvadeDefenceToolDataLoad, m_Data->m_InvadeDefenceToolDataMap,
+                              std::vector<NInvadeDefenceToolData>{tool}, &NInvadeDefenceToolData::m_Index);
+    NObjectTemplate::Register(NConstants::NPanelInvadeDefenceToolDlg_Path, "UI", [](eng::SceneObject& root) {
+        root.AddComponent<NPanelInvadeDefenceToolDlg>();
+    });
+    Live<NInvadeManager>("Invade");
+    m_Session->SetCurrentStage(S::SceneStage_Invade);
+
+    m_Card->SetCard_Inst(Hero(4));
+    m_Card->OnClick_Pic();
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(NPanelInvadeDefenceToolDlg::sm_Instance) << "an own hero is no tool";
+    EXPECT_EQ(m_Session->SelectCardGuid(), "4");
+
+    m_Card->SetCard_Inst(heroes::Card(50, 1003, {{Invade, T2, 1}}));
+    m_Card->OnClick_Pic();
+    ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance);
+    EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectTroopsNo(), T2);
+    EXPECT_FALSE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool()) << "handed over a frame later";
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool());
+    EXPECT_EQ(NPanelInvadeDefenceToolDlg::sm_Instance->SelectDefenceTool()->InvadeDefenceToolData()->m_Index,
+              1);
+
+    m_Session->SetSelectCardGuid("");
+    m_Card->SetCard_Inst(Hero(4));
+    m_Card->OnClick_Pic();
+    EXPECT_EQ(m_Session->SelectCardGuid(), "") << "the open dialog takes no taps";
 }
 
 }  // namespace
