@@ -7,6 +7,7 @@
 #include "client/data/NInvadeDefenceToolData.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/gui/NPopupManager.h"
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildInven.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
@@ -31,6 +32,9 @@
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NObjectTemplate.h"
+#include "client/social/NPostHeroChoiceGui.h"
+#include "client/social/NPostInstance.h"
+#include "client/social/NPostInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
@@ -496,6 +500,39 @@ TEST_F(CardTapTest, AnEnemyDefenceToolOpensTheToolDialogOnItsTroop) {
     m_Card->SetCard_Inst(Hero(4));
     m_Card->OnClick_Pic();
     EXPECT_EQ(m_Session->SelectCardGuid(), "") << "the open dialog takes no taps";
+}
+
+// A card of the post box's hero choice chooses on its first tap and opens its book page on the next, with
+// the post box queued to reopen in the lobby on the same post; in a battle the book page only says it cannot
+// open.
+TEST_F(CardTapTest, APostChoiceCardChoosesThenOpensItsBookPageAndQueuesThePostBox) {
+    auto* choice = Live<NPostHeroChoiceGui>("Choice");
+    auto* post = Live<NPostInven>("Post");
+    post->m_PostInstanace = std::make_shared<NPostInstance>();
+    auto* popups = Live<NPopupManager>("Popups");
+    Live<NConstants>("Constants");
+    m_Card->m_IsPostCheck = true;
+    choice->m_CardList.emplace_back(m_Card);
+
+    Tap(S::SceneStage_Lobby, 1);
+    EXPECT_EQ(choice->m_SelectCard.Get(), m_Card);
+    EXPECT_EQ(post->m_SelectIdx, 1001);
+    EXPECT_TRUE(m_Card->Selected());
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_None);
+
+    m_Card->OnClick_Pic();
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_BookDetail);
+    EXPECT_EQ(m_Session->m_SelectCardDataIndex, 1001);
+    EXPECT_EQ(m_Session->ToSceneStage(), S::SceneStage_BooksDetail);
+    ASSERT_EQ(popups->m_PopupList.size(), 1u);
+    EXPECT_EQ(popups->m_PopupList[0]->m_path, "bundle/gui/post/NPostBoxPrefab.prefab");
+    EXPECT_EQ(popups->m_PopupList[0]->m_stage, S::SceneStage_Lobby);
+
+    m_Session->SetSessionAction(NSessionAction::SessionAction_None);
+    m_Session->SetCurrentStage(S::SceneStage_Game);
+    m_Card->OnClick_BooksDetail();
+    EXPECT_EQ(OkText(), "Message_InGame_Cant_To_BookDetail");
+    EXPECT_EQ(m_Session->SessionAction(), NSessionAction::SessionAction_None);
 }
 
 }  // namespace
