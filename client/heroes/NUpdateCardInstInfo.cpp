@@ -578,36 +578,3 @@ void NUpdateCardInstInfo::UpdateEmphasis() {
         team->SetColor(emphasised ? kEmphasisColor : eng::Color::White());
     }
 }
-
-void NUpdateCardInstInfo::OnClick() {
-    if (!m_CardInst) {
-        return;
-    }
-    if (NHeroSellInfoGui* sell = NHeroSellInfoGui::sm_Instance.Get()) {
-        if (m_Selected) {
-            sell->RemoveSellHeroInfo(m_CardInst->Card_Seq());
-            SetSelected(false, true);
-        } else {
-            SetSelected(sell->AddSellHeroInfo(m_CardInst, false), true);
-        }
-        return;
-    }
-    if (NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get()) {
-        if (m_Selected) {
-            decomposition->RemoveDecompositionHeroInfo(m_CardInst->Card_Seq());
-            SetSelected(false, true);
-        } else {
-            SetSelected(decomposition->AddDecompositionHeroInfo(m_CardInst.get()), true);
-        }
-        return;
-    }
-    NHeroManager* manager = NHeroManager::sm_Instance.Get();
-    const std::shared_ptr<const NCardData>& row = m_CardInst->CardData();
-    if (m_bShwoCardCnt && m_CardCnt > 1 && row && manager && !NPanelHeroOverlapDlg::sm_Instance) {
-        eng::SceneObject* object = manager->PushDialog(NConstants::NPanelHeroOverlapDlg_Path,
-                                                       GameLoad::CachingType::Mortality_LoadStep);
-        if (auto* overlap = object ? object->GetComponent<NPanelHeroOverlapDlg>() : nullptr) {
-            overlap->SetCardGroup(row->m_CardGroup);
-        }
-    }
-}

@@ -7,8 +7,10 @@
 #include "engine/math/Color.h"
 
 #include <memory>
+#include <optional>
 
 struct NCardData;
+struct NInvadeDefenceToolData;
 namespace eng {
 class GuiGrid;
 class GuiLabel;
@@ -170,6 +172,49 @@ protected:
     void UpdateEnhanceAmp(const NCardData& row);
     void UpdateContextCovers(const NCardData& row);
 
+public:
+    // ---- Taps (client/heroes/card): what a tap on the card means on the current screen ----
+    // The tap handler the templates bind (tutorials call it too): the invasion shortcut, the sale,
+    // decomposition and guild preludes, then the dispatch.
+    void OnClick_Pic();
+    // The dispatch by the current stage and the live screens; also the yes answer of the period warnings.
+    void OnClickProcess();
+    // True when the tap started the defence-tool hand-over (the tap then does nothing else).
+    bool ClickProcessInvade();
+    eng::Task SetInvadeDefenceToolDlg(std::shared_ptr<const NInvadeDefenceToolData> defenceData);
+    // Selection handlers (NCardSelectHandlers.cpp); the yes boxes of the dispatch call them by name.
+    bool AvailableCards();
+    bool SetTranscendCheck();
+    void PotentialSelect();
+    void EnchantSelect();
+    void LevelUpSelect();
+    void SuccessorSelect();
+    void TranscendSelect();
+    void SpecialTranscendSelect();
+    bool PeriodCheckDlg();
+    void _GuildSendDeckTroopRemove();
+    void SetTraining();
+    void SetTrainingNo();
+    void GotoGuildSendTroopMenu();
+    void GotoGuildDungenMenu();
+    void OnClick_PickRaid();
+    void OnClick_Tuto();
+    void OnClick_BooksDetail();
+    void OnClick_PeriodUnLock();
+    void SetMakeCheck(bool bShow);
+    void SetSendTroop(bool sendTroop) { m_SendTroop = sendTroop; }
+    // The selection flag flips without the check mark or the troop inventory hearing of it.
+    void FlipSelectedQuietly();
+    // The hero a question was asked about, with the card's selection then and the box that asks: the yes
+    // answer acts on that hero even when the card shows another by then (cards are reused while a box is
+    // open). Kept only while that box lives.
+    struct AskedTap {
+        std::shared_ptr<NCardInstance> hero;
+        bool selected = false;
+        eng::Ref<eng::SceneObject> box;
+    };
+    std::optional<AskedTap> m_AskedTap;
+
 private:
     eng::Task UpdateByCardInstCo();
     // Whether the frame step has work: a running period or an own hero short of full road-trial state.
@@ -189,4 +234,9 @@ private:
     std::shared_ptr<const NCardData> m_CardData;
 };
 
-ENG_OPERATIONS(NUpdateCardInstInfo, ENG_OP(OnClick))
+ENG_OPERATIONS(NUpdateCardInstInfo, ENG_OP(OnClick), ENG_OP(OnClick_Pic), ENG_OP(OnClickProcess),
+               ENG_OP(PotentialSelect), ENG_OP(EnchantSelect), ENG_OP(LevelUpSelect), ENG_OP(SuccessorSelect),
+               ENG_OP(TranscendSelect), ENG_OP(SpecialTranscendSelect), ENG_OP(_GuildSendDeckTroopRemove),
+               ENG_OP(SetTraining), ENG_OP(SetTrainingNo), ENG_OP(GotoGuildSendTroopMenu),
+               ENG_OP(GotoGuildDungenMenu), ENG_OP(OnClick_PickRaid), ENG_OP(OnClick_Tuto),
+               ENG_OP(OnClick_BooksDetail), ENG_OP(OnClick_PeriodUnLock))

@@ -1,6 +1,7 @@
 #include "client/guild/economy/NGuildTrainingGui.h"
 
 #include "client/guild/NGuildInven.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 
 void NGuildTrainingGui::Awake() {
@@ -28,4 +29,26 @@ void NGuildTrainingGui::UpdateGuildTrainingGui() {
             m_PickCards.push_back(hero);
         }
     }
+}
+
+bool NGuildTrainingGui::IsSetTrainning(const NCardInstance& hero) const {
+    for (const NTroopDic::CardPtr& slot : m_SlotCards) {
+        if (slot && slot->Card_Seq() == hero.Card_Seq()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int NGuildTrainingGui::GetEmptyTrainingSlot() const {
+    const int held = static_cast<int>(m_SlotCards.size());
+    return held < m_OpenSlotCount ? held : -1;
+}
+
+bool NGuildTrainingGui::SetTrainning(const std::shared_ptr<NCardInstance>& hero) {
+    if (!hero || GetEmptyTrainingSlot() < 0) {
+        return false;
+    }
+    m_SlotCards.push_back(hero);
+    return true;
 }

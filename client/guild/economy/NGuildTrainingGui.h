@@ -19,6 +19,16 @@ public:
 
     // Builds the slots and the picker again from the guild model and the player's collection.
     void UpdateGuildTrainingGui();
+
+    // ---- The training slots a hero card tap fills (needed by the card taps) ----
+    // The slots the guild has open; those past the held training records are empty.
+    int m_OpenSlotCount = 0;
+    eng::Ref<eng::SceneObject> m_HeroDeckInvenGuiObj;
+    bool IsSetTrainning(const NCardInstance& hero) const;
+    // The first empty slot, or -1.
+    int GetEmptyTrainingSlot() const;
+    // Puts the hero into the first empty slot; false when there is none.
+    bool SetTrainning(const std::shared_ptr<NCardInstance>& hero);
 };
 
 ENG_OPERATIONS(NGuildTrainingGui)

@@ -1,6 +1,10 @@
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 
+#include "client/app/NUtil.h"
+#include "client/data/NCardData.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/guild/NGuildInven.h"
+#include "client/model/NCardInstance.h"
 
 void NPanelGuildSendDeckTroopDlg::Awake() {
     sm_Instance = eng::Ref<NPanelGuildSendDeckTroopDlg>(this);
@@ -16,4 +20,44 @@ void NPanelGuildSendDeckTroopDlg::OnDestroy() {
 void NPanelGuildSendDeckTroopDlg::UpdateGuildSendDeckTroopDlg() {
     const NGuildInven* guilds = NGuildInven::sm_Instance.Get();
     m_SendCards = guilds ? guilds->MySendTroops() : NTroopDic::CardList{};
+}
+
+bool NPanelGuildSendDeckTroopDlg::AddSelectCard(const std::shared_ptr<NCardInstance>& hero) {
+    if (!hero) {
+        return false;
+    }
+    const auto row = hero->CardData();
+    for (const std::shared_ptr<NCardInstance>& chosen : m_SelectCards) {
+        if (chosen && row && chosen->CardData() && chosen->CardData()->m_CardGroup == row->m_CardGroup) {
+            NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                          NUtil::Localize("GuildSendTroop_SamHeroError"), nullptr, "");
+            return false;
+        }
+    }
+    for (std::shared_ptr<NCardInstance>& slot : m_SelectCards) {
+        if (!slot) {
+            slot = hero;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NPanelGuildSendDeckTroopDlg::RemoveSelectCard(const NCardInstance& hero) {
+    for (std::shared_ptr<NCardInstance>& slot : m_SelectCards) {
+        if (slot && slot->Card_Seq() == hero.Card_Seq()) {
+            slot.reset();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NPanelGuildSendDeckTroopDlg::IsFullTroopSend() const {
+    for (const std::shared_ptr<NCardInstance>& slot : m_SelectCards) {
+        if (!slot) {
+            return false;
+        }
+    }
+    return true;
 }

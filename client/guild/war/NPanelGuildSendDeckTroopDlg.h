@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopDic.h"
 
@@ -16,6 +19,17 @@ public:
 
     // Lists the sent heroes again from the guild model.
     void UpdateGuildSendDeckTroopDlg();
+
+    // ---- The slots a hero card tap fills (needed by the card taps) ----
+    static constexpr int kSendSlots = 5;
+    // The heroes chosen for the slots, in slot order (none for an empty slot).
+    std::array<std::shared_ptr<NCardInstance>, kSendSlots> m_SelectCards;
+    // Fills the first empty slot with the hero; a second hero of a family already chosen is refused
+    // ("GuildSendTroop_SamHeroError"); false when refused or when no slot is empty.
+    bool AddSelectCard(const std::shared_ptr<NCardInstance>& hero);
+    // Empties the hero's slot; false when the hero holds none.
+    bool RemoveSelectCard(const NCardInstance& hero);
+    bool IsFullTroopSend() const;
 };
 
 ENG_OPERATIONS(NPanelGuildSendDeckTroopDlg)

@@ -1,8 +1,11 @@
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 
+#include "client/data/NCardData.h"
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInven.h"
+#include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/gui/GuiScrollView.h"
 
@@ -53,5 +56,22 @@ void NHeroSpecialComposeInvenGui::UpdateHeroDeckInvenBySession(bool refresh) {
     }
     if (eng::GuiScrollView* list = m_Scroll.Get(); list && refresh) {
         list->ResetPosition();
+    }
+}
+
+void NHeroSpecialComposeInvenGui::ShowSelectBox(const std::shared_ptr<const NCardData>& row, bool check) {
+    for (const eng::Ref<NUpdateCardInstInfo>& entry : m_CardList) {
+        NUpdateCardInstInfo* card = entry.Get();
+        if (!card) {
+            continue;
+        }
+        const std::shared_ptr<const NCardData> shown =
+            card->Card_Inst() ? card->Card_Inst()->CardData() : card->Card_Data();
+        const bool same = row && shown && shown->m_CardIndex == row->m_CardIndex;
+        if (same) {
+            card->SetSelected(check, false);
+        } else if (card->Selected()) {
+            card->SetSelected(false, false);
+        }
     }
 }

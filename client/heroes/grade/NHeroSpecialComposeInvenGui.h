@@ -2,7 +2,11 @@
 
 #include "client/gui/NGuiBase.h"
 
+#include <memory>
 #include <vector>
+
+class NUpdateCardInstInfo;
+struct NCardData;
 
 namespace eng {
 class GuiScrollView;
@@ -33,6 +37,11 @@ public:
     void UpdateHeroDeckInvenBySession(bool refresh);
     // The player holds enough of every hero and item material of the recipe.
     static bool MakeCheck(const NCardSpecialRebirth& recipe);
+
+    // ---- The list's hero cards and their choice (needed by the card taps) ----
+    std::vector<eng::Ref<NUpdateCardInstInfo>> m_CardList;
+    // The cards of that row are marked as check; every other marked card is unmarked.
+    void ShowSelectBox(const std::shared_ptr<const NCardData>& row, bool check);
 };
 
 ENG_OPERATIONS(NHeroSpecialComposeInvenGui)

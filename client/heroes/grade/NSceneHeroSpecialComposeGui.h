@@ -2,6 +2,9 @@
 
 #include "client/gui/NSceneRootGuiBase.h"
 
+#include <memory>
+
+struct NCardData;
 namespace eng {
 class GuiButton;
 }
@@ -22,6 +25,13 @@ public:
 
     // The button takes touches only while a chosen recipe's materials are held.
     void UpdateComposeBtn();
+
+    // The hero row chosen to compose, or none (needed by the card taps).
+    const std::shared_ptr<const NCardData>& SelectCardData() const { return m_SelectCardData; }
+    void SetSelectCardData(std::shared_ptr<const NCardData> row) { m_SelectCardData = std::move(row); }
+
+private:
+    std::shared_ptr<const NCardData> m_SelectCardData;
 };
 
 ENG_OPERATIONS(NSceneHeroSpecialComposeGui)

@@ -29,3 +29,16 @@ void NScenePromoteRootGui::RefreshGui() {
         grade->SetText(hero ? hero->GetCardGradeNameNS() : std::string());
     }
 }
+
+void NScenePromoteRootGui::SetMaterialCard(NUpdateCardInstInfo* card, bool select) {
+    const std::shared_ptr<NCardInstance> hero = card ? card->Card_Inst() : nullptr;
+    if (!hero) {
+        return;
+    }
+    std::erase_if(m_MaterialCards, [&](const std::shared_ptr<NCardInstance>& material) {
+        return material->Card_Seq() == hero->Card_Seq();
+    });
+    if (select) {
+        m_MaterialCards.push_back(hero);
+    }
+}

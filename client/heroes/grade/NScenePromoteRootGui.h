@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "client/gui/NSceneRootGuiBase.h"
 
 namespace eng {
 class GuiLabel;
 }
+class NCardInstance;
 class NUpdateCardInstInfo;
 
 // The promote stage's root screen: the selected hero and its grade. The material choice, the stat preview
@@ -22,6 +26,11 @@ public:
 
     // Reads the selected hero again (its equipment and grade may have changed).
     void RefreshGui();
+
+    // ---- The material heroes the card taps choose (needed by the card taps) ----
+    std::vector<std::shared_ptr<NCardInstance>> m_MaterialCards;
+    // Adds (select) or removes the card's hero among the materials.
+    void SetMaterialCard(NUpdateCardInstInfo* card, bool select);
 };
 
 ENG_OPERATIONS(NScenePromoteRootGui, ENG_OP(RefreshGui))

@@ -5,6 +5,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/NCardInstance.h"
 #include "client/net/NSession.h"
 
 #include <algorithm>
@@ -119,4 +120,38 @@ void NSpecialComposeUseMaterialGui::Event_ItmeUnLock() {
     if (session && asked && asked->Item_Inst()) {
         session->StartTask(session->Process_ItemLockOrUnLock(asked->Item_Inst()->ItemGuid(), false));
     }
+}
+
+bool NSpecialComposeUseMaterialGui::SetRegistInfo(const NCardInstance& hero) {
+    const std::uint64_t seq = hero.Card_Seq();
+    if (std::find(m_SelectMaterial.begin(), m_SelectMaterial.end(), seq) != m_SelectMaterial.end() ||
+        static_cast<int>(m_SelectMaterial.size()) >= m_matCount) {
+        return false;
+    }
+    m_SelectMaterial.push_back(seq);
+    return true;
+}
+
+void NSpecialComposeUseMaterialGui::ChangeSelectMaterial(NUpdateCardInstInfo* card,
+                                                         const NCardInstance& hero) {
+    if (m_SelectMaterial.empty() || m_SelectMaterial.front() == 0) {
+        return;
+    }
+    const std::uint64_t oldest = m_SelectMaterial.front();
+    for (const eng::Ref<NUpdateCardInstInfo>& entry : m_cardInfoList) {
+        NUpdateCardInstInfo* shown = entry.Get();
+        if (shown && shown->Card_Inst() && shown->Card_Inst()->Card_Seq() == oldest) {
+            shown->SetSelected(false, true);
+            m_SelectMaterial.erase(m_SelectMaterial.begin());
+            if (card) {
+                card->SetSelected(true, true);
+            }
+            m_SelectMaterial.push_back(hero.Card_Seq());
+            return;
+        }
+    }
+}
+
+void NSpecialComposeUseMaterialGui::RemoveInfo(const NCardInstance& hero) {
+    std::erase(m_SelectMaterial, hero.Card_Seq());
 }

@@ -43,6 +43,11 @@ public:
     // The oldest choice gives way to the entry's item.
     void ChangeSelectMaterial(NUpdateItemInfo* info);
     void RemoveInfo(NUpdateItemInfo* info);
+    // The hero forms the card taps use: the hero is chosen unless chosen already or the slot is full; the
+    // oldest choice gives way to the hero (the card given is marked chosen); the hero leaves the choice.
+    bool SetRegistInfo(const NCardInstance& hero);
+    void ChangeSelectMaterial(NUpdateCardInstInfo* card, const NCardInstance& hero);
+    void RemoveInfo(const NCardInstance& hero);
     // The yes of the unlock question: unlocks the asked item on the server.
     void Event_ItmeUnLock();
 };

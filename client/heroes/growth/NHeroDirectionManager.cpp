@@ -1,5 +1,7 @@
 #include "client/heroes/growth/NHeroDirectionManager.h"
 
+#include "client/heroes/growth/NSceneGrowthRootGui.h"
+
 #include "client/app/NMainCamera.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/net/NSession.h"
@@ -46,4 +48,14 @@ void NHeroDirectionManager::BeginPresent() {
     ResetStep();
     MoveCameraToTarget();
     MarkPresenting();
+}
+
+void NHeroDirectionManager::AddMatPlayer(const std::shared_ptr<NCardInstance>& hero) {
+    NSceneGrowthRootGui::ListMat(hero);
+}
+
+void NHeroDirectionManager::RemoveMatPlayer(const std::shared_ptr<NCardInstance>& hero) {
+    if (hero) {
+        NSceneGrowthRootGui::UnlistMat(*hero);
+    }
 }

@@ -37,6 +37,10 @@ public:
     // empty selection keeps the previous copy.
     virtual void BackUp_MaterialCards();
 
+    // A hero chosen or dropped as the step's material: it joins or leaves the session's material list.
+    virtual void AddMatPlayer(const std::shared_ptr<NCardInstance>& hero);
+    virtual void RemoveMatPlayer(const std::shared_ptr<NCardInstance>& hero);
+
 protected:
     // The first step of the first material, the camera on the target, the stage marked as presenting.
     void BeginPresent();

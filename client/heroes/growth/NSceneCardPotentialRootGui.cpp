@@ -11,6 +11,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
 #include <string>
 
 void NSceneCardPotentialRootGui::Awake() {
@@ -83,4 +84,14 @@ void NSceneCardPotentialRootGui::DirectStart() {
     if (eng::GuiLabel* label = m_lbPotentialPoint.Get()) {
         label->SetText(std::to_string(NCardPotentialManager::sm_LastSelectPotentialPoint));
     }
+}
+
+void NSceneCardPotentialRootGui::AddMat(const std::shared_ptr<NCardInstance>& hero) {
+    if (hero && std::find(m_MatCards.begin(), m_MatCards.end(), hero) == m_MatCards.end()) {
+        m_MatCards.push_back(hero);
+    }
+}
+
+void NSceneCardPotentialRootGui::RemoveMat(const std::shared_ptr<NCardInstance>& hero) {
+    std::erase(m_MatCards, hero);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class NCardInstance;
 class NItemInstance;
 class NUpdateItemInfo;
 
@@ -30,6 +31,10 @@ public:
     bool PossibleAddMat() const;
     void AddMat(const std::shared_ptr<NItemInstance>& item);
     void RemoveMat(const std::shared_ptr<NItemInstance>& item);
+    // The material heroes the screen shows (the session's list is the card's to change).
+    std::vector<std::shared_ptr<NCardInstance>> m_MatCards;
+    void AddMat(const std::shared_ptr<NCardInstance>& hero);
+    void RemoveMat(const std::shared_ptr<NCardInstance>& hero);
     // Re-reads the selected hero's potential: the label and m_PotentialPosiible.
     void UpdateHerPotentialGui();
     // The presentation starts: the points before the step.

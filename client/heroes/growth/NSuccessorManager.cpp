@@ -1,6 +1,8 @@
 #include "client/heroes/growth/NSuccessorManager.h"
 
 #include "client/app/NMainCamera.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NOkMessageBox.h"
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
@@ -46,4 +48,14 @@ eng::Task NSuccessorManager::StartEnhancePresentCo(float wait) {
         co_await eng::Seconds(wait);
     }
     ResetStep();
+}
+
+bool NSuccessorManager::IsAddtiveMat(const std::shared_ptr<NCardInstance>& hero) {
+    const NSession* session = NSession::sm_Session();
+    if (!hero || (session && session->SelectCardGuid() == hero->CardGuid())) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                      NUtil::Localize("SUCCESSOR_NEED_CONDITION"), nullptr, "");
+        return false;
+    }
+    return true;
 }

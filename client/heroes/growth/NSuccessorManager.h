@@ -27,6 +27,9 @@ public:
     // A level step plays the level-up cut-scene (the last level's own when the hero reached it) and starts
     // at once; a points step moves the camera and starts a moment later.
     void StartEnhancePresent(bool IsLevelUp);
+    // Whether the hero may be added as successor material: not the hero being raised itself
+    // ("SUCCESSOR_NEED_CONDITION"); the full list is the card's own refusal.
+    virtual bool IsAddtiveMat(const std::shared_ptr<NCardInstance>& hero);
 
     // Scene settings: the cut-scenes of a level step.
     eng::Ref<eng::CutScene> m_LevelUpCutScene;

@@ -19,3 +19,11 @@ void NItemManager::OnDestroy() {
 void NItemManager::ChangeToItemEnhance() {
     ChangeStage(NSceneStage::SceneStage_ItemEnhance);
 }
+
+void NItemManager::ChangeToDetail() {
+    ChangeStage(NSceneStage::SceneStage_Hero);
+}
+
+void NItemManager::ChangeToDevilCrystal() {
+    ChangeStage(NSceneStage::SceneStage_DevilCrystal);
+}

@@ -13,6 +13,10 @@ public:
 
     // Opens the item enhancement of the item the session's try guid names.
     void ChangeToItemEnhance();
+    // A hero card tap: the hero screen on the selected hero, or that hero's devil crystals.
+    void ChangeToDetail();
+    void ChangeToDevilCrystal();
 };
 
-ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemEnhance))
+ENG_OPERATIONS(NItemManager, ENG_OP(ChangeToItemEnhance), ENG_OP(ChangeToDetail),
+               ENG_OP(ChangeToDevilCrystal))

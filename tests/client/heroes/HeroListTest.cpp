@@ -419,6 +419,7 @@ TEST_F(HeroListRebuildTest, ACardTapChoosesItsHeroForTheOpenSaleAndTheCardShowsC
     EXPECT_TRUE(card->m_PeriodCover->ActiveSelf()) << "an ended rental is covered";
 
     auto* sell = eng::SceneObject::Create("Sell")->AddComponent<NHeroSellInfoGui>();
+    m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
     card->SetCard_Inst(Hero(91));
     card->OnClick();
     EXPECT_EQ(sell->m_SelectedHeroList, Seqs{91});

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "client/app/NManagerBase.h"
+
+// The guild scene's manager: the guild screens' dialogs are pushed on it. The guild scene's own screens come
+// with the guild's work.
+class NGuildManager : public NManagerBase {
+    ENG_CLASS(NGuildManager, NManagerBase)
+public:
+    static inline eng::Ref<NGuildManager> sm_Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+ENG_OPERATIONS(NGuildManager)

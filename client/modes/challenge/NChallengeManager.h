@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/app/NManagerBase.h"
+
+// The league scene's manager. The league screens come with the league modes' work.
+class NChallengeManager : public NManagerBase {
+    ENG_CLASS(NChallengeManager, NManagerBase)
+public:
+    static inline eng::Ref<NChallengeManager> sm_Instance;
+
+    void ChangeToChallengeDeck();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+ENG_OPERATIONS(NChallengeManager, ENG_OP(ChangeToChallengeDeck))
