@@ -1,3 +1,4 @@
+#include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
@@ -58,20 +59,8 @@ constexpr int kRingLockLevel = 25;
 constexpr int kNecklaceLockLevel = 30;
 
 bool IsEquipmentStage(NSceneStage stage) {
-    switch (stage) {
-        case NSceneStage::SceneStage_Hero:
-        case NSceneStage::SceneStage_GuildDeck:
-        case NSceneStage::SceneStage_SurvivalDeck:
-        case NSceneStage::SceneStage_ChallengeDeck:
-        case NSceneStage::SceneStage_DevilCrystal:
-        case NSceneStage::SceneStage_RaidDeck:
-        case NSceneStage::SceneStage_RoadTrialDeck:
-        case NSceneStage::SceneStage_InfinityDeck:
-        case NSceneStage::SceneStage_ArenaDeck:
-            return true;
-        default:
-            return false;
-    }
+    return stage == NSceneStage::SceneStage_Hero || stage == NSceneStage::SceneStage_DevilCrystal ||
+           IsModeDeckStage(stage);
 }
 
 // The deck stages whose empty equipment slots open the item grid filtered to their type.

@@ -1,5 +1,6 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 
+#include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/NUtil.h"
@@ -49,19 +50,15 @@ EquipRoute RouteOf(const NSession* session) {
     if (!session) {
         return EquipRoute::ItemScreen;
     }
+    if (IsModeDeckStage(session->CurrentStage())) {
+        return EquipRoute::Hero;
+    }
     switch (session->CurrentStage()) {
         case NSceneStage::SceneStage_Hero:
         case NSceneStage::SceneStage_Detail:
         case NSceneStage::SceneStage_HeroItem:
         case NSceneStage::SceneStage_Promote:
         case NSceneStage::SceneStage_Rune:
-        case NSceneStage::SceneStage_GuildDeck:
-        case NSceneStage::SceneStage_SurvivalDeck:
-        case NSceneStage::SceneStage_ChallengeDeck:
-        case NSceneStage::SceneStage_RaidDeck:
-        case NSceneStage::SceneStage_RoadTrialDeck:
-        case NSceneStage::SceneStage_InfinityDeck:
-        case NSceneStage::SceneStage_ArenaDeck:
             return EquipRoute::Hero;
         case NSceneStage::SceneStage_Item:
             return EquipRoute::ItemScreen;
