@@ -280,8 +280,7 @@ NPlayer* NHeroManager::FindPlayer(std::uint64_t cardSeq) const {
 }
 
 const std::vector<eng::Ref<eng::SceneObject>>* NHeroManager::GetCampObjList(NFormationType campType) const {
-    const int formation = static_cast<int>(campType);
-    const int index = std::clamp(formation - 1, 0, std::max(formation, 0));
+    const int index = std::max(static_cast<int>(campType) - 1, 0);
     if (index >= static_cast<int>(m_CampTypeList.size())) {
         return nullptr;
     }

@@ -129,8 +129,16 @@ void NHeroSellInfoGui::RemoveSellHeroInfo(std::uint64_t cardSeq) {
 }
 
 void NHeroSellInfoGui::RemoveAllSellHeroInfo() {
+    ClearSelection(false);
+}
+
+void NHeroSellInfoGui::UnSelectedHeroListAll() {
+    ClearSelection(true);
+}
+
+void NHeroSellInfoGui::ClearSelection(bool onlyShownSelected) {
     for (std::uint64_t seq : m_SelectedHeroList) {
-        if (NUpdateCardInstInfo* card = ListCard(seq)) {
+        if (NUpdateCardInstInfo* card = ListCard(seq); card && (!onlyShownSelected || card->Selected())) {
             card->SetSelected(false, true);
         }
     }
@@ -138,18 +146,6 @@ void NHeroSellInfoGui::RemoveAllSellHeroInfo() {
     m_Prices.clear();
     m_TotalPrice = 0;
     // Cleared labels, rather than the last selection's figures until the next add.
-    m_CountStale = true;
-}
-
-void NHeroSellInfoGui::UnSelectedHeroListAll() {
-    for (std::uint64_t seq : m_SelectedHeroList) {
-        if (NUpdateCardInstInfo* card = ListCard(seq); card && card->Selected()) {
-            card->SetSelected(false, true);
-        }
-    }
-    m_SelectedHeroList.clear();
-    m_Prices.clear();
-    m_TotalPrice = 0;
     m_CountStale = true;
 }
 

@@ -64,6 +64,8 @@ public:
     void OnSellReply(const std::vector<std::uint64_t>& sent, const std::vector<std::uint64_t>& notSold);
 
 private:
+    // Empties the selection; the list cards lose their mark (only those still showing it, when asked).
+    void ClearSelection(bool onlyShownSelected);
     eng::Task StartCardSellCo();
     void Select(std::uint64_t seq, const NCardInstance& hero);
 

@@ -1,12 +1,8 @@
 #include "client/heroes/NPlayerSelectGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NTroopPlacement.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
 
 bool NPlayerSelectGui::IsFrontSlot(NFormationType formation, TroopType troopType, int slot) {
     return NTroopPlacement::IsFrontSlot(formation, troopType, slot);
@@ -25,31 +21,20 @@ void NPlayerSelectGui::OnDragDropRelease(std::shared_ptr<NCardInstance> cardInst
         Refuse(NUtil::Localize("NotExistCard"));
         return;
     }
-    NSession* session = NSession::Existing();
-    m_SendTroopType = session ? session->GetPreStageTroopType(0) : TroopType::Troop_Base;
-    m_SelectTroopsNo = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
-    if (NHeroManager* heroScene = NHeroManager::sm_Instance.Get()) {
-        m_SelectTroopsNo = heroScene->m_SpawnTroopsNo;
-    }
+    m_SendTroopType = NTroopPlacement::TargetTroopType();
+    m_SelectTroopsNo =
+        NTroopPlacement::TargetTroopsNo(static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo()));
     if (NTroopPlacement::ReadyToSend(*cardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot, *this)) {
         _SendTroopsCardChange();
     }
 }
 
 void NPlayerSelectGui::_SendTroopsCardChange() {
-    if (NSession* session = NSession::Existing()) {
-        session->StartTask(session->Process_TroopsCardChange(m_SendCardInst, m_SendTroopType,
-                                                             m_SelectTroopsNo, m_DeckSlot, true));
-    }
+    NTroopPlacement::Send(m_SendCardInst, m_SendTroopType, m_SelectTroopsNo, m_DeckSlot);
 }
 
 void NPlayerSelectGui::ClearTroopInGuiList() {
-    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-        deck->ClearTroopInGuiList();
-    }
-    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-        deckScene->SetActivePlayerSelectGui(true);
-    }
+    NTroopPlacement::ClearMarkers();
 }
 
 void NPlayerSelectGui::Refuse(std::string_view text) {

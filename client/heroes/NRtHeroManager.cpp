@@ -124,7 +124,9 @@ void NRtHeroManager::BuildShownHero(NPlayer& model, const std::shared_ptr<NCardI
 }
 
 eng::Task NRtHeroManager::SetSpawnDeckListCo(NTroopsNo troopsNo, NFormationType formationType) {
+    // A spawn that ends before its first hero leaves no slot half rebuilt: the next one may reuse them.
     if (m_PlayerList.empty() || m_CampTypeList.empty()) {
+        m_IsDeckSpawn = false;
         co_return;
     }
     for (const eng::Ref<NPlayerHeadUpGui>& label : m_PlayerHeadUpCampGuiList) {
@@ -140,6 +142,7 @@ eng::Task NRtHeroManager::SetSpawnDeckListCo(NTroopsNo troopsNo, NFormationType 
     }
     m_PlayerSelectGuiList.clear();
     if (!NSession::Existing()) {
+        m_IsDeckSpawn = false;
         co_return;
     }
     const TroopType troopType = GetTroopType();
@@ -150,9 +153,10 @@ eng::Task NRtHeroManager::SetSpawnDeckListCo(NTroopsNo troopsNo, NFormationType 
     ShowCampType(formationType);
     const std::vector<eng::Ref<eng::SceneObject>>* found = GetCampObjList(formationType);
     if (!found || found->empty()) {
+        m_IsDeckSpawn = false;
         co_return;
     }
-    const std::vector<eng::Ref<eng::SceneObject>> positions = *found;
+    const std::vector<eng::Ref<eng::SceneObject>>& positions = *found;
     for (std::size_t i = 0; i < m_PlayerList.size() && i < positions.size(); ++i) {
         NPlayer* model = m_PlayerList[i].Get();
         const eng::SceneObject* stand = positions[i].Get();
@@ -345,8 +349,7 @@ void NRtHeroManager::CreateUnSpawnEff(const eng::Vector3& pos) {
 }
 
 void NRtHeroManager::CreateEffect(const std::string& path, const eng::Vector3& pos) {
-    const NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
-    if ((root && root->HeroDetailMode() == NHeroDetailMode::Detail) || path.empty()) {
+    if (RootShowsDetail() || path.empty()) {
         return;
     }
     const std::shared_ptr<const NObjectTemplate> effect =

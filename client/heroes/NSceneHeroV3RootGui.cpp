@@ -624,9 +624,7 @@ void NSceneHeroV3RootGui::UpdateNextPrepButton() {
             return;
         }
         // The walk stops at either end of the list's order; it does not wrap around.
-        const bool found = session && !(previous ? NCardTroopInven::FindPrepSortCard(guid)
-                                                 : NCardTroopInven::FindNextSortCard(guid))
-                                           .empty();
+        const bool found = session && !SortNeighbour(guid, previous).empty();
         button->SetIsEnabled(found);
         button->SetState(found ? eng::GuiButton::State::Normal : eng::GuiButton::State::Disabled);
     };
@@ -634,9 +632,14 @@ void NSceneHeroV3RootGui::UpdateNextPrepButton() {
     update(m_btnNextHero, false);
 }
 
-void NSceneHeroV3RootGui::OnClick_PrepHero() {
+// The hero beside the shown one in the hero list's order, or empty at either end.
+std::string NSceneHeroV3RootGui::SortNeighbour(const std::string& guid, bool previous) {
+    return previous ? NCardTroopInven::FindPrepSortCard(guid) : NCardTroopInven::FindNextSortCard(guid);
+}
+
+void NSceneHeroV3RootGui::ShowSortNeighbour(bool previous) {
     NSession* session = NSession::Existing();
-    const std::string found = session ? NCardTroopInven::FindPrepSortCard(session->SelectCardGuid()) : "";
+    const std::string found = session ? SortNeighbour(session->SelectCardGuid(), previous) : "";
     if (found.empty()) {
         return;
     }
@@ -645,15 +648,12 @@ void NSceneHeroV3RootGui::OnClick_PrepHero() {
     UpdateNextPrepButton();
 }
 
+void NSceneHeroV3RootGui::OnClick_PrepHero() {
+    ShowSortNeighbour(true);
+}
+
 void NSceneHeroV3RootGui::OnClick_NextHero() {
-    NSession* session = NSession::Existing();
-    const std::string found = session ? NCardTroopInven::FindNextSortCard(session->SelectCardGuid()) : "";
-    if (found.empty()) {
-        return;
-    }
-    session->SetSelectCardGuid(found);
-    SetHeroDetailMode(NHeroDetailMode::Detail, true, false);
-    UpdateNextPrepButton();
+    ShowSortNeighbour(false);
 }
 
 void NSceneHeroV3RootGui::OnClick_HeroLock() {

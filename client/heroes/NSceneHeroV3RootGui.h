@@ -117,6 +117,9 @@ public:
     void ShowHeroInven(bool show);
     void ClearHeroDetailGui();
     void UpdateNextPrepButton();
+    // Steps the detail to the previous or next hero of the list's order.
+    void ShowSortNeighbour(bool previous);
+    static std::string SortNeighbour(const std::string& guid, bool previous);
     void ShowButtons(bool show);
     void OpenDetailInfo(std::shared_ptr<NCardInstance> cardInst);
     void SetActiveDetailInfo(bool active);

@@ -7,7 +7,11 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroManager.h"
+#include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/net/NSession.h"
 #include "engine/text/TextFormat.h"
 
 namespace {
@@ -132,4 +136,31 @@ bool NTroopPlacement::ReadyToSend(const NCardInstance& hero, TroopType troopType
 void NTroopPlacement::Refuse(std::string_view text, eng::Component& asker) {
     NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), text, &asker,
                                   "ClearTroopInGuiList");
+}
+
+TroopType NTroopPlacement::TargetTroopType() {
+    const NSession* session = NSession::Existing();
+    return session ? session->GetPreStageTroopType(0) : TroopType::Troop_Base;
+}
+
+NTroopsNo NTroopPlacement::TargetTroopsNo(NTroopsNo fallback) {
+    const NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
+    return heroScene ? heroScene->m_SpawnTroopsNo : fallback;
+}
+
+void NTroopPlacement::Send(const std::shared_ptr<NCardInstance>& hero, TroopType troopType,
+                           NTroopsNo troopsNo, int slot) {
+    if (NSession* session = NSession::Existing(); session && hero) {
+        session->StartTask(session->Process_TroopsCardChange(hero, troopType, troopsNo, slot, true),
+                           "Process_TroopsCardChange");
+    }
+}
+
+void NTroopPlacement::ClearMarkers() {
+    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
+        deck->ClearTroopInGuiList();
+    }
+    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
+        deckScene->SetActivePlayerSelectGui(true);
+    }
 }

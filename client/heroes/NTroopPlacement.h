@@ -4,6 +4,7 @@
 #include "client/net/NTroopsNo.h"
 #include "client/net/TroopType.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,4 +36,14 @@ struct NTroopPlacement {
                             eng::Component& asker);
     // The one-button refusal whose OK runs the asker's "ClearTroopInGuiList".
     static void Refuse(std::string_view text, eng::Component& asker);
+
+    // Where a placement goes: the troop type of the screen that opened the hero scene, and the troop that
+    // stands in the hero scene (else the asker's own).
+    static TroopType TargetTroopType();
+    static NTroopsNo TargetTroopsNo(NTroopsNo fallback);
+    // Sends the troop change.
+    static void Send(const std::shared_ptr<NCardInstance>& hero, TroopType troopType, NTroopsNo troopsNo,
+                     int slot);
+    // After a refusal: the deck panel's markers go and the drop targets come back.
+    static void ClearMarkers();
 };

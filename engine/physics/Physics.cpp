@@ -555,12 +555,11 @@ ExactRay ExactRayHit(const btCollisionObject& object, const btVector3& from, con
 struct ExactRayCallback : btBroadphaseRayCallback {
     ExactRayCallback(const btVector3& rayFrom, const btVector3& rayTo,
                      btCollisionWorld::RayResultCallback& out)
-        : from(rayFrom), to(rayTo), result(out) {
+        : from(rayFrom), along(rayTo - rayFrom), result(out) {
         fromPose.setIdentity();
-        fromPose.setOrigin(from);
+        fromPose.setOrigin(rayFrom);
         toPose.setIdentity();
-        toPose.setOrigin(to);
-        const btVector3 along = to - from;
+        toPose.setOrigin(rayTo);
         const btVector3 dir = along.normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / dir[i];
@@ -578,7 +577,7 @@ struct ExactRayCallback : btBroadphaseRayCallback {
         }
         btScalar fraction = 0;
         btVector3 normal;
-        switch (ExactRayHit(*object, from, to - from, fraction, normal)) {
+        switch (ExactRayHit(*object, from, along, fraction, normal)) {
             case ExactRay::Hit:
                 if (fraction < result.m_closestHitFraction) {
                     btCollisionWorld::LocalRayResult hit(object, nullptr, normal, fraction);
@@ -595,7 +594,7 @@ struct ExactRayCallback : btBroadphaseRayCallback {
         return true;
     }
     btVector3 from;
-    btVector3 to;
+    btVector3 along;
     btTransform fromPose;
     btTransform toPose;
     btCollisionWorld::RayResultCallback& result;

@@ -158,7 +158,6 @@ void NAbilityBase::RemoveQueuedBuffs() {
             continue;
         }
         ChangeBuffs().erase(listed);
-        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -367,7 +366,6 @@ void NAbilityBase::BuildAbility(const NAbilityBase& ability) {
         copy->m_Duration = buff->m_Duration;
         copy->m_ActDuration = buff->m_ActDuration;
         ChangeBuffs().push_back(copy);
-        NBuffInstance::NoteShownChange();
         copy->BuffBegin();
     }
 }

@@ -462,11 +462,9 @@ protected:
     std::shared_ptr<BuffStore> m_BuffStore = std::make_shared<BuffStore>();
     bool m_BorrowsBuffList = false;
     const BuffList& Buffs() const { return m_BuffStore->list; }
-    // Every change of the carried list goes through here, so that the fold index learns of it.
-    BuffList& ChangeBuffs() {
-        m_BuffStore->stamp = NextBuffListStamp();
-        return m_BuffStore->list;
-    }
+    // Every change of the carried list goes through here, so that the fold index and the buff widgets
+    // learn of it.
+    BuffList& ChangeBuffs();
     // Whether this unit's update advances the carried buffs this frame: always for a list of its own, once a
     // frame for a shared one.
     bool TakesBuffTurn();

@@ -122,7 +122,6 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
         buff->EndBuff();
     } else {
         ChangeBuffs().insert(Buffs().begin(), buff);
-        NBuffInstance::NoteShownChange();
     }
     if (buffNoti) {
         OnBuffNotify_OnAddBuff(buff.get());
@@ -155,6 +154,12 @@ std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(const NBuffData* buffD
     });
 }
 
+NAbilityBase::BuffList& NAbilityBase::ChangeBuffs() {
+    m_BuffStore->stamp = NextBuffListStamp();
+    NBuffInstance::NoteShownChange();
+    return m_BuffStore->list;
+}
+
 void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
     // The list may be the unit's own: it is read from a copy.
     const BuffList removed = buffList;
@@ -169,7 +174,6 @@ void NAbilityBase::RemoveBuffInstance(const BuffList& buffList) {
 void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(buffData, buffActive)) {
         std::erase(ChangeBuffs(), buff);
-        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -177,7 +181,6 @@ void NAbilityBase::RemoveBuffInstance(const NBuffData* buffData, bool buffActive
 void NAbilityBase::RemoveBuffInstance(const NSkillData* skillData, bool buffActive) {
     if (std::shared_ptr<NBuffInstance> buff = FindBuffInst(skillData, buffActive)) {
         std::erase(ChangeBuffs(), buff);
-        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -328,7 +331,6 @@ void NAbilityBase::FlushBuffInst() {
             continue;
         }
         std::erase(ChangeBuffs(), buff);
-        NBuffInstance::NoteShownChange();
         buff->EndBuff();
     }
 }
@@ -364,10 +366,8 @@ void NAbilityBase::ClearBuffInstALL() {
         AddRemoveList(buff);
     }
     ChangeBuffs().clear();
-    NBuffInstance::NoteShownChange();
 }
 
 void NAbilityBase::SetBuffInstList(BuffList buffs) {
     ChangeBuffs() = std::move(buffs);
-    NBuffInstance::NoteShownChange();
 }

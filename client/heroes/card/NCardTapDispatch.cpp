@@ -1,6 +1,7 @@
 // The card's tap entry and its dispatch: the invasion shortcut, the preludes of the sale, decomposition and
 // guild screens, the post hero choice, the overlap view, then one row per scene stage.
 #include "client/app/NConfigManager.h"
+#include "client/app/NDeckStages.h"
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
 #include "client/data/NCardData.h"
@@ -32,16 +33,10 @@ namespace {
 using S = NSceneStage;
 using Row = void (*)(NCardTap&);
 
-// What a tap means on each stage; a stage without a row falls to the mercenary choice.
-constexpr std::array<std::pair<S, Row>, 31> kStageRows{{
+// What a tap means on each stage besides the modes' deck screens (the deck row); a stage without a row falls
+// to the mercenary choice.
+constexpr std::array<std::pair<S, Row>, 24> kStageRows{{
     {S::SceneStage_Hero, &NCardTapRows::Hero},
-    {S::SceneStage_GuildDeck, &NCardTapRows::Deck},
-    {S::SceneStage_SurvivalDeck, &NCardTapRows::Deck},
-    {S::SceneStage_ChallengeDeck, &NCardTapRows::Deck},
-    {S::SceneStage_RaidDeck, &NCardTapRows::Deck},
-    {S::SceneStage_RoadTrialDeck, &NCardTapRows::Deck},
-    {S::SceneStage_InfinityDeck, &NCardTapRows::Deck},
-    {S::SceneStage_ArenaDeck, &NCardTapRows::Deck},
     {S::SceneStage_Promote, &NCardTapRows::Promote},
     {S::SceneStage_Enhance, &NCardTapRows::Enhance},
     {S::SceneStage_HeroLevelUp, &NCardTapRows::LevelUp},
@@ -68,6 +63,9 @@ constexpr std::array<std::pair<S, Row>, 31> kStageRows{{
 }};
 
 Row RowOf(S stage) {
+    if (IsModeDeckStage(stage)) {
+        return &NCardTapRows::Deck;
+    }
     for (const auto& [rowStage, row] : kStageRows) {
         if (rowStage == stage) {
             return row;

@@ -308,6 +308,23 @@ TEST_F(HeroSceneTest, TheTroopStandsUpHeroByHeroAndASecondSpawnReusesItsModels) 
     EXPECT_EQ(m_Manager->m_PlayerSelectGuiList.size(), 4u);
 }
 
+TEST_F(HeroSceneTest, ASpawnThatEndsBeforeItsFirstHeroLeavesTheNextSpawnTheModelsShown) {
+    LogIn({Record(1, 1), Record(2, 2)});
+    MakeScene();
+    eng::testing::RunFrames(1);
+    m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    ASSERT_TRUE(eng::testing::RunUntil([&] { return !m_Manager->IsDeckSpawn(); }));
+    eng::testing::RunFrames(3);
+    ASSERT_TRUE(Model(1)->ExistModel());
+    const eng::SceneObject* model = Model(1)->ModelObjList().front().Get();
+    // A formation the scene has no layout for: the spawn stops before touching a model.
+    m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, static_cast<NFormationType>(9), 0);
+    EXPECT_FALSE(m_Manager->IsDeckSpawn());
+    m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
+    ASSERT_TRUE(Model(1)->ExistModel());
+    EXPECT_EQ(Model(1)->ModelObjList().front().Get(), model);
+}
+
 TEST_F(HeroSceneTest, ASpawnRequestDuringASpawnStartsEveryHeroAgain) {
     LogIn({Record(1, 1), Record(2, 2), Record(3, 3)});
     MakeScene();
