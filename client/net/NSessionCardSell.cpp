@@ -17,14 +17,18 @@
 
 namespace {
 
-// Withdraws the sent heroes that are still filed; returns those found.
-NTroopDic::CardList WithdrawHeroes(const std::vector<std::uint64_t>& seqs) {
+// Withdraws the sent heroes that are still filed; returns those found, and names the others in `missing`
+// when given.
+NTroopDic::CardList WithdrawHeroes(const std::vector<std::uint64_t>& seqs,
+                                   std::vector<std::uint64_t>* missing = nullptr) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
     NTroopDic::CardList withdrawn;
     for (std::uint64_t seq : seqs) {
         if (NTroopDic::CardPtr hero = heroes.FindCardInst(seq)) {
             heroes.Withdraw(hero.get());
             withdrawn.push_back(std::move(hero));
+        } else if (missing) {
+            missing->push_back(seq);
         }
     }
     return withdrawn;
@@ -51,14 +55,8 @@ void ApplyCardListSell(const std::vector<std::uint64_t>& sent, std::uint32_t tot
         oldGold = user->Gold();
         user->SetGold(totalGold);
     }
-    NTroopDic& heroes = NCardTroopInven::TroopDic();
     std::vector<std::uint64_t> notSold;
-    for (std::uint64_t seq : sent) {
-        if (!heroes.FindCardInst(seq)) {
-            notSold.push_back(seq);
-        }
-    }
-    const NTroopDic::CardList soldHeroes = WithdrawHeroes(sent);
+    const NTroopDic::CardList soldHeroes = WithdrawHeroes(sent, &notSold);
     RefreshAfterRemoval(true);
     NSellRewardGui::ShowSale(oldGold, totalGold, soldHeroes);
     if (NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get()) {

@@ -425,11 +425,7 @@ void NUpdateCardInstInfo::OnClick_PickRaid() {
         DecompositionChoice(tap, *decomposition);
         return;
     }
-    if (hero.IsSendTroop()) {
-        Ask(tap, "Message_Guild_SendTroop_ErrToGuildMenu", "GotoGuildSendTroopMenu");
-    } else if (hero.IsSendTraining()) {
-        Ask(tap, "Message_Guild_SendTraining_ErrToGuildMenu", "GotoGuildDungenMenu");
-    }
+    AskGuildMenu(tap);
 }
 
 void NUpdateCardInstInfo::OnClick_Tuto() {

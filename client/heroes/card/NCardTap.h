@@ -70,6 +70,8 @@ void DecompositionChoice(NCardTap& tap, NHeroDecompositionGui& decomposition);
 bool MayOpenBook(const NCardData& row);
 // The hero may be used: else the explanation dialog opens and false.
 bool Available(NCardTap& tap);
+// A hero busy in the guild (sent or training) is offered the way to its guild menu; false when it is free.
+bool AskGuildMenu(NCardTap& tap);
 }  // namespace NCardTapSteps
 
 // The rows of the stages (NCardTapRows.cpp, NCardTapFeatureRows.cpp) and the selection handlers

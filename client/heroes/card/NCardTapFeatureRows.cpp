@@ -289,12 +289,7 @@ void Invade(NCardTap& tap) {
     if (NSession* session = NSession::Existing()) {
         session->SetSelectCardGuid(tap.HeroGuid());
     }
-    if (tap.hero->IsSendTroop()) {
-        Ask(tap, "Message_Guild_SendTroop_ErrToGuildMenu", "GotoGuildSendTroopMenu");
-        return;
-    }
-    if (tap.hero->IsSendTraining()) {
-        Ask(tap, "Message_Guild_SendTraining_ErrToGuildMenu", "GotoGuildDungenMenu");
+    if (AskGuildMenu(tap)) {
         return;
     }
     if (NInvadeManager* manager = NInvadeManager::sm_Instance.Get()) {

@@ -63,19 +63,6 @@ bool SaleOrDecomposition(NCardTap& tap, bool deckRow) {
     return false;
 }
 
-// A hero busy in the guild offers the way to its guild menu; false when the hero is free.
-bool AskGuildMenu(NCardTap& tap) {
-    if (tap.hero->IsSendTroop()) {
-        Ask(tap, "Message_Guild_SendTroop_ErrToGuildMenu", "GotoGuildSendTroopMenu");
-        return true;
-    }
-    if (tap.hero->IsSendTraining()) {
-        Ask(tap, "Message_Guild_SendTraining_ErrToGuildMenu", "GotoGuildDungenMenu");
-        return true;
-    }
-    return false;
-}
-
 void OpenDetail(NCardTap& tap) {
     if (NSession* session = NSession::Existing()) {
         session->SetSelectCardGuid(tap.HeroGuid());

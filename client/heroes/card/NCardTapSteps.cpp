@@ -165,4 +165,16 @@ bool Available(NCardTap& tap) {
     return false;
 }
 
+bool AskGuildMenu(NCardTap& tap) {
+    if (tap.hero->IsSendTroop()) {
+        Ask(tap, "Message_Guild_SendTroop_ErrToGuildMenu", "GotoGuildSendTroopMenu");
+        return true;
+    }
+    if (tap.hero->IsSendTraining()) {
+        Ask(tap, "Message_Guild_SendTraining_ErrToGuildMenu", "GotoGuildDungenMenu");
+        return true;
+    }
+    return false;
+}
+
 }  // namespace NCardTapSteps
