@@ -25,8 +25,10 @@ struct ExitRow {
     const char* meaning;
 };
 
-constexpr std::array<ExitRow, 10> kExitCodes{{
+constexpr std::array<ExitRow, 11> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
+    {Exit::Differs,
+     "--replay: a battle or an input differs from the log, or the log is of another seed, step or data pack"},
     {Exit::BadOptions, "bad options, or an unreadable --script file"},
     {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
     {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
@@ -60,7 +62,13 @@ std::string Footer() {
            "its "
            "battle (states, waves, units, ultimate turns, buffs gained and lost, requests, frames, the "
            "battle screen at its begin, the last panel, outcome) to the end, and after a win on through the "
-           "result buttons back to the lobby; --seed N makes that battle repeat line for line.\n"
+           "result buttons back to the lobby.\n"
+           "--seed N makes a run repeat frame for frame: the shared generator and the stand-in's draws start "
+           "from N, the device clock starts at a fixed instant and follows the game clock, and each reply is "
+           "taken in the frame after its request, however fast the stand-in was. --record FILE writes the "
+           "run's input log (seed, step, data digest, each input with its frame, each battle line); --replay "
+           "FILE plays those inputs again on a fresh --data folder and exits 1 naming the first battle that "
+           "differs.\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -125,7 +133,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.footer(Footer());
     app.get_formatter()->column_width(30);
     std::string frames = std::to_string(options.frames);
-    std::string step = "0.0166667";
+    std::string step = options.stepText;
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit")
@@ -165,9 +173,15 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         ->type_name("ID");
     std::string seed;
     app.add_option("--seed", seed,
-                   "With --stage: seed the shared random generator as the battle scene comes in, so that the "
-                   "battle's lines repeat")
+                   "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
+                   "the battle is seeded again as its scene comes in)")
         ->type_name("N");
+    app.add_option("--record", options.record,
+                   "Write the run's input log to this file (needs an empty --data folder)")
+        ->type_name("FILE");
+    app.add_option("--replay", options.replay,
+                   "Play the inputs of this log again and compare its battles (needs an empty --data folder)")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -188,6 +202,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         return Outcome::Refused;
     }
     options.step = static_cast<float>(*stepValue);
+    options.stepText = step;
     const std::optional<double> timeoutValue = RealNumber("--timeout", timeout, 0.0, 86400.0, true, problem);
     if (!timeoutValue) {
         return Outcome::Refused;
@@ -220,11 +235,29 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         if (!value) {
             return Outcome::Refused;
         }
-        if (options.stage == 0) {
-            problem = "--seed seeds the battle of --stage: give a stage";
+        options.seed = static_cast<std::uint32_t>(*value);
+    }
+    if (!options.replay.empty()) {
+        if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0) {
+            problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
+                      "--script and --stage";
             return Outcome::Refused;
         }
-        options.seed = static_cast<std::uint32_t>(*value);
+    }
+    // The stage run starts its battle by a call of its own, which no input log can hold.
+    if (!options.record.empty() && options.stage != 0) {
+        problem = "--record keeps the inputs of a run, and --stage starts its battle without one: record "
+                  "--play, --script or --interactive";
+        return Outcome::Refused;
+    }
+    if ((!options.replay.empty() || !options.record.empty()) && !options.server.empty()) {
+        problem = std::string(options.replay.empty() ? "--record" : "--replay") +
+                  " needs the stand-ins of this run: it goes without --server";
+        return Outcome::Refused;
+    }
+    // A recorded run is a lock-step run; without a seed it takes 1.
+    if (!options.record.empty() && !options.seed) {
+        options.seed = 1;
     }
     if (options.nickname.empty() || options.nickname.size() > 64 ||
         options.nickname.find_first_of("\"\n\r\t") != std::string::npos) {
@@ -284,6 +317,17 @@ bool RunOptions::CheckSamplesFolder(const std::string& folder, std::string& prob
     fs::directory_iterator entries(folder, error);
     if (error) {
         problem = "--samples " + folder + " cannot be read: " + error.message();
+        return false;
+    }
+    return true;
+}
+
+bool RunOptions::CheckFreshDataFolder(const std::string& folder, const std::string& option,
+                                      std::string& problem) {
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_empty(folder, error)) {
+        problem = option + " starts from an empty --data folder, and " + folder +
+                  " holds files of an earlier run (name a new folder)";
         return false;
     }
     return true;

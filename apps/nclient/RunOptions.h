@@ -12,6 +12,7 @@ namespace nclient_app {
 // How a run ends. The table in RunOptions.cpp gives each its meaning for --help and the README.
 enum class Exit : int {
     Done = 0,
+    Differs = 1,
     BadOptions = 2,
     UnusableFolder = 3,
     Stuck = 4,
@@ -29,6 +30,7 @@ struct RunOptions {
 
     std::int64_t frames = 7200;
     float step = 1.0f / 60.0f;
+    std::string stepText = "0.0166667";
     double timeout = 0.0;
     std::string timeoutText = "0";
     bool frameLines = false;
@@ -41,8 +43,13 @@ struct RunOptions {
     std::string script;
     // The adventure stage played after the walk reaches the lobby; 0 for none.
     int stage = 0;
-    // The seed of the stage's battle; none leaves the generator as the run left it.
+    // The run's seed: the shared generator and the stand-in's draws start from it, and the run goes in
+    // lock-step (a pinned clock, replies handed over by frame). With --stage it also seeds the battle as its
+    // scene comes in. None leaves the run to the wall clock.
     std::optional<std::uint32_t> seed;
+    // The input log written (--record) or fed back (--replay).
+    std::string record;
+    std::string replay;
 
     // Run: the options are usable. Shown: --help was printed. Refused: `problem` says why, in one line.
     static Outcome Parse(int argc, char** argv, RunOptions& options, std::string& problem);
@@ -53,6 +60,8 @@ struct RunOptions {
     static bool CheckSamplesFolder(const std::string& folder, std::string& problem);
     // The command lines of a script file (at most 1 MiB).
     static bool ReadScript(const std::string& path, std::vector<std::string>& lines, std::string& problem);
+    // A recorded or replayed run starts from nothing: the data folder holds no file yet.
+    static bool CheckFreshDataFolder(const std::string& folder, const std::string& option, std::string& problem);
 };
 
 }  // namespace nclient_app

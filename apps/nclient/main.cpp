@@ -9,9 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Settings.h"
+#include "engine/text/NumberText.h"
 #include "testing/gameserver/LocalPeers.h"
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
+#include "testing/player/InputLog.h"
+#include "testing/player/LockStep.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
 #include "testing/player/RunTranscript.h"
@@ -145,6 +149,29 @@ int main(int argc, char** argv) {
         }
     });
 
+    // A replay takes the seed and the step of its log; a log of another seed is refused.
+    testing_player::InputLog replayLog;
+    if (!options.replay.empty()) {
+        if (!testing_player::InputLog::Read(options.replay, replayLog, problem)) {
+            return End(Exit::BadOptions, problem, false);
+        }
+        if (options.seed && *options.seed != replayLog.seed) {
+            return End(Exit::Differs,
+                       "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) + ", not " +
+                           std::to_string(*options.seed),
+                       false);
+        }
+        options.seed = replayLog.seed;
+        options.stepText = replayLog.step;
+        options.step = static_cast<float>(eng::NumberText::ParseDouble(replayLog.step).value_or(1.0 / 60.0));
+    }
+    for (const std::string* option : {&options.record, &options.replay}) {
+        if (!option->empty() &&
+            !nclient_app::RunOptions::CheckFreshDataFolder(
+                options.dataFolder, option == &options.record ? "--record" : "--replay", problem)) {
+            return End(Exit::UnusableFolder, problem, false);
+        }
+    }
     if (!nclient_app::RunOptions::PrepareDataFolder(options.dataFolder, problem) ||
         (options.server.empty() && !nclient_app::RunOptions::CheckSamplesFolder(options.samples, problem))) {
         return End(Exit::UnusableFolder, problem, false);
@@ -154,12 +181,26 @@ int main(int argc, char** argv) {
         !nclient_app::RunOptions::ReadScript(options.script, scriptLines, problem)) {
         return End(Exit::BadOptions, problem, false);
     }
+    std::string pack;
+    if (!options.record.empty() || !options.replay.empty()) {
+        pack = testing_player::InputLog::PackDigest(options.samples);
+    }
+    if (!options.replay.empty() && pack != replayLog.pack) {
+        return End(Exit::Differs,
+                   "--replay: the log was recorded on another data pack (its digest " +
+                       replayLog.pack.substr(0, 12) + ", this samples folder's " + pack.substr(0, 12) + ")",
+                   false);
+    }
     const std::set<std::string> dataFiles = FileNames(options.dataFolder);
     eng::Settings::SetPath((fs::path(options.dataFolder) / "settings").string());
     NBundleCache::SetFolder((fs::path(options.dataFolder) / "bundles").string());
 
     // The stand-ins on loopback (the game server, which is also the service-info host, and the resource
     // host), unless the run is pointed at a service-info host of its own.
+    // Before the stand-ins start, so that their threads read the pinned clock from the first request.
+    if (options.seed) {
+        testing_player::LockStep::Install(*options.seed);
+    }
     std::unique_ptr<testing_gameserver::LocalPeers> peers;
     if (options.server.empty()) {
         peers = std::make_unique<testing_gameserver::LocalPeers>();
@@ -170,16 +211,34 @@ int main(int argc, char** argv) {
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
     }
 
+    testing_player::InputRecorder recorder;
+    if (!options.record.empty()) {
+        if (!recorder.Open(options.record, *options.seed, options.stepText, pack, problem)) {
+            return End(Exit::BadOptions, problem, false);
+        }
+        testing_player::CommandPlayer::SetStartHook(
+            [&recorder](const testing_player::PlayerCommand& command, std::int64_t frame) {
+                using Kind = testing_player::PlayerCommand::Kind;
+                if (command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type) {
+                    recorder.Input(frame, command.source);
+                }
+            });
+    }
+    const bool replaying = !options.replay.empty();
+
     NClientContent::Register();
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
     std::unique_ptr<testing_player::RunTranscript> transcript;
     std::unique_ptr<testing_player::CommandPlayer> script;
-    if (options.interactive || !options.script.empty()) {
+    if (options.interactive || !options.script.empty() || replaying) {
         transcript = std::make_unique<testing_player::RunTranscript>(Step);
         script = std::make_unique<testing_player::CommandPlayer>(Step);
         for (std::size_t i = 0; i < scriptLines.size(); ++i) {
             script->Add(scriptLines[i], static_cast<int>(i) + 1);
+        }
+        for (const testing_player::InputLog::Input& input : replayLog.inputs) {
+            script->AddAt(input.command, input.line, input.frame);
         }
     } else {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
@@ -199,6 +258,15 @@ int main(int argc, char** argv) {
     if (walk && !stageRun) {
         heroWalk = std::make_unique<testing_player::HeroWalk>(Step);
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
+    }
+    // The battle lines of runs that no walk of their own tells, and of every recorded run: a replay tells them
+    // again and compares them with the log's.
+    std::unique_ptr<testing_player::BattleWatch> battles;
+    if (script || !options.record.empty()) {
+        battles = std::make_unique<testing_player::BattleWatch>([&recorder](const std::string& line) {
+            Step(line);
+            recorder.Battle(line);
+        });
     }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     const auto walkingHeroes = [&walk, &heroWalk] {
@@ -290,6 +358,17 @@ int main(int argc, char** argv) {
             transcript->OnFrame();
             script->OnFrame();
         }
+        if (battles) {
+            battles->OnFrame();
+        }
+        if (replaying && !script->Diverged().empty()) {
+            finish(Exit::Differs, "the replay left its log at " + script->Diverged());
+            return;
+        }
+        if (replaying && eng::Time::FrameCount() >= replayLog.endFrame) {
+            finish(Exit::Done, "the replay reached the log's end (frame " + std::to_string(replayLog.endFrame) + ")");
+            return;
+        }
         if (stuck() && options.interactive) {
             Step(script->StuckAt());
             script->ClearStuck();
@@ -333,13 +412,16 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (!stageRun && (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
+        } else if (!stageRun && !replaying &&
+                   (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }
         // Loopback answers take real time: a few milliseconds a frame keep the fixed-step clock from running
-        // past them.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // past them. In lock-step the next frame waits for them instead.
+        if (!testing_player::LockStep::Installed()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         if (options.frameLines) {
             std::printf("frame %lld time %.3f\n", static_cast<long long>(eng::Time::FrameCount()),
                         eng::Time::TimeSinceStart());
@@ -362,15 +444,28 @@ int main(int argc, char** argv) {
             Step("moved aside as unreadable: " + (fs::path(options.dataFolder) / name).string());
         }
     }
+    if (recorder.IsOpen()) {
+        recorder.End(eng::Time::FrameCount());
+    }
+    if (replaying) {
+        const std::string difference =
+            testing_player::InputLog::FirstDifference(replayLog.battles, battles->Lines());
+        if (!difference.empty() && exit != Exit::Differs) {
+            exit = Exit::Differs;
+            why = "the replay differs: " + difference;
+        }
+    }
     if (exit != Exit::Done) {
         for (const std::string& problem : problems) {
             std::printf("log %s\n", problem.c_str());
         }
     }
     const std::string line = EndLine(exit, why, true);
+    testing_player::CommandPlayer::SetStartHook(nullptr);
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
     // and with them the tasks still waiting, as at the end of a process on a device.
     eng::Application::Shutdown();
+    battles.reset();
     stageRun.reset();
     walk.reset();
     transcript.reset();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
@@ -67,6 +68,11 @@ eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
     return widget;
 }
 
+CommandPlayer::StartHook& CurrentStartHook() {
+    static CommandPlayer::StartHook hook;
+    return hook;
+}
+
 }  // namespace
 
 std::string DialogView::Describe() const {
@@ -105,6 +111,20 @@ bool CommandPlayer::Add(std::string_view line, int lineNumber) {
     }
     m_Queue.push_back(std::move(*command));
     return true;
+}
+
+bool CommandPlayer::AddAt(std::string_view line, int lineNumber, std::int64_t frame) {
+    if (!Add(line, lineNumber)) {
+        return false;
+    }
+    if (!m_Queue.empty()) {
+        m_Queue.back().frame = frame;
+    }
+    return true;
+}
+
+void CommandPlayer::SetStartHook(StartHook hook) {
+    CurrentStartHook() = std::move(hook);
 }
 
 std::string CommandPlayer::LastStep() const {
@@ -150,7 +170,7 @@ std::vector<DialogView> CommandPlayer::OpenDialogs() {
 void CommandPlayer::OnFrame() {
     while (!m_Quit && !Stuck()) {
         if (!m_Running) {
-            if (m_Queue.empty()) {
+            if (m_Queue.empty() || m_Queue.front().frame > eng::Time::FrameCount()) {
                 return;
             }
             Start(std::move(m_Queue.front()));
@@ -164,6 +184,14 @@ void CommandPlayer::OnFrame() {
 }
 
 void CommandPlayer::Start(PlayerCommand command) {
+    const std::int64_t frame = eng::Time::FrameCount();
+    if (command.frame >= 0 && frame > command.frame && m_Diverged.empty()) {
+        m_Diverged = "line " + std::to_string(command.line) + ": " + command.source + ": recorded in frame " +
+                     std::to_string(command.frame) + ", its turn came only in frame " + std::to_string(frame);
+    }
+    if (const StartHook& hook = CurrentStartHook()) {
+        hook(command, frame);
+    }
     m_Current = std::move(command);
     m_Running = true;
     m_HasRun = true;
@@ -173,6 +201,9 @@ void CommandPlayer::Start(PlayerCommand command) {
 
 bool CommandPlayer::Fail(const std::string& text) {
     m_Report("line " + std::to_string(m_Current.line) + ": error: " + text);
+    if (m_Diverged.empty()) {
+        m_Diverged = "line " + std::to_string(m_Current.line) + ": " + text;
+    }
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
 
     // Parses the line and queues its command; a bad line is reported and queues nothing (false).
     bool Add(std::string_view line, int lineNumber);
+    // The same for a replayed command, which starts in that frame: not before, and when its turn comes only
+    // later, the replay has left its log (Diverged).
+    bool AddAt(std::string_view line, int lineNumber, std::int64_t frame);
     // Runs after the frame's updates: advances the current command and starts the next ones.
     void OnFrame();
 
@@ -47,6 +50,13 @@ public:
     std::string LastStep() const;
     // Forgets the stuck wait so that play can go on (an interactive session).
     void ClearStuck() { m_StuckAt.clear(); }
+    // The first command that failed (no widget at its path) or started later than its frame; empty while
+    // none has.
+    const std::string& Diverged() const { return m_Diverged; }
+
+    // Called as each command starts, in every player, with the frame it starts in: the input log's source.
+    using StartHook = std::function<void(const PlayerCommand&, std::int64_t frame)>;
+    static void SetStartHook(StartHook hook);
 
     // The active scene's name.
     static std::string SceneName();
@@ -70,6 +80,7 @@ private:
     eng::Vector2 m_To{0.0f};
     bool m_Quit = false;
     std::string m_StuckAt;
+    std::string m_Diverged;
 };
 
 }  // namespace testing_player

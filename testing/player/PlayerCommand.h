@@ -37,6 +37,8 @@ struct PlayerCommand {
     std::int64_t frames = 0;
     int line = 0;
     std::string source;
+    // The frame a replayed command starts in; -1 starts it as soon as its turn comes.
+    std::int64_t frame = -1;
 
     // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
     // with an empty error.

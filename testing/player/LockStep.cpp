@@ -1,0 +1,91 @@
+#include "testing/player/LockStep.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameOrder.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/net/CurlHttpClient.h"
+#include "engine/net/Http.h"
+#include "engine/net/LockStepHttpClient.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace testing_player {
+namespace {
+
+struct State {
+    bool installed = false;
+    int clockHook = -1;
+    eng::LockStepHttpClient* client = nullptr;
+    std::int64_t startTicks = 0;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+// Read by the stand-ins' threads too: the frame loop writes it, each reader takes one whole value.
+std::atomic<std::int64_t>& ClockTicks() {
+    static std::atomic<std::int64_t> ticks{0};
+    return ticks;
+}
+
+void FollowFrameClock() {
+    const double ticks = std::floor(eng::Time::UnscaledTime() * static_cast<double>(eng::TimeSpan::TicksPerSecond));
+    ClockTicks().store(Current().startTicks + static_cast<std::int64_t>(ticks), std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void LockStep::Install(std::uint32_t seed) {
+    State& state = Current();
+    eng::Random::InitState(seed);
+    if (state.installed) {
+        return;
+    }
+    state.installed = true;
+    state.startTicks =
+        eng::DateTime(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
+    FollowFrameClock();
+    eng::DateTime::SetLocalOffset(eng::TimeSpan(0));
+    eng::DateTime::SetClock([] { return ClockTicks().load(std::memory_order_relaxed); });
+    // First in the frame, before anything reads the clock.
+    state.clockHook = eng::Application::AddFrameHook(eng::FramePhase::EarlyUpdate, FollowFrameClock,
+                                                     std::numeric_limits<int>::min());
+    std::unique_ptr<eng::HttpClient> wire = eng::Http::SetClient(nullptr);
+    if (!wire) {
+        wire = std::make_unique<eng::CurlHttpClient>();
+    }
+    auto client = std::make_unique<eng::LockStepHttpClient>(std::move(wire));
+    state.client = client.get();
+    eng::Http::SetClient(std::move(client));
+}
+
+void LockStep::Remove() {
+    State& state = Current();
+    if (!state.installed) {
+        return;
+    }
+    eng::Application::RemoveFrameHook(state.clockHook);
+    eng::DateTime::SetClock(nullptr);
+    eng::DateTime::SetLocalOffset(std::nullopt);
+    eng::Http::SetClient(nullptr);
+    state = State{};
+}
+
+bool LockStep::Installed() {
+    return Current().installed;
+}
+
+double LockStep::BlockedSeconds() {
+    const State& state = Current();
+    return state.client ? state.client->BlockedSeconds() : 0.0;
+}
+
+}  // namespace testing_player
