@@ -242,7 +242,10 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
         {{"--stage", "101002", "--script", file}, 2, "goes with neither --interactive nor --script"},
         {{"--stage", "201003", "--seed", "-1"}, 2, "--seed: must be between 0 and 4294967295"},
         {{"--stage", "201003", "--seed", "x"}, 2, "--seed: \"x\" is not a whole number"},
-        {{"--seed", "5"}, 2, "--seed seeds the battle of --stage: give a stage"},
+        {{"--record", file, "--stage", "201003"}, 2, "and --stage starts its battle without one"},
+        {{"--replay", file, "--script", file}, 2, "--replay plays the log's inputs alone"},
+        {{"--record", file, "--server", "http://127.0.0.1:9"}, 2, "--record needs the stand-ins of this run"},
+        {{"--replay", file}, 2, "line 1: not an nclient input log"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1].substr(0, 20) : ""));
