@@ -25,8 +25,9 @@ struct ExitRow {
     const char* meaning;
 };
 
-constexpr std::array<ExitRow, 10> kExitCodes{{
+constexpr std::array<ExitRow, 11> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
+    {Exit::PlayStopped, "--play: the play stopped before its end (the last line says where)"},
     {Exit::BadOptions, "bad options, or an unreadable --script file"},
     {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
     {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
@@ -60,7 +61,9 @@ std::string Footer() {
            "its "
            "battle (states, waves, units, ultimate turns, buffs gained and lost, requests, frames, the "
            "battle screen at its begin, the last panel, outcome) to the end, and after a win on through the "
-           "result buttons back to the lobby; --seed N makes that battle repeat line for line.\n"
+           "result buttons back to the lobby; --seed N makes that battle repeat line for line. --play chapter1 "
+           "goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by stage, one battle line "
+           "each, to \"chapter 1 cleared\".\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -163,9 +166,13 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string stage;
     app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
         ->type_name("ID");
+    app.add_option("--play", options.play,
+                   "After the walk, play this campaign part to its end (chapter1: chapter 1 at Easy with auto "
+                   "battle, seed 1 unless --seed says otherwise)")
+        ->type_name("NAME");
     std::string seed;
     app.add_option("--seed", seed,
-                   "With --stage: seed the shared random generator as the battle scene comes in, so that the "
+                   "With --stage or --play: seed the shared random generator as the battle scene comes in, so that the "
                    "battle's lines repeat")
         ->type_name("N");
     try {
@@ -215,12 +222,23 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
         options.stage = static_cast<int>(*index);
     }
+    if (!options.play.empty()) {
+        if (options.play != "chapter1") {
+            problem = "--play: \"" + options.play.substr(0, 40) + "\" is no play (chapter1)";
+            return Outcome::Refused;
+        }
+        if (options.interactive || !options.script.empty() || options.stage != 0) {
+            problem = "--play plays from the walk: it goes with none of --interactive, --script and --stage";
+            return Outcome::Refused;
+        }
+        options.seed = 1;
+    }
     if (!seed.empty()) {
         const std::optional<std::int64_t> value = WholeNumber("--seed", seed, 0, 4'294'967'295LL, problem);
         if (!value) {
             return Outcome::Refused;
         }
-        if (options.stage == 0) {
+        if (options.stage == 0 && options.play.empty()) {
             problem = "--seed seeds the battle of --stage: give a stage";
             return Outcome::Refused;
         }

@@ -12,6 +12,7 @@ namespace nclient_app {
 // How a run ends. The table in RunOptions.cpp gives each its meaning for --help and the README.
 enum class Exit : int {
     Done = 0,
+    PlayStopped = 1,
     BadOptions = 2,
     UnusableFolder = 3,
     Stuck = 4,
@@ -41,6 +42,8 @@ struct RunOptions {
     std::string script;
     // The adventure stage played after the walk reaches the lobby; 0 for none.
     int stage = 0;
+    // The play of --play ("chapter1"); empty for none.
+    std::string play;
     // The seed of the stage's battle; none leaves the generator as the run left it.
     std::optional<std::uint32_t> seed;
 

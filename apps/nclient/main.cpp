@@ -1,19 +1,23 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/app/NClientContent.h"
+#include "client/battle/NGameManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Settings.h"
 #include "testing/gameserver/LocalPeers.h"
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
+#include "testing/player/PlayWalk.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
@@ -171,6 +175,20 @@ int main(int argc, char** argv) {
     }
 
     NClientContent::Register();
+    // Every battle of the run, whoever plays it, ends in one line with its result and end state.
+    testing_player::BattleWatch battles(Step);
+    // --play walks on from the lobby through its whole play; each battle scene comes in seeded.
+    std::unique_ptr<testing_player::PlayWalk> play;
+    int playSeedListener = -1;
+    if (!options.play.empty()) {
+        play = std::make_unique<testing_player::PlayWalk>(options.nickname, battles, Step);
+        const std::uint32_t seed = options.seed.value_or(1);
+        playSeedListener = eng::SceneManager::AddSceneLoadedListener([seed](eng::Scene&) {
+            if (NGameManager::sm_GameManager) {
+                eng::Random::InitState(seed);
+            }
+        });
+    }
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
     std::unique_ptr<testing_player::RunTranscript> transcript;
@@ -181,7 +199,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < scriptLines.size(); ++i) {
             script->Add(scriptLines[i], static_cast<int>(i) + 1);
         }
-    } else {
+    } else if (!play) {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
     // The stage is played once the walk stands in the lobby; its heroes fight it out on their own.
@@ -207,8 +225,11 @@ int main(int argc, char** argv) {
     const auto walkingMap = [&walk, &heroWalk, &mapWalk] {
         return mapWalk && walk && walk->Done() && (!heroWalk || heroWalk->Done());
     };
-    auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+    auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
                      &walkingMap] {
+        if (play) {
+            return "\"" + play->LastStep() + "\"";
+        }
         if (playingStage()) {
             return "\"" + stageRun->LastStep() + "\"";
         }
@@ -220,8 +241,11 @@ int main(int argc, char** argv) {
         }
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
-    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
                   &walkingMap] {
+        if (play) {
+            return play->Stuck();
+        }
         if (playingStage()) {
             return stageRun->Stuck();
         }
@@ -233,8 +257,11 @@ int main(int argc, char** argv) {
         }
         return walk ? walk->Stuck() : script->Stuck();
     };
-    auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
-                    &walkingMap] {
+    auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
+                    &walkingMap]() -> std::string {
+        if (play) {
+            return play->StuckAt();
+        }
         if (playingStage()) {
             return stageRun->StuckAt();
         }
@@ -275,7 +302,10 @@ int main(int argc, char** argv) {
             finish(Exit::OutOfFrames, "out of time (--timeout " + options.timeoutText + ") at " + lastStep());
             return;
         }
-        if (walk) {
+        battles.OnFrame();
+        if (play) {
+            play->OnFrame();
+        } else if (walk) {
             // The walk keeps telling scenes and dialogs while the stage is played.
             walk->OnFrame();
             if (playingStage()) {
@@ -293,12 +323,19 @@ int main(int argc, char** argv) {
         if (stuck() && options.interactive) {
             Step(script->StuckAt());
             script->ClearStuck();
+        } else if (play && stuck()) {
+            finish(Exit::PlayStopped, "the play stopped at " + stuckAt());
+            return;
         } else if (stuck()) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
             const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
             finish(behindBox ? Exit::Refused : Exit::Stuck, "stuck at " + stuckAt());
+            return;
+        }
+        if (play && play->Done()) {
+            finish(Exit::Done, "chapter 1 cleared");
             return;
         }
         if (playingStage() && stageRun->Done()) {
@@ -333,7 +370,7 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (!stageRun && (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
+        } else if (!stageRun && !play && (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }
@@ -355,6 +392,11 @@ int main(int argc, char** argv) {
     if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
         why += " at " + lastStep();
     }
+    // A play that ends before its end, whatever stopped it, says where and exits as stopped.
+    if (play && exit == Exit::OutOfFrames) {
+        exit = Exit::PlayStopped;
+        why = "the play stopped: " + why;
+    }
     // Files moved aside change the next run too: they are told whatever the ending.
     for (const std::string& name : FileNames(options.dataFolder)) {
         if (!dataFiles.contains(name) &&
@@ -371,7 +413,11 @@ int main(int argc, char** argv) {
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
     // and with them the tasks still waiting, as at the end of a process on a device.
     eng::Application::Shutdown();
+    if (playSeedListener >= 0) {
+        eng::SceneManager::RemoveSceneLoadedListener(playSeedListener);
+    }
     stageRun.reset();
+    play.reset();
     walk.reset();
     transcript.reset();
     script.reset();

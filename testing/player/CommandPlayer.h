@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace testing_player {
 
 // A dialog as the player sees it: its object's name and the texts of its caption and content.
@@ -47,6 +51,11 @@ public:
     std::string LastStep() const;
     // Forgets the stuck wait so that play can go on (an interactive session).
     void ClearStuck() { m_StuckAt.clear(); }
+
+    // The path a command names the object by: its own, or with "[N]" when siblings share its name.
+    static std::string PathOf(const eng::SceneObject& object);
+    // The "tap" line for the object, its path quoted.
+    static std::string TapLine(const eng::SceneObject& object);
 
     // The active scene's name.
     static std::string SceneName();

@@ -8,10 +8,7 @@
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiWidget.h"
-#include "engine/input/Input.h"
 
 namespace testing_player {
 
@@ -59,6 +56,17 @@ void MapWalk::OnFrame() {
     }
 }
 
+void MapWalk::SelectAgain() {
+    m_Leg = Leg::Select;
+    m_QuietFrames = 0;
+}
+
+void MapWalk::Restart() {
+    m_Started = false;
+    m_Leg = Leg::Enter;
+    m_QuietFrames = 0;
+}
+
 // The next stage to play is the first past the highest cleared; its selector is tapped as a finger would.
 void MapWalk::SelectNextStage() {
     NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
@@ -77,15 +85,13 @@ void MapWalk::SelectNextStage() {
             next = gui;
         }
     }
-    const eng::GuiWidget* widget = next ? next->Owner().GetComponent<eng::GuiWidget>() : nullptr;
-    eng::Vector2 point{0.0f};
-    if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+    if (!next) {
         m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for a stage past the progress " +
                     std::to_string(progress);
         return;
     }
-    // The selectors share one name, so the tap goes to the chosen one's screen point, as a finger's would.
-    eng::Input::Tap(point);
+    // The selectors share one name: the command's path counts the chosen one among its siblings.
+    m_Player.Add(CommandPlayer::TapLine(next->Owner()), ++m_Lines);
     Step("tap the selector of the next stage " + std::to_string(next->StageIndex()) + " (chapter " +
          std::to_string(next->Chapter()) + ", slot " + std::to_string(next->Slot()) + ")");
     m_Leg = Leg::Dialog;
