@@ -102,6 +102,9 @@ std::string BattleWatch::RewardsText(const NetGameResultInfo* result) {
             case NRewardReposit::ItemInven:
                 parts.push_back("item " + counted);
                 break;
+            case NRewardReposit::AccountExpInven:
+                parts.push_back("userexp " + std::to_string(reward.RewardCount));
+                break;
             case NRewardReposit::CardInven:
                 parts.push_back("hero " + std::to_string(reward.RewardIndex));
                 break;

@@ -39,7 +39,8 @@ public:
     std::int64_t BattleFrames() const { return m_BattleFrames; }
 
     // The rewards of a clear answer: "gold G exp E" then each granted reward in the answer's order ("item
-    // INDEXxCOUNT", "hero INDEX", else the repository's name with INDEXxCOUNT); "none" when nothing.
+    // INDEXxCOUNT", "hero INDEX", "userexp COUNT", else the repository's name with INDEXxCOUNT); "none" when
+    // nothing.
     static std::string RewardsText(const NetGameResultInfo* result);
     // 16 hex digits over the units sorted by side, slot and hero (never by address), each buff list sorted.
     static std::string Digest(std::vector<UnitEnd> units);

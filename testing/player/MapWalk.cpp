@@ -57,6 +57,7 @@ void MapWalk::OnFrame() {
 }
 
 void MapWalk::SelectAgain() {
+    Play({"wait scene sceneAdventure", "wait 120"});
     m_Leg = Leg::Select;
     m_QuietFrames = 0;
 }

@@ -4,7 +4,6 @@
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NDataManager.h"
@@ -180,6 +179,7 @@ void PlayWalk::OnFrame() {
                     if (const eng::SceneObject* next = panel->Owner().FindChild("Btn_Next"); Up(next)) {
                         Step("tap the reward panel's Next");
                         Play(CommandPlayer::TapLine(*next));
+                        m_Settle = 0;
                         m_Leg = Leg::Presentation;
                     }
                 }
@@ -187,37 +187,29 @@ void PlayWalk::OnFrame() {
             case Leg::Presentation: {
                 const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
                 const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get() : nullptr;
-                if (buttons && Up(buttons->m_ButtonContainer.Get()) && Up(buttons->m_BtnNext.Get())) {
-                    Step("tap the next stage button");
-                    Play(CommandPlayer::TapLine(*buttons->m_BtnNext.Get()));
-                    m_Leg = Leg::Dialog;
-                    m_Settle = 0;
+                if (buttons && Up(buttons->m_ButtonContainer.Get())) {
+                    LeaveByResultButtons(*buttons);
                 } else if (const eng::SceneObject* next = direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
-                           Up(next)) {
+                           Up(next) && ++m_Settle > kSettle) {
+                    // The staged presentation goes on by its own button until the result buttons show.
+                    m_Settle = 0;
                     Play(CommandPlayer::TapLine(*next));
                 }
                 break;
             }
             case Leg::Defeat: {
-                // The defeat panel's result buttons: back to the map where it offers the world, else to the
-                // lobby, from where the map walk goes again.
                 const NPanelGameOver* over = NPanelGameOver::sm_Instance.Get();
-                const NGameResultButtonContainer* buttons = over ? over->m_BtnContainer.Get() : nullptr;
-                const eng::SceneObject* world = buttons ? buttons->m_BtnWorld.Get() : nullptr;
-                const eng::SceneObject* lobby = buttons ? buttons->m_BtnLobby.Get() : nullptr;
-                if (Up(world)) {
-                    Step("tap the world button");
-                    Play(CommandPlayer::TapLine(*world));
-                    m_Map.SelectAgain();
-                    m_Leg = Leg::Map;
-                } else if (Up(lobby)) {
-                    Step("tap the lobby button");
-                    Play(CommandPlayer::TapLine(*lobby));
-                    m_Settle = 0;
-                    m_Leg = Leg::Lobby;
+                if (const NGameResultButtonContainer* buttons = over ? over->m_BtnContainer.Get() : nullptr;
+                    buttons && Up(buttons->m_ButtonContainer.Get())) {
+                    LeaveByResultButtons(*buttons);
                 }
                 break;
             }
+            case Leg::ToMap:
+                // The tap has gone out: the map walk waits for the map and taps the next stage's selector.
+                m_Map.SelectAgain();
+                m_Leg = Leg::Map;
+                break;
             case Leg::Lobby:
                 if (!NSceneLobbyRootGui::sm_Instance.Get()) {
                     m_Settle = 0;
@@ -312,6 +304,29 @@ bool PlayWalk::TakeStarReward() {
     return false;
 }
 
+// The result buttons as they show: the next stage (which reopens the map on the next stage's dialog), else the
+// world (the map), else the lobby, from where the map walk goes again.
+void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
+    const eng::SceneObject* next = buttons.m_BtnNext.Get();
+    const eng::SceneObject* world = buttons.m_BtnWorld.Get();
+    const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
+    if (Up(next)) {
+        Step("tap the next stage button");
+        Play(CommandPlayer::TapLine(*next));
+        m_Settle = 0;
+        m_Leg = Leg::Dialog;
+    } else if (Up(world)) {
+        Step("tap the world button");
+        Play(CommandPlayer::TapLine(*world));
+        m_Leg = Leg::ToMap;
+    } else if (Up(lobby)) {
+        Step("tap the lobby button");
+        Play(CommandPlayer::TapLine(*lobby));
+        m_Settle = 0;
+        m_Leg = Leg::Lobby;
+    }
+}
+
 // After a star reward: its answer's box is closed, then the stage's selector opens the dialog again.
 void PlayWalk::AfterStarReward() {
     for (const DialogView& open : CommandPlayer::OpenDialogs()) {
@@ -328,8 +343,7 @@ void PlayWalk::AfterStarReward() {
             }
         }
     }
-    m_Map.SelectAgain();
-    m_Leg = Leg::Map;
+    m_Leg = Leg::ToMap;
 }
 
 void PlayWalk::WatchBattle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 #include "testing/player/HeroWalk.h"
@@ -21,9 +22,9 @@ namespace testing_player {
 // map and the next stage's start dialog; then stage after stage the dialog's start (its start checks answered
 // yes), auto battle switched on if it is off, and after a win the reward panel's Next and the result
 // buttons' next stage, which comes back to the map and opens the next stage's dialog. Each star reward of the
-// chapter shown as takeable on the map is taken first. A defeat goes back by the result buttons (the world
-// button to the map, else the lobby button and the map walk again) and tries the stage again, at most
-// kMaxTries times in all. The chapter is cleared when its
+// chapter shown as takeable on the map is taken first. Where the result buttons offer no next stage (the
+// forced tutorial hides it), and after a defeat, the walk goes back by the world button to the map, else by
+// the lobby button and the map walk again; a lost stage is tried again, at most kMaxTries times in all. The chapter is cleared when its
 // last stage (the highest slot the stage table has for chapter 1 at Easy) is won. Every action is a command
 // of the player's language; the walk only looks. The battle lines come from the run's BattleWatch.
 class PlayWalk {
@@ -48,7 +49,7 @@ public:
     static int LastStage();
 
 private:
-    enum class Leg { Login, Heroes, Map, Dialog, StarTaken, Battle, RewardPanel, Presentation, Defeat, Lobby, Cleared };
+    enum class Leg { Login, Heroes, Map, Dialog, StarTaken, Battle, RewardPanel, Presentation, Defeat, ToMap, Lobby, Cleared };
 
     void Step(const std::string& text);
     void Play(const std::string& command);
@@ -56,6 +57,7 @@ private:
     void StartFromDialog();
     bool TakeStarReward();
     void AfterStarReward();
+    void LeaveByResultButtons(const NGameResultButtonContainer& buttons);
     void WatchBattle();
     void AfterBattle(const std::string& line);
 

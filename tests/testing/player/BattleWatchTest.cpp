@@ -30,12 +30,13 @@ TEST(BattleWatchTest, TheRewardsReadInOneFixedForm) {
     full.reward_drop_gold = 20;
     full.card_exp = 120;
     full.reward_data_list = {Reward(NRewardReposit::ItemInven, 5001, 1), Reward(NRewardReposit::CardInven, 1006, 1),
-                             Reward(NRewardReposit::GoldInven, 0, 80), Reward(NRewardReposit::RubyInven, 0, 5)};
+                             Reward(NRewardReposit::GoldInven, 0, 80), Reward(NRewardReposit::RubyInven, 0, 5),
+                             Reward(NRewardReposit::AccountExpInven, 0, 30)};
     NetGameResultInfo itemOnly;
     itemOnly.reward_data_list = {Reward(NRewardReposit::ItemInven, 5002, 3)};
     const Case cases[] = {
         // Gold granted as a reward row adds to the clear's and the drop's gold.
-        {"full", full, "gold 600 exp 120 item 5001x1 hero 1006 RubyInven 0x5"},
+        {"full", full, "gold 600 exp 120 item 5001x1 hero 1006 RubyInven 0x5 userexp 30"},
         {"item only", itemOnly, "item 5002x3"},
         {"nothing", NetGameResultInfo{}, "none"},
     };
