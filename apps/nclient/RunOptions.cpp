@@ -61,9 +61,9 @@ std::string Footer() {
            "its "
            "battle (states, waves, units, ultimate turns, buffs gained and lost, requests, frames, the "
            "battle screen at its begin, the last panel, outcome) to the end, and after a win on through the "
-           "result buttons back to the lobby; --seed N makes that battle repeat line for line. --play chapter1 "
-           "goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by stage, one battle line "
-           "each, to \"chapter 1 cleared\".\n"
+           "result buttons back to the lobby; --seed N makes that battle repeat line for line. "
+           "--play chapter1 goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by "
+           "stage, one battle line each, to \"chapter 1 cleared\".\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -167,13 +167,13 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
         ->type_name("ID");
     app.add_option("--play", options.play,
-                   "After the walk, play this campaign part to its end (chapter1: chapter 1 at Easy with auto "
-                   "battle, seed 1 unless --seed says otherwise)")
+                   "After the walk, play this part of the campaign to its end (chapter1: chapter 1 at Easy "
+                   "with auto battle, seed 1 unless --seed says otherwise)")
         ->type_name("NAME");
     std::string seed;
     app.add_option("--seed", seed,
-                   "With --stage or --play: seed the shared random generator as the battle scene comes in, so that the "
-                   "battle's lines repeat")
+                   "With --stage or --play: seed the shared random generator as the battle scene comes in, "
+                   "so that the battle's lines repeat")
         ->type_name("N");
     try {
         app.parse(argc, argv);

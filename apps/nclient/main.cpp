@@ -370,7 +370,10 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (!stageRun && !play && (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
+        } else if (!stageRun && !play &&
+                   (mapWalk ? walkingMap() && mapWalk->Done()
+                    : walk  ? walk->Done()
+                            : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }

@@ -69,10 +69,11 @@ void BattleWatch::Tell(bool won) {
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const std::shared_ptr<const NStageData> row = stage ? stage->TryGameData().TryStageData() : nullptr;
     // The stars are those the clear request reported, worked out from the same end of the battle.
-    const int stars = won && stage && row ? stage->CalculationGameClear(row->m_GameMode, row->m_LevelOfDifficulty)
-                                          : 0;
-    const NetGameResultInfo* result =
-        won && stage && stage->ResultGameData().baseInfo() ? stage->ResultGameData().baseInfo().get() : nullptr;
+    const int stars =
+        won && stage && row ? stage->CalculationGameClear(row->m_GameMode, row->m_LevelOfDifficulty) : 0;
+    const NetGameResultInfo* result = won && stage && stage->ResultGameData().baseInfo()
+                                          ? stage->ResultGameData().baseInfo().get()
+                                          : nullptr;
     std::string line = Line(row ? row->m_StageIndex : 0, won, stars, m_BattleFrames, RewardsText(result),
                             Digest(FieldUnits()));
     m_Lines.push_back(line);
@@ -94,7 +95,8 @@ std::string BattleWatch::RewardsText(const NetGameResultInfo* result) {
     std::uint64_t gold = static_cast<std::uint64_t>(result->reward_clear_gold) + result->reward_drop_gold;
     std::vector<std::string> parts;
     for (const NetRewardData& reward : result->reward_data_list) {
-        const std::string counted = std::to_string(reward.RewardIndex) + "x" + std::to_string(reward.RewardCount);
+        const std::string counted =
+            std::to_string(reward.RewardIndex) + "x" + std::to_string(reward.RewardCount);
         switch (reward.RewardReposit) {
             case NRewardReposit::GoldInven:
                 gold += reward.RewardCount;
@@ -159,12 +161,13 @@ std::string BattleWatch::Digest(std::vector<UnitEnd> units) {
         std::sort(unit.buffs.begin(), unit.buffs.end());
     }
     std::stable_sort(units.begin(), units.end(), [](const UnitEnd& a, const UnitEnd& b) {
-        return std::tie(a.side, a.slot, a.hero, a.hp, a.buffs) < std::tie(b.side, b.slot, b.hero, b.hp, b.buffs);
+        return std::tie(a.side, a.slot, a.hero, a.hp, a.buffs) <
+               std::tie(b.side, b.slot, b.hero, b.hp, b.buffs);
     });
     std::string text;
     for (const UnitEnd& unit : units) {
-        text += std::to_string(unit.side) + " " + std::to_string(unit.slot) + " " + std::to_string(unit.hero) +
-                " " + std::to_string(unit.hp);
+        text += std::to_string(unit.side) + " " + std::to_string(unit.slot) + " " +
+                std::to_string(unit.hero) + " " + std::to_string(unit.hp);
         for (const std::string& buff : unit.buffs) {
             text += " " + buff;
         }

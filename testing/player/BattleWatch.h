@@ -31,7 +31,7 @@ public:
     BattleWatch(const BattleWatch&) = delete;
     BattleWatch& operator=(const BattleWatch&) = delete;
 
-    void OnFrame();  // once a frame, after the frame's updates
+    void OnFrame();                                 // once a frame, after the frame's updates
     const std::vector<std::string>& Lines() const;  // the battle lines told so far, in order
 
     // The frames from the battle's GameBegin to the frame its result went out: 0 before that, kept until the

@@ -74,7 +74,8 @@ bool SplitIndex(const std::string& path, std::string& parent, std::string& name,
     }
     const std::size_t open = path.rfind('[');
     const std::size_t slash = path.rfind('/');
-    if (open == std::string::npos || slash == std::string::npos || open < slash || open + 2 > path.size() - 1) {
+    if (open == std::string::npos || slash == std::string::npos || open < slash ||
+        open + 2 > path.size() - 1) {
         return false;
     }
     const std::optional<std::int64_t> number =
@@ -183,6 +184,10 @@ std::string CommandPlayer::PathOf(const eng::SceneObject& object) {
         }
     }
     return path;
+}
+
+bool CommandPlayer::IsUp(const eng::SceneObject* object) {
+    return object && !object->IsDestroying() && object->ActiveInHierarchy();
 }
 
 std::string CommandPlayer::TapLine(const eng::SceneObject& object) {

@@ -57,6 +57,9 @@ public:
     // The "tap" line for the object, its path quoted.
     static std::string TapLine(const eng::SceneObject& object);
 
+    // Whether an object is up: present, not on its way out, and active with its parents.
+    static bool IsUp(const eng::SceneObject* object);
+
     // The active scene's name.
     static std::string SceneName();
     // The dialogs open now, the topmost last.

@@ -40,7 +40,8 @@ NTroopDic::CardPtr FirstSpare() {
         const NTroopDic::CardList* heroes =
             NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
         for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
-            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0 && (!spare || hero->CardSeq() < spare->CardSeq())) {
+            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0 &&
+                (!spare || hero->CardSeq() < spare->CardSeq())) {
                 spare = hero;
             }
         }
@@ -194,8 +195,8 @@ void HeroWalk::ReadReply() {
     }
     const NNotice* notice = NNotice::sm_Instance.Get();
     Step("TroopsCardChange: sent hero " + std::to_string(m_Hero) + ", Troop_Base, troop 1, slot " +
-         std::to_string(slot) + "; answered" +
-         (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) + ", markers " +
+         std::to_string(slot) + "; answered" + (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) +
+         ", markers " +
          std::to_string(NHeroDeckInfoGui::sm_Instance ? NHeroDeckInfoGui::sm_Instance->TroopInGuiList().size()
                                                       : 0u));
     Step(TroopLine());

@@ -1,12 +1,12 @@
 #include "testing/player/MapWalk.h"
 
 #include "client/battle/NStageInstance.h"
+#include "client/data/NStageData.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
-#include "client/data/NStageData.h"
-#include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 
@@ -81,7 +81,8 @@ void MapWalk::SelectNextStage() {
     const NAdventureSlotSelectGui* next = nullptr;
     for (const eng::Ref<eng::SceneObject>& object : map->m_SlotSelectGuiList) {
         eng::SceneObject* selector = object.Get();
-        const NAdventureSlotSelectGui* gui = selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
+        const NAdventureSlotSelectGui* gui =
+            selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
         if (gui && gui->StageIndex() > progress && (!next || gui->StageIndex() < next->StageIndex())) {
             next = gui;
         }
@@ -115,8 +116,9 @@ std::string MapWalk::PowerLine() {
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
     return "start dialog: stage " + std::to_string(tried ? tried->m_StageIndex : 0) + ", troop " +
-           std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " + text(dialog->m_lbMyDeckTroopPower) +
-           " against the enemy's " + std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
+           std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " +
+           text(dialog->m_lbMyDeckTroopPower) + " against the enemy's " +
+           std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
 }
 
 }  // namespace testing_player

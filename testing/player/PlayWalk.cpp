@@ -18,11 +18,6 @@
 namespace testing_player {
 namespace {
 
-// Whether a widget is up: present, and active with its parents.
-bool Up(const eng::SceneObject* object) {
-    return object && !object->IsDestroying() && object->ActiveInHierarchy();
-}
-
 // Slots 4 and 5 of troop 1 take the first spare heroes.
 std::vector<HeroWalk::Placement> Fill() {
     return {{0, 4}, {0, 5}};
@@ -30,7 +25,8 @@ std::vector<HeroWalk::Placement> Fill() {
 
 }  // namespace
 
-PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch, std::function<void(const std::string&)> report)
+PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
+                   std::function<void(const std::string&)> report)
     : m_Report(std::move(report)),
       m_Watch(watch),
       m_Login(std::move(nickname), m_Report),
@@ -163,9 +159,9 @@ void PlayWalk::OnFrame() {
                     m_AutoAsked = true;
                     const eng::GuiSprite* shown = screen->m_SpriteAutoSkill.Get();
                     const eng::SceneObject* button = screen->m_BtnAutoObj.Get();
-                    if (shown && Up(&shown->Owner())) {
+                    if (shown && CommandPlayer::IsUp(&shown->Owner())) {
                         Step("auto battle is on");
-                    } else if (Up(button)) {
+                    } else if (CommandPlayer::IsUp(button)) {
                         Step("auto battle on");
                         Play(CommandPlayer::TapLine(*button));
                     }
@@ -176,7 +172,8 @@ void PlayWalk::OnFrame() {
                 break;
             case Leg::RewardPanel:
                 if (const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get()) {
-                    if (const eng::SceneObject* next = panel->Owner().FindChild("Btn_Next"); Up(next)) {
+                    if (const eng::SceneObject* next = panel->Owner().FindChild("Btn_Next");
+                        CommandPlayer::IsUp(next)) {
                         Step("tap the reward panel's Next");
                         Play(CommandPlayer::TapLine(*next));
                         m_Settle = 0;
@@ -186,11 +183,13 @@ void PlayWalk::OnFrame() {
                 break;
             case Leg::Presentation: {
                 const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
-                const NGameResultButtonContainer* buttons = direct ? direct->m_ButtonContainer.Get() : nullptr;
-                if (buttons && Up(buttons->m_ButtonContainer.Get())) {
+                const NGameResultButtonContainer* buttons =
+                    direct ? direct->m_ButtonContainer.Get() : nullptr;
+                if (buttons && CommandPlayer::IsUp(buttons->m_ButtonContainer.Get())) {
                     LeaveByResultButtons(*buttons);
-                } else if (const eng::SceneObject* next = direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
-                           Up(next) && ++m_Settle > kSettle) {
+                } else if (const eng::SceneObject* next =
+                               direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
+                           CommandPlayer::IsUp(next) && ++m_Settle > kSettle) {
                     // The staged presentation goes on by its own button until the result buttons show.
                     m_Settle = 0;
                     Play(CommandPlayer::TapLine(*next));
@@ -200,7 +199,7 @@ void PlayWalk::OnFrame() {
             case Leg::Defeat: {
                 const NPanelGameOver* over = NPanelGameOver::sm_Instance.Get();
                 if (const NGameResultButtonContainer* buttons = over ? over->m_BtnContainer.Get() : nullptr;
-                    buttons && Up(buttons->m_ButtonContainer.Get())) {
+                    buttons && CommandPlayer::IsUp(buttons->m_ButtonContainer.Get())) {
                     LeaveByResultButtons(*buttons);
                 }
                 break;
@@ -261,36 +260,37 @@ void PlayWalk::StartFromDialog() {
     }
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     const auto row = stage ? stage->TryGameData().TryStageData() : nullptr;
-    const eng::SceneObject* start = Up(dialog->m_BtnAdvStartShort.Get()) ? dialog->m_BtnAdvStartShort.Get()
-                                                                          : dialog->m_BtnAdvStartLong.Get();
-    if (!row || !Up(start)) {
+    const eng::SceneObject* start = CommandPlayer::IsUp(dialog->m_BtnAdvStartShort.Get())
+                                        ? dialog->m_BtnAdvStartShort.Get()
+                                        : dialog->m_BtnAdvStartLong.Get();
+    if (!row || !CommandPlayer::IsUp(start)) {
         Fail("the start dialog shows no start button");
         return;
     }
     m_Stage = row->m_StageIndex;
-    Step("start stage " + std::to_string(m_Stage) + " (chapter " + std::to_string(row->m_Chapter) + ", slot " +
-         std::to_string(row->m_Slot) + ", try " + std::to_string(m_Tries + 1) + ")");
+    Step("start stage " + std::to_string(m_Stage) + " (chapter " + std::to_string(row->m_Chapter) +
+         ", slot " + std::to_string(row->m_Slot) + ", try " + std::to_string(m_Tries + 1) + ")");
     Play(CommandPlayer::TapLine(*start));
 }
 
-// A star reward the map shows as takeable (and not tried yet) is taken: the start dialog, which covers the map,
-// is closed first, and the stage's selector is tapped again afterwards. True when one was.
+// A star reward the map shows as takeable (and not tried yet) is taken: the start dialog, which covers the
+// map, is closed first, and the stage's selector is tapped again afterwards. True when one was.
 bool PlayWalk::TakeStarReward() {
     const NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
     const NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
     const eng::SceneObject* close = dialog ? dialog->Owner().FindChild("BtnClose") : nullptr;
-    if (!map || !Up(close)) {
+    if (!map || !CommandPlayer::IsUp(close)) {
         return false;
     }
-    const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {&map->m_RewardStateIcon01, &map->m_RewardStateIcon02,
-                                                             &map->m_RewardStateIcon03, &map->m_RewardStateIcon04,
-                                                             &map->m_RewardStateIcon05};
+    const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {
+        &map->m_RewardStateIcon01, &map->m_RewardStateIcon02, &map->m_RewardStateIcon03,
+        &map->m_RewardStateIcon04, &map->m_RewardStateIcon05};
     for (int n = 1; n <= 5; ++n) {
         // The icons stand for Impossible, Possible and Already, in that order.
         const std::vector<eng::Ref<eng::SceneObject>>& states = *icons[n - 1];
         const eng::SceneObject* possible = states.size() > 1 ? states[1].Get() : nullptr;
         const eng::SceneObject* reward = possible ? possible->Parent() : nullptr;
-        if (Up(possible) && reward && !m_StarsTried.contains(n)) {
+        if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(n)) {
             m_StarsTried.insert(n);
             Step("take star reward " + std::to_string(n));
             Play(CommandPlayer::TapLine(*close));
@@ -304,22 +304,22 @@ bool PlayWalk::TakeStarReward() {
     return false;
 }
 
-// The result buttons as they show: the next stage (which reopens the map on the next stage's dialog), else the
-// world (the map), else the lobby, from where the map walk goes again.
+// The result buttons as they show: the next stage (which reopens the map on the next stage's dialog), else
+// the world (the map), else the lobby, from where the map walk goes again.
 void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     const eng::SceneObject* next = buttons.m_BtnNext.Get();
     const eng::SceneObject* world = buttons.m_BtnWorld.Get();
     const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
-    if (Up(next)) {
+    if (CommandPlayer::IsUp(next)) {
         Step("tap the next stage button");
         Play(CommandPlayer::TapLine(*next));
         m_Settle = 0;
         m_Leg = Leg::Dialog;
-    } else if (Up(world)) {
+    } else if (CommandPlayer::IsUp(world)) {
         Step("tap the world button");
         Play(CommandPlayer::TapLine(*world));
         m_Leg = Leg::ToMap;
-    } else if (Up(lobby)) {
+    } else if (CommandPlayer::IsUp(lobby)) {
         Step("tap the lobby button");
         Play(CommandPlayer::TapLine(*lobby));
         m_Settle = 0;
@@ -330,7 +330,8 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
 // After a star reward: its answer's box is closed, then the stage's selector opens the dialog again.
 void PlayWalk::AfterStarReward() {
     for (const DialogView& open : CommandPlayer::OpenDialogs()) {
-        if (open.name.find("MessageBox") == std::string::npos && open.name.find("ItemGet") == std::string::npos) {
+        if (open.name.find("MessageBox") == std::string::npos &&
+            open.name.find("ItemGet") == std::string::npos) {
             continue;
         }
         Step("star reward answered: " + open.Describe());

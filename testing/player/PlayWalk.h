@@ -24,9 +24,10 @@ namespace testing_player {
 // buttons' next stage, which comes back to the map and opens the next stage's dialog. Each star reward of the
 // chapter shown as takeable on the map is taken first. Where the result buttons offer no next stage (the
 // forced tutorial hides it), and after a defeat, the walk goes back by the world button to the map, else by
-// the lobby button and the map walk again; a lost stage is tried again, at most kMaxTries times in all. The chapter is cleared when its
-// last stage (the highest slot the stage table has for chapter 1 at Easy) is won. Every action is a command
-// of the player's language; the walk only looks. The battle lines come from the run's BattleWatch.
+// the lobby button and the map walk again; a lost stage is tried again, at most kMaxTries times in all. The
+// chapter is cleared when its last stage (the highest slot the stage table has for chapter 1 at Easy) is won.
+// Every action is a command of the player's language; the walk only looks. The battle lines come from the
+// run's BattleWatch.
 class PlayWalk {
 public:
     static constexpr std::int64_t kStepBound = 5400;
@@ -49,7 +50,20 @@ public:
     static int LastStage();
 
 private:
-    enum class Leg { Login, Heroes, Map, Dialog, StarTaken, Battle, RewardPanel, Presentation, Defeat, ToMap, Lobby, Cleared };
+    enum class Leg {
+        Login,
+        Heroes,
+        Map,
+        Dialog,
+        StarTaken,
+        Battle,
+        RewardPanel,
+        Presentation,
+        Defeat,
+        ToMap,
+        Lobby,
+        Cleared
+    };
 
     void Step(const std::string& text);
     void Play(const std::string& command);

@@ -66,11 +66,6 @@ std::string LastPanelDump() {
     return {};
 }
 
-// Whether a widget is up: present, and active with its parents.
-bool Up(const eng::SceneObject* object) {
-    return object && !object->IsDestroying() && object->ActiveInHierarchy();
-}
-
 // Frames a run waits for the end panel after the battle's outcome is known.
 constexpr std::int64_t kOutcomePanelBound = 600;
 
@@ -291,7 +286,7 @@ void StageRun::BackToLobby() {
             // The reward panel's Next opens the staged presentation, which ends on the result buttons.
             const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();
             const eng::SceneObject* next = panel ? panel->Owner().FindChild("Btn_Next") : nullptr;
-            if (Up(next)) {
+            if (CommandPlayer::IsUp(next)) {
                 Step("tap the reward panel's Next");
                 m_Player.Add(CommandPlayer::TapLine(*next), 0);
                 m_Lobby = LobbyLeg::Presentation;
@@ -304,12 +299,14 @@ void StageRun::BackToLobby() {
             if (!buttons) {
                 return;
             }
-            if (Up(buttons->m_ButtonContainer.Get()) && Up(buttons->m_BtnLobby.Get())) {
+            if (CommandPlayer::IsUp(buttons->m_ButtonContainer.Get()) &&
+                CommandPlayer::IsUp(buttons->m_BtnLobby.Get())) {
                 Step("result buttons\n" + TreeText(buttons->Owner()));
                 Step("tap the lobby button");
                 m_Player.Add(CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()), 0);
                 m_Lobby = LobbyLeg::Lobby;
-            } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get(); Up(next)) {
+            } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get();
+                       CommandPlayer::IsUp(next)) {
                 m_Player.Add(CommandPlayer::TapLine(*next), 0);
             }
             return;

@@ -56,7 +56,8 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
     const std::vector<std::string> starts = LinesStarting(first.out, "start stage ");
     ASSERT_FALSE(battles.empty()) << first.out;
     EXPECT_EQ(battles.size(), starts.size()) << first.out;
-    static const std::regex won("battle ([0-9]+) won stars [1-3] frames [1-9][0-9]* rewards .+ digest [0-9a-f]{16}");
+    static const std::regex won(
+        "battle ([0-9]+) won stars [1-3] frames [1-9][0-9]* rewards .+ digest [0-9a-f]{16}");
     std::set<std::string> stages;
     for (const std::string& line : battles) {
         std::smatch match;
@@ -101,7 +102,9 @@ TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
     };
     const Case cases[] = {
         {{"--frames", "600"}, 1, "end: exit 1, the play stopped: out of frames (--frames 600) at \"", ""},
-        {{"--samples", samples.string()}, 1, "end: exit 1, the play stopped at \"",
+        {{"--samples", samples.string()},
+         1,
+         "end: exit 1, the play stopped at \"",
          "no spare hero for slot 4 of troop 1"},
         {{"--seed", "x"}, 2, "end: exit 2, --seed: \"x\" is not a whole number", ""},
         {{"--stage", "101001"}, 2, "end: exit 2, --play plays from the walk", ""},

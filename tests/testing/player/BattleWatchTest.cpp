@@ -29,9 +29,10 @@ TEST(BattleWatchTest, TheRewardsReadInOneFixedForm) {
     full.reward_clear_gold = 500;
     full.reward_drop_gold = 20;
     full.card_exp = 120;
-    full.reward_data_list = {Reward(NRewardReposit::ItemInven, 5001, 1), Reward(NRewardReposit::CardInven, 1006, 1),
-                             Reward(NRewardReposit::GoldInven, 0, 80), Reward(NRewardReposit::RubyInven, 0, 5),
-                             Reward(NRewardReposit::AccountExpInven, 0, 30)};
+    full.reward_data_list = {
+        Reward(NRewardReposit::ItemInven, 5001, 1), Reward(NRewardReposit::CardInven, 1006, 1),
+        Reward(NRewardReposit::GoldInven, 0, 80), Reward(NRewardReposit::RubyInven, 0, 5),
+        Reward(NRewardReposit::AccountExpInven, 0, 30)};
     NetGameResultInfo itemOnly;
     itemOnly.reward_data_list = {Reward(NRewardReposit::ItemInven, 5002, 3)};
     const Case cases[] = {
