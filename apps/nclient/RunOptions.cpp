@@ -27,8 +27,9 @@ struct ExitRow {
 
 constexpr std::array<ExitRow, 11> kExitCodes{{
     {Exit::Done, "the walk or the commands reached their end"},
-    {Exit::Differs,
-     "--replay: a battle or an input differs from the log, or the log is of another seed, step or data pack"},
+    {Exit::PlayFailed,
+     "--play: the play stopped before its end (the last line says where); --replay: a battle or an input "
+     "differs from the log, or the log is of another seed, step or data pack"},
     {Exit::BadOptions, "bad options, or an unreadable --script file"},
     {Exit::UnusableFolder, "the data or samples folder is unusable (a file, cannot be made, read-only)"},
     {Exit::Stuck, "stuck: a step did not come within its bound of frames"},
@@ -69,6 +70,8 @@ std::string Footer() {
            "run's input log (seed, step, data digest, each input with its frame, each battle line); --replay "
            "FILE plays those inputs again on a fresh --data folder and exits 1 naming the first battle that "
            "differs.\n"
+           "--play chapter1 goes on from the lobby to fill troop 1 and play chapter 1 at Easy stage by "
+           "stage, one battle line each, to \"chapter 1 cleared\".\n"
            "The settings, the bundle cache and the stand-in's accounts live in the --data folder, so that a "
            "second run meets the same player.\n"
            "Standard output is the transcript (scenes, dialogs with their texts, steps, dumps) and its last "
@@ -171,6 +174,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string stage;
     app.add_option("--stage", stage, "After the walk, start this adventure stage and play its battle")
         ->type_name("ID");
+    app.add_option("--play", options.play,
+                   "After the walk, play this part of the campaign to its end (chapter1: chapter 1 at Easy "
+                   "with auto battle, seed 1 unless --seed says otherwise)")
+        ->type_name("NAME");
     std::string seed;
     app.add_option("--seed", seed,
                    "Seed the run and play it in lock-step, so that its frames and battles repeat (with --stage "
@@ -230,6 +237,17 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         }
         options.stage = static_cast<int>(*index);
     }
+    if (!options.play.empty()) {
+        if (options.play != "chapter1") {
+            problem = "--play: \"" + options.play.substr(0, 40) + "\" is no play (chapter1)";
+            return Outcome::Refused;
+        }
+        if (options.interactive || !options.script.empty() || options.stage != 0) {
+            problem = "--play plays from the walk: it goes with none of --interactive, --script and --stage";
+            return Outcome::Refused;
+        }
+        options.seed = 1;
+    }
     if (!seed.empty()) {
         const std::optional<std::int64_t> value = WholeNumber("--seed", seed, 0, 4'294'967'295LL, problem);
         if (!value) {
@@ -238,9 +256,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         options.seed = static_cast<std::uint32_t>(*value);
     }
     if (!options.replay.empty()) {
-        if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0) {
+        if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0 ||
+            !options.play.empty()) {
             problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "
-                      "--script and --stage";
+                      "--script, --stage and --play";
             return Outcome::Refused;
         }
     }

@@ -12,7 +12,7 @@ namespace nclient_app {
 // How a run ends. The table in RunOptions.cpp gives each its meaning for --help and the README.
 enum class Exit : int {
     Done = 0,
-    Differs = 1,
+    PlayFailed = 1,
     BadOptions = 2,
     UnusableFolder = 3,
     Stuck = 4,
@@ -43,6 +43,8 @@ struct RunOptions {
     std::string script;
     // The adventure stage played after the walk reaches the lobby; 0 for none.
     int stage = 0;
+    // The play of --play ("chapter1"); empty for none.
+    std::string play;
     // The run's seed: the shared generator and the stand-in's draws start from it, and the run goes in
     // lock-step (a pinned clock, replies handed over by frame). With --stage it also seeds the battle as its
     // scene comes in. None leaves the run to the wall clock.

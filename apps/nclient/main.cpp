@@ -1,10 +1,12 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/app/NClientContent.h"
+#include "client/battle/NGameManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -18,6 +20,7 @@
 #include "testing/player/LockStep.h"
 #include "testing/player/LoginWalk.h"
 #include "testing/player/MapWalk.h"
+#include "testing/player/PlayWalk.h"
 #include "testing/player/RunTranscript.h"
 #include "testing/player/ShippedLoader.h"
 #include "testing/player/StageRun.h"
@@ -156,7 +159,7 @@ int main(int argc, char** argv) {
             return End(Exit::BadOptions, problem, false);
         }
         if (options.seed && *options.seed != replayLog.seed) {
-            return End(Exit::Differs,
+            return End(Exit::PlayFailed,
                        "--replay: the log was recorded with seed " + std::to_string(replayLog.seed) + ", not " +
                            std::to_string(*options.seed),
                        false);
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
         pack = testing_player::InputLog::PackDigest(options.samples);
     }
     if (!options.replay.empty() && pack != replayLog.pack) {
-        return End(Exit::Differs,
+        return End(Exit::PlayFailed,
                    "--replay: the log was recorded on another data pack (its digest " +
                        replayLog.pack.substr(0, 12) + ", this samples folder's " + pack.substr(0, 12) + ")",
                    false);
@@ -227,6 +230,23 @@ int main(int argc, char** argv) {
     const bool replaying = !options.replay.empty();
 
     NClientContent::Register();
+    // Every battle of the run, whoever plays it, ends in one line with its result and end state.
+    testing_player::BattleWatch battles([&recorder](const std::string& line) {
+        Step(line);
+        recorder.Battle(line);
+    });
+    // --play walks on from the lobby through its whole play; each battle scene comes in seeded.
+    std::unique_ptr<testing_player::PlayWalk> play;
+    int playSeedListener = -1;
+    if (!options.play.empty()) {
+        play = std::make_unique<testing_player::PlayWalk>(options.nickname, battles, Step);
+        const std::uint32_t seed = options.seed.value_or(1);
+        playSeedListener = eng::SceneManager::AddSceneLoadedListener([seed](eng::Scene&) {
+            if (NGameManager::sm_GameManager) {
+                eng::Random::InitState(seed);
+            }
+        });
+    }
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
     std::unique_ptr<testing_player::RunTranscript> transcript;
@@ -240,7 +260,7 @@ int main(int argc, char** argv) {
         for (const testing_player::InputLog::Input& input : replayLog.inputs) {
             script->AddAt(input.command, input.line, input.frame);
         }
-    } else {
+    } else if (!play) {
         walk = std::make_unique<testing_player::LoginWalk>(options.nickname, Step);
     }
     // The stage is played once the walk stands in the lobby; its heroes fight it out on their own.
@@ -259,15 +279,6 @@ int main(int argc, char** argv) {
         heroWalk = std::make_unique<testing_player::HeroWalk>(Step);
         mapWalk = std::make_unique<testing_player::MapWalk>(Step);
     }
-    // The battle lines of runs that no walk of their own tells, and of every recorded run: a replay tells them
-    // again and compares them with the log's.
-    std::unique_ptr<testing_player::BattleWatch> battles;
-    if (script || !options.record.empty()) {
-        battles = std::make_unique<testing_player::BattleWatch>([&recorder](const std::string& line) {
-            Step(line);
-            recorder.Battle(line);
-        });
-    }
     const auto playingStage = [&walk, &stageRun] { return stageRun && walk && walk->Done(); };
     const auto walkingHeroes = [&walk, &heroWalk] {
         return heroWalk && walk && walk->Done() && !heroWalk->Done();
@@ -275,8 +286,11 @@ int main(int argc, char** argv) {
     const auto walkingMap = [&walk, &heroWalk, &mapWalk] {
         return mapWalk && walk && walk->Done() && (!heroWalk || heroWalk->Done());
     };
-    auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+    auto lastStep = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
                      &walkingMap] {
+        if (play) {
+            return "\"" + play->LastStep() + "\"";
+        }
         if (playingStage()) {
             return "\"" + stageRun->LastStep() + "\"";
         }
@@ -288,8 +302,11 @@ int main(int argc, char** argv) {
         }
         return walk ? "\"" + walk->LastStep() + "\"" : script->LastStep();
     };
-    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
+    auto stuck = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
                   &walkingMap] {
+        if (play) {
+            return play->Stuck();
+        }
         if (playingStage()) {
             return stageRun->Stuck();
         }
@@ -301,8 +318,11 @@ int main(int argc, char** argv) {
         }
         return walk ? walk->Stuck() : script->Stuck();
     };
-    auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &playingStage, &walkingHeroes,
-                    &walkingMap] {
+    auto stuckAt = [&walk, &script, &stageRun, &heroWalk, &mapWalk, &play, &playingStage, &walkingHeroes,
+                    &walkingMap]() -> std::string {
+        if (play) {
+            return play->StuckAt();
+        }
         if (playingStage()) {
             return stageRun->StuckAt();
         }
@@ -343,7 +363,10 @@ int main(int argc, char** argv) {
             finish(Exit::OutOfFrames, "out of time (--timeout " + options.timeoutText + ") at " + lastStep());
             return;
         }
-        if (walk) {
+        battles.OnFrame();
+        if (play) {
+            play->OnFrame();
+        } else if (walk) {
             // The walk keeps telling scenes and dialogs while the stage is played.
             walk->OnFrame();
             if (playingStage()) {
@@ -358,11 +381,8 @@ int main(int argc, char** argv) {
             transcript->OnFrame();
             script->OnFrame();
         }
-        if (battles) {
-            battles->OnFrame();
-        }
         if (replaying && !script->Diverged().empty()) {
-            finish(Exit::Differs, "the replay left its log at " + script->Diverged());
+            finish(Exit::PlayFailed, "the replay left its log at " + script->Diverged());
             return;
         }
         if (replaying && eng::Time::FrameCount() >= replayLog.endFrame) {
@@ -372,12 +392,19 @@ int main(int argc, char** argv) {
         if (stuck() && options.interactive) {
             Step(script->StuckAt());
             script->ClearStuck();
+        } else if (play && stuck()) {
+            finish(Exit::PlayFailed, "the play stopped at " + stuckAt());
+            return;
         } else if (stuck()) {
             // A box with a text is how the client tells the player that something failed.
             const std::vector<testing_player::DialogView> dialogs =
                 testing_player::CommandPlayer::OpenDialogs();
             const bool behindBox = !dialogs.empty() && !dialogs.back().content.empty();
             finish(behindBox ? Exit::Refused : Exit::Stuck, "stuck at " + stuckAt());
+            return;
+        }
+        if (play && play->Done()) {
+            finish(Exit::Done, "chapter 1 cleared");
             return;
         }
         if (playingStage() && stageRun->Done()) {
@@ -412,8 +439,10 @@ int main(int argc, char** argv) {
             } else {
                 script->Add(*line, inputLine);
             }
-        } else if (!stageRun && !replaying &&
-                   (mapWalk ? walkingMap() && mapWalk->Done() : walk ? walk->Done() : script->Idle())) {
+        } else if (!stageRun && !play && !replaying &&
+                   (mapWalk ? walkingMap() && mapWalk->Done()
+                    : walk  ? walk->Done()
+                            : script->Idle())) {
             finish(Exit::Done, walk ? "the walk reached its end" : "the script reached its end");
             return;
         }
@@ -437,6 +466,11 @@ int main(int argc, char** argv) {
     if (exit == Exit::OutOfFrames && why.rfind("out of frames", 0) == 0) {
         why += " at " + lastStep();
     }
+    // A play that ends before its end, whatever stopped it, says where and exits as stopped.
+    if (play && exit == Exit::OutOfFrames) {
+        exit = Exit::PlayFailed;
+        why = "the play stopped: " + why;
+    }
     // Files moved aside change the next run too: they are told whatever the ending.
     for (const std::string& name : FileNames(options.dataFolder)) {
         if (!dataFiles.contains(name) &&
@@ -449,9 +483,9 @@ int main(int argc, char** argv) {
     }
     if (replaying) {
         const std::string difference =
-            testing_player::InputLog::FirstDifference(replayLog.battles, battles->Lines());
-        if (!difference.empty() && exit != Exit::Differs) {
-            exit = Exit::Differs;
+            testing_player::InputLog::FirstDifference(replayLog.battles, battles.Lines());
+        if (!difference.empty() && exit != Exit::PlayFailed) {
+            exit = Exit::PlayFailed;
             why = "the replay differs: " + difference;
         }
     }
@@ -465,8 +499,11 @@ int main(int argc, char** argv) {
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
     // and with them the tasks still waiting, as at the end of a process on a device.
     eng::Application::Shutdown();
-    battles.reset();
+    if (playSeedListener >= 0) {
+        eng::SceneManager::RemoveSceneLoadedListener(playSeedListener);
+    }
     stageRun.reset();
+    play.reset();
     walk.reset();
     transcript.reset();
     script.reset();

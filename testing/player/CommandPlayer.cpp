@@ -7,12 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiDump.h"
 #include "engine/gui/GuiInput.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiTesting.h"
 #include "engine/gui/GuiWidget.h"
 #include "engine/input/Input.h"
+#include "engine/text/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -58,11 +59,64 @@ bool IsMessageBox(eng::SceneObject& object) {
     return false;
 }
 
-// The widget that a path names, with its screen point; null when the path finds no visible widget.
+// The widget a touch on the object lands on: its own, else the first below it (a marker's body).
+eng::GuiWidget* WidgetOf(eng::SceneObject& object) {
+    if (eng::GuiWidget* own = object.GetComponent<eng::GuiWidget>()) {
+        return own;
+    }
+    const std::vector<eng::GuiWidget*> below = object.GetComponentsInChildren<eng::GuiWidget>(false);
+    return below.empty() ? nullptr : below.front();
+}
+
+// A last name ending in "[N]" (N from 1): its Nth child of that name under the object the rest names.
+bool SplitIndex(const std::string& path, std::string& parent, std::string& name, int& index) {
+    if (path.size() < 4 || path.back() != ']') {
+        return false;
+    }
+    const std::size_t open = path.rfind('[');
+    const std::size_t slash = path.rfind('/');
+    if (open == std::string::npos || slash == std::string::npos || open < slash ||
+        open + 2 > path.size() - 1) {
+        return false;
+    }
+    const std::optional<std::int64_t> number =
+        eng::NumberText::ParseInt64(std::string_view(path).substr(open + 1, path.size() - open - 2));
+    if (!number || *number < 1 || *number > 1000) {
+        return false;
+    }
+    parent = path.substr(0, slash);
+    name = path.substr(slash + 1, open - slash - 1);
+    index = static_cast<int>(*number);
+    return !name.empty();
+}
+
+// The object a path names: the world's first of that path, or the numbered one of same-named siblings.
+eng::SceneObject* ObjectAt(const std::string& path) {
+    if (eng::SceneObject* object = eng::World::Get().Find(path)) {
+        return object;
+    }
+    std::string parentPath;
+    std::string name;
+    int index = 0;
+    if (!SplitIndex(path, parentPath, name, index)) {
+        return nullptr;
+    }
+    eng::SceneObject* parent = eng::World::Get().Find(parentPath);
+    for (int i = 0, seen = 0; parent && i < parent->ChildCount(); ++i) {
+        eng::SceneObject* child = parent->GetChild(i);
+        if (child && child->Name() == name && ++seen == index) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The widget that a path names, with its screen point (a GUI camera's or, for a widget standing over the
+// 3D scene, the scene camera's); null when the path finds no visible widget.
 eng::GuiWidget* WidgetAt(const std::string& path, eng::Vector2& point) {
-    eng::SceneObject* object = eng::World::Get().Find(path);
-    eng::GuiWidget* widget = object ? object->GetComponent<eng::GuiWidget>() : nullptr;
-    if (!widget || !eng::testing::WidgetScreenPoint(path, point)) {
+    eng::SceneObject* object = ObjectAt(path);
+    eng::GuiWidget* widget = object ? WidgetOf(*object) : nullptr;
+    if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
         return nullptr;
     }
     return widget;
@@ -132,6 +186,39 @@ std::string CommandPlayer::LastStep() const {
         return "before the first command";
     }
     return "line " + std::to_string(m_Current.line) + ": " + m_Current.source;
+}
+
+std::string CommandPlayer::PathOf(const eng::SceneObject& object) {
+    const std::string path = object.Path();
+    if (eng::World::Get().Find(path) == &object) {
+        return path;
+    }
+    // Markers and selectors of one kind share their name: the path counts the object among its siblings.
+    const eng::SceneObject* parent = object.Parent();
+    int seen = 0;
+    for (int i = 0; parent && i < parent->ChildCount(); ++i) {
+        const eng::SceneObject* child = parent->GetChild(i);
+        seen += child && child->Name() == object.Name() ? 1 : 0;
+        if (child == &object) {
+            return path + "[" + std::to_string(seen) + "]";
+        }
+    }
+    return path;
+}
+
+bool CommandPlayer::IsUp(const eng::SceneObject* object) {
+    return object && !object->IsDestroying() && object->ActiveInHierarchy();
+}
+
+std::string CommandPlayer::TapLine(const eng::SceneObject& object) {
+    std::string quoted;
+    for (char c : PathOf(object)) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return "tap \"" + quoted + "\"";
 }
 
 std::string CommandPlayer::SceneName() {
@@ -267,7 +354,7 @@ bool CommandPlayer::Advance() {
                 return false;
             }
             if (phase == 1) {
-                eng::SceneObject* object = eng::World::Get().Find(command.first);
+                eng::SceneObject* object = ObjectAt(command.first);
                 eng::GuiInput* input = object ? object->GetComponent<eng::GuiInput>() : nullptr;
                 if (!input || !input->IsSelected()) {
                     return Fail("the input field at \"" + command.first + "\" did not take the touch");

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
 namespace testing_player {
 
 // A dialog as the player sees it: its object's name and the texts of its caption and content.
@@ -57,6 +61,14 @@ public:
     // Called as each command starts, in every player, with the frame it starts in: the input log's source.
     using StartHook = std::function<void(const PlayerCommand&, std::int64_t frame)>;
     static void SetStartHook(StartHook hook);
+
+    // The path a command names the object by: its own, or with "[N]" when siblings share its name.
+    static std::string PathOf(const eng::SceneObject& object);
+    // The "tap" line for the object, its path quoted.
+    static std::string TapLine(const eng::SceneObject& object);
+
+    // Whether an object is up: present, not on its way out, and active with its parents.
+    static bool IsUp(const eng::SceneObject* object);
 
     // The active scene's name.
     static std::string SceneName();

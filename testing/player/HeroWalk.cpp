@@ -24,19 +24,38 @@ namespace {
 constexpr TroopType kBase = TroopType::Troop_Base;
 constexpr NTroopsNo kTroop1 = NTroopsNo::TroopsNo_1;
 
-// The widget a tap lands on: the object's own, else the first below it.
-const eng::GuiWidget* WidgetOf(const eng::SceneObject& object) {
-    if (const eng::GuiWidget* own = object.GetComponent<eng::GuiWidget>()) {
-        return own;
+NTroopDic::CardPtr InSlot(int slot) {
+    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList(kBase, kTroop1)) {
+        if (hero->GetDeckSlotPos(kBase, kTroop1) == slot) {
+            return hero;
+        }
     }
-    const std::vector<eng::GuiWidget*> below = object.GetComponentsInChildren<eng::GuiWidget>(false);
-    return below.empty() ? nullptr : below.front();
+    return nullptr;
+}
+
+// The spare hero of the lowest card number: held, and in no slot of troop 1.
+NTroopDic::CardPtr FirstSpare() {
+    NTroopDic::CardPtr spare;
+    for (int list = 0; list < static_cast<int>(NTroopDic::kListCount); ++list) {
+        const NTroopDic::CardList* heroes =
+            NCardTroopInven::TroopDic().GetTroopInfoList(static_cast<NTroopsNo>(list));
+        for (const NTroopDic::CardPtr& hero : heroes ? *heroes : NTroopDic::CardList{}) {
+            if (hero && hero->GetDeckSlotPos(kBase, kTroop1) == 0 &&
+                (!spare || hero->CardSeq() < spare->CardSeq())) {
+                spare = hero;
+            }
+        }
+    }
+    return spare;
 }
 
 }  // namespace
 
 HeroWalk::HeroWalk(std::function<void(const std::string&)> report)
-    : m_Report(std::move(report)), m_Player(m_Report) {}
+    : HeroWalk(std::move(report), {Placement{1, kTargetSlot}}) {}
+
+HeroWalk::HeroWalk(std::function<void(const std::string&)> report, std::vector<Placement> placements)
+    : m_Report(std::move(report)), m_Player(m_Report), m_Placements(std::move(placements)) {}
 
 void HeroWalk::Step(const std::string& text) {
     m_LastStep = text;
@@ -67,7 +86,7 @@ void HeroWalk::OnFrame() {
                root->HeroDetailMode() == NHeroDetailMode::Deck) {
         // The deck as the screen shows it, once its cards have taken the troop.
         Play({"wait 30", "dump"});
-        m_Leg = Leg::Detail;
+        NextPlacement();
     } else if (m_Player.Idle() && m_Leg == Leg::Detail) {
         OpenDetail();
     } else if (m_Player.Idle() && m_Leg == Leg::Markers) {
@@ -88,25 +107,46 @@ void HeroWalk::OnFrame() {
     }
 }
 
-// Troop 1's first hero, opened as the hero list's card would open it.
+// The placement's hero, opened as the hero list's card would open it.
 void HeroWalk::OpenDetail() {
     NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
     NSession* session = NSession::Existing();
-    NTroopDic::CardPtr first;
-    for (const NTroopDic::CardPtr& hero : NCardTroopInven::TroopDic().GetDeckCardList(kBase, kTroop1)) {
-        if (hero->GetDeckSlotPos(kBase, kTroop1) == 1) {
-            first = hero;
-        }
-    }
-    if (!root || !session || !first) {
-        m_StuckAt = "\"" + m_LastStep + "\": no hero stands in slot 1 of troop 1";
+    const Placement& placement = m_Placements[m_Placing];
+    const NTroopDic::CardPtr hero = placement.fromSlot > 0 ? InSlot(placement.fromSlot) : FirstSpare();
+    if (!root || !session || !hero) {
+        m_StuckAt = "\"" + m_LastStep + "\": " +
+                    (placement.fromSlot > 0
+                         ? "no hero stands in slot " + std::to_string(placement.fromSlot) + " of troop 1"
+                         : "no spare hero for slot " + std::to_string(placement.toSlot) + " of troop 1");
         return;
     }
-    m_Hero = first->CardSeq();
+    m_Hero = hero->CardSeq();
+    m_Answered = false;
+    m_MarkerFrames = 0;
     session->SetSelectCardGuid(std::to_string(m_Hero));
     root->SetHeroDetailMode(NHeroDetailMode::Detail, true, false);
-    Step("detail of hero " + std::to_string(m_Hero) + " (troop 1, slot 1)");
+    Step("detail of hero " + std::to_string(m_Hero) +
+         (placement.fromSlot > 0 ? " (troop 1, slot " + std::to_string(placement.fromSlot) + ")"
+                                 : std::string(" (spare)")));
     m_Leg = Leg::Markers;
+}
+
+void HeroWalk::NextPlacement() {
+    for (; m_Placing < m_Placements.size(); ++m_Placing) {
+        const Placement& placement = m_Placements[m_Placing];
+        const NTroopDic::CardPtr taken = placement.fromSlot == 0 ? InSlot(placement.toSlot) : nullptr;
+        if (!taken) {
+            m_Leg = Leg::Detail;
+            return;
+        }
+        Step("slot " + std::to_string(placement.toSlot) + " of troop 1 holds hero " +
+             std::to_string(taken->CardSeq()) + " already");
+    }
+    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
+    const eng::SceneObject* back = root ? root->Owner().FindChild("Btn_Back") : nullptr;
+    if (TapAt(back, "the hero screen's back button")) {
+        m_Leg = Leg::Back;
+    }
 }
 
 void HeroWalk::PressTroopIn() {
@@ -123,13 +163,14 @@ void HeroWalk::PressTroopIn() {
 
 void HeroWalk::TapMarker() {
     NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get();
-    NHeroTroopInGui* marker = deck ? deck->FindHeroTroopInGui(kTargetSlot) : nullptr;
+    const int slot = m_Placements[m_Placing].toSlot;
+    NHeroTroopInGui* marker = deck ? deck->FindHeroTroopInGui(slot) : nullptr;
     if (!marker) {
-        m_StuckAt = "\"" + m_LastStep + "\": no troop-in marker for slot " + std::to_string(kTargetSlot);
+        m_StuckAt = "\"" + m_LastStep + "\": no troop-in marker for slot " + std::to_string(slot);
         return;
     }
     Step(std::to_string(deck->TroopInGuiList().size()) + " troop-in markers");
-    if (!TapAt(&marker->Owner(), "the troop-in marker of slot " + std::to_string(kTargetSlot))) {
+    if (!TapAt(&marker->Owner(), "the troop-in marker of slot " + std::to_string(slot))) {
         return;
     }
     m_Leg = Leg::Reply;
@@ -141,39 +182,36 @@ void HeroWalk::ReadReply() {
     if (NMessageBoxYesNo* question = NMessageBoxYesNo::sm_Instance.Get()) {
         if (!m_Answered) {
             m_Answered = true;
+            const eng::SceneObject* yes = question->Owner().FindChild("Btn_Yes");
             Step("question \"" + question->MESSAGE() + "\": yes");
-            question->OnClick_Yes();
+            TapAt(yes, "the question's yes");
         }
         return;
     }
+    const int slot = m_Placements[m_Placing].toSlot;
     const NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(m_Hero);
-    if (NSession::IsWait2S() || !hero || hero->GetDeckSlotPos(kBase, kTroop1) != kTargetSlot) {
+    if (NSession::IsWait2S() || !hero || hero->GetDeckSlotPos(kBase, kTroop1) != slot) {
         return;
     }
     const NNotice* notice = NNotice::sm_Instance.Get();
     Step("TroopsCardChange: sent hero " + std::to_string(m_Hero) + ", Troop_Base, troop 1, slot " +
-         std::to_string(kTargetSlot) + "; answered" +
-         (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) + ", markers " +
+         std::to_string(slot) + "; answered" + (notice ? " \"" + notice->NOTICE() + "\"" : std::string()) +
+         ", markers " +
          std::to_string(NHeroDeckInfoGui::sm_Instance ? NHeroDeckInfoGui::sm_Instance->TroopInGuiList().size()
                                                       : 0u));
     Step(TroopLine());
-    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
-    const eng::SceneObject* back = root ? root->Owner().FindChild("Btn_Back") : nullptr;
-    if (TapAt(back, "the hero screen's back button")) {
-        m_Leg = Leg::Back;
-    }
+    ++m_Placing;
+    NextPlacement();
 }
 
 bool HeroWalk::TapAt(const eng::SceneObject* object, const std::string& what) {
-    const eng::GuiWidget* widget = object ? WidgetOf(*object) : nullptr;
-    eng::Vector2 point{0.0f};
-    if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+    if (!object) {
         m_StuckAt = "\"" + m_LastStep + "\": " + what + " shows nowhere";
         return false;
     }
-    // Markers and buttons of one kind share names, so the tap goes to the screen point, as a finger's would.
-    eng::Input::Tap(point);
+    // Markers and buttons of one kind share names: the command's path counts the object among its siblings.
     Step("tap " + what);
+    m_Player.Add(CommandPlayer::TapLine(*object), ++m_Lines);
     return true;
 }
 

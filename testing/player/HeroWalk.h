@@ -14,10 +14,11 @@ class SceneObject;
 namespace testing_player {
 
 // Plays the player's part from the lobby into the hero scene and back: the lobby's hero button, the deck's
-// dump once the screen stands in Deck mode, then troop 1's first hero opened in detail, the detail pane's
-// troop-in button and the marker of slot 2 (a yes to a front-line question), the troop change's round trip
-// as the client saw it, and the back button to the lobby. Each step goes to the report; a walk that sees
-// nothing new for a bound of frames is stuck.
+// dump once the screen stands in Deck mode, then for each placement its hero opened in detail, the detail
+// pane's troop-in button and the marker of the placement's slot (a yes to a front-line question), the troop
+// change's round trip as the client saw it, and at the end the back button to the lobby. The default moves
+// troop 1's first hero into slot 2; a placement of a spare hero into a slot that is taken already is passed
+// by. Each step goes to the report; a walk that sees nothing new for a bound of frames is stuck.
 class HeroWalk {
 public:
     static constexpr std::int64_t kStepBound = 1800;
@@ -26,7 +27,16 @@ public:
     // Frames the markers stand before the tap, so that they have moved over their stands.
     static constexpr int kMarkerSettle = 3;
 
+    // A hero put into a slot of troop 1: the one standing in `fromSlot`, or with `fromSlot` 0 the spare hero
+    // (in no slot of troop 1) of the lowest card number.
+    struct Placement {
+        int fromSlot = 1;
+        int toSlot = kTargetSlot;
+    };
+
+    // Troop 1's first hero into slot kTargetSlot.
     explicit HeroWalk(std::function<void(const std::string&)> report);
+    HeroWalk(std::function<void(const std::string&)> report, std::vector<Placement> placements);
 
     // Called once a frame, after the frame's updates, once the lobby stands.
     void OnFrame();
@@ -48,12 +58,16 @@ private:
     void PressTroopIn();
     void TapMarker();
     void ReadReply();
+    // The next placement that has something to do, or the back button once none has.
+    void NextPlacement();
     // A tap at the widget's screen point, as a finger's; false when the widget shows nowhere.
     bool TapAt(const eng::SceneObject* object, const std::string& what);
 
     std::function<void(const std::string&)> m_Report;
     CommandPlayer m_Player;
     Leg m_Leg = Leg::Enter;
+    std::vector<Placement> m_Placements;
+    std::size_t m_Placing = 0;
     bool m_Started = false;
     int m_Lines = 0;
     std::uint64_t m_Hero = 0;

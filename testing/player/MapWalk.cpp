@@ -1,17 +1,14 @@
 #include "testing/player/MapWalk.h"
 
 #include "client/battle/NStageInstance.h"
+#include "client/data/NStageData.h"
+#include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
-#include "client/data/NStageData.h"
-#include "client/model/NCardTroopInven.h"
 #include "engine/core/SceneObject.h"
-#include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiWidget.h"
-#include "engine/input/Input.h"
 
 namespace testing_player {
 
@@ -59,6 +56,18 @@ void MapWalk::OnFrame() {
     }
 }
 
+void MapWalk::SelectAgain() {
+    Play({"wait scene sceneAdventure", "wait 120"});
+    m_Leg = Leg::Select;
+    m_QuietFrames = 0;
+}
+
+void MapWalk::Restart() {
+    m_Started = false;
+    m_Leg = Leg::Enter;
+    m_QuietFrames = 0;
+}
+
 // The next stage to play is the first past the highest cleared; its selector is tapped as a finger would.
 void MapWalk::SelectNextStage() {
     NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
@@ -72,20 +81,19 @@ void MapWalk::SelectNextStage() {
     const NAdventureSlotSelectGui* next = nullptr;
     for (const eng::Ref<eng::SceneObject>& object : map->m_SlotSelectGuiList) {
         eng::SceneObject* selector = object.Get();
-        const NAdventureSlotSelectGui* gui = selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
+        const NAdventureSlotSelectGui* gui =
+            selector ? selector->GetComponent<NAdventureSlotSelectGui>() : nullptr;
         if (gui && gui->StageIndex() > progress && (!next || gui->StageIndex() < next->StageIndex())) {
             next = gui;
         }
     }
-    const eng::GuiWidget* widget = next ? next->Owner().GetComponent<eng::GuiWidget>() : nullptr;
-    eng::Vector2 point{0.0f};
-    if (!widget || !eng::GuiCamera::ScreenPointOf(*widget, point)) {
+    if (!next) {
         m_StuckAt = "\"" + m_LastStep + "\": no selector on the map for a stage past the progress " +
                     std::to_string(progress);
         return;
     }
-    // The selectors share one name, so the tap goes to the chosen one's screen point, as a finger's would.
-    eng::Input::Tap(point);
+    // The selectors share one name: the command's path counts the chosen one among its siblings.
+    m_Player.Add(CommandPlayer::TapLine(next->Owner()), ++m_Lines);
     Step("tap the selector of the next stage " + std::to_string(next->StageIndex()) + " (chapter " +
          std::to_string(next->Chapter()) + ", slot " + std::to_string(next->Slot()) + ")");
     m_Leg = Leg::Dialog;
@@ -108,8 +116,9 @@ std::string MapWalk::PowerLine() {
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     std::shared_ptr<const NStageData> tried = stage ? stage->TryGameData().TryStageData() : nullptr;
     return "start dialog: stage " + std::to_string(tried ? tried->m_StageIndex : 0) + ", troop " +
-           std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " + text(dialog->m_lbMyDeckTroopPower) +
-           " against the enemy's " + std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
+           std::to_string(NCardTroopInven::SelectedTroopsNo()) + " power " +
+           text(dialog->m_lbMyDeckTroopPower) + " against the enemy's " +
+           std::to_string(dialog->m_EnemyTotalPower) + " (" + comparison + ")";
 }
 
 }  // namespace testing_player

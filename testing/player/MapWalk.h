@@ -29,6 +29,11 @@ public:
     const std::string& StuckAt() const { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; }
     const std::string& LastStep() const { return m_LastStep; }
 
+    // Back on the map after the walk's end: the next stage's selector is tapped again and its dialog read.
+    void SelectAgain();
+    // Back in the lobby: the whole walk again, from the lobby's adventure button.
+    void Restart();
+
     // The start dialog's power line: "start dialog: stage S, troop T power P against the enemy's E (TEXT)".
     static std::string PowerLine();
 

@@ -18,7 +18,11 @@ namespace testing_player {
 //   wait scene NAME [N]       until that scene is the active one, at most N frames
 //   wait dialog NAME [N]      until a dialog of that name is open, at most N frames
 //   quit                      the end of the commands
-// A path or text with blanks is written in double quotes; '#' starts a comment line.
+// A path or text with blanks is written in double quotes; '#' starts a comment line. A path names objects
+// only, from the root down ("UI Root/UI Camera/NSceneLobbyRootGui/Btn_Hero"); where siblings share a name
+// (the hero scene's troop-in markers, the map's stage selectors) its last name may end in "[N]", the Nth of
+// them (from 1) in their parent's order. A widget standing over the 3D scene is found by the same path and
+// touched at its point on the screen.
 struct PlayerCommand {
     enum class Kind { Dump, Tap, Drag, Type, WaitFrames, WaitScene, WaitDialog, Quit };
 

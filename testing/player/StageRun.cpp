@@ -66,16 +66,6 @@ std::string LastPanelDump() {
     return {};
 }
 
-// Whether a widget is up: present, and active with its parents.
-bool Up(const eng::SceneObject* object) {
-    return object && !object->IsDestroying() && object->ActiveInHierarchy();
-}
-
-// The "tap" line of the player's language for a widget.
-std::string TapLine(const eng::SceneObject& object) {
-    return "tap \"" + object.Path() + "\"";
-}
-
 // Frames a run waits for the end panel after the battle's outcome is known.
 constexpr std::int64_t kOutcomePanelBound = 600;
 
@@ -151,9 +141,7 @@ void StageRun::OnFrame() {
     }
     m_Player.OnFrame();
     AnswerStartChecks();
-    if (m_FramesSinceBegin >= 0 && NGameManager::sm_GameManager) {
-        ++m_FramesSinceBegin;
-    }
+    m_Watch.OnFrame();
     WatchStates();
     WatchWaves();
     WatchSpawns();
@@ -215,7 +203,6 @@ void StageRun::WatchStates() {
         if (m_InBattle) {
             m_InBattle = false;
             m_WaveIndex = -1;
-            m_FramesSinceBegin = -1;
             Step("the battle scene closed");
         }
         return;
@@ -229,7 +216,6 @@ void StageRun::WatchStates() {
          std::to_string(static_cast<long long>(battle->GetPlayTime().TotalSeconds() * 1000.0)) + " ms");
     using S = NGameState;
     if (m_State == S::NGameState_GameBegin) {
-        m_FramesSinceBegin = 0;
         if (m_BackToLobby && !m_ScreenShown) {
             m_ScreenShown = true;
             const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
@@ -238,9 +224,9 @@ void StageRun::WatchStates() {
     }
     const bool resultGoesOut = m_State == S::NGameState_GameClearWait || m_State == S::NGameState_GameOver ||
                                m_State == S::NGameState_GameItemReward;
-    if (resultGoesOut && m_BattleFrames == 0 && m_FramesSinceBegin >= 0) {
-        m_BattleFrames = m_FramesSinceBegin;
-        Step("battle frames " + std::to_string(m_BattleFrames));
+    if (resultGoesOut && !m_FramesTold && m_Watch.BattleFrames() > 0) {
+        m_FramesTold = true;
+        Step("battle frames " + std::to_string(m_Watch.BattleFrames()));
     }
     if (m_State == S::NGameState_GameClear && m_Ending == Outcome::None) {
         // The clear answer has written the account's gold and level by now.
@@ -300,9 +286,9 @@ void StageRun::BackToLobby() {
             // The reward panel's Next opens the staged presentation, which ends on the result buttons.
             const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get();
             const eng::SceneObject* next = panel ? panel->Owner().FindChild("Btn_Next") : nullptr;
-            if (Up(next)) {
+            if (CommandPlayer::IsUp(next)) {
                 Step("tap the reward panel's Next");
-                m_Player.Add(TapLine(*next), 0);
+                m_Player.Add(CommandPlayer::TapLine(*next), 0);
                 m_Lobby = LobbyLeg::Presentation;
             }
             return;
@@ -313,13 +299,15 @@ void StageRun::BackToLobby() {
             if (!buttons) {
                 return;
             }
-            if (Up(buttons->m_ButtonContainer.Get()) && Up(buttons->m_BtnLobby.Get())) {
+            if (CommandPlayer::IsUp(buttons->m_ButtonContainer.Get()) &&
+                CommandPlayer::IsUp(buttons->m_BtnLobby.Get())) {
                 Step("result buttons\n" + TreeText(buttons->Owner()));
                 Step("tap the lobby button");
-                m_Player.Add(TapLine(*buttons->m_BtnLobby.Get()), 0);
+                m_Player.Add(CommandPlayer::TapLine(*buttons->m_BtnLobby.Get()), 0);
                 m_Lobby = LobbyLeg::Lobby;
-            } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get(); Up(next)) {
-                m_Player.Add(TapLine(*next), 0);
+            } else if (const eng::SceneObject* next = direct->m_NextSignalButtonObj.Get();
+                       CommandPlayer::IsUp(next)) {
+                m_Player.Add(CommandPlayer::TapLine(*next), 0);
             }
             return;
         }

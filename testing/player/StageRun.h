@@ -3,6 +3,7 @@
 #include "client/battle/NGameState.h"
 #include "client/data/NBuffType.h"
 #include "engine/core/Object.h"
+#include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"
 
 #include <cstddef>
@@ -42,7 +43,7 @@ public:
     enum class Plan { Win, Lose, Hold, LoseAndExit };
 
     // The frames from GameBegin to the frame the battle's result request went out (0 before).
-    std::int64_t BattleFrames() const { return m_BattleFrames; }
+    std::int64_t BattleFrames() const { return m_Watch.BattleFrames(); }
 
     // Frames of battle before the losing side's standing units are put down.
     static constexpr std::int64_t kFightFrames = 60;
@@ -117,9 +118,9 @@ private:
     std::string m_StuckAt;
     std::optional<std::uint32_t> m_Seed;
     int m_SceneListener = -1;
-    // Frames since GameBegin, and their count when the result went out.
-    std::int64_t m_FramesSinceBegin = -1;
-    std::int64_t m_BattleFrames = 0;
+    // Counts the battle's frames; its line is told by the run's own watch.
+    BattleWatch m_Watch{nullptr};
+    bool m_FramesTold = false;
     int m_WaveIndex = -1;
     std::uint64_t m_UltimateSeq = 0;
     std::vector<UnitBuffs> m_UnitBuffs;

@@ -948,7 +948,10 @@ void NSceneAdventureRootGui::RegisterTemplate() {
         constexpr const char* kStates[] = {"Impossible", "Possible", "Already"};
         for (int n = 1; n <= 5; ++n) {
             const float x = -300.0f + 150.0f * static_cast<float>(n - 1);
-            eng::SceneObject* reward = addObject("Reward" + std::to_string(n), x, -320.0f);
+            // Each reward is its own button, so that the player can take it once its stars are reached.
+            const std::string name = "Reward" + std::to_string(n);
+            eng::SceneObject* reward = addNumberButton(
+                root, name.c_str(), x, -320.0f, &NSceneAdventureRootGui::OnClick_TakeClearStarReward, n);
             screen->m_NeedStarCounts.emplace_back(
                 NMessageBoxSlots::AddLabel(*reward, "NeedStarCount", 30.0f));
             for (const char* state : kStates) {

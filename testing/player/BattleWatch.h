@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct NetGameResultInfo;
+
+namespace testing_player {
+
+// Watches the battles the client plays, whoever drives it (a walk, a script, a replay), and tells one line
+// per battle once its result is known: "battle STAGE RESULT stars N frames F rewards R digest D".
+class BattleWatch {
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    // A unit as the battle ends: its side (0 the player's, 1 the enemy's), its deck slot and hero, its hit
+    // points and the buffs it carries, each as "KIND:STACK:MS" (the kind's name, the overlap count, the
+    // time the buff has run in milliseconds).
+    struct UnitEnd {
+        int side = 0;
+        int slot = 0;
+        std::uint32_t hero = 0;
+        std::int64_t hp = 0;
+        std::vector<std::string> buffs;
+    };
+
+    explicit BattleWatch(Report report);
+    ~BattleWatch();
+    BattleWatch(const BattleWatch&) = delete;
+    BattleWatch& operator=(const BattleWatch&) = delete;
+
+    void OnFrame();                                 // once a frame, after the frame's updates
+    const std::vector<std::string>& Lines() const;  // the battle lines told so far, in order
+
+    // The frames from the battle's GameBegin to the frame its result went out: 0 before that, kept until the
+    // next battle begins.
+    std::int64_t BattleFrames() const { return m_BattleFrames; }
+
+    // The rewards of a clear answer: "gold G exp E" then each granted reward in the answer's order ("item
+    // INDEXxCOUNT", "hero INDEX", "userexp COUNT", else the repository's name with INDEXxCOUNT); "none" when
+    // nothing.
+    static std::string RewardsText(const NetGameResultInfo* result);
+    // 16 hex digits over the units sorted by side, slot and hero (never by address), each buff list sorted.
+    static std::string Digest(std::vector<UnitEnd> units);
+    // The units on the field now.
+    static std::vector<UnitEnd> FieldUnits();
+    static std::string Line(int stage, bool won, int stars, std::int64_t frames, const std::string& rewards,
+                            const std::string& digest);
+
+private:
+    void Tell(bool won);
+
+    Report m_Report;
+    std::vector<std::string> m_Lines;
+    bool m_InBattle = false;
+    int m_State = -1;
+    bool m_Told = false;
+    std::int64_t m_FramesSinceBegin = -1;
+    std::int64_t m_BattleFrames = 0;
+};
+
+}  // namespace testing_player

@@ -1,0 +1,381 @@
+#include "testing/player/PlayWalk.h"
+
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/battle/screen/NPanelGameOver.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/battle/screen/results/NGameRewardDirectGui.h"
+#include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NStageData.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/modes/NStartAdventureGameDlg.h"
+#include "client/modes/adventure/NSceneAdventureRootGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiSprite.h"
+
+namespace testing_player {
+namespace {
+
+// Slots 4 and 5 of troop 1 take the first spare heroes.
+std::vector<HeroWalk::Placement> Fill() {
+    return {{0, 4}, {0, 5}};
+}
+
+}  // namespace
+
+PlayWalk::PlayWalk(std::string nickname, const BattleWatch& watch,
+                   std::function<void(const std::string&)> report)
+    : m_Report(std::move(report)),
+      m_Watch(watch),
+      m_Login(std::move(nickname), m_Report),
+      m_Heroes(m_Report, Fill()),
+      m_Map(m_Report),
+      m_Player(m_Report) {}
+
+int PlayWalk::LastStage() {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return 0;
+    }
+    int slot = 0;
+    int last = 0;
+    for (const auto& [index, row] : data->DATA_STAGE_MAP()) {
+        if (row && row->m_Chapter == kChapter && row->m_GameMode == NGameMode::Adventure &&
+            row->m_LevelOfDifficulty == NLevelOfDifficulty::Easy && row->m_Slot > slot) {
+            slot = row->m_Slot;
+            last = row->m_StageIndex;
+        }
+    }
+    return last;
+}
+
+bool PlayWalk::Stuck() const {
+    switch (m_Leg) {
+        case Leg::Login:
+            return m_Login.Stuck();
+        case Leg::Heroes:
+            return m_Heroes.Stuck();
+        case Leg::Map:
+            return m_Map.Stuck();
+        default:
+            return !m_StuckAt.empty() || m_Player.Stuck();
+    }
+}
+
+std::string PlayWalk::StuckAt() const {
+    switch (m_Leg) {
+        case Leg::Login:
+            return m_Login.StuckAt();
+        case Leg::Heroes:
+            return m_Heroes.StuckAt();
+        case Leg::Map:
+            return m_Map.StuckAt();
+        default:
+            return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt;
+    }
+}
+
+std::string PlayWalk::LastStep() const {
+    switch (m_Leg) {
+        case Leg::Login:
+            return m_Login.LastStep();
+        case Leg::Heroes:
+            return m_Heroes.LastStep();
+        case Leg::Map:
+            return m_Map.LastStep();
+        default:
+            return m_LastStep;
+    }
+}
+
+void PlayWalk::Step(const std::string& text) {
+    m_LastStep = text;
+    m_QuietFrames = 0;
+    if (m_Report) {
+        m_Report(text);
+    }
+}
+
+void PlayWalk::Play(const std::string& command) {
+    m_Player.Add(command, ++m_Lines);
+}
+
+void PlayWalk::Fail(const std::string& why) {
+    m_StuckAt = "\"" + m_LastStep + "\": " + why;
+}
+
+void PlayWalk::OnFrame() {
+    // The login walk keeps telling scenes and dialogs all through the play.
+    m_Login.OnFrame();
+    if (Done() || Stuck()) {
+        return;
+    }
+    switch (m_Leg) {
+        case Leg::Login:
+            if (m_Login.Done()) {
+                m_LastStage = LastStage();
+                if (m_LastStage == 0) {
+                    m_Leg = Leg::Dialog;
+                    Fail("no stage of chapter 1 at Easy in the stage table");
+                    return;
+                }
+                m_Leg = Leg::Heroes;
+            }
+            return;
+        case Leg::Heroes:
+            m_Heroes.OnFrame();
+            if (m_Heroes.Done()) {
+                m_Leg = Leg::Map;
+            }
+            return;
+        case Leg::Map:
+            m_Map.OnFrame();
+            if (m_Map.Done()) {
+                m_Leg = Leg::Dialog;
+                m_Settle = 0;
+            }
+            return;
+        default:
+            break;
+    }
+    m_Player.OnFrame();
+    WatchBattle();
+    if (Done() || Stuck()) {
+        return;
+    }
+    if (m_Player.Idle()) {
+        switch (m_Leg) {
+            case Leg::Dialog:
+                StartFromDialog();
+                break;
+            case Leg::Battle:
+                // Auto battle on, as the toggle shows it.
+                if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
+                    screen && !m_AutoAsked && NGameManager::sm_GameManager &&
+                    NGameManager::sm_GameManager->m_GameState == NGameState::NGameState_BattleBegin &&
+                    ++m_Settle > kSettle) {
+                    m_AutoAsked = true;
+                    const eng::GuiSprite* shown = screen->m_SpriteAutoSkill.Get();
+                    const eng::SceneObject* button = screen->m_BtnAutoObj.Get();
+                    if (shown && CommandPlayer::IsUp(&shown->Owner())) {
+                        Step("auto battle is on");
+                    } else if (CommandPlayer::IsUp(button)) {
+                        Step("auto battle on");
+                        Play(CommandPlayer::TapLine(*button));
+                    }
+                }
+                break;
+            case Leg::StarTaken:
+                AfterStarReward();
+                break;
+            case Leg::RewardPanel:
+                if (const NPanelRewardGui* panel = NPanelRewardGui::sm_Instance.Get()) {
+                    if (const eng::SceneObject* next = panel->Owner().FindChild("Btn_Next");
+                        CommandPlayer::IsUp(next)) {
+                        Step("tap the reward panel's Next");
+                        Play(CommandPlayer::TapLine(*next));
+                        m_Settle = 0;
+                        m_Leg = Leg::Presentation;
+                    }
+                }
+                break;
+            case Leg::Presentation: {
+                const NGameRewardDirectGui* direct = NGameRewardDirectGui::sm_Instance.Get();
+                const NGameResultButtonContainer* buttons =
+                    direct ? direct->m_ButtonContainer.Get() : nullptr;
+                if (buttons && CommandPlayer::IsUp(buttons->m_ButtonContainer.Get())) {
+                    LeaveByResultButtons(*buttons);
+                } else if (const eng::SceneObject* next =
+                               direct ? direct->m_NextSignalButtonObj.Get() : nullptr;
+                           CommandPlayer::IsUp(next) && ++m_Settle > kSettle) {
+                    // The staged presentation goes on by its own button until the result buttons show.
+                    m_Settle = 0;
+                    Play(CommandPlayer::TapLine(*next));
+                }
+                break;
+            }
+            case Leg::Defeat: {
+                const NPanelGameOver* over = NPanelGameOver::sm_Instance.Get();
+                if (const NGameResultButtonContainer* buttons = over ? over->m_BtnContainer.Get() : nullptr;
+                    buttons && CommandPlayer::IsUp(buttons->m_ButtonContainer.Get())) {
+                    LeaveByResultButtons(*buttons);
+                }
+                break;
+            }
+            case Leg::ToMap:
+                // The tap has gone out: the map walk waits for the map and taps the next stage's selector.
+                m_Map.SelectAgain();
+                m_Leg = Leg::Map;
+                break;
+            case Leg::Lobby:
+                if (!NSceneLobbyRootGui::sm_Instance.Get()) {
+                    m_Settle = 0;
+                } else if (++m_Settle > kSettle) {
+                    m_Map.Restart();
+                    m_Leg = Leg::Map;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (m_Player.Idle() && ++m_QuietFrames == kStepBound / 2) {
+        // The screen as it stands, for the transcript of a play that stops here.
+        Play("dump");
+    } else if (m_Player.Idle() && m_QuietFrames > kStepBound) {
+        Fail("nothing new within " + std::to_string(kStepBound) + " frames");
+    }
+}
+
+// The start dialog stands: takeable star rewards first, then its start button; its checks are answered yes.
+void PlayWalk::StartFromDialog() {
+    if (m_Stage != 0) {
+        // The start went out: its checks are answered until the battle scene comes.
+        if (NGameManager::sm_GameManager) {
+            m_Leg = Leg::Battle;
+            m_AutoAsked = false;
+            m_Settle = 0;
+            m_Answered.clear();
+            return;
+        }
+        for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+            if (open.name == "NPanelMessageBoxYesNo" && open.content != m_Answered) {
+                m_Answered = open.content;
+                Step("start check \"" + open.content + "\": yes");
+                Play("tap NPanelMessageBoxYesNo/Btn_Yes");
+                return;
+            }
+        }
+        return;
+    }
+    const NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
+    if (!dialog) {
+        m_Settle = 0;
+        return;
+    }
+    if (++m_Settle <= kSettle || TakeStarReward()) {
+        return;
+    }
+    NStageInstance* stage = NStageInstance::sm_Instance.Get();
+    const auto row = stage ? stage->TryGameData().TryStageData() : nullptr;
+    const eng::SceneObject* start = CommandPlayer::IsUp(dialog->m_BtnAdvStartShort.Get())
+                                        ? dialog->m_BtnAdvStartShort.Get()
+                                        : dialog->m_BtnAdvStartLong.Get();
+    if (!row || !CommandPlayer::IsUp(start)) {
+        Fail("the start dialog shows no start button");
+        return;
+    }
+    m_Stage = row->m_StageIndex;
+    Step("start stage " + std::to_string(m_Stage) + " (chapter " + std::to_string(row->m_Chapter) +
+         ", slot " + std::to_string(row->m_Slot) + ", try " + std::to_string(m_Tries + 1) + ")");
+    Play(CommandPlayer::TapLine(*start));
+}
+
+// A star reward the map shows as takeable (and not tried yet) is taken: the start dialog, which covers the
+// map, is closed first, and the stage's selector is tapped again afterwards. True when one was.
+bool PlayWalk::TakeStarReward() {
+    const NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    const NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
+    const eng::SceneObject* close = dialog ? dialog->Owner().FindChild("BtnClose") : nullptr;
+    if (!map || !CommandPlayer::IsUp(close)) {
+        return false;
+    }
+    const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {
+        &map->m_RewardStateIcon01, &map->m_RewardStateIcon02, &map->m_RewardStateIcon03,
+        &map->m_RewardStateIcon04, &map->m_RewardStateIcon05};
+    for (int n = 1; n <= 5; ++n) {
+        // The icons stand for Impossible, Possible and Already, in that order.
+        const std::vector<eng::Ref<eng::SceneObject>>& states = *icons[n - 1];
+        const eng::SceneObject* possible = states.size() > 1 ? states[1].Get() : nullptr;
+        const eng::SceneObject* reward = possible ? possible->Parent() : nullptr;
+        if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(n)) {
+            m_StarsTried.insert(n);
+            Step("take star reward " + std::to_string(n));
+            Play(CommandPlayer::TapLine(*close));
+            Play("wait 30");
+            Play(CommandPlayer::TapLine(*reward));
+            Play("wait 60");
+            m_Leg = Leg::StarTaken;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The result buttons as they show: the next stage (which reopens the map on the next stage's dialog), else
+// the world (the map), else the lobby, from where the map walk goes again.
+void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
+    const eng::SceneObject* next = buttons.m_BtnNext.Get();
+    const eng::SceneObject* world = buttons.m_BtnWorld.Get();
+    const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
+    if (CommandPlayer::IsUp(next)) {
+        Step("tap the next stage button");
+        Play(CommandPlayer::TapLine(*next));
+        m_Settle = 0;
+        m_Leg = Leg::Dialog;
+    } else if (CommandPlayer::IsUp(world)) {
+        Step("tap the world button");
+        Play(CommandPlayer::TapLine(*world));
+        m_Leg = Leg::ToMap;
+    } else if (CommandPlayer::IsUp(lobby)) {
+        Step("tap the lobby button");
+        Play(CommandPlayer::TapLine(*lobby));
+        m_Settle = 0;
+        m_Leg = Leg::Lobby;
+    }
+}
+
+// After a star reward: its answer's box is closed, then the stage's selector opens the dialog again.
+void PlayWalk::AfterStarReward() {
+    for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+        if (open.name.find("MessageBox") == std::string::npos &&
+            open.name.find("ItemGet") == std::string::npos) {
+            continue;
+        }
+        Step("star reward answered: " + open.Describe());
+        for (const char* button : {"Btn_Ok", "Btn_OK", "Btn_Close", "Btn_Yes"}) {
+            const std::string path = open.name + "/" + button;
+            if (eng::World::Get().Find(path)) {
+                Play("tap \"" + path + "\"");
+                Play("wait 30");
+                return;
+            }
+        }
+    }
+    m_Leg = Leg::ToMap;
+}
+
+void PlayWalk::WatchBattle() {
+    if (m_Watch.Lines().size() == m_BattlesSeen) {
+        return;
+    }
+    m_BattlesSeen = m_Watch.Lines().size();
+    AfterBattle(m_Watch.Lines().back());
+}
+
+void PlayWalk::AfterBattle(const std::string& line) {
+    m_QuietFrames = 0;
+    const bool won = line.find(" won ") != std::string::npos;
+    if (won && m_Stage == m_LastStage) {
+        m_Leg = Leg::Cleared;
+        Step("chapter 1 cleared");
+        return;
+    }
+    if (won) {
+        m_Tries = 0;
+        m_Stage = 0;
+        m_Leg = Leg::RewardPanel;
+        return;
+    }
+    if (++m_Tries >= kMaxTries) {
+        Fail("stage " + std::to_string(m_Stage) + " lost " + std::to_string(m_Tries) + " times");
+        return;
+    }
+    m_Stage = 0;
+    m_Settle = 0;
+    m_Leg = Leg::Defeat;
+}
+
+}  // namespace testing_player

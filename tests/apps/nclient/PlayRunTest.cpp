@@ -1,0 +1,126 @@
+#include "testing/gameserver/LocalPeers.h"
+#include "tests/apps/nclient/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nclient_test::Launch;
+using nclient_test::ProgramRun;
+
+class PlayRunTest : public nclient_test::ProgramRunTest {
+protected:
+    ProgramRun Play(std::vector<std::string> extra, const std::string& folder = "data") const {
+        Launch launch;
+        launch.args = {"--data", (m_Root / folder).string(), "--play", "chapter1"};
+        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
+        return Start(launch);
+    }
+};
+
+// The transcript's lines without their "frame N " prefix, those that start with the prefix given.
+std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    static const std::regex frame("^frame [0-9]+ ");
+    for (std::string line; std::getline(in, line);) {
+        const std::string text = std::regex_replace(line, frame, "", std::regex_constants::format_first_only);
+        if (text.rfind(start, 0) == 0) {
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRepeatsIt) {
+    const ProgramRun first = Play({"--seed", "1"}, "first");
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_EQ(first.LastLine().rfind("end: exit 0, chapter 1 cleared", 0), 0u) << first.LastLine();
+    // Troop 1 was filled through the troop-in markers before the map.
+    const std::vector<std::string> troops = LinesStarting(first.out, "troop 1: ");
+    ASSERT_FALSE(troops.empty()) << first.out;
+    EXPECT_NE(troops.back().find(" 4 hero "), std::string::npos) << troops.back();
+    EXPECT_NE(troops.back().find(" 5 hero "), std::string::npos) << troops.back();
+
+    // Each stage started once and won once, in the order of play, each with its line.
+    const std::vector<std::string> battles = LinesStarting(first.out, "battle ");
+    const std::vector<std::string> starts = LinesStarting(first.out, "start stage ");
+    ASSERT_FALSE(battles.empty()) << first.out;
+    EXPECT_EQ(battles.size(), starts.size()) << first.out;
+    static const std::regex won(
+        "battle ([0-9]+) won stars [1-3] frames [1-9][0-9]* rewards .+ digest [0-9a-f]{16}");
+    std::set<std::string> stages;
+    for (const std::string& line : battles) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, won)) << line;
+        EXPECT_TRUE(stages.insert(match[1].str()).second) << "stage won twice: " << line;
+    }
+    EXPECT_EQ(LinesStarting(first.out, "chapter 1 cleared").size(), 1u);
+    // The transcript never shows a session key, only the user number.
+    EXPECT_EQ(first.out.find("session_key"), std::string::npos);
+
+    const ProgramRun second = Play({"--seed", "1"}, "second");
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(LinesStarting(second.out, "battle "), battles);
+}
+
+TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start("samples", (m_Root / "server-accounts.json").string())) << peers.Error();
+    const ProgramRun run = Play({"--server", peers.Server().BaseUrl()});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::vector<std::string> battles = LinesStarting(run.out, "battle ");
+    ASSERT_FALSE(battles.empty()) << run.out;
+    // Every stage was started and cleared at the test's server: the run started no stand-in of its own.
+    EXPECT_EQ(peers.Server().PostCount("AdventureStart"), battles.size());
+    EXPECT_EQ(peers.Server().PostCount("AdventureClear"), battles.size());
+    EXPECT_EQ(peers.Server().AccountCount(), 1u);
+    EXPECT_FALSE(fs::exists(m_Root / "data" / "accounts.json"));
+    peers.Server().Stop();
+}
+
+TEST_F(PlayRunTest, APlayThatCannotGoOnExitsOneNamingWhereItStopped) {
+    // An account without heroes: the stand-in's start files with an empty hero list.
+    const fs::path samples = m_Root / "samples";
+    fs::copy("samples", samples, fs::copy_options::recursive);
+    std::ofstream(samples / "GameServer" / "StartHeroes.json", std::ios::trunc) << R"({"heroes":[]})";
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* lastLine;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--frames", "600"}, 1, "end: exit 1, the play stopped: out of frames (--frames 600) at \"", ""},
+        {{"--samples", samples.string()},
+         1,
+         "end: exit 1, the play stopped at \"",
+         "no spare hero for slot 4 of troop 1"},
+        {{"--seed", "x"}, 2, "end: exit 2, --seed: \"x\" is not a whole number", ""},
+        {{"--stage", "101001"}, 2, "end: exit 2, --play plays from the walk", ""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Play(c.args, "data-" + std::to_string(&c - cases));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.front() << "\n" << run.out << run.err;
+        EXPECT_EQ(run.LastLine().rfind(c.lastLine, 0), 0u) << run.LastLine();
+        EXPECT_NE(run.LastLine().find(c.says), std::string::npos) << run.LastLine();
+    }
+    // Another play's name is refused in one line.
+    Launch other;
+    other.args = {"--data", (m_Root / "other").string(), "--play", "chapter2"};
+    const ProgramRun refused = Start(other);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "end: exit 2, --play: \"chapter2\" is no play (chapter1)\n");
+}
+
+}  // namespace

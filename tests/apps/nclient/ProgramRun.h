@@ -1,0 +1,146 @@
+#pragma once
+
+// One run of the real program as a separate process, and the fixture that gives each test its own folder.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace nclient_test {
+
+namespace fs = std::filesystem;
+
+// One run of the real program as a separate process, as a person or a CI job starts it.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    std::string LastLine() const {
+        std::string text = out;
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        const std::size_t start = text.rfind('\n');
+        return start == std::string::npos ? text : text.substr(start + 1);
+    }
+    bool Says(const std::string& fragment) const { return out.find(fragment) != std::string::npos; }
+};
+
+struct Launch {
+    std::vector<std::string> args;
+    std::string input;
+    // Largest file the program may write (bytes); 0 for no limit.
+    rlim_t fileSizeLimit = 0;
+    // Sent once this text shows on standard output.
+    int signalOn = 0;
+    std::string signalAfter;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root =
+            fs::temp_directory_path() / ("nclient-run-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(m_Root / "data", fs::perms::owner_all, ignored);
+        fs::remove_all(m_Root, ignored);
+    }
+
+    fs::path Data() const { return m_Root / "data"; }
+
+    ProgramRun Start(Launch launch) const {
+        const fs::path out = m_Root / "stdout.txt";
+        const fs::path err = m_Root / "stderr.txt";
+        const fs::path in = m_Root / "stdin.txt";
+        std::ofstream(in, std::ios::binary) << launch.input;
+        // The signal waits for this run's words, not for what a run before left in the file.
+        fs::remove(out);
+        std::vector<std::string> args{NCLIENT_PROGRAM};
+        args.insert(args.end(), launch.args.begin(), launch.args.end());
+        // Made before the fork: a test's stand-in peers run threads, and a child of a threaded process may
+        // only make async-signal-safe calls until it execs (an allocation can wait forever on a lock that
+        // another thread held at the fork).
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(::open(in.c_str(), O_RDONLY), 0);
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            if (launch.fileSizeLimit > 0) {
+                // A write past the limit fails instead of killing the program, as on a full disk.
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (launch.signalOn != 0) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (ReadFile(out).find(launch.signalAfter) == std::string::npos &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            ::kill(child, launch.signalOn);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ProgramRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+    ProgramRun Walk(std::vector<std::string> extra = {}) const {
+        Launch launch;
+        launch.args = {"--data", Data().string()};
+        launch.args.insert(launch.args.end(), extra.begin(), extra.end());
+        return Start(launch);
+    }
+    // An account that already holds the walk's nickname, as when the local identity was lost.
+    void WriteAccounts(const std::string& json) const {
+        fs::create_directories(Data());
+        std::ofstream(Data() / "accounts.json") << json;
+    }
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Data())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path m_Root;
+};
+
+}  // namespace nclient_test
