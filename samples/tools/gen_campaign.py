@@ -55,6 +55,12 @@ TROOPS = {
     4516: (BOSS_HERO, MONSTER_GRUNT, MONSTER_SCOUT, MONSTER_SHAMAN),
 }
 SMALL, MIDDLE, LARGE, BOSS = (4511, 4512), (4513, 4514), (4515,), 4516
+# Chapter 2's hand-written boss stage (201003) ends on a wave led by a stone golem: it lasts long enough for
+# the ultimate gauges to fill, yet three heroes of the start troop bring it down within the battle's time
+# (the golem 1104 of 20,000 hit points stays for the timed waves of 201002, which it must outlast).
+STONE_GOLEM = 1105
+GOLEM_TROOP = 4507
+GOLEM_TROOP_CARDS = (MONSTER_SHAMAN, MONSTER_SCOUT, STONE_GOLEM, MONSTER_SHAMAN, MONSTER_SCOUT)
 
 # The clear ticket the sweep spends (the item of type AdvClearTicket).
 CLEAR_TICKET = 5015
@@ -154,10 +160,10 @@ def epic_dungeon_stage_row():
         f"<troopList>{BOSS}</troopList></spawnTroop>\n    </spawnTroopList>\n  </Stage>")
 
 
-def troop_row(index, cards):
+def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0"):
     padded = list(cards) + [0] * (5 - len(cards))
-    return (f"  <Troop>\n    <id>{index}</id>\n    <campType>FormationType_32</campType>\n"
-            f"    <classList>0,0,0,0,0</classList>\n    <cardList>{','.join(map(str, padded))}</cardList>\n"
+    return (f"  <Troop>\n    <id>{index}</id>\n    <campType>{formation}</campType>\n"
+            f"    <classList>{classes}</classList>\n    <cardList>{','.join(map(str, padded))}</cardList>\n"
             "    <equipList />\n    <devilGemList />\n  </Troop>")
 
 
@@ -254,26 +260,57 @@ NEW_HEROES = {
                     model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
                     critical=2008),
 }
+NEW_MONSTERS = {
+    STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
+                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
+                      ultimate=0, leader=0, critical=0),
+}
+STONE_GOLEM_ABILITY = 7
+GOLEM_HP = 8000
+
+
+def ability_row(index, hp, armor, ad):
+    return f"""  <AbilityData>
+    <id>{index}</id>
+    <initStrength>20</initStrength>
+    <initAgility>12</initAgility>
+    <initIntelligence>8</initIntelligence>
+    <initStamina>18</initStamina>
+    <initHP>{hp}</initHP>
+    <initMana>100</initMana>
+    <initHpRegen>1.5</initHpRegen>
+    <initManaRegen>3</initManaRegen>
+    <initArmor>{armor}</initArmor>
+    <initAttackSec>1.2</initAttackSec>
+    <initFatalChance>0.05</initFatalChance>
+    <initFataDamagePersent>1.5</initFataDamagePersent>
+    <initAD>{ad}</initAD>
+    <initAP>5</initAP>
+    <initResist>12</initResist>
+    <initSpeed>350</initSpeed>
+  </AbilityData>"""
 
 
 def hero_row(index, h):
     n = h["name"]
+    p = h.get("prefix", "Hero")
+    show = "false" if p == "Monster" else "true"
     return f"""  <CardData>
     <id>{index}</id>
-    <designationNs>Hero_{n}_Title</designationNs>
-    <cardNameNs>Hero_{n}_Name</cardNameNs>
+    <designationNs>{p}_{n}_Title</designationNs>
+    <cardNameNs>{p}_{n}_Name</cardNameNs>
     <grade>{h['grade']}</grade>
-    <cardDescNs>Hero_{n}_Desc</cardDescNs>
+    <cardDescNs>{p}_{n}_Desc</cardDescNs>
     <jobType>{h['job']}</jobType>
     <class>{h['klass']}</class>
     <country>{h['country']}</country>
     <attribute>{h['attribute']}</attribute>
     <cardKind>1</cardKind>
     <showTime>2024/01/01 00:00:00</showTime>
-    <show>true</show>
-    <acquireNs>Hero_{n}_Acquire</acquireNs>
+    <show>{show}</show>
+    <acquireNs>{p}_{n}_Acquire</acquireNs>
     <promote>0</promote>
-    <iconSpriteName>icon_hero_{index}</iconSpriteName>
+    <iconSpriteName>icon_{p.lower()}_{index}</iconSpriteName>
     <iconAtlasPathIndex>7</iconAtlasPathIndex>
     <ultimateSkillIndex>{h['ultimate']}</ultimateSkillIndex>
     <potentialSkillIndex>0</potentialSkillIndex>
@@ -339,7 +376,8 @@ def campaign_terms():
         terms[f"Hero_{key}_Title"] = title
         terms[f"Hero_{key}_Desc"] = f"{name}, {title.lower()}."
         terms[f"Hero_{key}_Acquire"] = "Found on the adventure map."
-    for monster, name in (("Grunt", "Grunt"), ("Shaman", "Shaman"), ("Scout", "Scout"), ("Golem", "Golem")):
+    for monster, name in (("Grunt", "Grunt"), ("Shaman", "Shaman"), ("Scout", "Scout"), ("Golem", "Golem"),
+                          ("StoneGolem", "Stone Golem")):
         terms[f"Monster_{monster}_Name"] = name
         terms[f"Monster_{monster}_Title"] = "Monster"
     for skill, name in SKILL_NAMES.items():
@@ -443,7 +481,8 @@ def main():
                      owned=lambda k: isinstance(k, int) and k // 100000 in CHAPTERS and k not in HAND_STAGES
                      and k % 1000 <= SLOTS),
         replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
-                     {index: troop_row(index, cards) for index, cards in TROOPS.items()},
+                     {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
+                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
                      owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
         replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
                      owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 110000 < k < 500000)
@@ -451,7 +490,9 @@ def main():
         replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
-                     {index: hero_row(index, hero) for index, hero in NEW_HEROES.items()}),
+                     {index: hero_row(index, hero) for index, hero in {**NEW_HEROES, **NEW_MONSTERS}.items()}),
+        replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
+                     {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1)}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
                      {HERO_CHANCE_TABLE: chance_table_row()}),
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
