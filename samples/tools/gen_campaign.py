@@ -37,11 +37,13 @@ def world_of(chapter):
 # follow (three waves of five monsters, timed waves, the boss wave), stay as they are.
 HAND_STAGES = {201001, 201002, 201003}
 # The first stage keeps what the table tests read of it: a second wave of two troops with a trap, a wave
-# reward and a hero of the deck overridden for the first run.
+# reward and a guest hero in the deck for the first run; the guest is of a start troop hero's family, so the
+# start dialog asks whether the guest may take that place.
 FIRST_STAGE = 101001
 FIRST_STAGE_WAVES = ((4511,), (4511, 4512))
 FIRST_STAGE_TRAP = 4301
 FIRST_STAGE_WAVE_REWARD = 6002
+FIRST_STAGE_GUEST = 1003
 # The hand-written troops (4501 to 4510) stay too; the campaign's troops follow them.
 MONSTER_GRUNT, MONSTER_SHAMAN, MONSTER_SCOUT = 1101, 1102, 1103
 BOSS_HERO = 1004
@@ -133,7 +135,8 @@ def stage_row(index, chapter, difficulty, slot):
     extras = ""
     if first:
         extras = (f"\n    <waveRewardList><waveReward><wave>1</wave><rewardId>{FIRST_STAGE_WAVE_REWARD}</rewardId>"
-                  "</waveReward></waveRewardList>\n    <overrideDeckList><overrideDeck><cardIndex>1002</cardIndex>"
+                  "</waveReward></waveRewardList>\n    <overrideDeckList><overrideDeck>"
+                  f"<cardIndex>{FIRST_STAGE_GUEST}</cardIndex>"
                   "<slotPosition>2</slotPosition><wave>0</wave><once>true</once><level>5</level></overrideDeck>"
                   "</overrideDeckList>")
     return (
@@ -252,7 +255,7 @@ def ticket_row():
 # which the battle field knows how to play.
 NEW_HEROES = {
     # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
-    HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=3,
+    HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
                       model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
                       critical=0),
     # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
@@ -364,9 +367,7 @@ ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers
 WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
 CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
 LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",
-          "Label_Chapter_4": "Hell", "Label_Difficulty_Easy_Color": "[00ff00]Easy[-]",
-          "Label_Difficulty_Normal_Color": "[ffcc00]Normal[-]", "Label_Difficulty_Epic_Color": "[ff4040]Epic[-]",
-          "Message_EpicDungeon": "Crystal Dungeon"}
+          "Label_Chapter_4": "Hell", "Message_EpicDungeon": "Crystal Dungeon"}
 
 
 def campaign_terms():
@@ -395,6 +396,9 @@ def campaign_terms():
 
 
 LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
+# The term keys the campaign owns: a term of these families that it no longer writes is dropped.
+TERM_PREFIXES = ("Hero_", "Monster_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_", "Label_Chapter_",
+                 "Label_Difficulty_", "Message_EpicDungeon")
 
 
 def escape(text):
@@ -498,7 +502,8 @@ def main():
         replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
                      {HERO_CHANCE_DATA: chance_data_row()}),
         replace_rows(os.path.join(args.samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
-                     {key: term_row(key, text) for key, text in campaign_terms().items()}),
+                     {key: term_row(key, text) for key, text in campaign_terms().items()},
+                     owned=lambda k: str(k).startswith(TERM_PREFIXES)),
     ]
     print(f"gen_campaign: {len(campaign) + 1} stage rows, {sum(changed)} files changed")
 
