@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,33 @@ protected:
         return NDataManager::GetTermTranslation(key) == key ? "no term for " + key : "";
     }
 
+    // The troops of a wave and the heroes of a troop, without the empty places.
+    static std::vector<int> TroopsOf(const NSpawnTroopData& wave) {
+        return Present({wave.m_Troop0, wave.m_Troop1, wave.m_Troop2, wave.m_Troop3, wave.m_Troop4});
+    }
+    static std::vector<int> HeroesOf(const NTroopData& troop) {
+        return Present({troop.m_CardListId0, troop.m_CardListId1, troop.m_CardListId2, troop.m_CardListId3,
+                        troop.m_CardListId4});
+    }
+    static std::vector<int> Present(std::initializer_list<int> ids) {
+        std::vector<int> out;
+        for (int id : ids) {
+            if (id != 0) {
+                out.push_back(id);
+            }
+        }
+        return out;
+    }
+    // The items a reward row grants, into the set.
+    static void AddItems(const NRewardData* reward, std::set<int>& items) {
+        for (const NRewardData::RewardInfo& line : reward ? reward->GetRewardAll()
+                                                          : std::vector<NRewardData::RewardInfo>{}) {
+            if (line.reposit == NRewardReposit::ItemInven) {
+                items.insert(line.index);
+            }
+        }
+    }
+
     // The rows one stage's waves name, with what is missing among them.
     void CheckWaves(const NStageData& stage, std::vector<std::string>& missing) {
         const std::string at = "stage " + std::to_string(stage.m_StageIndex) + ": ";
@@ -63,25 +91,18 @@ protected:
             missing.push_back(at + std::to_string(waves.size()) + " waves");
         }
         for (const NSpawnTroopData& wave : waves) {
-            for (int id : {wave.m_Troop0, wave.m_Troop1, wave.m_Troop2, wave.m_Troop3, wave.m_Troop4}) {
-                if (id == 0) {
-                    continue;
-                }
+            for (int id : TroopsOf(wave)) {
                 auto troop = m_Data->FindTroopData(id);
                 if (!troop) {
                     missing.push_back(at + "troop " + std::to_string(id));
                     continue;
                 }
-                int heroes = 0;
-                for (int card : {troop->m_CardListId0, troop->m_CardListId1, troop->m_CardListId2,
-                                 troop->m_CardListId3, troop->m_CardListId4}) {
-                    if (card != 0) {
-                        ++heroes;
-                        CheckHero(card, at + "troop " + std::to_string(id) + ": ", missing);
-                    }
+                const std::vector<int> heroes = HeroesOf(*troop);
+                for (int card : heroes) {
+                    CheckHero(card, at + "troop " + std::to_string(id) + ": ", missing);
                 }
-                if (heroes < 3 || heroes > 5) {
-                    missing.push_back(at + "troop " + std::to_string(id) + " of " + std::to_string(heroes));
+                if (heroes.size() < 3 || heroes.size() > 5) {
+                    missing.push_back(at + "troop " + std::to_string(id) + " of " + std::to_string(heroes.size()));
                 }
             }
         }
@@ -267,35 +288,19 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
         for (const auto& stages : row->m_StageList) {
             for (const auto& stage : stages.value_or(std::vector<std::shared_ptr<const NStageData>>{})) {
                 for (const NSpawnTroopData& wave : stage->SpawnWaveTroopList()) {
-                    for (int id : {wave.m_Troop0, wave.m_Troop1, wave.m_Troop2, wave.m_Troop3, wave.m_Troop4}) {
-                        if (auto troop = id ? m_Data->FindTroopData(id) : nullptr) {
-                            for (int card : {troop->m_CardListId0, troop->m_CardListId1, troop->m_CardListId2,
-                                             troop->m_CardListId3, troop->m_CardListId4}) {
-                                if (card != 0) {
-                                    heroes.insert(card);
-                                }
-                            }
+                    for (int id : TroopsOf(wave)) {
+                        if (auto troop = m_Data->FindTroopData(id)) {
+                            const std::vector<int> cards = HeroesOf(*troop);
+                            heroes.insert(cards.begin(), cards.end());
                         }
                     }
                 }
-                if (std::shared_ptr<const NRewardData> reward = stage->RewardData()) {
-                    for (const NRewardData::RewardInfo& line : reward->GetRewardAll()) {
-                        if (line.reposit == NRewardReposit::ItemInven) {
-                            items.insert(line.index);
-                        }
-                    }
-                }
+                AddItems(stage->RewardData().get(), items);
             }
         }
         for (const auto* list : {&row->m_StarReward01, &row->m_StarReward02, &row->m_StarReward03}) {
             for (const NClearStarReward& star : *list) {
-                if (auto reward = m_Data->FindRewardData(star.reward_id)) {
-                    for (const NRewardData::RewardInfo& line : reward->GetRewardAll()) {
-                        if (line.reposit == NRewardReposit::ItemInven) {
-                            items.insert(line.index);
-                        }
-                    }
-                }
+                AddItems(m_Data->FindRewardData(star.reward_id).get(), items);
             }
         }
     }
