@@ -262,6 +262,15 @@ void AccountStore::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     }
 }
 
+void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
+    m_StartItems = std::move(items);
+    for (Account& account : m_Accounts) {
+        if (account.restored) {
+            account.modes.items = m_StartItems;
+        }
+    }
+}
+
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
 // has cleared nothing stands just below the first chapter's first stage, so that stage is the one to play.
 // Progress is not kept in the account file, so a player read back from it starts there too.
@@ -283,6 +292,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.socialId = socialId;
     fresh.userInfo = m_StartWealth;
     fresh.heroes = m_StartHeroes;
+    fresh.modes.items = m_StartItems;
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
@@ -313,6 +323,7 @@ void AccountStore::SetFile(std::string path) {
         account.restored = true;
         account.userInfo = m_StartWealth;
         account.heroes = m_StartHeroes;
+        account.modes.items = m_StartItems;
         m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
         m_Accounts.push_back(std::move(account));
     }

@@ -75,6 +75,8 @@ public:
     void SetStartWealth(NetUserInfo wealth);
     // The heroes (with their troop places) every new account starts with.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
+    // The inventory items every new account starts with.
+    void SetStartItems(std::vector<NetItemInfo> items);
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
@@ -135,6 +137,7 @@ private:
     std::uint64_t m_NextUserNo = 1001;
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
+    std::vector<NetItemInfo> m_StartItems;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;

@@ -239,6 +239,11 @@ void GameServer::SetStartHeroes(std::vector<NetCardInfo> heroes) {
     m_Impl->accounts.SetStartHeroes(std::move(heroes));
 }
 
+void GameServer::SetStartItems(std::vector<NetItemInfo> items) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartItems(std::move(items));
+}
+
 void GameServer::SetAchievementRules(AchievementRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetAchievementRules(std::move(rules));

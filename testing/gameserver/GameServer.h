@@ -74,6 +74,8 @@ public:
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages);
     // The heroes every new account starts with, placed in their troops.
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
+    // The inventory items every new account starts with.
+    void SetStartItems(std::vector<NetItemInfo> items);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.

@@ -5,6 +5,7 @@
 #include "client/data/NSecurityData.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
+#include "client/net/NetItemInfo.h"
 #include "client/net/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/codec/XmlTable.h"
@@ -199,6 +200,28 @@ struct StartHeroes {
     ENG_RECORD(StartHeroes, ENG_FIELD(heroes))
 };
 
+struct StartItems {
+    std::vector<NetItemInfo> items;
+    ENG_RECORD(StartItems, ENG_FIELD(items))
+};
+
+// One of the new account's start files (GameServer/NAME): a missing file or one that does not decode
+// stops the start with the file named.
+template <typename T>
+bool ReadStartFile(const std::string& samples, const char* name, T& into, std::string& error) {
+    const std::string path = (std::filesystem::path(samples) / "GameServer" / name).string();
+    const std::optional<std::string> text = eng::Files::ReadAll(path);
+    if (!text) {
+        error = "the sample start file " + path + " is missing";
+        return false;
+    }
+    if (!eng::JsonCodec::Decode(*text, into)) {
+        error = "the sample start file " + path + " does not read";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool LocalPeers::Start(const std::string& samples, const std::string& accountFile) {
@@ -214,24 +237,20 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
     if (!accountFile.empty()) {
         m_Server->SetAccountFile(accountFile);
     }
-    // New players start with the sample pack's wealth, so that the first battles can be paid for.
-    if (auto text = eng::Files::ReadAll((fs::path(samples) / "GameServer/StartWealth.json").string())) {
-        NetUserInfo wealth;
-        if (!eng::JsonCodec::Decode(*text, wealth)) {
-            m_Error = "the sample start wealth does not read";
-            return false;
-        }
-        m_Server->SetStartWealth(wealth);
+    // New players start with the sample pack's wealth (the crystals pay the first chapters' stages), its
+    // heroes in their first troop and spares, and its start items (the clear tickets), so that the campaign
+    // can be played at once.
+    NetUserInfo wealth;
+    StartHeroes heroes;
+    StartItems items;
+    if (!ReadStartFile(samples, "StartWealth.json", wealth, m_Error) ||
+        !ReadStartFile(samples, "StartHeroes.json", heroes, m_Error) ||
+        !ReadStartFile(samples, "StartItems.json", items, m_Error)) {
+        return false;
     }
-    // And with the sample heroes in their first troop, so that a battle can be fought at once.
-    if (auto text = eng::Files::ReadAll((fs::path(samples) / "GameServer/StartHeroes.json").string())) {
-        StartHeroes heroes;
-        if (!eng::JsonCodec::Decode(*text, heroes)) {
-            m_Error = "the sample start heroes do not read";
-            return false;
-        }
-        m_Server->SetStartHeroes(std::move(heroes.heroes));
-    }
+    m_Server->SetStartWealth(wealth);
+    m_Server->SetStartHeroes(std::move(heroes.heroes));
+    m_Server->SetStartItems(std::move(items.items));
     std::string tableError;
     std::optional<std::map<std::uint32_t, StageRule>> rules =
         ReadStageRules((fs::path(samples) / "bundle/xml/Stage.xml").string(),

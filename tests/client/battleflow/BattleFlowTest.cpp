@@ -150,9 +150,11 @@ TEST_F(BattleFlowTest, AWonBattleReportsWavesZeroAndOneThenAClearWithStarsAndFif
     // The stage's reward row: every clear's rubies, and the first clear's item in the store and the client.
     EXPECT_EQ(kept->userInfo.ruby, kStartRuby + 5);
     EXPECT_EQ(account->Ruby(), kept->userInfo.ruby);
-    ASSERT_EQ(kept->modes.items.size(), 1u);
-    EXPECT_EQ(kept->modes.items[0].item_index, 5001u);
-    const auto item = NItemInven::Instance().FindItemInst(std::to_string(kept->modes.items[0].item_seq));
+    // The account's items are its start items (a stack of clear tickets) and that first clear's item.
+    ASSERT_EQ(kept->modes.items.size(), 2u);
+    EXPECT_EQ(kept->modes.items[0].item_index, 5015u);
+    EXPECT_EQ(kept->modes.items[1].item_index, 5001u);
+    const auto item = NItemInven::Instance().FindItemInst(std::to_string(kept->modes.items[1].item_seq));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->ItemIndex(), 5001);
 }

@@ -81,34 +81,39 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(stage->m_GameMode, NGameMode::Adventure);
     EXPECT_EQ(stage->m_WaveRewardId1, 6002);
     ASSERT_TRUE(stage->m_SpawnWaveTroop1);
-    EXPECT_EQ(stage->m_SpawnWaveTroop1->m_Troop1, 4503);
+    EXPECT_EQ(stage->m_SpawnWaveTroop1->m_Troop1, 4512);
     EXPECT_EQ(stage->m_SpawnWaveTroop1->m_Trap0, 4301);
     EXPECT_FALSE(stage->m_SpawnWaveTroop2);
     ASSERT_TRUE(stage->m_OverrideDeck0);
-    EXPECT_EQ(stage->m_OverrideDeck0->m_CardIndex, 1002);
+    EXPECT_EQ(stage->m_OverrideDeck0->m_CardIndex, 1003);
     EXPECT_TRUE(stage->m_OverrideDeck0->m_Once);
 
-    // The stage info files the adventure stages under chapter 1 of world 1; other modes stay out.
+    // The stage info files the adventure stages under chapter 1 of world 1 (its 10 slots at Easy and Normal, 9
+    // at Epic, whose crystal slot is the crystal dungeon's); other modes stay out.
     std::shared_ptr<const NChapterData> chapter = m_Data->FindChapterData(1);
     ASSERT_TRUE(chapter);
     ASSERT_TRUE(chapter->m_StageList[0]);
-    ASSERT_EQ(chapter->m_StageList[0]->size(), 3u);
+    ASSERT_EQ(chapter->m_StageList[0]->size(), 10u);
     EXPECT_EQ((*chapter->m_StageList[0])[2]->m_StageIndex, 101003);
     ASSERT_TRUE(chapter->m_StageList[1]);
     EXPECT_EQ((*chapter->m_StageList[1])[0]->m_StageIndex, 102001);
-    EXPECT_FALSE(chapter->m_StageList[2]);
-    ASSERT_EQ(chapter->m_StarReward03.size(), 1u);
-    EXPECT_EQ(chapter->m_StarReward03[0].star, 9);
-    EXPECT_EQ(chapter->m_StarReward03[0].reward_id, 6006);
+    ASSERT_TRUE(chapter->m_StageList[2]);
+    EXPECT_EQ(chapter->m_StageList[2]->size(), 9u);
+    EXPECT_FALSE(chapter->m_StageList[3]);
+    ASSERT_EQ(chapter->m_StarReward03.size(), 5u);
+    EXPECT_EQ(chapter->m_StarReward03[0].star, 3);
+    EXPECT_EQ(chapter->m_StarReward03[0].reward_id, 6131);
+    EXPECT_EQ(chapter->m_StarReward03[4].star, 24);
     std::shared_ptr<const NWorldData> world = m_Data->FindWorldDataMap(1);
     ASSERT_TRUE(world);
-    // Chapter 2 holds the battle stages 201001 and 201002.
+    // Chapter 2 holds the battle stages 201001 to 201003; world 2 holds chapters 3 and 4.
     ASSERT_EQ(world->m_ChapterList.size(), 2u);
     EXPECT_EQ(world->m_ChapterList[0], chapter);
     EXPECT_EQ(world->m_ChapterList[1], m_Data->FindChapterData(NAdvStageDepth::World1, 2));
     ASSERT_TRUE(world->m_ChapterList[1]->m_StageList[0]);
     EXPECT_EQ((*world->m_ChapterList[1]->m_StageList[0])[0]->m_StageIndex, 201001);
-    EXPECT_TRUE(m_Data->FindWorldDataMap(2)->m_ChapterList.empty());
+    ASSERT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList.size(), 2u);
+    EXPECT_EQ(m_Data->FindWorldDataMap(2)->m_ChapterList[0], m_Data->FindChapterData(3));
     EXPECT_EQ(m_Data->FindChapterData(NAdvStageDepth::World1, 1), chapter);
 
     std::shared_ptr<const NQuestData> quest = m_Data->FindQuestDataMap(1);
@@ -166,8 +171,9 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
 
     std::shared_ptr<const NEpicDungeonData> epic = m_Data->FindEpicDungeonData(1);
     ASSERT_TRUE(epic);
-    ASSERT_EQ(epic->m_DungeonDataList.size(), 2u);
+    ASSERT_EQ(epic->m_DungeonDataList.size(), 3u);
     EXPECT_EQ(epic->m_DungeonDataList[1].m_StageIndex, 3002);
+    EXPECT_EQ(epic->m_DungeonDataList[2].m_LevelOfDifficulty, NLevelOfDifficulty::Epic);
 
     std::shared_ptr<const NRaidInfoData> raid = m_Data->FindRaidInfoData(1);
     ASSERT_TRUE(raid);

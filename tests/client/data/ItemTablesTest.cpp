@@ -131,7 +131,7 @@ TEST_F(ItemTablesTest, SamplePackReadsEveryItemTableWithoutErrors) {
     EXPECT_TRUE(d.FindItemData(5004)->IsCountItem());
     EXPECT_FLOAT_EQ(d.FindItemData(5007)->m_EnhanceAmp, 2.5f);
     EXPECT_EQ(d.FindItemDataByMaterial(5006)->m_ItemIndex, 5006);
-    EXPECT_EQ(d.m_ItemDataMap.Size(), 14u);
+    EXPECT_EQ(d.m_ItemDataMap.Size(), 15u);
     ASSERT_TRUE(d.FindItemData(5011));
     EXPECT_TRUE(d.FindItemData(5011)->IsDevilCrystal()) << "the sample crystal carries its skill";
     EXPECT_EQ(d.FindItemData(5011)->m_SkillDataId, 2008);

@@ -159,11 +159,11 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
         NStageData stage;
         std::string name;
     } cases[] = {
-        {Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell), "Chapter_Name_3[Label_Chapter_3]3-5"},
-        {Stage(1, W1, 3, 5, NLevelOfDifficulty::Epic), "Chapter_Name_3[Label_Chapter_3]3-5"},
-        {Stage(1, W1, 1, 2, NLevelOfDifficulty::Easy), "Chapter_Name_1[Label_Chapter_1]1-2"},
+        {Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell), "Chapter_Name_3[Epic]3-5"},
+        {Stage(1, W1, 3, 5, NLevelOfDifficulty::Epic), "Chapter_Name_3[Epic]3-5"},
+        {Stage(1, W1, 1, 2, NLevelOfDifficulty::Easy), "Chapter_Name_1[Easy]1-2"},
         {Stage(1, W1, 2, 1, NLevelOfDifficulty::Normal, NGameMode::CrystalDungeon),
-         "Chapter_Name_2 Message_EpicDungeon[Label_Difficulty_Normal_Color]"},
+         "Chapter_Name_2 Crystal Dungeon[Label_Difficulty_Normal_Color]"},
         {Stage(1, NAdvStageDepth::WorldStory1, 3, 1, NLevelOfDifficulty::Easy, NGameMode::Story),
          "WorldStory1_3"},
         {Stage(1, W1, 9, 1, NLevelOfDifficulty::Easy, NGameMode::Raid), ""},
@@ -173,7 +173,7 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
         EXPECT_EQ(c.stage.GetStageName(), c.name) << eng::EnumName(c.stage.m_GameMode);
     }
     EXPECT_EQ(Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell).GetStageNameOnlyDifficulty(),
-              "[Label_Chapter_3]3-5");
+              "[Epic]3-5");
     EXPECT_EQ(Stage(1, W1, 1, 1, NLevelOfDifficulty::Max).GetLevelOfDifficultyName(true), "");
 }
 

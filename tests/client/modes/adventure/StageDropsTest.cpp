@@ -202,7 +202,7 @@ TEST_F(StageDropsTest, DropListTitleNamesTheChapterAndForANormalStageItsDifficul
         {"no stage", nullptr, ""},
         {"an epic stage: the chapter alone", &epic, "Chapter_Three"},
         {"a normal stage: chapter, plain difficulty, chapter-slot", &normal,
-         "Chapter_Three [Label_Chapter_1]3-7"},
+         "Chapter_Three [Easy]3-7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,512 @@
+#!/usr/bin/env python3
+"""Writes the sample campaign's rows into the sample pack's tables.
+
+The campaign is 2 worlds of 2 chapters (chapters are numbered across all worlds: world 1 holds chapters 1 and
+2, world 2 chapters 3 and 4). Every chapter has 10 stage slots at Easy and Normal (slots 1 to 9 on the map,
+slot 10 the crystal slot, the chapter's boss); chapter 1 also has Epic slots 1 to 9, whose crystal slot opens
+the crystal dungeon of its epic-dungeon row. Stage index = chapter * 100000 + (difficulty + 1) * 1000 + slot.
+
+Each table file keeps every row the campaign does not own (other modes' stages, raids, the hand-written rows
+the tests read); the rows it owns are replaced in place by key and new ones are added at the end in key
+order, so a second run changes nothing. Standard library only.
+
+    python3 samples/tools/gen_campaign.py [--samples samples]
+"""
+
+import argparse
+import os
+import re
+import sys
+
+EASY, NORMAL, EPIC = 0, 1, 2
+DIFFICULTY_NAMES = ("Easy", "Normal", "Epic")
+CHAPTERS = (1, 2, 3, 4)
+SLOTS = 10
+EPIC_CHAPTER = 1
+
+
+def stage_index(chapter, difficulty, slot):
+    return chapter * 100000 + (difficulty + 1) * 1000 + slot
+
+
+def world_of(chapter):
+    return (chapter + 1) // 2
+
+
+# The stage rows written by hand before the campaign: chapter 2's first three, whose battles the tests
+# follow (three waves of five monsters, timed waves, the boss wave), stay as they are.
+HAND_STAGES = {201001, 201002, 201003}
+# The first stage keeps what the table tests read of it: a second wave of two troops with a trap, a wave
+# reward and a guest hero in the deck for the first run; the guest is of a start troop hero's family, so the
+# start dialog asks whether the guest may take that place.
+FIRST_STAGE = 101001
+FIRST_STAGE_WAVES = ((4511,), (4511, 4512))
+FIRST_STAGE_TRAP = 4301
+FIRST_STAGE_WAVE_REWARD = 6002
+FIRST_STAGE_GUEST = 1003
+# The hand-written troops (4501 to 4510) stay too; the campaign's troops follow them.
+MONSTER_GRUNT, MONSTER_SHAMAN, MONSTER_SCOUT = 1101, 1102, 1103
+BOSS_HERO = 1004
+# Enemy troops by shape: 3 to 5 enemy heroes, the boss troop led by a hero.
+TROOPS = {
+    4511: (MONSTER_GRUNT, MONSTER_GRUNT, MONSTER_SHAMAN),
+    4512: (MONSTER_GRUNT, MONSTER_SCOUT, MONSTER_SHAMAN),
+    4513: (MONSTER_GRUNT, MONSTER_GRUNT, MONSTER_SCOUT, MONSTER_SHAMAN),
+    4514: (MONSTER_SCOUT, MONSTER_GRUNT, MONSTER_SHAMAN, MONSTER_SHAMAN),
+    4515: (MONSTER_GRUNT, MONSTER_GRUNT, MONSTER_SCOUT, MONSTER_SHAMAN, MONSTER_SHAMAN),
+    4516: (BOSS_HERO, MONSTER_GRUNT, MONSTER_SCOUT, MONSTER_SHAMAN),
+}
+SMALL, MIDDLE, LARGE, BOSS = (4511, 4512), (4513, 4514), (4515,), 4516
+# Chapter 2's hand-written boss stage (201003) ends on a wave led by a stone golem: it lasts long enough for
+# the ultimate gauges to fill, yet three heroes of the start troop bring it down within the battle's time
+# (the golem 1104 of 20,000 hit points stays for the timed waves of 201002, which it must outlast).
+STONE_GOLEM = 1105
+GOLEM_TROOP = 4507
+GOLEM_TROOP_CARDS = (MONSTER_SHAMAN, MONSTER_SCOUT, STONE_GOLEM, MONSTER_SHAMAN, MONSTER_SCOUT)
+
+# The clear ticket the sweep spends (the item of type AdvClearTicket).
+CLEAR_TICKET = 5015
+# The hero a chapter 1 boss clear can bring (through its chance table), and the healer of the start account.
+DROP_HERO, HEALER_HERO = 1007, 1006
+HERO_CHANCE_TABLE, HERO_CHANCE_DATA = 7003, 7105
+# Items the stage rewards drop: the skill stone and the enhance material.
+DROP_ITEMS = (5014, 5006)
+# Scene paths of the string table (the battle field scenes the pack builds).
+SCENE_PATHS = {1: (51, 52, 53), 2: (67, 68), 3: (67,), 4: (67,)}
+
+
+def waves_of(slot):
+    """1 wave for slots 1 to 3, 2 for 4 to 7, 3 for 8 to 10."""
+    return 1 if slot <= 3 else 2 if slot <= 7 else 3
+
+
+def level_of(chapter, difficulty, slot):
+    """Enemy levels rise slot by slot, chapter by chapter and by difficulty."""
+    return 1 + (chapter - 1) * 4 + (slot - 1) // 3 + difficulty * 8
+
+
+def troops_of(chapter, difficulty, slot):
+    """The troop lists of each wave."""
+    if stage_index(chapter, difficulty, slot) == FIRST_STAGE:
+        return FIRST_STAGE_WAVES
+    waves = waves_of(slot)
+    out = []
+    for wave in range(waves):
+        if slot == SLOTS and wave == waves - 1:
+            out.append((BOSS,))
+        elif wave == waves - 1 and (slot >= 6 or difficulty > EASY):
+            out.append(LARGE)
+        elif slot + wave >= 5:
+            out.append((MIDDLE[(slot + wave + chapter) % 2],))
+        else:
+            out.append((SMALL[(slot + wave + chapter) % 2],))
+    return out
+
+
+def stage_reward_id(chapter, difficulty, slot):
+    return 10000 + stage_index(chapter, difficulty, slot) % 100000 + chapter * 100000
+
+
+def campaign_stages():
+    """(index, chapter, difficulty, slot) of every owned stage row, in index order."""
+    out = []
+    for chapter in CHAPTERS:
+        difficulties = (EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)
+        for difficulty in difficulties:
+            last = 9 if difficulty == EPIC else SLOTS
+            for slot in range(1, last + 1):
+                out.append((stage_index(chapter, difficulty, slot), chapter, difficulty, slot))
+    return out
+
+
+# ---- rows ----
+
+
+def stage_row(index, chapter, difficulty, slot):
+    level = level_of(chapter, difficulty, slot)
+    crystals = (5 + slot // 4) if difficulty == EASY else (8 + slot // 5) if difficulty == NORMAL else 10
+    scenes = SCENE_PATHS[chapter]
+    first = index == FIRST_STAGE
+    waves = "".join(
+        "\n      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue><cutScene>0</cutScene>"
+        f"<troopList>{','.join(map(str, troops))}</troopList>"
+        f"<trapList>{FIRST_STAGE_TRAP if first and wave == 1 else ''}</trapList></spawnTroop>"
+        for wave, troops in enumerate(troops_of(chapter, difficulty, slot)))
+    extras = ""
+    if first:
+        extras = (f"\n    <waveRewardList><waveReward><wave>1</wave><rewardId>{FIRST_STAGE_WAVE_REWARD}</rewardId>"
+                  "</waveReward></waveRewardList>\n    <overrideDeckList><overrideDeck>"
+                  f"<cardIndex>{FIRST_STAGE_GUEST}</cardIndex>"
+                  "<slotPosition>2</slotPosition><wave>0</wave><once>true</once><level>5</level></overrideDeck>"
+                  "</overrideDeckList>")
+    return (
+        f"  <Stage>\n    <id>{index}</id><needCrystal>{crystals}</needCrystal>"
+        f"<clearEXP>{100 + 20 * level}</clearEXP><clearUserEXP>{20 + 4 * level}</clearUserEXP>"
+        f"<clearGold>{400 + 50 * level}</clearGold>\n"
+        f"    <stagePathList>{scenes[(slot - 1) % len(scenes)]}</stagePathList><world>World{world_of(chapter)}</world>"
+        f"<chapter>{chapter}</chapter><slot>{slot}</slot>"
+        f"<levelOfDifficulty>{DIFFICULTY_NAMES[difficulty]}</levelOfDifficulty>\n"
+        f"    <rewardId>{stage_reward_id(chapter, difficulty, slot)}</rewardId><startCutScene>0</startCutScene>"
+        f"<waveClearCutScene>0</waveClearCutScene><stageLevel>{level}</stageLevel><gameMode>Adventure</gameMode>"
+        f"<stagePower>{600 + 150 * level}</stagePower><skillLevel>{1 + level // 8}</skillLevel>\n"
+        f"    <spawnTroopList>{waves}\n    </spawnTroopList>{extras}\n  </Stage>")
+
+
+def epic_dungeon_stage_row():
+    """The crystal dungeon's Epic step (its Easy and Normal steps are 3001 and 3002)."""
+    return (
+        "  <Stage>\n    <id>3003</id><needCrystal>14</needCrystal><stagePathList>55</stagePathList>"
+        "<world>WorldNameEpic</world><chapter>1</chapter><slot>1</slot><levelOfDifficulty>Epic</levelOfDifficulty>\n"
+        "    <rewardId>6006</rewardId><stageLevel>25</stageLevel><gameMode>CrystalDungeon</gameMode>"
+        "<stagePower>5000</stagePower><skillLevel>5</skillLevel>\n    <spawnTroopList>\n"
+        "      <spawnTroop><wavePurpose>Eliminate</wavePurpose><purposeValue>0</purposeValue>"
+        f"<troopList>{BOSS}</troopList></spawnTroop>\n    </spawnTroopList>\n  </Stage>")
+
+
+def troop_row(index, cards, formation="FormationType_32", classes="0,0,0,0,0"):
+    padded = list(cards) + [0] * (5 - len(cards))
+    return (f"  <Troop>\n    <id>{index}</id>\n    <campType>{formation}</campType>\n"
+            f"    <classList>{classes}</classList>\n    <cardList>{','.join(map(str, padded))}</cardList>\n"
+            "    <equipList />\n    <devilGemList />\n  </Troop>")
+
+
+def stage_reward_row(chapter, difficulty, slot):
+    level = level_of(chapter, difficulty, slot)
+    item = DROP_ITEMS[slot % 2]
+    hero = ""
+    if chapter == 1 and difficulty == EASY and slot == SLOTS:
+        hero = ("\n    <rewardChanceList><rewardChance><obtainPath>First</obtainPath><obtainChance>100</obtainChance>"
+                f"<chanceId>{HERO_CHANCE_TABLE}</chanceId><countMin>1</countMin><countMax>1</countMax></rewardChance>"
+                "</rewardChanceList>")
+    return (
+        f"  <RewardData><id>{stage_reward_id(chapter, difficulty, slot)}</id>"
+        f"<rewardAccountExp>{10 + 2 * level}</rewardAccountExp><rewardCardExp>{20 + 5 * level}</rewardCardExp>\n"
+        f"    <rewardBaseItemList><rewardBaseItem><obtainPath>Drop</obtainPath><itemIndex>{item}</itemIndex>"
+        f"<obtainChance>60</obtainChance><countMin>1</countMin><countMax>2</countMax></rewardBaseItem>"
+        "</rewardBaseItemList>\n"
+        f"    <rewardGoldList><rewardGoldInfo><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+        f"<countMin>{100 + 20 * level}</countMin><countMax>{150 + 30 * level}</countMax></rewardGoldInfo>"
+        f"</rewardGoldList>{hero}\n  </RewardData>")
+
+
+def star_reward_id(chapter, difficulty, number):
+    return 6100 + chapter * 20 + difficulty * 5 + number
+
+
+# Star thresholds of the 5 star rewards of a chapter and difficulty (a stage gives at most 3 stars).
+STAR_NEEDS = {EASY: (3, 8, 14, 20, 27), NORMAL: (4, 10, 16, 22, 28), EPIC: (3, 8, 13, 19, 24)}
+
+
+def star_reward_row(chapter, difficulty, number):
+    kinds = [
+        ("rewardGoldList", "rewardGoldInfo", 1000 * number * chapter),
+        ("rewardRubyList", "rewardRubyInfo", 10 * number),
+        ("rewardCrystalList", "rewardCrystalInfo", 10 * number),
+    ]
+    section, entry, count = kinds[(number - 1) % len(kinds)]
+    items = ""
+    if number == 5:
+        items = ("\n    <rewardBaseItemList><rewardBaseItem><obtainPath>Clear</obtainPath>"
+                 f"<itemIndex>{CLEAR_TICKET}</itemIndex><obtainChance>100</obtainChance><countMin>2</countMin>"
+                 "<countMax>2</countMax></rewardBaseItem></rewardBaseItemList>")
+    return (f"  <RewardData><id>{star_reward_id(chapter, difficulty, number)}</id>\n"
+            f"    <{section}><{entry}><obtainPath>Clear</obtainPath><obtainChance>100</obtainChance>"
+            f"<countMin>{count}</countMin><countMax>{count}</countMax></{entry}></{section}>{items}\n"
+            "  </RewardData>")
+
+
+def chapter_row(chapter):
+    lists = []
+    difficulties = (EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)
+    for difficulty in difficulties:
+        for number, need in enumerate(STAR_NEEDS[difficulty], start=1):
+            tag = f"starRewardId0{difficulty + 1}"
+            lists.append(f"    <{tag}><star_count>{need}</star_count>"
+                         f"<rewardId>{star_reward_id(chapter, difficulty, number)}</rewardId></{tag}>")
+    return (f"  <Chapter>\n    <id>{chapter}</id>\n    <world>World{world_of(chapter)}</world>\n"
+            f"    <chapter>{chapter}</chapter>\n    <chapterName>Chapter_Name_{chapter:04d}</chapterName>\n"
+            + "\n".join(lists) + "\n  </Chapter>")
+
+
+def world_row(world):
+    locked = "false" if world == 1 else "true"
+    return (f"  <World><id>{world}</id><worldName>World_Name_{world:04d}</worldName>"
+            f"<lockWorkd>{locked}</lockWorkd></World>")
+
+
+def epic_dungeon_row():
+    return ("  <EpicDungeon>\n    <id>1</id>\n    <epicDungeon>\n"
+            "      <DungeonInfo><type>Easy</type><stageId>3001</stageId></DungeonInfo>\n"
+            "      <DungeonInfo><type>Normal</type><stageId>3002</stageId></DungeonInfo>\n"
+            "      <DungeonInfo><type>Epic</type><stageId>3003</stageId></DungeonInfo>\n"
+            "    </epicDungeon>\n  </EpicDungeon>")
+
+
+def ticket_row():
+    return (f"  <ItemData>\n    <id>{CLEAR_TICKET}</id><sortIndex>35</sortIndex><itemName>Item_Name_{CLEAR_TICKET}</itemName>"
+            f"<itemDesc>Item_Desc_{CLEAR_TICKET}</itemDesc>\n"
+            "    <itemCountMax>999</itemCountMax><show>true</show><grade>2</grade><itemGroup>Ticket</itemGroup>\n"
+            "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>34</iconAtlasPathIndex>\n"
+            "    <itemType>AdvClearTicket</itemType><itemUseType>Count</itemUseType><itemTrade>Disable</itemTrade>\n"
+            "  </ItemData>")
+
+
+# The campaign's new heroes (the hand-written 1001 to 1005 stay): their skills are the pack's sample skills,
+# which the battle field knows how to play.
+NEW_HEROES = {
+    # Liora, the healer: magic bolt, holy light over the team, water orb, tanker's leader strike.
+    HEALER_HERO: dict(name="Liora", job="Mage", klass="A", country="Tanatos", attribute="Light", grade=4,
+                      model=2, ability=2, group=6, base="2004", active="2006", ultimate=2005, leader=2007,
+                      critical=0),
+    # Brann, the front guard a chapter 1 boss can bring: strike, splash, fire burst, critical shield.
+    DROP_HERO: dict(name="Brann", job="Warrior", klass="B", country="Akain", attribute="Earth", grade=3,
+                    model=1, ability=1, group=7, base="2001", active="2002,2003", ultimate=2005, leader=2007,
+                    critical=2008),
+}
+NEW_MONSTERS = {
+    STONE_GOLEM: dict(prefix="Monster", name="StoneGolem", job="Warrior", klass="B", country="Akain",
+                      attribute="Earth", grade=1, model=1, ability=7, group=15, base="2001", active="0",
+                      ultimate=0, leader=0, critical=0),
+}
+STONE_GOLEM_ABILITY = 7
+GOLEM_HP = 8000
+
+
+def ability_row(index, hp, armor, ad):
+    return f"""  <AbilityData>
+    <id>{index}</id>
+    <initStrength>20</initStrength>
+    <initAgility>12</initAgility>
+    <initIntelligence>8</initIntelligence>
+    <initStamina>18</initStamina>
+    <initHP>{hp}</initHP>
+    <initMana>100</initMana>
+    <initHpRegen>1.5</initHpRegen>
+    <initManaRegen>3</initManaRegen>
+    <initArmor>{armor}</initArmor>
+    <initAttackSec>1.2</initAttackSec>
+    <initFatalChance>0.05</initFatalChance>
+    <initFataDamagePersent>1.5</initFataDamagePersent>
+    <initAD>{ad}</initAD>
+    <initAP>5</initAP>
+    <initResist>12</initResist>
+    <initSpeed>350</initSpeed>
+  </AbilityData>"""
+
+
+def hero_row(index, h):
+    n = h["name"]
+    p = h.get("prefix", "Hero")
+    show = "false" if p == "Monster" else "true"
+    return f"""  <CardData>
+    <id>{index}</id>
+    <designationNs>{p}_{n}_Title</designationNs>
+    <cardNameNs>{p}_{n}_Name</cardNameNs>
+    <grade>{h['grade']}</grade>
+    <cardDescNs>{p}_{n}_Desc</cardDescNs>
+    <jobType>{h['job']}</jobType>
+    <class>{h['klass']}</class>
+    <country>{h['country']}</country>
+    <attribute>{h['attribute']}</attribute>
+    <cardKind>1</cardKind>
+    <showTime>2024/01/01 00:00:00</showTime>
+    <show>{show}</show>
+    <acquireNs>{p}_{n}_Acquire</acquireNs>
+    <promote>0</promote>
+    <iconSpriteName>icon_{p.lower()}_{index}</iconSpriteName>
+    <iconAtlasPathIndex>7</iconAtlasPathIndex>
+    <ultimateSkillIndex>{h['ultimate']}</ultimateSkillIndex>
+    <potentialSkillIndex>0</potentialSkillIndex>
+    <baseSkillList>{h['base']}</baseSkillList>
+    <leaderSkillIndex>{h['leader']}</leaderSkillIndex>
+    <activeSkillList>{h['active']}</activeSkillList>
+    <criticalSkillIndex>{h['critical']}</criticalSkillIndex>
+    <model>{h['model']}</model>
+    <ability>{h['ability']}</ability>
+    <radius>0.5</radius>
+    <height>1.8</height>
+    <scale>1.0</scale>
+    <hitHeight>1.2</hitHeight>
+    <viewHeight>2.1</viewHeight>
+    <enhanceAmp>1.0</enhanceAmp>
+    <expAmp>1.0</expAmp>
+    <abilityAmp>1.0</abilityAmp>
+    <cardFactor>1</cardFactor>
+    <recommand>0</recommand>
+    <cardGroup>{h['group']}</cardGroup>
+    <lockMount>false</lockMount>
+    <showCase>0</showCase>
+    <successor>0</successor>
+  </CardData>"""
+
+
+def chance_table_row():
+    return (f"  <ChanceTable><id>{HERO_CHANCE_TABLE}</id><invenType>CardInven</invenType><help>chapter boss hero</help>\n"
+            "    <chanceColumn><columnId>1</columnId><chance>1.0</chance></chanceColumn>\n"
+            f"    <chanceInfo_1><dataId>{HERO_CHANCE_DATA}</dataId><chance>1.0</chance><pickup>false</pickup></chanceInfo_1>\n"
+            "  </ChanceTable>")
+
+
+def chance_data_row():
+    return (f"  <ChanceTableData><id>{HERO_CHANCE_DATA}</id><invenType>CardInven</invenType>"
+            f"<dataList><dataId>{DROP_HERO}</dataId><min>1</min><max>1</max></dataList></ChanceTableData>")
+
+
+# ---- terms ----
+
+HERO_NAMES = {"Aren": ("Aren", "Knight of the Vale"), "Mirel": ("Mirel", "Tide Mage"),
+              "Kaya": ("Kaya", "Ranger of the Wood"), "ArenAwakened": ("Aren", "Champion of the Vale"),
+              "Dorn": ("Dorn", "Shield of the Pass"), "Sela": ("Sela", "Ember Sage"),
+              "Liora": ("Liora", "Healer of the Dawn"), "Brann": ("Brann", "Guard of the Ash")}
+SKILL_NAMES = {2001: "Strike", 2002: "Cleave", 2003: "Fire Burst", 2004: "Magic Bolt", 2005: "Water Orb",
+               2006: "Holy Light", 2007: "Guard Strike", 2008: "Deadly Blow"}
+ITEM_NAMES = {5001: "Sword of Dawn", 5002: "Bow of Wind", 5003: "Staff of Embers", 5004: "Gold",
+              5005: "Ruby", 5006: "Enhance Stone", 5007: "Raid Key", 5008: "Summon Scroll", 5009: "Hero Ticket",
+              5010: "Item Ticket", 5011: "Devil Crystal", 5012: "Contract Pass", 5013: "Extract Ticket",
+              5014: "Skill Stone", CLEAR_TICKET: "Clear Ticket"}
+WORLD_NAMES = {1: "The Vale", 2: "The Ashen Lands"}
+CHAPTER_NAMES = {1: "Training Grounds", 2: "Whispering Wood", 3: "Ashen Pass", 4: "Ember Keep"}
+LABELS = {"Label_Chapter_1": "Easy", "Label_Chapter_2": "Normal", "Label_Chapter_3": "Epic",
+          "Label_Chapter_4": "Hell", "Message_EpicDungeon": "Crystal Dungeon"}
+
+
+def campaign_terms():
+    terms = {}
+    for key, (name, title) in HERO_NAMES.items():
+        terms[f"Hero_{key}_Name"] = name
+        terms[f"Hero_{key}_Title"] = title
+        terms[f"Hero_{key}_Desc"] = f"{name}, {title.lower()}."
+        terms[f"Hero_{key}_Acquire"] = "Found on the adventure map."
+    for monster, name in (("Grunt", "Grunt"), ("Shaman", "Shaman"), ("Scout", "Scout"), ("Golem", "Golem"),
+                          ("StoneGolem", "Stone Golem")):
+        terms[f"Monster_{monster}_Name"] = name
+        terms[f"Monster_{monster}_Title"] = "Monster"
+    for skill, name in SKILL_NAMES.items():
+        terms[f"SKILL_NAME_{skill}"] = name
+        terms[f"SKILL_DESC_{skill}"] = name + "."
+    for item, name in ITEM_NAMES.items():
+        terms[f"Item_Name_{item}"] = name
+        terms[f"Item_Desc_{item}"] = name + "."
+    for world, name in WORLD_NAMES.items():
+        terms[f"World_Name_{world:04d}"] = name
+    for chapter, name in CHAPTER_NAMES.items():
+        terms[f"Chapter_Name_{chapter:04d}"] = name
+    terms.update(LABELS)
+    return terms
+
+
+LANGUAGES = ("ko", "en", "ja", "zh-CN", "zh-TW")
+# The term keys the campaign owns: a term of these families that it no longer writes is dropped.
+TERM_PREFIXES = ("Hero_", "Monster_", "SKILL_", "Item_", "World_Name_", "Chapter_Name_", "Label_Chapter_",
+                 "Label_Difficulty_", "Message_EpicDungeon")
+
+
+def escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def term_row(key, text):
+    cells = "".join(f"<{lang}>{escape(text)}</{lang}>" for lang in LANGUAGES)
+    return f"  <Term><Keys>{key}</Keys>{cells}</Term>"
+
+
+# ---- files ----
+
+
+def replace_rows(path, tag, key_tag, rows, owned=None):
+    """Replaces the rows of the file whose key is in rows (a dict key -> row text), adds the missing ones
+    before the root's end in key order and drops the rows owned (a predicate on the key) but not in rows.
+    Every other byte of the file stays."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    pattern = re.compile(r"(?m)^[ \t]*<%s>.*?</%s>[ \t]*\n" % (tag, tag), re.S)
+    key_pattern = re.compile(r"<%s>\s*([^<]*?)\s*</%s>" % (key_tag, key_tag))
+    seen = set()
+    out = []
+    last = 0
+    for match in pattern.finditer(text):
+        out.append(text[last:match.start()])
+        last = match.end()
+        key_match = key_pattern.search(match.group(0))
+        key = key_match.group(1) if key_match else None
+        key = int(key) if key is not None and key.isdigit() else key
+        if key in rows:
+            if key not in seen:
+                out.append(rows[key] + "\n")
+            seen.add(key)
+        elif owned is not None and key is not None and owned(key):
+            continue
+        else:
+            out.append(match.group(0))
+    rest = text[last:]
+    close = rest.rindex("</")
+    missing = [rows[key] + "\n" for key in sorted(rows, key=str if isinstance(next(iter(rows)), str) else int)
+               if key not in seen]
+    result = "".join(out) + rest[:close] + "".join(missing) + rest[close:]
+    if result != text:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(result)
+        return True
+    return False
+
+
+def check_hand_rows(path):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    missing = [index for index in sorted(HAND_STAGES) if f"<id>{index}</id>" not in text]
+    if missing:
+        sys.exit(f"gen_campaign: {path} lacks the hand-written stage rows {missing}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--samples", default="samples", help="the sample folder")
+    args = parser.parse_args()
+    xml = os.path.join(args.samples, "bundle", "xml")
+    stage_path = os.path.join(xml, "Stage.xml")
+    check_hand_rows(stage_path)
+
+    campaign = campaign_stages()
+    owned_stages = {index for index, *_ in campaign} - HAND_STAGES
+    stages = {index: stage_row(index, c, d, s) for index, c, d, s in campaign if index in owned_stages}
+    stages[3003] = epic_dungeon_stage_row()
+    rewards = {stage_reward_id(c, d, s): stage_reward_row(c, d, s) for index, c, d, s in campaign
+               if index in owned_stages}
+    for chapter in CHAPTERS:
+        for difficulty in ((EASY, NORMAL, EPIC) if chapter == EPIC_CHAPTER else (EASY, NORMAL)):
+            for number in range(1, 6):
+                rewards[star_reward_id(chapter, difficulty, number)] = star_reward_row(chapter, difficulty, number)
+    reward_keys = set(rewards)
+
+    changed = [
+        replace_rows(os.path.join(xml, "World.xml"), "World", "id", {w: world_row(w) for w in (1, 2)}),
+        replace_rows(os.path.join(xml, "Chapter.xml"), "Chapter", "id", {c: chapter_row(c) for c in CHAPTERS}),
+        replace_rows(stage_path, "Stage", "id", stages,
+                     owned=lambda k: isinstance(k, int) and k // 100000 in CHAPTERS and k not in HAND_STAGES
+                     and k % 1000 <= SLOTS),
+        replace_rows(os.path.join(xml, "Troop.xml"), "Troop", "id",
+                     {**{index: troop_row(index, cards) for index, cards in TROOPS.items()},
+                      GOLEM_TROOP: troop_row(GOLEM_TROOP, GOLEM_TROOP_CARDS, "FormationType_14", "0,0,7,0,0")},
+                     owned=lambda k: isinstance(k, int) and 4511 <= k < 4600),
+        replace_rows(os.path.join(xml, "Reward.xml"), "RewardData", "id", rewards,
+                     owned=lambda k: isinstance(k, int) and (6100 < k < 6200 or 110000 < k < 500000)
+                     and k not in reward_keys),
+        replace_rows(os.path.join(xml, "EpicDungeon.xml"), "EpicDungeon", "id", {1: epic_dungeon_row()}),
+        replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
+        replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
+                     {index: hero_row(index, hero) for index, hero in {**NEW_HEROES, **NEW_MONSTERS}.items()}),
+        replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
+                     {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1)}),
+        replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",
+                     {HERO_CHANCE_TABLE: chance_table_row()}),
+        replace_rows(os.path.join(xml, "ChanceTableData.xml"), "ChanceTableData", "id",
+                     {HERO_CHANCE_DATA: chance_data_row()}),
+        replace_rows(os.path.join(args.samples, "Resources", "Language", "NSimpleTermDatas.xml"), "Term", "Keys",
+                     {key: term_row(key, text) for key, text in campaign_terms().items()},
+                     owned=lambda k: str(k).startswith(TERM_PREFIXES)),
+    ]
+    print(f"gen_campaign: {len(campaign) + 1} stage rows, {sum(changed)} files changed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,329 @@
+#include "client/data/NBuffData.h"
+#include "client/data/NBuffTypeData.h"
+#include "client/data/NCardData.h"
+#include "client/data/NChapterData.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NEpicDungeonData.h"
+#include "client/data/NItemData.h"
+#include "client/data/NRewardData.h"
+#include "client/data/NSkillData.h"
+#include "client/data/NStageData.h"
+#include "client/data/NTroopData.h"
+#include "client/data/NWorldData.h"
+#include "client/resources/AssetLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/FrameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+// The sample campaign as the screens and the battle read it: every stage of every chapter and difficulty,
+// what its waves field (troops, heroes, skills, buffs), what its clear and its stars grant, and the terms the
+// map, the start dialog, the battle and the result show.
+namespace {
+
+using eng::LogLevel;
+
+constexpr int kChapters = 4;
+constexpr int kSlots = 10;
+constexpr int kEpicSlots = 9;
+constexpr int kEpicChapter = 1;
+constexpr int kStarRewards = 5;
+constexpr int kMaxStars = 3;
+
+class SampleCampaignTest : public testsupport::FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        if (!AssetLoader::sm_Instance) {
+            eng::SceneObject::Create("Loader")->AddComponent<AssetLoader>();
+        }
+        m_Data = eng::SceneObject::Create("NDataManager")->AddComponent<NDataManager>();
+        NDataManager::ResetTermTable();
+    }
+
+    // The term of the key, or the problem with it.
+    static std::string MissingTerm(const std::string& key) {
+        if (key.empty()) {
+            return "an empty key";
+        }
+        return NDataManager::GetTermTranslation(key) == key ? "no term for " + key : "";
+    }
+
+    // The troops of a wave and the heroes of a troop, without the empty places.
+    static std::vector<int> TroopsOf(const NSpawnTroopData& wave) {
+        return Present({wave.m_Troop0, wave.m_Troop1, wave.m_Troop2, wave.m_Troop3, wave.m_Troop4});
+    }
+    static std::vector<int> HeroesOf(const NTroopData& troop) {
+        return Present({troop.m_CardListId0, troop.m_CardListId1, troop.m_CardListId2, troop.m_CardListId3,
+                        troop.m_CardListId4});
+    }
+    static std::vector<int> Present(std::initializer_list<int> ids) {
+        std::vector<int> out;
+        for (int id : ids) {
+            if (id != 0) {
+                out.push_back(id);
+            }
+        }
+        return out;
+    }
+    // The items a reward row grants, into the set.
+    static void AddItems(const NRewardData* reward, std::set<int>& items) {
+        for (const NRewardData::RewardInfo& line : reward ? reward->GetRewardAll()
+                                                          : std::vector<NRewardData::RewardInfo>{}) {
+            if (line.reposit == NRewardReposit::ItemInven) {
+                items.insert(line.index);
+            }
+        }
+    }
+
+    // The rows one stage's waves name, with what is missing among them.
+    void CheckWaves(const NStageData& stage, std::vector<std::string>& missing) {
+        const std::string at = "stage " + std::to_string(stage.m_StageIndex) + ": ";
+        const std::vector<NSpawnTroopData> waves = stage.SpawnWaveTroopList();
+        if (waves.empty() || waves.size() > 3) {
+            missing.push_back(at + std::to_string(waves.size()) + " waves");
+        }
+        for (const NSpawnTroopData& wave : waves) {
+            for (int id : TroopsOf(wave)) {
+                auto troop = m_Data->FindTroopData(id);
+                if (!troop) {
+                    missing.push_back(at + "troop " + std::to_string(id));
+                    continue;
+                }
+                const std::vector<int> heroes = HeroesOf(*troop);
+                for (int card : heroes) {
+                    CheckHero(card, at + "troop " + std::to_string(id) + ": ", missing);
+                }
+                if (heroes.size() < 3 || heroes.size() > 5) {
+                    missing.push_back(at + "troop " + std::to_string(id) + " of " + std::to_string(heroes.size()));
+                }
+            }
+        }
+    }
+
+    // A hero row with its ability, its skills and their buffs and buff kinds.
+    void CheckHero(int card, const std::string& at, std::vector<std::string>& missing) {
+        auto row = m_Data->FindCardData(card);
+        if (!row) {
+            missing.push_back(at + "hero " + std::to_string(card));
+            return;
+        }
+        if (!m_Data->FindAbilityData(row->m_AbilityDataId)) {
+            missing.push_back(at + "ability of hero " + std::to_string(card));
+        }
+        for (int skill : {row->m_BaseSkillDataId0, row->m_BaseSkillDataId1, row->m_BaseSkillDataId2,
+                          row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1, row->m_ActiveSkillDataId2,
+                          row->m_UltimateSkillDataId, row->m_LeaderSkillDataId, row->m_CriticalSkillDataId}) {
+            if (skill == 0) {
+                continue;
+            }
+            auto data = m_Data->FindSkillData(skill);
+            if (!data) {
+                missing.push_back(at + "skill " + std::to_string(skill) + " of hero " + std::to_string(card));
+                continue;
+            }
+            for (int buff : {data->m_SelfBuffDataId, data->m_TarBuffDataId}) {
+                if (buff == 0) {
+                    continue;
+                }
+                auto found = m_Data->FindBuffData(buff);
+                if (!found || !m_Data->FindBuffTypeData(found->m_BuffTypeDataId)) {
+                    missing.push_back(at + "buff " + std::to_string(buff) + " of skill " + std::to_string(skill));
+                }
+            }
+        }
+    }
+
+    NDataManager* m_Data = nullptr;
+};
+
+TEST_F(SampleCampaignTest, EveryChapterHasItsSlotsAndEveryStageItsTroopsHeroesSkillsBuffsAndRewards) {
+    eng::testing::LogCapture log;
+    m_Data->LoadXmlList();
+    std::vector<std::string> missing;
+    bool heroDrop = false;
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        std::shared_ptr<const NChapterData> row = m_Data->FindChapterData(chapter);
+        ASSERT_TRUE(row);
+        const int world = (chapter + 1) / 2;
+        ASSERT_TRUE(m_Data->FindWorldDataMap(world));
+        EXPECT_EQ(m_Data->FindChapterData(static_cast<NAdvStageDepth>(world), chapter), row);
+        const std::array<const std::vector<NClearStarReward>*, 3> stars = {
+            &row->m_StarReward01, &row->m_StarReward02, &row->m_StarReward03};
+        const int difficulties = chapter == kEpicChapter ? 3 : 2;
+        for (int difficulty = 0; difficulty < 4; ++difficulty) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+            if (difficulty >= difficulties) {
+                EXPECT_FALSE(row->m_StageList[difficulty]);
+                continue;
+            }
+            ASSERT_TRUE(row->m_StageList[difficulty]);
+            const auto& stages = *row->m_StageList[difficulty];
+            const int slots = difficulty == 2 ? kEpicSlots : kSlots;
+            ASSERT_EQ(stages.size(), static_cast<std::size_t>(slots));
+            for (int slot = 1; slot <= slots; ++slot) {
+                const NStageData& stage = *stages[slot - 1];
+                // Consecutive indices: a stage is playable when its index is at most the progress + 1.
+                EXPECT_EQ(stage.m_StageIndex, chapter * 100000 + (difficulty + 1) * 1000 + slot);
+                EXPECT_EQ(stage.m_Slot, slot);
+                EXPECT_EQ(stage.m_GameMode, NGameMode::Adventure);
+                EXPECT_GT(stage.m_NeedCrystal, 0) << stage.m_StageIndex;
+                CheckWaves(stage, missing);
+                std::shared_ptr<const NRewardData> reward = stage.RewardData();
+                if (!reward) {
+                    missing.push_back("reward of stage " + std::to_string(stage.m_StageIndex));
+                    continue;
+                }
+                for (const NRewardData::RewardInfo& line : reward->GetRewardAll()) {
+                    heroDrop = heroDrop || (chapter == 1 && line.reposit == NRewardReposit::CardInven &&
+                                            m_Data->FindCardData(line.index));
+                    if (line.reposit == NRewardReposit::ItemInven && !m_Data->FindItemData(line.index)) {
+                        missing.push_back("item " + std::to_string(line.index) + " of stage " +
+                                          std::to_string(stage.m_StageIndex));
+                    }
+                }
+            }
+            // The last slot's enemies stand above the first's.
+            EXPECT_GT(stages.back()->m_StageLevel, stages.front()->m_StageLevel);
+            // Five star rewards, in rising need, each within the stars the difficulty's stages can give.
+            ASSERT_EQ(stars[difficulty]->size(), static_cast<std::size_t>(kStarRewards));
+            int need = 0;
+            for (const NClearStarReward& star : *stars[difficulty]) {
+                EXPECT_GT(star.star, need);
+                need = star.star;
+                EXPECT_TRUE(m_Data->FindRewardData(star.reward_id)) << star.reward_id;
+            }
+            EXPECT_LE(need, kMaxStars * slots);
+        }
+    }
+    EXPECT_TRUE(heroDrop) << "a chapter 1 stage brings a hero";
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    // The crystal slot of chapter 1 at Epic opens the crystal dungeon: its steps are crystal-dungeon stages.
+    auto epic = m_Data->FindEpicDungeonData(kEpicChapter);
+    ASSERT_TRUE(epic);
+    std::set<NLevelOfDifficulty> steps;
+    for (const auto& step : epic->m_DungeonDataList) {
+        steps.insert(step.m_LevelOfDifficulty);
+        std::shared_ptr<const NStageData> stage = m_Data->FindStageData(step.m_StageIndex);
+        ASSERT_TRUE(stage) << step.m_StageIndex;
+        EXPECT_EQ(stage->m_GameMode, NGameMode::CrystalDungeon);
+        CheckWaves(*stage, missing);
+    }
+    EXPECT_EQ(steps, (std::set<NLevelOfDifficulty>{NLevelOfDifficulty::Easy, NLevelOfDifficulty::Normal,
+                                                   NLevelOfDifficulty::Epic}));
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    // The sweep's clear ticket.
+    std::shared_ptr<const NItemData> ticket = m_Data->FindItemDataByType(NItemType::AdvClearTicket);
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->m_ItemIndex, 5015);
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines()) {
+        if (line.level == LogLevel::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "the campaign's tables load without an error line";
+}
+
+// The heroes of the start account and the hero drop: the roles a troop needs, each with its skills.
+TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
+    m_Data->LoadXmlList();
+    std::vector<std::string> missing;
+    std::set<NJobType> jobs;
+    bool healer = false;
+    for (int card : {1001, 1002, 1003, 1004, 1005, 1006, 1007}) {
+        SCOPED_TRACE(card);
+        auto row = m_Data->FindCardData(card);
+        ASSERT_TRUE(row);
+        jobs.insert(row->m_JobType);
+        EXPECT_NE(row->m_BaseSkillDataId0, 0);
+        EXPECT_NE(row->m_ActiveSkillDataId0, 0);
+        EXPECT_NE(row->m_UltimateSkillDataId, 0);
+        CheckHero(card, "", missing);
+        for (int skill : {row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1}) {
+            auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
+            healer = healer || (data && data->m_AutoSkillFlag == NAutoSkillFlag::AS_Heal);
+        }
+    }
+    EXPECT_TRUE(jobs.count(NJobType::Warrior)) << "a front fighter";
+    EXPECT_TRUE(jobs.count(NJobType::Hunter) || jobs.count(NJobType::Mage)) << "a ranged hero";
+    EXPECT_TRUE(healer) << "a healer";
+    EXPECT_NE(m_Data->FindCardData(1006)->m_LeaderSkillDataId, 0);
+    EXPECT_NE(m_Data->FindCardData(1007)->m_LeaderSkillDataId, 0);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// Every key the campaign's screens show has its term: worlds, chapters, difficulties, heroes and monsters,
+// their skills, and the items the stages and stars grant.
+TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
+    m_Data->LoadXmlList();
+    std::vector<std::string> missing;
+    auto need = [&](const std::string& key) {
+        if (std::string problem = MissingTerm(key); !problem.empty()) {
+            missing.push_back(problem);
+        }
+    };
+    std::set<int> items;
+    std::set<int> heroes = {1001, 1002, 1003, 1004, 1005, 1006, 1007};
+    for (int world = 1; world <= 2; ++world) {
+        need(m_Data->FindWorldDataMap(world)->m_WorldName);
+    }
+    for (const char* label : {"Label_Chapter_1", "Label_Chapter_2", "Label_Chapter_3", "Message_EpicDungeon"}) {
+        need(label);
+    }
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        std::shared_ptr<const NChapterData> row = m_Data->FindChapterData(chapter);
+        ASSERT_TRUE(row);
+        need(row->m_ChapterName);
+        for (const auto& stages : row->m_StageList) {
+            for (const auto& stage : stages.value_or(std::vector<std::shared_ptr<const NStageData>>{})) {
+                for (const NSpawnTroopData& wave : stage->SpawnWaveTroopList()) {
+                    for (int id : TroopsOf(wave)) {
+                        if (auto troop = m_Data->FindTroopData(id)) {
+                            const std::vector<int> cards = HeroesOf(*troop);
+                            heroes.insert(cards.begin(), cards.end());
+                        }
+                    }
+                }
+                AddItems(stage->RewardData().get(), items);
+            }
+        }
+        for (const auto* list : {&row->m_StarReward01, &row->m_StarReward02, &row->m_StarReward03}) {
+            for (const NClearStarReward& star : *list) {
+                AddItems(m_Data->FindRewardData(star.reward_id).get(), items);
+            }
+        }
+    }
+    for (int card : heroes) {
+        auto row = m_Data->FindCardData(card);
+        ASSERT_TRUE(row) << card;
+        need(row->m_CardNameNsId);
+        need(row->m_CardDesignationNsId);
+        for (int skill : {row->m_BaseSkillDataId0, row->m_ActiveSkillDataId0, row->m_ActiveSkillDataId1,
+                          row->m_UltimateSkillDataId, row->m_LeaderSkillDataId}) {
+            if (auto data = skill ? m_Data->FindSkillData(skill) : nullptr) {
+                need(data->m_SkillNSID);
+            }
+        }
+    }
+    EXPECT_FALSE(items.empty());
+    for (int item : items) {
+        auto row = m_Data->FindItemData(item);
+        ASSERT_TRUE(row) << item;
+        need(row->m_ItemName);
+    }
+    need(m_Data->FindItemDataByType(NItemType::AdvClearTicket)->m_ItemName);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "testing/gameserver/LocalPeers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+// The new account's start files of a sample folder: the wealth, the heroes and the start items, each read
+// as the stand-ins start; a missing or unreadable one stops the start naming the file.
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root = fs::temp_directory_path() / ("start-files-" + std::to_string(::getpid()));
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root / "GameServer");
+        // The sample folder's other parts are the real ones; the start files are the test's copies.
+        for (const char* part : {"Security", "packed", "bundle"}) {
+            fs::create_directory_symlink(fs::absolute(fs::path("samples") / part), m_Root / part);
+        }
+        for (const char* file : {"StartWealth.json", "StartHeroes.json", "StartItems.json"}) {
+            fs::copy_file(fs::path("samples/GameServer") / file, m_Root / "GameServer" / file);
+        }
+    }
+    void TearDown() override { fs::remove_all(m_Root); }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(m_Root / "GameServer" / file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    fs::path m_Root;
+};
+
+TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthAndTickets) {
+    testing_gameserver::LocalPeers peers;
+    ASSERT_TRUE(peers.Start(m_Root.string())) << peers.Error();
+    // A user id the store has not met gets a new account.
+    peers.Server().SetCostumes("newcomer", {});
+    const std::optional<testing_gameserver::AccountStore::Account> account =
+        peers.Server().FindAccount("newcomer");
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->modes.items.size(), 1u);
+    EXPECT_EQ(account->modes.items[0].item_index, 5015u) << "the clear tickets";
+    EXPECT_EQ(account->modes.items[0].item_count, 5u);
+    int inTroop = 0;
+    for (const NetCardInfo& hero : account->heroes) {
+        inTroop += hero.card_troop_info && !hero.card_troop_info->empty() ? 1 : 0;
+    }
+    EXPECT_EQ(account->heroes.size(), 6u);
+    EXPECT_EQ(inTroop, 3);
+    EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
+}
+
+TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> text;  // none: the file is removed
+        const char* says;
+    } cases[] = {
+        {"StartItems.json", std::nullopt, "StartItems.json is missing"},
+        {"StartItems.json", "{\"items\":[{\"item_index\":\"five\"}]}", "StartItems.json does not read"},
+        {"StartItems.json", "[", "StartItems.json does not read"},
+        {"StartHeroes.json", "{\"heroes\":7}", "StartHeroes.json does not read"},
+        {"StartWealth.json", std::nullopt, "StartWealth.json is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
+        SetUp();
+        if (c.text) {
+            Write(c.file, *c.text);
+        } else {
+            fs::remove(m_Root / "GameServer" / c.file);
+        }
+        testing_gameserver::LocalPeers peers;
+        EXPECT_FALSE(peers.Start(m_Root.string()));
+        EXPECT_NE(peers.Error().find(c.says), std::string::npos) << peers.Error();
+    }
+}
+
+}  // namespace
