@@ -364,7 +364,7 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
 
 // A sweep clears a stage already cleared with three stars once per ticket spent (at most 10, and never more
 // runs than kill entries), each taking the stage's crystals while they last and granting the clear the
-// server computes; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
+// server computes with the rows' repeat rewards and drops drawn for it; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
 // a run claiming more than 5 heroes a wave of the stage is refused.
 std::string AdventureClearTicket(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearTicketRecords::Request>(json);
@@ -404,12 +404,20 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
             break;
         }
         user.crystal -= rule->needCrystal;
-        reply.game_result_list.push_back(GrantClear(account, rule->clearGold, rule->clearUserExp, false));
+        NetGameResultInfo& run = reply.game_result_list.emplace_back(
+            GrantClear(account, rule->clearGold, rule->clearUserExp, false));
+        // Each run is a repeat clear of the stage's rows: their clear entries and their drops, drawn per run.
+        GrantStageRewards(store, account, *rule, false, run.reward_data_list);
+        NetDropRewardInfo unshown;
+        for (const StageReward& drop : DrawDrops(store, *rule, unshown)) {
+            RewardGrants::File(account, drop, NRewardWay::Drop, run.reward_data_list);
+        }
         exp += rule->clearExp;
         ++reply.ClearCount;
     }
     reply.cardInfoList = RewardGrants::GrantHeroExp(
-        store, account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp);
+        store, account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp,
+        &reply.is_card_level_max);
     reply.charge_point = ChapterCharge(account, *rule);
     reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     return Answer(reply);

@@ -7,6 +7,7 @@
 #include "client/data/NDataManager.h"
 #include "client/net/ResponsePacketHeader.h"
 #include "client/net/WebPacketAdventureClear.h"
+#include "client/net/WebPacketAdventureClearTicket.h"
 #include "client/net/WebPacketAdventureCrystalInfo.h"
 #include "client/net/WebPacketAdventureStarReward.h"
 #include "client/net/WebPacketAdventureStart.h"
@@ -303,6 +304,31 @@ TEST_F(AdventureCampaignTest, OneSeedRepeatsTheDrawsAndAnotherDoesNot) {
     const auto once = run(11);
     EXPECT_EQ(run(11), once);
     EXPECT_NE(run(12), once);
+}
+
+TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
+    Play(13, 3);
+    m_Account.userInfo.crystal = 2 * kCrystalCost;
+    const std::size_t heroes = m_Account.heroes.size();
+    WebPacket::AdventureClearTicketRecords::Request request;
+    request.stage_index = 13;
+    request.select_troops_no = 1;
+    request.monster_kill = {3, 3};
+    request.boss_monster_kill = {1, 1};
+    request.use_item = {{77, 2}};
+    const auto reply = Read<WebPacket::AdventureClearTicketRecords::Response>(
+        Answer("AdventureClearTicket", eng::JsonCodec::Encode(request)));
+    ASSERT_EQ(reply.game_result_list.size(), 2u);
+    for (const NetGameResultInfo& run : reply.game_result_list) {
+        EXPECT_EQ(Lines(run.reward_data_list, R::GoldInven).size(), 2u);
+        EXPECT_EQ(Lines(run.reward_data_list, R::CardInven).size(), 1u) << "the boss's drop, every run";
+        for (const NetRewardData& line : run.reward_data_list) {
+            EXPECT_NE(line.RewardWay, W::First);
+        }
+    }
+    EXPECT_EQ(m_Account.heroes.size(), heroes + 2);
+    EXPECT_EQ(Lines(reply.game_result_list.back().reward_data_list, R::GoldInven).back().FinalCount,
+              m_Account.userInfo.gold);
 }
 
 TEST_F(AdventureCampaignTest, TheAnswersCarryTheChapterCharges) {
