@@ -337,7 +337,9 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         reply.charge_point = ChapterCharge(account, rule);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
-        stars = std::max(stars, request.star);
+        // A stage has three stars: a larger count from the client would count towards the star rewards.
+        constexpr std::uint8_t kStageStars = 3;
+        stars = std::max(stars, std::min(request.star, kStageStars));
         account.userInfo.highest_clear_advstage_index = modes.adventureDepth;
         reply.epic_monster_charge = ModeHandlers::RaiseEpicCharge(store, account, stage);
         store.ReportAchievement(account, "Adven_StageClear", stage);

@@ -251,8 +251,8 @@ TEST_F(AdventureCampaignTest, AChapterPlayedThroughKeepsTheAccountConsistent) {
         EXPECT_NE(line.RewardWay, W::First);
     }
     EXPECT_EQ(m_Account.modes.adventureStars[12], 2);
-    Play(12, 3);
-    EXPECT_EQ(m_Account.modes.adventureStars[12], 3);
+    Play(12, 200);
+    EXPECT_EQ(m_Account.modes.adventureStars[12], 3) << "no more than a stage's three stars";
     EXPECT_EQ(m_Account.modes.adventureDepth, 13u) << "a replay moves no progress";
 
     const std::size_t heroes = m_Account.heroes.size();
