@@ -450,4 +450,30 @@ TEST(AdventureTablesTest, TheTablesGiveStageRewardsDropsAndStarRewards) {
     EXPECT_FALSE(CardGroups::ReadTable(xml + "/Card.xml", error));
 }
 
+TEST(AdventureTablesTest, TheSamplePackReadsWhole) {
+    std::string error;
+    const std::optional<AdventureTables> tables = AdventureTables::Read("samples/bundle/xml", error);
+    ASSERT_TRUE(tables) << error;
+    ASSERT_FALSE(tables->chapters.empty());
+    for (const auto& [number, chapter] : tables->chapters) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(chapter.stages[0].empty()) << "every chapter is played at Easy";
+        for (const auto& stages : chapter.stages) {
+            for (std::uint32_t stage : stages) {
+                EXPECT_TRUE(tables->stages.contains(stage)) << stage;
+            }
+        }
+        for (std::size_t level = 0; level < 4; ++level) {
+            EXPECT_EQ(chapter.starRewards[level].size(), chapter.starNeeds[level].size());
+        }
+    }
+    for (const auto& [number, stage] : tables->stages) {
+        for (const StageReward& entry : stage.rewards) {
+            if (entry.reposit == R::CardInven || entry.reposit == R::ItemInven) {
+                EXPECT_TRUE(entry.index != 0 || !entry.picks.empty()) << "stage " << number << " names its yield";
+            }
+        }
+    }
+}
+
 }  // namespace
