@@ -12,16 +12,20 @@
 #include "client/net/WebPacketAdventureStarReward.h"
 #include "client/net/WebPacketAdventureStart.h"
 #include "client/net/WebResultCode.h"
+#include "client/data/NSecurityData.h"
 #include "engine/codec/JsonCodec.h"
+#include "engine/crypto/Aes256.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/AdventureTables.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/Draws.h"
+#include "testing/gameserver/GameServer.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"
 #include "tests/support/BundleFolder.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <array>
@@ -474,6 +478,74 @@ TEST(AdventureTablesTest, TheSamplePackReadsWhole) {
             }
         }
     }
+}
+
+// The whole server on loopback: one player's boss stage won again and again, its answers as posted back.
+std::vector<std::string> PlayOnLoopback(const NSecurityData& security, std::optional<std::uint32_t> seed) {
+    testing_gameserver::GameServer server(security);
+    server.SetStageRules({{13, Stage(true)}});
+    if (seed) {
+        server.SetDrawSeed(*seed);
+    }
+    NetUserInfo wealth;
+    wealth.crystal = 100 * kCrystalCost;
+    server.SetUserInfo("player", wealth);
+    NetCardInfo hero(1001);
+    hero.card_seq = 1;
+    hero.SetDeckSlotPos(TroopType::Troop_Base, NTroopsNo::TroopsNo_1, 1);
+    server.SetHeroes("player", {hero});
+    EXPECT_TRUE(server.Start());
+    const std::string base = server.BaseUrl();
+    httplib::Client client(base.substr(0, base.find("/api/")));
+    auto post = [&](const std::string& packet, const std::string& json) {
+        const auto body = eng::Aes256::EncryptText(json, security.key, security.iv);
+        const auto answer = client.Post("/api/" + packet, body.value_or(""), "application/json");
+        struct Envelope {
+            std::string Data;
+            ENG_RECORD(Envelope, ENG_FIELD(Data))
+        } envelope;
+        if (!answer || !eng::JsonCodec::Decode(answer->body, envelope)) {
+            return std::string();
+        }
+        return eng::Aes256::DecryptText(envelope.Data, security.key, security.iv).value_or("");
+    };
+    struct Login {
+        std::string session_key;
+        ENG_RECORD(Login, ENG_FIELD(session_key))
+    } login;
+    EXPECT_TRUE(eng::JsonCodec::Decode(post("UserLogin", R"({"social_id":"player"})"), login));
+    std::vector<std::string> answers;
+    for (int n = 0; n < 12; ++n) {
+        WebPacket::AdventureStartRecords::Request start;
+        start.session_key = login.session_key;
+        start.stage_index = 13;
+        start.select_troops_no = 1;
+        WebPacket::AdventureStartRecords::Response started;
+        EXPECT_TRUE(eng::JsonCodec::Decode(post("AdventureStart", eng::JsonCodec::Encode(start)), started));
+        WebPacket::AdventureClearRecords::Request clear;
+        clear.session_key = login.session_key;
+        clear.result.gameKey = started.game_key;
+        clear.result.stageIndex = 13;
+        clear.result.result = NGameResult::CLEAR;
+        clear.star = 3;
+        WebPacket::AdventureClearRecords::Response cleared;
+        EXPECT_TRUE(eng::JsonCodec::Decode(post("AdventureClear", eng::JsonCodec::Encode(clear)), cleared));
+        EXPECT_TRUE(cleared.game_result);
+        answers.push_back(eng::JsonCodec::Encode(started.drop_reward_info) +
+                          eng::JsonCodec::Encode(cleared.game_result.value_or(NetGameResultInfo{})));
+    }
+    server.Stop();
+    return answers;
+}
+
+TEST(StandInDrawSeedTest, TheServersSeedRepeatsItsAnswers) {
+    const std::optional<NSecurityData> security = NSecurityData::LoadFile("samples/Security/NSecurityData.json");
+    ASSERT_TRUE(security);
+    const auto seeded = PlayOnLoopback(*security, 21);
+    EXPECT_EQ(PlayOnLoopback(*security, 21), seeded);
+    EXPECT_NE(PlayOnLoopback(*security, 22), seeded);
+    // Without a seed the server draws as it likes; it still answers every battle.
+    EXPECT_EQ(PlayOnLoopback(*security, std::nullopt).size(), seeded.size());
 }
 
 }  // namespace
