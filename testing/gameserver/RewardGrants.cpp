@@ -42,6 +42,20 @@ NetRewardData RewardGrants::Line(NRewardReposit reposit, NRewardWay way, std::ui
     return reward;
 }
 
+std::uint64_t RewardGrants::NextItemSeq(const Account& account) {
+    // Worn items left the inventory list but keep their numbers.
+    std::uint64_t next = kFirstRewardItemSeq;
+    for (const NetItemInfo& held : account.modes.items) {
+        next = std::max(next, held.item_seq + 1);
+    }
+    for (const NetCardInfo& hero : account.heroes) {
+        for (const NetItemInfo& worn : hero.equip_items.value_or(std::vector<NetItemInfo>{})) {
+            next = std::max(next, worn.item_seq + 1);
+        }
+    }
+    return next;
+}
+
 std::uint64_t RewardGrants::NextHeroSeq(const Account& account) {
     std::uint64_t next = 1;
     for (const NetCardInfo& hero : account.heroes) {
@@ -88,10 +102,7 @@ void RewardGrants::File(Account& account, const StageReward& drawn, NRewardWay w
                                    eng::SaturateCast<std::uint32_t>(user.user_exp)));
             break;
         case NRewardReposit::ItemInven: {
-            std::uint64_t seq = kFirstRewardItemSeq;
-            for (const NetItemInfo& held : account.modes.items) {
-                seq = std::max(seq, held.item_seq + 1);
-            }
+            const std::uint64_t seq = NextItemSeq(account);
             NetItemInfo& item = account.modes.items.emplace_back();
             item.item_seq = seq;
             item.item_index = drawn.index;

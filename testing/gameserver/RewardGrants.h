@@ -17,6 +17,8 @@ namespace testing_gameserver {
 struct RewardGrants {
     // One line of a reward answer: where it landed, how it was earned, how many, and the store's total after it.
     static NetRewardData Line(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final);
+    // The next free sequence number of a granted item (from 800000, past the inventory's and the worn items').
+    static std::uint64_t NextItemSeq(const AccountStore::Account& account);
     // The next free hero sequence number of the account.
     static std::uint64_t NextHeroSeq(const AccountStore::Account& account);
     // The entry as drawn: none when its chance fails; otherwise one pick (for a chance-table entry) and one

@@ -335,6 +335,22 @@ TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
               m_Account.userInfo.gold);
 }
 
+TEST_F(AdventureCampaignTest, AGrantedItemTakesANumberNoWornItemHolds) {
+    // The first reward item was put on: it left the inventory list but keeps its number.
+    NetItemInfo worn;
+    worn.item_seq = 800000;
+    worn.item_index = 5001;
+    worn.item_count = 1;
+    m_Account.heroes[0].equip_items = std::vector<NetItemInfo>{worn};
+    const auto clear = Play(11, 3);
+    ASSERT_TRUE(clear.game_result);
+    const auto items = Lines(clear.game_result->reward_data_list, R::ItemInven);
+    ASSERT_FALSE(items.empty());
+    for (const NetRewardData& item : items) {
+        EXPECT_GT(item.RewardGuid, worn.item_seq);
+    }
+}
+
 TEST_F(AdventureCampaignTest, TheAnswersCarryTheChapterCharges) {
     // The client stores each answer's charges as they come: an answer without them would empty its gauges.
     m_Account.modes.adventureEpicCharge[{1, 0}] = 40;
