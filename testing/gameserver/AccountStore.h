@@ -4,6 +4,7 @@
 #include "client/net/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/CardGroups.h"
+#include "testing/gameserver/Draws.h"
 #include "testing/gameserver/ItemKinds.h"
 #include "testing/gameserver/ModeState.h"
 
@@ -106,6 +107,9 @@ public:
     // The story stages the server knows, by stage index; a chapter's record lists the stars of these.
     void SetStoryStages(std::map<std::uint32_t, StoryStage> stages) { m_StoryStages = std::move(stages); }
     const std::map<std::uint32_t, StoryStage>& StoryStages() const { return m_StoryStages; }
+    // The server's own draws (rewards, drops), randomly seeded until a seed is given.
+    Draws& Drawing() { return m_Draws; }
+    void SetDrawSeed(std::uint32_t seed) { m_Draws.Seed(seed); }
     // The game-mode state all accounts share.
     SharedModeState& Shared() { return m_Shared; }
     // The achievements the server judges.
@@ -145,6 +149,7 @@ private:
     AchievementRules m_AchievementRules;
     ItemKinds m_ItemKinds;
     CardGroups m_CardGroups;
+    Draws m_Draws;
 };
 
 }  // namespace testing_gameserver

@@ -1,6 +1,6 @@
 // The adventure chapter family of the stand-in: each chapter and difficulty answers its own information
 // (progress, the stars of its stages, the rewards taken, the epic charge), and a star reward is granted only
-// once and only when the chapter's stars reach its need.
+// once and only when the chapter's stars reach its need, filing the contents of its reward row.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/net/WebPacketAdventureCrystalInfo.h"
@@ -8,6 +8,7 @@
 #include "client/net/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <string>
@@ -55,6 +56,13 @@ std::string AdventureCrystalInfo(AccountStore& store, Account& account, const st
     reply.star_reward5 = flags[4];
     const auto charge = account.modes.adventureEpicCharge.find(cell);
     reply.epic_monster_charge = charge == account.modes.adventureEpicCharge.end() ? 0 : charge->second;
+    // The chapter's crystal dungeon, as its start left it.
+    if (auto point = account.modes.crystalCharge.find(cell.first); point != account.modes.crystalCharge.end()) {
+        reply.charge_point = point->second;
+    }
+    if (auto open = account.modes.crystalOpenUntil.find(cell.first); open != account.modes.crystalOpenUntil.end()) {
+        reply.last_dungeon_open_time = open->second;
+    }
     return Answer(reply);
 }
 
@@ -83,7 +91,14 @@ std::string AdventureStarReward(AccountStore& store, Account& account, const std
         return Code(C::ERRPR_STAR_REWARD);
     }
     taken[static_cast<std::size_t>(number - 1)] = true;
-    return Answer(WebPacket::AdventureStarRewardRecords::Response{});
+    // The contents of the threshold's reward row, each entry reported as the row says it is earned.
+    WebPacket::AdventureStarRewardRecords::Response reply;
+    const auto& contents = rule->starRewards[static_cast<std::size_t>(cell.second)];
+    if (static_cast<std::size_t>(number) <= contents.size()) {
+        RewardGrants::Grant(account, store.Drawing(), contents[static_cast<std::size_t>(number - 1)],
+                            NRewardWay::None, reply.packages);
+    }
+    return Answer(reply);
 }
 
 }  // namespace
@@ -94,6 +109,15 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::AdventureTable
         {"AdventureStarReward", AdventureStarReward},
     };
     return table;
+}
+
+std::int32_t ModeHandlers::EpicCharge(const AccountStore& store, const Account& account, std::uint32_t stage) {
+    const std::optional<Cell> cell = store.ChapterOfStage(stage);
+    if (!cell) {
+        return 0;
+    }
+    const auto charge = account.modes.adventureEpicCharge.find(*cell);
+    return charge == account.modes.adventureEpicCharge.end() ? 0 : charge->second;
 }
 
 std::int32_t ModeHandlers::RaiseEpicCharge(const AccountStore& store, Account& account, std::uint32_t stage) {

@@ -8,7 +8,7 @@ std::optional<CardGroups> CardGroups::ReadTable(const std::string& path, std::st
     CardGroups groups;
     const bool read = table::ForEachRow(path, error, [&groups](eng::XmlTable::Node row) {
         if (const std::uint32_t index = table::Number(row, "id")) {
-            groups.Add(index, table::Number(row, "cardGroup"));
+            groups.Add(index, table::Number(row, "cardGroup"), table::Number(row, "grade"));
         }
     });
     if (!read) {
@@ -21,6 +21,11 @@ std::uint64_t CardGroups::FamilyOf(std::uint32_t index) const {
     // Known families and unknown rows never meet: the unknown ones sit above every 32-bit group.
     auto found = m_Groups.find(index);
     return found == m_Groups.end() ? (std::uint64_t{1} << 32) + index : found->second;
+}
+
+std::uint32_t CardGroups::GradeOf(std::uint32_t index) const {
+    auto found = m_Grades.find(index);
+    return found == m_Grades.end() ? 0 : found->second;
 }
 
 }  // namespace testing_gameserver

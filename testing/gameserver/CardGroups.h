@@ -7,19 +7,26 @@
 
 namespace testing_gameserver {
 
-// What the stand-in knows of the hero table: each row's family (cardGroup) by hero index. A troop holds one
-// hero of a family, and an account's hero record carries only its index.
+// What the stand-in knows of the hero table: each row's family (cardGroup) and grade by hero index. A troop
+// holds one hero of a family, a hero's level follows the experience curve of its grade, and an account's hero
+// record carries only its index.
 class CardGroups {
 public:
     // The rows of a hero table file; none when the file does not read. A missing file gives no rows.
     static std::optional<CardGroups> ReadTable(const std::string& path, std::string& error);
 
-    void Add(std::uint32_t index, std::uint32_t group) { m_Groups[index] = group; }
+    void Add(std::uint32_t index, std::uint32_t group, std::uint32_t grade = 0) {
+        m_Groups[index] = group;
+        m_Grades[index] = grade;
+    }
     // The family of the row; a row the stand-in does not know is a family of its own, named by its index.
     std::uint64_t FamilyOf(std::uint32_t index) const;
+    // The row's grade; 0 (as the client reads a hero without a row) for a row the stand-in does not know.
+    std::uint32_t GradeOf(std::uint32_t index) const;
 
 private:
     std::map<std::uint32_t, std::uint32_t> m_Groups;
+    std::map<std::uint32_t, std::uint32_t> m_Grades;
 };
 
 }  // namespace testing_gameserver

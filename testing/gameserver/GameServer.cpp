@@ -259,6 +259,11 @@ void GameServer::SetCardGroups(CardGroups groups) {
     m_Impl->accounts.SetCardGroups(std::move(groups));
 }
 
+void GameServer::SetDrawSeed(std::uint32_t seed) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetDrawSeed(seed);
+}
+
 void GameServer::SetServiceInfo(ServiceInfo info) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->serviceInfo = std::move(info);

@@ -82,6 +82,10 @@ public:
     void SetItemKinds(ItemKinds kinds);
     // The hero table's families, by hero index: a troop holds one hero of a family.
     void SetCardGroups(CardGroups groups);
+    // Seeds the server's own draws (reward chances and counts, hero drops): the same seed and the same
+    // requests give the same answers. Without it the draws are randomly seeded. Session and game keys stay
+    // random.
+    void SetDrawSeed(std::uint32_t seed);
     // Keeps the accounts in that file (read now, written on every change).
     void SetAccountFile(std::string path);
     // A copy of the account of that user id, if any.

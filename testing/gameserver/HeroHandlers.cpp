@@ -23,6 +23,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/GrowthHandlers.h"
 #include "testing/gameserver/HandlerSupport.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -372,11 +373,7 @@ void TakeItems(Account& account, const std::vector<NetUseMaterial>& entries) {
 }
 
 std::uint64_t NextHeroSeq(const Account& account) {
-    std::uint64_t next = 1;
-    for (const NetCardInfo& hero : account.heroes) {
-        next = std::max(next, hero.card_seq + 1);
-    }
-    return next;
+    return RewardGrants::NextHeroSeq(account);
 }
 
 // The common checks of a step on one hero paid with one material hero and items.

@@ -86,6 +86,7 @@
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/math/Saturate.h"
+#include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -109,8 +110,6 @@ std::uint32_t ClearGold(std::uint32_t stage) {
     return 100 + 10 * stage;
 }
 constexpr std::uint32_t kClearExp = 20;
-// Items a clear grants are numbered from here, clear of the heroes' and the sample items' numbers.
-constexpr std::uint64_t kFirstRewardItemSeq = 800000;
 
 using handler::Answer;
 using handler::Code;
@@ -130,19 +129,6 @@ std::optional<StageRule> AdventureRule(const AccountStore& store, std::uint32_t 
     }
     const StageRule* rule = store.FindStageRule(stage);
     return rule ? std::optional<StageRule>(*rule) : std::nullopt;
-}
-
-// The heroes of the attempt's base troop after a won battle's experience, as the answers report them.
-std::vector<NetCardInfo> GrantHeroExp(Account& account, std::uint8_t troopNo, std::uint32_t exp) {
-    std::vector<NetCardInfo> granted;
-    const auto troop = static_cast<NTroopsNo>(std::max<std::uint8_t>(troopNo, 1));
-    for (NetCardInfo& hero : account.heroes) {
-        if (hero.GetDeckSlotPos(TroopType::Troop_Base, troop) != 0) {
-            hero.card_exp += exp;
-            granted.push_back(hero);
-        }
-    }
-    return granted;
 }
 
 // The attempt a clear names, when its key was issued by one of the starts and is not spent yet.
@@ -169,12 +155,7 @@ ModeState::Attempt* ResultAttempt(Account& account, const std::string& key,
 }
 
 NetRewardData Reward(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final) {
-    NetRewardData reward;
-    reward.RewardReposit = reposit;
-    reward.RewardWay = way;
-    reward.RewardCount = count;
-    reward.FinalCount = final;
-    return reward;
+    return RewardGrants::Line(reposit, way, count, final);
 }
 
 // Grants a clear's gold and account experience and reports them as the result block.
@@ -193,54 +174,55 @@ NetGameResultInfo GrantClear(Account& account, std::uint32_t gold, std::uint32_t
     return result;
 }
 
-// The entries of the stage's reward row that this clear earns: every clear's, and on the first clear the
-// first clear's. The stand-in is not a lottery: it grants the certain entries (chance 100) at their lowest
-// count, and leaves the chance entries to the drops the start promised.
-void GrantStageRewards(Account& account, const StageRule& rule, bool firstClear,
+bool HasWay(const StageReward& entry, NRewardWay way) {
+    return (static_cast<int>(entry.way) & static_cast<int>(way)) != 0;
+}
+
+// The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
+// server's generator: every clear's, and on the first clear the first clear's. The drop entries were drawn by
+// the start and come with the attempt.
+void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
                        std::vector<NetRewardData>& granted) {
-    NetUserInfo& user = account.userInfo;
     for (const StageReward& entry : rule.rewards) {
-        auto has = [&entry](NRewardWay bit) {
-            return (static_cast<int>(entry.way) & static_cast<int>(bit)) != 0;
-        };
-        const bool first = firstClear && has(NRewardWay::First);
-        if (!(first || has(NRewardWay::Clear)) || entry.chance < 100.0f || entry.count == 0) {
+        const bool first = firstClear && HasWay(entry, NRewardWay::First);
+        if (HasWay(entry, NRewardWay::Drop) || !(first || HasWay(entry, NRewardWay::Clear))) {
             continue;
         }
-        const NRewardWay way = first ? NRewardWay::First : NRewardWay::Clear;
-        auto add = [&](std::uint32_t& counter) {
-            counter = eng::SaturateCast<std::uint32_t>(eng::SaturatingAdd(counter, entry.count));
-            granted.push_back(Reward(entry.reposit, way, entry.count, counter));
-        };
-        switch (entry.reposit) {
-            case NRewardReposit::GoldInven:
-                add(user.gold);
-                break;
-            case NRewardReposit::RubyInven:
-                add(user.ruby);
-                break;
-            case NRewardReposit::CrystalInven:
-                add(user.crystal);
-                break;
-            case NRewardReposit::ItemInven: {
-                std::uint64_t seq = kFirstRewardItemSeq;
-                for (const NetItemInfo& held : account.modes.items) {
-                    seq = std::max(seq, held.item_seq + 1);
-                }
-                NetItemInfo& item = account.modes.items.emplace_back();
-                item.item_seq = seq;
-                item.item_index = entry.index;
-                item.item_count = entry.count;
-                NetRewardData reward = Reward(entry.reposit, way, entry.count, entry.count);
-                reward.RewardGuid = seq;
-                reward.RewardIndex = entry.index;
-                granted.push_back(reward);
-                break;
-            }
-            default:
-                break;
+        if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
+            RewardGrants::File(account, *drawn, first ? NRewardWay::First : NRewardWay::Clear, granted);
         }
     }
+}
+
+// The stage's drop entries as a start draws them; the start's answer names the dropped heroes and items, and
+// a won battle grants them all.
+std::vector<StageReward> DrawDrops(AccountStore& store, const StageRule& rule,
+                                   NetDropRewardInfo& shown) {
+    std::vector<StageReward> drops;
+    for (const StageReward& entry : rule.rewards) {
+        if (!HasWay(entry, NRewardWay::Drop)) {
+            continue;
+        }
+        std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
+        if (!drawn) {
+            continue;
+        }
+        if (drawn->reposit == NRewardReposit::CardInven) {
+            shown.drop_card_indices.insert(shown.drop_card_indices.end(), drawn->count, drawn->index);
+        } else if (drawn->reposit == NRewardReposit::ItemInven) {
+            shown.drop_item_indices.push_back(drawn->index);
+        } else if (drawn->reposit == NRewardReposit::RubyInven) {
+            shown.is_drop_ruby = true;
+        }
+        drops.push_back(std::move(*drawn));
+    }
+    return drops;
+}
+
+// The crystal-dungeon charge of the stage's chapter, which the clear answers carry (0 outside a chapter).
+std::int32_t ChapterCharge(const Account& account, const StageRule& rule) {
+    auto found = account.modes.crystalCharge.find(rule.chapter);
+    return rule.chapter > 0 && found != account.modes.crystalCharge.end() ? found->second : 0;
 }
 
 // The fixed rule of the modes without a stage table here.
@@ -263,6 +245,10 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     reply.game_key = IssueKey(account, "AdventureStart", request.stage_index,
                               static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
     reply.drop_reward_info.is_drop_gold = true;
+    ModeState::Attempt& attempt = account.modes.attempts[reply.game_key];
+    attempt.drops = DrawDrops(store, *rule, reply.drop_reward_info);
+    reply.rewardCardIndexList = reply.drop_reward_info.drop_card_indices;
+    reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.total_gold = user.gold;
     reply.select_stage_index = static_cast<std::int32_t>(request.stage_index);
@@ -306,7 +292,7 @@ std::string AdventureDungeonStart(AccountStore& store, Account& account, const s
     return Answer(reply);
 }
 
-std::string AdventureWaveClear(AccountStore&, Account& account, const std::string& json) {
+std::string AdventureWaveClear(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureWaveClearRecords::Request>(json);
     ModeState::Attempt* attempt = LiveAttempt(account, request.game_key, {"AdventureStart"});
     if (!attempt) {
@@ -316,7 +302,7 @@ std::string AdventureWaveClear(AccountStore&, Account& account, const std::strin
         return Code(C::ERROR_STAGE_CLEAR_INDEX_CHECK_ERROR);
     }
     WebPacket::AdventureWaveClearRecords::Response reply;
-    reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, 0);
+    reply.cardInfoList = RewardGrants::GrantHeroExp(store, account, attempt->troopNo, 0);
     return Answer(reply);
 }
 
@@ -340,11 +326,20 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         const bool firstClear = modes.adventureDepth < stage;
         const StageRule rule = AdventureRule(store, stage).value_or(StageRule{});
         reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
-        GrantStageRewards(account, rule, firstClear, reply.game_result->reward_data_list);
-        reply.cardInfoList = GrantHeroExp(account, attempt->troopNo, rule.clearExp);
+        std::vector<NetRewardData>& granted = reply.game_result->reward_data_list;
+        GrantStageRewards(store, account, rule, firstClear, granted);
+        for (const StageReward& drop : attempt->drops) {
+            RewardGrants::File(account, drop, NRewardWay::Drop, granted);
+        }
+        reply.game_result->card_exp = rule.clearExp;
+        reply.cardInfoList =
+            RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp, &reply.is_card_level_max);
+        reply.charge_point = ChapterCharge(account, rule);
         modes.adventureDepth = std::max(modes.adventureDepth, stage);
         std::uint8_t& stars = modes.adventureStars[stage];
-        stars = std::max(stars, request.star);
+        // A stage has three stars: a larger count from the client would count towards the star rewards.
+        constexpr std::uint8_t kStageStars = 3;
+        stars = std::max(stars, std::min(request.star, kStageStars));
         account.userInfo.highest_clear_advstage_index = modes.adventureDepth;
         reply.epic_monster_charge = ModeHandlers::RaiseEpicCharge(store, account, stage);
         store.ReportAchievement(account, "Adven_StageClear", stage);
@@ -371,7 +366,7 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
 
 // A sweep clears a stage already cleared with three stars once per ticket spent (at most 10, and never more
 // runs than kill entries), each taking the stage's crystals while they last and granting the clear the
-// server computes; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
+// server computes with the rows' repeat rewards and drops drawn for it; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
 // a run claiming more than 5 heroes a wave of the stage is refused.
 std::string AdventureClearTicket(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearTicketRecords::Request>(json);
@@ -411,12 +406,22 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
             break;
         }
         user.crystal -= rule->needCrystal;
-        reply.game_result_list.push_back(GrantClear(account, rule->clearGold, rule->clearUserExp, false));
+        NetGameResultInfo& run = reply.game_result_list.emplace_back(
+            GrantClear(account, rule->clearGold, rule->clearUserExp, false));
+        // Each run is a repeat clear of the stage's rows: their clear entries and their drops, drawn per run.
+        GrantStageRewards(store, account, *rule, false, run.reward_data_list);
+        NetDropRewardInfo unshown;
+        for (const StageReward& drop : DrawDrops(store, *rule, unshown)) {
+            RewardGrants::File(account, drop, NRewardWay::Drop, run.reward_data_list);
+        }
         exp += rule->clearExp;
         ++reply.ClearCount;
     }
-    reply.cardInfoList =
-        GrantHeroExp(account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp);
+    reply.cardInfoList = RewardGrants::GrantHeroExp(
+        store, account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp,
+        &reply.is_card_level_max);
+    reply.charge_point = ChapterCharge(account, *rule);
+    reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     return Answer(reply);
 }
 

@@ -26,6 +26,10 @@ public:
     // charge after it (0 for a stage in no known chapter).
     static std::int32_t RaiseEpicCharge(const AccountStore& store, AccountStore::Account& account,
                                         std::uint32_t stage);
+    // The epic-monster charge of the stage's chapter and difficulty as it stands (0 outside a known chapter),
+    // which the start and sweep answers carry so that the client's gauge keeps it.
+    static std::int32_t EpicCharge(const AccountStore& store, const AccountStore::Account& account,
+                                   std::uint32_t stage);
     // The reply for the packet, or none when it is no game-mode packet. A request without a signed-in
     // session is refused.
     static std::optional<std::string> Answer(AccountStore& store, const std::string& packet,

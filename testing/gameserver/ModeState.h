@@ -26,6 +26,24 @@
 
 namespace testing_gameserver {
 
+// One entry of a reward row that a clear or a claim can grant: how it is earned (Clear, First, Drop, ...),
+// where it lands, which item or hero, how many (drawn from count to countMax; a countMax below count means
+// exactly count), and its chance in percent. An entry drawn from a chance table lists what it can yield in
+// picks, each with its weight: one pick is drawn and replaces the index.
+struct StageReward {
+    struct Pick {
+        std::uint32_t index = 0;
+        float weight = 0.0f;
+    };
+    NRewardWay way = NRewardWay::None;
+    NRewardReposit reposit = NRewardReposit::None;
+    std::uint32_t index = 0;
+    std::uint32_t count = 0;
+    float chance = 0.0f;
+    std::uint32_t countMax = 0;
+    std::vector<Pick> picks{};
+};
+
 // What the stand-in keeps of one account's game modes, beside its wealth in the account record: the
 // attempts it has started, campaign progress and the league.
 struct ModeState {
@@ -38,6 +56,8 @@ struct ModeState {
         std::uint8_t troopNo = 1;
         // Spent by a defeat: a paid continue takes the battle up again under the same key.
         bool lost = false;
+        // The drops the start drew (one count each), which a won battle grants.
+        std::vector<StageReward> drops{};
     };
     std::map<std::string, Attempt> attempts;
     // The result requests (clear, defeat or exit) each battle's key received, spent or not.
@@ -119,15 +139,6 @@ struct ModeState {
     std::int32_t lastQuestPage = 0;
 };
 
-// One entry of a stage's reward row that a clear can grant: how it is earned (Clear, First, ...), where it
-// lands, which item (for items), how many, and its chance in percent.
-struct StageReward {
-    NRewardWay way = NRewardWay::None;
-    NRewardReposit reposit = NRewardReposit::None;
-    std::uint32_t index = 0;
-    std::uint32_t count = 0;
-    float chance = 0.0f;
-};
 
 // What an adventure stage asks and grants, as the sample stage table and its reward row give it.
 struct StageRule {
@@ -148,6 +159,9 @@ struct StageRule {
 struct ChapterRule {
     std::array<std::vector<std::uint32_t>, 4> stages{};
     std::array<std::vector<std::int32_t>, 4> starNeeds{};
+    // What each star reward grants, by difficulty and reward (the reward row each threshold names); a reward
+    // without contents grants nothing but its flag.
+    std::array<std::vector<std::vector<StageReward>>, 4> starRewards{};
 };
 
 // Where a story stage lies: its chapter, its slot on the chapter map (from 1) and its difficulty.

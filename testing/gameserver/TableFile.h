@@ -33,6 +33,11 @@ bool ForEachRow(const std::string& path, std::string& error, OnRow&& onRow) {
     for (eng::XmlTable::Node row : table->Root()) {
         onRow(row);
     }
+    // A fault inside the rows ends the walk early: the file does not read rather than reading short.
+    if (!table->Finish()) {
+        error = table->Error();
+        return false;
+    }
     return true;
 }
 

@@ -1,0 +1,236 @@
+#include "testing/gameserver/AdventureTables.h"
+
+#include "client/data/NChanceTable.h"
+#include "client/data/NLevelOfDifficulty.h"
+#include "client/data/NRewardData.h"
+#include "engine/text/EnumTable.h"
+#include "testing/gameserver/TableFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace testing_gameserver {
+
+namespace {
+
+using Node = eng::XmlTable::Node;
+using RewardRows = std::map<std::uint32_t, std::vector<StageReward>>;
+using Picks = std::vector<StageReward::Pick>;
+// What a chance table yields: the store of its rows and its picks.
+struct ChanceYield {
+    NRewardReposit reposit = NRewardReposit::None;
+    Picks picks;
+};
+
+std::string PathOf(const std::string& folder, const char* file) {
+    return (std::filesystem::path(folder) / file).string();
+}
+
+float Real(Node row, std::string_view name) {
+    const Node cell = row.Child(name);
+    return cell ? eng::NumberText::ParseFloat(cell.Text()).value_or(0.0f) : 0.0f;
+}
+
+// What each chance table can yield, flattened: every hero or item of its data rows weighted by its column's
+// chance times its own, shared among the entries of its data row.
+std::optional<std::map<std::uint32_t, ChanceYield>> ReadChanceTables(const std::string& folder, std::string& error) {
+    std::map<std::uint32_t, std::vector<std::uint32_t>> data;
+    const bool dataRead = table::ForEachRow(PathOf(folder, "ChanceTableData.xml"), error, [&](Node row) {
+        std::vector<std::uint32_t>& yields = data[table::Number(row, "id")];
+        for (Node cell : row) {
+            if (cell.Name() == "dataList") {
+                yields.push_back(table::Number(cell, "dataId"));
+            }
+        }
+    });
+    if (!dataRead) {
+        return std::nullopt;
+    }
+    std::map<std::uint32_t, ChanceYield> tables;
+    const bool read = table::ForEachRow(PathOf(folder, "ChanceTable.xml"), error, [&](Node row) {
+        std::map<std::uint32_t, float> columns;
+        for (Node cell : row) {
+            if (cell.Name() == "chanceColumn") {
+                columns[table::Number(cell, "columnId")] = Real(cell, "chance");
+            }
+        }
+        ChanceYield& yield = tables[table::Number(row, "id")];
+        yield.reposit = NChanceTable::ToReposit(row.Child("invenType").Text());
+        Picks& picks = yield.picks;
+        for (Node cell : row) {
+            constexpr std::string_view kGroup = "chanceInfo_";
+            if (!cell.Name().starts_with(kGroup)) {
+                continue;
+            }
+            const std::uint32_t column =
+                eng::NumberText::ParseUInt32(std::string(cell.Name().substr(kGroup.size()))).value_or(0);
+            const auto found = data.find(table::Number(cell, "dataId"));
+            if (found == data.end() || found->second.empty()) {
+                continue;
+            }
+            const float share = (columns.contains(column) ? columns[column] : 0.0f) * Real(cell, "chance") /
+                                static_cast<float>(found->second.size());
+            for (std::uint32_t index : found->second) {
+                if (index != 0) {
+                    picks.push_back({index, share});
+                }
+            }
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    return tables;
+}
+
+StageReward Entry(Node cell, NRewardReposit reposit) {
+    StageReward entry;
+    entry.way = NRewardData::ToRewardObtain(cell.Child("obtainPath").Text());
+    entry.reposit = reposit;
+    entry.index = table::Number(cell, "itemIndex");
+    entry.count = table::Number(cell, "countMin");
+    entry.countMax = table::Number(cell, "countMax");
+    entry.chance = Real(cell, "obtainChance");
+    return entry;
+}
+
+// Calls add with each entry of the row's section (its first child of that name).
+template <class Add>
+void ForEachEntry(Node row, std::string_view section, Add&& add) {
+    if (const Node list = row.Child(section)) {
+        for (Node cell : list) {
+            add(cell);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<RewardRows> AdventureTables::ReadRewardRows(const std::string& folder, std::string& error) {
+    std::optional<std::map<std::uint32_t, ChanceYield>> chances = ReadChanceTables(folder, error);
+    if (!chances) {
+        return std::nullopt;
+    }
+    struct Currency {
+        const char* list;
+        NRewardReposit reposit;
+    };
+    constexpr Currency kCurrencies[] = {{"rewardGoldList", NRewardReposit::GoldInven},
+                                        {"rewardRubyList", NRewardReposit::RubyInven},
+                                        {"rewardDiamondList", NRewardReposit::DiamondInven},
+                                        {"rewardCrystalList", NRewardReposit::CrystalInven}};
+    RewardRows rows;
+    const bool read = table::ForEachRow(PathOf(folder, "Reward.xml"), error, [&](Node row) {
+        std::vector<StageReward>& entries = rows[table::Number(row, "id")];
+        ForEachEntry(row, "rewardBaseItemList",
+                     [&](Node cell) { entries.push_back(Entry(cell, NRewardReposit::ItemInven)); });
+        // A lottery item is granted as the item; opening it is the player's.
+        ForEachEntry(row, "rewardChanceItemList", [&](Node cell) {
+            StageReward entry = Entry(cell, NRewardReposit::ItemInven);
+            entry.count = table::Number(cell, "count");
+            entry.chance = 100.0f;
+            entries.push_back(entry);
+        });
+        ForEachEntry(row, "rewardChanceList", [&](Node cell) {
+            StageReward entry = Entry(cell, NRewardReposit::None);
+            const std::uint32_t chanceId = table::Number(cell, "chanceId");
+            // The stand-in draws heroes and items from a table; other stores' tables are left to their screens.
+            auto found = chances->find(chanceId);
+            if (found == chances->end() || found->second.picks.empty() ||
+                (found->second.reposit != NRewardReposit::CardInven &&
+                 found->second.reposit != NRewardReposit::ItemInven)) {
+                return;
+            }
+            entry.picks = found->second.picks;
+            entry.reposit = found->second.reposit;
+            entries.push_back(entry);
+        });
+        for (const Currency& currency : kCurrencies) {
+            ForEachEntry(row, currency.list, [&](Node cell) { entries.push_back(Entry(cell, currency.reposit)); });
+        }
+    });
+    if (!read) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<AdventureTables> AdventureTables::Read(const std::string& folder, std::string& error) {
+    std::optional<RewardRows> rewards = ReadRewardRows(folder, error);
+    if (!rewards) {
+        return std::nullopt;
+    }
+    auto rowOf = [&rewards](std::uint32_t id) {
+        auto found = rewards->find(id);
+        return found == rewards->end() ? std::vector<StageReward>{} : found->second;
+    };
+    AdventureTables tables;
+    std::map<std::int32_t, std::array<std::map<std::uint32_t, std::uint32_t>, 4>> slots;
+    const bool stagesRead = table::ForEachRow(PathOf(folder, "Stage.xml"), error, [&](Node row) {
+        const std::uint32_t stage = table::Number(row, "id");
+        if (stage == 0) {
+            return;
+        }
+        StageRule& rule = tables.stages[stage];
+        rule.needCrystal = table::Number(row, "needCrystal");
+        rule.clearGold = table::Number(row, "clearGold");
+        rule.clearExp = table::Number(row, "clearEXP");
+        rule.clearUserExp = table::Number(row, "clearUserEXP");
+        rule.rewards = rowOf(table::Number(row, "rewardId"));
+        rule.chapter = static_cast<std::int32_t>(table::Number(row, "chapter"));
+        // -1: no difficulty the stand-in knows; the step then reads as Easy.
+        int level = -1;
+        if (const Node lodCell = row.Child("levelOfDifficulty")) {
+            level = static_cast<int>(eng::EnumParse<NLevelOfDifficulty>(lodCell.Text()).value_or(
+                static_cast<NLevelOfDifficulty>(-1)));
+        }
+        rule.step = std::max(level, 0);
+        if (const Node spawns = row.Child("spawnTroopList")) {
+            std::uint32_t waves = 0;
+            for (Node entry : spawns) {
+                waves += entry.Name() == "spawnTroop" ? 1 : 0;
+            }
+            rule.waves = std::min<std::uint32_t>(waves, 3);
+        }
+        // Other modes' stages (dungeons, towers, events) carry chapter numbers of their own.
+        const Node modeCell = row.Child("gameMode");
+        const bool adventure = !modeCell || modeCell.Text() == "Adventure";
+        if (adventure && rule.chapter != 0 && level >= 0 && level < 4) {
+            slots[rule.chapter][static_cast<std::size_t>(level)][table::Number(row, "slot")] = stage;
+        }
+    });
+    if (!stagesRead) {
+        return std::nullopt;
+    }
+    for (const auto& [chapter, levels] : slots) {
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            for (const auto& [slot, stage] : levels[level]) {
+                tables.chapters[chapter].stages[level].push_back(stage);
+            }
+        }
+    }
+    // The star needs and rewards of the chapter table's three lists by difficulty; Hell reads the first, as
+    // the client does.
+    const bool chaptersRead = table::ForEachRow(PathOf(folder, "Chapter.xml"), error, [&](Node row) {
+        const auto chapter = static_cast<std::int32_t>(table::Number(row, "id"));
+        if (chapter == 0) {
+            return;
+        }
+        ChapterRule& rule = tables.chapters[chapter];
+        constexpr const char* kLists[] = {"starRewardId01", "starRewardId02", "starRewardId03", "starRewardId01"};
+        for (std::size_t level = 0; level < 4; ++level) {
+            for (Node entry : row) {
+                if (entry.Name() == kLists[level]) {
+                    rule.starNeeds[level].push_back(static_cast<std::int32_t>(table::Number(entry, "star_count")));
+                    rule.starRewards[level].push_back(rowOf(table::Number(entry, "rewardId")));
+                }
+            }
+        }
+    });
+    if (!chaptersRead) {
+        return std::nullopt;
+    }
+    return tables;
+}
+
+}  // namespace testing_gameserver

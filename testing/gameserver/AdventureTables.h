@@ -1,0 +1,29 @@
+#pragma once
+
+#include "testing/gameserver/ModeState.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_gameserver {
+
+// The adventure's rules as the stand-in reads them from a table folder: what each stage asks and grants
+// (Stage.xml and the Reward.xml rows it names, hero and item drops resolved through ChanceTable.xml and
+// ChanceTableData.xml), and each chapter's stages, star needs and star-reward contents (Chapter.xml). A
+// missing file has no rows.
+struct AdventureTables {
+    std::map<std::uint32_t, StageRule> stages;
+    std::map<std::int32_t, ChapterRule> chapters;
+
+    // None, with the reason in error, when a file does not read.
+    static std::optional<AdventureTables> Read(const std::string& folder, std::string& error);
+    // The reward rows by id: currencies, fixed items, lottery items and chance-table draws (selectable items
+    // are the player's choice, which no grant makes).
+    static std::optional<std::map<std::uint32_t, std::vector<StageReward>>> ReadRewardRows(
+        const std::string& folder, std::string& error);
+};
+
+}  // namespace testing_gameserver

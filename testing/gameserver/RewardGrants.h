@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/net/NetCardInfo.h"
+#include "client/net/NetRewardData.h"
+#include "testing/gameserver/AccountStore.h"
+#include "testing/gameserver/Draws.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace testing_gameserver {
+
+// How the stand-in turns reward entries into the account's wealth, items and heroes, and a won battle's
+// experience into hero levels, answering each grant as the client applies it: counters with their final
+// totals, items and heroes with their sequence numbers.
+struct RewardGrants {
+    // One line of a reward answer: where it landed, how it was earned, how many, and the store's total after it.
+    static NetRewardData Line(NRewardReposit reposit, NRewardWay way, std::uint32_t count, std::uint32_t final);
+    // The next free sequence number of a granted item (from 800000, past the inventory's and the worn items').
+    static std::uint64_t NextItemSeq(const AccountStore::Account& account);
+    // The next free hero sequence number of the account.
+    static std::uint64_t NextHeroSeq(const AccountStore::Account& account);
+    // The entry as drawn: none when its chance fails; otherwise one pick (for a chance-table entry) and one
+    // count from its range. An entry without count or index to give is none.
+    static std::optional<StageReward> Draw(Draws& draws, const StageReward& entry);
+    // Files a drawn entry into the account and adds its lines (one per hero) to granted, reported as earned
+    // that way. Stores the stand-in does not keep are left out.
+    static void File(AccountStore::Account& account, const StageReward& drawn, NRewardWay way,
+                     std::vector<NetRewardData>& granted);
+    // Draws and files each entry in order; way None reports each as its entry says it is earned.
+    static void Grant(AccountStore::Account& account, Draws& draws, const std::vector<StageReward>& entries,
+                      NRewardWay way, std::vector<NetRewardData>& granted);
+
+    // The heroes of the base troop after gaining exp each, as the answers report them. A hero gains up to the
+    // experience of the highest level its grade and transcendence reach (the client's curve and cap); capped
+    // is set when a hero could not take all of it.
+    static std::vector<NetCardInfo> GrantHeroExp(const AccountStore& store, AccountStore::Account& account,
+                                                 std::uint8_t troopNo, std::uint32_t exp, bool* capped = nullptr);
+    // The experience at which a hero of that grade and transcendence stops rising.
+    static std::uint32_t HeroExpCap(std::uint32_t grade, std::uint8_t transcendence);
+};
+
+}  // namespace testing_gameserver
