@@ -1,0 +1,194 @@
+// The scripted play of chapter 1, from the lobby to "chapter 1 cleared", in one process with the stand-ins on
+// loopback, seed 1 and the default fixed step: the client's wall time per 1,000 game seconds (the time its
+// frames waited for the stand-ins' replies left out and printed on its own line), the peak resident size over
+// the resident size at the lobby before the first battle, and the resident size after the last battle over
+// that after the first.
+#include "client/app/NClientContent.h"
+#include "client/battle/NGameManager.h"
+#include "client/resources/NBundleCache.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Settings.h"
+#include "testing/gameserver/LocalPeers.h"
+#include "testing/player/BattleWatch.h"
+#include "testing/player/CommandPlayer.h"
+#include "testing/player/LockStep.h"
+#include "testing/player/PlayWalk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kSeed = 1;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr std::int64_t kFrameBound = 2'000'000;
+constexpr const char* kLobbyScene = "sceneLobbyLv1";
+
+// The resident size in bytes, read from the kernel's page counts (one small read, cheap enough per frame).
+std::int64_t ResidentBytes() {
+    static const int file = ::open("/proc/self/statm", O_RDONLY);
+    char text[128];
+    const ssize_t size = file < 0 ? -1 : ::pread(file, text, sizeof text - 1, 0);
+    if (size <= 0) {
+        return 0;
+    }
+    text[size] = '\0';
+    long pages = 0;
+    long resident = 0;
+    if (std::sscanf(text, "%ld %ld", &pages, &resident) != 2) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(resident) * ::sysconf(_SC_PAGESIZE);
+}
+
+struct Figures {
+    bool cleared = false;
+    std::string why;
+    int battles = 0;
+    double clientWallSeconds = 0.0;
+    double blockedSeconds = 0.0;
+    double gameSeconds = 0.0;
+    std::int64_t lobbyRss = 0;
+    std::int64_t peakRss = 0;
+    std::int64_t firstBattleRss = 0;
+    std::int64_t lastBattleRss = 0;
+};
+
+Figures PlayChapterOne() {
+    Figures figures;
+    const fs::path data = fs::temp_directory_path() / ("bench-play-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    eng::Settings::SetPath((data / "settings").string());
+    NBundleCache::SetFolder((data / "bundles").string());
+    testing_player::LockStep::Install(kSeed);
+    testing_gameserver::LocalPeers peers;
+    if (!peers.Start(NCLIENT_SAMPLES, (data / "accounts.json").string())) {
+        figures.why = "the stand-ins did not start: " + peers.Error();
+        return figures;
+    }
+    peers.Server().SetDrawSeed(kSeed);
+    NClientContent::Register();
+
+    const auto quiet = [](const std::string&) {};
+    testing_player::BattleWatch battles(quiet);
+    testing_player::PlayWalk walk("Nova", battles, quiet);
+    bool measuring = false;
+    bool battleBegun = false;
+    std::chrono::steady_clock::time_point wallStart;
+    double blockedStart = 0.0;
+    double gameStart = 0.0;
+    eng::Application::AddFrameHook(eng::FramePhase::PostLateUpdate, [&] {
+        if (eng::Application::IsQuitting()) {
+            return;
+        }
+        battles.OnFrame();
+        walk.OnFrame();
+        const std::string scene = testing_player::CommandPlayer::SceneName();
+        const std::int64_t rss = ResidentBytes();
+        if (!measuring && scene == kLobbyScene) {
+            measuring = true;
+            wallStart = std::chrono::steady_clock::now();
+            blockedStart = testing_player::LockStep::BlockedSeconds();
+            gameStart = eng::Time::UnscaledTime();
+        }
+        if (measuring) {
+            battleBegun = battleBegun || NGameManager::sm_GameManager;
+            if (!battleBegun && scene == kLobbyScene) {
+                figures.lobbyRss = rss;
+            }
+            figures.peakRss = std::max(figures.peakRss, rss);
+            const int told = static_cast<int>(battles.Lines().size());
+            if (told > figures.battles) {
+                figures.battles = told;
+                if (told == 1) {
+                    figures.firstBattleRss = rss;
+                }
+                figures.lastBattleRss = rss;
+            }
+        }
+        if (walk.Done() || walk.Stuck()) {
+            figures.cleared = walk.Done();
+            figures.why = walk.Stuck() ? walk.StuckAt() : walk.LastStep();
+            figures.clientWallSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            figures.blockedSeconds = testing_player::LockStep::BlockedSeconds() - blockedStart;
+            figures.clientWallSeconds -= figures.blockedSeconds;
+            figures.gameSeconds = eng::Time::UnscaledTime() - gameStart;
+            eng::Application::Quit(0);
+        }
+    });
+    eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
+    eng::RunOptions run;
+    run.fixedStep = true;
+    run.step = kStep;
+    run.frames = kFrameBound;
+    eng::Application::Run(run);
+    eng::Application::Shutdown();
+    eng::World::Reset();
+    peers.Server().Stop();
+    testing_player::LockStep::Remove();
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    return figures;
+}
+
+Figures g_Figures;
+
+void BM_PlayChapterOne(benchmark::State& state) {
+    for (auto _ : state) {
+        g_Figures = PlayChapterOne();
+        state.SetIterationTime(g_Figures.clientWallSeconds);
+    }
+    state.counters["game_s"] = g_Figures.gameSeconds;
+    state.counters["blocked_s"] = g_Figures.blockedSeconds;
+    state.counters["battles"] = g_Figures.battles;
+}
+// One play is a few seconds of wall time and thousands of frames: one iteration, timed by its own frames.
+BENCHMARK(BM_PlayChapterOne)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void Ratio(const char* name, double value, double limit) {
+    std::printf("ratio %s %.3f limit %.2f\n", name, value, limit);
+    std::printf("spread %s %.3f %.3f rounds 1\n", name, value, value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& f = g_Figures;
+    std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles, f.gameSeconds);
+    std::printf("blocked on the stand-ins' replies %.3f s (left out of the wall time)\n", f.blockedSeconds);
+    if (!f.cleared || f.gameSeconds <= 0.0 || f.lobbyRss <= 0 || f.firstBattleRss <= 0) {
+        std::printf("the play did not clear chapter 1: %s\n", f.why.c_str());
+        std::printf("goals: 0 met, 0 over, 3 not measured\n");
+        return 0;
+    }
+    const double wall = 1000.0 * f.clientWallSeconds / f.gameSeconds;
+    const double peak = static_cast<double>(f.peakRss) / static_cast<double>(f.lobbyRss);
+    const double growth = static_cast<double>(f.lastBattleRss) / static_cast<double>(f.firstBattleRss);
+    Ratio("play_chapter1_wall_per_1000_game_s", wall, 1.0);
+    Ratio("play_chapter1_peak_rss_over_lobby", peak, 1.5);
+    Ratio("play_rss_last_over_first_battle", growth, 1.1);
+    const int met = (wall <= 1.0) + (peak <= 1.5) + (growth <= 1.1);
+    std::printf("goals: %d met, %d over\n", met, 3 - met);
+    return 0;
+}
