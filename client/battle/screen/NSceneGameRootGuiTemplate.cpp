@@ -1,4 +1,8 @@
 #include "client/battle/screen/NBatteryModeGui.h"
+#include "client/battle/screen/NBuffIcon.h"
+#include "client/battle/screen/NDeckInfoGui.h"
+#include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/screen/NSkillCoolGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/gui/NMessageBoxSlots.h"
@@ -10,6 +14,9 @@
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/gui/GuiTweenAlpha.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -41,6 +48,65 @@ eng::GuiTweenAlpha* Fade(eng::SceneObject& object) {
     tween->SetIgnoreTimeScale(true);
     tween->SetEnabled(false);
     return tween;
+}
+
+// Cards of the deck bar, one per deck slot, along the bottom edge.
+constexpr int kDeckCards = 5;
+constexpr float kDeckCardWidth = 250.0f;
+constexpr float kDeckBarY = -260.0f;
+// The skill buttons of a card: the two active skills, the ultimate and the successor skill, two by two.
+constexpr std::array<const char*, 4> kSkillOperations{"OnClickSkill1", "OnClickSkill2", "OnClickSkill3",
+                                                      "OnClickSkill4"};
+
+eng::GuiSprite* Bar(const char* name, eng::SceneObject& parent, float y) {
+    auto* object = eng::SceneObject::Create(name, &parent);
+    object->SetLocalPosition({0.0f, y, 0.0f});
+    auto* bar = object->AddComponent<eng::GuiSprite>();
+    bar->SetDimensions(200, 10);
+    bar->SetSpriteType(eng::GuiSprite::Type::Filled);
+    bar->SetFillAmount(1.0f);
+    return bar;
+}
+
+// A hero's card: its gauge (HP, mana, turn), level, buffs, portrait, element and skill buttons. A tap on a
+// button asks the hero for that skill; a hold opens its tooltip.
+NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
+    eng::SceneObject* object = eng::SceneObject::Create("DeckInfo" + std::to_string(slot), &grid);
+    auto* card = object->AddComponent<NDeckInfoGui>();
+    card->m_DeckSlot = static_cast<std::uint8_t>(slot);
+    eng::SceneObject* frame = eng::SceneObject::Create("Frame", object);
+    frame->AddComponent<eng::GuiSprite>()->SetDimensions(230, 200);
+    card->m_Frame = eng::Ref<eng::SceneObject>(frame);
+    card->m_SpHp = eng::Ref<eng::GuiSprite>(Bar("HpBar", *frame, 90.0f));
+    card->m_SpMana = eng::Ref<eng::GuiSprite>(Bar("ManaBar", *frame, 78.0f));
+    card->m_ActiveBar = eng::Ref<eng::GuiSprite>(Bar("ActiveBar", *frame, 66.0f));
+    card->m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", 100.0f));
+    card->m_BuffGrid =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>());
+    card->m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+    card->m_spPic = eng::Ref<eng::GuiSprite>(Mark("spPic", *object, ""));
+    card->m_spAttribute = eng::Ref<eng::GuiSprite>(Mark("spAttribute", *object, ""));
+    eng::SceneObject* select = eng::SceneObject::Create("SelectFrame", object);
+    select->SetActive(false);
+    card->m_SelectFrame = eng::Ref<eng::SceneObject>(select);
+    eng::SceneObject* lock = eng::SceneObject::Create("objSkillLock", object);
+    lock->SetActive(false);
+    card->m_objSkillLock = eng::Ref<eng::SceneObject>(lock);
+    for (std::size_t b = 0; b < kSkillOperations.size(); ++b) {
+        const float x = b % 2 == 0 ? -55.0f : 55.0f;
+        const float y = b < 2 ? 20.0f : -40.0f;
+        const std::string name = "Skill" + std::to_string(b + 1);
+        eng::GuiButton* button =
+            NMessageBoxSlots::AddButton(*object, name.c_str(), x, y, card, kSkillOperations[b], "lbName");
+        button->Owner().GetComponent<eng::GuiSprite>()->SetDimensions(100, 50);
+        card->m_IconSkillList.emplace_back(&Mark("Icon", button->Owner(), "")->Owner());
+        auto* press = button->Owner().AddComponent<NOnPressSkillGui>();
+        press->m_ParentDeckInfoGui = eng::Ref<NDeckInfoGui>(card);
+        card->m_OnPorcessSkillList.emplace_back(press);
+    }
+    card->m_SkillCoolGuiPrefab = NObjectTemplate::Find(NSkillCoolGui::kTemplatePath);
+    object->SetActive(false);
+    return *card;
 }
 
 void BuildRoot(eng::SceneObject& root) {
@@ -107,8 +173,13 @@ void BuildRoot(eng::SceneObject& root) {
     eng::SceneObject* deck = Group("DeckInfoFrame", root, screen->m_DeckInfoGroup);
     deck->AddComponent<eng::GuiSprite>();
     Fade(*deck);
-    screen->m_GridDeckInfo =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("GridDeckInfo", deck)->AddComponent<eng::GuiGrid>());
+    deck->SetLocalPosition({-kDeckCardWidth * (kDeckCards - 1) / 2.0f, kDeckBarY, 0.0f});
+    auto* cards = eng::SceneObject::Create("GridDeckInfo", deck)->AddComponent<eng::GuiGrid>();
+    cards->SetCellWidth(kDeckCardWidth);
+    screen->m_GridDeckInfo = eng::Ref<eng::GuiGrid>(cards);
+    for (int slot = 1; slot <= kDeckCards; ++slot) {
+        screen->m_DeckInfoGuiList.emplace_back(&DeckCard(cards->Owner(), slot));
+    }
     eng::SceneObject* tacticalFrame = Group("TacticalFrame", root, screen->m_TacticalGroup);
     tacticalFrame->AddComponent<eng::GuiSprite>();
     Fade(*tacticalFrame);

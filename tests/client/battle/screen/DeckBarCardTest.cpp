@@ -1,11 +1,13 @@
 #include "client/battle/NGameLog.h"
 #include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NOnPressSkillGui.h"
+#include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/testing/Testing.h"
@@ -234,6 +236,42 @@ TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEn
     for (const Case& c : {Case{1.0f, "1.0"}, Case{0.44f, "0.4"}, Case{1.01f, "1"}, Case{2.6f, "3"}}) {
         EXPECT_EQ(NSkillCoolGui::CoolText(c.remaining), c.shown) << c.remaining;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The battle screen's bar holds a card per deck slot, each with four skill buttons whose taps are the
+// card's own: the bar that a player taps skills on.
+TEST_F(DeckBarCardTest, TheBattleScreenBarHasACardPerDeckSlotWhoseButtonsTapItsSkills) {
+    NSceneGameRootGui::RegisterTemplate();
+    eng::SceneObject* object = NObjectTemplate::Find(NSceneGameRootGui::kPath)->Instantiate();
+    auto* screen = object->GetComponent<NSceneGameRootGui>();
+    ASSERT_EQ(screen->m_DeckInfoGuiList.size(), 5u);
+    for (std::size_t slot = 0; slot < screen->m_DeckInfoGuiList.size(); ++slot) {
+        NDeckInfoGui* card = screen->m_DeckInfoGuiList[slot].Get();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->m_DeckSlot, slot + 1);
+        ASSERT_EQ(card->m_IconSkillList.size(), 4u);
+        ASSERT_EQ(card->m_OnPorcessSkillList.size(), 4u);
+        for (std::size_t b = 0; b < 4; ++b) {
+            const auto* button = Button(card, b)->GetComponent<eng::GuiButton>();
+            ASSERT_TRUE(button);
+            ASSERT_EQ(button->onClick.size(), 1u);
+            EXPECT_EQ(button->onClick[0].target.Get(), card);
+            EXPECT_EQ(button->onClick[0].operation, "OnClickSkill" + std::to_string(b + 1));
+            EXPECT_EQ(card->m_OnPorcessSkillList[b]->m_ParentDeckInfoGui.Get(), card);
+        }
+    }
+
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    Spawn(NTeamFlag::Enemy, {0, 0, 1});
+    NDeckInfoGui* card = screen->m_DeckInfoGuiList[0].Get();
+    card->InitDeckInfoGui(unit);
+    eng::GuiCallback::ExecuteAll(Button(card, 0)->GetComponent<eng::GuiButton>()->onClick);
+    EXPECT_TRUE(unit->m_Ai->IsReserveSkill(*Row(500)));
 }
 
 }  // namespace
