@@ -1,6 +1,7 @@
 // The scripted play of chapter 1, from the lobby to "chapter 1 cleared", in one process with the stand-ins on
 // loopback, seed 1 and the default fixed step: the client's wall time per 1,000 game seconds (the time its
-// frames waited for the stand-ins' replies left out and printed on its own line), the peak resident size over
+// frames waited for the stand-ins' replies and the walk's own looking left out, each printed on its own line),
+// the peak resident size over
 // the resident size at the lobby before the first battle, and the resident size after the last battle over
 // that after the first.
 #include "client/app/NClientContent.h"
@@ -62,6 +63,8 @@ struct Figures {
     int battles = 0;
     double clientWallSeconds = 0.0;
     double blockedSeconds = 0.0;
+    // The player's own looking (the walk and the battle watch), which is not the client's work.
+    double playerSeconds = 0.0;
     double gameSeconds = 0.0;
     std::int64_t lobbyRss = 0;
     std::int64_t peakRss = 0;
@@ -97,8 +100,13 @@ Figures PlayChapterOne() {
         if (eng::Application::IsQuitting()) {
             return;
         }
+        const auto looking = std::chrono::steady_clock::now();
         battles.OnFrame();
         walk.OnFrame();
+        if (measuring) {
+            figures.playerSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - looking).count();
+        }
         const std::string scene = testing_player::CommandPlayer::SceneName();
         const std::int64_t rss = ResidentBytes();
         if (!measuring && scene == kLobbyScene) {
@@ -128,7 +136,7 @@ Figures PlayChapterOne() {
             figures.clientWallSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
             figures.blockedSeconds = testing_player::LockStep::BlockedSeconds() - blockedStart;
-            figures.clientWallSeconds -= figures.blockedSeconds;
+            figures.clientWallSeconds -= figures.blockedSeconds + figures.playerSeconds;
             figures.gameSeconds = eng::Time::UnscaledTime() - gameStart;
             eng::Application::Quit(0);
         }
@@ -177,6 +185,7 @@ int main(int argc, char** argv) {
     const Figures& f = g_Figures;
     std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles, f.gameSeconds);
     std::printf("blocked on the stand-ins' replies %.3f s (left out of the wall time)\n", f.blockedSeconds);
+    std::printf("the walk's and the battle watch's looking %.3f s (left out of the wall time)\n", f.playerSeconds);
     if (!f.cleared || f.gameSeconds <= 0.0 || f.lobbyRss <= 0 || f.firstBattleRss <= 0) {
         std::printf("the play did not clear chapter 1: %s\n", f.why.c_str());
         std::printf("goals: 0 met, 0 over, 3 not measured\n");
