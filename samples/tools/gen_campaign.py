@@ -294,6 +294,47 @@ def ability_row(index, hp, armor, ad):
   </AbilityData>"""
 
 
+# Attack down, the one common buff family the sample skills lacked: the tanker's strike (2007) lays it on
+# its target.
+ATTACK_DOWN_BUFF, ATTACK_DOWN_TYPE = 3022, 3522
+
+
+def attack_down_rows():
+    buff = (f"  <Buff>\n    <id>{ATTACK_DOWN_BUFF}</id>\n    <buffTypeData>{ATTACK_DOWN_TYPE}</buffTypeData>\n"
+            "    <buffValue>0</buffValue>\n    <buffPer>20</buffPer>\n    <buffTime>4</buffTime>\n"
+            "    <buffActTime>0</buffActTime>\n    <buffCondition>0</buffCondition>\n  </Buff>")
+    kind = f"""  <BuffType>
+    <id>{ATTACK_DOWN_TYPE}</id>
+    <buffType>AdDn</buffType>
+    <buffDescType>Per_Time</buffDescType>
+    <buffTypeDesc>BUFF_DESC_{ATTACK_DOWN_TYPE}</buffTypeDesc>
+    <buffMaxValue>0</buffMaxValue>
+    <buffPriority>1</buffPriority>
+    <buffOverlapCount>1</buffOverlapCount>
+    <cleanAble>true</cleanAble>
+    <actCleanAble>true</actCleanAble>
+    <hardCC>false</hardCC>
+    <stackAble>false</stackAble>
+    <levelFactor>0.1</levelFactor>
+    <levelPer>0.05</levelPer>
+    <levelTime>0</levelTime>
+    <levelOverlap>0</levelOverlap>
+    <levelMax>0</levelMax>
+    <buffCool>0</buffCool>
+    <beginBuffPathId>0</beginBuffPathId>
+    <actBuffPathId />
+    <endBuffPathId>0</endBuffPathId>
+    <expData>0</expData>
+    <expExpire />
+    <expScale />
+    <projData>0</projData>
+    <buffNs />
+    <deBuffNs>DEBUFF_NS_{ATTACK_DOWN_TYPE}</deBuffNs>
+    <buffUse>Duration</buffUse>
+  </BuffType>"""
+    return buff, kind
+
+
 def hero_row(index, h):
     n = h["name"]
     p = h.get("prefix", "Hero")
@@ -495,6 +536,8 @@ def main():
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero) for index, hero in {**NEW_HEROES, **NEW_MONSTERS}.items()}),
+        replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
+        replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1)}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",

@@ -13,6 +13,7 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,7 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
     std::vector<std::string> missing;
     std::set<NJobType> jobs;
     bool healer = false;
+    std::set<NBuffType> kinds;
     for (int card : {1001, 1002, 1003, 1004, 1005, 1006, 1007}) {
         SCOPED_TRACE(card);
         auto row = m_Data->FindCardData(card);
@@ -254,10 +256,27 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             healer = healer || (data && data->m_AutoSkillFlag == NAutoSkillFlag::AS_Heal);
         }
+        for (int skill : {row->m_BaseSkillDataId0, row->m_BaseSkillDataId1, row->m_ActiveSkillDataId0,
+                          row->m_ActiveSkillDataId1, row->m_UltimateSkillDataId, row->m_LeaderSkillDataId,
+                          row->m_CriticalSkillDataId}) {
+            auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
+            for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
+                auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
+                auto kind = found ? m_Data->FindBuffTypeData(found->m_BuffTypeDataId) : nullptr;
+                if (kind) {
+                    kinds.insert(kind->m_BuffType);
+                }
+            }
+        }
     }
     EXPECT_TRUE(jobs.count(NJobType::Warrior)) << "a front fighter";
     EXPECT_TRUE(jobs.count(NJobType::Hunter) || jobs.count(NJobType::Mage)) << "a ranged hero";
     EXPECT_TRUE(healer) << "a healer";
+    // The common buff families: attack up and down, armour down, stun, damage and healing over time, shield.
+    for (NBuffType kind : {NBuffType::AD, NBuffType::AdDn, NBuffType::ArmorDecPersent, NBuffType::Stun,
+                           NBuffType::IgnitionAD, NBuffType::Meditation, NBuffType::StormWindShield}) {
+        EXPECT_TRUE(kinds.count(kind)) << eng::EnumName(kind);
+    }
     EXPECT_NE(m_Data->FindCardData(1006)->m_LeaderSkillDataId, 0);
     EXPECT_NE(m_Data->FindCardData(1007)->m_LeaderSkillDataId, 0);
     EXPECT_EQ(missing, std::vector<std::string>{});
