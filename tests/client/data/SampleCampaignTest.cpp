@@ -17,8 +17,13 @@
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -343,6 +348,40 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     }
     need(m_Data->FindItemDataByType(NItemType::AdvClearTicket)->m_ItemName);
     EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// The committed tables are the generator's output: run again on a copy of them, it changes nothing.
+TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
+    namespace fs = std::filesystem;
+    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no python3 here";
+    }
+    const fs::path root = fs::temp_directory_path() / ("gen-campaign-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bundle");
+    fs::create_directories(root / "Resources");
+    fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
+    fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
+    const std::string command =
+        "python3 samples/tools/gen_campaign.py --samples '" + root.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::vector<std::string> changed;
+    for (const auto& [from, to] : {std::pair{fs::path("samples/bundle/xml"), root / "bundle" / "xml"},
+                                   std::pair{fs::path("samples/Resources/Language"), root / "Resources" / "Language"}}) {
+        for (const fs::directory_entry& file : fs::directory_iterator(from)) {
+            if (read(file.path()) != read(to / file.path().filename())) {
+                changed.push_back(file.path().filename().string());
+            }
+        }
+    }
+    fs::remove_all(root);
+    EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
 }  // namespace
