@@ -23,9 +23,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <initializer_list>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,8 +81,8 @@ protected:
     }
     // The items a reward row grants, into the set.
     static void AddItems(const NRewardData* reward, std::set<int>& items) {
-        for (const NRewardData::RewardInfo& line : reward ? reward->GetRewardAll()
-                                                          : std::vector<NRewardData::RewardInfo>{}) {
+        for (const NRewardData::RewardInfo& line :
+             reward ? reward->GetRewardAll() : std::vector<NRewardData::RewardInfo>{}) {
             if (line.reposit == NRewardReposit::ItemInven) {
                 items.insert(line.index);
             }
@@ -108,7 +108,8 @@ protected:
                     CheckHero(card, at + "troop " + std::to_string(id) + ": ", missing);
                 }
                 if (heroes.size() < 3 || heroes.size() > 5) {
-                    missing.push_back(at + "troop " + std::to_string(id) + " of " + std::to_string(heroes.size()));
+                    missing.push_back(at + "troop " + std::to_string(id) + " of " +
+                                      std::to_string(heroes.size()));
                 }
             }
         }
@@ -141,7 +142,8 @@ protected:
                 }
                 auto found = m_Data->FindBuffData(buff);
                 if (!found || !m_Data->FindBuffTypeData(found->m_BuffTypeDataId)) {
-                    missing.push_back(at + "buff " + std::to_string(buff) + " of skill " + std::to_string(skill));
+                    missing.push_back(at + "buff " + std::to_string(buff) + " of skill " +
+                                      std::to_string(skill));
                 }
             }
         }
@@ -302,7 +304,8 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     for (int world = 1; world <= 2; ++world) {
         need(m_Data->FindWorldDataMap(world)->m_WorldName);
     }
-    for (const char* label : {"Label_Chapter_1", "Label_Chapter_2", "Label_Chapter_3", "Message_EpicDungeon"}) {
+    for (const char* label :
+         {"Label_Chapter_1", "Label_Chapter_2", "Label_Chapter_3", "Message_EpicDungeon"}) {
         need(label);
     }
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
@@ -372,8 +375,9 @@ TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
         return text.str();
     };
     std::vector<std::string> changed;
-    for (const auto& [from, to] : {std::pair{fs::path("samples/bundle/xml"), root / "bundle" / "xml"},
-                                   std::pair{fs::path("samples/Resources/Language"), root / "Resources" / "Language"}}) {
+    for (const auto& [from, to] :
+         {std::pair{fs::path("samples/bundle/xml"), root / "bundle" / "xml"},
+          std::pair{fs::path("samples/Resources/Language"), root / "Resources" / "Language"}}) {
         for (const fs::directory_entry& file : fs::directory_iterator(from)) {
             if (read(file.path()) != read(to / file.path().filename())) {
                 changed.push_back(file.path().filename().string());
