@@ -143,7 +143,8 @@ def stage_row(index, chapter, difficulty, slot):
         f"  <Stage>\n    <id>{index}</id><needCrystal>{crystals}</needCrystal>"
         f"<clearEXP>{100 + 20 * level}</clearEXP><clearUserEXP>{20 + 4 * level}</clearUserEXP>"
         f"<clearGold>{400 + 50 * level}</clearGold>\n"
-        f"    <stagePathList>{scenes[(slot - 1) % len(scenes)]}</stagePathList><world>World{world_of(chapter)}</world>"
+        f"    <stagePathList>{scenes[(slot - 1) % len(scenes)]}</stagePathList>"
+        f"<world>World{world_of(chapter)}</world>"
         f"<chapter>{chapter}</chapter><slot>{slot}</slot>"
         f"<levelOfDifficulty>{DIFFICULTY_NAMES[difficulty]}</levelOfDifficulty>\n"
         f"    <rewardId>{stage_reward_id(chapter, difficulty, slot)}</rewardId><startCutScene>0</startCutScene>"
@@ -243,7 +244,8 @@ def epic_dungeon_row():
 
 
 def ticket_row():
-    return (f"  <ItemData>\n    <id>{CLEAR_TICKET}</id><sortIndex>35</sortIndex><itemName>Item_Name_{CLEAR_TICKET}</itemName>"
+    return (f"  <ItemData>\n    <id>{CLEAR_TICKET}</id><sortIndex>35</sortIndex>"
+            f"<itemName>Item_Name_{CLEAR_TICKET}</itemName>"
             f"<itemDesc>Item_Desc_{CLEAR_TICKET}</itemDesc>\n"
             "    <itemCountMax>999</itemCountMax><show>true</show><grade>2</grade><itemGroup>Ticket</itemGroup>\n"
             "    <iconSpriteName>icon_clear_ticket</iconSpriteName><iconAtlasPathIndex>34</iconAtlasPathIndex>\n"
@@ -272,78 +274,64 @@ STONE_GOLEM_ABILITY = 7
 GOLEM_HP = 8000
 
 
+def element(tag, cells):
+    """A row of one cell a line, as the hand-written tables lay out their long rows."""
+    lines = "".join(f"    <{name}>{value}</{name}>\n" if value != "" else f"    <{name} />\n"
+                    for name, value in cells)
+    return f"  <{tag}>\n{lines}  </{tag}>"
+
+
 def ability_row(index, hp, armor, ad):
-    return f"""  <AbilityData>
-    <id>{index}</id>
-    <initStrength>20</initStrength>
-    <initAgility>12</initAgility>
-    <initIntelligence>8</initIntelligence>
-    <initStamina>18</initStamina>
-    <initHP>{hp}</initHP>
-    <initMana>100</initMana>
-    <initHpRegen>1.5</initHpRegen>
-    <initManaRegen>3</initManaRegen>
-    <initArmor>{armor}</initArmor>
-    <initAttackSec>1.2</initAttackSec>
-    <initFatalChance>0.05</initFatalChance>
-    <initFataDamagePersent>1.5</initFataDamagePersent>
-    <initAD>{ad}</initAD>
-    <initAP>5</initAP>
-    <initResist>12</initResist>
-    <initSpeed>350</initSpeed>
-  </AbilityData>"""
+    return element("AbilityData", [
+        ("id", index), ("initStrength", 20), ("initAgility", 12), ("initIntelligence", 8), ("initStamina", 18),
+        ("initHP", hp), ("initMana", 100), ("initHpRegen", 1.5), ("initManaRegen", 3), ("initArmor", armor),
+        ("initAttackSec", 1.2), ("initFatalChance", 0.05), ("initFataDamagePersent", 1.5), ("initAD", ad),
+        ("initAP", 5), ("initResist", 12), ("initSpeed", 350)])
+
+
+# Attack down, the one common buff family the sample skills lacked: the tanker's strike (2007) lays it on
+# its target.
+ATTACK_DOWN_BUFF, ATTACK_DOWN_TYPE = 3022, 3522
+
+
+def attack_down_rows():
+    buff = (f"  <Buff>\n    <id>{ATTACK_DOWN_BUFF}</id>\n    <buffTypeData>{ATTACK_DOWN_TYPE}</buffTypeData>\n"
+            "    <buffValue>0</buffValue>\n    <buffPer>20</buffPer>\n    <buffTime>4</buffTime>\n"
+            "    <buffActTime>0</buffActTime>\n    <buffCondition>0</buffCondition>\n  </Buff>")
+    kind = element("BuffType", [
+        ("id", ATTACK_DOWN_TYPE), ("buffType", "AdDn"), ("buffDescType", "Per_Time"),
+        ("buffTypeDesc", f"BUFF_DESC_{ATTACK_DOWN_TYPE}"), ("buffMaxValue", 0), ("buffPriority", 1),
+        ("buffOverlapCount", 1), ("cleanAble", "true"), ("actCleanAble", "true"), ("hardCC", "false"),
+        ("stackAble", "false"), ("levelFactor", 0.1), ("levelPer", 0.05), ("levelTime", 0), ("levelOverlap", 0),
+        ("levelMax", 0), ("buffCool", 0), ("beginBuffPathId", 0), ("actBuffPathId", ""), ("endBuffPathId", 0),
+        ("expData", 0), ("expExpire", ""), ("expScale", ""), ("projData", 0), ("buffNs", ""),
+        ("deBuffNs", f"DEBUFF_NS_{ATTACK_DOWN_TYPE}"), ("buffUse", "Duration")])
+    return buff, kind
 
 
 def hero_row(index, h):
     n = h["name"]
     p = h.get("prefix", "Hero")
     show = "false" if p == "Monster" else "true"
-    return f"""  <CardData>
-    <id>{index}</id>
-    <designationNs>{p}_{n}_Title</designationNs>
-    <cardNameNs>{p}_{n}_Name</cardNameNs>
-    <grade>{h['grade']}</grade>
-    <cardDescNs>{p}_{n}_Desc</cardDescNs>
-    <jobType>{h['job']}</jobType>
-    <class>{h['klass']}</class>
-    <country>{h['country']}</country>
-    <attribute>{h['attribute']}</attribute>
-    <cardKind>1</cardKind>
-    <showTime>2024/01/01 00:00:00</showTime>
-    <show>{show}</show>
-    <acquireNs>{p}_{n}_Acquire</acquireNs>
-    <promote>0</promote>
-    <iconSpriteName>icon_{p.lower()}_{index}</iconSpriteName>
-    <iconAtlasPathIndex>7</iconAtlasPathIndex>
-    <ultimateSkillIndex>{h['ultimate']}</ultimateSkillIndex>
-    <potentialSkillIndex>0</potentialSkillIndex>
-    <baseSkillList>{h['base']}</baseSkillList>
-    <leaderSkillIndex>{h['leader']}</leaderSkillIndex>
-    <activeSkillList>{h['active']}</activeSkillList>
-    <criticalSkillIndex>{h['critical']}</criticalSkillIndex>
-    <model>{h['model']}</model>
-    <ability>{h['ability']}</ability>
-    <radius>0.5</radius>
-    <height>1.8</height>
-    <scale>1.0</scale>
-    <hitHeight>1.2</hitHeight>
-    <viewHeight>2.1</viewHeight>
-    <enhanceAmp>1.0</enhanceAmp>
-    <expAmp>1.0</expAmp>
-    <abilityAmp>1.0</abilityAmp>
-    <cardFactor>1</cardFactor>
-    <recommand>0</recommand>
-    <cardGroup>{h['group']}</cardGroup>
-    <lockMount>false</lockMount>
-    <showCase>0</showCase>
-    <successor>0</successor>
-  </CardData>"""
+    return element("CardData", [
+        ("id", index), ("designationNs", f"{p}_{n}_Title"), ("cardNameNs", f"{p}_{n}_Name"), ("grade", h["grade"]),
+        ("cardDescNs", f"{p}_{n}_Desc"), ("jobType", h["job"]), ("class", h["klass"]), ("country", h["country"]),
+        ("attribute", h["attribute"]), ("cardKind", 1), ("showTime", "2024/01/01 00:00:00"), ("show", show),
+        ("acquireNs", f"{p}_{n}_Acquire"), ("promote", 0), ("iconSpriteName", f"icon_{p.lower()}_{index}"),
+        ("iconAtlasPathIndex", 7), ("ultimateSkillIndex", h["ultimate"]), ("potentialSkillIndex", 0),
+        ("baseSkillList", h["base"]), ("leaderSkillIndex", h["leader"]), ("activeSkillList", h["active"]),
+        ("criticalSkillIndex", h["critical"]), ("model", h["model"]), ("ability", h["ability"]), ("radius", 0.5),
+        ("height", 1.8), ("scale", "1.0"), ("hitHeight", 1.2), ("viewHeight", 2.1), ("enhanceAmp", "1.0"),
+        ("expAmp", "1.0"), ("abilityAmp", "1.0"), ("cardFactor", 1), ("recommand", 0), ("cardGroup", h["group"]),
+        ("lockMount", "false"), ("showCase", 0), ("successor", 0)])
 
 
 def chance_table_row():
-    return (f"  <ChanceTable><id>{HERO_CHANCE_TABLE}</id><invenType>CardInven</invenType><help>chapter boss hero</help>\n"
+    return (f"  <ChanceTable><id>{HERO_CHANCE_TABLE}</id><invenType>CardInven</invenType>"
+            "<help>chapter boss hero</help>\n"
             "    <chanceColumn><columnId>1</columnId><chance>1.0</chance></chanceColumn>\n"
-            f"    <chanceInfo_1><dataId>{HERO_CHANCE_DATA}</dataId><chance>1.0</chance><pickup>false</pickup></chanceInfo_1>\n"
+            f"    <chanceInfo_1><dataId>{HERO_CHANCE_DATA}</dataId><chance>1.0</chance>"
+            "<pickup>false</pickup></chanceInfo_1>\n"
             "  </ChanceTable>")
 
 
@@ -495,6 +483,8 @@ def main():
         replace_rows(os.path.join(xml, "Item.xml"), "ItemData", "id", {CLEAR_TICKET: ticket_row()}),
         replace_rows(os.path.join(xml, "Card.xml"), "CardData", "id",
                      {index: hero_row(index, hero) for index, hero in {**NEW_HEROES, **NEW_MONSTERS}.items()}),
+        replace_rows(os.path.join(xml, "Buff.xml"), "Buff", "id", {ATTACK_DOWN_BUFF: attack_down_rows()[0]}),
+        replace_rows(os.path.join(xml, "BuffType.xml"), "BuffType", "id", {ATTACK_DOWN_TYPE: attack_down_rows()[1]}),
         replace_rows(os.path.join(xml, "Ability.xml"), "AbilityData", "id",
                      {STONE_GOLEM_ABILITY: ability_row(STONE_GOLEM_ABILITY, GOLEM_HP, 30, 1)}),
         replace_rows(os.path.join(xml, "ChanceTable.xml"), "ChanceTable", "id",

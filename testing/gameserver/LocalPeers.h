@@ -15,8 +15,8 @@ class LocalPeers {
 public:
     // The security data, the packed bundles and the new players' wealth, heroes and items
     // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json) come from the sample folder; the
-    // accounts live in accountFile when it is given. False, with the reason in Error(), when anything is missing or a server
-    // does not start.
+    // accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
+    // missing or a server does not start.
     bool Start(const std::string& samples, const std::string& accountFile = {});
 
     GameServer& Server() { return *m_Server; }

@@ -88,8 +88,8 @@ TEST_F(CampaignTablesTest, SamplePackReadsEveryCampaignTable) {
     EXPECT_EQ(stage->m_OverrideDeck0->m_CardIndex, 1003);
     EXPECT_TRUE(stage->m_OverrideDeck0->m_Once);
 
-    // The stage info files the adventure stages under chapter 1 of world 1 (its 10 slots at Easy and Normal, 9
-    // at Epic, whose crystal slot is the crystal dungeon's); other modes stay out.
+    // The stage info files the adventure stages under chapter 1 of world 1 (its 10 slots at Easy and Normal,
+    // 9 at Epic, whose crystal slot is the crystal dungeon's); other modes stay out.
     std::shared_ptr<const NChapterData> chapter = m_Data->FindChapterData(1);
     ASSERT_TRUE(chapter);
     ASSERT_TRUE(chapter->m_StageList[0]);

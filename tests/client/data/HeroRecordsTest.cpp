@@ -360,7 +360,8 @@ TEST_F(HeroSampleTest, GroupsJobsEmotionsAndDraws) {
         drawn.insert(m_Data->GetRandCardData()->m_CardIndex);
     }
     // Every row of the pack, the wave monsters too.
-    EXPECT_EQ(drawn, (std::set<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102, 1103, 1104, 1105}));
+    EXPECT_EQ(drawn,
+              (std::set<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1101, 1102, 1103, 1104, 1105}));
 }
 
 // ---- broken data ----

@@ -13,13 +13,19 @@
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
+#include "engine/text/EnumTable.h"
 #include "tests/support/FrameTest.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,8 +81,8 @@ protected:
     }
     // The items a reward row grants, into the set.
     static void AddItems(const NRewardData* reward, std::set<int>& items) {
-        for (const NRewardData::RewardInfo& line : reward ? reward->GetRewardAll()
-                                                          : std::vector<NRewardData::RewardInfo>{}) {
+        for (const NRewardData::RewardInfo& line :
+             reward ? reward->GetRewardAll() : std::vector<NRewardData::RewardInfo>{}) {
             if (line.reposit == NRewardReposit::ItemInven) {
                 items.insert(line.index);
             }
@@ -102,7 +108,8 @@ protected:
                     CheckHero(card, at + "troop " + std::to_string(id) + ": ", missing);
                 }
                 if (heroes.size() < 3 || heroes.size() > 5) {
-                    missing.push_back(at + "troop " + std::to_string(id) + " of " + std::to_string(heroes.size()));
+                    missing.push_back(at + "troop " + std::to_string(id) + " of " +
+                                      std::to_string(heroes.size()));
                 }
             }
         }
@@ -135,7 +142,8 @@ protected:
                 }
                 auto found = m_Data->FindBuffData(buff);
                 if (!found || !m_Data->FindBuffTypeData(found->m_BuffTypeDataId)) {
-                    missing.push_back(at + "buff " + std::to_string(buff) + " of skill " + std::to_string(skill));
+                    missing.push_back(at + "buff " + std::to_string(buff) + " of skill " +
+                                      std::to_string(skill));
                 }
             }
         }
@@ -241,6 +249,7 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
     std::vector<std::string> missing;
     std::set<NJobType> jobs;
     bool healer = false;
+    std::set<NBuffType> kinds;
     for (int card : {1001, 1002, 1003, 1004, 1005, 1006, 1007}) {
         SCOPED_TRACE(card);
         auto row = m_Data->FindCardData(card);
@@ -254,10 +263,27 @@ TEST_F(SampleCampaignTest, TheHeroesCoverTheTroopsRolesWithAllTheirSkills) {
             auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
             healer = healer || (data && data->m_AutoSkillFlag == NAutoSkillFlag::AS_Heal);
         }
+        for (int skill : {row->m_BaseSkillDataId0, row->m_BaseSkillDataId1, row->m_ActiveSkillDataId0,
+                          row->m_ActiveSkillDataId1, row->m_UltimateSkillDataId, row->m_LeaderSkillDataId,
+                          row->m_CriticalSkillDataId}) {
+            auto data = skill ? m_Data->FindSkillData(skill) : nullptr;
+            for (int buff : {data ? data->m_SelfBuffDataId : 0, data ? data->m_TarBuffDataId : 0}) {
+                auto found = buff ? m_Data->FindBuffData(buff) : nullptr;
+                auto kind = found ? m_Data->FindBuffTypeData(found->m_BuffTypeDataId) : nullptr;
+                if (kind) {
+                    kinds.insert(kind->m_BuffType);
+                }
+            }
+        }
     }
     EXPECT_TRUE(jobs.count(NJobType::Warrior)) << "a front fighter";
     EXPECT_TRUE(jobs.count(NJobType::Hunter) || jobs.count(NJobType::Mage)) << "a ranged hero";
     EXPECT_TRUE(healer) << "a healer";
+    // The common buff families: attack up and down, armour down, stun, damage and healing over time, shield.
+    for (NBuffType kind : {NBuffType::AD, NBuffType::AdDn, NBuffType::ArmorDecPersent, NBuffType::Stun,
+                           NBuffType::IgnitionAD, NBuffType::Meditation, NBuffType::StormWindShield}) {
+        EXPECT_TRUE(kinds.count(kind)) << eng::EnumName(kind);
+    }
     EXPECT_NE(m_Data->FindCardData(1006)->m_LeaderSkillDataId, 0);
     EXPECT_NE(m_Data->FindCardData(1007)->m_LeaderSkillDataId, 0);
     EXPECT_EQ(missing, std::vector<std::string>{});
@@ -278,7 +304,8 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     for (int world = 1; world <= 2; ++world) {
         need(m_Data->FindWorldDataMap(world)->m_WorldName);
     }
-    for (const char* label : {"Label_Chapter_1", "Label_Chapter_2", "Label_Chapter_3", "Message_EpicDungeon"}) {
+    for (const char* label :
+         {"Label_Chapter_1", "Label_Chapter_2", "Label_Chapter_3", "Message_EpicDungeon"}) {
         need(label);
     }
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
@@ -324,6 +351,41 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
     }
     need(m_Data->FindItemDataByType(NItemType::AdvClearTicket)->m_ItemName);
     EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// The committed tables are the generator's output: run again on a copy of them, it changes nothing.
+TEST(SampleCampaignGeneratorTest, ARunOnTheCommittedTablesChangesNothing) {
+    namespace fs = std::filesystem;
+    if (std::system("python3 -c 1 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no python3 here";
+    }
+    const fs::path root = fs::temp_directory_path() / ("gen-campaign-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bundle");
+    fs::create_directories(root / "Resources");
+    fs::copy("samples/bundle/xml", root / "bundle" / "xml", fs::copy_options::recursive);
+    fs::copy("samples/Resources/Language", root / "Resources" / "Language", fs::copy_options::recursive);
+    const std::string command =
+        "python3 samples/tools/gen_campaign.py --samples '" + root.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::vector<std::string> changed;
+    for (const auto& [from, to] :
+         {std::pair{fs::path("samples/bundle/xml"), root / "bundle" / "xml"},
+          std::pair{fs::path("samples/Resources/Language"), root / "Resources" / "Language"}}) {
+        for (const fs::directory_entry& file : fs::directory_iterator(from)) {
+            if (read(file.path()) != read(to / file.path().filename())) {
+                changed.push_back(file.path().filename().string());
+            }
+        }
+    }
+    fs::remove_all(root);
+    EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
 }  // namespace

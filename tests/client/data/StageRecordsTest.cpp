@@ -172,8 +172,7 @@ TEST_F(StageRecordsTest, StageNamesByGameMode) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.stage.GetStageName(), c.name) << eng::EnumName(c.stage.m_GameMode);
     }
-    EXPECT_EQ(Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell).GetStageNameOnlyDifficulty(),
-              "[Epic]3-5");
+    EXPECT_EQ(Stage(1, W1, 3, 5, NLevelOfDifficulty::Hell).GetStageNameOnlyDifficulty(), "[Epic]3-5");
     EXPECT_EQ(Stage(1, W1, 1, 1, NLevelOfDifficulty::Max).GetLevelOfDifficultyName(true), "");
 }
 

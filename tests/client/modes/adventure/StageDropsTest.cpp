@@ -201,8 +201,7 @@ TEST_F(StageDropsTest, DropListTitleNamesTheChapterAndForANormalStageItsDifficul
     } cases[] = {
         {"no stage", nullptr, ""},
         {"an epic stage: the chapter alone", &epic, "Chapter_Three"},
-        {"a normal stage: chapter, plain difficulty, chapter-slot", &normal,
-         "Chapter_Three [Easy]3-7"},
+        {"a normal stage: chapter, plain difficulty, chapter-slot", &normal, "Chapter_Three [Easy]3-7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
