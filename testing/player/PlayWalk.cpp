@@ -292,6 +292,7 @@ bool PlayWalk::TakeStarReward() {
         const eng::SceneObject* reward = possible ? possible->Parent() : nullptr;
         if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(n)) {
             m_StarsTried.insert(n);
+            m_StarTaking = n;
             Step("take star reward " + std::to_string(n));
             Play(CommandPlayer::TapLine(*close));
             Play("wait 30");
@@ -344,6 +345,15 @@ void PlayWalk::AfterStarReward() {
             }
         }
     }
+    // The reward's place tells whether it was taken.
+    const NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {
+        map ? &map->m_RewardStateIcon01 : nullptr, map ? &map->m_RewardStateIcon02 : nullptr,
+        map ? &map->m_RewardStateIcon03 : nullptr, map ? &map->m_RewardStateIcon04 : nullptr,
+        map ? &map->m_RewardStateIcon05 : nullptr};
+    const std::vector<eng::Ref<eng::SceneObject>>* states = icons[m_StarTaking - 1];
+    const bool taken = states && states->size() > 2 && CommandPlayer::IsUp((*states)[2].Get());
+    Step("star reward " + std::to_string(m_StarTaking) + (taken ? " taken" : " not taken"));
     m_Leg = Leg::ToMap;
 }
 

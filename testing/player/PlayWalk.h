@@ -92,6 +92,7 @@ private:
     std::string m_Answered;
     // The star rewards already tapped: one that stays takeable is not tapped again.
     std::set<int> m_StarsTried;
+    int m_StarTaking = 1;
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;
