@@ -52,42 +52,18 @@ int PlayWalk::LastStage() {
 }
 
 bool PlayWalk::Stuck() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.Stuck();
-        case Leg::Heroes:
-            return m_Heroes.Stuck();
-        case Leg::Map:
-            return m_Map.Stuck();
-        default:
-            return !m_StuckAt.empty() || m_Player.Stuck();
-    }
+    return OfLeg([](const auto& walk) { return walk.Stuck(); },
+                 [this] { return !m_StuckAt.empty() || m_Player.Stuck(); });
 }
 
 std::string PlayWalk::StuckAt() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.StuckAt();
-        case Leg::Heroes:
-            return m_Heroes.StuckAt();
-        case Leg::Map:
-            return m_Map.StuckAt();
-        default:
-            return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt;
-    }
+    return OfLeg([](const auto& walk) { return std::string(walk.StuckAt()); },
+                 [this] { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; });
 }
 
 std::string PlayWalk::LastStep() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.LastStep();
-        case Leg::Heroes:
-            return m_Heroes.LastStep();
-        case Leg::Map:
-            return m_Map.LastStep();
-        default:
-            return m_LastStep;
-    }
+    return OfLeg([](const auto& walk) { return std::string(walk.LastStep()); },
+                 [this] { return m_LastStep; });
 }
 
 void PlayWalk::Step(const std::string& text) {
