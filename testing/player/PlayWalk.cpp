@@ -127,6 +127,10 @@ void PlayWalk::OnFrame() {
                 StartFromDialog();
                 break;
             case Leg::Battle:
+                // A battle runs to its own end (timed waves end on their clock): it is no quiet time.
+                if (NGameManager::sm_GameManager) {
+                    m_QuietFrames = 0;
+                }
                 // Auto battle on, as the toggle shows it.
                 if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
                     screen && !m_AutoAsked && NGameManager::sm_GameManager &&
