@@ -44,6 +44,9 @@ constexpr std::array<ExitRow, 11> kExitCodes{{
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
+// The frame bound of a play when --frames does not give one.
+constexpr std::int64_t kPlayFrames = 200'000;
+
 std::string ExitTable() {
     std::string text;
     for (const ExitRow& row : kExitCodes) {
@@ -139,9 +142,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string step = options.stepText;
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
-    app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit")
-        ->capture_default_str()
-        ->type_name("N");
+    CLI::Option* framesOption =
+        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 200000)")
+            ->capture_default_str()
+            ->type_name("N");
     app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
         ->capture_default_str()
         ->type_name("SECONDS");
@@ -247,6 +251,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
             return Outcome::Refused;
         }
         options.seed = 1;
+        // A chapter's battles and their roads take far more frames than a walk.
+        if (framesOption->count() == 0) {
+            options.frames = kPlayFrames;
+        }
     }
     if (!seed.empty()) {
         const std::optional<std::int64_t> value = WholeNumber("--seed", seed, 0, 4'294'967'295LL, problem);

@@ -52,42 +52,18 @@ int PlayWalk::LastStage() {
 }
 
 bool PlayWalk::Stuck() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.Stuck();
-        case Leg::Heroes:
-            return m_Heroes.Stuck();
-        case Leg::Map:
-            return m_Map.Stuck();
-        default:
-            return !m_StuckAt.empty() || m_Player.Stuck();
-    }
+    return OfLeg([](const auto& walk) { return walk.Stuck(); },
+                 [this] { return !m_StuckAt.empty() || m_Player.Stuck(); });
 }
 
 std::string PlayWalk::StuckAt() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.StuckAt();
-        case Leg::Heroes:
-            return m_Heroes.StuckAt();
-        case Leg::Map:
-            return m_Map.StuckAt();
-        default:
-            return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt;
-    }
+    return OfLeg([](const auto& walk) { return std::string(walk.StuckAt()); },
+                 [this] { return m_StuckAt.empty() ? m_Player.StuckAt() : m_StuckAt; });
 }
 
 std::string PlayWalk::LastStep() const {
-    switch (m_Leg) {
-        case Leg::Login:
-            return m_Login.LastStep();
-        case Leg::Heroes:
-            return m_Heroes.LastStep();
-        case Leg::Map:
-            return m_Map.LastStep();
-        default:
-            return m_LastStep;
-    }
+    return OfLeg([](const auto& walk) { return std::string(walk.LastStep()); },
+                 [this] { return m_LastStep; });
 }
 
 void PlayWalk::Step(const std::string& text) {
@@ -151,6 +127,10 @@ void PlayWalk::OnFrame() {
                 StartFromDialog();
                 break;
             case Leg::Battle:
+                // A battle runs to its own end (timed waves end on their clock): it is no quiet time.
+                if (NGameManager::sm_GameManager) {
+                    m_QuietFrames = 0;
+                }
                 // Auto battle on, as the toggle shows it.
                 if (const NSceneGameRootGui* screen = NSceneGameRootGui::sm_Instance.Get();
                     screen && !m_AutoAsked && NGameManager::sm_GameManager &&
@@ -292,6 +272,7 @@ bool PlayWalk::TakeStarReward() {
         const eng::SceneObject* reward = possible ? possible->Parent() : nullptr;
         if (CommandPlayer::IsUp(possible) && reward && !m_StarsTried.contains(n)) {
             m_StarsTried.insert(n);
+            m_StarTaking = n;
             Step("take star reward " + std::to_string(n));
             Play(CommandPlayer::TapLine(*close));
             Play("wait 30");
@@ -344,6 +325,15 @@ void PlayWalk::AfterStarReward() {
             }
         }
     }
+    // The reward's place tells whether it was taken.
+    const NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
+    const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {
+        map ? &map->m_RewardStateIcon01 : nullptr, map ? &map->m_RewardStateIcon02 : nullptr,
+        map ? &map->m_RewardStateIcon03 : nullptr, map ? &map->m_RewardStateIcon04 : nullptr,
+        map ? &map->m_RewardStateIcon05 : nullptr};
+    const std::vector<eng::Ref<eng::SceneObject>>* states = icons[m_StarTaking - 1];
+    const bool taken = states && states->size() > 2 && CommandPlayer::IsUp((*states)[2].Get());
+    Step("star reward " + std::to_string(m_StarTaking) + (taken ? " taken" : " not taken"));
     m_Leg = Leg::ToMap;
 }
 

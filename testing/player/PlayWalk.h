@@ -65,6 +65,20 @@ private:
         Cleared
     };
 
+    // The answer of the walk that plays the current leg, or the play's own once its own legs run.
+    template <class Ask, class Own>
+    auto OfLeg(Ask ask, Own own) const {
+        switch (m_Leg) {
+            case Leg::Login:
+                return ask(m_Login);
+            case Leg::Heroes:
+                return ask(m_Heroes);
+            case Leg::Map:
+                return ask(m_Map);
+            default:
+                return own();
+        }
+    }
     void Step(const std::string& text);
     void Play(const std::string& command);
     void Fail(const std::string& why);
@@ -92,6 +106,7 @@ private:
     std::string m_Answered;
     // The star rewards already tapped: one that stays takeable is not tapped again.
     std::set<int> m_StarsTried;
+    int m_StarTaking = 1;
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;

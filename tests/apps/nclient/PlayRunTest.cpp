@@ -41,6 +41,17 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
     return lines;
 }
 
+// The transcript's lines without their frame numbers and with the loopback ports masked: the answers of the
+// stand-ins on loopback may come a frame sooner or later from one run to the next.
+std::vector<std::string> Transcript(const std::string& out) {
+    static const std::regex port("127\\.0\\.0\\.1:[0-9]+");
+    std::vector<std::string> lines = LinesStarting(out, "");
+    for (std::string& line : lines) {
+        line = std::regex_replace(line, port, "127.0.0.1:PORT");
+    }
+    return lines;
+}
+
 TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRepeatsIt) {
     const ProgramRun first = Play({"--seed", "1"}, "first");
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
@@ -71,6 +82,8 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
     const ProgramRun second = Play({"--seed", "1"}, "second");
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
     EXPECT_EQ(LinesStarting(second.out, "battle "), battles);
+    // The whole transcript repeats line for line, but for the stand-ins' loopback ports.
+    EXPECT_EQ(Transcript(second.out), Transcript(first.out));
 }
 
 TEST_F(PlayRunTest, ServerPointsThePlayAtAStandInOfTheTest) {

@@ -420,6 +420,18 @@ TEST_F(WorldMapTest, AStarRewardIsClaimedThroughTheServersAnswerAndItsRefusalsCh
     }
 }
 
+// The player takes a reward by touching its place on the map, as each place is its reward's button.
+TEST_F(WorldMapTest, ATouchOnARewardsPlaceTakesThatReward) {
+    NSceneAdventureRootGui* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(ShownIcon(map->m_RewardStateIcon01), 1);  // need 0: takeable
+    ASSERT_TRUE(eng::testing::TapWidget("NSceneAdventureRootGui/Reward1"));
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_Server->PostCount("AdventureStarReward"), 1u);
+    EXPECT_TRUE(NAdventureInven::sm_Instance->IsAlreadyStarReward(1, NLevelOfDifficulty::Easy, 1));
+    EXPECT_EQ(ShownIcon(map->m_RewardStateIcon01), 2);
+}
+
 TEST_F(WorldMapTest, ABattlesNextStageChoiceReopensTheMapAtThatStage) {
     m_User->SetStageDepth(NStageDepth::Adventure, 12, false);
     TryStage(13);
