@@ -41,11 +41,15 @@ std::vector<std::string> LinesStarting(const std::string& out, const std::string
     return lines;
 }
 
-// The transcript's lines without their frame numbers and with the loopback ports masked: the answers of the
-// stand-ins on loopback may come a frame sooner or later from one run to the next.
+// The transcript's lines, frame numbers and all, with the loopback ports masked: in lock-step every reply is
+// taken in the frame after its request, so only the ports the system hands out vary.
 std::vector<std::string> Transcript(const std::string& out) {
     static const std::regex port("127\\.0\\.0\\.1:[0-9]+");
-    std::vector<std::string> lines = LinesStarting(out, "");
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
     for (std::string& line : lines) {
         line = std::regex_replace(line, port, "127.0.0.1:PORT");
     }
