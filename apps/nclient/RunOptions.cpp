@@ -143,7 +143,7 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
     std::string timeout = options.timeoutText;
     std::string logLevel = "warning";
     CLI::Option* framesOption =
-        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 200000)")
+        app.add_option("--frames", frames, "Most frames to run; 0 for no frame limit (--play: 200000; --replay: the log's end)")
             ->capture_default_str()
             ->type_name("N");
     app.add_option("--step", step, "Seconds of game time per frame (more than 0, at most 1)")
@@ -264,6 +264,10 @@ RunOptions::Outcome RunOptions::Parse(int argc, char** argv, RunOptions& options
         options.seed = static_cast<std::uint32_t>(*value);
     }
     if (!options.replay.empty()) {
+        // The log's end frame ends a replay.
+        if (framesOption->count() == 0) {
+            options.frames = 0;
+        }
         if (!options.record.empty() || options.interactive || !options.script.empty() || options.stage != 0 ||
             !options.play.empty()) {
             problem = "--replay plays the log's inputs alone: it goes with none of --record, --interactive, "

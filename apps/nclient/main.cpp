@@ -238,17 +238,10 @@ int main(int argc, char** argv) {
         Step(line);
         recorder.Battle(line);
     });
-    // --play walks on from the lobby through its whole play; each battle scene comes in seeded.
+    // --play walks on from the lobby through its whole play (in lock-step: each battle comes in seeded).
     std::unique_ptr<testing_player::PlayWalk> play;
-    int playSeedListener = -1;
     if (!options.play.empty()) {
         play = std::make_unique<testing_player::PlayWalk>(options.nickname, battles, Step);
-        const std::uint32_t seed = options.seed.value_or(1);
-        playSeedListener = eng::SceneManager::AddSceneLoadedListener([seed](eng::Scene&) {
-            if (NGameManager::sm_GameManager) {
-                eng::Random::InitState(seed);
-            }
-        });
     }
     // The walk tells its own transcript; commands from a person or a file get one beside them.
     std::unique_ptr<testing_player::LoginWalk> walk;
@@ -502,9 +495,6 @@ int main(int argc, char** argv) {
     // The client's own quit road: the quit events, with the bounded logout flush. Then every object goes,
     // and with them the tasks still waiting, as at the end of a process on a device.
     eng::Application::Shutdown();
-    if (playSeedListener >= 0) {
-        eng::SceneManager::RemoveSceneLoadedListener(playSeedListener);
-    }
     stageRun.reset();
     play.reset();
     walk.reset();

@@ -110,6 +110,9 @@ void NHeroDeckInvenGui::Start() {
         popup && saved >= 0 && saved < static_cast<int>(popup->Items().size())) {
         popup->SetValue(popup->Items()[static_cast<std::size_t>(saved)]);
     }
+    // The first rebuild, now that the saved order stands: the refreshes asked before this step were
+    // ignored, and a saved order equal to the popup's first choice changes no value that would ask again.
+    UpdateGui();
 }
 
 void NHeroDeckInvenGui::OnDestroy() {

@@ -27,6 +27,8 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiPopupList.h"
+#include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
@@ -63,13 +65,28 @@ void RegisterCards() {
     NObjectTemplate::Register(kCardPath, "UI", [](eng::SceneObject& root) {
         root.SetName("Card");
         auto* card = root.AddComponent<NUpdateCardInstInfo>();
+        // The card's picture takes the touch: a tap on it is the card's tap.
+        auto* picture = root.AddComponent<eng::GuiSprite>();
+        picture->SetDimensions(150, 120);
+        picture->SetCollider(true);
+        root.AddComponent<eng::GuiButton>()->onClick.emplace_back(card, "OnClick_Pic");
         card->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(root, "TxName", 0.0f));
     });
     NObjectTemplate::Register(kListPath, "UI", [](eng::SceneObject& root) {
         auto* list = root.AddComponent<NHeroDeckInvenGui>();
-        list->mGrid =
-            eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("Grid", &root)->AddComponent<eng::GuiGrid>());
+        // Two columns down the screen's right side, inside its edge.
+        eng::SceneObject* gridObject = eng::SceneObject::Create("Grid", &root);
+        gridObject->SetLocalPosition({-160.0f, 220.0f, 0.0f});
+        auto* grid = gridObject->AddComponent<eng::GuiGrid>();
+        grid->SetMaxPerLine(2);
+        grid->SetCellWidth(160.0f);
+        grid->SetCellHeight(130.0f);
+        list->mGrid = eng::Ref<eng::GuiGrid>(grid);
         list->mChildPrefab = NObjectTemplate::Find(kCardPath);
+        // The sort choice: a new value (the first sort the screen offers, the saved one) rebuilds the list.
+        auto* sort = eng::SceneObject::Create("PopupSort", &root)->AddComponent<eng::GuiPopupList>();
+        sort->onChange.emplace_back(list, "UpdateGui");
+        list->m_PopupSort = eng::Ref<eng::GuiPopupList>(sort);
     });
     NObjectTemplate::Register(kMarkerPath, "UI", [](eng::SceneObject& root) {
         root.SetName("TroopIn");

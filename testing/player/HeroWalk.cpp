@@ -3,8 +3,10 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
+#include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NHeroTroopInGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
+#include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
@@ -107,28 +109,32 @@ void HeroWalk::OnFrame() {
     }
 }
 
-// The placement's hero, opened as the hero list's card would open it.
+// The placement's hero, opened by a tap on its card in the hero list, once the list shows it.
 void HeroWalk::OpenDetail() {
     NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
-    NSession* session = NSession::Existing();
     const Placement& placement = m_Placements[m_Placing];
     const NTroopDic::CardPtr hero = placement.fromSlot > 0 ? InSlot(placement.fromSlot) : FirstSpare();
-    if (!root || !session || !hero) {
+    if (!root || !hero) {
         m_StuckAt = "\"" + m_LastStep + "\": " +
                     (placement.fromSlot > 0
                          ? "no hero stands in slot " + std::to_string(placement.fromSlot) + " of troop 1"
                          : "no spare hero for slot " + std::to_string(placement.toSlot) + " of troop 1");
         return;
     }
+    const NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
+    const NUpdateCardInstInfo* card = list ? list->FindCharCardGui(hero->CardSeq()) : nullptr;
+    if (!card || !CommandPlayer::IsUp(&card->Owner())) {
+        return;
+    }
     m_Hero = hero->CardSeq();
     m_Answered = false;
     m_MarkerFrames = 0;
-    session->SetSelectCardGuid(std::to_string(m_Hero));
-    root->SetHeroDetailMode(NHeroDetailMode::Detail, true, false);
     Step("detail of hero " + std::to_string(m_Hero) +
          (placement.fromSlot > 0 ? " (troop 1, slot " + std::to_string(placement.fromSlot) + ")"
                                  : std::string(" (spare)")));
-    m_Leg = Leg::Markers;
+    if (TapAt(&card->Owner(), "the hero list's card of hero " + std::to_string(m_Hero))) {
+        m_Leg = Leg::Markers;
+    }
 }
 
 void HeroWalk::NextPlacement() {

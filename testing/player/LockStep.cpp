@@ -1,8 +1,10 @@
 #include "testing/player/LockStep.h"
 
+#include "client/battle/NGameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameOrder.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/Http.h"
@@ -21,6 +23,8 @@ namespace {
 struct State {
     bool installed = false;
     int clockHook = -1;
+    int battleListener = -1;
+    std::uint32_t seed = 0;
     eng::LockStepHttpClient* client = nullptr;
     std::int64_t startTicks = 0;
 };
@@ -46,10 +50,18 @@ void FollowFrameClock() {
 void LockStep::Install(std::uint32_t seed) {
     State& state = Current();
     eng::Random::InitState(seed);
+    state.seed = seed;
     if (state.installed) {
         return;
     }
     state.installed = true;
+    // Each battle starts from the seed, whatever the screens before it drew: a battle is a function of the
+    // seed and the input, and a replay of it meets the same draws.
+    state.battleListener = eng::SceneManager::AddSceneLoadedListener([](eng::Scene&) {
+        if (NGameManager::sm_GameManager) {
+            eng::Random::InitState(Current().seed);
+        }
+    });
     state.startTicks =
         eng::DateTime(kStartYear, kStartMonth, kStartDay, kStartHour, 0, 0, 0, eng::DateTimeKind::Utc).Ticks();
     FollowFrameClock();
@@ -73,6 +85,7 @@ void LockStep::Remove() {
         return;
     }
     eng::Application::RemoveFrameHook(state.clockHook);
+    eng::SceneManager::RemoveSceneLoadedListener(state.battleListener);
     eng::DateTime::SetClock(nullptr);
     eng::DateTime::SetLocalOffset(std::nullopt);
     eng::Http::SetClient(nullptr);

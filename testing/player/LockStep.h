@@ -4,7 +4,8 @@
 
 namespace testing_player {
 
-// Makes a run a function of its seed and its input: the shared generator is seeded, the device clock is
+// Makes a run a function of its seed and its input: the shared generator is seeded (again as each battle
+// scene comes in), the device clock is
 // pinned to a fixed start that follows the fixed-step clock (unscaled game time, UTC, no zone offset), and
 // the HTTP client hands every reply over in the first poll after the frame its request went out, waiting for
 // it there instead of letting wall time decide (eng::LockStepHttpClient). Install it before the stand-ins

@@ -122,6 +122,18 @@ TEST_F(ReplayRunTest, ABattleOfSkillTapsReplaysToTheSameLineAndAnotherSeedIsRefu
     EXPECT_EQ(otherSeed.LastLine(), "end: exit 1, --replay: the log was recorded with seed 1, not 2");
 }
 
+// The whole play of chapter 1 is inputs only: its replay, with no walk, fights every battle again alike.
+TEST_F(ReplayRunTest, AWholePlayOfChapterOneReplaysBattleForBattle) {
+    const fs::path log = m_Root / "play.log";
+    const ProgramRun played = Run("played", {"--play", "chapter1", "--record", log.string()});
+    ASSERT_EQ(played.exitCode, 0) << played.LastLine();
+    const std::vector<std::string> battles = BattleLines(played.out);
+    ASSERT_GE(battles.size(), 10u) << played.out;
+    const ProgramRun replay = Run("replayed", {"--replay", log.string()});
+    EXPECT_EQ(replay.exitCode, 0) << replay.LastLine();
+    EXPECT_EQ(BattleLines(replay.out), battles);
+}
+
 TEST_F(ReplayRunTest, AReplayThatLeavesItsLogOrMeetsOtherDataExitsOneSayingWhere) {
     ASSERT_EQ(Record().exitCode, 0);
     const std::string log = ReadText(Log());
