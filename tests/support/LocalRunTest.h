@@ -40,6 +40,9 @@ protected:
         NBundleCache::SetFolder((m_Root / "bundles").string());
         m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
         ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
+        // The stand-in's reward and drop draws repeat from run to run, as a seeded battle does: the drops a
+        // start names are handed out in the battle.
+        m_Peers->Server().SetDrawSeed(1);
     }
     void TearDown() override {
         NSession::ClearPacket();
