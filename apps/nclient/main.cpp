@@ -166,6 +166,9 @@ int main(int argc, char** argv) {
         if (!peers->Start(options.samples, (fs::path(options.dataFolder) / "accounts.json").string())) {
             return End(Exit::UnusableFolder, "the stand-in servers: " + peers->Error(), false);
         }
+        if (options.seed) {
+            peers->Server().SetDrawSeed(*options.seed);
+        }
     } else {
         NSLVSystemManager::sm_ServiceHosts[NSession::SLVServerList::TEST] = {options.server};
     }
