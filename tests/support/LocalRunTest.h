@@ -40,9 +40,8 @@ protected:
         NBundleCache::SetFolder((m_Root / "bundles").string());
         m_Peers = std::make_unique<testing_gameserver::LocalPeers>();
         ASSERT_TRUE(m_Peers->Start("samples", (m_Root / "accounts.json").string())) << m_Peers->Error();
-        // The stand-in's reward and drop draws repeat from run to run, as a seeded battle does: the drops a
-        // start names are handed out in the battle.
-        m_Peers->Server().SetDrawSeed(1);
+        // The stand-in's draws (a stage's drops among them) are part of what a battle is a function of.
+        m_Peers->Server().SetDrawSeed(kServerSeed);
     }
     void TearDown() override {
         NSession::ClearPacket();
@@ -98,6 +97,7 @@ protected:
     }
 
     std::filesystem::path m_Root;
+    static constexpr std::uint32_t kServerSeed = 1;
     std::unique_ptr<testing_gameserver::LocalPeers> m_Peers;
 };
 
