@@ -179,44 +179,21 @@ bool HasWay(const StageReward& entry, NRewardWay way) {
 }
 
 // The entries of the stage's reward row that this clear earns, each drawn (chance, count, pick) with the
-// server's generator: every clear's, and on the first clear the first clear's. The drop entries were drawn by
-// the start and come with the attempt.
+// server's generator: every clear's and every drop's, and on the first clear the first clear's. The drops are
+// decided here, not named by the start: the battle's own course stays that of its seed and input.
 void GrantStageRewards(AccountStore& store, Account& account, const StageRule& rule, bool firstClear,
                        std::vector<NetRewardData>& granted) {
     for (const StageReward& entry : rule.rewards) {
         const bool first = firstClear && HasWay(entry, NRewardWay::First);
-        if (HasWay(entry, NRewardWay::Drop) || !(first || HasWay(entry, NRewardWay::Clear))) {
+        const bool drop = HasWay(entry, NRewardWay::Drop);
+        if (!(first || drop || HasWay(entry, NRewardWay::Clear))) {
             continue;
         }
         if (std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry)) {
-            RewardGrants::File(account, *drawn, first ? NRewardWay::First : NRewardWay::Clear, granted);
+            const NRewardWay way = first ? NRewardWay::First : drop ? NRewardWay::Drop : NRewardWay::Clear;
+            RewardGrants::File(account, *drawn, way, granted);
         }
     }
-}
-
-// The stage's drop entries as a start draws them; the start's answer names the dropped heroes and items, and
-// a won battle grants them all.
-std::vector<StageReward> DrawDrops(AccountStore& store, const StageRule& rule,
-                                   NetDropRewardInfo& shown) {
-    std::vector<StageReward> drops;
-    for (const StageReward& entry : rule.rewards) {
-        if (!HasWay(entry, NRewardWay::Drop)) {
-            continue;
-        }
-        std::optional<StageReward> drawn = RewardGrants::Draw(store.Drawing(), entry);
-        if (!drawn) {
-            continue;
-        }
-        if (drawn->reposit == NRewardReposit::CardInven) {
-            shown.drop_card_indices.insert(shown.drop_card_indices.end(), drawn->count, drawn->index);
-        } else if (drawn->reposit == NRewardReposit::ItemInven) {
-            shown.drop_item_indices.push_back(drawn->index);
-        } else if (drawn->reposit == NRewardReposit::RubyInven) {
-            shown.is_drop_ruby = true;
-        }
-        drops.push_back(std::move(*drawn));
-    }
-    return drops;
 }
 
 // The crystal-dungeon charge of the stage's chapter, which the clear answers carry (0 outside a chapter).
@@ -245,9 +222,6 @@ std::string AdventureStart(AccountStore& store, Account& account, const std::str
     reply.game_key = IssueKey(account, "AdventureStart", request.stage_index,
                               static_cast<std::uint8_t>(std::clamp<int>(request.select_troops_no, 1, 4)));
     reply.drop_reward_info.is_drop_gold = true;
-    ModeState::Attempt& attempt = account.modes.attempts[reply.game_key];
-    attempt.drops = DrawDrops(store, *rule, reply.drop_reward_info);
-    reply.rewardCardIndexList = reply.drop_reward_info.drop_card_indices;
     reply.epic_monster_charge = ModeHandlers::EpicCharge(store, account, request.stage_index);
     reply.CrystalCount = static_cast<std::int32_t>(user.crystal);
     reply.total_gold = user.gold;
@@ -328,9 +302,6 @@ std::string AdventureClear(AccountStore& store, Account& account, const std::str
         reply.game_result = GrantClear(account, rule.clearGold, rule.clearUserExp, firstClear);
         std::vector<NetRewardData>& granted = reply.game_result->reward_data_list;
         GrantStageRewards(store, account, rule, firstClear, granted);
-        for (const StageReward& drop : attempt->drops) {
-            RewardGrants::File(account, drop, NRewardWay::Drop, granted);
-        }
         reply.game_result->card_exp = rule.clearExp;
         reply.cardInfoList =
             RewardGrants::GrantHeroExp(store, account, attempt->troopNo, rule.clearExp, &reply.is_card_level_max);
@@ -366,8 +337,9 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
 
 // A sweep clears a stage already cleared with three stars once per ticket spent (at most 10, and never more
 // runs than kill entries), each taking the stage's crystals while they last and granting the clear the
-// server computes with the rows' repeat rewards and drops drawn for it; the sweeps stop early when the crystals run out. The kill counts are the client's draws:
-// a run claiming more than 5 heroes a wave of the stage is refused.
+// server computes with the rows' repeat rewards and drops drawn for it; the sweeps stop early when the
+// crystals run out. The kill counts are the client's draws: a run claiming more than 5 heroes a wave of the
+// stage is refused.
 std::string AdventureClearTicket(AccountStore& store, Account& account, const std::string& json) {
     auto request = Read<WebPacket::AdventureClearTicketRecords::Request>(json);
     const std::optional<StageRule> rule = AdventureRule(store, request.stage_index);
@@ -410,10 +382,6 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
             GrantClear(account, rule->clearGold, rule->clearUserExp, false));
         // Each run is a repeat clear of the stage's rows: their clear entries and their drops, drawn per run.
         GrantStageRewards(store, account, *rule, false, run.reward_data_list);
-        NetDropRewardInfo unshown;
-        for (const StageReward& drop : DrawDrops(store, *rule, unshown)) {
-            RewardGrants::File(account, drop, NRewardWay::Drop, run.reward_data_list);
-        }
         exp += rule->clearExp;
         ++reply.ClearCount;
     }

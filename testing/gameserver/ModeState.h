@@ -56,8 +56,6 @@ struct ModeState {
         std::uint8_t troopNo = 1;
         // Spent by a defeat: a paid continue takes the battle up again under the same key.
         bool lost = false;
-        // The drops the start drew (one count each), which a won battle grants.
-        std::vector<StageReward> drops{};
     };
     std::map<std::string, Attempt> attempts;
     // The result requests (clear, defeat or exit) each battle's key received, spent or not.

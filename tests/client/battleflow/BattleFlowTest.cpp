@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -147,16 +149,16 @@ TEST_F(BattleFlowTest, AWonBattleReportsWavesZeroAndOneThenAClearWithStarsAndFif
     EXPECT_NE(Texts().back().find("gold " + std::to_string(kept->userInfo.gold)), std::string::npos)
         << Texts().back();
 
-    // The stage's reward row: every clear's rubies, and the first clear's item in the store and the client.
+    // The stage's reward row: every clear's rubies, and the first clear's item among the drawn ones, each in
+    // the store and the client.
     EXPECT_EQ(kept->userInfo.ruby, kStartRuby + 5);
     EXPECT_EQ(account->Ruby(), kept->userInfo.ruby);
-    // The account's items are its start items (a stack of clear tickets) and that first clear's item.
-    ASSERT_EQ(kept->modes.items.size(), 2u);
-    EXPECT_EQ(kept->modes.items[0].item_index, 5015u);
-    EXPECT_EQ(kept->modes.items[1].item_index, 5001u);
-    const auto item = NItemInven::Instance().FindItemInst(std::to_string(kept->modes.items[1].item_seq));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->ItemIndex(), 5001);
+    EXPECT_TRUE(std::ranges::any_of(kept->modes.items, [](const NetItemInfo& held) { return held.item_index == 5001; }));
+    for (const NetItemInfo& held : kept->modes.items) {
+        const auto item = NItemInven::Instance().FindItemInst(std::to_string(held.item_seq));
+        ASSERT_TRUE(item) << held.item_seq;
+        EXPECT_EQ(item->ItemIndex(), static_cast<int>(held.item_index));
+    }
 }
 
 TEST_F(BattleFlowTest, ALostBattleReachesGameOverThreeSecondsAfterItsWaitAndReportsTheFailure) {

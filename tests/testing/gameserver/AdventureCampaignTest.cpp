@@ -205,14 +205,13 @@ TEST_F(AdventureCampaignTest, AChapterPlayedThroughKeepsTheAccountConsistent) {
             EXPECT_TRUE(heroes.empty());
             continue;
         }
-        // The boss's hero: the start named it, the win filed it as a new hero in no troop.
-        ASSERT_EQ(start.drop_reward_info.drop_card_indices.size(), 1u);
-        const std::uint32_t dropped = start.drop_reward_info.drop_card_indices[0];
-        EXPECT_TRUE(dropped == 2001 || dropped == 2002);
-        EXPECT_EQ(start.rewardCardIndexList, start.drop_reward_info.drop_card_indices);
+        // The boss's hero: drawn by the win, not named by the start (a start's drops would change the
+        // battle's course), and filed as a new hero in no troop.
+        EXPECT_TRUE(start.drop_reward_info.drop_card_indices.empty());
         ASSERT_EQ(heroes.size(), 1u);
         EXPECT_EQ(heroes[0].RewardWay, W::Drop);
-        EXPECT_EQ(heroes[0].RewardIndex, dropped);
+        const std::uint32_t dropped = heroes[0].RewardIndex;
+        EXPECT_TRUE(dropped == 2001 || dropped == 2002);
         EXPECT_EQ(heroes[0].RewardGuid, 5u) << "a fresh sequence number";
         const NetCardInfo* filed = Hero(5);
         ASSERT_NE(filed, nullptr);
@@ -281,7 +280,7 @@ TEST_F(AdventureCampaignTest, ALossChangesNothingButTheAttempt) {
     EXPECT_EQ(m_Account.userInfo.user_exp, before.userInfo.user_exp);
     EXPECT_EQ(m_Account.userInfo.crystal, before.userInfo.crystal);
     EXPECT_EQ(m_Account.modes.items.size(), before.modes.items.size());
-    ASSERT_EQ(m_Account.heroes.size(), before.heroes.size()) << "the drawn drop is not granted";
+    ASSERT_EQ(m_Account.heroes.size(), before.heroes.size()) << "no drop";
     for (std::size_t i = 0; i < m_Account.heroes.size(); ++i) {
         EXPECT_EQ(m_Account.heroes[i].card_exp, before.heroes[i].card_exp);
     }
@@ -300,8 +299,7 @@ TEST_F(AdventureCampaignTest, OneSeedRepeatsTheDrawsAndAnotherDoesNot) {
         for (int n = 0; n < 20; ++n) {
             const auto start = t.Start(13);
             auto clear = t.Clear(start.game_key, 13, 3);
-            answers.push_back(eng::JsonCodec::Encode(start.drop_reward_info) +
-                              eng::JsonCodec::Encode(*clear.game_result));
+            answers.push_back(eng::JsonCodec::Encode(*clear.game_result));
         }
         return answers;
     };
@@ -547,8 +545,7 @@ std::vector<std::string> PlayOnLoopback(const NSecurityData& security, std::opti
         WebPacket::AdventureClearRecords::Response cleared;
         EXPECT_TRUE(eng::JsonCodec::Decode(post("AdventureClear", eng::JsonCodec::Encode(clear)), cleared));
         EXPECT_TRUE(cleared.game_result);
-        answers.push_back(eng::JsonCodec::Encode(started.drop_reward_info) +
-                          eng::JsonCodec::Encode(cleared.game_result.value_or(NetGameResultInfo{})));
+        answers.push_back(eng::JsonCodec::Encode(cleared.game_result.value_or(NetGameResultInfo{})));
     }
     server.Stop();
     return answers;
