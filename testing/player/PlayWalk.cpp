@@ -311,8 +311,10 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
 // After a star reward: its answer's box is closed, then the stage's selector opens the dialog again.
 void PlayWalk::AfterStarReward() {
     for (const DialogView& open : CommandPlayer::OpenDialogs()) {
+        // A refusal's box, or the granted reward's list.
         if (open.name.find("MessageBox") == std::string::npos &&
-            open.name.find("ItemGet") == std::string::npos) {
+            open.name.find("ItemGet") == std::string::npos &&
+            open.name.find("RewardResult") == std::string::npos) {
             continue;
         }
         Step("star reward answered: " + open.Describe());
