@@ -55,7 +55,7 @@ wait 90
 tap "UI Root/UI Camera/NSceneGameRootGui/DeckInfoFrame/GridDeckInfo/DeckInfo2/Skill1"
 wait 90
 tap "UI Root/UI Camera/NSceneGameRootGui/DeckInfoFrame/GridDeckInfo/DeckInfo1/Skill2"
-wait 1500
+wait 3000
 )";
 
 // The transcript's battle lines, without their frame prefix.
