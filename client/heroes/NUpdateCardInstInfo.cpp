@@ -42,7 +42,9 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -127,6 +129,30 @@ float EnhanceProgress(const NCardInstance& hero, const NCardData& row) {
         return 0.0f;
     }
     return static_cast<float>(points - low) / static_cast<float>(high - low);
+}
+
+// The experience a hero level starts at, by grade: every card's bar reads two of these and the curve costs
+// two powers a point, so they are kept as cards ask (the curve is fixed). Grades and levels past the table
+// are worked out each time.
+int LevelStartExp(int level, int grade) {
+    constexpr int kGrades = 16;
+    constexpr int kLevels = 128;
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+    if (level < 0 || level >= kLevels || grade < 0 || grade >= kGrades) {
+        return NDataManager::GetCardLevelExp(level, grade);
+    }
+    static std::array<std::array<int, kLevels>, kGrades> table = [] {
+        std::array<std::array<int, kLevels>, kGrades> unknown{};
+        for (auto& levels : unknown) {
+            levels.fill(kUnknown);
+        }
+        return unknown;
+    }();
+    int& exp = table[static_cast<std::size_t>(grade)][static_cast<std::size_t>(level)];
+    if (exp == kUnknown) {
+        exp = NDataManager::GetCardLevelExp(level, grade);
+    }
+    return exp;
 }
 
 }  // namespace
@@ -413,7 +439,7 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
 
 void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
     const NCardInfo& record = hero.BaseInfo();
-    const int level = NDataManager::GetCardLevel(row.m_InitGrade, record.card_exp, record.card_transcendence);
+    const int level = hero.RecordLevel();
     const int max =
         static_cast<int>(NConstantsCS::Restriction::MaxCardLevel) +
         hero.m_CardTranscendence() * NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_ADD_LEVEL;
@@ -423,8 +449,8 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
         }
         SetText(m_txExpPercent, NUtil::Localize("LevelMax"));
     } else {
-        const std::int64_t low = level >= 2 ? NDataManager::GetCardLevelExp(level, row.m_InitGrade) : 0;
-        const std::int64_t high = NDataManager::GetCardLevelExp(level + 1, row.m_InitGrade);
+        const std::int64_t low = level >= 2 ? LevelStartExp(level, row.m_InitGrade) : 0;
+        const std::int64_t high = LevelStartExp(level + 1, row.m_InitGrade);
         const std::int64_t gained = static_cast<std::int64_t>(record.card_exp) - low;
         const float ratio = gained >= 1 && high - low != 0
                                 ? static_cast<float>(gained) / static_cast<float>(high - low)
