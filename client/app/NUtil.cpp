@@ -49,7 +49,7 @@ std::string NUtil::GetMoneyString(double number, int p) {
     }
     std::string grouped = eng::TextFormat::Format("{0:#,0}", value);
     if (!unit) {
-        return eng::TextFormat::Format("{0}", grouped);
+        return grouped;
     }
     return eng::TextFormat::Format("{0}{1}", grouped, unit->m_prefix);
 }
@@ -57,7 +57,7 @@ std::string NUtil::GetMoneyString(double number, int p) {
 std::string NUtil::GetMoneyString(std::string_view number) {
     // The amount input shows this again, so a text that holds no number shows as nothing sent.
     double value = eng::NumberText::ParseDouble(number).value_or(0.0);
-    return eng::TextFormat::Format("{0}", eng::TextFormat::Format("{0:#,0}", value));
+    return eng::TextFormat::Format("{0:#,0}", value);
 }
 
 std::uint64_t NUtil::GetMoneyNumber(std::string_view text) {

@@ -275,12 +275,14 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
     }
     UpdatePortrait(row);
     UpdateNames(row);
+    // Fixed texts around one value are joined directly rather than formatted: screens redraw many cards at
+    // once (a troop change, five).
     if (hero) {
-        SetText(TxLevel, eng::TextFormat::Format("Lv.{0}", hero->Level()));
+        SetText(TxLevel, "Lv." + std::to_string(hero->Level()));
     }
     UpdateCardCount();
     if (hero) {
-        SetText(TxMaxLevel, eng::TextFormat::Format("/{0}", hero->MaxLevel()));
+        SetText(TxMaxLevel, "/" + std::to_string(hero->MaxLevel()));
     }
     UpdateAttributeAndJob(row);
     if (hero) {
@@ -304,7 +306,7 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
         }
         grid->Reposition();
     }
-    SetText(m_lbGrade, eng::TextFormat::Format("X {0}", row.m_InitGrade));
+    SetText(m_lbGrade, "X " + std::to_string(row.m_InitGrade));
     if (hero) {
         UpdateExp(*hero, row);
     } else {
@@ -403,15 +405,15 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
     const NJobType shownJob = row.m_JobType == NJobType::Core ? NJobType::Mage : row.m_JobType;
     if (eng::GuiSprite* job = SpJob.Get()) {
         job->Owner().SetActive(true);
-        job->SetSpriteName(eng::TextFormat::Format("JobType_{0}", eng::EnumName(shownJob)));
+        job->SetSpriteName("JobType_" + std::string(eng::EnumName(shownJob)));
     }
     const std::string attributeName(eng::EnumName(attribute));
     if (eng::GuiSprite* flag = SpAttributeFlag.Get()) {
-        flag->SetSpriteName(eng::AsciiLower(eng::TextFormat::Format("flag_{0}", attributeName)));
+        flag->SetSpriteName(eng::AsciiLower("flag_" + attributeName));
         flag->Owner().SetActive(attribute != NAttribute::None);
     }
     if (eng::GuiSprite* icon = SpAttributeIcon.Get()) {
-        icon->SetSpriteName(eng::TextFormat::Format("elemental_{0}", attributeName));
+        icon->SetSpriteName("elemental_" + attributeName);
         icon->Owner().SetActive(attribute != NAttribute::None);
     }
     if (eng::GuiSprite* backing = SpAttribute.Get()) {
@@ -425,14 +427,14 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
     const std::string jobName(eng::EnumName(row.m_JobType));
     if (eng::GuiSprite* small = m_spJobSmall.Get()) {
         small->Owner().SetActive(true);
-        small->SetSpriteName(eng::TextFormat::Format("JobType_{0}_Simple", jobName));
+        small->SetSpriteName("JobType_" + jobName + "_Simple");
     }
     if (eng::GuiSprite* mark = m_spJobMark.Get()) {
         const bool marked = row.m_JobType == NJobType::Warrior || row.m_JobType == NJobType::Mage ||
                             row.m_JobType == NJobType::Hunter || row.m_JobType == NJobType::Core;
         mark->Owner().SetActive(marked);
         if (marked) {
-            mark->SetSpriteName(eng::TextFormat::Format("icon_job_{0}", jobName));
+            mark->SetSpriteName("icon_job_" + jobName);
         }
     }
 }
@@ -459,8 +461,7 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
             slider->SetValue(ratio);
         }
         SetText(m_txExpPercent,
-                eng::TextFormat::Format("{0}%",
-                                        ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))));
+                std::to_string(ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))) + "%");
     }
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         m_Leader = user->IsMasterCard(hero.CardGuid());
