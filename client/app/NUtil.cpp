@@ -49,15 +49,31 @@ std::string NUtil::GetMoneyString(double number, int p) {
     }
     std::string grouped = eng::TextFormat::Format("{0:#,0}", value);
     if (!unit) {
-        return eng::TextFormat::Format("{0}", grouped);
+        return grouped;
     }
     return eng::TextFormat::Format("{0}{1}", grouped, unit->m_prefix);
 }
 
 std::string NUtil::GetMoneyString(std::string_view number) {
+    // Callers mostly pass whole numbers written out (std::to_string): up to 15 digits, which a double holds
+    // exactly, are grouped as they stand.
+    const bool negative = !number.empty() && number.front() == '-';
+    std::string_view digits = number.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 15 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        std::string grouped = negative && digits != "0" ? "-" : "";
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i != 0 && (digits.size() - i) % 3 == 0) {
+                grouped += ',';
+            }
+            grouped += digits[i];
+        }
+        return grouped;
+    }
     // The amount input shows this again, so a text that holds no number shows as nothing sent.
     double value = eng::NumberText::ParseDouble(number).value_or(0.0);
-    return eng::TextFormat::Format("{0}", eng::TextFormat::Format("{0:#,0}", value));
+    return eng::TextFormat::Format("{0:#,0}", value);
 }
 
 std::uint64_t NUtil::GetMoneyNumber(std::string_view text) {

@@ -209,8 +209,13 @@ std::string NDataManager::GetTermTranslation(std::string_view term) {
         return {};
     }
     auto found = m_BuildInTerm.find(term);
+    if (found == m_BuildInTerm.end()) {
+        return std::string(term);
+    }
+    // A term the table lacks shows as itself in every language: the language setting is read only for one
+    // it holds.
     std::string_view code = CodeOf(eng::TermStore::Get().CurrentLanguage());
-    if (found == m_BuildInTerm.end() || code.empty()) {
+    if (code.empty()) {
         return std::string(term);
     }
     auto text = found->second.Languages.find(code);

@@ -42,7 +42,9 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -127,6 +129,30 @@ float EnhanceProgress(const NCardInstance& hero, const NCardData& row) {
         return 0.0f;
     }
     return static_cast<float>(points - low) / static_cast<float>(high - low);
+}
+
+// The experience a hero level starts at, by grade: every card's bar reads two of these and the curve costs
+// two powers a point, so they are kept as cards ask (the curve is fixed). Grades and levels past the table
+// are worked out each time.
+int LevelStartExp(int level, int grade) {
+    constexpr int kGrades = 16;
+    constexpr int kLevels = 128;
+    static constexpr int kUnknown = std::numeric_limits<int>::min();
+    if (level < 0 || level >= kLevels || grade < 0 || grade >= kGrades) {
+        return NDataManager::GetCardLevelExp(level, grade);
+    }
+    static std::array<std::array<int, kLevels>, kGrades> table = [] {
+        std::array<std::array<int, kLevels>, kGrades> unknown{};
+        for (auto& levels : unknown) {
+            levels.fill(kUnknown);
+        }
+        return unknown;
+    }();
+    int& exp = table[static_cast<std::size_t>(grade)][static_cast<std::size_t>(level)];
+    if (exp == kUnknown) {
+        exp = NDataManager::GetCardLevelExp(level, grade);
+    }
+    return exp;
 }
 
 }  // namespace
@@ -249,12 +275,14 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
     }
     UpdatePortrait(row);
     UpdateNames(row);
+    // Fixed texts around one value are joined directly rather than formatted: screens redraw many cards at
+    // once (a troop change, five).
     if (hero) {
-        SetText(TxLevel, eng::TextFormat::Format("Lv.{0}", hero->Level()));
+        SetText(TxLevel, "Lv." + std::to_string(hero->Level()));
     }
     UpdateCardCount();
     if (hero) {
-        SetText(TxMaxLevel, eng::TextFormat::Format("/{0}", hero->MaxLevel()));
+        SetText(TxMaxLevel, "/" + std::to_string(hero->MaxLevel()));
     }
     UpdateAttributeAndJob(row);
     if (hero) {
@@ -278,7 +306,7 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
         }
         grid->Reposition();
     }
-    SetText(m_lbGrade, eng::TextFormat::Format("X {0}", row.m_InitGrade));
+    SetText(m_lbGrade, "X " + std::to_string(row.m_InitGrade));
     if (hero) {
         UpdateExp(*hero, row);
     } else {
@@ -377,15 +405,15 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
     const NJobType shownJob = row.m_JobType == NJobType::Core ? NJobType::Mage : row.m_JobType;
     if (eng::GuiSprite* job = SpJob.Get()) {
         job->Owner().SetActive(true);
-        job->SetSpriteName(eng::TextFormat::Format("JobType_{0}", eng::EnumName(shownJob)));
+        job->SetSpriteName("JobType_" + std::string(eng::EnumName(shownJob)));
     }
     const std::string attributeName(eng::EnumName(attribute));
     if (eng::GuiSprite* flag = SpAttributeFlag.Get()) {
-        flag->SetSpriteName(eng::AsciiLower(eng::TextFormat::Format("flag_{0}", attributeName)));
+        flag->SetSpriteName(eng::AsciiLower("flag_" + attributeName));
         flag->Owner().SetActive(attribute != NAttribute::None);
     }
     if (eng::GuiSprite* icon = SpAttributeIcon.Get()) {
-        icon->SetSpriteName(eng::TextFormat::Format("elemental_{0}", attributeName));
+        icon->SetSpriteName("elemental_" + attributeName);
         icon->Owner().SetActive(attribute != NAttribute::None);
     }
     if (eng::GuiSprite* backing = SpAttribute.Get()) {
@@ -399,21 +427,21 @@ void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
     const std::string jobName(eng::EnumName(row.m_JobType));
     if (eng::GuiSprite* small = m_spJobSmall.Get()) {
         small->Owner().SetActive(true);
-        small->SetSpriteName(eng::TextFormat::Format("JobType_{0}_Simple", jobName));
+        small->SetSpriteName("JobType_" + jobName + "_Simple");
     }
     if (eng::GuiSprite* mark = m_spJobMark.Get()) {
         const bool marked = row.m_JobType == NJobType::Warrior || row.m_JobType == NJobType::Mage ||
                             row.m_JobType == NJobType::Hunter || row.m_JobType == NJobType::Core;
         mark->Owner().SetActive(marked);
         if (marked) {
-            mark->SetSpriteName(eng::TextFormat::Format("icon_job_{0}", jobName));
+            mark->SetSpriteName("icon_job_" + jobName);
         }
     }
 }
 
 void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
     const NCardInfo& record = hero.BaseInfo();
-    const int level = NDataManager::GetCardLevel(row.m_InitGrade, record.card_exp, record.card_transcendence);
+    const int level = hero.RecordLevel();
     const int max =
         static_cast<int>(NConstantsCS::Restriction::MaxCardLevel) +
         hero.m_CardTranscendence() * NConstantsCS::CardTranscendenceDefine::CARD_TRANSCENDENCE_ADD_LEVEL;
@@ -423,8 +451,8 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
         }
         SetText(m_txExpPercent, NUtil::Localize("LevelMax"));
     } else {
-        const std::int64_t low = level >= 2 ? NDataManager::GetCardLevelExp(level, row.m_InitGrade) : 0;
-        const std::int64_t high = NDataManager::GetCardLevelExp(level + 1, row.m_InitGrade);
+        const std::int64_t low = level >= 2 ? LevelStartExp(level, row.m_InitGrade) : 0;
+        const std::int64_t high = LevelStartExp(level + 1, row.m_InitGrade);
         const std::int64_t gained = static_cast<std::int64_t>(record.card_exp) - low;
         const float ratio = gained >= 1 && high - low != 0
                                 ? static_cast<float>(gained) / static_cast<float>(high - low)
@@ -433,8 +461,7 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
             slider->SetValue(ratio);
         }
         SetText(m_txExpPercent,
-                eng::TextFormat::Format("{0}%",
-                                        ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))));
+                std::to_string(ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))) + "%");
     }
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         m_Leader = user->IsMasterCard(hero.CardGuid());

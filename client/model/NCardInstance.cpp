@@ -86,7 +86,8 @@ NCardInstance::NCardInstance(const NCardInstance& rObject)
       m_PeriodTotalTimeSpan(rObject.m_PeriodTotalTimeSpan),
       m_CardData(rObject.m_CardData),
       m_CardLevel(rObject.m_CardLevel),
-      m_CardEnhance(rObject.m_CardEnhance) {
+      m_CardEnhance(rObject.m_CardEnhance),
+      m_RecordLevel(rObject.m_RecordLevel) {
     RebuildDerived();
 }
 
@@ -112,8 +113,7 @@ void NCardInstance::ApplyBaseInfo() {
     if (!m_CardData && index != 0 && NDataManager::sm_Instance) {
         eng::Log::Error("not exist card : card index : " + std::to_string(index));
     }
-    m_CardLevel =
-        NDataManager::GetCardLevel(Grade(), m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence);
+    m_CardLevel = RecordLevel();
     m_CardEnhance = NCardData::EnhancePoint2Enhance(static_cast<std::uint16_t>(Grade()),
                                                     m_NetCardInfo.card_enhance_point);
     RebuildDerived();
@@ -124,6 +124,17 @@ void NCardInstance::RebuildDerived() {
     BuildEquipItem();
     BuildSkillInstance();
     SetPeriodTime(m_NetCardInfo);
+}
+
+int NCardInstance::RecordLevel() const {
+    const int grade = Grade();
+    RecordLevelMemo& memo = m_RecordLevel;
+    if (memo.grade != grade || memo.exp != m_NetCardInfo.card_exp ||
+        memo.transcendence != m_NetCardInfo.card_transcendence) {
+        memo = {grade, m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence,
+                NDataManager::GetCardLevel(grade, m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence)};
+    }
+    return memo.level;
 }
 
 std::int32_t NCardInstance::Grade() const {
@@ -161,8 +172,7 @@ bool NCardInstance::SetCardGuid(std::string_view cardGuid) {
 void NCardInstance::SetCardExp(std::int32_t exp) {
     const int old = m_CardLevel;
     m_NetCardInfo.card_exp = static_cast<std::uint32_t>(exp);
-    m_CardLevel =
-        NDataManager::GetCardLevel(Grade(), m_NetCardInfo.card_exp, m_NetCardInfo.card_transcendence);
+    m_CardLevel = RecordLevel();
     const int ring = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_RING);
     const int necklace = static_cast<int>(NConstantsCS::ItemLockLevel::ITEM_LOCKLEVEL_NECKLACE);
     m_IsRingUnLockEffect = m_IsRingUnLockEffect || (old < ring && m_CardLevel >= ring);

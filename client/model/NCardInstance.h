@@ -74,6 +74,10 @@ public:
     void SetLevel(int level) { m_CardLevel = level; }
     std::int32_t m_CardExp() const { return static_cast<std::int32_t>(m_NetCardInfo.card_exp); }
     void SetCardExp(std::int32_t exp);
+    // The level the record's experience reaches at its transcendence, which the experience bar measures
+    // from (Level() may have been set apart from the record). Worked out again only when the grade, the
+    // experience or the transcendence changed since the last time: card refreshes read it often.
+    int RecordLevel() const;
     int MaxLevel() const;
     static int MaxLevelFromTranscendence(int grade);
     bool IsPossibleLevelUp() const { return Level() < MaxLevel(); }
@@ -293,4 +297,12 @@ private:
     SkillSlots m_SkillInstList;
     int m_CardLevel = -1;
     int m_CardEnhance = -1;
+    // The last level worked out from the record and what it was worked out from (grade -1: none yet).
+    struct RecordLevelMemo {
+        int grade = -1;
+        std::uint32_t exp = 0;
+        std::uint8_t transcendence = 0;
+        int level = 1;
+    };
+    mutable RecordLevelMemo m_RecordLevel;
 };

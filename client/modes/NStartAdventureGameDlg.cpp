@@ -304,11 +304,25 @@ void NStartAdventureGameDlg::ShowTroop() {
     for (const eng::Ref<eng::SceneObject>& mark : m_EventHeroMark) {
         SetShown(mark, false);
     }
-    // Every card is emptied; those left without a hero are hidden after the heroes are placed, so a card
-    // that shows a hero again is never hidden and shown in between (hiding a card changes nothing of it).
+    // The cards the heroes go to are known first: only the others are emptied, since a hero's refresh starts
+    // from the blank layout itself. Those left without a hero are hidden after the heroes are placed, so a
+    // card that shows a hero again is never hidden and shown in between (hiding a card changes nothing of it).
+    const auto cardOf = [this](const NTroopDic::CardPtr& hero) -> NUpdateCardInstInfo* {
+        const int slot = hero ? hero->GetDeckSlotPos(TroopType::Troop_Base, m_SelectTroop) : 0;
+        if (slot == 0 || slot > static_cast<int>(m_CardInfos.size())) {
+            return nullptr;
+        }
+        return m_CardInfos[static_cast<std::size_t>(slot - 1)].Get();
+    };
     std::vector<bool> placed(m_CardInfos.size(), false);
-    for (const eng::Ref<NUpdateCardInstInfo>& ref : m_CardInfos) {
-        if (NUpdateCardInstInfo* card = ref.Get()) {
+    for (const NTroopDic::CardPtr& hero : deck) {
+        if (cardOf(hero)) {
+            placed[static_cast<std::size_t>(hero->GetDeckSlotPos(TroopType::Troop_Base, m_SelectTroop) - 1)] =
+                true;
+        }
+    }
+    for (std::size_t i = 0; i < m_CardInfos.size(); ++i) {
+        if (NUpdateCardInstInfo* card = m_CardInfos[i].Get(); card && !placed[i]) {
             card->SetCard_Inst(nullptr);
             card->InitCardInfo();
         }
@@ -322,17 +336,11 @@ void NStartAdventureGameDlg::ShowTroop() {
         }
     }
     for (const NTroopDic::CardPtr& hero : deck) {
-        if (!hero) {
-            continue;
-        }
-        const int slot = hero->GetDeckSlotPos(TroopType::Troop_Base, m_SelectTroop);
-        if (slot == 0 || slot > static_cast<int>(m_CardInfos.size())) {
-            continue;
-        }
-        NUpdateCardInstInfo* card = m_CardInfos[static_cast<std::size_t>(slot - 1)].Get();
+        NUpdateCardInstInfo* card = cardOf(hero);
         if (!card) {
             continue;
         }
+        const int slot = hero->GetDeckSlotPos(TroopType::Troop_Base, m_SelectTroop);
         const int group = hero->CardData() ? hero->CardData()->m_CardGroup : 0;
         if (favouredGroups && slot <= static_cast<int>(m_EventHeroMark.size()) &&
             std::find(favouredGroups->begin(), favouredGroups->end(), group) != favouredGroups->end()) {
@@ -346,20 +354,25 @@ void NStartAdventureGameDlg::ShowTroop() {
         }
         card->Owner().SetActive(true);
         card->SetCard_Inst(hero);
-        placed[static_cast<std::size_t>(slot - 1)] = true;
     }
     for (std::size_t i = 0; i < m_CardInfos.size(); ++i) {
         if (NUpdateCardInstInfo* card = m_CardInfos[i].Get(); card && !placed[i]) {
             card->Owner().SetActive(false);
         }
     }
-    UpdateDeckPowerInfo();
+    UpdateDeckPowerInfo(&deck);
 }
 
 void NStartAdventureGameDlg::UpdateDeckPowerInfo() {
+    UpdateDeckPowerInfo(nullptr);
+}
+
+void NStartAdventureGameDlg::UpdateDeckPowerInfo(const NTroopDic::CardList* shownDeck) {
     const int troop = NCardTroopInven::SelectedTroopsNo();
     if (m_MyDeckPowerTroop != troop) {
-        m_MyDeckPower = GetMyDeckPower();
+        // The heroes just shown serve when they are the chosen troop's: the list is not asked for again.
+        m_MyDeckPower = shownDeck && troop == static_cast<int>(m_SelectTroop) ? DeckPower(*shownDeck)
+                                                                             : GetMyDeckPower();
         m_MyDeckPowerTroop = troop;
     }
     const int my = m_MyDeckPower;
@@ -386,8 +399,11 @@ void NStartAdventureGameDlg::UpdateDeckPowerInfo() {
 }
 
 int NStartAdventureGameDlg::GetMyDeckPower() const {
-    const NTroopDic::CardList deck = NCardTroopInven::TroopDic().GetDeckCardArray(
-        TroopType::Troop_Base, NCardTroopInven::SelectedTroopsNo());
+    return DeckPower(NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Base,
+                                                                  NCardTroopInven::SelectedTroopsNo()));
+}
+
+int NStartAdventureGameDlg::DeckPower(const NTroopDic::CardList& deck) {
     return NCardManager::GetTotalDeckBattleAbility(deck, {}, true, NTeamFlag::User);
 }
 

@@ -145,6 +145,9 @@ private:
 
     std::shared_ptr<const NStageData> TriedStage() const;
     void ShowTroop();
+    // As UpdateDeckPowerInfo; the troop's heroes when the caller already holds them.
+    void UpdateDeckPowerInfo(const NTroopDic::CardList* shownDeck);
+    static int DeckPower(const NTroopDic::CardList& deck);
     void StepStage(int step);
 };
 

@@ -134,7 +134,15 @@ struct Numeric {
     bool isFloat = false;
 
     Decimal ToDecimal(int decimals) const {
-        return isInteger ? FromInteger(negative, magnitude) : FromReal(real, decimals);
+        if (isInteger) {
+            return FromInteger(negative, magnitude);
+        }
+        // A whole real (amounts often come as doubles) has no fraction digits to settle: its integer digits
+        // serve, without the long fixed-point text.
+        if (std::isfinite(real) && std::fabs(real) < 9.0e18 && std::trunc(real) == real) {
+            return FromInteger(std::signbit(real), static_cast<std::uint64_t>(std::fabs(real)));
+        }
+        return FromReal(real, decimals);
     }
 };
 
@@ -523,6 +531,23 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
+// Appends an integer argument's digits as "{0}" shows them; false for any other kind of argument.
+bool AppendPlainInteger(const FormatArg::Value& value, std::string& out) {
+    char buffer[24];
+    std::to_chars_result written{};
+    if (const auto* i32 = std::get_if<std::int32_t>(&value)) {
+        written = std::to_chars(buffer, buffer + sizeof buffer, *i32);
+    } else if (const auto* i64 = std::get_if<std::int64_t>(&value)) {
+        written = std::to_chars(buffer, buffer + sizeof buffer, *i64);
+    } else if (const auto* u64 = std::get_if<std::uint64_t>(&value)) {
+        written = std::to_chars(buffer, buffer + sizeof buffer, *u64);
+    } else {
+        return false;
+    }
+    out.append(buffer, written.ptr);
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> TextFormat::FormatValue(const FormatArg& value, std::string_view specifier,
@@ -550,7 +575,10 @@ std::optional<std::string> TextFormat::FormatValue(const FormatArg& value, std::
 std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::span<const FormatArg> args,
                                                  std::string* error) {
     std::string out;
-    out.reserve(format.size() + 16);
+    // Short results (most labels) fit the string itself; only longer formats reserve ahead.
+    if (format.size() > out.capacity()) {
+        out.reserve(format.size() + 16);
+    }
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
@@ -621,6 +649,11 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::s
         const auto* plainText = std::get_if<std::string_view>(&args[index].Get());
         if (plainText && width == 0) {
             out.append(*plainText);
+            i = close + 1;
+            continue;
+        }
+        // So does a plain whole number: its digits are written straight in.
+        if (width == 0 && specifier.empty() && AppendPlainInteger(args[index].Get(), out)) {
             i = close + 1;
             continue;
         }

@@ -128,6 +128,22 @@ TEST(MoneyText, TextsAreReadAndGrouped) {
     EXPECT_EQ(NUtil::GetMoneyString(std::string_view("0")), "0");
     EXPECT_EQ(NUtil::GetMoneyString(std::string_view("2.5")), "3");  // halves away from zero
     EXPECT_EQ(NUtil::GetMoneyString(std::string_view("abc")), "0");
+    // Whole numbers written out, grouped as they stand, read as any number text would.
+    const std::pair<const char*, const char*> whole[] = {
+        {"123", "123"},
+        {"1000", "1,000"},
+        {"-1234", "-1,234"},
+        {"007", "7"},
+        {"-0", "0"},
+        {"-", "0"},
+        {"999999999999999", "999,999,999,999,999"},
+        {"1234567890123456", "1,234,567,890,123,456"},
+        {"12a", "0"},
+        {"", "0"},
+    };
+    for (const auto& [text, expected] : whole) {
+        EXPECT_EQ(NUtil::GetMoneyString(std::string_view(text)), expected) << '"' << text << '"';
+    }
 }
 
 TEST(MoneyText, GroupedAmountsReadBackWhole) {

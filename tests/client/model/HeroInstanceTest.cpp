@@ -121,6 +121,22 @@ TEST_F(HeroFixture, LevelFollowsTheCurveAndTranscendence) {
     EXPECT_EQ(NCardInstance::MaxLevelFromTranscendence(-1), 30);
 }
 
+TEST_F(HeroFixture, TheRecordLevelFollowsEveryChangeOfTheRecordWhateverLevelWasSet) {
+    NCardInstance hero = Hero(6, 1, 0, 0);
+    hero.SetLevel(20);
+    EXPECT_EQ(hero.RecordLevel(), 1) << "a level set apart from the record leaves the record's own";
+    // Written straight into the record, as replies and screens do, without the setters.
+    hero.BaseInfo().card_exp = 243853;
+    EXPECT_EQ(hero.RecordLevel(), 30);
+    hero.BaseInfo().card_transcendence = 1;
+    EXPECT_EQ(hero.RecordLevel(), 31);
+    const NCardInstance copy(hero);
+    EXPECT_EQ(copy.RecordLevel(), 31);
+    hero.SetCardData(nullptr);
+    EXPECT_EQ(hero.RecordLevel(), 30) << "without a row the grade is 0: the cap, which it cannot pass";
+    EXPECT_EQ(copy.RecordLevel(), 31);
+}
+
 TEST_F(HeroFixture, ExperienceSetterRaisesUnlockEffectsOnce) {
     NCardInstance hero = Hero(6, 1, 88893, 1);  // level 24
     ASSERT_EQ(hero.Level(), 24);

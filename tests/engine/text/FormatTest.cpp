@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 using eng::FormatArg;
 using eng::TextFormat;
@@ -13,7 +14,7 @@ namespace {
 struct ValueCase {
     FormatArg value;
     const char* specifier;
-    const char* expected;
+    std::string expected;
 };
 
 TEST(TextFormatTest, SpecifiersFollowTheInvariantCulture) {
@@ -35,6 +36,14 @@ TEST(TextFormatTest, SpecifiersFollowTheInvariantCulture) {
         {0, "#,##0", "0"},
         {0, "#,###", ""},
         {1234567.5, "#,0", "1,234,568"},
+        // Whole reals take the integer digits; their sign, scaling and fraction places stay as for any real.
+        {-1234567.0, "#,0", "-1,234,567"},
+        {-0.0, "#,0", "0"},
+        {2.0, "0.00", "2.00"},
+        {1234567.0, "#,##0,", "1,235"},
+        {3.0f, "0%", "300%"},
+        {9.5e18, "#,0", "9,500,000,000,000,000,000"},
+        {-1e19, "0", "-10000000000000000000"},
         {7, "00", "07"},
         {3.25, "0.0", "3.3"},
         {3.0, "0.0", "3.0"},
@@ -67,6 +76,12 @@ TEST(TextFormatTest, SpecifiersFollowTheInvariantCulture) {
 
 TEST(TextFormatTest, CompositeFormatsFillPlaceholders) {
     EXPECT_EQ(TextFormat::Format("{0}D:{1}H:{2}M", 1, 2, 3), "1D:2H:3M");
+    EXPECT_EQ(TextFormat::Format("{0}|{1}|{2}|{3}", std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int64_t>::min(),
+                                 std::numeric_limits<std::uint64_t>::max(), -0),
+              "-2147483648|-9223372036854775808|18446744073709551615|0");
+    EXPECT_EQ(TextFormat::Format("a long format text that outgrows a short string: {0}", 7),
+              "a long format text that outgrows a short string: 7");
     EXPECT_EQ(TextFormat::Format("{0:D2}:{1:D2}", 5, 7), "05:07");
     EXPECT_EQ(TextFormat::Format("{1}{0}", "K", 1234), "1234K");
     EXPECT_EQ(TextFormat::Format("{{{0}}}", 5), "{5}");
