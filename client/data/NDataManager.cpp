@@ -635,7 +635,13 @@ bool NDataManager::ReadTableFiles(
         AddLoadingProgress();
         std::shared_ptr<const NTextAsset> asset =
             AssetLoader::LoadAsset<NTextAsset>(path, false, GameLoad::CachingType::Mortality_LoadStep);
-        if (!asset || asset->text.empty()) {
+        std::string_view text = asset ? std::string_view(asset->text) : std::string_view();
+        // A table read on its first lookup may come after a loading scene released the bundle of its file.
+        std::optional<std::string> cached;
+        if (text.empty() && (cached = AssetLoader::ReadCachedBundleFile(path))) {
+            text = *cached;
+        }
+        if (text.empty()) {
             eng::Log::Error("{}::xml{} not exist.", loader, path);
             RecordLoadFailure(path, loadFlag);
             return false;
@@ -643,7 +649,7 @@ bool NDataManager::ReadTableFiles(
         // The rows are read as the walk reaches them, so no file's whole tree is ever held; the text goes
         // with the asset once the file is read.
         std::string error;
-        std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(asset->text, &error);
+        std::optional<eng::XmlTable> document = eng::XmlTable::ParseView(text, &error);
         if (document) {
             readFile(document->Root(), NTableSource{loader, path, previous});
             previous = path;

@@ -233,6 +233,9 @@ public:
     // is loaded: every template is then built in).
     static std::string FindLoadedBundleOf(std::string_view path);
     static std::optional<std::string> ReadBundleFile(std::string_view path);
+    // A "bundle/" file read from its bundle's cached copy (checked against the manifest) while the bundle is
+    // not open: for the synchronous first read of a table, whatever loading scene released the bundle since.
+    static std::optional<std::string> ReadCachedBundleFile(std::string_view path);
     static bool IsBundleTemplateAvailable(std::string_view path);
 
     // The resource host named by the service-info answer: https, or http on loopback and in developer

@@ -1,13 +1,16 @@
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
+#include "client/resources/NAssetBundle.h"
 #include "client/resources/NBundleAlert.h"
 #include "client/resources/NBundleCache.h"
 #include "client/resources/NBundlePathIndex.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Digest.h"
 #include "engine/core/Time.h"
 #include "engine/math/Saturate.h"
 #include "engine/net/Http.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Files.h"
 #include "engine/text/AsciiCase.h"
 
 #include <algorithm>
@@ -276,6 +279,25 @@ std::optional<std::string> AssetLoader::ReadBundleFile(std::string_view path) {
     }
     auto it = m_LoadedAssetBundles.find(*name);
     return it == m_LoadedAssetBundles.end() ? std::nullopt : it->second.m_AssetBundle->ReadFile(path);
+}
+
+std::optional<std::string> AssetLoader::ReadCachedBundleFile(std::string_view path) {
+    const AssetLoader* loader = sm_Instance.Get();
+    if (!loader || !m_Manifest || !path.starts_with("bundle/")) {
+        return std::nullopt;
+    }
+    const std::string name = loader->FindBundle("Assets/" + std::string(path));
+    const NBundleManifest::Entry* entry = name.empty() ? nullptr : m_Manifest->Find(name);
+    if (!entry || !NBundleCache::IsVersionCached(entry->name, entry->sha256)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = eng::Files::ReadAll(NBundleCache::PathOf(entry->name, entry->sha256));
+    if (!bytes || static_cast<std::int64_t>(bytes->size()) != entry->size ||
+        eng::Digest::Sha256Hex(*bytes) != entry->sha256) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<NAssetBundle> bundle = NAssetBundle::OpenBytes(std::move(*bytes));
+    return bundle ? bundle->ReadFile(path) : std::nullopt;
 }
 
 bool AssetLoader::IsBundleTemplateAvailable(std::string_view path) {

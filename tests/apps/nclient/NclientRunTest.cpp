@@ -148,6 +148,14 @@ TEST_F(NclientRunTest, ABadOptionOrAnUnusableFolderIsOneLineAndANonZeroExit) {
     }
 }
 
+// Tables read on their first lookup (the lobby's account skills and shop) come after the registration's
+// loading scene released the table bundle: they are read from its cached copy, and no table logs an error.
+TEST_F(NclientRunTest, EveryTableTheWalkLooksUpReadsWithoutAnErrorLine) {
+    const ProgramRun run = Walk({"--log-level", "error"});
+    ASSERT_EQ(run.exitCode, 0) << run.LastLine();
+    EXPECT_EQ(run.err.find("::xml"), std::string::npos) << run.err;
+}
+
 // After the walk the stage is started as the stage dialog starts it: its checks, then its start request.
 TEST_F(NclientRunTest, StageStartsThatStageAfterTheWalkOrSaysWhyItCannot) {
     const ProgramRun missing = Walk({"--stage", "999"});
