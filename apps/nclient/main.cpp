@@ -1,12 +1,10 @@
 #include "apps/nclient/RunOptions.h"
 #include "client/app/NClientContent.h"
-#include "client/battle/NGameManager.h"
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -224,8 +222,7 @@ int main(int argc, char** argv) {
         }
         testing_player::CommandPlayer::SetStartHook(
             [&recorder](const testing_player::PlayerCommand& command, std::int64_t frame) {
-                using Kind = testing_player::PlayerCommand::Kind;
-                if (command.kind == Kind::Tap || command.kind == Kind::Drag || command.kind == Kind::Type) {
+                if (command.IsInput()) {
                     recorder.Input(frame, command.source);
                 }
             });

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPackFolders[] = {"packed", "GameServer", "Security"};
 
-bool IsInput(PlayerCommand::Kind kind) {
-    using Kind = PlayerCommand::Kind;
-    return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type;
-}
-
 std::optional<std::int64_t> Frame(std::string_view text) {
     const std::optional<std::int64_t> value = eng::NumberText::ParseInt64(text);
     if (!value || *value < 0 || *value > 100'000'000) {
@@ -125,7 +120,7 @@ bool InputLog::Read(const std::string& path, InputLog& log, std::string& problem
             std::string why;
             const std::optional<PlayerCommand> command =
                 PlayerCommand::Parse(std::string_view(line).substr(blank + 1), number, why);
-            if (!command || !IsInput(command->kind)) {
+            if (!command || !command->IsInput()) {
                 return refuse(command ? "only tap, drag and type are inputs" : why.empty() ? "no command" : why);
             }
             log.inputs.push_back({*frame, line.substr(blank + 1), number});

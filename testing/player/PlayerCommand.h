@@ -47,6 +47,8 @@ struct PlayerCommand {
     // The command on the line, or none with the reason in `error`. A blank or comment line parses to none
     // with an empty error.
     static std::optional<PlayerCommand> Parse(std::string_view text, int lineNumber, std::string& error);
+    // Tap, drag and type: the commands that touch the screen, which an input log keeps.
+    bool IsInput() const { return kind == Kind::Tap || kind == Kind::Drag || kind == Kind::Type; }
 };
 
 }  // namespace testing_player
