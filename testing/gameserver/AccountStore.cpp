@@ -271,6 +271,15 @@ void AccountStore::SetStartItems(std::vector<NetItemInfo> items) {
     }
 }
 
+void AccountStore::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
+    m_StartTutorials = std::move(tutorials);
+    for (Account& account : m_Accounts) {
+        if (account.restored) {
+            account.modes.tutorials = m_StartTutorials;
+        }
+    }
+}
+
 // Stage rows are numbered in the order of play and a stage is open up to the progress plus one: a player who
 // has cleared nothing stands just below the first chapter's first stage, so that stage is the one to play.
 // Progress is not kept in the account file, so a player read back from it starts there too.
@@ -293,6 +302,7 @@ AccountStore::Account& AccountStore::NewAccount(const std::string& socialId) {
     fresh.userInfo = m_StartWealth;
     fresh.heroes = m_StartHeroes;
     fresh.modes.items = m_StartItems;
+    fresh.modes.tutorials = m_StartTutorials;
     m_Accounts.push_back(std::move(fresh));
     return m_Accounts.back();
 }
@@ -324,6 +334,7 @@ void AccountStore::SetFile(std::string path) {
         account.userInfo = m_StartWealth;
         account.heroes = m_StartHeroes;
         account.modes.items = m_StartItems;
+        account.modes.tutorials = m_StartTutorials;
         m_NextUserNo = std::max(m_NextUserNo, s.userNo + 1);
         m_Accounts.push_back(std::move(account));
     }

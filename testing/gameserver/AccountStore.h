@@ -78,6 +78,7 @@ public:
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
+    void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
     // The adventure stages the server knows; without any, every stage follows the stand-in's fixed rule.
     void SetStageRules(std::map<std::uint32_t, StageRule> rules) { m_StageRules = std::move(rules); }
     bool HasStageRules() const { return !m_StageRules.empty(); }
@@ -142,6 +143,7 @@ private:
     NetUserInfo m_StartWealth;
     std::vector<NetCardInfo> m_StartHeroes;
     std::vector<NetItemInfo> m_StartItems;
+    std::vector<NetTutorialInfo> m_StartTutorials;
     std::map<std::uint32_t, StageRule> m_StageRules;
     std::map<std::int32_t, ChapterRule> m_ChapterRules;
     std::map<std::uint32_t, StoryStage> m_StoryStages;

@@ -244,6 +244,11 @@ void GameServer::SetStartItems(std::vector<NetItemInfo> items) {
     m_Impl->accounts.SetStartItems(std::move(items));
 }
 
+void GameServer::SetStartTutorials(std::vector<NetTutorialInfo> tutorials) {
+    std::lock_guard lock(m_Impl->mutex);
+    m_Impl->accounts.SetStartTutorials(std::move(tutorials));
+}
+
 void GameServer::SetAchievementRules(AchievementRules rules) {
     std::lock_guard lock(m_Impl->mutex);
     m_Impl->accounts.SetAchievementRules(std::move(rules));

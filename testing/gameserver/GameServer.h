@@ -76,6 +76,7 @@ public:
     void SetStartHeroes(std::vector<NetCardInfo> heroes);
     // The inventory items every new account starts with.
     void SetStartItems(std::vector<NetItemInfo> items);
+    void SetStartTutorials(std::vector<NetTutorialInfo> tutorials);
     // The achievements the server judges; their changes ride in the header of the answer that made them.
     void SetAchievementRules(AchievementRules rules);
     // The item table's kinds (devil crystals, their passes and tickets), by item index.

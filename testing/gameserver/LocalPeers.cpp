@@ -4,6 +4,7 @@
 #include "client/net/NSLVSystemManager.h"
 #include "client/net/NSession.h"
 #include "client/net/NetItemInfo.h"
+#include "client/net/NetTutorialInfo.h"
 #include "client/net/NetUserInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/platform/Files.h"
@@ -26,6 +27,11 @@ struct StartHeroes {
 struct StartItems {
     std::vector<NetItemInfo> items;
     ENG_RECORD(StartItems, ENG_FIELD(items))
+};
+
+struct StartTutorials {
+    std::vector<NetTutorialInfo> tutorials;
+    ENG_RECORD(StartTutorials, ENG_FIELD(tutorials))
 };
 
 // One of the new account's start files (GameServer/NAME): a missing file or one that does not decode
@@ -61,19 +67,22 @@ bool LocalPeers::Start(const std::string& samples, const std::string& accountFil
         m_Server->SetAccountFile(accountFile);
     }
     // New players start with the sample pack's wealth (the crystals pay the first chapters' stages), its
-    // heroes in their first troop and spares, and its start items (the clear tickets), so that the campaign
-    // can be played at once.
+    // heroes in their first troop and spares, its start items (the clear tickets) and its tutorials taken
+    // (the forced first battles), so that the campaign can be played at once.
     NetUserInfo wealth;
     StartHeroes heroes;
     StartItems items;
+    StartTutorials tutorials;
     if (!ReadStartFile(samples, "StartWealth.json", wealth, m_Error) ||
         !ReadStartFile(samples, "StartHeroes.json", heroes, m_Error) ||
-        !ReadStartFile(samples, "StartItems.json", items, m_Error)) {
+        !ReadStartFile(samples, "StartItems.json", items, m_Error) ||
+        !ReadStartFile(samples, "StartTutorials.json", tutorials, m_Error)) {
         return false;
     }
     m_Server->SetStartWealth(wealth);
     m_Server->SetStartHeroes(std::move(heroes.heroes));
     m_Server->SetStartItems(std::move(items.items));
+    m_Server->SetStartTutorials(std::move(tutorials.tutorials));
     std::string tableError;
     // The adventure's stages, their rewards and drops, and the chapters, so that the server asks and grants
     // what the client's tables show.

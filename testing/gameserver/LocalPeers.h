@@ -13,9 +13,9 @@ namespace testing_gameserver {
 // service-host list for the test servers names the game server.
 class LocalPeers {
 public:
-    // The security data, the packed bundles and the new players' wealth, heroes and items
-    // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json) come from the sample folder; the
-    // accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
+    // The security data, the packed bundles and the new players' wealth, heroes, items and tutorials
+    // (GameServer/StartWealth.json, StartHeroes.json, StartItems.json, StartTutorials.json) come from the
+    // sample folder; the accounts live in accountFile when it is given. False, with the reason in Error(), when anything is
     // missing or a server does not start.
     bool Start(const std::string& samples, const std::string& accountFile = {});
 

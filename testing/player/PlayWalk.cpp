@@ -9,6 +9,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/modes/NAdventureInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "engine/core/SceneObject.h"
@@ -184,6 +185,9 @@ void PlayWalk::OnFrame() {
                 }
                 break;
             }
+            case Leg::FinalRewards:
+                TakeFinalRewards();
+                break;
             case Leg::ToMap:
                 // The tap has gone out: the map walk waits for the map and taps the next stage's selector.
                 m_Map.SelectAgain();
@@ -253,13 +257,13 @@ void PlayWalk::StartFromDialog() {
     Play(CommandPlayer::TapLine(*start));
 }
 
-// A star reward the map shows as takeable (and not tried yet) is taken: the start dialog, which covers the
+// A star reward the map shows as takeable (and not tried yet) is taken: the start dialog, when it covers the
 // map, is closed first, and the stage's selector is tapped again afterwards. True when one was.
 bool PlayWalk::TakeStarReward() {
     const NSceneAdventureRootGui* map = NSceneAdventureRootGui::sm_Instance.Get();
     const NStartAdventureGameDlg* dialog = NStartAdventureGameDlg::sm_Instance.Get();
     const eng::SceneObject* close = dialog ? dialog->Owner().FindChild("BtnClose") : nullptr;
-    if (!map || !CommandPlayer::IsUp(close)) {
+    if (!map || (dialog && !CommandPlayer::IsUp(close))) {
         return false;
     }
     const std::vector<eng::Ref<eng::SceneObject>>* icons[] = {
@@ -274,8 +278,10 @@ bool PlayWalk::TakeStarReward() {
             m_StarsTried.insert(n);
             m_StarTaking = n;
             Step("take star reward " + std::to_string(n));
-            Play(CommandPlayer::TapLine(*close));
-            Play("wait 30");
+            if (dialog) {
+                Play(CommandPlayer::TapLine(*close));
+                Play("wait 30");
+            }
             Play(CommandPlayer::TapLine(*reward));
             Play("wait 60");
             m_Leg = Leg::StarTaken;
@@ -285,27 +291,48 @@ bool PlayWalk::TakeStarReward() {
     return false;
 }
 
-// The result buttons as they show: the next stage (which reopens the map on the next stage's dialog), else
-// the world (the map), else the lobby, from where the map walk goes again.
+// The result buttons as they show: the next stage (which opens the next stage's dialog over the result),
+// else the world (the map), else the lobby, from where the map walk goes again. While the stage mark says a
+// star reward waits, the world button is taken instead of the next stage: the rewards are taken on the map.
 void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     const eng::SceneObject* next = buttons.m_BtnNext.Get();
     const eng::SceneObject* world = buttons.m_BtnWorld.Get();
     const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
-    if (CommandPlayer::IsUp(next)) {
+    const bool rewardWaits = CommandPlayer::IsUp(world) && StarRewardWaits(buttons);
+    if (CommandPlayer::IsUp(next) && !rewardWaits) {
         Step("tap the next stage button");
         Play(CommandPlayer::TapLine(*next));
         m_Settle = 0;
         m_Leg = Leg::Dialog;
     } else if (CommandPlayer::IsUp(world)) {
-        Step("tap the world button");
+        Step(rewardWaits ? "a star reward waits: tap the world button" : "tap the world button");
         Play(CommandPlayer::TapLine(*world));
-        m_Leg = Leg::ToMap;
+        m_Settle = 0;
+        m_Leg = m_ClearPending ? Leg::FinalRewards : Leg::ToMap;
     } else if (CommandPlayer::IsUp(lobby)) {
         Step("tap the lobby button");
         Play(CommandPlayer::TapLine(*lobby));
         m_Settle = 0;
         m_Leg = Leg::Lobby;
     }
+}
+
+// A star reward of chapter 1 at Easy not tried yet is takeable: the result's stage mark says so, or, where the
+// mark keeps to the first stages' numbers, the stars the player has counted do.
+bool PlayWalk::StarRewardWaits(const NGameResultButtonContainer& buttons) const {
+    return CommandPlayer::IsUp(buttons.m_StageNotify.Get()) || StarRewardWaits();
+}
+
+bool PlayWalk::StarRewardWaits() const {
+    NAdventureInven* adventure = NAdventureInven::sm_Instance.Get();
+    std::string message;
+    for (int n = 1; adventure && n <= 5; ++n) {
+        if (!m_StarsTried.contains(n) && adventure->GetRewardState(1, NLevelOfDifficulty::Easy, n, message) ==
+                                              NAdventureInven::RewardState::PossibleTake) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // After a star reward: its answer's box is closed, then the stage's selector opens the dialog again.
@@ -336,7 +363,25 @@ void PlayWalk::AfterStarReward() {
     const std::vector<eng::Ref<eng::SceneObject>>* states = icons[m_StarTaking - 1];
     const bool taken = states && states->size() > 2 && CommandPlayer::IsUp((*states)[2].Get());
     Step("star reward " + std::to_string(m_StarTaking) + (taken ? " taken" : " not taken"));
-    m_Leg = Leg::ToMap;
+    m_Settle = 0;
+    m_Leg = m_ClearPending ? Leg::FinalRewards : Leg::ToMap;
+}
+
+// The chapter is won: the rewards that wait are taken from the map (no dialog covers it), then the play ends.
+void PlayWalk::TakeFinalRewards() {
+    if (!NSceneAdventureRootGui::sm_Instance.Get() || NStartAdventureGameDlg::sm_Instance.Get()) {
+        m_Settle = 0;
+        return;
+    }
+    if (++m_Settle > kSettle && !TakeStarReward()) {
+        Clear();
+    }
+}
+
+void PlayWalk::Clear() {
+    m_ClearPending = false;
+    m_Leg = Leg::Cleared;
+    Step("chapter 1 cleared");
 }
 
 void PlayWalk::WatchBattle() {
@@ -350,11 +395,11 @@ void PlayWalk::WatchBattle() {
 void PlayWalk::AfterBattle(const std::string& line) {
     m_QuietFrames = 0;
     const bool won = line.find(" won ") != std::string::npos;
-    if (won && m_Stage == m_LastStage) {
-        m_Leg = Leg::Cleared;
-        Step("chapter 1 cleared");
+    if (won && m_Stage == m_LastStage && !StarRewardWaits()) {
+        Clear();
         return;
     }
+    m_ClearPending = won && m_Stage == m_LastStage;
     if (won) {
         m_Tries = 0;
         m_Stage = 0;

@@ -61,6 +61,7 @@ private:
         Presentation,
         Defeat,
         ToMap,
+        FinalRewards,
         Lobby,
         Cleared
     };
@@ -86,6 +87,10 @@ private:
     bool TakeStarReward();
     void AfterStarReward();
     void LeaveByResultButtons(const NGameResultButtonContainer& buttons);
+    bool StarRewardWaits(const NGameResultButtonContainer& buttons) const;
+    bool StarRewardWaits() const;
+    void TakeFinalRewards();
+    void Clear();
     void WatchBattle();
     void AfterBattle(const std::string& line);
 
@@ -107,6 +112,8 @@ private:
     // The star rewards already tapped: one that stays takeable is not tapped again.
     std::set<int> m_StarsTried;
     int m_StarTaking = 1;
+    // The chapter's last stage is won and star rewards wait: they are taken on the map before the end.
+    bool m_ClearPending = false;
     std::int64_t m_QuietFrames = 0;
     std::string m_LastStep = "the start";
     std::string m_StuckAt;

@@ -238,7 +238,10 @@ void NSceneAdventureRootGui::ChangeWorldChapter(NLevelOfDifficulty difficulty, N
                 stageIndex = 1;
                 difficulty = NLevelOfDifficulty::Easy;
             }
-            if (user && static_cast<int>(world) == user->LastAdvWorld()) {
+            // The world shown is the stored one with 0 read as world 1, so a player's first visit preloads
+            // too: the chapter is built from the chapter-information reply, after the scene's load has given
+            // its bundle back.
+            if (user && world == CurrentWorld()) {
                 if (const std::string path = GetChapterPath(chapter); !path.empty()) {
                     AssetLoader::LoadAsset<NObjectTemplate>(path, true,
                                                             GameLoad::CachingType::Mortality_LoadStep);

@@ -80,6 +80,13 @@ TEST_F(PlayRunTest, ChapterOneIsClearedWithOneBattleLinePerStageAndTheSameSeedRe
         EXPECT_TRUE(stages.insert(match[1].str()).second) << "stage won twice: " << line;
     }
     EXPECT_EQ(LinesStarting(first.out, "chapter 1 cleared").size(), 1u);
+    // The player is past the forced first battles: the result screen's next-stage button is used, the map
+    // is visited whenever a star reward waits, and all five are taken by the end.
+    EXPECT_FALSE(LinesStarting(first.out, "tap the next stage button").empty()) << first.out;
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(LinesStarting(first.out, "star reward " + std::to_string(n) + " taken").size(), 1u)
+            << "star reward " << n;
+    }
     // The transcript never shows a session key, only the user number.
     EXPECT_EQ(first.out.find("session_key"), std::string::npos);
 

@@ -24,7 +24,7 @@ protected:
         for (const char* part : {"Security", "packed", "bundle"}) {
             fs::create_directory_symlink(fs::absolute(fs::path("samples") / part), m_Root / part);
         }
-        for (const char* file : {"StartWealth.json", "StartHeroes.json", "StartItems.json"}) {
+        for (const char* file : {"StartWealth.json", "StartHeroes.json", "StartItems.json", "StartTutorials.json"}) {
             fs::copy_file(fs::path("samples/GameServer") / file, m_Root / "GameServer" / file);
         }
     }
@@ -37,7 +37,7 @@ protected:
     fs::path m_Root;
 };
 
-TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthAndTickets) {
+TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthTicketsAndTutorials) {
     testing_gameserver::LocalPeers peers;
     ASSERT_TRUE(peers.Start(m_Root.string())) << peers.Error();
     // A user id the store has not met gets a new account.
@@ -55,6 +55,9 @@ TEST_F(StartFilesTest, ANewAccountStartsWithTheSampleHeroesWealthAndTickets) {
     EXPECT_EQ(account->heroes.size(), 6u);
     EXPECT_EQ(inTroop, 3);
     EXPECT_EQ(account->userInfo.crystal, 200u) << "crystals for two chapters";
+    ASSERT_EQ(account->modes.tutorials.size(), 1u) << "past the forced first battles";
+    EXPECT_EQ(account->modes.tutorials[0].TutorialIndex, 45u);
+    EXPECT_EQ(account->modes.tutorials[0].TutorialState, NTutorialState::TutorialClear);
 }
 
 TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
@@ -68,6 +71,8 @@ TEST_F(StartFilesTest, AMissingOrUnreadableStartFileStopsTheStartNamingIt) {
         {"StartItems.json", "[", "StartItems.json does not read"},
         {"StartHeroes.json", "{\"heroes\":7}", "StartHeroes.json does not read"},
         {"StartWealth.json", std::nullopt, "StartWealth.json is missing"},
+        {"StartTutorials.json", std::nullopt, "StartTutorials.json is missing"},
+        {"StartTutorials.json", "{\"tutorials\":[{\"TutorialState\":\"done\"}]}", "StartTutorials.json does not read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text.value_or("(missing)"));
