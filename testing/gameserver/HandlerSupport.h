@@ -2,7 +2,10 @@
 
 #include "client/net/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
+#include "testing/gameserver/AccountStore.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 // The small steps every family of the stand-in reads its requests and writes its answers with.
@@ -32,6 +35,13 @@ Record Read(const std::string& json) {
 template <class Record>
 std::string Answer(const Record& record) {
     return eng::JsonCodec::Encode(record);
+}
+
+// The inventory stack of that number, or null.
+inline NetItemInfo* FindItem(AccountStore::Account& account, std::uint64_t seq) {
+    auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
+                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
+    return found == account.modes.items.end() ? nullptr : &*found;
 }
 
 }  // namespace testing_gameserver::handler

@@ -57,13 +57,8 @@ constexpr std::uint8_t kFormationMaxLevel = 80;
 
 using handler::Answer;
 using handler::Code;
+using handler::FindItem;
 using handler::Read;
-
-NetItemInfo* FindItem(Account& account, std::uint64_t seq) {
-    auto found = std::find_if(account.modes.items.begin(), account.modes.items.end(),
-                              [seq](const NetItemInfo& item) { return item.item_seq == seq; });
-    return found == account.modes.items.end() ? nullptr : &*found;
-}
 
 void EraseItem(Account& account, std::uint64_t seq) {
     std::erase_if(account.modes.items, [seq](const NetItemInfo& item) { return item.item_seq == seq; });

@@ -89,6 +89,7 @@
 #include "testing/gameserver/RewardGrants.h"
 
 #include <algorithm>
+#include <map>
 #include <type_traits>
 
 namespace testing_gameserver {
@@ -113,6 +114,7 @@ constexpr std::uint32_t kClearExp = 20;
 
 using handler::Answer;
 using handler::Code;
+using handler::FindItem;
 using handler::Read;
 
 std::string IssueKey(Account& account, const std::string& startPacket, std::uint32_t stage,
@@ -335,8 +337,9 @@ std::string AdventureDungeonClear(AccountStore& store, Account& account, const s
     return Answer(reply);
 }
 
-// A sweep clears a stage already cleared with three stars once per ticket spent (at most 10, and never more
-// runs than kill entries), each taking the stage's crystals while they last and granting the clear the
+// A sweep clears a stage already cleared with three stars once per ticket named (at most 10, and never more
+// runs than kill entries); the tickets must be held, and each run made spends one. Each run takes the
+// stage's crystals while they last and grants the clear the
 // server computes with the rows' repeat rewards and drops drawn for it; the sweeps stop early when the
 // crystals run out. The kill counts are the client's draws: a run claiming more than 5 heroes a wave of the
 // stage is refused.
@@ -353,9 +356,18 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
     }
     constexpr std::uint32_t kMaxTickets = 10;
     constexpr std::uint32_t kHeroesPerWave = 5;
-    std::uint64_t tickets = 0;
+    // The tickets named must be the account's own stacks, each holding what is named of it.
+    std::map<std::uint64_t, std::uint64_t> named;
     for (const NetUseMaterial& stack : request.use_item) {
-        tickets += stack.UseCount;
+        named[stack.ItemSeq] += stack.UseCount;
+    }
+    std::uint64_t tickets = 0;
+    for (const auto& [seq, count] : named) {
+        const NetItemInfo* held = FindItem(account, seq);
+        if (!held || held->item_count < count) {
+            return Code(C::ERROR_NOT_ENOUGH_MATERIAL);
+        }
+        tickets += count;
     }
     const std::size_t runs =
         std::min<std::size_t>({static_cast<std::size_t>(std::min<std::uint64_t>(tickets, kMaxTickets)),
@@ -385,6 +397,17 @@ std::string AdventureClearTicket(AccountStore& store, Account& account, const st
         exp += rule->clearExp;
         ++reply.ClearCount;
     }
+    // One ticket per run made, from the stacks in the order named; the answer gives what each stack holds now.
+    std::uint64_t spend = reply.ClearCount;
+    reply.after_use_item.emplace();
+    for (const auto& [seq, count] : named) {
+        NetItemInfo* held = FindItem(account, seq);
+        const std::uint64_t taken = std::min<std::uint64_t>({spend, count, held->item_count});
+        held->item_count -= static_cast<std::uint32_t>(taken);
+        spend -= taken;
+        reply.after_use_item->push_back({seq, held->item_count});
+    }
+    std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
     reply.cardInfoList = RewardGrants::GrantHeroExp(
         store, account, static_cast<std::uint8_t>(std::clamp(request.select_troops_no, 0, 4)), exp,
         &reply.is_card_level_max);

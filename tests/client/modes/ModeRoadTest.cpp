@@ -213,6 +213,11 @@ TEST_F(ModeRoadTest, ASweepShowsItsResultsOrOnlyItsStopReason) {
 namespace {
 
 TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
+    NetItemInfo tickets;
+    tickets.item_seq = 77;
+    tickets.item_index = 820;
+    tickets.item_count = 3;
+    m_Server->SetItems("mode", {tickets});
     TryStage(1);
     ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
     EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr) << "a stage never cleared cannot be swept";
@@ -237,6 +242,19 @@ TEST_F(ModeRoadTest, TheStandInSweepsOnlyAThreeStarStageAndChargesEachSweep) {
     EXPECT_EQ(m_User->Gold(), gold + 2 * 110);
     Login();
     EXPECT_EQ(m_User->Crystal(), crystals - 2 * 6) << "each sweep takes the stage's crystals";
+    eng::World::DestroyImmediate(&dialog->Owner());
+
+    // Each sweep spent its ticket: of the three held one is left, and two are not there to name.
+    const std::optional<testing_gameserver::AccountStore::Account> account = m_Server->FindAccount("mode");
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->modes.items.size(), 1u);
+    EXPECT_EQ(account->modes.items[0].item_count, 1u);
+    ASSERT_TRUE(Run(m_Session->Process_AdventureClearTicket({{77, 2}}, {3, 3}, {0, 0})));
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(NPanelAdvForceClearResultDlg::sm_Instance.Get(), nullptr);
+    EXPECT_NE(NOkMessageBox::sm_OkMessageBox.Get(), nullptr) << "two tickets named, one held";
+    NOkMessageBox::CloseMessageBox();
+    EXPECT_EQ(m_Server->FindAccount("mode")->userInfo.crystal, crystals - 2 * 6);
 }
 
 }  // namespace

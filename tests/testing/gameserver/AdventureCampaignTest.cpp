@@ -318,6 +318,11 @@ TEST_F(AdventureCampaignTest, ASweepDrawsEachRunsRewardsAndDrops) {
     request.monster_kill = {3, 3};
     request.boss_monster_kill = {1, 1};
     request.use_item = {{77, 2}};
+    NetItemInfo tickets;
+    tickets.item_seq = 77;
+    tickets.item_index = 5015;
+    tickets.item_count = 2;
+    m_Account.modes.items.push_back(tickets);
     const auto reply = Read<WebPacket::AdventureClearTicketRecords::Response>(
         Answer("AdventureClearTicket", eng::JsonCodec::Encode(request)));
     ASSERT_EQ(reply.game_result_list.size(), 2u);

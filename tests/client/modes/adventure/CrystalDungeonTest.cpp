@@ -174,6 +174,11 @@ TEST_F(CrystalDungeonTest, ASweepAppliesEachRunsEventRewardsToo) {
 // The stand-in sweeps once per ticket spent (never more than the kill entries) and refuses a run that
 // claims more kills than the stage's waves hold.
 TEST_F(CrystalDungeonTest, TheStandInRunsOnceATicketAndBoundsTheKills) {
+    NetItemInfo tickets;
+    tickets.item_seq = 77;
+    tickets.item_index = 820;
+    tickets.item_count = 10;
+    m_Server->SetItems("mode", {tickets});
     TryStage(1);
     m_Stage->StartAdventureGame();
     ASSERT_TRUE(RunQueue());
@@ -553,6 +558,7 @@ TEST_F(CrystalDungeonTest, ATenTicketSweepSendsTenKillEntriesAndShowsTheRunsDone
     stack.item_index = 820;
     stack.item_count = 25;
     NItemInven::Instance().RecvItemListAll({stack});
+    m_Server->SetItems("mode", {stack});
 
     eng::SceneObject* object = eng::SceneObject::Create("TicketPopup");
     auto* popup = object->AddComponent<NPanelAdvClearTicketPopup>();
@@ -577,6 +583,10 @@ TEST_F(CrystalDungeonTest, ATenTicketSweepSendsTenKillEntriesAndShowsTheRunsDone
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->RESULT_COUNT, 9);
     EXPECT_EQ(dialog->STOP_REASON_CODE, WebResultCode::ERROR_NOT_ENOUGH_CRYSTAL);
+    // The nine runs made spent nine tickets, and the answer's stack count is what the client now holds.
+    const std::shared_ptr<NItemInstance> left = NItemInven::Instance().FindItemInst(std::uint64_t{77});
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->ItemCount(), 16);
     NItemInven::Instance().Clear();
 }
 
