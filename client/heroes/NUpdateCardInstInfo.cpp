@@ -86,6 +86,14 @@ void SetText(const eng::Ref<eng::GuiLabel>& ref, std::string text) {
     }
 }
 
+// A text looked up (terms, descriptions) only for a label the card has: most card layouts show a few of them.
+template <class MakeText>
+void SetTextOf(const eng::Ref<eng::GuiLabel>& ref, MakeText&& makeText) {
+    if (eng::GuiLabel* label = ref.Get()) {
+        label->SetText(makeText());
+    }
+}
+
 std::string AtlasPath(const std::shared_ptr<const NObjectTemplate>& atlas) {
     return atlas ? atlas->path : std::string();
 }
@@ -335,7 +343,7 @@ void NUpdateCardInstInfo::UpdateHeroMarks(NCardInstance& hero, const NCardData& 
     }
     const std::string term = AssignmentTerm(hero);
     Show(spTeamMark, !term.empty());
-    SetText(TxTeam, term.empty() ? std::string() : NUtil::Localize(term));
+    SetTextOf(TxTeam, [&term] { return term.empty() ? std::string() : NUtil::Localize(term); });
     if (eng::GuiProgressBar* slider = m_SliderEnhance.Get()) {
         slider->SetValue(EnhanceProgress(hero, row));
     }
@@ -374,10 +382,12 @@ void NUpdateCardInstInfo::UpdatePortrait(const NCardData& row) {
 
 void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
     const NCardInstance* hero = m_CardInst.get();
-    const std::string designation = row.GetCardDesignationNS(hero && hero->IsSuccessor());
     const std::string name = row.GetCardNameNS();
-    SetText(m_TxFullName, designation + " " + name);
-    SetText(TxDesignation, designation);
+    if (m_TxFullName || TxDesignation) {
+        const std::string designation = row.GetCardDesignationNS(hero && hero->IsSuccessor());
+        SetText(m_TxFullName, designation + " " + name);
+        SetText(TxDesignation, designation);
+    }
     eng::GuiLabel* label = TxName.Get();
     if (!label) {
         return;
@@ -399,9 +409,9 @@ void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
 
 void NUpdateCardInstInfo::UpdateAttributeAndJob(const NCardData& row) {
     const NAttribute attribute = GetAttribute();
-    SetText(TxDesc, row.GetCardDescNS());
-    SetText(TxAttribute, NCardData::AttributeToStr(attribute));
-    SetText(TxJob, NCardData::JobTypeToStr(row.m_JobType));
+    SetTextOf(TxDesc, [&row] { return row.GetCardDescNS(); });
+    SetTextOf(TxAttribute, [attribute] { return NCardData::AttributeToStr(attribute); });
+    SetTextOf(TxJob, [&row] { return NCardData::JobTypeToStr(row.m_JobType); });
     const NJobType shownJob = row.m_JobType == NJobType::Core ? NJobType::Mage : row.m_JobType;
     if (eng::GuiSprite* job = SpJob.Get()) {
         job->Owner().SetActive(true);

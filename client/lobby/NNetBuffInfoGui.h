@@ -4,6 +4,7 @@
 #include "client/model/NNetBuffInven.h"
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@ class GuiLabel;
 }
 
 // One account-buff widget: the buff's description and remaining time, and a notice by operation name to
-// its target, once, when the buff has run out.
+// its target, once, when the buff has run out. The text is written when its whole seconds move; a widget
+// with nothing left to count (no buff, or the run-out told) rests until the next Set.
 class NNetBuffInfoGui : public eng::Component {
     ENG_CLASS(NNetBuffInfoGui, eng::Component)
 public:
@@ -34,6 +36,13 @@ public:
     void UpdateGui();
     void CallBack();
     void OnClick_Buff() {}
+
+private:
+    // Whole seconds left of the buff, -1 without one: what the text shows.
+    std::int64_t SecondsLeft(const eng::DateTime& now) const;
+
+    bool m_Drawn = false;
+    std::int64_t m_ShownSeconds = -1;
 };
 
 ENG_OPERATIONS(NNetBuffInfoGui, ENG_OP(UpdateGui), ENG_OP(CallBack), ENG_OP(OnClick_Buff))

@@ -31,6 +31,7 @@
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
@@ -201,9 +202,6 @@ void NSceneLobbyRootGui::Start() {
     Show(m_BtnStoryObj, !NUserInstance::IsLockContent(NPolicyLockContent::StoryMode, false));
     UpdateSceneLobbyRootGui();
     UpdateNewMarks();
-    UpdateEvent7Day();
-    UpdateEvent7DayRuby();
-    UpdateDailyEvent();
     UpdateBuff();
     OnBattleNew();
     Show(m_PackageShopBtn, true);
@@ -215,7 +213,16 @@ void NSceneLobbyRootGui::Start() {
 
 void NSceneLobbyRootGui::Update() {
     // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
-    // does not answer them yet; the package buttons and both emphasis effects follow their stores here.
+    // does not answer them yet. The package checks walk the shop's pages: an idle frame only counts time.
+    m_PackageCheckElapsed += eng::Time::UnscaledDeltaTime();
+    if (m_PackageCheckElapsed < kPackageCheckSeconds) {
+        return;
+    }
+    UpdatePackages();
+}
+
+void NSceneLobbyRootGui::UpdatePackages() {
+    m_PackageCheckElapsed = 0.0f;
     UpdateEvent7Day();
     UpdateEvent7DayRuby();
     UpdateDailyEvent();
@@ -454,6 +461,7 @@ bool NSceneLobbyRootGui::IsNewMark(NewMarkType type) {
 }
 
 void NSceneLobbyRootGui::UpdateNewMarks() {
+    UpdatePackages();
     if (!m_NewMarks) {
         return;
     }

@@ -80,6 +80,8 @@ public:
     eng::Ref<eng::GuiGrid> m_gridPackage;
     // Set when a package button came or went (and at the start) until the package grid is laid out again.
     bool m_PackageGridStale = true;
+    // Real seconds since the packages were last checked.
+    float m_PackageCheckElapsed = 0.0f;
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
     // Where the package detail bubble stands for each daily package.
@@ -103,8 +105,8 @@ public:
 
     // Troop toggles, deck warning, header, platform buttons.
     void UpdateSceneLobbyRootGui();
-    // Lights every mark whose store has news (a mark whose store is absent stays dark), then the battle
-    // mark; nothing at all without the mark list.
+    // The packages first (a store's answer calls this); then lights every mark whose store has news (a mark
+    // whose store is absent stays dark) and the battle mark, none of them without the mark list.
     void UpdateNewMarks();
     // The battle button's mark follows the raid flag and the road trial's reward flag.
     void OnBattleNew();
@@ -121,6 +123,11 @@ public:
     void UpdateDailyEvent();
     // The emphasis effects of the adventure-school button and of the package-shop button.
     void UpdateEmphasis();
+    // Both seven-day buttons, the daily packages and the emphasis effects: run when a store's answer
+    // redraws the marks, and once a second for what changes with no answer (an event's period, the
+    // attendance list, the school step seen).
+    void UpdatePackages();
+    static constexpr float kPackageCheckSeconds = 1.0f;
     // A package button shown or hidden; the package grid is then laid out again by RepositionPackageGrid.
     void ShowInPackageGrid(const eng::Ref<eng::SceneObject>& button, bool show);
     void RepositionPackageGrid();

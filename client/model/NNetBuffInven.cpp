@@ -55,7 +55,10 @@ bool NNetBuffInven::NNetBuffInstance::IsAlive() const {
 }
 
 eng::TimeSpan NNetBuffInven::NNetBuffInstance::RemaindTime() const {
-    const eng::DateTime now = NUserInstance::GetNow();
+    return RemaindTime(NUserInstance::GetNow());
+}
+
+eng::TimeSpan NNetBuffInven::NNetBuffInstance::RemaindTime(const eng::DateTime& now) const {
     if (!net || net->end_date <= now) {
         return eng::TimeSpan();
     }

@@ -25,6 +25,7 @@ public:
         bool IsAlive(const eng::DateTime& now) const { return net && now <= net->end_date; }
         // Zero once ended.
         eng::TimeSpan RemaindTime() const;
+        eng::TimeSpan RemaindTime(const eng::DateTime& now) const;
 
         std::shared_ptr<NetBuffInfo> net;
         std::shared_ptr<const NBuffData> data;

@@ -123,19 +123,34 @@ std::shared_ptr<const NStageData> NStartAdventureGameDlg::TriedStage() const {
 }
 
 void NStartAdventureGameDlg::InitCampList() {
+    // A group's cards are made the first time its formation shows: a troop seldom changes formation, and
+    // the other groups' cards would be built and destroyed with every dialog unseen.
     m_CampCardList.assign(m_CampDecks.size(), {});
-    for (std::size_t i = 0; i < m_CampDecks.size(); ++i) {
-        eng::SceneObject* group = m_CampDecks[i].Get();
-        if (!group) {
-            continue;
-        }
-        // Collected while shown, so that the refresh can use the cards of hidden groups.
-        group->SetActive(true);
-        for (NUpdateCardInstInfo* card : group->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
-            m_CampCardList[i].emplace_back(card);
-        }
-        group->SetActive(false);
+}
+
+const std::vector<eng::Ref<NUpdateCardInstInfo>>& NStartAdventureGameDlg::CampCards(std::size_t group) {
+    if (m_CampCardList.size() < m_CampDecks.size()) {
+        m_CampCardList.resize(m_CampDecks.size());
     }
+    std::vector<eng::Ref<NUpdateCardInstInfo>>& cards = m_CampCardList[group];
+    eng::SceneObject* deck = m_CampDecks[group].Get();
+    if (!cards.empty() || !deck) {
+        return cards;
+    }
+    if (deck->ChildCount() > 0) {
+        for (NUpdateCardInstInfo* card : deck->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
+            cards.emplace_back(card);
+        }
+        return cards;
+    }
+    for (int slot = 1; slot <= kDeckSlots; ++slot) {
+        eng::SceneObject* card = eng::SceneObject::Create("Card_" + std::to_string(slot), deck);
+        card->SetLocalPosition({-240.0f + 120.0f * static_cast<float>(slot - 1), -120.0f, 0.0f});
+        auto* info = card->AddComponent<NUpdateCardInstInfo>();
+        info->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxName", 0.0f));
+        cards.emplace_back(info);
+    }
+    return cards;
 }
 
 void NStartAdventureGameDlg::UpdateGui() {
@@ -291,15 +306,9 @@ void NStartAdventureGameDlg::ShowTroop() {
             continue;
         }
         group->SetActive(static_cast<int>(i) == c);
-        // The cards collected at the start serve; the group is walked only when it was not collected.
-        if (static_cast<int>(i) == c && c >= static_cast<int>(m_CampCardList.size())) {
-            for (NUpdateCardInstInfo* card : group->GetComponentsInChildren<NUpdateCardInstInfo>(true)) {
-                m_CardInfos.emplace_back(card);
-            }
-        }
     }
-    if (c < static_cast<int>(m_CampCardList.size())) {
-        m_CardInfos = m_CampCardList[static_cast<std::size_t>(c)];
+    if (c >= 0 && static_cast<std::size_t>(c) < m_CampDecks.size()) {
+        m_CardInfos = CampCards(static_cast<std::size_t>(c));
     }
     for (const eng::Ref<eng::SceneObject>& mark : m_EventHeroMark) {
         SetShown(mark, false);
@@ -688,14 +697,10 @@ void NStartAdventureGameDlg::RegisterTemplate() {
             dialog->m_TogglesDeckSelect.emplace_back(tg);
         }
         for (int formation = 1; formation <= kFormationGroups; ++formation) {
+            // Its cards are made when the formation first shows (CampCards).
             eng::SceneObject* group =
                 eng::SceneObject::Create("CampDeck_" + std::to_string(formation), &root);
-            for (int slot = 1; slot <= kDeckSlots; ++slot) {
-                eng::SceneObject* card = eng::SceneObject::Create("Card_" + std::to_string(slot), group);
-                card->SetLocalPosition({-240.0f + 120.0f * static_cast<float>(slot - 1), -120.0f, 0.0f});
-                auto* info = card->AddComponent<NUpdateCardInstInfo>();
-                info->TxName = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*card, "TxName", 0.0f));
-            }
+            group->SetActive(false);
             dialog->m_CampDecks.emplace_back(group);
         }
         eng::SceneObject* marks = eng::SceneObject::Create("EventHeroMarks", &root);

@@ -145,6 +145,8 @@ private:
 
     std::shared_ptr<const NStageData> TriedStage() const;
     void ShowTroop();
+    // The cards of a formation group, made in it on first use.
+    const std::vector<eng::Ref<NUpdateCardInstInfo>>& CampCards(std::size_t group);
     // As UpdateDeckPowerInfo; the troop's heroes when the caller already holds them.
     void UpdateDeckPowerInfo(const NTroopDic::CardList* shownDeck);
     static int DeckPower(const NTroopDic::CardList& deck);

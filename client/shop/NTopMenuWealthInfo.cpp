@@ -7,6 +7,7 @@
 #include "client/net/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
@@ -41,12 +42,15 @@ void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
     m_Elapsed = 0.0f;
     // A counter whose timer starts shows its count at once, not a second later.
     if (use) {
+        eng::World::Get().WakeFrameSteps(*this);
         UpdateWealtInfo();
     }
 }
 
 void NTopMenuWealthInfo::Update() {
+    // A counter without a timer is written by the menu's refreshes only: it rests until a timer starts.
     if (!m_UseTimeUpdate) {
+        eng::World::Get().RestFrameSteps(*this, kUpdate);
         return;
     }
     m_Elapsed += eng::Time::UnscaledDeltaTime();

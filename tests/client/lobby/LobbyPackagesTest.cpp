@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ protected:
         m_User->SetAttendenceInfo(&info);
     }
     static bool Shown(const eng::Ref<eng::SceneObject>& object) { return object->ActiveSelf(); }
+    // Without a store's answer the packages are checked again once a second.
+    static void RunPastThePackageCheck() {
+        eng::testing::RunFrames(
+            std::lround(NSceneLobbyRootGui::kPackageCheckSeconds / eng::testing::kDefaultStep) + 1);
+    }
 
     NManagerBase* m_Manager = nullptr;
     NConstants* m_Constants = nullptr;
@@ -169,11 +175,11 @@ TEST_F(LobbyPackagesTest, SevenDayRubyButtonWaitsForItsClaimedDaysAndMarksItsOff
     EXPECT_TRUE(NShopPackageInven::IsEnable7DayRuby());
     EXPECT_FALSE(Shown(m_Screen->m_BtnPackage7DayRuby));
     NShopPackageInven::Instance().Dirty7DayRuby = false;
-    eng::testing::RunFrames(1);
+    RunPastThePackageCheck();
     EXPECT_TRUE(Shown(m_Screen->m_BtnPackage7DayRuby));
     // The seven-day event package needs its running event: no event store, no button.
     NShopPackageInven::Instance().Dirty7DayEvent = false;
-    eng::testing::RunFrames(1);
+    RunPastThePackageCheck();
     EXPECT_FALSE(Shown(m_Screen->m_BtnPackage7Day));
 
     // Its mark: not bought, offered once the player has cleared the adventure far enough (13 by default).
@@ -199,7 +205,7 @@ TEST_F(LobbyPackagesTest, ThePackageShopGlowsUntilEveryPackageIsBought) {
     EXPECT_TRUE(Shown(m_Screen->m_ObjPackageFx));
     // The seven-day ruby row is no daily ruby or gold package: bought or not, the shop keeps glowing.
     Bought({501, 504, 506});
-    eng::testing::RunFrames(1);
+    RunPastThePackageCheck();
     EXPECT_TRUE(Shown(m_Screen->m_ObjPackageFx));
     m_Data->m_ProductDataMap.Clear();
     std::vector<NProductData> rows(2);
@@ -213,8 +219,28 @@ TEST_F(LobbyPackagesTest, ThePackageShopGlowsUntilEveryPackageIsBought) {
     }
     testsupport::SetTableRows(m_Data->m_ProductDataLoad, m_Data->m_ProductDataMap, rows,
                               &NProductData::m_ProductIndex);
-    eng::testing::RunFrames(1);
+    RunPastThePackageCheck();
     EXPECT_FALSE(Shown(m_Screen->m_ObjPackageFx));
+}
+
+TEST_F(LobbyPackagesTest, AnIdleFrameLeavesThePackagesUntilAnAnswerOrTheNextSecond) {
+    Bought({501});
+    Board(NShopPackageInven::DRUBY_ATTEN_INDEX, 3, false);
+    NShopPackageInven::Instance().Dirty7DayRuby = false;
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(Shown(m_Screen->m_BtnPackageRubySmall));
+    EXPECT_FALSE(Shown(m_Screen->m_BtnPackage7DayRuby));
+    // A store's answer redraws the marks, and the packages with them.
+    m_Screen->UpdateNewMarks();
+    EXPECT_TRUE(Shown(m_Screen->m_BtnPackageRubySmall));
+    EXPECT_TRUE(Shown(m_Screen->m_BtnPackage7DayRuby));
+    // What changes with no answer is seen within a second.
+    Bought({504});
+    Board(200, 3, false);
+    eng::testing::RunFrames(2);
+    EXPECT_FALSE(Shown(m_Screen->m_BtnPackageGold));
+    RunPastThePackageCheck();
+    EXPECT_TRUE(Shown(m_Screen->m_BtnPackageGold));
 }
 
 TEST_F(LobbyPackagesTest, TheSchoolGlowsForAMissionStepNotSeenYet) {
@@ -224,7 +250,7 @@ TEST_F(LobbyPackagesTest, TheSchoolGlowsForAMissionStepNotSeenYet) {
     row.m_AchieveType = NAchieveType::School;
     testsupport::SetTableRows(m_Data->m_AchieveDataLoad, m_Data->m_AchieveDataMap, {row},
                               &NAchieveData::m_AchieveDataIndex);
-    eng::testing::RunFrames(1);
+    RunPastThePackageCheck();
     EXPECT_FALSE(Shown(m_Screen->m_objSchoolFx));  // no mission held
     AchievementParser::Achievement::Unit unit;
     unit.id = 7001;
@@ -247,7 +273,8 @@ TEST_F(LobbyPackagesTest, TheSchoolGlowsForAMissionStepNotSeenYet) {
         NConfigManager::SetLastSchoolStep(c.savedStep);
         unit.state = c.state;
         achievements->Recv_AchieveList({unit});
-        eng::testing::RunFrames(1);
+        // The achievement list's answer redraws the lobby's marks.
+        m_Screen->UpdateNewMarks();
         EXPECT_EQ(Shown(m_Screen->m_objSchoolFx), c.glows) << c.savedIndex << "/" << c.savedStep;
     }
 }

@@ -34,6 +34,7 @@
 #include "engine/testing/Testing.h"
 #include "tests/support/CampaignRows.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/TestTerms.h"
 
 #include <gtest/gtest.h>
 
@@ -467,6 +468,28 @@ TEST_F(LobbyTablesTest, AnEndedAccountBuffNotifiesItsTargetOncePerSet) {
     widget->Set(&buff, target, "NoSuchOperation");
     eng::testing::RunFrames(2);
     EXPECT_EQ(target->m_Notices, 2);
+}
+
+TEST_F(LobbyTablesTest, AnAccountBuffWidgetCountsDownAndWakesForTheNextBuff) {
+    testsupport::TestTerms terms{{"Fomat_PeriodTime_M_S", "{0}m {1}s"}};
+    eng::SceneObject* object = eng::SceneObject::Create("Buff");
+    auto* widget = object->AddComponent<NNetBuffInfoGui>();
+    eng::GuiLabel* label = eng::SceneObject::Create("Timer", object)->AddComponent<eng::GuiLabel>();
+    widget->m_lbRemaindTimer = eng::Ref<eng::GuiLabel>(label);
+    auto running = std::make_shared<NetBuffInfo>();
+    running->end_date = NSession::ServerNow().AddSeconds(95.5);
+    const NNetBuffInven::NNetBuffInstance buff(running);
+    widget->Set(&buff, nullptr, "");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(label->Text(), "\n1m 35s");
+    // Without a buff the text empties and the widget has nothing left to count.
+    widget->Set(nullptr, nullptr, "");
+    eng::testing::RunFrames(3);
+    EXPECT_EQ(label->Text(), "");
+    // The next buff is shown at once.
+    widget->Set(&buff, nullptr, "");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(label->Text(), "\n1m 35s");
 }
 
 TEST_F(LobbyTablesTest, TheRandomScreenPutsItsButtonWithinTheRectangle) {

@@ -181,3 +181,26 @@ TEST_F(TopMenuTest, TheCounterLabelsShowTheAccountsWealth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TopMenuTest, ACounterWhoseTimerStartsLaterRefreshesOnceASecond) {
+    eng::SceneObject* object = eng::SceneObject::Create("Wealth_Crystal");
+    auto* counter = object->AddComponent<NTopMenuWealthInfo>();
+    counter->m_WealthType = WealthType::Crystal;
+    eng::GuiLabel* value = eng::SceneObject::Create("Value", object)->AddComponent<eng::GuiLabel>();
+    counter->m_lbValue = eng::Ref<eng::GuiLabel>(value);
+    m_User->BaseInfo().crystal = 7;
+    // No timer: the menu's refreshes alone write it.
+    eng::testing::RunFrames(90);
+    EXPECT_EQ(value->Text(), "");
+    counter->SetUseTimeUpdate(true);
+    EXPECT_EQ(value->Text(), "7");
+    m_User->BaseInfo().crystal = 8;
+    eng::testing::RunFrames(30);
+    EXPECT_EQ(value->Text(), "7");
+    eng::testing::RunFrames(31);
+    EXPECT_EQ(value->Text(), "8");
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiLabel.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -59,20 +61,28 @@ void NDeckAbilityGui::UpdateDeckAbilityGui(const RecordList& playerList) {
         return;
     }
     bool changed = false;
+    // The heroes still shown, gathered in the same pass that hides the others: the lists ask every frame,
+    // and a search of the grid per record walked every row's components again.
+    std::vector<std::uint64_t> shown;
     ForEachActivePanel(mGrid.Get(), [&](eng::SceneObject& row, NUpdateAbilityInfo& panel) {
         const std::optional<std::uint64_t> seq = ShownSeq(panel);
         if (!seq || !FindPlayerInList(*seq, playerList)) {
             row.SetActive(false);
             changed = true;
+        } else {
+            shown.push_back(*seq);
         }
     });
     for (const std::shared_ptr<NPlayerStateInfo>& record : playerList) {
         const NCardInstance* card = record ? CardOf(*record) : nullptr;
-        if (!card || FindAbilityInfoInGrid(card->CardSeq())) {
+        if (!card || std::find(shown.begin(), shown.end(), card->CardSeq()) != shown.end()) {
             continue;
         }
         if (auto* panel = AddItemSelf<NUpdateAbilityInfo>()) {
             panel->SetAbility(record->m_Player->m_Ability.Get());
+            if (const std::optional<std::uint64_t> seq = ShownSeq(*panel)) {
+                shown.push_back(*seq);
+            }
             changed = true;
         }
     }
