@@ -4,6 +4,10 @@
 
 namespace eng {
 
+float Time::DeltaTime() {
+    return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime;
+}
+
 float Time::UnscaledDeltaTime() {
     return sm_UnscaledDeltaTime;
 }

@@ -7,9 +7,8 @@ namespace eng {
 // The one clock. The application advances it once per frame; everything reads it.
 class Time {
 public:
-    // Scaled time of this frame (the fixed step inside fixed updates). Inline: every carried buff reads it
-    // on every frame.
-    static float DeltaTime() { return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime; }
+    // Scaled time of this frame (the fixed step inside fixed updates).
+    static float DeltaTime();
     static float UnscaledDeltaTime();
     static float TimeScale() { return sm_TimeScale; }
     // 0 stops scaled time: scaled waits and fixed updates pause, real-time waits go on.

@@ -105,6 +105,10 @@ float NBuffInstance::Shortened(float stored) const {
 
 // Clock -------------------------------------------------------------------------------------------------
 
+float NBuffInstance::FrameTime() {
+    return NUtil::GameDeltaTime();
+}
+
 bool NBuffInstance::RunOut() {
     if (m_BuffActivate) {
         const float act = ActDuration();

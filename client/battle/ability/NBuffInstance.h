@@ -6,7 +6,6 @@
 #include "client/data/NBuffUse.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -84,7 +83,7 @@ public:
     // all of a stackable type). The common frame (a timer that has not run out, on a duration no cleanse
     // shortens) is decided here; everything else in RunOut.
     bool UpdateBuff() {
-        const float step = eng::Time::DeltaTime();
+        const float step = FrameTime();
         m_ProcTime += step;
         m_ProcTimeSec += step;
         if (step != 0.0f) {
@@ -365,6 +364,8 @@ public:
 private:
     // The expiry test of UpdateBuff for the frames its common case does not decide.
     bool RunOut();
+    // The battle's scaled frame time.
+    static float FrameTime();
     // What the stat rows read of the holder, the caster and the source skill.
     class Facts;
     // The stat rows of one own kind, in both stat tables (NBuffInstanceValues.cpp).
