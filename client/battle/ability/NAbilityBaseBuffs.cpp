@@ -84,7 +84,7 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     const NBuffType kind = type->m_BuffType;
     if (std::shared_ptr<NBuffInstance> existing =
             FindFirst(Buffs(), buffActive, [kind](const NBuffInstance& buff) {
-                return !buff.ForceDelete() && buff.BuffData()->GetBuffType() == kind;
+                return !buff.ForceDelete() && buff.GetBuffType() == kind;
             })) {
         if (!existing->OnBuffNotify_OverLap()) {
             return nullptr;
@@ -129,9 +129,11 @@ std::shared_ptr<NBuffInstance> NAbilityBase::AddBuffInstance(NPlayer* castPlayer
     return buff;
 }
 
+// A buff's kind is the one it took with its type row when applied (GetBuffType), not a lookup of the row's
+// type row again: the attribute check asks every carried buff on every hit.
 std::shared_ptr<NBuffInstance> NAbilityBase::FindBuffInst(NBuffType buffType, bool buffActive) const {
     return FindFirst(Buffs(), buffActive, [buffType](const NBuffInstance& buff) {
-        return buff.BuffData()->GetBuffType() == buffType;
+        return buff.GetBuffType() == buffType;
     });
 }
 

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 float NAbilityBase::GetStatRatio(NJobType job) const {
     int total = 0;
@@ -55,6 +56,26 @@ int NAbilityBase::GetTotalSkillAdDamage(int /*skillLevel*/, const NSkillData& /*
 int NAbilityBase::GetTotalSkillApDamage(int /*skillLevel*/, const NSkillData& /*skill*/) const {
     return 0;
 }
+
+namespace {
+
+// The first of the index's (stat, buff) entries of a stat, or where it would stand: a lower bound whose
+// halving step is a select rather than a branch, since which half holds the stat is no better than a coin
+// toss for the predictor, and every total asks it.
+template <class Answers>
+auto FirstAnswerOf(const Answers& answers, NBuffType stat) {
+    auto first = answers.begin();
+    auto count = answers.size();
+    while (count > 0) {
+        const auto half = count / 2;
+        const bool below = first[static_cast<std::ptrdiff_t>(half)].first < stat;
+        first += below ? static_cast<std::ptrdiff_t>(half + 1) : 0;
+        count = below ? count - half - 1 : half;
+    }
+    return first;
+}
+
+}  // namespace
 
 float NAbilityBase::GetBuffValue(NBuffType buffType, std::span<const int> excludedBuffs,
                                  float initValue) const {
@@ -90,14 +111,17 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
         }
     };
     // A buff whose rows do not name the stat would give 1 and 0: asking only those that do, in list order,
-    // gives the same product and sum.
+    // gives the same product and sum. Every buff of such an index answers with this class's own answers, so
+    // they are called directly.
     if (const StatFoldIndex* index = CurrentFoldIndex(); index && index->fromRows) {
         ++m_FoldDepth;
-        const auto first =
-            std::lower_bound(index->answers.begin(), index->answers.end(), buffType,
-                             [](const auto& entry, NBuffType asked) { return entry.first < asked; });
-        for (auto at = first; at != index->answers.end() && at->first == buffType; ++at) {
-            fold(at->second);
+        const auto& answers = index->answers;
+        for (auto at = FirstAnswerOf(answers, buffType); at != answers.end() && at->first == buffType; ++at) {
+            const NBuffInstance* buff = at->second;
+            if (counts(buff)) {
+                ratio *= buff->NBuffInstance::GetBuffMulRatio(buffType);
+                sum += buff->NBuffInstance::GetBuffValue(buffType);
+            }
         }
         --m_FoldDepth;
     } else {

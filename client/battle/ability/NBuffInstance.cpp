@@ -38,6 +38,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_ActCleanAble = type && type->m_ActCleanAble;
     m_HardCC = type && type->m_HardCC;
     m_StackAble = type && type->m_StackAble;
+    m_FrameStep = ResolveFrameStep();
     m_InitSerial = ++sm_LastInitSerial;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
@@ -104,14 +105,11 @@ float NBuffInstance::Shortened(float stored) const {
 
 // Clock -------------------------------------------------------------------------------------------------
 
-bool NBuffInstance::UpdateBuff() {
-    const float step = NUtil::GameDeltaTime();
-    m_ProcTime += step;
-    m_ProcTimeSec += step;
-    if (step != 0.0f) {
-        NoteShownChange();
-    }
-    ProcessUpdate();
+float NBuffInstance::FrameTime() {
+    return NUtil::GameDeltaTime();
+}
+
+bool NBuffInstance::RunOut() {
     if (m_BuffActivate) {
         const float act = ActDuration();
         if (act <= 0.0f || m_ProcTime < act) {

@@ -58,6 +58,9 @@ private:
     bool m_ActCleanAble = false;
     bool m_HardCC = false;
     bool m_StackAble = false;
+    // Whether the clock calls ProcessUpdate: true unless the class says at initialisation that the buff's
+    // kind has no per-frame step (ResolveFrameStep), so that such a buff pays only its clock on every frame.
+    bool m_FrameStep = true;
     // The carrier's ability, which most per-frame steps ask first: on the next line.
     eng::Ref<NAbilityBase> m_Ability;
 
@@ -77,10 +80,32 @@ public:
     virtual void UpdateTurn() {}
     // The clock, once per battle frame: true while the buff stays. The time runs out on the act duration for
     // an activated buff, else on the duration; an overlap level left takes the expiry instead (one level, or
-    // all of a stackable type).
-    virtual bool UpdateBuff();
+    // all of a stackable type). The common frame (a timer that has not run out, on a duration no cleanse
+    // shortens) is decided here; everything else in RunOut.
+    bool UpdateBuff() {
+        const float step = FrameTime();
+        m_ProcTime += step;
+        m_ProcTimeSec += step;
+        if (step != 0.0f) {
+            NoteShownChange();
+        }
+        if (m_FrameStep) {
+            ProcessUpdate();
+        }
+        if (m_BuffActivate) {
+            if (!m_ActCleanAble && (m_ActDuration <= 0.0f || m_ProcTime < m_ActDuration)) {
+                return !m_ForceDelete;
+            }
+        } else if (!m_CleanAble && !m_ForceDelete && !(m_Duration > 0.0f && m_ProcTime >= m_Duration)) {
+            return true;
+        }
+        return RunOut();
+    }
     // The buff kind's own step, after the timers advanced and before the expiry test.
     virtual void ProcessUpdate() {}
+    // Called at every initialisation (the only place the kind changes): a class may resolve its kind's step
+    // here. False when ProcessUpdate does nothing for the kind, so that the clock stops calling it.
+    virtual bool ResolveFrameStep() { return true; }
     // Restarts the clock of a refreshed buff.
     void ResetProcTime();
 
@@ -337,6 +362,10 @@ public:
     std::string GetBuffSpriteName() const;
 
 private:
+    // The expiry test of UpdateBuff for the frames its common case does not decide.
+    bool RunOut();
+    // The battle's scaled frame time.
+    static float FrameTime();
     // What the stat rows read of the holder, the caster and the source skill.
     class Facts;
     // The stat rows of one own kind, in both stat tables (NBuffInstanceValues.cpp).

@@ -39,8 +39,7 @@ void NRealTurnBuffInstance::BuffEnd(NProjectile* proj, NExplosion* exp) {
 
 namespace {
 
-// The kind table's update column resolved to functions once: every buff asks it on every frame, and most
-// kinds find nothing there.
+// The kind table's update column resolved to functions once: every initialisation asks it.
 const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount>& UpdateColumn() {
     static const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount> column = [] {
         std::array<NBuffUpdateFn, NBuffKindTable::kKindCount> fns{};
@@ -55,15 +54,18 @@ const std::array<NBuffUpdateFn, NBuffKindTable::kKindCount>& UpdateColumn() {
 
 }  // namespace
 
-void NRealTurnBuffInstance::ProcessUpdate() {
-    // The kind held by the instance (None without a type row, which has no step): a kind without a step
-    // returns before the end flag, which lies on another cache line, is read.
+bool NRealTurnBuffInstance::ResolveFrameStep() {
     const NBuffType kind = GetBuffType();
     const auto index = static_cast<std::size_t>(kind);
     const auto& column = UpdateColumn();
-    const NBuffUpdateFn update = index < column.size() ? column[index] : nullptr;
-    if (update && !m_EndRun) {
-        update(*this, NBuffKindTable::Row(kind));
+    m_UpdateStep = index < column.size() ? column[index] : nullptr;
+    m_KindRow = &NBuffKindTable::Row(kind);
+    return m_UpdateStep != nullptr;
+}
+
+void NRealTurnBuffInstance::ProcessUpdate() {
+    if (m_UpdateStep && !m_EndRun) {
+        m_UpdateStep(*this, *m_KindRow);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/ability/presentation/NBuffLine.h"
+#include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/data/NBuffType.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
@@ -33,6 +34,8 @@ public:
     void BuffEnd(NProjectile* proj = nullptr, NExplosion* exp = nullptr) override;
     // The per-frame step of the kind's update family; nothing for a kind without one, or once ended.
     void ProcessUpdate() override;
+    // Takes the kind's update step and kind row; a kind without a step skips ProcessUpdate on its frames.
+    bool ResolveFrameStep() override;
 
     // The battle-event hooks: every one first hands on its inputs unchanged, then runs the case of the
     // buff's kind in the hook's family (client/battle/buffhooks). A kind a hook does not name does nothing.
@@ -112,6 +115,9 @@ private:
     NVitalDealType m_BeginDealType = NVitalDealType::DeBuff;
     // Set once the end ran: an instance ended while still listed does nothing more on its frames.
     bool m_EndRun = false;
+    // The kind's update step and kind row, taken at each initialisation (null before the first).
+    NBuffUpdateFn m_UpdateStep = nullptr;
+    const NBuffKindRow* m_KindRow = nullptr;
 
     // The re-action of the kind: the default skill hit, or the kind's own (client/battle/bufftypes/react).
     static void DoOnReActBuff(NPlayer& attPlayer, NPlayer& onHitPlayer,

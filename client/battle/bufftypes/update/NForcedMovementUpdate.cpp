@@ -18,6 +18,8 @@
 #include "engine/math/Quaternion.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -205,6 +207,18 @@ void KnockBackVerticality(NRealTurnBuffInstance& inst) {
     Update::Displace(inst, Flat(Update::FrameStep(eng::Cross(facing, up), inst.GetBuffValue())));
 }
 
+// The orbit's turn of one frame: a pure function of the angle, so it is kept with the angle it was made for
+// and made again only when the angle's bits change (every orbiting carrier of a frame turns by the same).
+const eng::Quaternion& OrbitTurn(float degrees) {
+    static std::uint32_t keptBits = std::bit_cast<std::uint32_t>(0.0f);
+    static eng::Quaternion kept = eng::Quaternion::AngleAxis(0.0f, {0.0f, 1.0f, 0.0f});
+    if (const auto bits = std::bit_cast<std::uint32_t>(degrees); bits != keptBits) {
+        keptBits = bits;
+        kept = eng::Quaternion::AngleAxis(degrees, {0.0f, 1.0f, 0.0f});
+    }
+    return kept;
+}
+
 // The carrier circles the buff's point at 150 degrees a second, turning with it. The orbit replaces the
 // horizontal pushes of the buffs before it this frame.
 void Injury(NRealTurnBuffInstance& inst) {
@@ -214,7 +228,7 @@ void Injury(NRealTurnBuffInstance& inst) {
         return;
     }
     eng::SceneObject& body = carrier->Owner();
-    const eng::Quaternion turn = eng::Quaternion::AngleAxis(150.0f * Dt(), {0.0f, 1.0f, 0.0f});
+    const eng::Quaternion turn = OrbitTurn(150.0f * Dt());
     const eng::Vector3 from = body.Position();
     const eng::Vector3 to = inst.BuffPos() + turn * (from - inst.BuffPos());
     body.SetRotation(turn * body.Rotation());

@@ -681,6 +681,55 @@ TEST_F(AttackerStrikeHooksTest, AnswersOnlyTheFormsItsKindsActIn) {
     }
 }
 
+// The buff's own after-hit hook hands each kind this family names, in its acting form, to the family: the
+// hit leaves what the family's own call leaves, and most kinds leave something a hook-less hit would not.
+TEST_F(AttackerStrikeHooksTest, TheBuffsOwnHookReachesEveryKindOfTheFamily) {
+    using Outcome = std::vector<double>;
+    int id = 500;
+    int acted = 0;
+    for (const NAttackerStrikeHooks::Kind& kind : NAttackerStrikeHooks::Kinds()) {
+        SCOPED_TRACE(eng::EnumName(kind.type));
+        const bool active = kind.form == NAttackerStrikeHooks::Form::Active;
+        StrikeRow(++id, kind.type, 10.0f, 5.0f, 50.0f);
+        Commit();
+        // 0: no hook, 1: the buff's own hook, 2: the family called directly.
+        const auto outcome = [&](int road) {
+            ClearBanners();
+            m_Deck->m_PlayerList.clear();
+            m_Enemies->m_PlayerList.clear();
+            DrainHitter* unit = Attacker(100, 40, 40);
+            DrainHitter* target = Unit(NTeamFlag::Enemy);
+            Life(unit).SetHp(500);
+            Life(unit).SetMana(50);
+            Life(target).SetMana(50);
+            const auto buff = Carry(unit, id, active, unit);
+            const std::shared_ptr<NSkillInstance> skill = SkillOf(S::Base);
+            const std::size_t blasts = Blasts().size();
+            const std::size_t shots = Shots().size();
+            if (road == 1) {
+                buff->OnBuffNotify_HitDamage(100, 0, target, skill, nullptr, nullptr);
+            } else if (road == 2) {
+                Hit(buff, target, 100, 0, skill);
+            }
+            return Outcome{static_cast<double>(Life(unit).Hp()),
+                           static_cast<double>(Mana(unit)),
+                           static_cast<double>(Life(target).Hp()),
+                           static_cast<double>(Mana(target)),
+                           static_cast<double>(Blasts().size() - blasts),
+                           static_cast<double>(Shots().size() - shots),
+                           static_cast<double>(Values().size()),
+                           buff->m_BuffValue,
+                           buff->m_BuffValue1,
+                           static_cast<double>(buff->ProcTimeSec())};
+        };
+        const Outcome untouched = outcome(0);
+        const Outcome direct = outcome(2);
+        EXPECT_EQ(outcome(1), direct);
+        acted += direct != untouched ? 1 : 0;
+    }
+    EXPECT_GT(acted, static_cast<int>(NAttackerStrikeHooks::Kinds().size()) / 2);
+}
+
 // Only consecutive counted hits on one card add up: hits on A, A, B, A count 1, 2, 1, 1 and strike nobody.
 TEST_F(AttackerStrikeHooksTest, FinishingStrikeCountsConsecutiveHitsOnOneCard) {
     NCardData water;
