@@ -11,47 +11,11 @@
 #include "client/battle/buffhooks/NIncomingShieldHooks.h"
 #include "client/battle/buffhooks/NOutgoingHooks.h"
 #include "client/battle/buffhooks/NSkillEventHooks.h"
-#include "client/battle/bufftypes/NBuffKindTable.h"
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/data/NSkillData.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <typeinfo>
-
-namespace {
-
-// Which hit-hook families name each kind, built once from the families' own lists (fixed at build time).
-// A family does nothing for a kind it does not name, so a kind no family of a hook names hands its hit on
-// unchanged without the families' searches, which every carried buff of both units paid on every hit.
-enum HitHookFamily : std::uint8_t { kIncomingFamilies = 1, kStrikeFamily = 2 };
-
-bool Named(NBuffType kind, HitHookFamily family) {
-    static const auto table = [] {
-        std::array<std::uint8_t, NBuffKindTable::kKindCount> named{};
-        const auto mark = [&named](NBuffType k, HitHookFamily f) {
-            if (const auto at = static_cast<std::size_t>(k); at < named.size()) {
-                named[at] |= f;
-            }
-        };
-        for (const NBuffType k : NIncomingShieldHooks::Kinds()) {
-            mark(k, kIncomingFamilies);
-        }
-        for (const NBuffType k : NIncomingScalingHooks::Kinds()) {
-            mark(k, kIncomingFamilies);
-        }
-        for (const NAttackerStrikeHooks::Kind& k : NAttackerStrikeHooks::Kinds()) {
-            mark(k.type, kStrikeFamily);
-        }
-        return named;
-    }();
-    const auto at = static_cast<std::size_t>(kind);
-    return at < table.size() && (table[at] & family) != 0;
-}
-
-}  // namespace
 
 void NRealTurnBuffInstance::OnBuffNotify_TryDamage(NPlayer* tarPlayer,
                                                    const std::shared_ptr<NSkillInstance>& skillInst,
@@ -74,12 +38,6 @@ void NRealTurnBuffInstance::OnBuffNotify_TryOnHitDamage(NPlayer* attPlayer,
                                                         NVitalDealType& newVitalDealType) {
     NBuffHookHit hit{attPlayer, skillInst,     proj,     exp,      adDamage,
                      apDamage,  vitalDealType, adDamage, apDamage, vitalDealType};
-    if (!Named(GetBuffType(), kIncomingFamilies)) {
-        newAdDamage = adDamage;
-        newApDamage = apDamage;
-        newVitalDealType = vitalDealType;
-        return;
-    }
     if (!NIncomingShieldHooks::TryOnHitDamage(*this, hit)) {
         NIncomingScalingHooks::TryOnHitDamage(*this, hit);
     }
@@ -92,7 +50,7 @@ void NRealTurnBuffInstance::OnBuffNotify_HitDamage(int adDamage, int apDamage, N
                                                    const std::shared_ptr<NSkillInstance>& skillInst,
                                                    NProjectile* proj, NExplosion* exp) {
     const NBuffHookHit hit{tarPlayer, skillInst, proj, exp, adDamage, apDamage};
-    if (!NAttackerMarkHooks::HitDamage(*this, hit) && Named(GetBuffType(), kStrikeFamily)) {
+    if (!NAttackerMarkHooks::HitDamage(*this, hit)) {
         NAttackerStrikeHooks::HitDamage(*this, hit);
     }
 }
