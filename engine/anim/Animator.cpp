@@ -115,16 +115,26 @@ void Animator::ResolveNames() {
         table.fromState.resize(layer.states.size());
         for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
             const AnimatorTransition& transition = layer.transitions[i];
-            if (transition.from.empty()) {
-                table.anyState.push_back(static_cast<int>(i));
-            } else {
-                table.fromState[static_cast<std::size_t>(layer.FindState(transition.from))].push_back(
-                    static_cast<int>(i));
-            }
-            table.target.push_back(layer.FindState(transition.to));
-            auto& slots = table.slots.emplace_back();
+            Edge edge;
+            edge.transition = static_cast<int>(i);
+            edge.target = layer.FindState(transition.to);
+            edge.firstTest = static_cast<int>(table.tests.size());
+            edge.testCount = static_cast<int>(transition.conditions.size());
+            edge.hasExitTime = transition.hasExitTime;
+            edge.canTransitionToSelf = transition.canTransitionToSelf;
+            edge.exitTime = transition.exitTime;
+            edge.duration = transition.duration;
             for (const AnimatorCondition& condition : transition.conditions) {
-                slots.push_back(m_Controller->FindParameter(condition.parameter));
+                const int slot = m_Controller->FindParameter(condition.parameter);
+                table.tests.push_back(
+                    {slot, condition.mode, condition.threshold,
+                     m_Controller->parameters[static_cast<std::size_t>(slot)].type ==
+                         AnimatorParameterType::Trigger});
+            }
+            if (transition.from.empty()) {
+                table.anyState.push_back(edge);
+            } else {
+                table.fromState[static_cast<std::size_t>(layer.FindState(transition.from))].push_back(edge);
             }
         }
     }
@@ -343,10 +353,11 @@ bool Animator::Hook(int layerIndex, int state, HookKind which) {
     return true;
 }
 
-bool Animator::Conditions(const AnimatorTransition& transition, const std::vector<int>& slots) {
-    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
-        const AnimatorCondition& condition = transition.conditions[i];
-        const float value = m_Values[static_cast<std::size_t>(slots[i])];
+bool Animator::Conditions(const LayerTable& table, const Edge& edge) {
+    const Test* tests = table.tests.data() + edge.firstTest;
+    for (int i = 0; i < edge.testCount; ++i) {
+        const Test& condition = tests[i];
+        const float value = m_Values[static_cast<std::size_t>(condition.slot)];
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::Equals:
@@ -373,23 +384,23 @@ bool Animator::Conditions(const AnimatorTransition& transition, const std::vecto
         }
     }
     // Taken: the triggers it tested are used up.
-    for (const int slot : slots) {
-        if (m_Controller->parameters[static_cast<std::size_t>(slot)].type == AnimatorParameterType::Trigger) {
-            m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+    for (int i = 0; i < edge.testCount; ++i) {
+        if (tests[i].trigger) {
+            m_Values[static_cast<std::size_t>(tests[i].slot)] = 0.0f;
         }
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time) {
-    if (!transition.hasExitTime) {
+bool Animator::ExitTimeReached(const Edge& edge, const AnimatorState& state, float time) {
+    if (!edge.hasExitTime) {
         return true;
     }
     const float playTime = time;
-    if (state.loop && transition.exitTime < 1.0f) {
-        return Fraction(playTime) >= transition.exitTime;
+    if (state.loop && edge.exitTime < 1.0f) {
+        return Fraction(playTime) >= edge.exitTime;
     }
-    return playTime >= transition.exitTime;
+    return playTime >= edge.exitTime;
 }
 
 // Exit hooks of what stops playing run before the enter hooks of what starts.
@@ -495,27 +506,22 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
     } else if (play.next < 0) {
         // Any-state transitions first, then those leaving the playing state, each in the layer's order.
         const LayerTable& table = m_Tables[static_cast<std::size_t>(layerIndex)];
-        const std::vector<int>* passes[2] = {&table.anyState,
-                                             &table.fromState[static_cast<std::size_t>(play.current)]};
-        for (const std::vector<int>* pass : passes) {
-            int taken = -1;
-            for (const int index : *pass) {
-                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(index)];
-                const int target = table.target[static_cast<std::size_t>(index)];
-                if (pass == passes[0] && !transition.canTransitionToSelf && target == play.current) {
+        const std::vector<Edge>* passes[2] = {&table.anyState,
+                                              &table.fromState[static_cast<std::size_t>(play.current)]};
+        const AnimatorState& playingState = layer.states[static_cast<std::size_t>(play.current)];
+        for (const std::vector<Edge>* pass : passes) {
+            const Edge* taken = nullptr;
+            for (const Edge& edge : *pass) {
+                if (pass == passes[0] && !edge.canTransitionToSelf && edge.target == play.current) {
                     continue;
                 }
-                if (ExitTimeReached(transition, layer.states[static_cast<std::size_t>(play.current)],
-                                    play.time) &&
-                    Conditions(transition, table.slots[static_cast<std::size_t>(index)])) {
-                    taken = index;
+                if (ExitTimeReached(edge, playingState, play.time) && Conditions(table, edge)) {
+                    taken = &edge;
                     break;
                 }
             }
-            if (taken >= 0) {
-                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(taken)];
-                if (!Begin(layerIndex, table.target[static_cast<std::size_t>(taken)], 0.0f,
-                           transition.duration)) {
+            if (taken) {
+                if (!Begin(layerIndex, taken->target, 0.0f, taken->duration)) {
                     return false;
                 }
                 break;
