@@ -497,10 +497,14 @@ bool NAiBase::IsRunning() const {
 }
 
 bool NAiBase::IsUltimateSkillSync() const {
+    // Every unit asks this of every unit several times a frame: a unit with no skill under way answers
+    // from its own fields, before any other object is read.
+    if (!m_ActiveSkillData || !IsUltimateSkill(*m_ActiveSkillData)) {
+        return false;
+    }
     // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended.
     const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
-    return m_ActiveSkillData && IsUltimateSkill(*m_ActiveSkillData) &&
-           (IsSkillSync() || (cine && cine->IsPlayingCine()));
+    return IsSkillSync() || (cine && cine->IsPlayingCine());
 }
 
 bool NAiBase::IsActiveSkillSync() const {
