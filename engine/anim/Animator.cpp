@@ -126,10 +126,9 @@ void Animator::ResolveNames() {
             edge.duration = transition.duration;
             for (const AnimatorCondition& condition : transition.conditions) {
                 const int slot = m_Controller->FindParameter(condition.parameter);
-                table.tests.push_back(
-                    {slot, condition.mode, condition.threshold,
-                     m_Controller->parameters[static_cast<std::size_t>(slot)].type ==
-                         AnimatorParameterType::Trigger});
+                table.tests.push_back({slot, condition.mode, condition.threshold,
+                                       m_Controller->parameters[static_cast<std::size_t>(slot)].type ==
+                                           AnimatorParameterType::Trigger});
             }
             if (transition.from.empty()) {
                 table.anyState.push_back(edge);

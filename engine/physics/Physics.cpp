@@ -178,6 +178,9 @@ struct SceneWorld {
     explicit SceneWorld(const Scene* owner) : scene(owner) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         dispatcher.setNearCallback(&NearCallback);
+        // Pairs are read only by the trigger step, which gathers them first: a body that moves does not
+        // look for its new pairs at once, each time it is placed.
+        broadphase.m_deferedcollide = true;
     }
     const Scene* scene;
     btCollisionDispatcher dispatcher{&SharedConfig()};
