@@ -113,6 +113,7 @@ void Animator::ResolveNames() {
     for (const AnimatorLayer& layer : m_Controller->layers) {
         LayerTable& table = m_Tables.emplace_back();
         table.fromState.resize(layer.states.size());
+        table.fromTimed.assign(layer.states.size(), false);
         for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
             const AnimatorTransition& transition = layer.transitions[i];
             Edge edge;
@@ -132,8 +133,11 @@ void Animator::ResolveNames() {
             }
             if (transition.from.empty()) {
                 table.anyState.push_back(edge);
+                table.anyTimed = table.anyTimed || edge.hasExitTime;
             } else {
-                table.fromState[static_cast<std::size_t>(layer.FindState(transition.from))].push_back(edge);
+                const auto from = static_cast<std::size_t>(layer.FindState(transition.from));
+                table.fromState[from].push_back(edge);
+                table.fromTimed[from] = table.fromTimed[from] || edge.hasExitTime;
             }
         }
     }
@@ -166,9 +170,17 @@ bool Animator::HasParameter(std::string_view name) const {
     return m_Controller && m_Controller->FindParameter(name) >= 0;
 }
 
+void Animator::Write(int slot, float value) {
+    float& held = m_Values[static_cast<std::size_t>(slot)];
+    if (held != value) {
+        held = value;
+        ++m_ValuesRevision;
+    }
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     if (int slot = Slot(name, AnimatorParameterType::Float, "set"); slot >= 0 && std::isfinite(value)) {
-        m_Values[static_cast<std::size_t>(slot)] = value;
+        Write(slot, value);
     }
 }
 
@@ -179,7 +191,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (int slot = Slot(name, AnimatorParameterType::Int, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = static_cast<float>(value);
+        Write(slot, static_cast<float>(value));
     }
 }
 
@@ -190,7 +202,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (int slot = Slot(name, AnimatorParameterType::Bool, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = value ? 1.0f : 0.0f;
+        Write(slot, value ? 1.0f : 0.0f);
     }
 }
 
@@ -201,13 +213,13 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     if (int slot = Slot(name, AnimatorParameterType::Trigger, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = 1.0f;
+        Write(slot, 1.0f);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (int slot = Slot(name, AnimatorParameterType::Trigger, "reset"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+        Write(slot, 0.0f);
     }
 }
 
@@ -385,7 +397,7 @@ bool Animator::Conditions(const LayerTable& table, const Edge& edge) {
     // Taken: the triggers it tested are used up.
     for (int i = 0; i < edge.testCount; ++i) {
         if (tests[i].trigger) {
-            m_Values[static_cast<std::size_t>(tests[i].slot)] = 0.0f;
+            Write(tests[i].slot, 0.0f);
         }
     }
     return true;
@@ -502,7 +514,8 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
         if (!Begin(layerIndex, target, play.requestedTime, play.requestedFade)) {
             return false;
         }
-    } else if (play.next < 0) {
+    } else if (play.next < 0 &&
+               !(play.quietState == play.current && play.quietRevision == m_ValuesRevision)) {
         // Any-state transitions first, then those leaving the playing state, each in the layer's order.
         const LayerTable& table = m_Tables[static_cast<std::size_t>(layerIndex)];
         const std::vector<Edge>* passes[2] = {&table.anyState,
@@ -524,6 +537,13 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
                     return false;
                 }
                 break;
+            }
+            if (pass == passes[1] && !table.anyTimed &&
+                !table.fromTimed[static_cast<std::size_t>(play.current)]) {
+                // Nothing was taken and no transition waits on the time: while the state and the values stay,
+                // the scan would take nothing again.
+                play.quietState = play.current;
+                play.quietRevision = m_ValuesRevision;
             }
         }
     }
