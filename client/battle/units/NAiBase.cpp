@@ -496,10 +496,9 @@ bool NAiBase::IsRunning() const {
     return IsNavActive() || AniState_Float("speed") > 0.0f;
 }
 
-bool NAiBase::IsUltimateSkillSync() const {
-    // Every unit asks this of every unit several times a frame: a unit with no skill under way answers
-    // from its own fields, before any other object is read.
-    if (!m_ActiveSkillData || !IsUltimateSkill(*m_ActiveSkillData)) {
+bool NAiBase::IsUltimateUnderWay() const {
+    // The skill's own row answers first, before any other object is read.
+    if (!IsUltimateSkill(*m_ActiveSkillData)) {
         return false;
     }
     // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended.
