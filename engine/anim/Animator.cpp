@@ -113,18 +113,31 @@ void Animator::ResolveNames() {
     for (const AnimatorLayer& layer : m_Controller->layers) {
         LayerTable& table = m_Tables.emplace_back();
         table.fromState.resize(layer.states.size());
+        table.fromTimed.assign(layer.states.size(), false);
         for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
             const AnimatorTransition& transition = layer.transitions[i];
-            if (transition.from.empty()) {
-                table.anyState.push_back(static_cast<int>(i));
-            } else {
-                table.fromState[static_cast<std::size_t>(layer.FindState(transition.from))].push_back(
-                    static_cast<int>(i));
-            }
-            table.target.push_back(layer.FindState(transition.to));
-            auto& slots = table.slots.emplace_back();
+            Edge edge;
+            edge.transition = static_cast<int>(i);
+            edge.target = layer.FindState(transition.to);
+            edge.firstTest = static_cast<int>(table.tests.size());
+            edge.testCount = static_cast<int>(transition.conditions.size());
+            edge.hasExitTime = transition.hasExitTime;
+            edge.canTransitionToSelf = transition.canTransitionToSelf;
+            edge.exitTime = transition.exitTime;
+            edge.duration = transition.duration;
             for (const AnimatorCondition& condition : transition.conditions) {
-                slots.push_back(m_Controller->FindParameter(condition.parameter));
+                const int slot = m_Controller->FindParameter(condition.parameter);
+                table.tests.push_back({slot, condition.mode, condition.threshold,
+                                       m_Controller->parameters[static_cast<std::size_t>(slot)].type ==
+                                           AnimatorParameterType::Trigger});
+            }
+            if (transition.from.empty()) {
+                table.anyState.push_back(edge);
+                table.anyTimed = table.anyTimed || edge.hasExitTime;
+            } else {
+                const auto from = static_cast<std::size_t>(layer.FindState(transition.from));
+                table.fromState[from].push_back(edge);
+                table.fromTimed[from] = table.fromTimed[from] || edge.hasExitTime;
             }
         }
     }
@@ -157,9 +170,17 @@ bool Animator::HasParameter(std::string_view name) const {
     return m_Controller && m_Controller->FindParameter(name) >= 0;
 }
 
+void Animator::Write(int slot, float value) {
+    float& held = m_Values[static_cast<std::size_t>(slot)];
+    if (held != value) {
+        held = value;
+        ++m_ValuesRevision;
+    }
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     if (int slot = Slot(name, AnimatorParameterType::Float, "set"); slot >= 0 && std::isfinite(value)) {
-        m_Values[static_cast<std::size_t>(slot)] = value;
+        Write(slot, value);
     }
 }
 
@@ -170,7 +191,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (int slot = Slot(name, AnimatorParameterType::Int, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = static_cast<float>(value);
+        Write(slot, static_cast<float>(value));
     }
 }
 
@@ -181,7 +202,7 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (int slot = Slot(name, AnimatorParameterType::Bool, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = value ? 1.0f : 0.0f;
+        Write(slot, value ? 1.0f : 0.0f);
     }
 }
 
@@ -192,13 +213,13 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     if (int slot = Slot(name, AnimatorParameterType::Trigger, "set"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = 1.0f;
+        Write(slot, 1.0f);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (int slot = Slot(name, AnimatorParameterType::Trigger, "reset"); slot >= 0) {
-        m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+        Write(slot, 0.0f);
     }
 }
 
@@ -343,10 +364,11 @@ bool Animator::Hook(int layerIndex, int state, HookKind which) {
     return true;
 }
 
-bool Animator::Conditions(const AnimatorTransition& transition, const std::vector<int>& slots) {
-    for (std::size_t i = 0; i < transition.conditions.size(); ++i) {
-        const AnimatorCondition& condition = transition.conditions[i];
-        const float value = m_Values[static_cast<std::size_t>(slots[i])];
+bool Animator::Conditions(const LayerTable& table, const Edge& edge) {
+    const Test* tests = table.tests.data() + edge.firstTest;
+    for (int i = 0; i < edge.testCount; ++i) {
+        const Test& condition = tests[i];
+        const float value = m_Values[static_cast<std::size_t>(condition.slot)];
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::Equals:
@@ -373,23 +395,23 @@ bool Animator::Conditions(const AnimatorTransition& transition, const std::vecto
         }
     }
     // Taken: the triggers it tested are used up.
-    for (const int slot : slots) {
-        if (m_Controller->parameters[static_cast<std::size_t>(slot)].type == AnimatorParameterType::Trigger) {
-            m_Values[static_cast<std::size_t>(slot)] = 0.0f;
+    for (int i = 0; i < edge.testCount; ++i) {
+        if (tests[i].trigger) {
+            Write(tests[i].slot, 0.0f);
         }
     }
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time) {
-    if (!transition.hasExitTime) {
+bool Animator::ExitTimeReached(const Edge& edge, const AnimatorState& state, float time) {
+    if (!edge.hasExitTime) {
         return true;
     }
     const float playTime = time;
-    if (state.loop && transition.exitTime < 1.0f) {
-        return Fraction(playTime) >= transition.exitTime;
+    if (state.loop && edge.exitTime < 1.0f) {
+        return Fraction(playTime) >= edge.exitTime;
     }
-    return playTime >= transition.exitTime;
+    return playTime >= edge.exitTime;
 }
 
 // Exit hooks of what stops playing run before the enter hooks of what starts.
@@ -492,33 +514,36 @@ bool Animator::StepLayer(int layerIndex, float delta, Vector3& rootMotion) {
         if (!Begin(layerIndex, target, play.requestedTime, play.requestedFade)) {
             return false;
         }
-    } else if (play.next < 0) {
+    } else if (play.next < 0 &&
+               !(play.quietState == play.current && play.quietRevision == m_ValuesRevision)) {
         // Any-state transitions first, then those leaving the playing state, each in the layer's order.
         const LayerTable& table = m_Tables[static_cast<std::size_t>(layerIndex)];
-        const std::vector<int>* passes[2] = {&table.anyState,
-                                             &table.fromState[static_cast<std::size_t>(play.current)]};
-        for (const std::vector<int>* pass : passes) {
-            int taken = -1;
-            for (const int index : *pass) {
-                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(index)];
-                const int target = table.target[static_cast<std::size_t>(index)];
-                if (pass == passes[0] && !transition.canTransitionToSelf && target == play.current) {
+        const std::vector<Edge>* passes[2] = {&table.anyState,
+                                              &table.fromState[static_cast<std::size_t>(play.current)]};
+        const AnimatorState& playingState = layer.states[static_cast<std::size_t>(play.current)];
+        for (const std::vector<Edge>* pass : passes) {
+            const Edge* taken = nullptr;
+            for (const Edge& edge : *pass) {
+                if (pass == passes[0] && !edge.canTransitionToSelf && edge.target == play.current) {
                     continue;
                 }
-                if (ExitTimeReached(transition, layer.states[static_cast<std::size_t>(play.current)],
-                                    play.time) &&
-                    Conditions(transition, table.slots[static_cast<std::size_t>(index)])) {
-                    taken = index;
+                if (ExitTimeReached(edge, playingState, play.time) && Conditions(table, edge)) {
+                    taken = &edge;
                     break;
                 }
             }
-            if (taken >= 0) {
-                const AnimatorTransition& transition = layer.transitions[static_cast<std::size_t>(taken)];
-                if (!Begin(layerIndex, table.target[static_cast<std::size_t>(taken)], 0.0f,
-                           transition.duration)) {
+            if (taken) {
+                if (!Begin(layerIndex, taken->target, 0.0f, taken->duration)) {
                     return false;
                 }
                 break;
+            }
+            if (pass == passes[1] && !table.anyTimed &&
+                !table.fromTimed[static_cast<std::size_t>(play.current)]) {
+                // Nothing was taken and no transition waits on the time: while the state and the values stay,
+                // the scan would take nothing again.
+                play.quietState = play.current;
+                play.quietRevision = m_ValuesRevision;
             }
         }
     }

@@ -84,14 +84,37 @@ private:
         int requested = -1;
         float requestedTime = 0.0f;
         float requestedFade = 0.0f;
+        // The state whose transition scan last took nothing, with no transition waiting on the time, and
+        // the values' revision it read: the same state at the same revision skips the scan.
+        int quietState = -1;
+        std::uint64_t quietRevision = 0;
     };
 
-    // The controller's names resolved once when it is set: the step walks indices, not strings.
+    // The controller's names resolved once when it is set: the step walks indices, not strings. Each
+    // transition's tests sit side by side in the layer's `tests`, so a state's scan reads no strings and
+    // follows no pointer per condition.
+    struct Test {
+        int slot = 0;
+        AnimatorConditionMode mode = AnimatorConditionMode::True;
+        float threshold = 0.0f;
+        bool trigger = false;  // used up when its transition is taken
+    };
+    struct Edge {
+        int transition = 0;  // its index in the layer's transitions
+        int target = 0;      // the state it leads to
+        int firstTest = 0;   // its tests: tests[firstTest, firstTest + testCount)
+        int testCount = 0;
+        bool hasExitTime = false;
+        bool canTransitionToSelf = false;
+        float exitTime = 1.0f;
+        float duration = 0.0f;
+    };
     struct LayerTable {
-        std::vector<int> anyState;                // transitions from any state, in the layer's order
-        std::vector<std::vector<int>> fromState;  // per state: the transitions that leave it, in order
-        std::vector<int> target;                  // per transition: the state it leads to
-        std::vector<std::vector<int>> slots;      // per transition: each condition's parameter
+        std::vector<Edge> anyState;                // transitions from any state, in the layer's order
+        std::vector<std::vector<Edge>> fromState;  // per state: the transitions that leave it, in order
+        std::vector<Test> tests;
+        bool anyTimed = false;        // whether an any-state transition has an exit time
+        std::vector<bool> fromTimed;  // per state: whether a transition leaving it has an exit time
     };
 
     static void StepEnabled();
@@ -101,8 +124,9 @@ private:
     void Request(std::string_view state, int layer, float normalizedTime, float fade);
     // False when the step must end (the animator went away or its controller changed).
     bool StepLayer(int layerIndex, float delta, Vector3& rootMotion);
-    bool Conditions(const AnimatorTransition& transition, const std::vector<int>& slots);
-    static bool ExitTimeReached(const AnimatorTransition& transition, const AnimatorState& state, float time);
+    void Write(int slot, float value);
+    bool Conditions(const LayerTable& table, const Edge& edge);
+    static bool ExitTimeReached(const Edge& edge, const AnimatorState& state, float time);
     bool Begin(int layerIndex, int target, float normalizedTime, float duration);
     bool Advance(int layerIndex, int state, float& time, bool& fresh, float delta);
     enum class HookKind : std::uint8_t { Enter, Update, Exit };
@@ -113,6 +137,8 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::uint64_t m_Generation = 0;
     std::vector<float> m_Values;
+    // Counts the changes of m_Values (every write goes through Write).
+    std::uint64_t m_ValuesRevision = 0;
     std::vector<LayerPlay> m_Layers;
     std::vector<LayerTable> m_Tables;
     // Per layer, per state, the behaviours made for this animator.

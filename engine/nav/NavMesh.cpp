@@ -397,9 +397,13 @@ struct PolyWay {
 
     // False when either end is off the mesh or the search finds nothing.
     bool Find(const Vector3& source, const Vector3& target) {
-        const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
         endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
-        if (!startRef || !endRef) {
+        return endRef && FindTo(source);
+    }
+    // The same search to an end already found (`endRef`, `end`).
+    bool FindTo(const Vector3& source) {
+        const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
+        if (!startRef) {
             return false;
         }
         dtQueryFilter filter;
@@ -427,8 +431,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMes
     }
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
-    N().query->findStraightPath(way.start, goal, way.polys, way.count, corners, nullptr, nullptr, &cornerCount,
-                                kMaxPathPolys);
+    N().query->findStraightPath(way.start, goal, way.polys, way.count, corners, nullptr, nullptr,
+                                &cornerCount, kMaxPathPolys);
     for (int i = 0; i < cornerCount; ++i) {
         path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     }
@@ -440,6 +444,16 @@ NavMeshPathStatus NavMesh::PathStatus(const Vector3& source, const Vector3& targ
     PolyWay way;
     // The corners' walk never fails on polygons the search has just given, so it is left out here.
     return way.Find(source, target) ? way.Status() : NavMeshPathStatus::PathInvalid;
+}
+
+static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "polygon references are 32 bits");
+
+NavMeshPathStatus NavMeshData::PathStatusTo(const Vector3& source, std::uint32_t targetRef,
+                                            const float* targetPoint) {
+    PolyWay way;
+    way.endRef = targetRef;
+    std::copy(targetPoint, targetPoint + 3, way.end);
+    return way.FindTo(source) ? way.Status() : NavMeshPathStatus::PathInvalid;
 }
 
 }  // namespace eng

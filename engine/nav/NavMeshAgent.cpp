@@ -135,8 +135,10 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     }
     float nearest[3];
     const dtPolyRef ref = NearestPoly(target, nearest);
-    // Only whether the whole way exists matters here: the crowd plans its own path.
-    if (!ref || NavMesh::PathStatus(Owner().Position(), target) != NavMeshPathStatus::PathComplete) {
+    // Only whether the whole way exists matters here: the crowd plans its own path. The search starts
+    // from the target's polygon just found, the same one PathStatus would look for again.
+    if (!ref ||
+        NavMeshData::PathStatusTo(Owner().Position(), ref, nearest) != NavMeshPathStatus::PathComplete) {
         return false;
     }
     if (!NavMeshData::Crowd()->requestMoveTarget(m_Index, ref, nearest)) {

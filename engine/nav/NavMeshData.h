@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/nav/NavMesh.h"
+
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
@@ -16,6 +18,10 @@ public:
     static dtCrowd* Crowd();
     // Half extents of the box in which a point looks for the mesh under it.
     static const float* SearchExtents();
+    // NavMesh::PathStatus to a target whose polygon (`targetRef`, non-zero) and nearest point on it the
+    // caller has just found with SearchExtents().
+    static NavMeshPathStatus PathStatusTo(const Vector3& source, std::uint32_t targetRef,
+                                          const float* targetPoint);
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -141,6 +142,114 @@ bool BoxesOverlap(const btBoxShape& boxA, const btTransform& poseA, const btBoxS
     return true;
 }
 
+// Squared distance from the point to the box of half extents `half` about the origin.
+btScalar PointBoxDistance2(const btVector3& point, const btVector3& half) {
+    btScalar sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar out = std::max(btFabs(point[i]) - half[i], btScalar(0));
+        sum += out * out;
+    }
+    return sum;
+}
+
+// Least squared distance from the segment from `a` to `b` to the box of half extents `half` about the
+// origin. Along the segment the squared distance is convex, and a quadratic between the places where the
+// segment crosses a face's plane: the least of the pieces' least values is the answer.
+btScalar SegmentBoxDistance2(const btVector3& a, const btVector3& b, const btVector3& half) {
+    const btVector3 along = b - a;
+    // The ends and up to six crossings; unused places hold the far end.
+    std::array<btScalar, 8> cuts;
+    cuts.fill(1);
+    cuts[0] = 0;
+    int count = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (along[i] == btScalar(0)) {
+            continue;
+        }
+        for (const btScalar plane : {-half[i], half[i]}) {
+            const btScalar t = (plane - a[i]) / along[i];
+            if (t > 0 && t < 1) {
+                cuts[count++] = t;
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    btScalar best = PointBoxDistance2(a, half);
+    for (int k = 0; k < count; ++k) {
+        best = std::min(best, PointBoxDistance2(a + along * cuts[k], half));
+        if (k + 1 == count) {
+            break;
+        }
+        // Within the piece each axis is either inside the slab (no term) or past one face (a square).
+        const btScalar middle = (cuts[k] + cuts[k + 1]) / 2;
+        btScalar slope = 0;
+        btScalar pull = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar at = a[i] + along[i] * middle;
+            if (btFabs(at) > half[i]) {
+                const btScalar face = at > 0 ? half[i] : -half[i];
+                slope += along[i] * along[i];
+                pull += along[i] * (face - a[i]);
+            }
+        }
+        if (slope > 0) {
+            const btScalar t = pull / slope;
+            if (t > cuts[k] && t < cuts[k + 1]) {
+                best = std::min(best, PointBoxDistance2(a + along * t, half));
+            }
+        }
+    }
+    return best;
+}
+
+// A sphere or a capsule as Bullet measures it: a core segment (a point for a sphere) grown by a radius,
+// its margin.
+struct RoundCore {
+    btVector3 a;
+    btVector3 b;
+    btScalar radius;
+};
+
+bool IsRound(int shapeType) {
+    return shapeType == SPHERE_SHAPE_PROXYTYPE || shapeType == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+RoundCore CoreOf(const btCollisionObject& object) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar radius = static_cast<const btSphereShape*>(shape)->getRadius();
+        return {pose.getOrigin(), pose.getOrigin(), radius};
+    }
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    btVector3 end(0, 0, 0);
+    end[capsule->getUpAxis()] = capsule->getHalfHeight();
+    return {pose(end), pose(-end), capsule->getRadius()};
+}
+
+// Squared distance from the point to the segment from `a` to `b`.
+btScalar PointSegmentDistance2(const btVector3& point, const btVector3& a, const btVector3& b) {
+    const btVector3 along = b - a;
+    const btScalar length2 = along.length2();
+    const btScalar t =
+        length2 > 0 ? btClamped((point - a).dot(along) / length2, btScalar(0), btScalar(1)) : 0;
+    return (a + along * t - point).length2();
+}
+
+// Whether a round shape and a box overlap (touching counts): the round core comes within its radius and
+// the box's margin of the box's core, the shapes the contact generation measures.
+bool RoundBoxOverlap(const RoundCore& round, const btBoxShape& box, const btTransform& boxPose) {
+    const btScalar reach = round.radius + box.getMargin();
+    return SegmentBoxDistance2(boxPose.invXform(round.a), boxPose.invXform(round.b),
+                               box.getHalfExtentsWithoutMargin()) <= reach * reach;
+}
+
+// Whether two round shapes of which one is a sphere overlap (touching counts).
+bool RoundSphereOverlap(const RoundCore& round, const RoundCore& sphere) {
+    const btScalar reach = round.radius + sphere.radius;
+    return PointSegmentDistance2(sphere.a, round.a, round.b) <= reach * reach;
+}
+
 // A trigger pair: its colliders' ids, the lower first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
@@ -151,21 +260,45 @@ PairKey KeyOf(const Body& a, const Body& b) {
 // The trigger pairs overlapping after this step, gathered while the pairs are dispatched.
 std::vector<PairKey>& CurrentOverlaps();
 
-// Box pairs are answered by the overlap test alone; every other pair keeps Bullet's contact generation.
+// Trigger pairs of boxes, spheres and capsules (but two capsules) are answered by an overlap test alone,
+// with no contact points: explosions are spheres, units carry a box and a capsule, and the contact
+// generation's depth search for shapes sunk into each other was most of the trigger step. Every other pair
+// keeps Bullet's contact generation. A pair's shapes stay what they were when it met (a rebuilt shape
+// leaves the world and meets its pairs anew), so a pair answered here never has contact points of its own.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const btCollisionShape* shapeA = first->getCollisionShape();
-    const btCollisionShape* shapeB = second->getCollisionShape();
-    if (shapeA->getShapeType() != BOX_SHAPE_PROXYTYPE || shapeB->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    const int typeA = first->getCollisionShape()->getShapeType();
+    const int typeB = second->getCollisionShape()->getShapeType();
+    const bool boxA = typeA == BOX_SHAPE_PROXYTYPE;
+    const bool boxB = typeB == BOX_SHAPE_PROXYTYPE;
+    const bool answered = (boxA && boxB) || (boxA && IsRound(typeB)) || (IsRound(typeA) && boxB) ||
+                          (IsRound(typeA) && IsRound(typeB) &&
+                           (typeA == SPHERE_SHAPE_PROXYTYPE || typeB == SPHERE_SHAPE_PROXYTYPE));
+    if (!answered) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }
     Body* a = BodyOf(first);
     Body* b = BodyOf(second);
-    if (a && b && (a->trigger || b->trigger) && Interacts(*a, *b) &&
-        BoxesOverlap(*static_cast<const btBoxShape*>(shapeA), first->getWorldTransform(),
-                     *static_cast<const btBoxShape*>(shapeB), second->getWorldTransform())) {
+    if (!a || !b || !(a->trigger || b->trigger) || !Interacts(*a, *b)) {
+        return;
+    }
+    bool overlap = false;
+    if (boxA && boxB) {
+        overlap = BoxesOverlap(
+            *static_cast<const btBoxShape*>(first->getCollisionShape()), first->getWorldTransform(),
+            *static_cast<const btBoxShape*>(second->getCollisionShape()), second->getWorldTransform());
+    } else if (boxA || boxB) {
+        const btCollisionObject& box = boxA ? *first : *second;
+        overlap = RoundBoxOverlap(CoreOf(boxA ? *second : *first),
+                                  *static_cast<const btBoxShape*>(box.getCollisionShape()),
+                                  box.getWorldTransform());
+    } else {
+        const bool sphereB = typeB == SPHERE_SHAPE_PROXYTYPE;
+        overlap = RoundSphereOverlap(CoreOf(sphereB ? *first : *second), CoreOf(sphereB ? *second : *first));
+    }
+    if (overlap) {
         CurrentOverlaps().push_back(KeyOf(*a, *b));
     }
 }
@@ -178,6 +311,9 @@ struct SceneWorld {
     explicit SceneWorld(const Scene* owner) : scene(owner) {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         dispatcher.setNearCallback(&NearCallback);
+        // Pairs are read only by the trigger step, which gathers them first: a body that moves does not
+        // look for its new pairs at once, each time it is placed.
+        broadphase.m_deferedcollide = true;
     }
     const Scene* scene;
     btCollisionDispatcher dispatcher{&SharedConfig()};

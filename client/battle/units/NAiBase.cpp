@@ -496,11 +496,14 @@ bool NAiBase::IsRunning() const {
     return IsNavActive() || AniState_Float("speed") > 0.0f;
 }
 
-bool NAiBase::IsUltimateSkillSync() const {
+bool NAiBase::IsUltimateUnderWay() const {
+    // The skill's own row answers first, before any other object is read.
+    if (!IsUltimateSkill(*m_ActiveSkillData)) {
+        return false;
+    }
     // The ultimate's cinematic may outlast its animation; the ultimate plays until both have ended.
     const NCinemaHandle* cine = m_Player ? m_Player->m_CineHandle.Get() : nullptr;
-    return m_ActiveSkillData && IsUltimateSkill(*m_ActiveSkillData) &&
-           (IsSkillSync() || (cine && cine->IsPlayingCine()));
+    return IsSkillSync() || (cine && cine->IsPlayingCine());
 }
 
 bool NAiBase::IsActiveSkillSync() const {

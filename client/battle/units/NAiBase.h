@@ -243,7 +243,8 @@ public:
     bool IsSkillSync() const;
     bool IsSocialSync() const;
     bool IsRunning() const;
-    bool IsUltimateSkillSync() const;
+    // Inline: every unit asks this of every unit several times a frame, and most have no skill under way.
+    bool IsUltimateSkillSync() const { return m_ActiveSkillData && IsUltimateUnderWay(); }
     bool IsActiveSkillSync() const;
     bool IsActiveSkillSync(const NSkillData* skill) const;
     bool IsBuffRotate() const;
@@ -319,6 +320,9 @@ protected:
     std::vector<NSkillReserveInfo> m_SkillReserveInfoList;
 
 private:
+    // IsUltimateSkillSync for a unit with a skill under way.
+    bool IsUltimateUnderWay() const;
+
     int m_AniDamage = 0;
     int m_AniSkill = 0;
     int m_AniSocial = 0;

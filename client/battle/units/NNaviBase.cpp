@@ -28,8 +28,7 @@ void NNaviBase::Update() {
     // Units neither fall nor are put back while an ultimate or a cut-scene holds the field or the scenery is
     // hidden.
     const NGameManager* manager = NGameManager::sm_GameManager.Get();
-    if (IsNavActive() || !manager || manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb() ||
-        NCutSceneDirector::IsAnyPlaying()) {
+    if (IsNavActive() || !manager) {
         return;
     }
     eng::CharacterController* controller = m_CharacterController.Get();
@@ -37,17 +36,28 @@ void NNaviBase::Update() {
     // The field does not move under a unit: one that has not moved since it touched the ground stays.
     const bool resting =
         m_Resting && controller && controller->IsGrounded() && Owner().Position() == m_RestPosition;
-    if (!resting && m_UseGravity && controller && controller->Enabled() && unit && unit->m_Ai &&
-        !unit->m_Ai->IsSkillSync()) {
+    const bool settles = !resting && m_UseGravity && controller && controller->Enabled() && unit &&
+                         unit->m_Ai && !unit->m_Ai->IsSkillSync();
+    const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get();
+    const auto fallen = [&] {
+        return enemies && Owner().Position().y < enemies->GetSpotPos(enemies->m_WaveIndex).y - kFallDepth;
+    };
+    // A unit that neither settles nor has fallen has nothing to do, whatever the field's state: the state
+    // (the ultimate check walks every unit) is asked only of a unit that would act.
+    if (!settles && !fallen()) {
+        return;
+    }
+    if (manager->IsUltimatePlaying(nullptr) || !manager->IsShowStageProb() ||
+        NCutSceneDirector::IsAnyPlaying()) {
+        return;
+    }
+    if (settles) {
         controller->SimpleMove({0.0f, 0.0f, 0.0f});
         m_Resting = controller->IsGrounded();
         m_RestPosition = Owner().Position();
     }
-    if (const NEnemyManager* enemies = NEnemyManager::sm_Instance.Get()) {
-        const eng::Vector3 spot = enemies->GetSpotPos(enemies->m_WaveIndex);
-        if (Owner().Position().y < spot.y - kFallDepth) {
-            NavPosition(RecoverySpot(enemies->m_WaveIndex, spot));
-        }
+    if (fallen()) {
+        NavPosition(RecoverySpot(enemies->m_WaveIndex, enemies->GetSpotPos(enemies->m_WaveIndex)));
     }
 }
 

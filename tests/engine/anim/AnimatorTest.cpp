@@ -46,6 +46,17 @@ public:
     }
 };
 
+// Sets "speed" above the run threshold on the idle state's fifth update, from inside the step.
+class SpeedUpOnFifthUpdate : public eng::StateMachineBehaviour {
+public:
+    void OnStateUpdate(Animator& animator, const eng::AnimatorStateInfo&, int) override {
+        if (++updates == 5) {
+            animator.SetFloat("speed", 1.0f);
+        }
+    }
+    int updates = 0;
+};
+
 }  // namespace
 
 ENG_OPERATIONS(UnitModel, ENG_OP(PlayFootEvent), ENG_OP(OnHit))
@@ -125,6 +136,31 @@ TEST_F(AnimatorTest, TransitionsFollowParametersExitTimesAndTriggers) {
     }
     EXPECT_FALSE(m_Animator->GetBool("hit")) << "a consumed trigger reads as unset";
     EXPECT_GT(m_Animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.05f);
+}
+
+TEST_F(AnimatorTest, AStateThatTookNothingSeesEveryLaterChangeOfItsValues) {
+    eng::StateMachineBehaviour::Register<SpeedUpOnFifthUpdate>("SpeedUpOnFifthUpdate");
+    auto controller = UnitController();
+    controller->layers[0].states[0].behaviours.emplace_back("SpeedUpOnFifthUpdate");
+    ASSERT_TRUE(m_Animator->SetController(controller));
+    eng::testing::RunFrames(3);
+    // Writing a value it already holds changes nothing.
+    m_Animator->SetFloat("speed", 0.0f);
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Current(), "idle");
+    // The behaviour writes its value in the fifth frame, after that frame's scan: the sixth frame's scan
+    // takes the transition.
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Current(), "idle");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Current(), "run");
+    // Back in idle after frames in run, a trigger set between frames is taken at the next one.
+    m_Animator->SetFloat("speed", 0.0f);
+    eng::testing::RunFrames(4);
+    EXPECT_EQ(Current(), "idle");
+    m_Animator->SetTrigger("hit");
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(Current(), "damage");
 }
 
 TEST_F(AnimatorTest, EventsFireOnceEachInTimeOrderAcrossWrapsAndLargeSteps) {

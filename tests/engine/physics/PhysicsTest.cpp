@@ -461,4 +461,64 @@ TEST_F(PhysicsTest, PairsOfTwoSolidBoxesAndBoxesMeetingOtherShapesKeepTheirRules
     EXPECT_EQ(g_Reports, (std::vector<std::string>{"trigger exit ball", "ball exit trigger"}));
 }
 
+TEST_F(PhysicsTest, SpheresAndCapsulesMeetingBoxesOrSpheresReportOnlyWhenTheShapesOverlap) {
+    // The first shape is a trigger at the origin: a sphere of radius 0.5 (Ball), or a capsule of radius 0.5
+    // whose core runs 0.5 either way up (Post) or along x (Log). The second is a solid box of the given size
+    // (its edges 0.04 round) or a trigger sphere of radius size.x.
+    enum Shape { Ball, Post, Log, Box };
+    struct Case {
+        const char* what;
+        Shape first;
+        Shape second;
+        Vector3 at;
+        Vector3 size;
+        bool meets;
+        float yaw = 0.0f;  // the box's turn about the vertical
+    };
+    const Vector3 cube{1.0f, 1.0f, 1.0f};
+    const Vector3 pole{0.2f, 1.0f, 0.2f};
+    const Vector3 small{0.3f, 0.0f, 0.0f};
+    const Case cases[] = {
+        {"sphere on a box face", Ball, Box, {0.98f, 0.0f, 0.0f}, cube, true},
+        {"sphere short of a box face", Ball, Box, {1.02f, 0.0f, 0.0f}, cube, false},
+        {"sphere on a box corner", Ball, Box, {0.8f, 0.8f, 0.0f}, cube, true},
+        {"bounds overlap at a box corner", Ball, Box, {0.9f, 0.9f, 0.0f}, cube, false},
+        {"sphere inside a box", Ball, Box, {0.5f, 0.0f, 0.0f}, {4.0f, 4.0f, 4.0f}, true},
+        {"capsule top in a box", Post, Box, {0.0f, 1.45f, 0.0f}, cube, true},
+        {"capsule below a box", Post, Box, {0.0f, 1.55f, 0.0f}, cube, false},
+        // The capsule's ends are far from the pole: only the middle of its core comes near.
+        {"lying capsule across a pole", Log, Box, {0.0f, 0.0f, 0.55f}, pole, true},
+        {"lying capsule beside a pole", Log, Box, {0.0f, 0.0f, 0.65f}, pole, false},
+        // Turned, the pole shows the capsule a round edge: the nearest place on the capsule's core lies
+        // between the places where the core crosses the pole's face planes.
+        {"lying capsule on a turned pole's edge", Log, Box, {0.0f, 0.0f, 0.61f}, pole, true, 45.0f},
+        {"lying capsule beside a turned pole's edge", Log, Box, {0.0f, 0.0f, 0.64f}, pole, false, 45.0f},
+        {"capsule side on a sphere", Post, Ball, {0.75f, 0.0f, 0.0f}, small, true},
+        {"capsule side short of a sphere", Post, Ball, {0.85f, 0.0f, 0.0f}, small, false},
+        {"capsule end on a sphere", Post, Ball, {0.5f, 0.9f, 0.0f}, small, true},
+        {"bounds overlap at a capsule end", Post, Ball, {0.6f, 1.1f, 0.0f}, small, false},
+        {"spheres touching", Ball, Ball, {0.79f, 0.0f, 0.0f}, small, true},
+        {"spheres apart", Ball, Ball, {0.81f, 0.0f, 0.0f}, small, false},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        SceneObject* first = nullptr;
+        if (c.first == Ball) {
+            first = &Area("first", {0.0f, 0.0f, 0.0f}, 0.5f)->Owner();
+        } else {
+            first = Unit("first", {0.0f, 0.0f, 0.0f});
+            auto* capsule = first->GetComponent<eng::CapsuleCollider>();
+            capsule->SetIsTrigger(true);
+            capsule->SetDirection(c.first == Log ? 0 : 1);
+        }
+        SceneObject* second = c.second == Box ? BoxAt("second", c.at, c.size, c.yaw, false)
+                                              : &Area("second", c.at, c.size.x)->Owner();
+        Step();
+        const std::vector<std::string> entered = {"first enter second", "second enter first"};
+        EXPECT_EQ(g_Reports, c.meets ? entered : std::vector<std::string>{}) << c.what;
+        eng::World::DestroyImmediate(first);
+        eng::World::DestroyImmediate(second);
+    }
+}
+
 }  // namespace
