@@ -252,13 +252,23 @@ eng::Task NPlayer::DestroyPlayer(float waitTime) {
 }
 
 void NPlayer::Update() {
-    UpdateTakeDamageFlash();
-    UpdateStiffen();
-    UpdateBurnModel();
-    UpdateFadeModel();
+    // An idle unit (a lobby figure every frame, a battle unit most frames) has only its idle-talk timer to
+    // count. The fields that give the other steps work are asked here with the steps' own tests (a NaN timer
+    // runs its step, as it always did); each step checks its own field again,
+    // so a step with work runs in the same order as ever, and a group whose fields are all idle has no step
+    // that would do anything. The emotion's firing may change life and state, so they are asked after it.
+    if (!(ProcTakeDamageFlash <= 0.0f) || !(m_StiffenData.m_StiffenProcTime <= 0.0f) || m_BurnModelStep != 0 ||
+        !(FadeModelStep <= 0.0f)) {
+        UpdateTakeDamageFlash();
+        UpdateStiffen();
+        UpdateBurnModel();
+        UpdateFadeModel();
+    }
     UpdateEmotion();
-    UpdateLifeTime();
-    UpdateCorpse();
+    if (!(m_LifeTime <= 0.0f) || m_PlayerState == NPlayerState::Disable) {
+        UpdateLifeTime();
+        UpdateCorpse();
+    }
 }
 
 void NPlayer::UpdateLifeTime() {
