@@ -13,6 +13,7 @@
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -69,11 +70,25 @@ public:
         float m_StiffenAniScale = 0.0f;
     };
 
+    // The fields the per-frame update asks, kept together ahead of the rest so that an idle unit's frame reads
+    // one line of the object. The step of the fade machine (0 idle; 1-3 fade out, 4-6 fade in, 7-9 hold);
+    // the hit flash still to show; seconds to the next idle-talk attempt.
+    NPlayerState m_PlayerState = NPlayerState::Enable;
+    float FadeModelStep = 0.0f;
+    float ProcTakeDamageFlash = 0.0f;
+    NStiffenData m_StiffenData;
+    float m_EmotionTime = 0.0f;
+
+private:
+    // Seconds left of a limited-life unit; the burn's step (0 idle, 1-3 dissolving).
+    float m_LifeTime = 0.0f;
+    int m_BurnModelStep = 0;
+
+public:
     // The unit's AI on the same object; empty for a unit without one (a trap, a summoned prop).
     eng::Ref<NAiBase> m_Ai;
     // The unit's ability component on the same object; the unit's template links the two.
     eng::Ref<NAbilityBase> m_Ability;
-    NPlayerState m_PlayerState = NPlayerState::Enable;
     // The unit that summoned this one; empty for a hero's own unit.
     eng::Ref<NPlayer> m_OwnerPlayer;
     // The unit's skill inventory and skill-cinematic player on the same object.
@@ -87,18 +102,11 @@ public:
     std::int16_t m_ReviveCount = 0;
     // The next animation state entered skips its synchronised cinematic once.
     bool m_SkipCine = false;
-    // The step of the fade machine (0 idle; 1-3 fade out, 4-6 fade in, 7-9 hold); the hit flash still to
-    // show.
-    float FadeModelStep = 0.0f;
-    float ProcTakeDamageFlash = 0.0f;
     // The unit keeps the shader it has against the side's shader changes.
     bool LockShader = false;
     // The unit's own time: flash and stiffening run on scaled time unless the unit plays its own monopoly
     // skill.
     bool m_UseTimeScale = true;
-    NStiffenData m_StiffenData;
-    // Seconds to the next idle-talk attempt.
-    float m_EmotionTime = 0.0f;
 
     NTeamFlag TeamFlag() const { return m_TeamFlag; }
     void SetTeamFlag(NTeamFlag teamFlag) { m_TeamFlag = teamFlag; }
@@ -286,8 +294,15 @@ public:
     static constexpr float kStiffenAniScale = 0.01f;
 
     // ---- emotions ----
-    // The idle-talk timer.
-    void UpdateEmotion();
+    // The idle-talk timer: counted down every frame on real time; when it runs out a new time is drawn and
+    // the unit tries to talk.
+    void UpdateEmotion() {
+        m_EmotionTime -= eng::Time::UnscaledDeltaTime();
+        if (m_EmotionTime > 0.0f) {
+            return;
+        }
+        TryIdleTalk();
+    }
     void OnEmotion_GameState(NGameState gameState);
     void ClearEmotion();
 
@@ -331,6 +346,8 @@ private:
     void RemoveAfterFade();
     // The renderers a shader change leaves alone: those on the default layer under a unit on it.
     bool KeepsShader(const eng::Renderer& renderer) const;
+    // The idle-talk timer's run-out: the next time drawn, then one attempt when the scene lets the unit talk.
+    void TryIdleTalk();
     // The listeners of this unit's idle talk.
     std::vector<NPlayer*> IdleTalkListeners() const;
 
@@ -349,7 +366,6 @@ private:
     bool m_UseGroundPlanInfo = true;
     // Only compared with the records the ground-plan renderer holds, never read through on its own.
     NGroundPlanInfo* m_GroundPlanInfo = nullptr;
-    float m_LifeTime = 0.0f;
     // The corpse's groundings on the navigation mesh of m_CorpseNavRevision: each point it lay at with the
     // ground found for it, the oldest replaced first once kCorpseGroundsKept are known.
     struct CorpseGround {
@@ -364,7 +380,6 @@ private:
     bool m_RenderModel = true;
     bool m_bRenderCheck = false;
     bool m_SkipRecoverShader = false;
-    int m_BurnModelStep = 0;
     float m_FadeDuration = 0.0f;
     float m_FadeProcTime = 0.0f;
     bool m_FadeDestroySelf = false;

@@ -12,11 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
-void NPlayer::UpdateEmotion() {
-    m_EmotionTime -= eng::Time::UnscaledDeltaTime();
-    if (m_EmotionTime > 0.0f) {
-        return;
-    }
+void NPlayer::TryIdleTalk() {
     m_EmotionTime = eng::Random::Range(2.0f, 20.0f);
     if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         const NGameState state = battle->GetGameState();

@@ -368,4 +368,42 @@ TEST_F(UnitModelTest, ABuiltHeroWearsItsEquipmentOnItsMountsUnlessItsRowLocksThe
     }
 }
 
+// The frame asks the fields that give the flash, stiffening, burn and fade steps work before calling them:
+// each of them alone, every other step idle, still runs to its end on the frames.
+TEST_F(UnitModelTest, EachVisualStepRunsToItsEndOnTheFramesWhileTheOthersAreIdle) {
+    struct Case {
+        const char* name;
+        void (*start)(NPlayer&);
+        bool removed;
+    };
+    const Case cases[] = {
+        {"the hit flash", [](NPlayer& u) { u.SetFlash(NPlayer::kHitFlashColor, 0.05f); }, false},
+        {"the stiffening",
+         [](NPlayer& u) {
+             u.m_StiffenData.m_StiffenRecoverScale = 1.0f;
+             u.m_StiffenData.m_StiffenProcTime = 0.05f;
+         },
+         false},
+        {"a burn", [](NPlayer& u) { u.SetBurnModel(0.05f); }, true},
+        {"a fade hold", [](NPlayer& u) { u.SetFadeHold(0.05f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NPlayer* unit = Figure(1);
+        eng::Ref<NPlayer> ref = unit;
+        c.start(*unit);
+        eng::testing::RunFrames(10);
+        ASSERT_EQ(!ref, c.removed);
+        if (c.removed) {
+            continue;
+        }
+        EXPECT_EQ(unit->ProcTakeDamageFlash, 0.0f);
+        EXPECT_EQ(unit->GetStiffenProcTime(), 0.0f);
+        EXPECT_EQ(unit->FadeModelStep, 0.0f);
+        EXPECT_EQ(Skin(unit).MainColor(), unit->BackUpColorList()[0].m_BackUpColor);
+        EXPECT_EQ(Skin(unit).ShaderName(), kOpaque);
+        eng::World::DestroyImmediate(&unit->Owner());
+    }
+}
+
 }  // namespace
