@@ -253,10 +253,10 @@ eng::Task NPlayer::DestroyPlayer(float waitTime) {
 
 void NPlayer::Update() {
     // An idle unit (a lobby figure every frame, a battle unit most frames) has only its idle-talk timer to
-    // count. The fields that give the other steps work are asked here with the steps' own tests (a NaN timer
-    // runs its step, as it always did); each step checks its own field again,
-    // so a step with work runs in the same order as ever, and a group whose fields are all idle has no step
-    // that would do anything. The emotion's firing may change life and state, so they are asked after it.
+    // count. The fields that give the other steps work are asked first, with the steps' own tests (a NaN timer
+    // runs its step, as it always did): a group whose fields are all idle has no step that would do anything,
+    // and each step checks its own field again, so steps with work run in the same order as ever. A talk may
+    // change the life and the state, so those are asked after it.
     if (!(ProcTakeDamageFlash <= 0.0f) || !(m_StiffenData.m_StiffenProcTime <= 0.0f) || m_BurnModelStep != 0 ||
         !(FadeModelStep <= 0.0f)) {
         UpdateTakeDamageFlash();
