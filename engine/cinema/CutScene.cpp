@@ -37,12 +37,23 @@ void CutScene::OnDisable() {
 }
 
 void CutScene::StepEnabled() {
-    std::vector<Ref<CutScene>> scenes(EnabledScenes().begin(), EnabledScenes().end());
+    const std::vector<CutScene*>& enabled = EnabledScenes();
+    if (std::none_of(enabled.begin(), enabled.end(),
+                     [](const CutScene* scene) { return scene->m_State == CutSceneState::Playing; })) {
+        return;
+    }
+    // A scene's advance may enable, disable or start others: the pass walks a copy of the list. The copy's
+    // storage is kept between frames (taken while in use, so that a nested pass makes its own).
+    static std::vector<Ref<CutScene>> spare;
+    std::vector<Ref<CutScene>> scenes = std::move(spare);
+    scenes.assign(enabled.begin(), enabled.end());
     for (Ref<CutScene>& scene : scenes) {
         if (scene && scene->m_State == CutSceneState::Playing) {
             scene->Advance(scene->m_RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
         }
     }
+    scenes.clear();
+    spare = std::move(scenes);
 }
 
 void CutScene::SetPlaybackSpeed(float speed) {
@@ -119,12 +130,18 @@ void CutScene::EndActions() {
 }
 
 void CutScene::TickItems() {
-    std::vector<Ref<CutSceneItem>> items = m_Items;
+    // A tick may re-collect the items: the pass walks a copy, in storage kept between advances (taken while in
+    // use, so that a nested pass makes its own).
+    static std::vector<Ref<CutSceneItem>> spare;
+    std::vector<Ref<CutSceneItem>> items = std::move(spare);
+    items.assign(m_Items.begin(), m_Items.end());
     for (Ref<CutSceneItem>& item : items) {
         if (item) {
             item->Tick(m_RunningTime);
         }
     }
+    items.clear();
+    spare = std::move(items);
 }
 
 void CutScene::Stop() {

@@ -82,8 +82,11 @@ void NAbilityBase::Update() {
     if (!m_Player) {
         return;
     }
-    if (BattleClockRuns()) {
-        if (m_Player->m_PlayerState == NPlayer::NPlayerState::Enable) {
+    // A unit that is not enabled and has no buff queued to end does nothing while the clock runs: the clock,
+    // whose ultimate check walks both sides, is not asked for it.
+    const bool enabled = m_Player->m_PlayerState == NPlayer::NPlayerState::Enable;
+    if ((enabled || !m_RemoveBuffInstList.empty()) && BattleClockRuns()) {
+        if (enabled) {
             // Buff hooks add and queue buffs while the list is visited: its length is read at every step.
             const bool buffTurn = TakesBuffTurn();
             for (std::size_t i = 0; buffTurn && i < Buffs().size(); ++i) {

@@ -59,6 +59,32 @@ public:
     float last = -1.0f;
 };
 
+// An event that starts another cut-scene when it fires.
+class StartOther : public eng::CutSceneEvent {
+protected:
+    void Fire() override {
+        g_Log.push_back("start other");
+        other->Play();
+    }
+
+public:
+    CutScene* other = nullptr;
+};
+
+// An item that skips its own cut-scene from its tick once the running time reaches `at`.
+class SkipOnTick : public eng::CutSceneItem {
+public:
+    void Tick(float runningTime) override {
+        g_Log.push_back("tick");
+        if (runningTime >= at && !skipped) {
+            skipped = true;
+            Cutscene()->Skip();
+        }
+    }
+    float at = 0.0f;
+    bool skipped = false;
+};
+
 }  // namespace
 
 ENG_OPERATIONS(NamedUnit, ENG_OP(OnCineSignal_Attack))
@@ -284,3 +310,28 @@ TEST_F(CutSceneTest, CollisionEventsReportFirstEntrantsOnTheirLayersWhileArmed) 
 }
 
 }  // namespace
+
+TEST_F(CutSceneTest, ScenesStartedOrSkippedDuringAFrameAdvanceAsTheListStood) {
+    // A later scene started by an earlier one's event advances in that same frame; an item skipping its own
+    // scene from its tick ticks once more inside the skip and leaves the scene ended.
+    CutScene* later = SceneObject::Create("later")->AddComponent<CutScene>();
+    later->SetDuration(1.0f);
+    SceneObject* laterGroup = SceneObject::Create("group", &later->Owner());
+    laterGroup->AddComponent<eng::CutSceneCharacterGroup>()->SetActor(m_Unit);
+    auto* laterHit = SceneObject::Create("laterHit", laterGroup)->AddComponent<eng::CutSceneEvent>();
+    laterHit->SetSignalName("OnCineSignal_Attack");
+    auto* skip = SceneObject::Create("skip", laterGroup)->AddComponent<SkipOnTick>();
+    skip->at = 0.25f;
+    Item<StartOther>("starter", 0.1f)->other = later;
+
+    m_Scene->Play();
+    Frames(1, 0.15f);
+    EXPECT_THAT(g_Log, ElementsAre("start other", "unit attack laterHit", "tick"));
+    EXPECT_NEAR(later->RunningTime(), 0.15f, 1e-4f) << "advanced in the frame that started it";
+    g_Log.clear();
+    Frames(1, 0.15f);
+    EXPECT_THAT(g_Log, ElementsAre("tick", "tick"));
+    EXPECT_EQ(later->State(), CutSceneState::Inactive);
+    EXPECT_EQ(later->RunningTime(), 1.0f);
+    EXPECT_EQ(m_Scene->State(), CutSceneState::Playing);
+}

@@ -49,10 +49,10 @@ bool NRealTurnAi::CheckTargets(bool teamTest) {
 }
 
 bool NRealTurnAi::UpdateApproach(bool outOfRange) {
-    const NGameManager* game = NGameManager::sm_GameManager.Get();
-    const bool ultimatePlays = game && game->IsUltimatePlaying(nullptr);
     if (outOfRange || IsNavActive()) {
-        if (ultimatePlays) {
+        // Asked only for a unit that would walk: the check walks both sides.
+        if (const NGameManager* game = NGameManager::sm_GameManager.Get();
+            game && game->IsUltimatePlaying(nullptr)) {
             // Every approach stands still while an ultimate plays and resumes afterwards.
             NavStop(true);
             ValidateNavigation();

@@ -138,6 +138,42 @@ TEST_F(UnitAbilityClockTest, ALongFrameCountsOneSecondAndCarriesTheRest) {
     EXPECT_EQ(queued->m_Ends, 1);
 }
 
+// A fallen unit's queued buffs wait for the battle clock like anyone's; its other buffs take no turn.
+TEST_F(UnitAbilityClockTest, AFallenUnitsQueuedBuffsWaitForTheClock) {
+    struct Case {
+        const char* name;
+        NGameState state;
+        bool tutorial;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"a wave's fight", NGameState::NGameState_BattleBegin, false, true},
+        {"a wave's intro", NGameState::NGameState_IntroWave, false, false},
+        {"a tutorial during the fight", NGameState::NGameState_BattleBegin, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        NGameManager* battle = Battle(c.state);
+        if (c.tutorial) {
+            eng::SceneObject::Create("Tutorial")->AddComponent<NTutorialManagerGui>()->m_TutorialIndex = 3;
+        }
+        m_Player->m_PlayerState = NPlayer::NPlayerState::Disable;
+        auto queued = std::make_shared<FixedBuff>(NBuffType::AD, 1.0f, 2.0f);
+        auto kept = std::make_shared<FixedBuff>(NBuffType::AD, 1.0f, 1.0f);
+        kept->SetForceDelete(true);
+        Carry({queued, kept});
+        m_Ability->AddRemoveList(queued);
+        Frame(1.0f);
+        battle->m_GameState = c.state;
+        EXPECT_EQ(queued->m_Ends, c.ends ? 1 : 0) << c.name;
+        EXPECT_EQ(m_Ability->RemoveList().size(), c.ends ? 0u : 1u) << c.name;
+        EXPECT_EQ(kept->m_Ends, 0) << c.name << ": a fallen unit's buffs take no turn";
+        EXPECT_EQ(m_Counting->m_Seconds, 0) << c.name;
+        EXPECT_EQ(m_Ability->BuffInstList().size(), c.ends ? 1u : 2u) << c.name;
+        TearDown();
+    }
+}
+
 TEST_F(UnitAbilityClockTest, RegenerationCarriesItsFractionFromSecondToSecond) {
     SetRegen(0.4f, 0.5f, 100);
     Battle(NGameState::NGameState_BattleBegin);
