@@ -129,6 +129,30 @@ TEST_F(DeckBarCardTest, ThePortraitIsHalfClearWhileItsHeroHasFallen) {
     EXPECT_EQ(pic->GetColor(), white);
 }
 
+// The ultimate's readiness mark shows whether the hero may use it now; a card without marks still builds and
+// steps.
+TEST_F(DeckBarCardTest, TheUltimatesMarkShowsWhetherTheHeroMayUseItNow) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->m_SpSkillEnableList.resize(static_cast<std::size_t>(NSKillInstType::Skill_Max));
+    auto* mark = eng::SceneObject::Create("UltimateReady", &m_Card->Owner())->AddComponent<eng::GuiSprite>();
+    m_Card->m_SpSkillEnableList[static_cast<std::size_t>(NSKillInstType::Skill_Ultimate) - 1] =
+        eng::Ref<eng::GuiSprite>(mark);
+    m_Card->InitDeckInfoGui(unit);
+    EXPECT_FALSE(mark->Owner().ActiveSelf()) << "a new card hides its marks";
+    unit->m_Ability->SetMana(unit->m_Ability->GetTotalManaMax());
+    m_Card->UpdateShowSkillEnable();
+    EXPECT_TRUE(mark->Owner().ActiveSelf()) << "ready";
+    StartCoolDown(unit, *Row(900), 4.0f);
+    m_Card->UpdateShowSkillEnable();
+    EXPECT_FALSE(mark->Owner().ActiveSelf()) << "cooling down";
+
+    NDeckInfoGui* bare = MakeCard();
+    bare->InitDeckInfoGui(Spawn(NTeamFlag::User, {2, 0, 0}));
+    bare->UpdateShowSkillEnable();
+    EXPECT_TRUE(bare->Owner().ActiveSelf());
+}
+
 TEST_F(DeckBarCardTest, ATapReservesTheSkillOrWritesWhyNotAsABattleLogLine) {
     struct Case {
         const char* name;
