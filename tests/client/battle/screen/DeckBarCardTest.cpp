@@ -262,6 +262,30 @@ TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEn
     }
 }
 
+// The label shows what the time left formats to at every frame, though it formats only near a step's edge:
+// a cool-down run down in small steps, across whole seconds, tenths, the one-second switch and past zero.
+TEST_F(DeckBarCardTest, TheCoolDownLabelShowsTheFormattedTimeLeftAtEveryFrame) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->InitDeckInfoGui(unit);
+    NSkillCoolGui* overlay = m_Card->m_SkillCoolGuiList[0].Get();
+    ASSERT_NE(overlay, nullptr);
+    constexpr float kDuration = 3.0f;
+    for (const float step : {0.0137f, 0.05f, 0.1f, 0.25f}) {
+        for (float proc = 0.0f; proc <= kDuration + 0.2f; proc += step) {
+            overlay->SetCoolActive(proc, kDuration);
+            ASSERT_EQ(overlay->m_txLabelCool->Text(), NSkillCoolGui::CoolText(kDuration - proc))
+                << "step " << step << " time left " << kDuration - proc;
+        }
+        // A new cool-down starts from the top again.
+        overlay->SetCoolActive(0.0f, kDuration);
+    }
+    // Going back up (a cool-down renewed) redraws as well.
+    overlay->SetCoolActive(2.9f, kDuration);
+    overlay->SetCoolActive(0.5f, kDuration);
+    EXPECT_EQ(overlay->m_txLabelCool->Text(), NSkillCoolGui::CoolText(2.5f));
+}
+
 }  // namespace
 
 namespace {
