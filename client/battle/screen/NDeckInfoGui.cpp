@@ -251,12 +251,17 @@ void NDeckInfoGui::ShowSkillEnable(NSKillInstType sKillInstType, bool show) {
         }
         return;
     }
-    const int at = static_cast<int>(sKillInstType) - 1;
-    if (at >= 0 && at < static_cast<int>(m_SpSkillEnableList.size())) {
-        if (eng::GuiSprite* shown = m_SpSkillEnableList[static_cast<std::size_t>(at)].Get()) {
-            shown->Owner().SetActive(show);
-        }
+    if (eng::GuiSprite* shown = SkillEnableMark(sKillInstType)) {
+        shown->Owner().SetActive(show);
     }
+}
+
+eng::GuiSprite* NDeckInfoGui::SkillEnableMark(NSKillInstType sKillInstType) const {
+    const int at = static_cast<int>(sKillInstType) - 1;
+    if (at < 0 || at >= static_cast<int>(m_SpSkillEnableList.size())) {
+        return nullptr;
+    }
+    return m_SpSkillEnableList[static_cast<std::size_t>(at)].Get();
 }
 
 void NDeckInfoGui::UpdateSkillLockList() {
@@ -423,12 +428,17 @@ void NDeckInfoGui::UpdatePic() {
         }
         return;
     }
+    eng::GuiTweener* shake = m_TwOnHitPos.Get();
+    // Without either tween the card shows nothing of the HP here.
+    if (!warning && !shake) {
+        return;
+    }
     const NAbilityBase* ability = unit->m_Ability.Get();
     const std::int64_t hp = ability ? ability->Hp() : 0;
     if (warning) {
         warning->SetEnabled(HpRatio() < static_cast<double>(m_HpWarnRatio));
     }
-    if (eng::GuiTweener* shake = m_TwOnHitPos.Get()) {
+    if (shake) {
         if (hp < m_LastHp) {
             shake->ResetToBeginning();
             shake->PlayForward();
@@ -443,15 +453,15 @@ void NDeckInfoGui::UpdateShowSkillEnable() {
         return;
     }
     NAiBase* ai = unit->m_Ai.Get();
-    const auto ready = [ai](const NSkillData& skill) {
-        return ai && ai->SkillPermission(skill, false) == NSkillPermission::SkillPermission_Success;
+    // The permission folds the unit's costs and states: it is asked only for a slot that has a mark to show.
+    const auto show = [this, ai](NSKillInstType slot, const NSkillData* skill) {
+        if (eng::GuiSprite* mark = skill ? SkillEnableMark(slot) : nullptr) {
+            mark->Owner().SetActive(ai &&
+                                    ai->SkillPermission(*skill, false) == NSkillPermission::SkillPermission_Success);
+        }
     };
-    if (m_UltimateSkillData) {
-        ShowSkillEnable(NSKillInstType::Skill_Ultimate, ready(*m_UltimateSkillData));
-    }
-    if (m_SuccessorSkillData) {
-        ShowSkillEnable(NSKillInstType::Skill_Successor, ready(*m_SuccessorSkillData));
-    }
+    show(NSKillInstType::Skill_Ultimate, m_UltimateSkillData.get());
+    show(NSKillInstType::Skill_Successor, m_SuccessorSkillData.get());
 }
 
 void NDeckInfoGui::UpdateCooling() {

@@ -91,6 +91,8 @@ protected:
     bool m_PicFallen = false;
 
 private:
+    // The readiness mark of the skill kind, or none.
+    eng::GuiSprite* SkillEnableMark(NSKillInstType sKillInstType) const;
     // The icon sprite of slot i, or none.
     eng::GuiSprite* IconSprite(std::size_t i) const;
     void BuildSkillCoolGuis();

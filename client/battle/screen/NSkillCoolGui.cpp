@@ -10,6 +10,8 @@
 #include "engine/gui/GuiTweenAlpha.h"
 #include "engine/text/TextFormat.h"
 
+#include <cmath>
+
 namespace {
 
 void ShowWidget(eng::GuiWidget* widget, bool show) {
@@ -34,6 +36,23 @@ std::string NSkillCoolGui::CoolText(float remaining) {
     return eng::TextFormat::Format(remaining <= 1.0f ? "{0:0.0}" : "{0:0}", remaining);
 }
 
+bool NSkillCoolGui::SameCoolText(float shown, float remaining) {
+    if (shown == remaining) {
+        return true;
+    }
+    // Both times must lie well inside the same rounding step of the same form (tenths up to a second,
+    // whole seconds above): a time near a step's edge is formatted, whichever way the text rounds ties.
+    if (shown <= 0.0f || remaining <= 0.0f || (shown <= 1.0f) != (remaining <= 1.0f)) {
+        return false;
+    }
+    const double perStep = remaining <= 1.0f ? 10.0 : 1.0;
+    const double a = static_cast<double>(shown) * perStep;
+    const double b = static_cast<double>(remaining) * perStep;
+    constexpr double kEdge = 0.49;
+    return std::round(a) == std::round(b) && std::abs(a - std::round(a)) < kEdge &&
+           std::abs(b - std::round(b)) < kEdge;
+}
+
 void NSkillCoolGui::SetCoolActive(float procTime, float coolDuration) {
     ShowWidget(m_ContainerCool.Get(), true);
     if (eng::GuiSprite* fill = m_spCool.Get(); fill && fill->IsActiveAndEnabled()) {
@@ -42,7 +61,7 @@ void NSkillCoolGui::SetCoolActive(float procTime, float coolDuration) {
     if (eng::GuiLabel* label = m_txLabelCool.Get(); label && label->IsActiveAndEnabled()) {
         // The seconds are formatted only when they moved: a paused battle keeps its text as it is.
         const float remaining = coolDuration - procTime;
-        if (!m_CoolTextShown || remaining != m_ShownRemaining) {
+        if (!m_CoolTextShown || !SameCoolText(m_ShownRemaining, remaining)) {
             label->SetText(CoolText(remaining));
             m_ShownRemaining = remaining;
             m_CoolTextShown = true;

@@ -39,6 +39,8 @@ public:
 
     // The seconds left as the button shows them: one decimal up to a second, whole seconds above.
     static std::string CoolText(float remaining);
+    // Whether the two times left surely show the same text, without formatting either.
+    static bool SameCoolText(float shown, float remaining);
 
     static void RegisterTemplates();
 

@@ -129,6 +129,30 @@ TEST_F(DeckBarCardTest, ThePortraitIsHalfClearWhileItsHeroHasFallen) {
     EXPECT_EQ(pic->GetColor(), white);
 }
 
+// The ultimate's readiness mark shows whether the hero may use it now; a card without marks still builds and
+// steps.
+TEST_F(DeckBarCardTest, TheUltimatesMarkShowsWhetherTheHeroMayUseItNow) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->m_SpSkillEnableList.resize(static_cast<std::size_t>(NSKillInstType::Skill_Max));
+    auto* mark = eng::SceneObject::Create("UltimateReady", &m_Card->Owner())->AddComponent<eng::GuiSprite>();
+    m_Card->m_SpSkillEnableList[static_cast<std::size_t>(NSKillInstType::Skill_Ultimate) - 1] =
+        eng::Ref<eng::GuiSprite>(mark);
+    m_Card->InitDeckInfoGui(unit);
+    EXPECT_FALSE(mark->Owner().ActiveSelf()) << "a new card hides its marks";
+    unit->m_Ability->SetMana(unit->m_Ability->GetTotalManaMax());
+    m_Card->UpdateShowSkillEnable();
+    EXPECT_TRUE(mark->Owner().ActiveSelf()) << "ready";
+    StartCoolDown(unit, *Row(900), 4.0f);
+    m_Card->UpdateShowSkillEnable();
+    EXPECT_FALSE(mark->Owner().ActiveSelf()) << "cooling down";
+
+    NDeckInfoGui* bare = MakeCard();
+    bare->InitDeckInfoGui(Spawn(NTeamFlag::User, {2, 0, 0}));
+    bare->UpdateShowSkillEnable();
+    EXPECT_TRUE(bare->Owner().ActiveSelf());
+}
+
 TEST_F(DeckBarCardTest, ATapReservesTheSkillOrWritesWhyNotAsABattleLogLine) {
     struct Case {
         const char* name;
@@ -236,6 +260,30 @@ TEST_F(DeckBarCardTest, TheOverlayFollowsTheSkillsCoolDownAndFlashesOnceWhenItEn
     for (const Case& c : {Case{1.0f, "1.0"}, Case{0.44f, "0.4"}, Case{1.01f, "1"}, Case{2.6f, "3"}}) {
         EXPECT_EQ(NSkillCoolGui::CoolText(c.remaining), c.shown) << c.remaining;
     }
+}
+
+// The label shows what the time left formats to at every frame, though it formats only near a step's edge:
+// a cool-down run down in small steps, across whole seconds, tenths, the one-second switch and past zero.
+TEST_F(DeckBarCardTest, TheCoolDownLabelShowsTheFormattedTimeLeftAtEveryFrame) {
+    StartBattle(NGameMode::Adventure);
+    NPlayer* unit = Spawn(NTeamFlag::User, {0, 0, 0});
+    m_Card->InitDeckInfoGui(unit);
+    NSkillCoolGui* overlay = m_Card->m_SkillCoolGuiList[0].Get();
+    ASSERT_NE(overlay, nullptr);
+    constexpr float kDuration = 3.0f;
+    for (const float step : {0.0137f, 0.05f, 0.1f, 0.25f}) {
+        for (float proc = 0.0f; proc <= kDuration + 0.2f; proc += step) {
+            overlay->SetCoolActive(proc, kDuration);
+            ASSERT_EQ(overlay->m_txLabelCool->Text(), NSkillCoolGui::CoolText(kDuration - proc))
+                << "step " << step << " time left " << kDuration - proc;
+        }
+        // A new cool-down starts from the top again.
+        overlay->SetCoolActive(0.0f, kDuration);
+    }
+    // Going back up (a cool-down renewed) redraws as well.
+    overlay->SetCoolActive(2.9f, kDuration);
+    overlay->SetCoolActive(0.5f, kDuration);
+    EXPECT_EQ(overlay->m_txLabelCool->Text(), NSkillCoolGui::CoolText(2.5f));
 }
 
 }  // namespace
