@@ -292,13 +292,13 @@ bool PlayWalk::TakeStarReward() {
 }
 
 // The result buttons as they show: the next stage (which opens the next stage's dialog over the result),
-// else the world (the map), else the lobby, from where the map walk goes again. While the stage mark says a
+// else the world (the map), else the lobby, from where the map walk goes again. While a
 // star reward waits, the world button is taken instead of the next stage: the rewards are taken on the map.
 void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     const eng::SceneObject* next = buttons.m_BtnNext.Get();
     const eng::SceneObject* world = buttons.m_BtnWorld.Get();
     const eng::SceneObject* lobby = buttons.m_BtnLobby.Get();
-    const bool rewardWaits = CommandPlayer::IsUp(world) && StarRewardWaits(buttons);
+    const bool rewardWaits = CommandPlayer::IsUp(world) && StarRewardWaits();
     if (CommandPlayer::IsUp(next) && !rewardWaits) {
         Step("tap the next stage button");
         Play(CommandPlayer::TapLine(*next));
@@ -317,12 +317,8 @@ void PlayWalk::LeaveByResultButtons(const NGameResultButtonContainer& buttons) {
     }
 }
 
-// A star reward of chapter 1 at Easy not tried yet is takeable: the result's stage mark says so, or, where the
-// mark keeps to the first stages' numbers, the stars the player has counted do.
-bool PlayWalk::StarRewardWaits(const NGameResultButtonContainer& buttons) const {
-    return CommandPlayer::IsUp(buttons.m_StageNotify.Get()) || StarRewardWaits();
-}
-
+// A star reward of chapter 1 at Easy not tried yet is takeable, as the map would show it. The result's stage
+// mark says the same only for the first stages' numbers, which the pack's stage numbers are not.
 bool PlayWalk::StarRewardWaits() const {
     NAdventureInven* adventure = NAdventureInven::sm_Instance.Get();
     std::string message;

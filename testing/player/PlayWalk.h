@@ -87,7 +87,6 @@ private:
     bool TakeStarReward();
     void AfterStarReward();
     void LeaveByResultButtons(const NGameResultButtonContainer& buttons);
-    bool StarRewardWaits(const NGameResultButtonContainer& buttons) const;
     bool StarRewardWaits() const;
     void TakeFinalRewards();
     void Clear();
