@@ -46,6 +46,9 @@ void NPickManagerBase::Awake() {
 
 void NPickManagerBase::Start() {
     sm_Instance = eng::Ref<NPickManagerBase>(this);
+    // The platform does not change while the game runs; asking the device every frame cost a settings
+    // lookup per frame.
+    m_PhonePlatform = IsPhonePlatform();
 }
 
 void NPickManagerBase::OnDestroy() {
@@ -55,7 +58,7 @@ void NPickManagerBase::OnDestroy() {
 }
 
 void NPickManagerBase::Update() {
-    IsPhonePlatform() ? InputTouch() : InpuMouse();
+    m_PhonePlatform ? InputTouch() : InpuMouse();
 }
 
 void NPickManagerBase::InputTouch() {

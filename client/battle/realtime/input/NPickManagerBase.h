@@ -43,6 +43,8 @@ public:
     bool m_IgnoreGui = false;
     std::vector<NTouchInfo> m_TouchList;
     int m_TotalTouch = 0;
+    // Read once at Start: touches on a phone, else the mouse.
+    bool m_PhonePlatform = false;
 
     void Awake() override;
     void Start() override;
