@@ -1,9 +1,8 @@
 // The scripted play of chapter 1, from the lobby to "chapter 1 cleared", in one process with the stand-ins on
 // loopback, seed 1 and the default fixed step: the client's wall time per 1,000 game seconds (the time its
-// frames waited for the stand-ins' replies and the walk's own looking left out, each printed on its own line),
-// the peak resident size over
-// the resident size at the lobby before the first battle, and the resident size after the last battle over
-// that after the first.
+// frames waited for the stand-ins' replies, and the walk's own looking with the bench's sampling, left out,
+// each printed on its own line), the peak resident size over the resident size at the lobby before the first
+// battle, and the resident size after the last battle over that after the first.
 #include "client/app/NClientContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/resources/NBundleCache.h"
@@ -103,12 +102,13 @@ Figures PlayChapterOne() {
         const auto looking = std::chrono::steady_clock::now();
         battles.OnFrame();
         walk.OnFrame();
+        // The bench's own sampling is left out with the looking: it is not the client's work either.
+        const std::string scene = testing_player::CommandPlayer::SceneName();
+        const std::int64_t rss = ResidentBytes();
         if (measuring) {
             figures.playerSeconds +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - looking).count();
         }
-        const std::string scene = testing_player::CommandPlayer::SceneName();
-        const std::int64_t rss = ResidentBytes();
         if (!measuring && scene == kLobbyScene) {
             measuring = true;
             wallStart = std::chrono::steady_clock::now();
@@ -183,9 +183,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Figures& f = g_Figures;
-    std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles, f.gameSeconds);
+    std::printf("fixed step %.7f s, seed %u, %d battles, %.1f game s\n", kStep, kSeed, f.battles,
+                f.gameSeconds);
     std::printf("blocked on the stand-ins' replies %.3f s (left out of the wall time)\n", f.blockedSeconds);
-    std::printf("the walk's and the battle watch's looking %.3f s (left out of the wall time)\n", f.playerSeconds);
+    std::printf(
+        "the walk's and the battle watch's looking and the bench's sampling %.3f s (left out of the wall "
+        "time)\n",
+        f.playerSeconds);
     if (!f.cleared || f.gameSeconds <= 0.0 || f.lobbyRss <= 0 || f.firstBattleRss <= 0) {
         std::printf("the play did not clear chapter 1: %s\n", f.why.c_str());
         std::printf("goals: 0 met, 0 over, 3 not measured\n");
