@@ -1,4 +1,5 @@
 #include "client/battle/realtime/input/NPickManagerBase.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -46,11 +47,19 @@ protected:
         eng::SceneObject* ground = eng::SceneObject::Create("Ground");
         ground->SetPosition({0.0f, -0.5f, 0.0f});
         ground->AddComponent<eng::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
-        eng::SceneObject* eye = eng::SceneObject::Create("PickCamera");
-        eye->SetPosition({0.0f, 20.0f, 0.0f});
-        eye->SetRotation(eng::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        m_Eye = eng::SceneObject::Create("PickCamera");
+        m_Eye->SetPosition({0.0f, 20.0f, 0.0f});
+        m_Eye->SetRotation(eng::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        m_Eye->AddComponent<eng::Camera>();
+        MakePicker();
+    }
+    // A picker that has started: it reads the platform then.
+    void MakePicker() {
+        if (m_Picker) {
+            eng::World::DestroyImmediate(&m_Picker->Owner());
+        }
         m_Picker = eng::SceneObject::Create("Picker")->AddComponent<RecordingPicker>();
-        m_Picker->m_PickCamera = eye->AddComponent<eng::Camera>();
+        m_Picker->m_PickCamera = m_Eye->GetComponent<eng::Camera>();
         m_Picker->m_ColliderLayers = eng::Physics::kAllLayers & ~(1u << guitest::kGuiLayer);
         eng::testing::RunFrames(1);
     }
@@ -61,6 +70,7 @@ protected:
     }
     static void Frame() { eng::testing::RunFrames(1); }
 
+    eng::SceneObject* m_Eye = nullptr;
     RecordingPicker* m_Picker = nullptr;
 };
 
@@ -113,6 +123,7 @@ TEST_F(PickingBaseTest, ASimulatedTapPressesAndReleasesWithoutAMove) {
 
 TEST_F(PickingBaseTest, OnAPhoneOnlyTheFirstTouchCountsAndACancelEndsLikeARelease) {
     eng::Platform::Config().Set("platform", "android");
+    MakePicker();
     eng::Input::TouchBegan(0, {100.0f, 100.0f});
     eng::Input::TouchBegan(1, {500.0f, 500.0f});
     Frame();
