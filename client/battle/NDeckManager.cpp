@@ -147,7 +147,7 @@ bool NDeckManager::IsAnnihilation() {
         return out >= m_PlayerList.size();
     };
     // A side is never beaten while an ultimate still plays out: it may yet turn the battle. The roster is
-    // read first: neither question changes anything, and the ultimate's walks every unit of both sides.
+    // read first: neither question changes anything, and the ultimate check walks every unit of both sides.
     if (!beaten()) {
         return false;
     }

@@ -779,7 +779,7 @@ bool NEnemyManager::IsAnnihilation() {
     const NGameManager* battle = BattleManager();
     const auto ultimatePlays = [battle] { return battle && battle->IsUltimatePlaying(nullptr); };
     if (!IsSurvivalPurpose(purpose)) {
-        // Neither question changes anything here, and the ultimate's walks every unit of both sides.
+        // Neither question changes anything here, and the ultimate check walks every unit of both sides.
         return AllFinished() && !ultimatePlays();
     }
     if (ultimatePlays()) {
