@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+class NAiBase;
 class NCardInstance;
 class NPlayer;
 struct NTroopData;
@@ -274,6 +275,22 @@ public:
     }
 
 private:
+    // The side's AIs in ascending ticket order, kept from one AI pass to the next (NCardManagerTeam.cpp).
+    struct AiOrder {
+        struct Entry {
+            eng::Ref<NAiBase> ai;
+            int ticket = 0;
+        };
+        // The roster's AIs in roster order, each with the ticket it held when the order was made.
+        std::vector<Entry> entries;
+        // Indices into entries, by ascending ticket; equal tickets in roster order.
+        std::vector<std::uint32_t> byTicket;
+    };
+    // Runs step with every AI of the roster in ticket order, as the roster and tickets stand at the start.
+    template <class Step>
+    void ForEachAiByTicket(Step step);
+
+    AiOrder m_AiOrder;
     static inline std::uint64_t sm_NextBattleSeq = kBattleSeqBase;
     static inline int sm_LiveSides = 0;
 };

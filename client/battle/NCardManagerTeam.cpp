@@ -63,24 +63,48 @@ constexpr std::array<int, 9> kBossCardGroups = {1131, 1141, 1161, 1281, 1391, 14
 // ---------------------------------------------------------------------------------------------------------
 // Team AI
 
-// The side's AIs in ascending ticket order. Entries without a unit or an AI take no part, so the order is a
+// Whether the kept order still describes the roster: the same AIs, still alive, in the same roster order,
+// with the same tickets. The order is a function of that sequence alone, so a match needs no new order.
+template <class Order>
+bool OrderMatches(const Order& order, const RecordList& roster) {
+    std::size_t kept = 0;
+    for (const auto& record : roster) {
+        NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+        NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr;
+        if (!ai) {
+            continue;
+        }
+        // A kept reference to a destroyed AI reads empty, so an AI new at the same address never matches.
+        if (kept == order.entries.size() || order.entries[kept].ai.Get() != ai ||
+            order.entries[kept].ticket != ai->m_AiTacticalTicket) {
+            return false;
+        }
+        ++kept;
+    }
+    return kept == order.entries.size();
+}
+
+// The roster's AIs in ascending ticket order. Entries without a unit or an AI take no part, so the order is a
 // strict one over the rest; equal tickets keep roster order, which keeps a replay identical.
-std::vector<eng::Ref<NAiBase>> AiByTicket(const RecordList& roster) {
-    std::vector<eng::Ref<NAiBase>> ais;
-    ais.reserve(roster.size());
+template <class Order>
+void MakeOrder(Order& order, const RecordList& roster) {
+    order.entries.clear();
+    order.byTicket.clear();
     for (const auto& record : roster) {
         NPlayer* unit = record ? record->m_Player.Get() : nullptr;
         if (NAiBase* ai = unit ? unit->m_Ai.Get() : nullptr) {
-            ais.emplace_back(ai);
+            order.byTicket.push_back(static_cast<std::uint32_t>(order.entries.size()));
+            order.entries.push_back({eng::Ref<NAiBase>(ai), ai->m_AiTacticalTicket});
         }
     }
-    // Stable insertion: a side holds a handful of units, and this runs twice a frame, so no sort buffer.
-    for (std::size_t i = 1; i < ais.size(); ++i) {
-        for (std::size_t j = i; j > 0 && ais[j]->m_AiTacticalTicket < ais[j - 1]->m_AiTacticalTicket; --j) {
-            std::swap(ais[j], ais[j - 1]);
+    // Stable insertion: a side holds a handful of units.
+    std::vector<std::uint32_t>& byTicket = order.byTicket;
+    for (std::size_t i = 1; i < byTicket.size(); ++i) {
+        for (std::size_t j = i;
+             j > 0 && order.entries[byTicket[j]].ticket < order.entries[byTicket[j - 1]].ticket; --j) {
+            std::swap(byTicket[j], byTicket[j - 1]);
         }
     }
-    return ais;
 }
 
 // Calls step with every unit of the roster, on a copy: a step may kill units and so change the roster.
@@ -479,20 +503,31 @@ std::string BattleAbilityKey(const NCardInstance& card, NTeamFlag teamFlag, bool
 // ---------------------------------------------------------------------------------------------------------
 // Team AI and skill control
 
-void NCardManager::ThinkAi() {
-    for (const auto& ai : AiByTicket(m_PlayerList)) {
-        if (ai) {
-            ai->ThinkAi();
+// The order is kept between passes (both passes of every frame ask it) and made again whenever the roster's
+// AIs or their tickets differ from what it was made from; a ticket taken or a roster change during a pass
+// shows from the next pass on, as before. A pass takes the kept order out while it runs, so that a nested
+// pass of the same side makes an order of its own instead of changing the one being walked.
+template <class Step>
+void NCardManager::ForEachAiByTicket(Step step) {
+    AiOrder order = std::move(m_AiOrder);
+    if (!OrderMatches(order, m_PlayerList)) {
+        MakeOrder(order, m_PlayerList);
+    }
+    for (std::uint32_t index : order.byTicket) {
+        // A unit destroyed by an earlier step of the pass reads empty and is passed by.
+        if (NAiBase* ai = order.entries[index].ai.Get()) {
+            step(*ai);
         }
     }
+    m_AiOrder = std::move(order);
+}
+
+void NCardManager::ThinkAi() {
+    ForEachAiByTicket([](NAiBase& ai) { ai.ThinkAi(); });
 }
 
 void NCardManager::UpdateAi() {
-    for (const auto& ai : AiByTicket(m_PlayerList)) {
-        if (ai) {
-            ai->UpdateAi();
-        }
-    }
+    ForEachAiByTicket([](NAiBase& ai) { ai.UpdateAi(); });
 }
 
 void NCardManager::ProcessTurn() {

@@ -126,29 +126,33 @@ bool NDeckManager::IsAnnihilation() {
     NWavePurpose purpose = NWavePurpose::Eliminate;
     int purposeValue = 0;
     if (const NStageData* stageData = TryStageData()) {
-        const std::vector<NSpawnTroopData> waves = stageData->SpawnWaveTroopList();
-        if (m_WaveIndex >= 0 && m_WaveIndex < static_cast<int>(waves.size())) {
-            purpose = waves[static_cast<std::size_t>(m_WaveIndex)].m_WavePurpose;
-            purposeValue = waves[static_cast<std::size_t>(m_WaveIndex)].m_PurposeValue;
+        if (const NSpawnTroopData* wave = stageData->SpawnWaveTroop(m_WaveIndex)) {
+            purpose = wave->m_WavePurpose;
+            purposeValue = wave->m_PurposeValue;
         }
     }
-    // A side is never beaten while an ultimate still plays out: it may yet turn the battle.
-    if (NGameManager* manager = GameManager(); manager && manager->IsUltimatePlaying(nullptr)) {
+    const auto beaten = [&] {
+        if (purpose == NWavePurpose::Protect && IsProtectLost(purposeValue)) {
+            return true;
+        }
+        std::size_t out = 0;
+        for (const RecordPtr& record : m_PlayerList) {
+            const NPlayer* unit = record ? record->m_Player.Get() : nullptr;
+            // A summoned unit whose time ran out no longer fights, whatever its state says.
+            const bool expiredSummon = unit && unit->LifeTime() == 0.0f && unit->m_OwnerPlayer;
+            if (!record || record->m_Death || expiredSummon) {
+                ++out;
+            }
+        }
+        return out >= m_PlayerList.size();
+    };
+    // A side is never beaten while an ultimate still plays out: it may yet turn the battle. The roster is
+    // read first: neither question changes anything, and the ultimate check walks every unit of both sides.
+    if (!beaten()) {
         return false;
     }
-    if (purpose == NWavePurpose::Protect && IsProtectLost(purposeValue)) {
-        return true;
-    }
-    std::size_t out = 0;
-    for (const RecordPtr& record : m_PlayerList) {
-        const NPlayer* unit = record ? record->m_Player.Get() : nullptr;
-        // A summoned unit whose time ran out no longer fights, whatever its state says.
-        const bool expiredSummon = unit && unit->LifeTime() == 0.0f && unit->m_OwnerPlayer;
-        if (!record || record->m_Death || expiredSummon) {
-            ++out;
-        }
-    }
-    return out >= m_PlayerList.size();
+    const NGameManager* manager = GameManager();
+    return !(manager && manager->IsUltimatePlaying(nullptr));
 }
 
 bool NDeckManager::IsProtectLost(int cardGroup) const {

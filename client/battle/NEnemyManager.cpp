@@ -107,6 +107,21 @@ NEnemyManager::NDropInfo& AttemptDrops(bool epic) {
     return drops ? *drops : none;
 }
 
+// The goals that count time or sub-waves down while they are asked; every other goal is to beat the wave.
+bool IsSurvivalPurpose(NWavePurpose purpose) {
+    switch (purpose) {
+        case NWavePurpose::SurvivalTime:
+        case NWavePurpose::SurvivalTimeWave10s:
+        case NWavePurpose::SurvivalTimeWave5s:
+        case NWavePurpose::SurvivalWave:
+        case NWavePurpose::SurvivalWave10s:
+        case NWavePurpose::SurvivalWave5s:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsSubWavePurpose(NWavePurpose purpose) {
     return purpose == NWavePurpose::SurvivalWave || purpose == NWavePurpose::SurvivalWave10s ||
            purpose == NWavePurpose::SurvivalWave5s;
@@ -668,13 +683,13 @@ eng::Task NEnemyManager::PrepairNextWaveCo() {
     PrepairNextWave();
 }
 
-const NSpawnTroopData* NEnemyManager::CurrentWaveRow(std::vector<NSpawnTroopData>& rows) const {
-    std::shared_ptr<const NStageData> stage = TryStage();
-    rows = stage ? stage->SpawnWaveTroopList() : std::vector<NSpawnTroopData>{};
-    if (rows.empty()) {
+const NSpawnTroopData* NEnemyManager::CurrentWaveRow(std::shared_ptr<const NStageData>& stage) const {
+    stage = TryStage();
+    const int count = stage ? stage->SpawnWaveCount() : 0;
+    if (count == 0) {
         return nullptr;
     }
-    return &rows[static_cast<std::size_t>(std::clamp(m_WaveIndex, 0, static_cast<int>(rows.size()) - 1))];
+    return stage->SpawnWaveTroop(std::clamp(m_WaveIndex, 0, count - 1));
 }
 
 int NEnemyManager::FinishedCount() const {
@@ -757,10 +772,17 @@ void NEnemyManager::StartNextSubWaveAfterWait(const NSpawnTroopData* waveRow) {
 }
 
 bool NEnemyManager::IsAnnihilation() {
-    std::vector<NSpawnTroopData> rows;
-    const NSpawnTroopData* waveRow = CurrentWaveRow(rows);
+    std::shared_ptr<const NStageData> stage;
+    const NSpawnTroopData* waveRow = CurrentWaveRow(stage);
     const NWavePurpose purpose = waveRow ? waveRow->m_WavePurpose : NWavePurpose::Eliminate;
-    if (const NGameManager* battle = BattleManager(); battle && battle->IsUltimatePlaying(nullptr)) {
+    // A side is never beaten while an ultimate still plays out: it may yet turn the battle.
+    const NGameManager* battle = BattleManager();
+    const auto ultimatePlays = [battle] { return battle && battle->IsUltimatePlaying(nullptr); };
+    if (!IsSurvivalPurpose(purpose)) {
+        // Neither question changes anything here, and the ultimate check walks every unit of both sides.
+        return AllFinished() && !ultimatePlays();
+    }
+    if (ultimatePlays()) {
         return false;
     }
     switch (purpose) {

@@ -82,8 +82,9 @@ private:
     // Spawns the slots of a troop row as table enemies, 0.2 s apart; the spawned records join the list.
     eng::Task SpawnTroopCo(const NTroopData& troop, const NStageData& stage, const NSpawnTroopData& wave,
                            bool spawnEff, bool randOff, RecordList& spawned);
-    // The wave row the goal reads, and its purpose (Eliminate without a row).
-    const NSpawnTroopData* CurrentWaveRow(std::vector<NSpawnTroopData>& rows) const;
+    // The wave row the goal reads, and its purpose (Eliminate without a row); stage holds the row's stage for
+    // as long as the caller reads the row.
+    const NSpawnTroopData* CurrentWaveRow(std::shared_ptr<const NStageData>& stage) const;
     // How many roster records are finished, and whether all are.
     int FinishedCount() const;
     bool AllFinished() const { return FinishedCount() >= static_cast<int>(m_PlayerList.size()); }

@@ -40,17 +40,21 @@ void Displace(NPlayer& player, const eng::Vector3& move) {
     }
 }
 
-// Only units standing idle and able to act take part.
-bool IsIdle(const NPlayer& player) {
+// Only units standing idle and able to act take part. The first part is cheap and read of every unit; the
+// rest (skill state, animators, buffs) only of a unit found inside another. Neither part reads what a push
+// changes, so when it is read makes no difference.
+bool MayBeIdle(const NPlayer& player) {
     const NAiBase* ai = player.m_Ai.Get();
-    const NAbilityBase* ability = player.m_Ability.Get();
-    // The skill checks come first: they settle most fighting units without reading the animators.
-    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && !ai->IsUltimateSkillSync() &&
-           !ai->IsActiveSkillSync() && !ai->IsRunning() && ability &&
-           ability->GetEnableState(NBuffType::None);
+    return player.m_PlayerState == NPlayer::NPlayerState::Enable && ai && player.m_Ability &&
+           !ai->IsUltimateSkillSync();
 }
 
-// Each idle unit with what the pair test reads of it, read once: every pair of units meets every frame.
+bool IsIdleRest(const NPlayer& player) {
+    const NAiBase* ai = player.m_Ai.Get();
+    return !ai->IsActiveSkillSync() && !ai->IsRunning() && player.m_Ability->GetEnableState(NBuffType::None);
+}
+
+// Each unit that may be idle with what the pair test reads of it, read once: every pair meets every frame.
 struct Candidate {
     NPlayer* player;
     eng::Vector3 position;
@@ -69,6 +73,8 @@ struct Scratch {
     std::vector<unsigned char> near;
     std::vector<std::size_t> overlaps;
     std::vector<float> distances;
+    // Per unit: -1 not read yet, else whether it is idle.
+    std::vector<signed char> idle;
 };
 
 Scratch& SeparationScratch() {
@@ -113,7 +119,7 @@ void NGameManager::Update_IntersectHero() {
     for (NCardManager* side : Sides()) {
         for (const auto& info : side->m_PlayerList) {
             NPlayer* player = info ? info->m_Player.Get() : nullptr;
-            if (player && IsIdle(*player)) {
+            if (player && MayBeIdle(*player)) {
                 candidates.push_back(
                     {player, player->Owner().Position(), BodyCentre(*player), player->GetRadius()});
             }
@@ -122,6 +128,14 @@ void NGameManager::Update_IntersectHero() {
     if (candidates.size() < 2) {
         return;
     }
+    std::vector<signed char>& idle = work.idle;
+    idle.assign(candidates.size(), -1);
+    const auto isIdle = [&](std::size_t index) {
+        if (idle[index] < 0) {
+            idle[index] = IsIdleRest(*candidates[index].player) ? 1 : 0;
+        }
+        return idle[index] == 1;
+    };
     const float dt = NUtil::GameDeltaTime();
     // A push moves the pending displacement, so the centre is read again, as the pairs after it see it.
     // The centres and reaches also side by side, so that the first pass over a unit's pairs runs wide.
@@ -166,7 +180,8 @@ void NGameManager::Update_IntersectHero() {
             const float reach = radius + radii[other];
             near[other] = dx * dx + dy * dy + dz * dz <= reach * reach * kSquareSlack + kTinySquare;
         }
-        // The units this one overlaps, all found before any of them is pushed.
+        // The idle units this one overlaps, all found before any of them is pushed. A unit that is not idle
+        // is never pushed, so its centre stays as read; it neither pushes nor is pushed.
         overlaps.clear();
         distances.clear();
         for (std::size_t other = 0; other < count; ++other) {
@@ -175,10 +190,13 @@ void NGameManager::Update_IntersectHero() {
             }
             const float reach = candidates[self].radius + candidates[other].radius;
             const float distance = eng::Distance(candidates[self].centre, candidates[other].centre);
-            if (distance <= reach && distance > 0.0f) {
+            if (distance <= reach && distance > 0.0f && isIdle(other)) {
                 overlaps.push_back(other);
                 distances.push_back(distance);
             }
+        }
+        if (overlaps.empty() || !isIdle(self)) {
+            continue;
         }
         for (std::size_t i = 0; i < overlaps.size(); ++i) {
             const Candidate& player = candidates[self];

@@ -107,6 +107,15 @@ std::vector<NSpawnTroopData> NStageData::SpawnWaveTroopList() const {
     return list;
 }
 
+const NSpawnTroopData* NStageData::SpawnWaveTroop(int idx) const {
+    for (const auto* wave : {&m_SpawnWaveTroop0, &m_SpawnWaveTroop1, &m_SpawnWaveTroop2}) {
+        if (*wave && idx-- == 0) {
+            return &**wave;
+        }
+    }
+    return nullptr;
+}
+
 int NStageData::SpawnWaveCount() const {
     return static_cast<int>(m_SpawnWaveTroop0.has_value()) + static_cast<int>(m_SpawnWaveTroop1.has_value()) +
            static_cast<int>(m_SpawnWaveTroop2.has_value());

@@ -90,6 +90,9 @@ struct NStageData {
     std::vector<NSpawnTroopData> SpawnWaveTroopList() const;
     // How many of the waves 0 to 2 are present, without copying them (the battle screen asks every frame).
     int SpawnWaveCount() const;
+    // The idx-th entry of m_SpawnWaveTroopList without copying the list (the sides ask every frame); null
+    // outside the list.
+    const NSpawnTroopData* SpawnWaveTroop(int idx) const;
     // The property m_OverrideDeckIdxList: the override decks 0 to 4 that are present, in order.
     std::vector<NOverrideDeck> OverrideDeckIdxList() const;
 

@@ -1,5 +1,7 @@
 // The enemy side's wave goals, what a met goal leads to in each mode, and the boss's fall.
 #include "client/app/NManagerBase.h"
+#include "client/battle/NDeckManager.h"
+#include "client/data/NSkillData.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Templates.h"
@@ -74,6 +76,50 @@ TEST_F(EnemyGoalTest, EliminateIsMetOnceEveryEntryIsFinished) {
             EXPECT_EQ(m_Battle->GetGameState(), NGameState::NGameState_BattleEnd) << c.name;
             EXPECT_FALSE(m_Enemy->m_ProcEnable) << c.name;
         }
+        TearDown();
+    }
+}
+
+// While an ultimate plays out (here one of the player's side) a wave is neither beaten nor counted down; the
+// frames after it ends go on as before.
+TEST_F(EnemyGoalTest, AWaveIsNeitherBeatenNorCountedDownWhileAnUltimatePlays) {
+    struct Case {
+        const char* name;
+        NWavePurpose purpose;
+        int value;
+        bool killAll;
+    };
+    const Case cases[] = {
+        {"every enemy fallen", NWavePurpose::Eliminate, 0, true},
+        {"a time goal", NWavePurpose::SurvivalTime, 2, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetUpGoal(c.purpose, c.value, 2);
+        auto* deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
+        auto* caster = eng::SceneObject::Create("Caster")->AddComponent<NPlayer>();
+        auto* ai = caster->Owner().AddComponent<NAiBase>();
+        caster->m_Ai = ai;
+        ai->m_Player = caster;
+        NSkillData ultimate;
+        ultimate.m_SkillIndex = 77;
+        ai->m_UltimateSkillIndex = 77;
+        ai->m_ActiveSkillData = std::make_shared<const NSkillData>(ultimate);
+        ai->AniState_Skill(1);
+        ASSERT_TRUE(ai->IsUltimateSkillSync()) << c.name;
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = caster;
+        deck->m_PlayerList.push_back(record);
+        if (c.killAll) {
+            KillAll();
+        }
+
+        eng::testing::RunFrames(60 * (c.value + 1));
+        EXPECT_FALSE(Won()) << c.name;
+        EXPECT_EQ(m_Enemy->m_PurposeValue, c.value) << c.name << ": the countdown stood still";
+
+        ai->StopSkillSync();
+        EXPECT_GE(SecondsUntilWon(c.value + 1.0), 0.0) << c.name;
         TearDown();
     }
 }

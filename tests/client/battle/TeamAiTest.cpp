@@ -7,9 +7,12 @@
 #include "client/net/NetRaidInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/cinema/CutScene.h"
+#include "engine/core/World.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +25,15 @@ class TranscriptAi : public NAiBase {
     ENG_CLASS(TranscriptAi, NAiBase)
 public:
     void ThinkAi() override { m_Transcript->push_back("think " + m_Name); }
-    void UpdateAi() override { m_Transcript->push_back("update " + m_Name); }
+    void UpdateAi() override {
+        m_Transcript->push_back("update " + m_Name);
+        if (m_OnUpdate) {
+            m_OnUpdate();
+        }
+    }
     std::vector<std::string>* m_Transcript = nullptr;
     std::string m_Name;
+    std::function<void()> m_OnUpdate;
 };
 
 ENG_OPERATIONS(TranscriptAi)
@@ -121,6 +130,65 @@ TEST_F(TeamAiTest, UnitsThinkAndUpdateInAscendingTicketOrder) {
     EXPECT_EQ(transcript, (std::vector<std::string>{"think b", "think d", "think a", "think c", "update b",
                                                     "update d", "update a", "update c"}));
     EXPECT_EQ(m_Side->m_PlayerList.size(), 5u) << "the roster itself is not reordered";
+}
+
+// The side keeps the order from pass to pass: each change between passes shows in the next one, and a unit
+// destroyed during a pass by an earlier unit's step is passed by.
+TEST_F(TeamAiTest, TheTicketOrderFollowsTicketsAndTheRosterFromPassToPass) {
+    std::vector<std::string> transcript;
+    std::map<std::string, TranscriptAi*> ais;
+    const auto add = [&](const std::string& name, int ticket) {
+        auto* object = eng::SceneObject::Create(name);
+        auto* unit = object->AddComponent<NPlayer>();
+        auto* ai = object->AddComponent<TranscriptAi>();
+        ai->m_Transcript = &transcript;
+        ai->m_Name = name;
+        ai->m_AiTacticalTicket = ticket;
+        unit->m_Ai = ai;
+        auto record = std::make_shared<NPlayerStateInfo>();
+        record->m_Player = unit;
+        m_Side->m_PlayerList.push_back(record);
+        ais[name] = ai;
+    };
+    const auto pass = [&] {
+        transcript.clear();
+        m_Side->UpdateAi();
+        return transcript;
+    };
+    using Lines = std::vector<std::string>;
+    add("a", 1);
+    add("b", 2);
+    add("c", 3);
+    EXPECT_EQ(pass(), (Lines{"update a", "update b", "update c"}));
+    EXPECT_EQ(pass(), (Lines{"update a", "update b", "update c"})) << "nothing changed";
+
+    ais["c"]->m_AiTacticalTicket = 0;
+    EXPECT_EQ(pass(), (Lines{"update c", "update a", "update b"})) << "a ticket taken";
+
+    eng::World::DestroyImmediate(&ais["b"]->Owner());
+    EXPECT_EQ(pass(), (Lines{"update c", "update a"})) << "a unit destroyed, its record left";
+
+    m_Side->m_PlayerList.erase(m_Side->m_PlayerList.begin() + 1);
+    add("d", 1);
+    EXPECT_EQ(pass(), (Lines{"update c", "update a", "update d"})) << "a unit joined, equal tickets";
+
+    // A new AI on a known unit, with the old one's ticket.
+    NPlayer* unitA = m_Side->m_PlayerList[0]->m_Player.Get();
+    eng::World::DestroyImmediate(ais["a"]);
+    auto* again = unitA->Owner().AddComponent<TranscriptAi>();
+    again->m_Transcript = &transcript;
+    again->m_Name = "a2";
+    again->m_AiTacticalTicket = 1;
+    unitA->m_Ai = again;
+    EXPECT_EQ(pass(), (Lines{"update c", "update a2", "update d"})) << "an AI replaced";
+
+    again->m_OnUpdate = [&] {
+        eng::World::DestroyImmediate(&ais["d"]->Owner());
+        ais["c"]->m_AiTacticalTicket = 5;
+    };
+    EXPECT_EQ(pass(), (Lines{"update c", "update a2"})) << "a unit destroyed during the pass";
+    again->m_OnUpdate = nullptr;
+    EXPECT_EQ(pass(), (Lines{"update a2", "update c"})) << "a ticket taken during the last pass";
 }
 
 // Cut short inside its cinematic or not, a skill ends once: buffs that count skill ends count it once.

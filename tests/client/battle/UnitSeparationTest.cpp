@@ -1,9 +1,11 @@
+#include "client/battle/NBattleContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
+#include "engine/anim/Animator.h"
 #include "tests/client/battle/BattleFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,25 @@ TEST_F(UnitSeparationTest, UnitsApartDisabledOrOutsideTheFightAreLeftAlone) {
         EXPECT_EQ(Delta(a), eng::Vector3(0.0f)) << c.name;
         EXPECT_EQ(Delta(b), eng::Vector3(0.0f)) << c.name;
     }
+}
+
+// A running unit stands among idle ones, inside one of them: it neither pushes nor is pushed, and the idle
+// pair beside it parts as it would alone.
+TEST_F(UnitSeparationTest, ARunningUnitNeitherPushesNorIsPushed) {
+    NPlayer* a = Unit(*m_Deck, 0.5f, {0.0f, 0.0f, 0.0f});
+    NPlayer* runner = Unit(*m_Enemy, 0.5f, {0.6f, 0.0f, 0.0f});
+    NPlayer* b = Unit(*m_Deck, 0.5f, {0.0f, 0.0f, 0.6f});
+    // The runner's animator holds the speed its AI sets.
+    runner->Owner().AddComponent<eng::Animator>()->SetController(NBattleContent::UnitController());
+    runner->m_Ai->m_Player = eng::Ref<NPlayer>(runner);
+    runner->m_Ai->InitAi();
+    runner->m_Ai->AniState_Speed(1.0f);
+    ASSERT_TRUE(runner->m_Ai->IsRunning());
+    Step();
+    EXPECT_EQ(Delta(runner), eng::Vector3(0.0f));
+    EXPECT_FLOAT_EQ(Delta(a).x, 0.0f) << "the runner pushed nobody";
+    EXPECT_LE(Delta(a).z, -0.06f + 1e-5f);
+    EXPECT_NEAR(Delta(b).z, -Delta(a).z, 1e-5f);
 }
 
 TEST_F(UnitSeparationTest, UnitsStackedOnOneSpotAreNotPushedByADirectionlessVector) {
