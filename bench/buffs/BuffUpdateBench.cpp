@@ -97,8 +97,12 @@ NPlayer* MakeUnit(NDataManager& data, const std::vector<int>& rows) {
 }
 
 // Whether a kind's plain form, carried among the other kinds of the field, leaves the field as it found it
-// over ten seconds of frames: no buff added, none ended or marked for ending (a clearing kind would strip
-// the others, and the pass would then measure buffs on their way out), no object spawned.
+// over two minutes of frames: no buff added, none ended or marked for ending (a clearing kind would strip
+// the others, and the pass would then measure buffs on their way out), no object spawned. The span outlasts
+// the longest period of a built step (Outrage renews its row every minute): a kind that changed the field
+// later would do it while the pass runs, which walks the lists as it found them.
+constexpr int kStillFrames = 7200;
+
 bool KeepsTheFieldStill(NBuffType kind, std::vector<NBuffType> company) {
     company.push_back(kind);
     eng::testing::ResetEngine();
@@ -109,7 +113,7 @@ bool KeepsTheFieldStill(NBuffType kind, std::vector<NBuffType> company) {
     }
     NPlayer* unit = MakeUnit(*data, rows);
     const std::size_t objects = eng::World::Get().ObjectCount();
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < kStillFrames; ++frame) {
         eng::Time::BeginFrame(kFrame);
         for (const auto& buff : unit->m_Ability->BuffInstList()) {
             if (!buff->UpdateBuff()) {
@@ -124,7 +128,7 @@ bool KeepsTheFieldStill(NBuffType kind, std::vector<NBuffType> company) {
 
 // Up to ten kinds of the built update families, one family after another, each kept only when it leaves
 // the field still in the company of the quiet kinds and of the kinds kept before it.
-std::vector<NBuffType> FamilyKinds() {
+std::vector<NBuffType> ChooseFamilyKinds() {
     std::vector<std::vector<NBuffType>> byFamily(static_cast<std::size_t>(NBuffUpdateFamily::PushPullExpiry) +
                                                  1);
     const auto& rows = NBuffKindTable::Rows();
@@ -140,7 +144,9 @@ std::vector<NBuffType> FamilyKinds() {
             if (round < family.size() && chosen.size() < kFamilyKinds) {
                 any = true;
                 std::vector<NBuffType> company = chosen;
-                company.insert(company.end(), std::begin(kQuietKinds), std::end(kQuietKinds));
+                for (const NBuffType quiet : kQuietKinds) {
+                    company.push_back(quiet);
+                }
                 if (KeepsTheFieldStill(family[round], std::move(company))) {
                     chosen.push_back(family[round]);
                 }
@@ -151,6 +157,12 @@ std::vector<NBuffType> FamilyKinds() {
         }
     }
     return chosen;
+}
+
+// The choice depends on the tables only, so it is made once per program run.
+const std::vector<NBuffType>& FamilyKinds() {
+    static const std::vector<NBuffType> kinds = ChooseFamilyKinds();
+    return kinds;
 }
 
 Field Prepare() {

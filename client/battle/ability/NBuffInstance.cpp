@@ -1,6 +1,5 @@
 #include "client/battle/ability/NBuffInstance.h"
 
-#include "client/app/NUtil.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NPlayer.h"
@@ -39,6 +38,7 @@ void NBuffInstance::InitBuffInst(NAbilityBase* abilityBase, NPlayer* castPlayer,
     m_HardCC = type && type->m_HardCC;
     m_StackAble = type && type->m_StackAble;
     m_FrameStep = ResolveFrameStep();
+    WakeStep();
     m_InitSerial = ++sm_LastInitSerial;
     m_BySkillInst = std::move(bySkillData);
     m_ByItemInst = std::move(byItem);
@@ -104,10 +104,6 @@ float NBuffInstance::Shortened(float stored) const {
 }
 
 // Clock -------------------------------------------------------------------------------------------------
-
-float NBuffInstance::FrameTime() {
-    return NUtil::GameDeltaTime();
-}
 
 bool NBuffInstance::RunOut() {
     if (m_BuffActivate) {

@@ -6,9 +6,11 @@
 #include "client/data/NBuffUse.h"
 #include "client/data/NVitalDealType.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +63,9 @@ private:
     // Whether the clock calls ProcessUpdate: true unless the class says at initialisation that the buff's
     // kind has no per-frame step (ResolveFrameStep), so that such a buff pays only its clock on every frame.
     bool m_FrameStep = true;
+    // The tick timer's reading below which the clock skips ProcessUpdate (RestStepUntil); below any reading
+    // while no step rests.
+    float m_StepRestsUntil = -std::numeric_limits<float>::infinity();
     // The carrier's ability, which most per-frame steps ask first: on the next line.
     eng::Ref<NAbilityBase> m_Ability;
 
@@ -89,18 +94,27 @@ public:
         if (step != 0.0f) {
             NoteShownChange();
         }
-        if (m_FrameStep) {
+        if (m_FrameStep && !(m_ProcTimeSec < m_StepRestsUntil)) {
             ProcessUpdate();
         }
+        // A time below the duration decides at one comparison; a duration of 0 or less (no end) or a
+        // cleansable form goes the longer way, and so does any case RunOut decides otherwise.
         if (m_BuffActivate) {
-            if (!m_ActCleanAble && (m_ActDuration <= 0.0f || m_ProcTime < m_ActDuration)) {
+            if (!m_ActCleanAble && (m_ProcTime < m_ActDuration || m_ActDuration <= 0.0f)) {
                 return !m_ForceDelete;
             }
-        } else if (!m_CleanAble && !m_ForceDelete && !(m_Duration > 0.0f && m_ProcTime >= m_Duration)) {
+        } else if (!m_CleanAble && !m_ForceDelete && (m_ProcTime < m_Duration || !(m_Duration > 0.0f))) {
             return true;
         }
         return RunOut();
     }
+    // Lets the kind's step rest: the clock does not call ProcessUpdate while the tick timer (ProcTimeSec)
+    // reads below the given time, or until the buff changes form, phase or source skill or is initialised
+    // again (each of those wakes it). Only for a step that does nothing at all on those frames; infinity
+    // rests it until one of those changes. A timer set lower meanwhile needs no care: the step would still
+    // do nothing below that time.
+    void RestStepUntil(float procTimeSec) { m_StepRestsUntil = procTimeSec; }
+    void WakeStep() { m_StepRestsUntil = -std::numeric_limits<float>::infinity(); }
     // The buff kind's own step, after the timers advanced and before the expiry test.
     virtual void ProcessUpdate() {}
     // Called at every initialisation (the only place the kind changes): a class may resolve its kind's step
@@ -112,8 +126,17 @@ public:
     // Grows with every change a buff's icon can show, on any unit: a buff listed or taken off, its clock, its
     // stacks, its form and its source skill. It never goes back, so a gauge that read the same value before
     // has nothing of its buffs to redraw. Only the ability and the buff themselves move it.
-    static std::uint64_t ShownRevision() { return sm_ShownRevision; }
-    static void NoteShownChange() { ++sm_ShownRevision; }
+    // A change only raises a flag, which the next read turns into one step of the count: the clock notes a
+    // change for every buff on every frame, and a count raised there would be one long chain of
+    // read-and-write through memory across the whole pass.
+    static std::uint64_t ShownRevision() {
+        if (sm_ShownChanged) {
+            sm_ShownChanged = false;
+            ++sm_ShownRevision;
+        }
+        return sm_ShownRevision;
+    }
+    static void NoteShownChange() { sm_ShownChanged = true; }
     // Whether all overlap levels end together (the type row's stack flag); false without a type row.
     bool IsStack() const;
 
@@ -230,6 +253,7 @@ public:
     const std::shared_ptr<NSkillInstance>& BySkillInst() const { return m_BySkillInst; }
     void SetBySkillInst(std::shared_ptr<NSkillInstance> skill) {
         m_BySkillInst = std::move(skill);
+        WakeStep();
         NoteShownChange();
     }
     // The source skill's row; null without a source skill.
@@ -243,7 +267,10 @@ public:
     const eng::Vector3& BuffPos() const { return m_BuffPos; }
     void SetBuffPos(const eng::Vector3& pos) { m_BuffPos = pos; }
     std::uint8_t BuffPhase() const { return m_BuffPhase; }
-    void SetBuffPhase(std::uint8_t phase) { m_BuffPhase = phase; }
+    void SetBuffPhase(std::uint8_t phase) {
+        m_BuffPhase = phase;
+        WakeStep();
+    }
     int OverlapCount() const { return m_OverlapCount; }
     void SetOverlapCount(int count) {
         m_OverlapCount = count;
@@ -263,6 +290,7 @@ public:
     // companions' forms); its clocks and objects stay.
     void SetBuffActivate(bool active) {
         m_BuffActivate = active;
+        WakeStep();
         NoteShownChange();
     }
     bool UpdateSkip() const { return m_UpdateSkip; }
@@ -364,8 +392,9 @@ public:
 private:
     // The expiry test of UpdateBuff for the frames its common case does not decide.
     bool RunOut();
-    // The battle's scaled frame time.
-    static float FrameTime();
+    // The battle's scaled frame time (what NUtil::GameDeltaTime answers), asked of the clock directly: the
+    // pass asks it once for every buff.
+    static float FrameTime() { return eng::Time::DeltaTime(); }
     // What the stat rows read of the holder, the caster and the source skill.
     class Facts;
     // The stat rows of one own kind, in both stat tables (NBuffInstanceValues.cpp).
@@ -405,5 +434,6 @@ private:
     bool m_Ended = false;
     std::uint64_t m_InitSerial = 0;
     static inline std::uint64_t sm_ShownRevision = 0;
+    static inline bool sm_ShownChanged = false;
     static inline std::uint64_t sm_LastInitSerial = 0;
 };

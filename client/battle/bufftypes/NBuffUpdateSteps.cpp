@@ -23,6 +23,26 @@ bool NBuffUpdateSteps::TickDue(const NBuffInstance& inst, float seconds) {
     return inst.ProcTimeSec() >= seconds;
 }
 
+bool NBuffUpdateSteps::RestUntilTick(NBuffInstance& inst, float seconds) {
+    if (TickDue(inst, seconds)) {
+        return false;
+    }
+    inst.RestStepUntil(seconds);
+    return true;
+}
+
+void NBuffUpdateSteps::RestUntilChange(NBuffInstance& inst) {
+    inst.RestStepUntil(std::numeric_limits<float>::infinity());
+}
+
+bool NBuffUpdateSteps::RestWithoutSkillOrActive(NBuffInstance& inst) {
+    if (inst.BySkillInst() && !inst.BuffActivate()) {
+        return false;
+    }
+    RestUntilChange(inst);
+    return true;
+}
+
 bool NBuffUpdateSteps::Tick(NBuffInstance& inst, float seconds) {
     if (!TickDue(inst, seconds)) {
         return false;

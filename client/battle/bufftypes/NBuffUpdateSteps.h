@@ -28,6 +28,16 @@ struct NBuffUpdateSteps {
     static bool Tick(NBuffInstance& inst, float seconds = 1.0f);
     // Whether that tick is due, changing nothing: a step may ask it before the lookups it needs to act.
     static bool TickDue(const NBuffInstance& inst, float seconds = 1.0f);
+    // True while the tick is not due, and the step then rests until it is (NBuffInstance::RestStepUntil):
+    // only for a step that does nothing at all before its tick, whatever else holds.
+    static bool RestUntilTick(NBuffInstance& inst, float seconds = 1.0f);
+    // Rests the step until the buff changes form, phase or source skill or is initialised again: for a
+    // step that can do nothing until then.
+    static void RestUntilChange(NBuffInstance& inst);
+    // True when the buff has no source skill, or is in its activated form, and the step then rests until
+    // that changes: for a holder step whose every action waits for its skill to be ready, in the plain
+    // form. (A skill without its row may still get one, so only a missing skill rests.)
+    static bool RestWithoutSkillOrActive(NBuffInstance& inst);
     // 2. P% of a stat, in single precision, rounded down; the percent is the row's unless one is given.
     static std::int64_t PercentOf(const NBuffInstance& inst, double stat);
     static std::int64_t PercentOf(double stat, float persent);

@@ -99,7 +99,7 @@ void BlessingAtLowLife(NRealTurnBuffInstance& inst, NPlayer& carrier) {
 // activated copy on the carrier. The tests only read, so the skill gate, closed on most frames, goes before
 // the life share, which folds the carrier's life total.
 void SkillAtLowLife(NRealTurnBuffInstance& inst, NPlayer& carrier, bool itemPostfix) {
-    if (inst.BuffActivate() || !carrier.m_Ability || !Steps::IsEnabled(&carrier) ||
+    if (Update::RestWithoutSkillOrActive(inst) || !carrier.m_Ability || !Steps::IsEnabled(&carrier) ||
         !Update::SkillReady(inst) || !LifeIsLow(inst, *carrier.m_Ability)) {
         return;
     }

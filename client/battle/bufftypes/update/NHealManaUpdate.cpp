@@ -89,8 +89,8 @@ int AmountOf(const NRealTurnBuffInstance& inst, const NAbilityBase& ability, Amo
 }
 
 void TickHeal(NRealTurnBuffInstance& inst, const HealForm& form) {
-    // Only reads come before the tick, so the frames without one may stop before the carrier's lookups.
-    if (!Update::TickDue(inst)) {
+    // Only reads come before the tick, so the step rests on the frames without one.
+    if (Update::RestUntilTick(inst)) {
         return;
     }
     NPlayer* carrier = Steps::Carrier(inst);

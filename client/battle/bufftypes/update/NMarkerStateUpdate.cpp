@@ -89,6 +89,7 @@ void ShadowMark(NRealTurnBuffInstance& inst) {
 // After a transformation the gauge and the ground plan follow the new model once it has loaded.
 void FollowTransformation(NRealTurnBuffInstance& inst, NPlayer& carrier) {
     if (inst.BuffPhase() != kPhaseRunning) {
+        Update::RestUntilChange(inst);
         return;
     }
     const NCardInstance* card = carrier.CardInst();

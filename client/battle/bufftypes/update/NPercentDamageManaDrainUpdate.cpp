@@ -67,11 +67,13 @@ constexpr BurnRow kCursedFlame{.withAd = true,
 
 void Burn(NRealTurnBuffInstance& inst, const BurnRow& burn) {
     if (burn.activeOnly && !inst.BuffActivate()) {
+        Update::RestUntilChange(inst);
         return;
     }
-    if (!Update::Tick(inst)) {
+    if (Update::RestUntilTick(inst)) {
         return;
     }
+    Update::Tick(inst);
     NPlayer* carrier = Steps::Carrier(inst);
     NPlayer* caster = inst.CastPlayer();
     if (!carrier || (burn.skillDamage && !Steps::IsPresent(caster))) {

@@ -159,9 +159,17 @@ void Deliver(const NBuffInstance& inst, const Params& p, const Hit& hit) {
 
 // One tick of a kind that is a row of parameters.
 void Periodic(NRealTurnBuffInstance& inst, const Params& p) {
-    if (!GateHolds(inst, p.gate) || !Update::Tick(inst)) {
+    // Nothing happens before the tick whatever the gate says (the gate only reads).
+    if (Update::RestUntilTick(inst)) {
         return;
     }
+    if (!GateHolds(inst, p.gate)) {
+        // Every gate stays shut until the form changes or the buff is applied again: the caster and the
+        // end mark are set only then.
+        Update::RestUntilChange(inst);
+        return;
+    }
+    Update::Tick(inst);
     // Every skill-hit amount is the caster's; the shares below deal with no attacker check.
     if (p.amount == Amount::SkillDamage && !inst.CastPlayer()) {
         return;

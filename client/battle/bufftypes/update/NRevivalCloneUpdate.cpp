@@ -52,7 +52,7 @@ bool Used(const NBuffInstance& inst, const NPlayer* unit) {
 }  // namespace
 
 void NRevivalCloneUpdate::Update(NRealTurnBuffInstance& inst, const NBuffKindRow& /*row*/) {
-    if (inst.BuffActivate() || !Update::SkillReady(inst)) {
+    if (Update::RestWithoutSkillOrActive(inst) || !Update::SkillReady(inst)) {
         return;
     }
     NPlayer* fallen = NextFallen(inst, inst.GetBuffType() == NBuffType::SeparationOfSouls);

@@ -92,6 +92,35 @@ TEST_F(PeriodicDamageUpdateTest, EachKindTakesItsAmountInTheFormItTicksIn) {
     }
 }
 
+// Between ticks, and while its gate is shut, a kind's step rests without being called; what it waits for
+// wakes it: a form change for a shut gate, and the tick timer's reading however it got there.
+TEST_F(PeriodicDamageUpdateTest, ARestingTickWakesForTheFormAndForTheTimer) {
+    Kind(1, NBuffType::GraceOfIce, 0.0f);
+    Kind(2, NBuffType::IgnitionAD, 10.0f);
+    Commit();
+    auto* caster = Dot(NTeamFlag::Enemy, 1000, 200, 0, 9);
+    auto* carrier = Dot(NTeamFlag::User, 1000);
+
+    auto holder = Cast(carrier, 1, false, caster);
+    ASSERT_TRUE(holder);
+    Run(holder, 2.0f);
+    EXPECT_EQ(Hp(carrier), 1000) << "the holder's gate is shut";
+    holder->SetBuffActivate(true);
+    Step(holder, 0.0f);
+    EXPECT_EQ(Hp(carrier), 991) << "the active form ticks at once: its timer ran on while the gate was shut";
+
+    auto burn = Cast(carrier, 2, false, caster);
+    ASSERT_TRUE(burn);
+    Step(burn, 0.0f);
+    const std::int64_t afterFirst = Hp(carrier);
+    EXPECT_EQ(afterFirst, 971) << "the first tick, then a rest until the timer reads a second";
+    Run(burn, 0.5f);
+    EXPECT_EQ(Hp(carrier), afterFirst);
+    burn->SetProcTimeSec(1.0f);
+    Step(burn, 0.0f);
+    EXPECT_EQ(Hp(carrier), afterFirst - 20) << "a timer set forward ticks on the next frame";
+}
+
 TEST_F(PeriodicDamageUpdateTest, DarkHealNeverTakesTheLastHitPoint) {
     Kind(1, NBuffType::DarkHeal, 0.0f, 50.0f);
     Commit();
