@@ -27,6 +27,12 @@ struct State {
     Vector2 mouse{0.0f};
     std::string text;
     std::vector<Processor> processors;
+    // The list a pass walks once a processor was added or removed during it: the pass goes on over the
+    // processors it began with (the running one's call stays where it is), the change shows from the next
+    // frame. Taken only on such a change, so that a frame copies nothing.
+    std::vector<Processor> running;
+    bool runningTaken = false;
+    int passes = 0;
     int nextId = 1;
     bool hooked = false;
 };
@@ -38,6 +44,16 @@ State& S() {
 
 constexpr int MouseFinger(int button) {
     return -1 - button;
+}
+
+// Called before the processor list changes.
+void KeepRunningList(State& s) {
+    if (s.passes > 0 && !s.runningTaken) {
+        // The move keeps the elements where they are; the list goes on as a copy.
+        s.running = std::move(s.processors);
+        s.processors = s.running;
+        s.runningTaken = true;
+    }
 }
 
 }  // namespace
@@ -151,6 +167,7 @@ const std::string& Input::InputString() {
 int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> processor, int order) {
     EnsureHook();
     State& s = S();
+    KeepRunningList(s);
     int id = s.nextId++;
     s.processors.push_back({id, order, std::move(processor)});
     std::stable_sort(s.processors.begin(), s.processors.end(),
@@ -159,25 +176,34 @@ int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> proc
 }
 
 void Input::RemoveProcessor(int id) {
-    std::erase_if(S().processors, [id](const Processor& p) { return p.id == id; });
+    State& s = S();
+    KeepRunningList(s);
+    std::erase_if(s.processors, [id](const Processor& p) { return p.id == id; });
 }
 
 void Input::ProcessFrame() {
     State& s = S();
     // Touches that ended last frame leave; the others stand still until an event moves them.
-    for (int id : s.endedTouches) {
-        s.touches.erase(id);
+    // Most frames carry no input: what is empty is left as it is.
+    if (!s.endedTouches.empty()) {
+        for (int id : s.endedTouches) {
+            s.touches.erase(id);
+        }
+        s.endedTouches.clear();
     }
-    s.endedTouches.clear();
     for (auto& [id, touch] : s.touches) {
         touch.phase = Touch::Phase::Stationary;
         touch.deltaPosition = Vector2(0.0f);
     }
-    for (KeyCode key : s.up) {
-        s.held.erase(key);
+    if (!s.up.empty()) {
+        for (KeyCode key : s.up) {
+            s.held.erase(key);
+        }
+        s.up.clear();
     }
-    s.down.clear();
-    s.up.clear();
+    if (!s.down.empty()) {
+        s.down.clear();
+    }
     s.text.clear();
     s.frame.swap(s.queue);
     s.queue.clear();
@@ -226,9 +252,26 @@ void Input::ProcessFrame() {
             s.mouse = event.position;
         }
     }
-    auto processors = s.processors;
-    for (const Processor& processor : processors) {
-        processor.call(s.frame);
+    if (s.passes > 0) {
+        // A pass from inside a processor walks a copy of its own.
+        const auto processors = s.processors;
+        for (const Processor& processor : processors) {
+            processor.call(s.frame);
+        }
+        return;
+    }
+    ++s.passes;
+    for (std::size_t i = 0;; ++i) {
+        const std::vector<Processor>& list = s.runningTaken ? s.running : s.processors;
+        if (i >= list.size()) {
+            break;
+        }
+        list[i].call(s.frame);
+    }
+    --s.passes;
+    if (s.runningTaken) {
+        s.running.clear();
+        s.runningTaken = false;
     }
 }
 
