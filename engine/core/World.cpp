@@ -321,22 +321,32 @@ void World::DestroyImmediate(Component* component) {
 }
 
 void World::ProcessDestroys() {
+    if (m_PendingDestroy.empty()) {
+        return;
+    }
     double now = Time::TimeSinceStart();
-    std::vector<PendingDestroy> later;
-    // OnDestroy may queue more destroys: they are handled in this same pass when due.
+    // OnDestroy may queue more destroys: they are handled in this same pass when due. Entries not yet due
+    // move up in place (the write point never passes the read point), so waiting destroys cost no list of
+    // their own each frame.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_PendingDestroy.size(); ++i) {
-        PendingDestroy entry = m_PendingDestroy[i];
-        if (entry.time > now + 1e-9) {
-            later.push_back(std::move(entry));
+        if (m_PendingDestroy[i].time > now + 1e-9) {
+            if (kept != i) {
+                m_PendingDestroy[kept] = std::move(m_PendingDestroy[i]);
+            }
+            ++kept;
             continue;
         }
+        // A copy: the destroy may queue more and move the list.
+        PendingDestroy entry = std::move(m_PendingDestroy[i]);
         if (SceneObject* object = entry.object.Get()) {
             DestroyImmediate(object);
         } else if (Component* component = entry.component.Get()) {
             DestroyImmediate(component);
         }
     }
-    m_PendingDestroy = std::move(later);
+    m_PendingDestroy.erase(m_PendingDestroy.begin() + static_cast<std::ptrdiff_t>(kept),
+                           m_PendingDestroy.end());
 }
 
 void World::DestroyObjectNow(SceneObject& object) {

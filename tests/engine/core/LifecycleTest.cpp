@@ -196,6 +196,47 @@ TEST_F(LifecycleTest, DelayedDestroyFollowsScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+// Notes its destruction and queues the destroys it was given when it goes.
+class Chain : public eng::Component {
+public:
+    void OnDestroy() override {
+        Journal().push_back(Owner().Name());
+        for (auto& [object, delay] : next) {
+            World::Destroy(object, delay);
+        }
+    }
+    std::vector<std::pair<SceneObject*, float>> next;
+};
+
+TEST_F(LifecycleTest, DestroysWaitingAmongDueOnesKeepTheirOrderAndTime) {
+    auto make = [](const char* name) {
+        SceneObject* object = SceneObject::Create(name);
+        object->AddComponent<Chain>();
+        return object;
+    };
+    SceneObject* a = make("a");
+    SceneObject* b = make("b");
+    SceneObject* c = make("c");
+    SceneObject* d = make("d");
+    SceneObject* e = make("e");
+    SceneObject* f = make("f");
+    // Due ones between waiting ones; b's end queues one due at once (the same pass) and one for later.
+    b->GetComponent<Chain>()->next = {{e, 0.0f}, {f, 0.75f}};
+    World::Destroy(a, 0.5f);
+    World::Destroy(b);
+    World::Destroy(c, 1.0f);
+    World::Destroy(d);
+    World::Destroy(a, 0.25f);
+    // The frames end at 0.25, 0.5, 0.75 and 1 s; a's earlier entry is due first, its later one finds it gone.
+    const std::vector<std::vector<std::string>> expected = {{"b", "d", "a", "e"}, {}, {}, {"c", "f"}};
+    for (const auto& frame : expected) {
+        Journal().clear();
+        eng::testing::RunFrames(1, 0.25f);
+        EXPECT_EQ(Journal(), frame);
+    }
+    EXPECT_EQ(World::Get().ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
     SceneObject* object = SceneObject::Create("a");
     Probe* probe = object->AddComponent<Probe>();
