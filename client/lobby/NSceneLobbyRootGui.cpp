@@ -4,6 +4,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NManagerBase.h"
+#include "client/app/NRealTimeAlarm.h"
 #include "client/app/NUtil.h"
 #include "client/data/NAchieveData.h"
 #include "client/data/NConstants.h"
@@ -211,18 +212,30 @@ void NSceneLobbyRootGui::Start() {
     }
 }
 
+void NSceneLobbyRootGui::OnEnable() {
+    // A hidden screen's second stood still; it goes on from where it stood.
+    m_NextPackageCheck = eng::Time::UnscaledTime() + m_PackageCheckLeft;
+}
+
+void NSceneLobbyRootGui::OnDisable() {
+    m_PackageCheckLeft = std::max(0.0, m_NextPackageCheck - eng::Time::UnscaledTime());
+    NRealTimeAlarm::Cancel(*this);
+}
+
 void NSceneLobbyRootGui::Update() {
     // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
-    // does not answer them yet. The package checks walk the shop's pages: an idle frame only counts time.
-    m_PackageCheckElapsed += eng::Time::UnscaledDeltaTime();
-    if (m_PackageCheckElapsed < kPackageCheckSeconds) {
-        return;
+    // does not answer them yet. The package checks walk the shop's pages: between two checks the screen
+    // rests, woken at the next one.
+    if (eng::Time::UnscaledTime() >= m_NextPackageCheck) {
+        UpdatePackages();
     }
-    UpdatePackages();
+    NRealTimeAlarm::RestUntil(*this, m_NextPackageCheck);
 }
 
 void NSceneLobbyRootGui::UpdatePackages() {
-    m_PackageCheckElapsed = 0.0f;
+    // A check asked by an answer puts the next timed one a second later; an alarm set for the earlier one
+    // only wakes the screen to rest again.
+    m_NextPackageCheck = eng::Time::UnscaledTime() + kPackageCheckSeconds;
     UpdateEvent7Day();
     UpdateEvent7DayRuby();
     UpdateDailyEvent();

@@ -80,8 +80,10 @@ public:
     eng::Ref<eng::GuiGrid> m_gridPackage;
     // Set when a package button came or went (and at the start) until the package grid is laid out again.
     bool m_PackageGridStale = true;
-    // Real seconds since the packages were last checked.
-    float m_PackageCheckElapsed = 0.0f;
+    // The next timed package check (unscaled time) while the screen is enabled; what was left of its second
+    // while it is not.
+    double m_NextPackageCheck = 0.0;
+    double m_PackageCheckLeft = kPackageCheckSeconds;
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
     // Where the package detail bubble stands for each daily package.
@@ -100,6 +102,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 

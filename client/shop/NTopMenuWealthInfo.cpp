@@ -1,5 +1,6 @@
 #include "client/shop/NTopMenuWealthInfo.h"
 
+#include "client/app/NRealTimeAlarm.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
 #include "client/lobby/NPanelTopMenu.h"
@@ -10,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,26 +42,40 @@ bool OnDailyLayout() {
 
 void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
     m_UseTimeUpdate = use;
-    m_Elapsed = 0.0f;
-    // A counter whose timer starts shows its count at once, not a second later.
-    if (use) {
-        eng::World::Get().WakeFrameSteps(*this);
-        UpdateWealtInfo();
+    m_RefreshLeft = kRefreshSeconds;
+    m_NextRefresh = eng::Time::UnscaledTime() + kRefreshSeconds;
+    if (!use) {
+        NRealTimeAlarm::Cancel(*this);
+        return;
     }
+    // A counter whose timer starts shows its count at once, not a second later.
+    eng::World::Get().WakeFrameSteps(*this);
+    UpdateWealtInfo();
+}
+
+void NTopMenuWealthInfo::OnEnable() {
+    // A hidden counter's second stood still; it goes on from where it stood.
+    m_NextRefresh = eng::Time::UnscaledTime() + m_RefreshLeft;
+}
+
+void NTopMenuWealthInfo::OnDisable() {
+    m_RefreshLeft = std::max(0.0, m_NextRefresh - eng::Time::UnscaledTime());
+    NRealTimeAlarm::Cancel(*this);
 }
 
 void NTopMenuWealthInfo::Update() {
-    // A counter without a timer is written by the menu's refreshes only: it rests until a timer starts.
+    // A counter without a timer is written by the menu's refreshes only: it rests until a timer starts. One
+    // with a timer rests between its refreshes, woken at the next one.
     if (!m_UseTimeUpdate) {
         eng::World::Get().RestFrameSteps(*this, kUpdate);
         return;
     }
-    m_Elapsed += eng::Time::UnscaledDeltaTime();
-    if (m_Elapsed < 1.0f) {
-        return;
+    const double now = eng::Time::UnscaledTime();
+    if (now >= m_NextRefresh) {
+        m_NextRefresh = now + kRefreshSeconds;
+        UpdateWealtInfo();
     }
-    m_Elapsed = 0.0f;
-    UpdateWealtInfo();
+    NRealTimeAlarm::RestUntil(*this, m_NextRefresh);
 }
 
 void NTopMenuWealthInfo::UpdateGui(std::string_view strValue) {

@@ -22,6 +22,8 @@ public:
     bool UseTimeUpdate() const { return m_UseTimeUpdate; }
     void SetUseTimeUpdate(bool use);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // Writes the value label.
@@ -33,8 +35,12 @@ public:
 private:
     void SetTime(const std::string* text);
 
+    static constexpr double kRefreshSeconds = 1.0;
     bool m_UseTimeUpdate = false;
-    float m_Elapsed = 0.0f;
+    // The timer's next refresh (unscaled time) while the counter is enabled; what was left of its second
+    // while it is not.
+    double m_NextRefresh = 0.0;
+    double m_RefreshLeft = kRefreshSeconds;
 };
 
 ENG_OPERATIONS(NTopMenuWealthInfo, ENG_OP(UpdateWealtInfo))

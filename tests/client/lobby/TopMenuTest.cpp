@@ -203,4 +203,25 @@ TEST_F(TopMenuTest, ACounterWhoseTimerStartsLaterRefreshesOnceASecond) {
     EXPECT_EQ(value->Text(), "8");
 }
 
+// A hidden counter's second stands still while it is hidden: shown again, it refreshes when the rest of that
+// second has passed, not at once.
+TEST_F(TopMenuTest, AHiddenCountersSecondStandsStillUntilItShowsAgain) {
+    eng::SceneObject* object = eng::SceneObject::Create("Wealth_Crystal");
+    auto* counter = object->AddComponent<NTopMenuWealthInfo>();
+    counter->m_WealthType = WealthType::Crystal;
+    eng::GuiLabel* value = eng::SceneObject::Create("Value", object)->AddComponent<eng::GuiLabel>();
+    counter->m_lbValue = eng::Ref<eng::GuiLabel>(value);
+    m_User->BaseInfo().crystal = 7;
+    counter->SetUseTimeUpdate(true);
+    m_User->BaseInfo().crystal = 8;
+    eng::testing::RunFrames(30);
+    object->SetActive(false);
+    eng::testing::RunFrames(120);
+    object->SetActive(true);
+    eng::testing::RunFrames(28);
+    EXPECT_EQ(value->Text(), "7");
+    eng::testing::RunFrames(4);
+    EXPECT_EQ(value->Text(), "8");
+}
+
 }  // namespace
