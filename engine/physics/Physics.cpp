@@ -51,6 +51,10 @@ struct Body {
     std::uint64_t stamp = kUnread;
     int layer = 0;
     bool trigger = false;
+    // Whether the owner carries a trigger listener: pairs where neither side does are not followed.
+    bool heard = false;
+    // Counted in its world's `contactBodies` while in the world.
+    bool contact = false;
 
     bool Detects() const { return !controller || controller->DetectCollisions(); }
 };
@@ -69,6 +73,13 @@ bool LayersMeet(int a, int b) {
 // Whether a trigger pair may report: different objects, layers not ignored, both seen.
 bool Interacts(const Body& a, const Body& b) {
     return a.owner != b.owner && LayersMeet(a.layer, b.layer) && a.Detects() && b.Detects();
+}
+
+// Whether the trigger step follows the pair: a trigger on one side, a listener on one side, and they may
+// report. The broad phase keeps every pair that may report, listened to or not, so that a pair is there
+// when a listener comes.
+bool Followed(const Body& a, const Body& b) {
+    return (a.trigger || b.trigger) && (a.heard || b.heard) && Interacts(a, b);
 }
 
 // Only pairs with a trigger need the narrow phase: solid colliders never push each other.
@@ -281,7 +292,7 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     Body* a = BodyOf(first);
     Body* b = BodyOf(second);
-    if (!a || !b || !(a->trigger || b->trigger) || !Interacts(*a, *b)) {
+    if (!a || !b || !Followed(*a, *b)) {
         return;
     }
     bool overlap = false;
@@ -321,6 +332,9 @@ struct SceneWorld {
     btCollisionWorld world{&dispatcher, &broadphase, &SharedConfig()};
     PairFilter filter;
     std::size_t bodies = 0;
+    // Bodies whose trigger pairs take Bullet's contact generation (see NeedsContacts): while there are any,
+    // the world's pairs are dispatched every step, so that their contact points age as they always did.
+    std::size_t contactBodies = 0;
 };
 
 struct State {
@@ -334,6 +348,12 @@ struct State {
     std::vector<PairKey> current;
     std::uint64_t syncedGeneration = ~0ull;
     bool hooked = false;
+    // The listeners' generation and the bodies when `heard` was last marked; `anyHeard` its answer.
+    std::uint64_t listenerGeneration = ~0ull;
+    bool bodiesChanged = true;
+    bool anyHeard = false;
+    // The listeners as components, sorted for look-up only; kept from mark to mark.
+    std::vector<const Component*> listeners;
 };
 
 State& S() {
@@ -419,10 +439,21 @@ std::unique_ptr<btCollisionShape> MakeShape(Body& body, const ColliderGeometry& 
     return nullptr;
 }
 
+// Meshes, and trigger capsules (which may meet another capsule), are the shapes whose trigger pairs the
+// near callback leaves to Bullet's contact generation.
+bool NeedsContacts(const Body& body) {
+    const int type = body.shape->getShapeType();
+    return type == TRIANGLE_MESH_SHAPE_PROXYTYPE || (body.trigger && type == CAPSULE_SHAPE_PROXYTYPE);
+}
+
 void RemoveFromWorld(Body& body) {
     if (body.inWorld) {
         body.world->world.removeCollisionObject(body.object.get());
         body.inWorld = false;
+    }
+    if (body.contact) {
+        --body.world->contactBodies;
+        body.contact = false;
     }
 }
 
@@ -433,6 +464,10 @@ void BuildShape(Body& body) {
         body.object->setCollisionShape(body.shape.get());
         body.world->world.addCollisionObject(body.object.get());
         body.inWorld = true;
+        body.contact = NeedsContacts(body);
+        if (body.contact) {
+            ++body.world->contactBodies;
+        }
     }
 }
 
@@ -522,28 +557,77 @@ void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
     }
 }
 
-// After each fixed step: what overlaps now against what overlapped after the last one.
+// Marks the bodies whose objects carry a trigger listener (asked again only when a listener came or went
+// or the bodies changed); whether any does.
+bool MarkHeard() {
+    State& state = S();
+    if (!state.bodiesChanged && state.listenerGeneration == TriggerListener::Generation()) {
+        return state.anyHeard;
+    }
+    state.bodiesChanged = false;
+    state.listenerGeneration = TriggerListener::Generation();
+    std::vector<const Component*>& listeners = state.listeners;
+    listeners.clear();
+    for (const TriggerListener* listener : TriggerListener::Live()) {
+        if (const auto* component = dynamic_cast<const Component*>(listener)) {
+            listeners.push_back(component);
+        }
+    }
+    std::sort(listeners.begin(), listeners.end());
+    state.anyHeard = false;
+    for (auto& [id, body] : state.bodies) {
+        body->heard = false;
+        if (!listeners.empty()) {
+            for (const auto& component : body->owner->Components()) {
+                if (std::binary_search(listeners.begin(), listeners.end(), component.get())) {
+                    body->heard = true;
+                    break;
+                }
+            }
+        }
+        state.anyHeard = state.anyHeard || body->heard;
+    }
+    return state.anyHeard;
+}
+
+// After each fixed step: what overlaps now against what overlapped after the last one. With no listener on
+// any collider's object, and no pair that keeps contact points, there is nothing to find: the bodies are
+// placed when a query asks, and the pairs' bounds are collided when a pass runs again (a body that moved
+// stays among the broad phase's moved bodies until then).
 void StepTriggers() {
     State& state = S();
     if (state.bodies.empty()) {
         state.overlaps.clear();
         return;
     }
-    Sync(true);
+    bool pass = MarkHeard();
+    for (const auto& world : state.worlds) {
+        pass = pass || world->contactBodies > 0;
+    }
     std::vector<PairKey>& current = state.current;
     current.clear();
+    if (pass) {
+        Sync(true);
+    }
     for (auto& world : state.worlds) {
+        if (!pass) {
+            break;
+        }
         // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds that
-        // Bullet's full detection step starts with is left out: the pairs and their contacts only.
-        world->world.computeOverlappingPairs();
-        world->dispatcher.dispatchAllCollisionPairs(world->broadphase.getOverlappingPairCache(),
-                                                    world->world.getDispatchInfo(), &world->dispatcher);
+        // Bullet's full detection step starts with is left out: the pairs and their contacts only. The calls
+        // go to the broad phase and the near callback themselves, past the world's and the dispatcher's
+        // profiling samples.
+        world->broadphase.calculateOverlappingPairs(&world->dispatcher);
+        btBroadphasePairArray& pairs = world->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            NearCallback(pairs[i], world->dispatcher, world->world.getDispatchInfo());
+        }
         const int count = world->dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
             Body* a = BodyOf(manifold->getBody0());
             Body* b = BodyOf(manifold->getBody1());
-            if (!a || !b || !(a->trigger || b->trigger) || !Interacts(*a, *b)) {
+            if (!a || !b || !Followed(*a, *b)) {
                 continue;
             }
             bool touching = false;
@@ -818,6 +902,7 @@ void PhysicsBackend::Attach(Collider& collider) {
     ++body->world->bodies;
     body->object = std::make_unique<btCollisionObject>();
     body->object->setUserPointer(body.get());
+    state.bodiesChanged = true;
     Body& placed = *body;
     state.bodies.emplace(collider.Id(), std::move(body));
     SyncBody(placed);
@@ -834,6 +919,7 @@ void PhysicsBackend::Detach(Collider& collider) {
     --body.world->bodies;
     const std::uint64_t id = body.id;
     state.bodies.erase(it);
+    state.bodiesChanged = true;
     DropEmptyWorlds();
     // Switching off reports nothing: the pair is forgotten, so switching on again reports enter anew.
     std::erase_if(state.overlaps, [id](const auto& pair) { return pair.first == id || pair.second == id; });

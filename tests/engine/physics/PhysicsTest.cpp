@@ -521,4 +521,45 @@ TEST_F(PhysicsTest, SpheresAndCapsulesMeetingBoxesOrSpheresReportOnlyWhenTheShap
     }
 }
 
+TEST_F(PhysicsTest, PairsAreFollowedWhileAListenerHearsThem) {
+    // A trigger and a post, neither with a listener, placed inside each other and then left for a few steps:
+    // nobody hears them, so nothing is followed, yet the pair is there once a listener comes.
+    SceneObject* area = SceneObject::Create("area");
+    auto* sphere = area->AddComponent<eng::SphereCollider>();
+    sphere->SetRadius(1.0f);
+    sphere->SetIsTrigger(true);
+    SceneObject* post = SceneObject::Create("post");
+    post->SetPosition({0.5f, 0.0f, 0.0f});
+    post->AddComponent<eng::BoxCollider>();
+    SceneObject* walker = SceneObject::Create("walker");
+    walker->SetPosition({9.0f, 0.0f, 0.0f});
+    walker->AddComponent<eng::BoxCollider>();
+    eng::Component* hearing = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"nobody hears", [] {}, {}},
+        {"a walker coming in unheard", [&] { walker->SetPosition({-0.5f, 0.0f, 0.0f}); }, {}},
+        {"a listener hears what its object already overlaps",
+         [&] { hearing = post->AddComponent<Listener>(); },
+         {"post enter area"}},
+        {"and its exit", [&] { post->SetPosition({5.0f, 0.0f, 0.0f}); }, {"post exit area"}},
+        {"back in", [&] { post->SetPosition({0.5f, 0.0f, 0.0f}); }, {"post enter area"}},
+        {"the listener gone, the pair is forgotten", [&] { eng::World::DestroyImmediate(hearing); }, {}},
+        {"a listener on the trigger hears both",
+         [&] { area->AddComponent<Listener>(); },
+         {"area enter post", "area enter walker"}},
+    };
+    for (const Case& c : cases) {
+        g_Reports.clear();
+        c.act();
+        Step();
+        Step();
+        EXPECT_EQ(g_Reports, c.reports) << c.name;
+    }
+}
+
 }  // namespace
