@@ -144,6 +144,7 @@ std::vector<NBuffType> ChooseFamilyKinds() {
             if (round < family.size() && chosen.size() < kFamilyKinds) {
                 any = true;
                 std::vector<NBuffType> company = chosen;
+                // One by one: GCC 12 reads a range insert here as an out-of-bounds copy (-Warray-bounds).
                 for (const NBuffType quiet : kQuietKinds) {
                     company.push_back(quiet);
                 }

@@ -85,3 +85,16 @@ void NRealTimeAlarm::RestUntil(eng::Component& component, double due) {
 int NRealTimeAlarm::Count() {
     return static_cast<int>(sAlarms.size());
 }
+
+void NRealTimeCountdown::Restart(double seconds) {
+    next = eng::Time::UnscaledTime() + seconds;
+}
+
+void NRealTimeCountdown::Pause(const eng::Component& owner) {
+    left = std::max(0.0, next - eng::Time::UnscaledTime());
+    NRealTimeAlarm::Cancel(owner);
+}
+
+void NRealTimeCountdown::Resume() {
+    next = eng::Time::UnscaledTime() + left;
+}

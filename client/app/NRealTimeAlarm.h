@@ -21,3 +21,19 @@ public:
     // The number of alarms set; the frame hook is there exactly while it is above 0.
     static int Count();
 };
+
+// The next moment of a refresh that comes every so often in real time, for a component that rests on the
+// alarm between two refreshes. Its time left stands still while the component is disabled: Pause in
+// OnDisable keeps what was left (and cancels the alarm), Resume in OnEnable counts it again from now.
+struct NRealTimeCountdown {
+    explicit NRealTimeCountdown(double seconds) : left(seconds) {}
+    // The moment of the next refresh (unscaled time), while the component is enabled.
+    double next = 0.0;
+    // What was left of the wait, while the component is disabled.
+    double left;
+
+    // The next refresh `seconds` from now; what a disabled component has left stays as it is.
+    void Restart(double seconds);
+    void Pause(const eng::Component& owner);
+    void Resume();
+};

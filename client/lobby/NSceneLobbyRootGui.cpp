@@ -214,28 +214,27 @@ void NSceneLobbyRootGui::Start() {
 
 void NSceneLobbyRootGui::OnEnable() {
     // A hidden screen's second stood still; it goes on from where it stood.
-    m_NextPackageCheck = eng::Time::UnscaledTime() + m_PackageCheckLeft;
+    m_PackageCheck.Resume();
 }
 
 void NSceneLobbyRootGui::OnDisable() {
-    m_PackageCheckLeft = std::max(0.0, m_NextPackageCheck - eng::Time::UnscaledTime());
-    NRealTimeAlarm::Cancel(*this);
+    m_PackageCheck.Pause(*this);
 }
 
 void NSceneLobbyRootGui::Update() {
     // The event tabs and the twelve reward tests of the special-event mark belong to the event store, which
     // does not answer them yet. The package checks walk the shop's pages: between two checks the screen
     // rests, woken at the next one.
-    if (eng::Time::UnscaledTime() >= m_NextPackageCheck) {
+    if (eng::Time::UnscaledTime() >= m_PackageCheck.next) {
         UpdatePackages();
     }
-    NRealTimeAlarm::RestUntil(*this, m_NextPackageCheck);
+    NRealTimeAlarm::RestUntil(*this, m_PackageCheck.next);
 }
 
 void NSceneLobbyRootGui::UpdatePackages() {
     // A check asked by an answer puts the next timed one a second later; an alarm set for the earlier one
     // only wakes the screen to rest again.
-    m_NextPackageCheck = eng::Time::UnscaledTime() + kPackageCheckSeconds;
+    m_PackageCheck.Restart(kPackageCheckSeconds);
     UpdateEvent7Day();
     UpdateEvent7DayRuby();
     UpdateDailyEvent();

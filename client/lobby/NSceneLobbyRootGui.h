@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NRealTimeAlarm.h"
 #include "client/data/NBuffType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Component.h"
@@ -80,10 +81,8 @@ public:
     eng::Ref<eng::GuiGrid> m_gridPackage;
     // Set when a package button came or went (and at the start) until the package grid is laid out again.
     bool m_PackageGridStale = true;
-    // The next timed package check (unscaled time) while the screen is enabled; what was left of its second
-    // while it is not.
-    double m_NextPackageCheck = 0.0;
-    double m_PackageCheckLeft = kPackageCheckSeconds;
+    // The next timed package check.
+    NRealTimeCountdown m_PackageCheck{kPackageCheckSeconds};
     eng::Ref<eng::SceneObject> m_BtnPackageRubySmall, m_BtnPackageRubyBig, m_BtnPackageRubySpecial,
         m_BtnPackageGold;
     // Where the package detail bubble stands for each daily package.

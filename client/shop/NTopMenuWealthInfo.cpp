@@ -12,8 +12,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 
-#include <algorithm>
-
 namespace {
 
 // The charging currencies read through the account, which knows whether the server has synchronised them.
@@ -42,8 +40,8 @@ bool OnDailyLayout() {
 
 void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
     m_UseTimeUpdate = use;
-    m_RefreshLeft = kRefreshSeconds;
-    m_NextRefresh = eng::Time::UnscaledTime() + kRefreshSeconds;
+    m_Refresh.left = kRefreshSeconds;
+    m_Refresh.Restart(kRefreshSeconds);
     if (!use) {
         NRealTimeAlarm::Cancel(*this);
         return;
@@ -55,12 +53,11 @@ void NTopMenuWealthInfo::SetUseTimeUpdate(bool use) {
 
 void NTopMenuWealthInfo::OnEnable() {
     // A hidden counter's second stood still; it goes on from where it stood.
-    m_NextRefresh = eng::Time::UnscaledTime() + m_RefreshLeft;
+    m_Refresh.Resume();
 }
 
 void NTopMenuWealthInfo::OnDisable() {
-    m_RefreshLeft = std::max(0.0, m_NextRefresh - eng::Time::UnscaledTime());
-    NRealTimeAlarm::Cancel(*this);
+    m_Refresh.Pause(*this);
 }
 
 void NTopMenuWealthInfo::Update() {
@@ -70,12 +67,11 @@ void NTopMenuWealthInfo::Update() {
         eng::World::Get().RestFrameSteps(*this, kUpdate);
         return;
     }
-    const double now = eng::Time::UnscaledTime();
-    if (now >= m_NextRefresh) {
-        m_NextRefresh = now + kRefreshSeconds;
+    if (eng::Time::UnscaledTime() >= m_Refresh.next) {
+        m_Refresh.Restart(kRefreshSeconds);
         UpdateWealtInfo();
     }
-    NRealTimeAlarm::RestUntil(*this, m_NextRefresh);
+    NRealTimeAlarm::RestUntil(*this, m_Refresh.next);
 }
 
 void NTopMenuWealthInfo::UpdateGui(std::string_view strValue) {

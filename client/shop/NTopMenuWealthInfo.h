@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/NRealTimeAlarm.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
@@ -37,10 +38,8 @@ private:
 
     static constexpr double kRefreshSeconds = 1.0;
     bool m_UseTimeUpdate = false;
-    // The timer's next refresh (unscaled time) while the counter is enabled; what was left of its second
-    // while it is not.
-    double m_NextRefresh = 0.0;
-    double m_RefreshLeft = kRefreshSeconds;
+    // The timer's next refresh.
+    NRealTimeCountdown m_Refresh{kRefreshSeconds};
 };
 
 ENG_OPERATIONS(NTopMenuWealthInfo, ENG_OP(UpdateWealtInfo))

@@ -21,6 +21,22 @@ std::vector<CutScene*>& EnabledScenes() {
 }
 bool sm_Hooked = false;
 
+// Calls visit with every live entry of a copy of list, for a pass whose visits may change the list. The copy
+// lives in spare between passes so that a frame allocates nothing; a pass takes it while in use, so that a
+// nested pass makes a copy of its own.
+template <class T, class List, class Visit>
+void ForEachOfCopy(std::vector<Ref<T>>& spare, const List& list, Visit visit) {
+    std::vector<Ref<T>> copy = std::move(spare);
+    copy.assign(list.begin(), list.end());
+    for (Ref<T>& entry : copy) {
+        if (T* live = entry.Get()) {
+            visit(*live);
+        }
+    }
+    copy.clear();
+    spare = std::move(copy);
+}
+
 }  // namespace
 
 void CutScene::OnEnable() {
@@ -42,18 +58,13 @@ void CutScene::StepEnabled() {
                      [](const CutScene* scene) { return scene->m_State == CutSceneState::Playing; })) {
         return;
     }
-    // A scene's advance may enable, disable or start others: the pass walks a copy of the list. The copy's
-    // storage is kept between frames (taken while in use, so that a nested pass makes its own).
+    // A scene's advance may enable, disable or start others.
     static std::vector<Ref<CutScene>> spare;
-    std::vector<Ref<CutScene>> scenes = std::move(spare);
-    scenes.assign(enabled.begin(), enabled.end());
-    for (Ref<CutScene>& scene : scenes) {
-        if (scene && scene->m_State == CutSceneState::Playing) {
-            scene->Advance(scene->m_RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    ForEachOfCopy(spare, enabled, [](CutScene& scene) {
+        if (scene.m_State == CutSceneState::Playing) {
+            scene.Advance(scene.m_RealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
         }
-    }
-    scenes.clear();
-    spare = std::move(scenes);
+    });
 }
 
 void CutScene::SetPlaybackSpeed(float speed) {
@@ -130,18 +141,9 @@ void CutScene::EndActions() {
 }
 
 void CutScene::TickItems() {
-    // A tick may re-collect the items: the pass walks a copy, in storage kept between advances (taken while in
-    // use, so that a nested pass makes its own).
+    // A tick may re-collect the items.
     static std::vector<Ref<CutSceneItem>> spare;
-    std::vector<Ref<CutSceneItem>> items = std::move(spare);
-    items.assign(m_Items.begin(), m_Items.end());
-    for (Ref<CutSceneItem>& item : items) {
-        if (item) {
-            item->Tick(m_RunningTime);
-        }
-    }
-    items.clear();
-    spare = std::move(items);
+    ForEachOfCopy(spare, m_Items, [this](CutSceneItem& item) { item.Tick(m_RunningTime); });
 }
 
 void CutScene::Stop() {

@@ -600,42 +600,39 @@ void StepTriggers() {
         state.overlaps.clear();
         return;
     }
-    bool pass = MarkHeard();
-    for (const auto& world : state.worlds) {
-        pass = pass || world->contactBodies > 0;
-    }
+    // Bodies that keep contact points need the pass even when nobody listens.
+    const bool pass = MarkHeard() || std::any_of(state.worlds.begin(), state.worlds.end(),
+                                                 [](const auto& world) { return world->contactBodies > 0; });
     std::vector<PairKey>& current = state.current;
     current.clear();
     if (pass) {
         Sync(true);
-    }
-    for (auto& world : state.worlds) {
-        if (!pass) {
-            break;
-        }
-        // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds that
-        // Bullet's full detection step starts with is left out: the pairs and their contacts only. The calls
-        // go to the broad phase and the near callback themselves, past the world's and the dispatcher's
-        // profiling samples.
-        world->broadphase.calculateOverlappingPairs(&world->dispatcher);
-        btBroadphasePairArray& pairs = world->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            NearCallback(pairs[i], world->dispatcher, world->world.getDispatchInfo());
-        }
-        const int count = world->dispatcher.getNumManifolds();
-        for (int i = 0; i < count; ++i) {
-            const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
-            Body* a = BodyOf(manifold->getBody0());
-            Body* b = BodyOf(manifold->getBody1());
-            if (!a || !b || !Followed(*a, *b)) {
-                continue;
+        for (auto& world : state.worlds) {
+            // Every body's bounds follow its pose as it is placed (PlaceBody), so the pass over all bounds
+            // that Bullet's full detection step starts with is left out: the pairs and their contacts only.
+            // The calls go to the broad phase and the near callback themselves, past the world's and the
+            // dispatcher's profiling samples.
+            world->broadphase.calculateOverlappingPairs(&world->dispatcher);
+            btBroadphasePairArray& pairs =
+                world->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+            for (int i = 0; i < pairs.size(); ++i) {
+                NearCallback(pairs[i], world->dispatcher, world->world.getDispatchInfo());
             }
-            bool touching = false;
-            for (int j = 0; j < manifold->getNumContacts() && !touching; ++j) {
-                touching = manifold->getContactPoint(j).getDistance() <= 0.0f;
-            }
-            if (touching) {
-                current.push_back(KeyOf(*a, *b));
+            const int count = world->dispatcher.getNumManifolds();
+            for (int i = 0; i < count; ++i) {
+                const btPersistentManifold* manifold = world->dispatcher.getManifoldByIndexInternal(i);
+                Body* a = BodyOf(manifold->getBody0());
+                Body* b = BodyOf(manifold->getBody1());
+                if (!a || !b || !Followed(*a, *b)) {
+                    continue;
+                }
+                bool touching = false;
+                for (int j = 0; j < manifold->getNumContacts() && !touching; ++j) {
+                    touching = manifold->getContactPoint(j).getDistance() <= 0.0f;
+                }
+                if (touching) {
+                    current.push_back(KeyOf(*a, *b));
+                }
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "tests/client/battle/NDeckManagerFixture.h"
-
-#include "client/data/NSkillData.h"
+#include "tests/client/battle/UltimateCaster.h"
 
 #include <gtest/gtest.h>
 
@@ -81,14 +80,7 @@ TEST_F(DeckManagerTest, SideWithAnUltimatePlayingIsBeatenOnlyOnceItEnds) {
     m_Deck->Init();
     NPlayer* caster = Enlist(true);
     Enlist(false, 1002, 0.0f, caster);  // its summon, whose time is up
-    auto* ai = caster->Owner().AddComponent<NAiBase>();
-    caster->m_Ai = ai;
-    ai->m_Player = caster;
-    NSkillData ultimate;
-    ultimate.m_SkillIndex = 77;
-    ai->m_UltimateSkillIndex = 77;
-    ai->m_ActiveSkillData = std::make_shared<const NSkillData>(ultimate);
-    ai->AniState_Skill(1);
+    NAiBase* ai = testsupport::PlayUltimate(*caster);
     ASSERT_TRUE(ai->IsUltimateSkillSync());
 
     BeginBattle();

@@ -1,12 +1,12 @@
 // The enemy side's wave goals, what a met goal leads to in each mode, and the boss's fall.
 #include "client/app/NManagerBase.h"
 #include "client/battle/NDeckManager.h"
-#include "client/data/NSkillData.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
+#include "tests/client/battle/UltimateCaster.h"
 
 #include <functional>
 
@@ -98,14 +98,7 @@ TEST_F(EnemyGoalTest, AWaveIsNeitherBeatenNorCountedDownWhileAnUltimatePlays) {
         SetUpGoal(c.purpose, c.value, 2);
         auto* deck = eng::SceneObject::Create("Deck")->AddComponent<NDeckManager>();
         auto* caster = eng::SceneObject::Create("Caster")->AddComponent<NPlayer>();
-        auto* ai = caster->Owner().AddComponent<NAiBase>();
-        caster->m_Ai = ai;
-        ai->m_Player = caster;
-        NSkillData ultimate;
-        ultimate.m_SkillIndex = 77;
-        ai->m_UltimateSkillIndex = 77;
-        ai->m_ActiveSkillData = std::make_shared<const NSkillData>(ultimate);
-        ai->AniState_Skill(1);
+        NAiBase* ai = testsupport::PlayUltimate(*caster);
         ASSERT_TRUE(ai->IsUltimateSkillSync()) << c.name;
         auto record = std::make_shared<NPlayerStateInfo>();
         record->m_Player = caster;
