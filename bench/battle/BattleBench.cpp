@@ -245,6 +245,11 @@ BENCHMARK(BM_BuildTwentyUnitsDirectly)->Unit(benchmark::kMillisecond);
 
 constexpr std::uint32_t kBattleSeed = 25;
 constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
+// The battle frames measured, from the first of the 10 against 10: the same frames every run, all of them
+// before the first wave ends (between frames 700 and 800), so that the figure does not depend on how many
+// frames the machine's speed fits into a run. A run past the wave's end measured the cheap frames of a field
+// with one side gone.
+constexpr int kTenAgainstTenFrames = 400;  // the goal name below carries it
 // A whole battle that has not ended after this much game time is stopped there.
 constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
 
@@ -317,7 +322,7 @@ void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
-BENCHMARK(BM_BattleFrameTenAgainstTen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameTenAgainstTen)->Iterations(kTenAgainstTenFrames)->Unit(benchmark::kMicrosecond);
 
 // The same 20 units' own steps, called one after the other in a plain loop: every enabled component of each
 // unit's object tree (the unit, its ability, skills, mover, animator, model...) updated and late-updated, and
@@ -402,7 +407,8 @@ int main(int argc, char** argv) {
     return benchsupport::RunWithRatios(
         argc, argv,
         {{"stage_start_vs_direct_units", "BM_StartThreeWaveStage", "BM_BuildTwentyUnitsDirectly", 2.0},
-         {"battle_frame_vs_unit_updates", "BM_BattleFrameTenAgainstTen", "BM_UnitUpdatesTenAgainstTen", 1.5},
+         {"battle_frame_vs_unit_updates", "BM_BattleFrameTenAgainstTen/iterations:400",
+          "BM_UnitUpdatesTenAgainstTen", 1.5},
          {"battle_wall_per_1000_game_s", "BM_WholeThreeWaveBattle", "", 1.0,
           benchsupport::GoalForm::WallPerThousandGameSeconds}});
 }

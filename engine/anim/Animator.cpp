@@ -150,11 +150,15 @@ void Animator::SetSpeed(float speed) {
 // ---- parameters ----
 
 int Animator::Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const {
-    const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
+    const int index = Find(name);
     if (index < 0) {
         Log::Warning("Animator on {}: {} of unknown parameter {}", Owner().Path(), verb, name);
         return -1;
     }
+    return TypedSlot(index, name, type);
+}
+
+int Animator::TypedSlot(int index, std::string_view name, AnimatorParameterType type) const {
     const AnimatorParameterType actual = m_Controller->parameters[static_cast<std::size_t>(index)].type;
     const bool boolish = (type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger) &&
                          (actual == AnimatorParameterType::Bool || actual == AnimatorParameterType::Trigger);
@@ -167,7 +171,7 @@ int Animator::Slot(std::string_view name, AnimatorParameterType type, std::strin
 }
 
 bool Animator::HasParameter(std::string_view name) const {
-    return m_Controller && m_Controller->FindParameter(name) >= 0;
+    return Find(name) >= 0;
 }
 
 void Animator::Write(int slot, float value) {
@@ -221,6 +225,57 @@ void Animator::ResetTrigger(std::string_view name) {
     if (int slot = Slot(name, AnimatorParameterType::Trigger, "reset"); slot >= 0) {
         Write(slot, 0.0f);
     }
+}
+
+bool Animator::SetFloatIfPresent(std::string_view name, float value) {
+    const int index = Find(name);
+    if (index < 0) {
+        return false;
+    }
+    if (int slot = TypedSlot(index, name, AnimatorParameterType::Float); slot >= 0 && std::isfinite(value)) {
+        Write(slot, value);
+    }
+    return true;
+}
+
+bool Animator::SetIntegerIfPresent(std::string_view name, int value) {
+    const int index = Find(name);
+    if (index < 0) {
+        return false;
+    }
+    if (int slot = TypedSlot(index, name, AnimatorParameterType::Int); slot >= 0) {
+        Write(slot, static_cast<float>(value));
+    }
+    return true;
+}
+
+bool Animator::SetBoolIfPresent(std::string_view name, bool value) {
+    const int index = Find(name);
+    if (index < 0) {
+        return false;
+    }
+    if (int slot = TypedSlot(index, name, AnimatorParameterType::Bool); slot >= 0) {
+        Write(slot, value ? 1.0f : 0.0f);
+    }
+    return true;
+}
+
+std::optional<float> Animator::FloatIfPresent(std::string_view name) const {
+    const int index = Find(name);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const int slot = TypedSlot(index, name, AnimatorParameterType::Float);
+    return slot < 0 ? 0.0f : m_Values[static_cast<std::size_t>(slot)];
+}
+
+std::optional<int> Animator::IntegerIfPresent(std::string_view name) const {
+    const int index = Find(name);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const int slot = TypedSlot(index, name, AnimatorParameterType::Int);
+    return slot < 0 ? 0 : static_cast<int>(m_Values[static_cast<std::size_t>(slot)]);
 }
 
 // ---- playing ----

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
     bool GetBool(std::string_view name) const;
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // The same for a parameter the controller may lack, found once instead of asked for and then found:
+    // without it nothing is logged, nothing is written and the getters give nothing; one of another type is
+    // logged and reads as 0, as above. The setters say whether the controller has the parameter.
+    bool SetFloatIfPresent(std::string_view name, float value);
+    bool SetIntegerIfPresent(std::string_view name, int value);
+    bool SetBoolIfPresent(std::string_view name, bool value);
+    std::optional<float> FloatIfPresent(std::string_view name) const;
+    std::optional<int> IntegerIfPresent(std::string_view name) const;
 
     // Plays the state from the normalised time at the next step; layer -1 is the first layer that has it.
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
@@ -120,6 +129,9 @@ private:
     static void StepEnabled();
     void ResolveNames();
     int Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const;
+    // The parameter at `index` when it is of `type` (a trigger for a bool and back), else -1 (logged).
+    int TypedSlot(int index, std::string_view name, AnimatorParameterType type) const;
+    int Find(std::string_view name) const { return m_Controller ? m_Controller->FindParameter(name) : -1; }
     int LayerOf(std::string_view state, int layer) const;
     void Request(std::string_view state, int layer, float normalizedTime, float fade);
     // False when the step must end (the animator went away or its controller changed).

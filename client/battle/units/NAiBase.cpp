@@ -8,6 +8,7 @@
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
+#include "client/data/NDataManager.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/model/NCardInstance.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <algorithm>
+#include <optional>
 
 void NAiBase::Awake() {
     m_AiStateInfoList.fill(NAiStateInfo{});
@@ -531,7 +533,11 @@ bool NAiBase::IsUltimateSkill(const NSkillData& skill) const {
     if (!row || row->m_UltimateSkillDataId != skill.m_SkillIndex) {
         return false;
     }
-    const std::shared_ptr<const NSkillData> ultimate = row->m_UltimateSkillData();
+    // The row's ultimate is the skill when the table has a row of that id: looked up in place, without taking
+    // a share of the row.
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    const NRowRef<NSkillData> ultimate =
+        data && skill.m_SkillIndex >= 1 ? data->FindSkillData(skill.m_SkillIndex) : nullptr;
     return ultimate && ultimate->m_SkillIndex == skill.m_SkillIndex;
 }
 
@@ -609,27 +615,21 @@ void NAiBase::ForEachActiveAnimator(F&& visit) const {
 
 void NAiBase::AniState_Integer(std::string_view name, int value) {
     ForEachActiveAnimator([&](eng::Animator& animator) {
-        if (animator.HasParameter(name)) {
-            animator.SetInteger(name, value);
-        }
+        animator.SetIntegerIfPresent(name, value);
         return true;
     });
 }
 
 void NAiBase::AniState_Float(std::string_view name, float value) {
     ForEachActiveAnimator([&](eng::Animator& animator) {
-        if (animator.HasParameter(name)) {
-            animator.SetFloat(name, value);
-        }
+        animator.SetFloatIfPresent(name, value);
         return true;
     });
 }
 
 void NAiBase::AniState_Bool(std::string_view name, bool value) {
     ForEachActiveAnimator([&](eng::Animator& animator) {
-        if (animator.HasParameter(name)) {
-            animator.SetBool(name, value);
-        }
+        animator.SetBoolIfPresent(name, value);
         return true;
     });
 }
@@ -637,8 +637,8 @@ void NAiBase::AniState_Bool(std::string_view name, bool value) {
 int NAiBase::AniState_Integer(std::string_view name) const {
     int value = 0;
     ForEachActiveAnimator([&](eng::Animator& animator) {
-        if (animator.HasParameter(name)) {
-            value = animator.GetInteger(name);
+        if (const std::optional<int> held = animator.IntegerIfPresent(name)) {
+            value = *held;
         }
         return value == 0;
     });
@@ -646,15 +646,12 @@ int NAiBase::AniState_Integer(std::string_view name) const {
 }
 
 float NAiBase::AniState_Float(std::string_view name) const {
-    float value = 0.0f;
+    std::optional<float> value;
     ForEachActiveAnimator([&](eng::Animator& animator) {
-        if (!animator.HasParameter(name)) {
-            return true;
-        }
-        value = animator.GetFloat(name);
-        return false;
+        value = animator.FloatIfPresent(name);
+        return !value;
     });
-    return value;
+    return value.value_or(0.0f);
 }
 
 void NAiBase::SetAniSacle(float scale) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,35 @@ TEST_F(AnimatorTest, UnknownParametersReadZeroAndControllerSwapRestores) {
     EXPECT_EQ(m_Animator->GetInteger("skill_Idx"), 0) << "a new controller starts from its defaults";
     ASSERT_TRUE(m_Animator->SetController(saved));
     EXPECT_EQ(m_Animator->Controller()->name, "unit");
+}
+
+TEST_F(AnimatorTest, ParametersAControllerMayLackAreLeftAloneWithoutAWarning) {
+    ASSERT_TRUE(m_Animator->SetController(UnitController()));
+    // Absent: nothing written, nothing read, nothing logged.
+    EXPECT_FALSE(m_Animator->SetIntegerIfPresent("damage_Idx", 1));
+    EXPECT_FALSE(m_Animator->SetFloatIfPresent("damage_Idx", 1.0f));
+    EXPECT_FALSE(m_Animator->SetBoolIfPresent("damage_Idx", true));
+    EXPECT_EQ(m_Animator->IntegerIfPresent("damage_Idx"), std::nullopt);
+    EXPECT_EQ(m_Animator->FloatIfPresent("damage_Idx"), std::nullopt);
+    EXPECT_EQ(m_Logs.Count(eng::LogLevel::Warning), 0u);
+
+    // Present: written and read as the plain setters and getters do (a trigger takes a bool).
+    EXPECT_TRUE(m_Animator->SetIntegerIfPresent("skill_Idx", 2));
+    EXPECT_TRUE(m_Animator->SetFloatIfPresent("speed", 0.5f));
+    EXPECT_TRUE(m_Animator->SetBoolIfPresent("hit", true));
+    EXPECT_EQ(m_Animator->IntegerIfPresent("skill_Idx"), 2);
+    EXPECT_EQ(m_Animator->GetInteger("skill_Idx"), 2);
+    EXPECT_EQ(m_Animator->FloatIfPresent("speed"), 0.5f);
+    EXPECT_TRUE(m_Animator->GetBool("hit"));
+    EXPECT_EQ(m_Logs.Count(eng::LogLevel::Warning), 0u);
+
+    // Of another type: logged, read as 0, not written.
+    EXPECT_TRUE(m_Animator->SetIntegerIfPresent("speed", 3));
+    EXPECT_EQ(m_Animator->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(m_Animator->IntegerIfPresent("speed"), 0);
+    EXPECT_EQ(m_Animator->FloatIfPresent("skill_Idx"), 0.0f);
+    EXPECT_TRUE(m_Logs.Contains(eng::LogLevel::Warning, "parameter speed is a"));
+    EXPECT_TRUE(m_Logs.Contains(eng::LogLevel::Warning, "parameter skill_Idx is a"));
 }
 
 TEST_F(AnimatorTest, BadControllerDataIsRefusedWithAReason) {
