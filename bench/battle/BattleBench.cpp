@@ -167,6 +167,13 @@ void PrepareAttempt(NDataManager& data) {
     }
 }
 
+// Drops the reports an attempt left waiting, at its end: a report held open would time out during a later
+// attempt, and its retries and lost-connection dialog would break into that battle (ending some early,
+// changing others).
+void EndAttempt() {
+    NSession::ClearPacket();
+}
+
 // Puts the standing enemies down once their wave's battle has begun.
 void PutDownEnemies() {
     const NGameManager* battle = NGameManager::sm_GameManager.Get();
@@ -208,6 +215,7 @@ void BM_StartThreeWaveStage(benchmark::State& state) {
         }
         reached = reached && frame < 20000;
         frames = frame;
+        EndAttempt();
     }
     if (!reached) {
         eng::Log::Error("BM_StartThreeWaveStage: the last wave never stood");
@@ -369,6 +377,9 @@ BENCHMARK(BM_UnitUpdatesTenAgainstTen)->Unit(benchmark::kMicrosecond);
 void BM_WholeThreeWaveBattle(benchmark::State& state) {
     NDataManager* data = Prepare();
     std::int64_t frames = 0;
+    // Every iteration's frames: the first battle of a run loads its assets for the first time and so takes
+    // more frames to its end than the later ones.
+    std::int64_t allFrames = 0;
     bool ended = true;
     for (auto _ : state) {
         eng::Random::InitState(kBattleSeed);
@@ -380,6 +391,8 @@ void BM_WholeThreeWaveBattle(benchmark::State& state) {
         }
         ended = ended && BattleOver();
         frames = frame;
+        allFrames += frame;
+        EndAttempt();
     }
     if (!ended) {
         eng::Log::Warning("BM_WholeThreeWaveBattle: the battle had not ended after {} frames",
@@ -393,8 +406,7 @@ void BM_WholeThreeWaveBattle(benchmark::State& state) {
     state.counters["last_state"] = battle ? static_cast<double>(battle->m_GameState) : -1.0;
     state.counters["units"] = static_cast<double>(BothSides().size());
     state.counters[benchsupport::kGameSecondsCounter] = benchmark::Counter(
-        static_cast<double>(frames) * eng::testing::kDefaultStep * static_cast<double>(state.iterations()),
-        benchmark::Counter::kAvgIterations);
+        static_cast<double>(allFrames) * eng::testing::kDefaultStep, benchmark::Counter::kAvgIterations);
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
