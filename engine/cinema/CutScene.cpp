@@ -134,7 +134,7 @@ void CutScene::Pause() {
 void CutScene::EndActions() {
     std::vector<Ref<CutSceneItem>> items = m_Items;
     for (Ref<CutSceneItem>& item : items) {
-        if (auto* action = dynamic_cast<CutSceneAction*>(item.Get())) {
+        if (auto* action = (item ? item->AsAction() : nullptr)) {
             action->DoEnd();
         }
     }
@@ -169,9 +169,9 @@ bool CutScene::Skip() {
         if (!item || !item->FireOnSkip()) {
             continue;
         }
-        if (auto* event = dynamic_cast<CutSceneEvent*>(item.Get())) {
+        if (auto* event = item->AsEvent()) {
             event->Trigger();
-        } else if (auto* action = dynamic_cast<CutSceneAction*>(item.Get()); action && !action->HasEnded()) {
+        } else if (auto* action = item->AsAction(); action && !action->HasEnded()) {
             action->DoBegin();
         }
         if (!self) {
@@ -200,11 +200,11 @@ void CutScene::RunWindow(float from, float to) {
         if (!item) {
             continue;
         }
-        if (auto* event = dynamic_cast<CutSceneEvent*>(item)) {
+        if (auto* event = item->AsEvent()) {
             if (!event->Fired() && within(event->FireTime())) {
                 reached.push_back({event->FireTime(), i, 0});
             }
-        } else if (auto* action = dynamic_cast<CutSceneAction*>(item)) {
+        } else if (auto* action = item->AsAction()) {
             const float end = action->FireTime() + action->Duration();
             if (!action->IsRunning() && !action->HasEnded() && within(action->FireTime())) {
                 reached.push_back({action->FireTime(), i, 0});
@@ -224,9 +224,9 @@ void CutScene::RunWindow(float from, float to) {
         if (!item) {
             continue;
         }
-        if (auto* event = dynamic_cast<CutSceneEvent*>(item)) {
+        if (auto* event = item->AsEvent()) {
             event->Trigger();
-        } else if (auto* action = dynamic_cast<CutSceneAction*>(item)) {
+        } else if (auto* action = item->AsAction()) {
             if (reach.step == 0) {
                 action->DoBegin();
             } else {
@@ -239,7 +239,7 @@ void CutScene::RunWindow(float from, float to) {
         }
     }
     for (Ref<CutSceneItem>& item : m_Items) {
-        if (auto* action = dynamic_cast<CutSceneAction*>(item.Get()); action && action->IsRunning()) {
+        if (auto* action = (item ? item->AsAction() : nullptr); action && action->IsRunning()) {
             action->DoUpdate(to - action->FireTime());
         }
     }
@@ -300,13 +300,13 @@ void CutScene::SetRunningTime(float seconds) {
         return (a ? a->FireTime() : 0.0f) < (b ? b->FireTime() : 0.0f);
     });
     for (Ref<CutSceneItem>& item : items) {
-        if (auto* event = dynamic_cast<CutSceneEvent*>(item.Get())) {
+        if (auto* event = (item ? item->AsEvent() : nullptr)) {
             const bool passed = event->FireTime() < time;
             event->SetFired(passed);
             if (passed) {
                 event->Reapply(time);
             }
-        } else if (auto* action = dynamic_cast<CutSceneAction*>(item.Get())) {
+        } else if (auto* action = (item ? item->AsAction() : nullptr)) {
             const bool inside = action->FireTime() <= time && time < action->FireTime() + action->Duration();
             if (inside) {
                 action->Rearm();

@@ -18,6 +18,7 @@ public:
         m_Running = false;
         m_Ended = false;
     }
+    CutSceneAction* AsAction() final { return this; }
     // Called by the cut-scene.
     void DoBegin();
     void DoUpdate(float localTime);

@@ -20,6 +20,7 @@ public:
     // parameter) is applied again; signals are not sent again.
     virtual void Reapply(float /*runningTime*/) {}
     void Rearm() override { m_Fired = false; }
+    CutSceneEvent* AsEvent() final { return this; }
     // Marks the event as passed (or not) without firing it.
     void SetFired(bool fired) { m_Fired = fired; }
 

@@ -43,6 +43,8 @@ struct Body {
     SceneWorld* world = nullptr;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> shape;
+    // The shape as a convex one, for the controller's sweeps; null for a mesh (or no shape).
+    btConvexShape* convex = nullptr;
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
     Vector3 scale{std::nanf("")};
@@ -460,6 +462,7 @@ void RemoveFromWorld(Body& body) {
 void BuildShape(Body& body) {
     RemoveFromWorld(body);
     body.shape = MakeShape(body, body.collider->Geometry(), body.scale);
+    body.convex = dynamic_cast<btConvexShape*>(body.shape.get());
     if (body.shape) {
         body.object->setCollisionShape(body.shape.get());
         body.world->world.addCollisionObject(body.object.get());
@@ -944,7 +947,7 @@ PhysicsBackend::Sweep PhysicsBackend::SweepController(CharacterController& contr
     }
     Sync();
     Body& body = *it->second;
-    auto* convex = dynamic_cast<btConvexShape*>(body.shape.get());
+    btConvexShape* convex = body.convex;
     const float length = Magnitude(offset);
     if (!convex || !body.inWorld || length <= 0.0f) {
         return sweep;
