@@ -4,14 +4,6 @@
 
 namespace eng {
 
-float Time::DeltaTime() {
-    return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime;
-}
-
-float Time::UnscaledDeltaTime() {
-    return sm_UnscaledDeltaTime;
-}
-
 void Time::SetTimeScale(float scale) {
     sm_TimeScale = std::max(0.0f, scale);
 }

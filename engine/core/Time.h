@@ -7,9 +7,10 @@ namespace eng {
 // The one clock. The application advances it once per frame; everything reads it.
 class Time {
 public:
-    // Scaled time of this frame (the fixed step inside fixed updates).
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
+    // Scaled time of this frame (the fixed step inside fixed updates). Inline: read by every timer of every
+    // unit, every frame.
+    static float DeltaTime() { return sm_InFixedStep ? sm_FixedDeltaTime : sm_DeltaTime; }
+    static float UnscaledDeltaTime() { return sm_UnscaledDeltaTime; }
     static float TimeScale() { return sm_TimeScale; }
     // 0 stops scaled time: scaled waits and fixed updates pause, real-time waits go on.
     static void SetTimeScale(float scale);
