@@ -227,55 +227,45 @@ void Animator::ResetTrigger(std::string_view name) {
     }
 }
 
-bool Animator::SetFloatIfPresent(std::string_view name, float value) {
+bool Animator::WriteIfPresent(std::string_view name, AnimatorParameterType type, float value, bool valid) {
     const int index = Find(name);
     if (index < 0) {
         return false;
     }
-    if (int slot = TypedSlot(index, name, AnimatorParameterType::Float); slot >= 0 && std::isfinite(value)) {
+    if (int slot = TypedSlot(index, name, type); slot >= 0 && valid) {
         Write(slot, value);
     }
     return true;
 }
 
-bool Animator::SetIntegerIfPresent(std::string_view name, int value) {
-    const int index = Find(name);
-    if (index < 0) {
-        return false;
-    }
-    if (int slot = TypedSlot(index, name, AnimatorParameterType::Int); slot >= 0) {
-        Write(slot, static_cast<float>(value));
-    }
-    return true;
-}
-
-bool Animator::SetBoolIfPresent(std::string_view name, bool value) {
-    const int index = Find(name);
-    if (index < 0) {
-        return false;
-    }
-    if (int slot = TypedSlot(index, name, AnimatorParameterType::Bool); slot >= 0) {
-        Write(slot, value ? 1.0f : 0.0f);
-    }
-    return true;
-}
-
-std::optional<float> Animator::FloatIfPresent(std::string_view name) const {
+std::optional<float> Animator::ReadIfPresent(std::string_view name, AnimatorParameterType type) const {
     const int index = Find(name);
     if (index < 0) {
         return std::nullopt;
     }
-    const int slot = TypedSlot(index, name, AnimatorParameterType::Float);
+    const int slot = TypedSlot(index, name, type);
     return slot < 0 ? 0.0f : m_Values[static_cast<std::size_t>(slot)];
 }
 
+bool Animator::SetFloatIfPresent(std::string_view name, float value) {
+    return WriteIfPresent(name, AnimatorParameterType::Float, value, std::isfinite(value));
+}
+
+bool Animator::SetIntegerIfPresent(std::string_view name, int value) {
+    return WriteIfPresent(name, AnimatorParameterType::Int, static_cast<float>(value), true);
+}
+
+bool Animator::SetBoolIfPresent(std::string_view name, bool value) {
+    return WriteIfPresent(name, AnimatorParameterType::Bool, value ? 1.0f : 0.0f, true);
+}
+
+std::optional<float> Animator::FloatIfPresent(std::string_view name) const {
+    return ReadIfPresent(name, AnimatorParameterType::Float);
+}
+
 std::optional<int> Animator::IntegerIfPresent(std::string_view name) const {
-    const int index = Find(name);
-    if (index < 0) {
-        return std::nullopt;
-    }
-    const int slot = TypedSlot(index, name, AnimatorParameterType::Int);
-    return slot < 0 ? 0 : static_cast<int>(m_Values[static_cast<std::size_t>(slot)]);
+    const std::optional<float> value = ReadIfPresent(name, AnimatorParameterType::Int);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 // ---- playing ----

@@ -131,6 +131,10 @@ private:
     int Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const;
     // The parameter at `index` when it is of `type` (a trigger for a bool and back), else -1 (logged).
     int TypedSlot(int index, std::string_view name, AnimatorParameterType type) const;
+    // The parameter's value, written (when `valid`) or read, for the setters and getters of parameters the
+    // controller may lack: false or nothing without it.
+    bool WriteIfPresent(std::string_view name, AnimatorParameterType type, float value, bool valid);
+    std::optional<float> ReadIfPresent(std::string_view name, AnimatorParameterType type) const;
     int Find(std::string_view name) const { return m_Controller ? m_Controller->FindParameter(name) : -1; }
     int LayerOf(std::string_view state, int layer) const;
     void Request(std::string_view state, int layer, float normalizedTime, float fade);

@@ -15,7 +15,7 @@ import xml.etree.ElementTree as ElementTree
 # Tables grown to the large size: the heavy tables of the start-up load.
 BIG_TABLES = {"Card", "Skill", "Buff", "BuffType", "Item", "Stage", "Troop", "String", "Projectile", "OnHit",
               "Ability", "CardFactor", "Explosion", "Achievement"}
-KEY_ELEMENTS = ("id", "Index", "index", "m_Index", "DataIndex", "dataIndex", "productId")
+KEY_ELEMENTS = ("id", "Index", "index", "m_Index", "DataIndex", "dataIndex", "productId", "cardGroup")
 
 
 def grow(rows, count):
