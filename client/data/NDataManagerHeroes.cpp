@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -180,14 +182,19 @@ void NDataManager::LoadCardData() {
             .Field("showCase", &NCardData::m_ShowcaseId)
             .Field("successor", &NCardData::m_SuccessorIdx);
 
-    auto addKind = [this](const NCardData& row) {
-        if (row.m_CardKinds <= 0) {
+    // A kind lists each card once, in the order the cards came. The pairs already listed are looked up in a
+    // set: a search of the kind's list for every row made the load quadratic in the cards of one kind.
+    std::set<std::pair<int, int>> listed;
+    for (const auto& [kind, cards] : m_CardKindMap) {
+        for (int card : cards) {
+            listed.emplace(kind, card);
+        }
+    }
+    auto addKind = [this, &listed](const NCardData& row) {
+        if (row.m_CardKinds <= 0 || !listed.emplace(row.m_CardKinds, row.m_CardIndex).second) {
             return;
         }
-        std::vector<int>& cards = m_CardKindMap[row.m_CardKinds];
-        if (!Holds(cards, row.m_CardIndex)) {
-            cards.push_back(row.m_CardIndex);
-        }
+        m_CardKindMap[row.m_CardKinds].push_back(row.m_CardIndex);
     };
     bool fromXml = false;
     TableOptions options;
