@@ -149,13 +149,8 @@ void Animator::SetSpeed(float speed) {
 
 // ---- parameters ----
 
-int Animator::Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const {
-    const int index = Find(name);
-    if (index < 0) {
-        Log::Warning("Animator on {}: {} of unknown parameter {}", Owner().Path(), verb, name);
-        return -1;
-    }
-    return TypedSlot(index, name, type);
+void Animator::WarnUnknown(std::string_view verb, std::string_view name) const {
+    Log::Warning("Animator on {}: {} of unknown parameter {}", Owner().Path(), verb, name);
 }
 
 int Animator::TypedSlot(int index, std::string_view name, AnimatorParameterType type) const {
@@ -183,47 +178,56 @@ void Animator::Write(int slot, float value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int slot = Slot(name, AnimatorParameterType::Float, "set"); slot >= 0 && std::isfinite(value)) {
-        Write(slot, value);
+    if (!SetFloatIfPresent(name, value)) {
+        WarnUnknown("set", name);
     }
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    int slot = Slot(name, AnimatorParameterType::Float, "get");
-    return slot < 0 ? 0.0f : m_Values[static_cast<std::size_t>(slot)];
+    const std::optional<float> value = FloatIfPresent(name);
+    if (!value) {
+        WarnUnknown("get", name);
+    }
+    return value.value_or(0.0f);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int slot = Slot(name, AnimatorParameterType::Int, "set"); slot >= 0) {
-        Write(slot, static_cast<float>(value));
+    if (!SetIntegerIfPresent(name, value)) {
+        WarnUnknown("set", name);
     }
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    int slot = Slot(name, AnimatorParameterType::Int, "get");
-    return slot < 0 ? 0 : static_cast<int>(m_Values[static_cast<std::size_t>(slot)]);
+    const std::optional<int> value = IntegerIfPresent(name);
+    if (!value) {
+        WarnUnknown("get", name);
+    }
+    return value.value_or(0);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int slot = Slot(name, AnimatorParameterType::Bool, "set"); slot >= 0) {
-        Write(slot, value ? 1.0f : 0.0f);
+    if (!SetBoolIfPresent(name, value)) {
+        WarnUnknown("set", name);
     }
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    int slot = Slot(name, AnimatorParameterType::Bool, "get");
-    return slot >= 0 && m_Values[static_cast<std::size_t>(slot)] != 0.0f;
+    const std::optional<float> value = ReadIfPresent(name, AnimatorParameterType::Bool);
+    if (!value) {
+        WarnUnknown("get", name);
+    }
+    return value.value_or(0.0f) != 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int slot = Slot(name, AnimatorParameterType::Trigger, "set"); slot >= 0) {
-        Write(slot, 1.0f);
+    if (!WriteIfPresent(name, AnimatorParameterType::Trigger, 1.0f, true)) {
+        WarnUnknown("set", name);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (int slot = Slot(name, AnimatorParameterType::Trigger, "reset"); slot >= 0) {
-        Write(slot, 0.0f);
+    if (!WriteIfPresent(name, AnimatorParameterType::Trigger, 0.0f, true)) {
+        WarnUnknown("reset", name);
     }
 }
 

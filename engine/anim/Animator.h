@@ -128,7 +128,7 @@ private:
 
     static void StepEnabled();
     void ResolveNames();
-    int Slot(std::string_view name, AnimatorParameterType type, std::string_view verb) const;
+    void WarnUnknown(std::string_view verb, std::string_view name) const;
     // The parameter at `index` when it is of `type` (a trigger for a bool and back), else -1 (logged).
     int TypedSlot(int index, std::string_view name, AnimatorParameterType type) const;
     // The parameter's value, written (when `valid`) or read, for the setters and getters of parameters the
