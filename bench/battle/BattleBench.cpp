@@ -35,11 +35,13 @@
 #include "client/net/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
@@ -47,6 +49,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -257,7 +260,9 @@ constexpr int kExtraHeroes[] = {1001, 1002, 1003, 1001, 1002};
 // before the first wave ends (between frames 700 and 800), so that the figure does not depend on how many
 // frames the machine's speed fits into a run. A run past the wave's end measured the cheap frames of a field
 // with one side gone.
-constexpr int kTenAgainstTenFrames = 400;  // the goal name below carries it
+constexpr int kTenAgainstTenFrames = 400;  // the goal names below carry it
+// The battle frames per measured step of the units' own updates over the same frames.
+constexpr int kUnitStepStride = 4;
 // A whole battle that has not ended after this much game time is stopped there.
 constexpr std::int64_t kBattleFrameCap = 60 * 60 * 10;
 
@@ -315,6 +320,10 @@ bool EnterTenAgainstTen(NDataManager& data) {
     return InBattle();
 }
 
+// One measured frame under its own name, which a profiler can be told to count alone (callgrind's
+// --toggle-collect).
+[[gnu::noinline]] void MeasuredBattleFrame() { eng::testing::RunFrames(1); }
+
 void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
     if (!EnterTenAgainstTen(*data)) {
@@ -322,7 +331,7 @@ void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        eng::testing::RunFrames(1);
+        MeasuredBattleFrame();
     }
     state.counters["units"] = static_cast<double>(BothSides().size());
     // 1 while the measured frames were all of the battle: nothing in it ends a wave yet.
@@ -334,7 +343,12 @@ BENCHMARK(BM_BattleFrameTenAgainstTen)->Iterations(kTenAgainstTenFrames)->Unit(b
 
 // The same 20 units' own steps, called one after the other in a plain loop: every enabled component of each
 // unit's object tree (the unit, its ability, skills, mover, animator, model...) updated and late-updated, and
-// its AI's thinking and update.
+// its AI's thinking and update, and its animators stepped (the engine steps them all from one hook rather than
+// from their components' updates). They are measured in the same fight as the battle frames: the battle runs
+// the same frames, not measured, and after every kUnitStepStride-th of them the loop steps the units once
+// more, measured. So the units step through the same stretch of the battle (moving, casting, hitting,
+// falling) instead of thinking over and over at one frozen moment, and the extra steps hurry the fight
+// only a little.
 void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
     if (!EnterTenAgainstTen(*data)) {
@@ -343,17 +357,29 @@ void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
     }
     std::vector<eng::Component*> components;
     std::vector<NAiBase*> ais;
-    for (NPlayer* unit : BothSides()) {
-        for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
-            if (component->IsActiveAndEnabled()) {
-                components.push_back(component);
+    std::vector<eng::Animator*> animators;
+    for (auto _ : state) {
+        eng::testing::RunFrames(kUnitStepStride);
+        // The field as this frame left it: a unit that fell or joined changes the lists.
+        components.clear();
+        ais.clear();
+        animators.clear();
+        for (NPlayer* unit : BothSides()) {
+            for (eng::Component* component : unit->Owner().GetComponentsInChildren<eng::Component>()) {
+                if (component->IsActiveAndEnabled()) {
+                    components.push_back(component);
+                }
+            }
+            for (eng::Animator* animator : unit->Owner().GetComponentsInChildren<eng::Animator>()) {
+                if (animator->IsActiveAndEnabled()) {
+                    animators.push_back(animator);
+                }
+            }
+            if (NAiBase* ai = unit->m_Ai.Get()) {
+                ais.push_back(ai);
             }
         }
-        if (NAiBase* ai = unit->m_Ai.Get()) {
-            ais.push_back(ai);
-        }
-    }
-    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (eng::Component* component : components) {
             component->Update();
         }
@@ -361,16 +387,26 @@ void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
             ai->ThinkAi();
             ai->UpdateAi();
         }
+        for (eng::Animator* animator : animators) {
+            animator->Update(animator->UpdateMode() == eng::AnimatorUpdateMode::UnscaledTime
+                                 ? eng::Time::UnscaledDeltaTime()
+                                 : eng::Time::DeltaTime());
+        }
         for (eng::Component* component : components) {
             component->LateUpdate();
         }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["units"] = static_cast<double>(ais.size());
     state.counters["components"] = static_cast<double>(components.size());
+    state.counters["in_battle"] = InBattle() ? 1.0 : 0.0;
     eng::testing::ResetEngine();
     eng::Http::SetClient(nullptr);
 }
-BENCHMARK(BM_UnitUpdatesTenAgainstTen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnitUpdatesTenAgainstTen)
+    ->Iterations(kTenAgainstTenFrames / kUnitStepStride)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The three-wave sample stage from its seed to its result, every frame on the fixed step: the player's five
 // against each wave's five.
@@ -420,7 +456,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"stage_start_vs_direct_units", "BM_StartThreeWaveStage", "BM_BuildTwentyUnitsDirectly", 2.0},
          {"battle_frame_vs_unit_updates", "BM_BattleFrameTenAgainstTen/iterations:400",
-          "BM_UnitUpdatesTenAgainstTen", 1.5},
+          "BM_UnitUpdatesTenAgainstTen/iterations:100/manual_time", 1.5},
          {"battle_wall_per_1000_game_s", "BM_WholeThreeWaveBattle", "", 1.0,
           benchsupport::GoalForm::WallPerThousandGameSeconds}});
 }

@@ -536,14 +536,28 @@ void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
     Ref<Collider> first = ia->second->ref;
     Ref<Collider> second = ib->second->ref;
     const std::pair<Ref<Collider>, Ref<Collider>> order[2] = {{first, second}, {second, first}};
-    for (const auto& [self, other] : order) {
+    const std::uint64_t selfIds[2] = {a, b};
+    for (int side = 0; side < 2; ++side) {
+        const auto& [self, other] = order[side];
         if (!self || !other) {
             return;
         }
         std::vector<Ref<Component>> receivers;
-        for (const auto& component : self->Owner().Components()) {
-            if (dynamic_cast<TriggerListener*>(component.get())) {
-                receivers.emplace_back(component.get());
+        // While the marks stand, a body that hears nothing has no listener to find, and only a component
+        // among the marked listeners is one: the walk then casts none of the others. The body is found
+        // anew, since the first side's listeners may have taken colliders away.
+        const auto body = state.bodies.find(selfIds[side]);
+        const bool marked = body != state.bodies.end() && !state.bodiesChanged &&
+                            state.listenerGeneration == TriggerListener::Generation();
+        if (!marked || body->second->heard) {
+            for (const auto& component : self->Owner().Components()) {
+                if (marked && !std::binary_search(state.listeners.begin(), state.listeners.end(),
+                                                  static_cast<const Component*>(component.get()))) {
+                    continue;
+                }
+                if (dynamic_cast<TriggerListener*>(component.get())) {
+                    receivers.emplace_back(component.get());
+                }
             }
         }
         for (Ref<Component>& receiver : receivers) {
