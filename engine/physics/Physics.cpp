@@ -55,6 +55,8 @@ struct Body {
     bool trigger = false;
     // Whether the owner carries a trigger listener: pairs where neither side does are not followed.
     bool heard = false;
+    // The listeners' generation `heard` was marked at; a body not marked yet has none.
+    std::uint64_t heardGeneration = ~0ull;
     // Counted in its world's `contactBodies` while in the world.
     bool contact = false;
 
@@ -354,8 +356,8 @@ struct State {
     std::uint64_t listenerGeneration = ~0ull;
     bool bodiesChanged = true;
     bool anyHeard = false;
-    // The listeners as components, sorted for look-up only; kept from mark to mark.
-    std::vector<const Component*> listeners;
+    // The listeners by their components, sorted by component for look-up; kept from mark to mark.
+    std::vector<std::pair<const Component*, const TriggerListener*>> listeners;
 };
 
 State& S() {
@@ -526,6 +528,16 @@ void Sync(bool force = false) {
     state.syncedGeneration = SceneObject::TransformGeneration();
 }
 
+// The marked listener that is this component, or null.
+const TriggerListener* MarkedListener(const State& state, const Component* component) {
+    const auto at = std::lower_bound(
+        state.listeners.begin(), state.listeners.end(), component,
+        [](const std::pair<const Component*, const TriggerListener*>& entry, const Component* key) {
+            return std::less<>()(entry.first, key);
+        });
+    return at != state.listeners.end() && at->first == component ? at->second : nullptr;
+}
+
 void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
     State& state = S();
     auto ia = state.bodies.find(a);
@@ -542,29 +554,34 @@ void Deliver(std::uint64_t a, std::uint64_t b, bool enter) {
         if (!self || !other) {
             return;
         }
-        std::vector<Ref<Component>> receivers;
-        // While the marks stand, a body that hears nothing has no listener to find, and only a component
-        // among the marked listeners is one: the walk then casts none of the others. The body is found
-        // anew, since the first side's listeners may have taken colliders away.
+        // Each receiver with its listener, so that the call casts nothing.
+        std::vector<std::pair<Ref<Component>, TriggerListener*>> receivers;
+        // While no listener came or went since the body was marked, a body that hears nothing has no
+        // listener to find, and a component is one exactly when it is among the marked listeners: the
+        // walk then casts nothing. The body is found anew, since the first side's listeners may have
+        // taken colliders away.
         const auto body = state.bodies.find(selfIds[side]);
-        const bool marked = body != state.bodies.end() && !state.bodiesChanged &&
-                            state.listenerGeneration == TriggerListener::Generation();
-        if (!marked || body->second->heard) {
+        const std::uint64_t generation = TriggerListener::Generation();
+        const bool marked = body != state.bodies.end() && body->second->heardGeneration == generation &&
+                            state.listenerGeneration == generation;
+        if (!marked) {
             for (const auto& component : self->Owner().Components()) {
-                if (marked && !std::binary_search(state.listeners.begin(), state.listeners.end(),
-                                                  static_cast<const Component*>(component.get()))) {
-                    continue;
+                if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) {
+                    receivers.emplace_back(component.get(), listener);
                 }
-                if (dynamic_cast<TriggerListener*>(component.get())) {
-                    receivers.emplace_back(component.get());
+            }
+        } else if (body->second->heard) {
+            for (const auto& component : self->Owner().Components()) {
+                if (const TriggerListener* listener = MarkedListener(state, component.get())) {
+                    // The registry lists listeners as constant; the listeners themselves are not.
+                    receivers.emplace_back(component.get(), const_cast<TriggerListener*>(listener));
                 }
             }
         }
-        for (Ref<Component>& receiver : receivers) {
+        for (auto& [receiver, listener] : receivers) {
             if (!receiver || !other) {
                 continue;
             }
-            auto* listener = dynamic_cast<TriggerListener*>(receiver.Get());
             if (enter) {
                 listener->OnTriggerEnter(*other);
             } else {
@@ -583,20 +600,21 @@ bool MarkHeard() {
     }
     state.bodiesChanged = false;
     state.listenerGeneration = TriggerListener::Generation();
-    std::vector<const Component*>& listeners = state.listeners;
+    auto& listeners = state.listeners;
     listeners.clear();
     for (const TriggerListener* listener : TriggerListener::Live()) {
-        if (const auto* component = dynamic_cast<const Component*>(listener)) {
-            listeners.push_back(component);
+        if (const Component* component = listener->AsComponent()) {
+            listeners.emplace_back(component, listener);
         }
     }
     std::sort(listeners.begin(), listeners.end());
     state.anyHeard = false;
     for (auto& [id, body] : state.bodies) {
         body->heard = false;
+        body->heardGeneration = state.listenerGeneration;
         if (!listeners.empty()) {
             for (const auto& component : body->owner->Components()) {
-                if (std::binary_search(listeners.begin(), listeners.end(), component.get())) {
+                if (MarkedListener(state, component.get())) {
                     body->heard = true;
                     break;
                 }

@@ -1,5 +1,7 @@
 #include "engine/physics/TriggerListener.h"
 
+#include "engine/core/Component.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -45,6 +47,14 @@ const std::vector<const TriggerListener*>& TriggerListener::Live() {
 
 std::uint64_t TriggerListener::Generation() {
     return R().generation;
+}
+
+const Component* TriggerListener::AsComponent() const {
+    if (!m_ComponentCast) {
+        m_Component = dynamic_cast<const Component*>(this);
+        m_ComponentCast = true;
+    }
+    return m_Component;
 }
 
 }  // namespace eng
