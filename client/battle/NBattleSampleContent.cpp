@@ -8,6 +8,7 @@
 #include "client/battle/units/mecanim/NMecanimSyncBehaviour.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
+#include "client/data/NCardData.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -45,9 +46,12 @@ constexpr std::array<SampleSkill, 8> kSkills = {{
     {2008, 71, 0.8f, 0.4f},        // critical strike
 }};
 
-constexpr std::array<std::string_view, 4> kModelPaths = {
+// The heroes' and the costume's battle models; each has its lobby model beside it
+// (NCardData::LobbyModelPath), which also stands in the lobby's standing state.
+constexpr std::array<std::string_view, 5> kModelPaths = {
     "bundle/model/hero/h1001/h1001.prefab", "bundle/model/hero/h1002/h1002.prefab",
-    "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab"};
+    "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab",
+    "bundle/model/costume/c1/c1.prefab"};
 
 constexpr unsigned kUnitLayers =
     (1u << NBattleContent::kPlayerLayer) | (1u << NBattleContent::kEnemyPlayerLayer);
@@ -73,6 +77,11 @@ void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
 void BuildModel(eng::SceneObject& root) {
     root.SetName("Model");
     root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::ModelController());
+}
+
+void BuildLobbyModel(eng::SceneObject& root) {
+    root.SetName("Model");
+    root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::LobbyModelController());
 }
 
 void BuildProjectile(eng::SceneObject& root) {
@@ -159,6 +168,21 @@ std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelContro
     return controller;
 }
 
+std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::LobbyModelController() {
+    static const std::shared_ptr<const eng::AnimatorController> controller = [] {
+        auto lobby = std::make_shared<eng::AnimatorController>(*ModelController());
+        lobby->name = "NSampleHeroLobbyController";
+        // The lobby and the hero screen stand their figures in it; it comes last, so that the battle
+        // model's states keep their places.
+        eng::AnimatorState stand;
+        stand.name = "idlestand";
+        stand.loop = true;
+        lobby->layers.front().states.push_back(std::move(stand));
+        return std::shared_ptr<const eng::AnimatorController>(std::move(lobby));
+    }();
+    return controller;
+}
+
 void NBattleSampleContent::Register() {
     for (const SampleSkill& skill : kSkills) {
         NObjectTemplate::Register(CinePath(skill.skill), "",
@@ -166,6 +190,7 @@ void NBattleSampleContent::Register() {
     }
     for (std::string_view path : kModelPaths) {
         NObjectTemplate::Register(std::string(path), "", BuildModel);
+        NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildLobbyModel);
     }
     for (const char* path :
          {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",

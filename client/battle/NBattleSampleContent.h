@@ -8,10 +8,10 @@ class AnimatorController;
 }
 
 // What the sample pack's bundles carry for its heroes' fights, built in the way every bundle template is:
-// the hero models (an animator whose skill states start the skill's cinematic), one skill cinematic per
-// sample skill (its attack event at the moment of the blow), and the projectiles and explosions the sample
-// delivery rows name. The paths are the pack's bundle keys; a manifest makes them available only while a
-// bundle lists them.
+// the hero models (an animator whose skill states start the skill's cinematic) and their lobby models, one
+// skill cinematic per sample skill (its attack event at the moment of the blow), and the projectiles and
+// explosions the sample delivery rows name. The paths are the pack's bundle keys; a manifest makes them
+// available only while a bundle lists them.
 struct NBattleSampleContent {
     static void Register();
 
@@ -20,4 +20,6 @@ struct NBattleSampleContent {
     // The controller of a sample hero model: the unit's states, with one skill state per sample skill that
     // starts the skill's cinematic and gives "skill_Idx" back when it ends.
     static std::shared_ptr<const eng::AnimatorController> ModelController();
+    // The controller of a sample hero's lobby model: the model's, with the lobby's standing state.
+    static std::shared_ptr<const eng::AnimatorController> LobbyModelController();
 };

@@ -1,7 +1,9 @@
+#include "client/battle/NBattleSampleContent.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
+#include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NItemData.h"
@@ -11,6 +13,7 @@
 #include "client/data/NTroopData.h"
 #include "client/data/NWorldData.h"
 #include "client/resources/AssetLoader.h"
+#include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
@@ -350,6 +353,44 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
         need(row->m_ItemName);
     }
     need(m_Data->FindItemDataByType(NItemType::AdvClearTicket)->m_ItemName);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// Every model a hero, its successor form or a costume names is one the model bundle lists and the sample
+// content builds, in its battle form and its lobby form: a path to anything else (an icon) left the unit
+// without a figure, and with it without the animations that time its skills.
+TEST_F(SampleCampaignTest, EveryHeroSuccessorAndCostumeModelIsAModelOfTheModelBundle) {
+    m_Data->LoadXmlList();
+    NBattleSampleContent::Register();
+    std::set<std::string> listed;
+    std::ifstream lines("samples/bundle/model/bundle.templates");
+    for (std::string line; std::getline(lines, line);) {
+        listed.insert(line);
+    }
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> missing;
+    const auto check = [&](const std::string& what, const std::string& battle) {
+        for (const std::string& path : {battle, NCardData::LobbyModelPath(battle)}) {
+            if (!listed.count(path) || !NObjectTemplate::Find(path)) {
+                missing.push_back(what + ": " + path);
+            }
+        }
+    };
+    // The tables load on their first look-up.
+    ASSERT_TRUE(m_Data->FindCardData(1001));
+    int heroes = 0;
+    for (const auto& [index, row] : m_Data->m_CardDataMap) {
+        ++heroes;
+        check("hero " + std::to_string(index), row->GetModelPath(true, false));
+        if (row->m_SuccessorIdx != 0) {
+            check("successor of hero " + std::to_string(index), row->GetModelPath(true, true));
+        }
+    }
+    EXPECT_GE(heroes, 7);
+    ASSERT_TRUE(m_Data->FindCostumeData(1));
+    for (const auto& [index, row] : m_Data->m_CostumeDataMap) {
+        check("costume " + std::to_string(index), row->GetModelPath(true));
+    }
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

@@ -369,10 +369,10 @@ TEST_F(DeterministicBattleTest, AShieldAndReflectorHeroAgainstCriticalStrikersMa
     const std::vector<std::string> expected = {
         "hero 1001 (seq 5001) hp 781 at 6 s: -60 +1 -60", "hero 1001 (seq 5001) hp 783 at 7 s: +2",
         "hero 1001 (seq 5001) hp 784 at 8 s: +1",         "hero 1001 (seq 5001) hp 755 at 9 s: -28 -1",
-        "hero 1001 (seq 5001) hp 754 at 10 s: -1",        "hero 1001 (seq 5001) hp 756 at 15 s: +2",
-        "hero 1001 (seq 5001) hp 757 at 16 s: +1",        "hero 1001 (seq 5001) hp 668 at 17 s: -60 -28 -1",
-        "hero 1001 (seq 5001) hp 750 at 18 s: +82",       "hero 1001 (seq 5001) hp 849 at 19 s: +81 +18",
-        "hero 1001 (seq 5001) hp 900 at 20 s: +51",       "hero 1001 (seq 5001) hp 760 at 31 s: -23 -57 -60"};
+        "hero 1001 (seq 5001) hp 757 at 15 s: +2",        "hero 1001 (seq 5001) hp 758 at 16 s: +1",
+        "hero 1001 (seq 5001) hp 780 at 17 s: -60 +82",   "hero 1001 (seq 5001) hp 860 at 18 s: +81 -1",
+        "hero 1001 (seq 5001) hp 900 at 19 s: -1 +41",    "hero 1001 (seq 5001) hp 900 at 20 s: -1 -1 +2",
+        "hero 1001 (seq 5001) hp 899 at 21 s: -1 +1 -1",  "hero 1001 (seq 5001) hp 900 at 22 s: +1 -1 +1"};
     std::vector<std::string> told;
     for (const std::string& line : m_Lines) {
         if (line.rfind("hero 1001 (seq 5001) hp ", 0) == 0 && told.size() < expected.size()) {
