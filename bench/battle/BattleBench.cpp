@@ -322,7 +322,9 @@ bool EnterTenAgainstTen(NDataManager& data) {
 
 // One measured frame under its own name, which a profiler can be told to count alone (callgrind's
 // --toggle-collect).
-[[gnu::noinline]] void MeasuredBattleFrame() { eng::testing::RunFrames(1); }
+[[gnu::noinline]] void MeasuredBattleFrame() {
+    eng::testing::RunFrames(1);
+}
 
 void BM_BattleFrameTenAgainstTen(benchmark::State& state) {
     NDataManager* data = Prepare();
@@ -343,10 +345,10 @@ BENCHMARK(BM_BattleFrameTenAgainstTen)->Iterations(kTenAgainstTenFrames)->Unit(b
 
 // The same 20 units' own steps, called one after the other in a plain loop: every enabled component of each
 // unit's object tree (the unit, its ability, skills, mover, animator, model...) updated and late-updated, and
-// its AI's thinking and update, and its animators stepped (the engine steps them all from one hook rather than
-// from their components' updates). They are measured in the same fight as the battle frames: the battle runs
-// the same frames, not measured, and after every kUnitStepStride-th of them the loop steps the units once
-// more, measured. So the units step through the same stretch of the battle (moving, casting, hitting,
+// its AI's thinking and update, and its animators stepped (the engine steps them all from one hook rather
+// than from their components' updates). They are measured in the same fight as the battle frames: the battle
+// runs the same frames, not measured, and after every kUnitStepStride-th of them the loop steps the units
+// once more, measured. So the units step through the same stretch of the battle (moving, casting, hitting,
 // falling) instead of thinking over and over at one frozen moment, and the extra steps hurry the fight
 // only a little.
 void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
@@ -395,7 +397,8 @@ void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
         for (eng::Component* component : components) {
             component->LateUpdate();
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["units"] = static_cast<double>(ais.size());
     state.counters["components"] = static_cast<double>(components.size());
@@ -423,7 +426,7 @@ void BM_WholeThreeWaveBattle(benchmark::State& state) {
         LoadField();
         std::int64_t frame = 0;
         for (; frame < kBattleFrameCap && !BattleOver(); ++frame) {
-            eng::testing::RunFrames(1);
+            MeasuredBattleFrame();
         }
         ended = ended && BattleOver();
         frames = frame;

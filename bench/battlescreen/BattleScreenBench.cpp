@@ -255,11 +255,17 @@ void BuildScreen(bool screen) {
     eng::testing::RunFrames(2, 0.0f);
 }
 
+// One measured frame under its own name, which a profiler can be told to count alone (callgrind's
+// --toggle-collect).
+[[gnu::noinline]] void SteadyFrame() {
+    eng::testing::RunFrames(1, 0.0f);
+}
+
 // Frames of no time pass: nothing moves, fades or ages, so every frame is the same steady one.
 void RunSteady(benchmark::State& state, bool screen) {
     BuildScreen(screen);
     for (auto _ : state) {
-        eng::testing::RunFrames(1, 0.0f);
+        SteadyFrame();
         benchmark::ClobberMemory();
     }
     eng::testing::ResetEngine();

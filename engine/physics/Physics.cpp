@@ -530,11 +530,9 @@ void Sync(bool force = false) {
 
 // The marked listener that is this component, or null.
 const TriggerListener* MarkedListener(const State& state, const Component* component) {
-    const auto at = std::lower_bound(
-        state.listeners.begin(), state.listeners.end(), component,
-        [](const std::pair<const Component*, const TriggerListener*>& entry, const Component* key) {
-            return std::less<>()(entry.first, key);
-        });
+    const auto at = std::lower_bound(state.listeners.begin(), state.listeners.end(), component,
+                                     [](const std::pair<const Component*, const TriggerListener*>& entry,
+                                        const Component* key) { return std::less<>()(entry.first, key); });
     return at != state.listeners.end() && at->first == component ? at->second : nullptr;
 }
 

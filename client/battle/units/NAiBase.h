@@ -5,6 +5,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/battle/units/NSkillPermission.h"
 #include "client/data/NApplyType.h"
+#include "client/data/NSkillData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/math/Quaternion.h"
@@ -27,7 +28,6 @@ class NCardInstance;
 class NNaviBase;
 class NPlayer;
 class NSkillInstance;
-struct NSkillData;
 
 // A unit's AI, on the unit's own scene object: its state (idle, move, attack, attack-move, hold, skill, the
 // synchronised walk to a pose), its navigation through the unit's mover, the skill commands it holds and
@@ -243,8 +243,13 @@ public:
     bool IsSkillSync() const;
     bool IsSocialSync() const;
     bool IsRunning() const;
-    // Inline: every unit asks this of every unit several times a frame, and most have no skill under way.
-    bool IsUltimateSkillSync() const { return m_ActiveSkillData && IsUltimateUnderWay(); }
+    // Inline: every unit asks this of every unit several times a frame, and most have no skill under way or
+    // a last skill that is not their ultimate, which the known ultimate's index answers before any call.
+    bool IsUltimateSkillSync() const {
+        return m_ActiveSkillData &&
+               (m_UltimateSkillIndex == 0 || m_ActiveSkillData->m_SkillIndex == m_UltimateSkillIndex) &&
+               IsUltimateUnderWay();
+    }
     bool IsActiveSkillSync() const;
     bool IsActiveSkillSync(const NSkillData* skill) const;
     bool IsBuffRotate() const;
