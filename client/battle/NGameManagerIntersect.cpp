@@ -166,26 +166,33 @@ void NGameManager::Update_IntersectHero() {
     };
     std::vector<std::size_t>& overlaps = work.overlaps;
     std::vector<float>& distances = work.distances;
+    // Plain pointers for the wide pass: stores into the flags' bytes could otherwise be taken to change
+    // the vectors' own pointers, which were then read again at every pair.
+    const float* const px = xs.data();
+    const float* const py = ys.data();
+    const float* const pz = zs.data();
+    const float* const pr = radii.data();
+    unsigned char* const nearFlags = near.data();
     for (std::size_t self = 0; self < count; ++self) {
         // Most pairs stand well apart: the square with a little slack turns them away without the root; the
         // rest are measured exactly as a single pair is.
-        const float x = xs[self];
-        const float y = ys[self];
-        const float z = zs[self];
-        const float radius = radii[self];
+        const float x = px[self];
+        const float y = py[self];
+        const float z = pz[self];
+        const float radius = pr[self];
         for (std::size_t other = 0; other < count; ++other) {
-            const float dx = x - xs[other];
-            const float dy = y - ys[other];
-            const float dz = z - zs[other];
-            const float reach = radius + radii[other];
-            near[other] = dx * dx + dy * dy + dz * dz <= reach * reach * kSquareSlack + kTinySquare;
+            const float dx = x - px[other];
+            const float dy = y - py[other];
+            const float dz = z - pz[other];
+            const float reach = radius + pr[other];
+            nearFlags[other] = dx * dx + dy * dy + dz * dz <= reach * reach * kSquareSlack + kTinySquare;
         }
         // The idle units this one overlaps, all found before any of them is pushed. A unit that is not idle
         // is never pushed, so its centre stays as read; it neither pushes nor is pushed.
         overlaps.clear();
         distances.clear();
         for (std::size_t other = 0; other < count; ++other) {
-            if (!near[other] || candidates[other].player == candidates[self].player) {
+            if (!nearFlags[other] || candidates[other].player == candidates[self].player) {
                 continue;
             }
             const float reach = candidates[self].radius + candidates[other].radius;

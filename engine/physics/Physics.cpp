@@ -687,13 +687,10 @@ void StepTriggers() {
     }
     std::sort(changes.begin(), changes.end());
     std::swap(state.overlaps, current);
+    // A collider switched off while the reports run leaves silently: detaching it forgets its pairs.
     for (const auto& [pair, enter] : changes) {
         Deliver(pair.first, pair.second, enter);
     }
-    // A collider switched off while the reports ran left silently.
-    std::erase_if(state.overlaps, [&state](const PairKey& pair) {
-        return !state.bodies.count(pair.first) || !state.bodies.count(pair.second);
-    });
 }
 
 struct RayHitRecord {

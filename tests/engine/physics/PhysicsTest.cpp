@@ -146,6 +146,35 @@ TEST_F(PhysicsTest, TriggersReportEnterAndExitToBothSidesInCreationOrder) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 8) == false);
 }
 
+// A listener that switches another collider off when it hears an enter.
+class Switcher : public eng::Component, public eng::TriggerListener {
+public:
+    eng::Collider* m_Target = nullptr;
+    void OnTriggerEnter(eng::Collider& /*other*/) override {
+        if (m_Target) {
+            m_Target->SetEnabled(false);
+            m_Target = nullptr;
+        }
+    }
+};
+
+TEST_F(PhysicsTest, AColliderSwitchedOffByAReportOfItsStepLeavesSilentlyAndEntersAnewWhenOnAgain) {
+    eng::Time::SetFixedDeltaTime(0.02f);
+    SceneObject* a = Unit("a", {0, 0, 0});
+    SceneObject* b = Unit("b", {0.2f, 0, 0});
+    Area("area", {0, 0, 0}, 1.0f);
+    // a's pair with the area is reported before b's (creation order): a's report switches b off.
+    auto* bCollider = b->GetComponent<eng::CapsuleCollider>();
+    a->AddComponent<Switcher>()->m_Target = bCollider;
+    Step();
+    EXPECT_THAT(g_Reports, ElementsAre("a enter area", "area enter a"));
+    // Switched on again before the next step, b's pair was forgotten with it, so b enters anew.
+    g_Reports.clear();
+    bCollider->SetEnabled(true);
+    Step();
+    EXPECT_THAT(g_Reports, ElementsAre("b enter area", "area enter b"));
+}
+
 TEST_F(PhysicsTest, CollidersFollowMovesOfTheirParentsAndLayerChangesBetweenSteps) {
     SceneObject* mount = SceneObject::Create("mount");
     mount->SetPosition({10, 0, 0});
