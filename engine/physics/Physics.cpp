@@ -674,18 +674,21 @@ void StepTriggers() {
     if (current == state.overlaps) {
         return;
     }
+    // Both lists are sorted and hold a pair once: one walk over them finds what entered and what left, in
+    // pair order.
     std::vector<std::pair<PairKey, bool>> changes;
-    for (const PairKey& pair : current) {
-        if (!std::binary_search(state.overlaps.begin(), state.overlaps.end(), pair)) {
-            changes.push_back({pair, true});
+    auto now = current.begin();
+    auto before = state.overlaps.begin();
+    while (now != current.end() || before != state.overlaps.end()) {
+        if (before == state.overlaps.end() || (now != current.end() && *now < *before)) {
+            changes.push_back({*now++, true});
+        } else if (now == current.end() || *before < *now) {
+            changes.push_back({*before++, false});
+        } else {
+            ++now;
+            ++before;
         }
     }
-    for (const PairKey& pair : state.overlaps) {
-        if (!std::binary_search(current.begin(), current.end(), pair)) {
-            changes.push_back({pair, false});
-        }
-    }
-    std::sort(changes.begin(), changes.end());
     std::swap(state.overlaps, current);
     // A collider switched off while the reports run leaves silently: detaching it forgets its pairs.
     for (const auto& [pair, enter] : changes) {
