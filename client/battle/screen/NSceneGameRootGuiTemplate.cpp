@@ -5,6 +5,7 @@
 #include "client/battle/screen/NSkillCoolGui.h"
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/data/NConstants.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
@@ -68,22 +69,29 @@ eng::GuiSprite* Bar(const char* name, eng::SceneObject& parent, float y) {
     return bar;
 }
 
+// A gauge's frame with its HP, mana and turn bars from the top line down, its level above them and its buff
+// grid.
+eng::SceneObject& GaugeFrame(NVitalGauge& gauge, eng::SceneObject& parent, int width, int height, float top) {
+    eng::SceneObject* frame = eng::SceneObject::Create("Frame", &parent);
+    frame->AddComponent<eng::GuiSprite>()->SetDimensions(width, height);
+    gauge.m_Frame = eng::Ref<eng::SceneObject>(frame);
+    gauge.m_SpHp = eng::Ref<eng::GuiSprite>(Bar("HpBar", *frame, top));
+    gauge.m_SpMana = eng::Ref<eng::GuiSprite>(Bar("ManaBar", *frame, top - 12.0f));
+    gauge.m_ActiveBar = eng::Ref<eng::GuiSprite>(Bar("ActiveBar", *frame, top - 24.0f));
+    gauge.m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", top + 10.0f));
+    gauge.m_BuffGrid =
+        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>());
+    gauge.m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+    return *frame;
+}
+
 // A hero's card: its gauge (HP, mana, turn), level, buffs, portrait, element and skill buttons. A tap on a
 // button asks the hero for that skill; a hold opens its tooltip.
 NDeckInfoGui& DeckCard(eng::SceneObject& grid, int slot) {
     eng::SceneObject* object = eng::SceneObject::Create("DeckInfo" + std::to_string(slot), &grid);
     auto* card = object->AddComponent<NDeckInfoGui>();
     card->m_DeckSlot = static_cast<std::uint8_t>(slot);
-    eng::SceneObject* frame = eng::SceneObject::Create("Frame", object);
-    frame->AddComponent<eng::GuiSprite>()->SetDimensions(230, 200);
-    card->m_Frame = eng::Ref<eng::SceneObject>(frame);
-    card->m_SpHp = eng::Ref<eng::GuiSprite>(Bar("HpBar", *frame, 90.0f));
-    card->m_SpMana = eng::Ref<eng::GuiSprite>(Bar("ManaBar", *frame, 78.0f));
-    card->m_ActiveBar = eng::Ref<eng::GuiSprite>(Bar("ActiveBar", *frame, 66.0f));
-    card->m_TxLevel = eng::Ref<eng::GuiLabel>(NMessageBoxSlots::AddLabel(*frame, "txLevel", 100.0f));
-    card->m_BuffGrid =
-        eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("BuffGrid", frame)->AddComponent<eng::GuiGrid>());
-    card->m_Buffprefab = NObjectTemplate::Find(NBuffIcon::kTemplatePath);
+    GaugeFrame(*card, *object, 230, 200, 90.0f);
     card->m_spPic = eng::Ref<eng::GuiSprite>(Mark("spPic", *object, ""));
     card->m_spAttribute = eng::Ref<eng::GuiSprite>(Mark("spAttribute", *object, ""));
     eng::SceneObject* select = eng::SceneObject::Create("SelectFrame", object);
@@ -199,6 +207,12 @@ void NSceneGameRootGui::RegisterTemplate() {
         root.AddComponent<eng::GuiSprite>()->SetDimensions(40, 40);
     });
     NObjectTemplate::Register(kPath, "UI", BuildRoot);
+    // The boss's gauge across the top edge, where the stage name and the wave bar stood; the screen binds it
+    // to the boss (CreateBossVitalGauge).
+    NObjectTemplate::Register(NConstants::InGame_BossVitalGauge_Path, "UI", [](eng::SceneObject& root) {
+        root.SetLocalPosition({0.0f, 300.0f, 0.0f});
+        GaugeFrame(*root.AddComponent<NDeckInfoGui>(), root, 424, 48, 10.0f);
+    });
     NGamePauseDlg::RegisterTemplate();
     NBatteryModeGui::RegisterTemplate();
 }

@@ -1,3 +1,4 @@
+#include "client/battle/screen/NDeckInfoGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
@@ -123,7 +124,8 @@ TEST_F(BattleScreenRootTest, AFrameFadesOnlyWhenItsRequestedVisibilityChanges) {
 }
 
 TEST_F(BattleScreenRootTest, ABossGaugeTakesThePlaceOfTheNameTheWaveBarAndTheDropsUntilItGoes) {
-    NObjectTemplate::Register(NConstants::InGame_BossVitalGauge_Path, "UI", [](eng::SceneObject&) {});
+    // The screen's own templates, the boss gauge among them.
+    NSceneGameRootGui::RegisterTemplate();
     MakeBattle(NGameMode::Adventure, NGameState::NGameState_BattleBegin);
     NSceneGameRootGui* root = MakeRoot(0);
     root->m_StageName = eng::Ref<eng::GuiLabel>(
@@ -139,6 +141,10 @@ TEST_F(BattleScreenRootTest, ABossGaugeTakesThePlaceOfTheNameTheWaveBarAndTheDro
     };
     root->CreateBossVitalGauge(boss);
     ASSERT_TRUE(root->IsBossVitalGauge());
+    const NDeckInfoGui* gauge = root->m_BossVitalGaugeObj->GetComponentInChildren<NDeckInfoGui>(true);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->AttachPlayer(), boss);
+    EXPECT_TRUE(gauge->m_SpHp && gauge->m_SpMana && gauge->m_BuffGrid);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}))
         << "the clock shows instead of the bar";
     root->ClaerBossVitalGaugeObj();
