@@ -139,10 +139,12 @@ std::shared_ptr<const eng::AnimatorController> MakeUnitController() {
     eng::AnimatorLayer layer;
     layer.name = "Base";
     layer.defaultState = "idle";
+    // "idlestand" is the lobby's and the hero screen's standing pose: nothing in a battle leads to it.
     layer.states = {
         State("idle", 1.0f, true),      State("run", 0.8f, true),     State("skill", 1.2f, false),
         State("ultimate", 3.0f, false), State("damage", 0.4f, false), State("stun", 1.0f, true),
-        State("social", 2.0f, false),   State("stand", 1.0f, true),   State("death", 1.5f, false)};
+        State("social", 2.0f, false),   State("stand", 1.0f, true),   State("death", 1.5f, false),
+        State("idlestand", 1.0f, true)};
     layer.transitions = {
         When("", "death", "death", Mode::True),
         When("death", "idle", "death", Mode::False),

@@ -47,7 +47,7 @@ constexpr std::array<SampleSkill, 8> kSkills = {{
 }};
 
 // The heroes' and the costume's battle models; each has its lobby model beside it
-// (NCardData::LobbyModelPath), which also stands in the lobby's standing state.
+// (NCardData::LobbyModelPath).
 constexpr std::array<std::string_view, 5> kModelPaths = {
     "bundle/model/hero/h1001/h1001.prefab", "bundle/model/hero/h1002/h1002.prefab",
     "bundle/model/hero/h1003/h1003.prefab", "bundle/model/hero/h1011/h1011.prefab",
@@ -77,11 +77,6 @@ void BuildCine(eng::SceneObject& root, const SampleSkill& skill) {
 void BuildModel(eng::SceneObject& root) {
     root.SetName("Model");
     root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::ModelController());
-}
-
-void BuildLobbyModel(eng::SceneObject& root) {
-    root.SetName("Model");
-    root.AddComponent<eng::Animator>()->SetController(NBattleSampleContent::LobbyModelController());
 }
 
 void BuildProjectile(eng::SceneObject& root) {
@@ -168,21 +163,6 @@ std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::ModelContro
     return controller;
 }
 
-std::shared_ptr<const eng::AnimatorController> NBattleSampleContent::LobbyModelController() {
-    static const std::shared_ptr<const eng::AnimatorController> controller = [] {
-        auto lobby = std::make_shared<eng::AnimatorController>(*ModelController());
-        lobby->name = "NSampleHeroLobbyController";
-        // The lobby and the hero screen stand their figures in it; it comes last, so that the battle
-        // model's states keep their places.
-        eng::AnimatorState stand;
-        stand.name = "idlestand";
-        stand.loop = true;
-        lobby->layers.front().states.push_back(std::move(stand));
-        return std::shared_ptr<const eng::AnimatorController>(std::move(lobby));
-    }();
-    return controller;
-}
-
 void NBattleSampleContent::Register() {
     for (const SampleSkill& skill : kSkills) {
         NObjectTemplate::Register(CinePath(skill.skill), "",
@@ -190,7 +170,7 @@ void NBattleSampleContent::Register() {
     }
     for (std::string_view path : kModelPaths) {
         NObjectTemplate::Register(std::string(path), "", BuildModel);
-        NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildLobbyModel);
+        NObjectTemplate::Register(NCardData::LobbyModelPath(std::string(path)), "", BuildModel);
     }
     for (const char* path :
          {"bundle/shape/projectile/Proj_MagicBolt.prefab", "bundle/shape/projectile/Proj_WaterOrb.prefab",

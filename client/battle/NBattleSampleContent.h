@@ -20,6 +20,4 @@ struct NBattleSampleContent {
     // The controller of a sample hero model: the unit's states, with one skill state per sample skill that
     // starts the skill's cinematic and gives "skill_Idx" back when it ends.
     static std::shared_ptr<const eng::AnimatorController> ModelController();
-    // The controller of a sample hero's lobby model: the model's, with the lobby's standing state.
-    static std::shared_ptr<const eng::AnimatorController> LobbyModelController();
 };
