@@ -41,7 +41,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
 #include "engine/testing/Testing.h"
@@ -390,9 +389,7 @@ void BM_UnitUpdatesTenAgainstTen(benchmark::State& state) {
             ai->UpdateAi();
         }
         for (eng::Animator* animator : animators) {
-            animator->Update(animator->UpdateMode() == eng::AnimatorUpdateMode::UnscaledTime
-                                 ? eng::Time::UnscaledDeltaTime()
-                                 : eng::Time::DeltaTime());
+            animator->StepFrame();
         }
         for (eng::Component* component : components) {
             component->LateUpdate();

@@ -59,11 +59,13 @@ void Animator::StepEnabled() {
     for (Ref<Animator>& ref : animators) {
         Animator* animator = ref.Get();
         if (animator && animator->IsActiveAndEnabled()) {
-            animator->Update(animator->m_UpdateMode == AnimatorUpdateMode::UnscaledTime
-                                 ? Time::UnscaledDeltaTime()
-                                 : Time::DeltaTime());
+            animator->StepFrame();
         }
     }
+}
+
+void Animator::StepFrame() {
+    Update(m_UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 bool Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

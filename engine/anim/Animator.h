@@ -73,6 +73,8 @@ public:
 
     // Steps by hand by `deltaSeconds` (times the speed), whether or not the animator is enabled.
     void Update(float deltaSeconds);
+    // Steps by this frame's delta of its update mode (scaled or unscaled), as the frame's own step does.
+    void StepFrame();
     // The root motion of the last step, in world space; zero when it moved nothing.
     const Vector3& DeltaPosition() const { return m_DeltaPosition; }
 

@@ -1,8 +1,12 @@
+#include "client/app/NClientContent.h"
 #include "client/battle/NBattleSampleContent.h"
+#include "client/battle/NGameLog.h"
+#include "client/battle/screen/NWavePurposeGui.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
 #include "client/data/NChapterData.h"
+#include "client/data/NConstants.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
@@ -14,6 +18,7 @@
 #include "client/data/NWorldData.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/Testing.h"
 #include "engine/text/EnumTable.h"
@@ -392,6 +397,26 @@ TEST_F(SampleCampaignTest, EveryHeroSuccessorAndCostumeModelIsAModelOfTheModelBu
         check("costume " + std::to_string(index), row->GetModelPath(true));
     }
     EXPECT_EQ(missing, std::vector<std::string>{});
+    // The lobby and the hero screen stand their figures in this state of the models' controller.
+    EXPECT_GE(NBattleSampleContent::ModelController()->layers.front().FindState("idlestand"), 0);
+}
+
+// The battle panels the asset loader opens (which finds a key only in a bundle that lists it) are listed by
+// the gui bundle and built by the client's content: a panel left out logged "cant find" at every wave and
+// was never shown.
+TEST_F(SampleCampaignTest, EveryBattlePanelTheLoaderOpensIsListedByTheGuiBundle) {
+    NClientContent::Register();
+    std::set<std::string> listed;
+    std::ifstream lines("samples/bundle/gui/bundle.templates");
+    for (std::string line; std::getline(lines, line);) {
+        listed.insert(line);
+    }
+    ASSERT_FALSE(listed.empty());
+    for (const std::string path :
+         {NWavePurposeGui::kPath, NGameLog::kPath, NConstants::InGame_BossVitalGauge_Path}) {
+        EXPECT_TRUE(listed.count(path)) << path;
+        EXPECT_TRUE(NObjectTemplate::Find(path)) << path;
+    }
 }
 
 // The committed tables are the generator's output: run again on a copy of them, it changes nothing.
