@@ -157,6 +157,16 @@ protected:
         }
     }
 
+    // The templates a sample bundle lists, one a line.
+    static std::set<std::string> Listed(const std::string& path) {
+        std::set<std::string> listed;
+        std::ifstream lines(path);
+        for (std::string line; std::getline(lines, line);) {
+            listed.insert(line);
+        }
+        return listed;
+    }
+
     NDataManager* m_Data = nullptr;
 };
 
@@ -367,11 +377,7 @@ TEST_F(SampleCampaignTest, EveryKeyTheCampaignScreensShowHasItsTerm) {
 TEST_F(SampleCampaignTest, EveryHeroSuccessorAndCostumeModelIsAModelOfTheModelBundle) {
     m_Data->LoadXmlList();
     NBattleSampleContent::Register();
-    std::set<std::string> listed;
-    std::ifstream lines("samples/bundle/model/bundle.templates");
-    for (std::string line; std::getline(lines, line);) {
-        listed.insert(line);
-    }
+    const std::set<std::string> listed = Listed("samples/bundle/model/bundle.templates");
     ASSERT_FALSE(listed.empty());
     std::vector<std::string> missing;
     const auto check = [&](const std::string& what, const std::string& battle) {
@@ -406,11 +412,7 @@ TEST_F(SampleCampaignTest, EveryHeroSuccessorAndCostumeModelIsAModelOfTheModelBu
 // was never shown.
 TEST_F(SampleCampaignTest, EveryBattlePanelTheLoaderOpensIsListedByTheGuiBundle) {
     NClientContent::Register();
-    std::set<std::string> listed;
-    std::ifstream lines("samples/bundle/gui/bundle.templates");
-    for (std::string line; std::getline(lines, line);) {
-        listed.insert(line);
-    }
+    const std::set<std::string> listed = Listed("samples/bundle/gui/bundle.templates");
     ASSERT_FALSE(listed.empty());
     for (const std::string path :
          {NWavePurposeGui::kPath, NGameLog::kPath, NConstants::InGame_BossVitalGauge_Path}) {
