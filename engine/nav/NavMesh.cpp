@@ -78,9 +78,9 @@ bool SettingsSound(const NavMeshBuildSettings& s) {
 }
 
 dtPolyRef Nearest(const Vector3& point, const float* extents, float* nearest) {
-    dtQueryFilter filter;
     dtPolyRef ref = 0;
-    if (!N().query || dtStatusFailed(N().query->findNearestPoly(&point.x, extents, &filter, &ref, nearest))) {
+    if (!N().query ||
+        dtStatusFailed(N().query->findNearestPoly(&point.x, extents, &NavMeshData::Filter(), &ref, nearest))) {
         return 0;
     }
     return ref;
@@ -366,12 +366,11 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
         hit.hit = true;
         return true;
     }
-    dtQueryFilter filter;
     float t = 0.0f;
     float normal[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;
-    N().query->raycast(startRef, start, &target.x, &filter, &t, normal, path, &pathCount, kMaxPathPolys);
+    N().query->raycast(startRef, start, &target.x, &NavMeshData::Filter(), &t, normal, path, &pathCount, kMaxPathPolys);
     const Vector3 from(start[0], start[1], start[2]);
     if (t > 1.0f) {
         hit.position = target;
@@ -406,9 +405,8 @@ struct PolyWay {
         if (!startRef) {
             return false;
         }
-        dtQueryFilter filter;
-        const dtStatus status =
-            N().query->findPath(startRef, endRef, start, end, &filter, polys, &count, kMaxPathPolys);
+        const dtStatus status = N().query->findPath(startRef, endRef, start, end, &NavMeshData::Filter(),
+                                                    polys, &count, kMaxPathPolys);
         return !dtStatusFailed(status) && count > 0;
     }
     bool ReachesEnd() const { return polys[count - 1] == endRef; }
@@ -447,6 +445,11 @@ NavMeshPathStatus NavMesh::PathStatus(const Vector3& source, const Vector3& targ
 }
 
 static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t), "polygon references are 32 bits");
+
+const dtQueryFilter& NavMeshData::Filter() {
+    static const dtQueryFilter filter;
+    return filter;
+}
 
 NavMeshPathStatus NavMeshData::PathStatusTo(const Vector3& source, std::uint32_t targetRef,
                                             const float* targetPoint) {

@@ -35,11 +35,10 @@ const dtCrowdAgent* CrowdAgent(int index) {
 
 dtPolyRef NearestPoly(const Vector3& point, float* nearest) {
     dtNavMeshQuery* query = NavMeshData::Query();
-    dtQueryFilter filter;
     dtPolyRef ref = 0;
     if (!query || !std::isfinite(point.x + point.y + point.z) ||
         dtStatusFailed(
-            query->findNearestPoly(&point.x, NavMeshData::SearchExtents(), &filter, &ref, nearest))) {
+            query->findNearestPoly(&point.x, NavMeshData::SearchExtents(), &NavMeshData::Filter(), &ref, nearest))) {
         return 0;
     }
     return ref;

@@ -7,6 +7,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+class dtQueryFilter;
 
 namespace eng {
 
@@ -18,6 +19,9 @@ public:
     static dtCrowd* Crowd();
     // Half extents of the box in which a point looks for the mesh under it.
     static const float* SearchExtents();
+    // The queries' filter: every polygon at cost 1. One for all, since making one sets its 64 area costs
+    // and the agents ask for nearest polygons and paths several times a frame.
+    static const dtQueryFilter& Filter();
     // NavMesh::PathStatus to a target whose polygon (`targetRef`, non-zero) and nearest point on it the
     // caller has just found with SearchExtents().
     static NavMeshPathStatus PathStatusTo(const Vector3& source, std::uint32_t targetRef,

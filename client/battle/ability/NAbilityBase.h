@@ -426,6 +426,10 @@ protected:
         std::uint64_t initSerial = 0;
         // (stat, buff) for each stat a carried buff's rows name, by stat and then in list order.
         std::vector<std::pair<NBuffType, NBuffInstance*>> answers;
+        // For every buff kind, where its answers begin; the next kind's entry is where they end. A total
+        // asks its stat at every question, so the range is read, not searched for.
+        static constexpr std::size_t kKinds = static_cast<std::size_t>(NBuffType::Max) + 1;
+        std::vector<std::uint32_t> firstOf;
         // Every carried buff answers by its rows; else the folds ask every buff.
         bool fromRows = true;
         bool mayAddLevels = true;
@@ -434,6 +438,9 @@ protected:
     // The index of the list as it stands; null while a fold that reads it runs and the list no longer
     // matches it (the caller then walks the list).
     const StatFoldIndex* CurrentFoldIndex() const;
+    // The walk of CurrentFoldIndex once the stamps moved: kept out of line, so that the stamps' test
+    // is inlined where the totals fold.
+    [[gnu::noinline]] const StatFoldIndex* CheckFoldIndex() const;
     mutable StatFoldIndex m_FoldIndex;
     mutable int m_FoldDepth = 0;
     mutable std::unique_ptr<StatRowCache> m_StatRowCache;

@@ -57,26 +57,6 @@ int NAbilityBase::GetTotalSkillApDamage(int /*skillLevel*/, const NSkillData& /*
     return 0;
 }
 
-namespace {
-
-// The first of the index's (stat, buff) entries of a stat, or where it would stand: a lower bound whose
-// halving step is a select rather than a branch, since which half holds the stat is no better than a coin
-// toss for the predictor, and every total asks it.
-template <class Answers>
-auto FirstAnswerOf(const Answers& answers, NBuffType stat) {
-    auto first = answers.begin();
-    auto count = answers.size();
-    while (count > 0) {
-        const auto half = count / 2;
-        const bool below = first[static_cast<std::ptrdiff_t>(half)].first < stat;
-        first += below ? static_cast<std::ptrdiff_t>(half + 1) : 0;
-        count = below ? count - half - 1 : half;
-    }
-    return first;
-}
-
-}  // namespace
-
 float NAbilityBase::GetBuffValue(NBuffType buffType, std::span<const int> excludedBuffs,
                                  float initValue) const {
     return FoldBuffs(buffType, nullptr, excludedBuffs, initValue);
@@ -116,8 +96,12 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
     if (const StatFoldIndex* index = CurrentFoldIndex(); index && index->fromRows) {
         ++m_FoldDepth;
         const auto& answers = index->answers;
-        for (auto at = FirstAnswerOf(answers, buffType); at != answers.end() && at->first == buffType; ++at) {
-            const NBuffInstance* buff = at->second;
+        // A kind outside the enumeration (a cast number) has no answers.
+        const auto kind = static_cast<std::size_t>(buffType);
+        const std::size_t first = kind < StatFoldIndex::kKinds ? index->firstOf[kind] : 0;
+        const std::size_t last = kind < StatFoldIndex::kKinds ? index->firstOf[kind + 1] : 0;
+        for (std::size_t at = first; at < last; ++at) {
+            const NBuffInstance* buff = answers[at].second;
             if (counts(buff)) {
                 ratio *= buff->NBuffInstance::GetBuffMulRatio(buffType);
                 sum += buff->NBuffInstance::GetBuffValue(buffType);
@@ -133,12 +117,17 @@ float NAbilityBase::FoldBuffs(NBuffType buffType, const BuffList* exceptBuffInst
 }
 
 const NAbilityBase::StatFoldIndex* NAbilityBase::CurrentFoldIndex() const {
-    const BuffList& list = Buffs();
-    StatFoldIndex& index = m_FoldIndex;
+    const StatFoldIndex& index = m_FoldIndex;
     if (index.built && index.listStamp == m_BuffStore->stamp &&
         index.initSerial == NBuffInstance::LastInitSerial()) {
         return &index;
     }
+    return CheckFoldIndex();
+}
+
+const NAbilityBase::StatFoldIndex* NAbilityBase::CheckFoldIndex() const {
+    const BuffList& list = Buffs();
+    StatFoldIndex& index = m_FoldIndex;
     bool same = index.built && index.seen.size() == list.size();
     for (std::size_t at = 0; same && at < list.size(); ++at) {
         const NBuffInstance* buff = list[at].get();
@@ -176,6 +165,14 @@ const NAbilityBase::StatFoldIndex* NAbilityBase::CurrentFoldIndex() const {
     // Stable: the buffs of one stat stay in list order, which the fold's product keeps.
     std::stable_sort(index.answers.begin(), index.answers.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    index.firstOf.resize(StatFoldIndex::kKinds + 1);
+    std::size_t at = 0;
+    for (std::size_t kind = 0; kind <= StatFoldIndex::kKinds; ++kind) {
+        while (at < index.answers.size() && static_cast<std::size_t>(index.answers[at].first) < kind) {
+            ++at;
+        }
+        index.firstOf[kind] = static_cast<std::uint32_t>(at);
+    }
     index.built = true;
     index.listStamp = m_BuffStore->stamp;
     index.initSerial = NBuffInstance::LastInitSerial();
