@@ -402,9 +402,10 @@ struct PolyWay {
     // The same search to an end already found (`endRef`, `end`).
     bool FindTo(const Vector3& source) {
         const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
-        if (!startRef) {
-            return false;
-        }
+        return startRef && FindFrom(startRef);
+    }
+    // The search between ends both found (`start` on `startRef`, `end` on `endRef`).
+    bool FindFrom(dtPolyRef startRef) {
         const dtStatus status = N().query->findPath(startRef, endRef, start, end, &NavMeshData::Filter(),
                                                     polys, &count, kMaxPathPolys);
         return !dtStatusFailed(status) && count > 0;
@@ -451,12 +452,16 @@ const dtQueryFilter& NavMeshData::Filter() {
     return filter;
 }
 
-NavMeshPathStatus NavMeshData::PathStatusTo(const Vector3& source, std::uint32_t targetRef,
-                                            const float* targetPoint) {
+NavMeshPathStatus NavMeshData::PathStatusBetween(std::uint32_t sourceRef, const float* sourcePoint,
+                                                 std::uint32_t targetRef, const float* targetPoint) {
+    if (!N().query) {
+        return NavMeshPathStatus::PathInvalid;
+    }
     PolyWay way;
     way.endRef = targetRef;
+    std::copy(sourcePoint, sourcePoint + 3, way.start);
     std::copy(targetPoint, targetPoint + 3, way.end);
-    return way.FindTo(source) ? way.Status() : NavMeshPathStatus::PathInvalid;
+    return way.FindFrom(sourceRef) ? way.Status() : NavMeshPathStatus::PathInvalid;
 }
 
 }  // namespace eng

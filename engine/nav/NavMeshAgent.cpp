@@ -12,6 +12,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -127,17 +128,49 @@ void NavMeshAgent::PushParameters() {
     crowd->updateAgentParameters(m_Index, &params);
 }
 
+std::uint32_t NavMeshAgent::NearestOf(NearestAnswer& kept, const Vector3& point, float* nearest) {
+    const auto bits = std::bit_cast<std::array<std::uint32_t, 3>>(std::array<float, 3>{point.x, point.y, point.z});
+    const std::uint64_t revision = NavMesh::Revision();
+    if (kept.kept && kept.revision == revision && kept.point == bits) {
+        std::copy(kept.at.begin(), kept.at.end(), nearest);
+        return kept.ref;
+    }
+    const dtPolyRef ref = NearestPoly(point, nearest);
+    kept = {bits, revision, true, ref, {}};
+    if (ref) {
+        std::copy(nearest, nearest + 3, kept.at.begin());
+    }
+    return ref;
+}
+
+bool NavMeshAgent::CompleteWay(WayAnswer& kept, std::uint32_t from, const float* source, std::uint32_t to,
+                               const float* target) {
+    const auto points = std::bit_cast<std::array<std::uint32_t, 6>>(
+        std::array<float, 6>{source[0], source[1], source[2], target[0], target[1], target[2]});
+    const std::uint64_t revision = NavMesh::Revision();
+    if (!(kept.kept && kept.revision == revision && kept.from == from && kept.to == to &&
+          kept.points == points)) {
+        kept = {from, to, points, revision, true,
+                NavMeshData::PathStatusBetween(from, source, to, target) == NavMeshPathStatus::PathComplete};
+    }
+    return kept.complete;
+}
+
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (m_Index < 0) {
         Log::Warning("NavMeshAgent on {}: SetDestination while not on the navigation mesh", Owner().Path());
         return false;
     }
     float nearest[3];
-    const dtPolyRef ref = NearestPoly(target, nearest);
-    // Only whether the whole way exists matters here: the crowd plans its own path. The search starts
-    // from the target's polygon just found, the same one PathStatus would look for again.
-    if (!ref ||
-        NavMeshData::PathStatusTo(Owner().Position(), ref, nearest) != NavMeshPathStatus::PathComplete) {
+    const dtPolyRef ref = NearestOf(m_TargetAnswer, target, nearest);
+    if (!ref) {
+        return false;
+    }
+    // Only whether the whole way exists matters here: the crowd plans its own path. The search runs from
+    // the agent's polygon to the target's just found, the ones PathStatus would look for again.
+    float start[3];
+    const dtPolyRef from = NearestOf(m_SourceAnswer, Owner().Position(), start);
+    if (!from || !CompleteWay(m_WayAnswer, from, start, ref, nearest)) {
         return false;
     }
     if (!NavMeshData::Crowd()->requestMoveTarget(m_Index, ref, nearest)) {

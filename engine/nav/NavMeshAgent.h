@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +72,31 @@ private:
     void PushParameters();
     void AfterStep(float deltaSeconds);
 
+    // One question SetDestination asks of the mesh, with its answer, kept by its exact inputs (bit for bit)
+    // and the mesh's revision, the only things the answer depends on: a unit is sent to the same place frame
+    // after frame, often from where it stands, and each nearest polygon costs a search of the mesh.
+    struct NearestAnswer {
+        std::array<std::uint32_t, 3> point{};
+        std::uint64_t revision = 0;
+        bool kept = false;
+        std::uint32_t ref = 0;
+        std::array<float, 3> at{};
+    };
+    struct WayAnswer {
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+        std::array<std::uint32_t, 6> points{};
+        std::uint64_t revision = 0;
+        bool kept = false;
+        bool complete = false;
+    };
+    static std::uint32_t NearestOf(NearestAnswer& kept, const Vector3& point, float* nearest);
+    static bool CompleteWay(WayAnswer& kept, std::uint32_t from, const float* source, std::uint32_t to,
+                            const float* target);
+
+    NearestAnswer m_TargetAnswer;
+    NearestAnswer m_SourceAnswer;
+    WayAnswer m_WayAnswer;
     int m_Index = -1;
     Vector3 m_Destination{0.0f};
     Vector3 m_PathEnd{0.0f};

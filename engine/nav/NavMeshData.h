@@ -22,10 +22,10 @@ public:
     // The queries' filter: every polygon at cost 1. One for all, since making one sets its 64 area costs
     // and the agents ask for nearest polygons and paths several times a frame.
     static const dtQueryFilter& Filter();
-    // NavMesh::PathStatus to a target whose polygon (`targetRef`, non-zero) and nearest point on it the
-    // caller has just found with SearchExtents().
-    static NavMeshPathStatus PathStatusTo(const Vector3& source, std::uint32_t targetRef,
-                                          const float* targetPoint);
+    // NavMesh::PathStatus between two polygons (non-zero) and the nearest points on them, both found with
+    // SearchExtents().
+    static NavMeshPathStatus PathStatusBetween(std::uint32_t sourceRef, const float* sourcePoint,
+                                               std::uint32_t targetRef, const float* targetPoint);
 };
 
 }  // namespace eng

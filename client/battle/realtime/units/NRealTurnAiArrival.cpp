@@ -28,24 +28,6 @@ std::optional<eng::Vector3> WalkDestination(const NAiBase* ai) {
     return ai->m_Navi->m_NavMeshAgent->Destination();
 }
 
-// The living units of both sides other than the one that walks: allies and enemies are in the way alike.
-std::vector<NPlayer*> Obstacles(const NPlayer* self) {
-    std::vector<NPlayer*> obstacles;
-    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
-    for (const NCardManager* side : sides) {
-        if (!side) {
-            continue;
-        }
-        for (const auto& record : side->m_PlayerList) {
-            NPlayer* unit = record && !record->m_Death ? record->m_Player.Get() : nullptr;
-            if (unit && unit != self) {
-                obstacles.push_back(unit);
-            }
-        }
-    }
-    return obstacles;
-}
-
 // What the search asks of one unit in the way, read once for all the places it tries.
 struct Obstacle {
     eng::Vector3 position;
@@ -53,12 +35,39 @@ struct Obstacle {
     std::optional<eng::Vector3> heading;
 };
 
+Obstacle ReadObstacle(const NPlayer& unit) {
+    return {unit.Owner().Position(), unit.GetRadius() + kArrivalRadius, WalkDestination(unit.m_Ai.Get())};
+}
+
 std::vector<Obstacle> ReadObstacles(const std::vector<NPlayer*>& units) {
     std::vector<Obstacle> read;
     read.reserve(units.size());
     for (const NPlayer* unit : units) {
-        read.push_back({unit->Owner().Position(), unit->GetRadius() + kArrivalRadius,
-                        WalkDestination(unit->m_Ai.Get())});
+        read.push_back(ReadObstacle(*unit));
+    }
+    return read;
+}
+
+// The living units of both sides other than the one that walks (allies and enemies are in the way alike),
+// read into one list sized once: every unit that walks to a target asks this.
+std::vector<Obstacle> ReadObstaclesAround(const NPlayer* self) {
+    const NCardManager* sides[] = {NDeckManager::sm_Instance.Get(), NEnemyManager::sm_Instance.Get()};
+    std::size_t count = 0;
+    for (const NCardManager* side : sides) {
+        count += side ? side->m_PlayerList.size() : 0;
+    }
+    std::vector<Obstacle> read;
+    read.reserve(count);
+    for (const NCardManager* side : sides) {
+        if (!side) {
+            continue;
+        }
+        for (const auto& record : side->m_PlayerList) {
+            const NPlayer* unit = record && !record->m_Death ? record->m_Player.Get() : nullptr;
+            if (unit && unit != self) {
+                read.push_back(ReadObstacle(*unit));
+            }
+        }
     }
     return read;
 }
@@ -121,7 +130,7 @@ eng::Vector3 NRealTurnAi::FindBestArrivedPosition(const NPlayer* tarPlayer, cons
         }
     }
     // The units in the way are read once for both ways round: the search only reads them.
-    const std::vector<Obstacle> obstacles = ReadObstacles(Obstacles(m_Player.Get()));
+    const std::vector<Obstacle> obstacles = ReadObstaclesAround(m_Player.Get());
     const float attackRange = GetAttackRange();
     float clockDist = 0.0f;
     float counterDist = 0.0f;
