@@ -170,6 +170,26 @@ TEST_F(NavigationTest, StoppedAgentsKeepTheirPathAndWithoutAvoidanceOverlap) {
     EXPECT_FALSE(a->HasPath());
 }
 
+// The same destination asked again, from where the agent stands, is answered alike while the ground stays
+// and by the new ground once it changes.
+TEST_F(NavigationTest, ADestinationAskedAgainIsAnsweredByTheGroundAsItIsNow) {
+    NavMeshAgent* runner = Agent("runner", {0, 0, -5});
+    ASSERT_TRUE(runner->IsOnNavMesh());
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_TRUE(runner->SetDestination({0, 0, 5})) << ask;
+        EXPECT_FALSE(runner->SetDestination({7, 2, 7})) << ask;
+    }
+    // Ground around the runner only: the far side of the field is no longer on it.
+    const std::vector<Vector3> patch = {{-3, 0, -8}, {-3, 0, -2}, {3, 0, -2}, {3, 0, -8}};
+    ASSERT_TRUE(NavMesh::Build(patch, {0, 1, 2, 0, 2, 3}));
+    ASSERT_TRUE(runner->IsOnNavMesh());
+    EXPECT_FALSE(runner->SetDestination({0, 0, 5}));
+    EXPECT_TRUE(runner->SetDestination({1, 0, -4}));
+    // And back: the whole field again, the first target reachable once more.
+    ASSERT_TRUE(NavMesh::BuildFromScene({"Ground"}));
+    EXPECT_TRUE(runner->SetDestination({0, 0, 5}));
+}
+
 TEST(NavMeshBuildTest, BadGroundIsRefusedWithAReason) {
     eng::testing::ResetEngine();
     eng::testing::LogCapture logs;
