@@ -224,7 +224,8 @@ float NAbilityBase::GetAbilityAmp() const {
     }
     if (row->m_SuccessorIdx >= 1) {
         NDataManager* data = NDataManager::sm_Instance.Get();
-        if (const std::shared_ptr<const NSuccessorData> successor =
+        // Read in place: every grown stat asks this, and a shared row would take and drop a count each time.
+        if (const NRowRef<NSuccessorData> successor =
                 data ? data->FindSuccessorData(row->m_SuccessorIdx) : nullptr) {
             amp += successor->m_Amp *
                    (static_cast<float>(card->SuccessorLevel()) /
