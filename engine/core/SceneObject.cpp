@@ -166,13 +166,16 @@ void SceneObject::SetSiblingIndex(int index) {
     if (current == index) {
         return;
     }
-    // One rotation moves only the siblings between the two places (a damage log reorders every frame).
+    // Only the siblings between the two places move, each once, into the place the one before left empty:
+    // a damage log sends a line to the end on every hit, and a rotation swaps every element it passes.
     const auto at = container.begin();
+    std::unique_ptr<SceneObject> moving = std::move(container[static_cast<std::size_t>(current)]);
     if (current < index) {
-        std::rotate(at + current, at + current + 1, at + index + 1);
+        std::move(at + current + 1, at + index + 1, at + current);
     } else {
-        std::rotate(at + index, at + current, at + current + 1);
+        std::move_backward(at + index, at + current, at + current + 1);
     }
+    container[static_cast<std::size_t>(index)] = std::move(moving);
 }
 
 void SceneObject::SetAsLastSibling() {
