@@ -79,8 +79,8 @@ bool SettingsSound(const NavMeshBuildSettings& s) {
 
 dtPolyRef Nearest(const Vector3& point, const float* extents, float* nearest) {
     dtPolyRef ref = 0;
-    if (!N().query ||
-        dtStatusFailed(N().query->findNearestPoly(&point.x, extents, &NavMeshData::Filter(), &ref, nearest))) {
+    if (!N().query || dtStatusFailed(N().query->findNearestPoly(&point.x, extents, &NavMeshData::Filter(),
+                                                                &ref, nearest))) {
         return 0;
     }
     return ref;
@@ -207,6 +207,9 @@ dtCrowd* NavMeshData::Crowd() {
 }
 const float* NavMeshData::SearchExtents() {
     return N().extents;
+}
+std::uint32_t NavMeshData::NearestPoly(const Vector3& point, float* nearest) {
+    return Finite(point) ? Nearest(point, SearchExtents(), nearest) : 0;
 }
 
 namespace {
@@ -360,7 +363,7 @@ bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDi
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit) {
     hit = {};
     float start[3];
-    dtPolyRef startRef = Finite(source) && Finite(target) ? Nearest(source, N().extents, start) : 0;
+    dtPolyRef startRef = Finite(target) ? NavMeshData::NearestPoly(source, start) : 0;
     if (!startRef) {
         hit.position = source;
         hit.hit = true;
@@ -370,7 +373,8 @@ bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& 
     float normal[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;
-    N().query->raycast(startRef, start, &target.x, &NavMeshData::Filter(), &t, normal, path, &pathCount, kMaxPathPolys);
+    N().query->raycast(startRef, start, &target.x, &NavMeshData::Filter(), &t, normal, path, &pathCount,
+                       kMaxPathPolys);
     const Vector3 from(start[0], start[1], start[2]);
     if (t > 1.0f) {
         hit.position = target;
@@ -396,12 +400,12 @@ struct PolyWay {
 
     // False when either end is off the mesh or the search finds nothing.
     bool Find(const Vector3& source, const Vector3& target) {
-        endRef = Finite(target) ? Nearest(target, N().extents, end) : 0;
+        endRef = NavMeshData::NearestPoly(target, end);
         return endRef && FindTo(source);
     }
     // The same search to an end already found (`endRef`, `end`).
     bool FindTo(const Vector3& source) {
-        const dtPolyRef startRef = Finite(source) ? Nearest(source, N().extents, start) : 0;
+        const dtPolyRef startRef = NavMeshData::NearestPoly(source, start);
         return startRef && FindFrom(startRef);
     }
     // The search between ends both found (`start` on `startRef`, `end` on `endRef`).

@@ -34,17 +34,6 @@ const dtCrowdAgent* CrowdAgent(int index) {
     return crowd && index >= 0 ? crowd->getAgent(index) : nullptr;
 }
 
-dtPolyRef NearestPoly(const Vector3& point, float* nearest) {
-    dtNavMeshQuery* query = NavMeshData::Query();
-    dtPolyRef ref = 0;
-    if (!query || !std::isfinite(point.x + point.y + point.z) ||
-        dtStatusFailed(
-            query->findNearestPoly(&point.x, NavMeshData::SearchExtents(), &NavMeshData::Filter(), &ref, nearest))) {
-        return 0;
-    }
-    return ref;
-}
-
 bool Positive(float value) {
     return std::isfinite(value) && value >= 0.0f;
 }
@@ -82,7 +71,7 @@ void NavMeshAgent::Join() {
         return;
     }
     float nearest[3];
-    if (!NearestPoly(Owner().Position(), nearest)) {
+    if (!NavMeshData::NearestPoly(Owner().Position(), nearest)) {
         Log::Warning("NavMeshAgent on {}: not close enough to the navigation mesh", Owner().Path());
         return;
     }
@@ -128,32 +117,41 @@ void NavMeshAgent::PushParameters() {
     crowd->updateAgentParameters(m_Index, &params);
 }
 
-std::uint32_t NavMeshAgent::NearestOf(NearestAnswer& kept, const Vector3& point, float* nearest) {
-    const auto bits = std::bit_cast<std::array<std::uint32_t, 3>>(std::array<float, 3>{point.x, point.y, point.z});
-    const std::uint64_t revision = NavMesh::Revision();
-    if (kept.kept && kept.revision == revision && kept.point == bits) {
-        std::copy(kept.at.begin(), kept.at.end(), nearest);
-        return kept.ref;
+template <class Key, class Value>
+template <class Ask>
+const Value& NavMeshAgent::KeptAnswer<Key, Value>::Answer(const Key& asked, Ask&& ask) {
+    const std::uint64_t now = NavMesh::Revision();
+    if (!kept || revision != now || key != asked) {
+        key = asked;
+        revision = now;
+        kept = true;
+        value = ask();
     }
-    const dtPolyRef ref = NearestPoly(point, nearest);
-    kept = {bits, revision, true, ref, {}};
-    if (ref) {
-        std::copy(nearest, nearest + 3, kept.at.begin());
-    }
-    return ref;
+    return value;
 }
 
-bool NavMeshAgent::CompleteWay(WayAnswer& kept, std::uint32_t from, const float* source, std::uint32_t to,
+template <std::size_t N>
+NavMeshAgent::FloatBits<N> NavMeshAgent::BitsOf(const std::array<float, N>& values) {
+    return std::bit_cast<FloatBits<N>>(values);
+}
+
+std::uint32_t NavMeshAgent::NearestOf(KeptAnswer<FloatBits<3>, Nearest>& kept, const Vector3& point,
+                                      float* nearest) {
+    const Nearest& answer = kept.Answer(BitsOf<3>({point.x, point.y, point.z}), [&] {
+        Nearest found;
+        found.ref = NavMeshData::NearestPoly(point, found.at.data());
+        return found;
+    });
+    std::copy(answer.at.begin(), answer.at.end(), nearest);
+    return answer.ref;
+}
+
+bool NavMeshAgent::CompleteWay(std::uint32_t from, const float* source, std::uint32_t to,
                                const float* target) {
-    const auto points = std::bit_cast<std::array<std::uint32_t, 6>>(
-        std::array<float, 6>{source[0], source[1], source[2], target[0], target[1], target[2]});
-    const std::uint64_t revision = NavMesh::Revision();
-    if (!(kept.kept && kept.revision == revision && kept.from == from && kept.to == to &&
-          kept.points == points)) {
-        kept = {from, to, points, revision, true,
-                NavMeshData::PathStatusBetween(from, source, to, target) == NavMeshPathStatus::PathComplete};
-    }
-    return kept.complete;
+    const WayKey key{from, to, BitsOf<6>({source[0], source[1], source[2], target[0], target[1], target[2]})};
+    return m_WayAnswer.Answer(key, [&] {
+        return NavMeshData::PathStatusBetween(from, source, to, target) == NavMeshPathStatus::PathComplete;
+    });
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
@@ -170,7 +168,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     // the agent's polygon to the target's just found, the ones PathStatus would look for again.
     float start[3];
     const dtPolyRef from = NearestOf(m_SourceAnswer, Owner().Position(), start);
-    if (!from || !CompleteWay(m_WayAnswer, from, start, ref, nearest)) {
+    if (!from || !CompleteWay(from, start, ref, nearest)) {
         return false;
     }
     if (!NavMeshData::Crowd()->requestMoveTarget(m_Index, ref, nearest)) {
@@ -229,7 +227,7 @@ void NavMeshAgent::ResetPath() {
 
 bool NavMeshAgent::Warp(const Vector3& position) {
     float nearest[3];
-    if (!IsActiveAndEnabled() || !NavMeshData::Crowd() || !NearestPoly(position, nearest)) {
+    if (!IsActiveAndEnabled() || !NavMeshData::Crowd() || !NavMeshData::NearestPoly(position, nearest)) {
         return false;
     }
     Leave();

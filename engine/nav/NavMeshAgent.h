@@ -72,31 +72,40 @@ private:
     void PushParameters();
     void AfterStep(float deltaSeconds);
 
-    // One question SetDestination asks of the mesh, with its answer, kept by its exact inputs (bit for bit)
-    // and the mesh's revision, the only things the answer depends on: a unit is sent to the same place frame
-    // after frame, often from where it stands, and each nearest polygon costs a search of the mesh.
-    struct NearestAnswer {
-        std::array<std::uint32_t, 3> point{};
+    // One question SetDestination asks of the mesh, with its answer, kept by its exact inputs (points bit for
+    // bit) and the mesh's revision, the only things the answer depends on: a unit is sent to the same place
+    // frame after frame, often from where it stands, and each nearest polygon costs a search of the mesh.
+    template <class Key, class Value>
+    struct KeptAnswer {
+        Key key{};
         std::uint64_t revision = 0;
         bool kept = false;
+        Value value{};
+        // The kept answer when the key and the mesh are the same, else the one `ask` gives, kept.
+        template <class Ask>
+        const Value& Answer(const Key& asked, Ask&& ask);
+    };
+    template <std::size_t N>
+    using FloatBits = std::array<std::uint32_t, N>;
+    template <std::size_t N>
+    static FloatBits<N> BitsOf(const std::array<float, N>& values);
+    struct Nearest {
         std::uint32_t ref = 0;
         std::array<float, 3> at{};
     };
-    struct WayAnswer {
+    struct WayKey {
         std::uint32_t from = 0;
         std::uint32_t to = 0;
-        std::array<std::uint32_t, 6> points{};
-        std::uint64_t revision = 0;
-        bool kept = false;
-        bool complete = false;
+        FloatBits<6> points{};
+        bool operator==(const WayKey&) const = default;
     };
-    static std::uint32_t NearestOf(NearestAnswer& kept, const Vector3& point, float* nearest);
-    static bool CompleteWay(WayAnswer& kept, std::uint32_t from, const float* source, std::uint32_t to,
-                            const float* target);
+    static std::uint32_t NearestOf(KeptAnswer<FloatBits<3>, Nearest>& kept, const Vector3& point,
+                                   float* nearest);
+    bool CompleteWay(std::uint32_t from, const float* source, std::uint32_t to, const float* target);
 
-    NearestAnswer m_TargetAnswer;
-    NearestAnswer m_SourceAnswer;
-    WayAnswer m_WayAnswer;
+    KeptAnswer<FloatBits<3>, Nearest> m_TargetAnswer;
+    KeptAnswer<FloatBits<3>, Nearest> m_SourceAnswer;
+    KeptAnswer<WayKey, bool> m_WayAnswer;
     int m_Index = -1;
     Vector3 m_Destination{0.0f};
     Vector3 m_PathEnd{0.0f};

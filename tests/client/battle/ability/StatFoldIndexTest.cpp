@@ -128,7 +128,8 @@ TEST_F(StatFoldIndexTest, BuffsOfAClassWithItsOwnAnswersAreAlwaysAsked) {
 TEST_F(StatFoldIndexTest, AStatReadsOnlyItsOwnKindsEntriesAndANumberOutsideTheKindsNone) {
     // Neighbouring kinds in the index (AP, which nobody answers, sits between AD and armour), the last kind,
     // and numbers that name no kind, on either side of the kinds' range.
-    SetBuffRows({{3001, T::Life, 10.0f}, {3002, T::Mana, 7.0f}, {3003, T::AD, 20.0f}, {3004, T::Armor, 5.0f}});
+    SetBuffRows(
+        {{3001, T::Life, 10.0f}, {3002, T::Mana, 7.0f}, {3003, T::AD, 20.0f}, {3004, T::Armor, 5.0f}});
     for (const int row : {3001, 3002, 3003, 3004}) {
         ASSERT_NE(Give(row), nullptr);
     }
@@ -136,11 +137,16 @@ TEST_F(StatFoldIndexTest, AStatReadsOnlyItsOwnKindsEntriesAndANumberOutsideTheKi
         int asked;
         float folded;
     } cases[] = {
-        {static_cast<int>(T::Life), 10.0f}, {static_cast<int>(T::Mana), 7.0f},
-        {static_cast<int>(T::AD), 20.0f},   {static_cast<int>(T::Armor), 5.0f},
-        {static_cast<int>(T::AP), 0.0f},    {static_cast<int>(T::None), 0.0f},
-        {static_cast<int>(T::Max), 0.0f},   {static_cast<int>(T::Max) + 1, 0.0f},
-        {-1, 0.0f},                         {1 << 20, 0.0f},
+        {static_cast<int>(T::Life), 10.0f},
+        {static_cast<int>(T::Mana), 7.0f},
+        {static_cast<int>(T::AD), 20.0f},
+        {static_cast<int>(T::Armor), 5.0f},
+        {static_cast<int>(T::AP), 0.0f},
+        {static_cast<int>(T::None), 0.0f},
+        {static_cast<int>(T::Max), 0.0f},
+        {static_cast<int>(T::Max) + 1, 0.0f},
+        {-1, 0.0f},
+        {1 << 20, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(m_Fighter->GetBuffValue(static_cast<NBuffType>(c.asked), {}, 1.0f), 1.0f + c.folded)
