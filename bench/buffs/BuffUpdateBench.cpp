@@ -186,16 +186,24 @@ Field Prepare() {
     return field;
 }
 
+// One measured pass under its own name, which a profiler can be told to count alone (callgrind's
+// --toggle-collect).
+[[gnu::noinline]] std::int64_t MeasuredPass(const Field& field) {
+    std::int64_t ended = 0;
+    eng::Time::BeginFrame(kFrame);
+    for (NPlayer* unit : field.units) {
+        for (const auto& buff : unit->m_Ability->BuffInstList()) {
+            ended += buff->UpdateBuff() ? 0 : 1;
+        }
+    }
+    return ended;
+}
+
 void BM_BuffUpdatePass(benchmark::State& state) {
     const Field field = Prepare();
     std::int64_t ended = 0;
     for (auto _ : state) {
-        eng::Time::BeginFrame(kFrame);
-        for (NPlayer* unit : field.units) {
-            for (const auto& buff : unit->m_Ability->BuffInstList()) {
-                ended += buff->UpdateBuff() ? 0 : 1;
-            }
-        }
+        ended += MeasuredPass(field);
     }
     benchmark::DoNotOptimize(ended);
     state.counters["family_kinds"] = field.familyKinds;

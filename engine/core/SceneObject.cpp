@@ -280,6 +280,11 @@ Matrix4x4 SceneObject::WorldToLocalMatrix() const {
 }
 
 Vector3 SceneObject::Position() const {
+    // A root's world position is its local one: moved roots (units, effects) are asked every frame, and the
+    // matrix is rebuilt after every move. Adding zero gives what the matrix product gives for a -0.
+    if (!m_Parent) {
+        return m_LocalPosition + Vector3(0.0f);
+    }
     return Vector3(LocalToWorldMatrix()[3]);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace eng {
@@ -178,10 +179,54 @@ T* SceneObject::AddComponent(Args&&... args) {
     return static_cast<T*>(AttachComponent(std::move(component), Component::CallbacksOf<T>()));
 }
 
+namespace detail {
+
+// A component as a T, or null. A dynamic_cast that fails walks the class tree comparing type names, and a
+// component search meets mostly components of other classes, so each search type keeps, for the classes it
+// has met, whether they are one. The answer depends on the class alone: a component has one Component part,
+// which lies inside its T part. Types that cannot be reached by a static_cast (not components, or virtual
+// bases) always take the dynamic_cast. The scene is used from one thread.
+template <class T>
+T* AsComponent(Component* component) {
+    if constexpr (std::is_convertible_v<Component*, T*>) {
+        return component;
+    } else if constexpr (requires { static_cast<T*>(component); }) {
+        if (!component) {
+            return nullptr;
+        }
+        struct Seen {
+            const std::type_info* type;
+            bool isA;
+        };
+        constexpr std::size_t kSlots = 64;
+        constexpr std::size_t kMostKept = kSlots * 3 / 4;
+        static Seen seen[kSlots] = {};
+        static std::size_t kept = 0;
+        const std::type_info* type = &typeid(*component);
+        const auto bits = reinterpret_cast<std::uintptr_t>(type);
+        std::size_t slot = static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 58);
+        for (; seen[slot].type; slot = (slot + 1) % kSlots) {
+            if (seen[slot].type == type) {
+                return seen[slot].isA ? static_cast<T*>(component) : nullptr;
+            }
+        }
+        T* typed = dynamic_cast<T*>(component);
+        if (kept < kMostKept) {
+            seen[slot] = {type, typed != nullptr};
+            ++kept;
+        }
+        return typed;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : m_Components) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = detail::AsComponent<T>(component.get())) {
             return typed;
         }
     }
@@ -192,7 +237,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& component : m_Components) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = detail::AsComponent<T>(component.get())) {
             out.push_back(typed);
         }
     }
@@ -205,7 +250,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
         return;
     }
     for (const auto& component : m_Components) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = detail::AsComponent<T>(component.get())) {
             out.push_back(typed);
             if (firstOnly) {
                 return;

@@ -4,7 +4,10 @@
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/FrameTest.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using coretest::Probe;
 using eng::Ref;
@@ -91,6 +94,65 @@ TEST_F(ObjectTest, ComponentQueriesInChildrenAndParents) {
     EXPECT_EQ(leaf->GetComponentInParent<Probe>(true), leafProbe);
     EXPECT_EQ(leaf->GetComponentsInParent<Probe>(true).size(), 2u);
     EXPECT_EQ(leafProbe->GetComponent<Probe>(), leafProbe);
+}
+
+// A second base before the component part, so that a cast moves the pointer.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedProbe : public Tagged, public Probe {};
+
+TEST_F(ObjectTest, AComponentIsFoundAsEachOfItsClassesEveryTimeItIsAsked) {
+    SceneObject* first = SceneObject::Create("first");
+    Probe* plain = first->AddComponent<Probe>();
+    TaggedProbe* tagged = first->AddComponent<TaggedProbe>();
+    SceneObject* second = SceneObject::Create("second");
+    coretest::DerivedProbe* derived = second->AddComponent<coretest::DerivedProbe>();
+    // The first round finds each answer, the second reads it again for the same classes.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(first->GetComponent<Probe>(), plain);
+        EXPECT_EQ(first->GetComponent<TaggedProbe>(), tagged);
+        ASSERT_EQ(first->GetComponent<Tagged>(), static_cast<Tagged*>(tagged))
+            << "a base that is no component";
+        EXPECT_EQ(first->GetComponent<Tagged>()->tag, 7);
+        EXPECT_EQ(first->GetComponent<coretest::DerivedProbe>(), nullptr);
+        EXPECT_EQ(first->GetComponents<Probe>(), (std::vector<Probe*>{plain, tagged}));
+        EXPECT_EQ(second->GetComponent<Probe>(), derived);
+        EXPECT_EQ(second->GetComponent<coretest::DerivedProbe>(), derived);
+        EXPECT_EQ(second->GetComponent<TaggedProbe>(), nullptr);
+        EXPECT_EQ(second->GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(second->GetComponent<eng::Component>(), derived);
+    }
+}
+
+TEST_F(ObjectTest, ARootsPositionIsWhatItsWorldMatrixSaysBitForBit) {
+    struct Case {
+        Vector3 position;
+        eng::Quaternion rotation;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {{1.5f, -2.25f, 1.0e7f}, eng::Quaternion::Identity(), {1.0f, 1.0f, 1.0f}},
+        {{-0.0f, 0.0f, -0.0f}, eng::Quaternion::Euler({0.0f, 90.0f, 0.0f}), {2.0f, 0.5f, 3.0f}},
+        {{3.0e-39f, -7.0f, 0.1f}, eng::Quaternion::Euler({30.0f, -45.0f, 10.0f}), {0.0f, 1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* root = SceneObject::Create("root");
+        // From elsewhere first: a -0 set over the +0 it starts at would read as no move.
+        root->SetLocalPosition({1.0f, 1.0f, 1.0f});
+        root->SetLocalPosition(c.position);
+        root->SetLocalRotation(c.rotation);
+        root->SetLocalScale(c.scale);
+        const Vector3 position = root->Position();
+        const Vector3 fromMatrix(root->LocalToWorldMatrix()[3]);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(position[axis]),
+                      std::bit_cast<std::uint32_t>(fromMatrix[axis]))
+                << "axis " << axis << " of " << c.position.x << ", " << c.position.y << ", " << c.position.z;
+        }
+    }
 }
 
 TEST_F(ObjectTest, SetParentKeepsWorldPoseOrLocalPose) {
