@@ -226,6 +226,34 @@ void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& vi
     }
 }
 
+void detail::ClassAnswers::Keep(const std::type_info* type, bool isA) {
+    // Kept at most three quarters full, so that a search always meets an empty slot.
+    if ((m_Kept + 1) * 4 > (m_Mask + 1) * 3 || !m_Slots) {
+        const std::size_t size = m_Slots ? (m_Mask + 1) * 2 : 64;
+        std::unique_ptr<Slot[]> old = std::move(m_Slots);
+        const std::size_t oldSize = old ? m_Mask + 1 : 0;
+        m_Slots = std::make_unique<Slot[]>(size);
+        m_Mask = size - 1;
+        for (std::size_t i = 0; i < oldSize; ++i) {
+            if (old[i].type) {
+                std::size_t slot = SlotOf(old[i].type);
+                while (m_Slots[slot].type) {
+                    slot = (slot + 1) & m_Mask;
+                }
+                m_Slots[slot] = old[i];
+            }
+        }
+    }
+    std::size_t slot = SlotOf(type);
+    while (m_Slots[slot].type && m_Slots[slot].type != type) {
+        slot = (slot + 1) & m_Mask;
+    }
+    if (!m_Slots[slot].type) {
+        ++m_Kept;
+    }
+    m_Slots[slot] = {type, isA};
+}
+
 // ---- transform ----
 
 void SceneObject::MarkWorldDirty() {

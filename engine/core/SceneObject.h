@@ -181,6 +181,45 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 namespace detail {
 
+// For one search type: the component classes met so far, each with whether it is one. An open table keyed
+// by the class's type record, grown as classes are met.
+class ClassAnswers {
+public:
+    enum class Answer : std::uint8_t { Unknown, Is, IsNot };
+
+    constexpr ClassAnswers() = default;
+    Answer Find(const std::type_info* type) const {
+        if (!m_Slots) {
+            return Answer::Unknown;
+        }
+        for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & m_Mask) {
+            const Slot& seen = m_Slots[slot];
+            if (seen.type == type) {
+                return seen.isA ? Answer::Is : Answer::IsNot;
+            }
+            if (!seen.type) {
+                return Answer::Unknown;
+            }
+        }
+    }
+    void Keep(const std::type_info* type, bool isA);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool isA = false;
+    };
+    std::size_t SlotOf(const std::type_info* type) const {
+        return static_cast<std::size_t>(
+                   (reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32) &
+               m_Mask;
+    }
+
+    std::unique_ptr<Slot[]> m_Slots;
+    std::size_t m_Mask = 0;
+    std::size_t m_Kept = 0;
+};
+
 // A component as a T, or null. A dynamic_cast that fails walks the class tree comparing type names, and a
 // component search meets mostly components of other classes, so each search type keeps, for the classes it
 // has met, whether they are one. The answer depends on the class alone: a component has one Component part,
@@ -194,27 +233,18 @@ T* AsComponent(Component* component) {
         if (!component) {
             return nullptr;
         }
-        struct Seen {
-            const std::type_info* type;
-            bool isA;
-        };
-        constexpr std::size_t kSlots = 64;
-        constexpr std::size_t kMostKept = kSlots * 3 / 4;
-        static Seen seen[kSlots] = {};
-        static std::size_t kept = 0;
+        static ClassAnswers answers;
         const std::type_info* type = &typeid(*component);
-        const auto bits = reinterpret_cast<std::uintptr_t>(type);
-        std::size_t slot = static_cast<std::size_t>((bits >> 3) * 0x9E3779B97F4A7C15ull >> 58);
-        for (; seen[slot].type; slot = (slot + 1) % kSlots) {
-            if (seen[slot].type == type) {
-                return seen[slot].isA ? static_cast<T*>(component) : nullptr;
-            }
+        switch (answers.Find(type)) {
+            case ClassAnswers::Answer::Is:
+                return static_cast<T*>(component);
+            case ClassAnswers::Answer::IsNot:
+                return nullptr;
+            case ClassAnswers::Answer::Unknown:
+                break;
         }
         T* typed = dynamic_cast<T*>(component);
-        if (kept < kMostKept) {
-            seen[slot] = {type, typed != nullptr};
-            ++kept;
-        }
+        answers.Keep(type, typed != nullptr);
         return typed;
     } else {
         return dynamic_cast<T*>(component);
