@@ -227,12 +227,11 @@ void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& vi
 }
 
 void detail::ClassAnswers::Keep(const std::type_info* type, bool isA) {
-    // Kept at most three quarters full, so that a search always meets an empty slot.
-    if ((m_Kept + 1) * 4 > (m_Mask + 1) * 3 || !m_Slots) {
-        const std::size_t size = m_Slots ? (m_Mask + 1) * 2 : 64;
-        std::unique_ptr<Slot[]> old = std::move(m_Slots);
+    if (!m_Slots || (m_Kept + 1) * 4 > (m_Mask + 1) * 3) {
+        Slot* old = m_Slots;
         const std::size_t oldSize = old ? m_Mask + 1 : 0;
-        m_Slots = std::make_unique<Slot[]>(size);
+        const std::size_t size = old ? oldSize * 2 : 64;
+        m_Slots = new Slot[size]();
         m_Mask = size - 1;
         for (std::size_t i = 0; i < oldSize; ++i) {
             if (old[i].type) {
@@ -243,6 +242,7 @@ void detail::ClassAnswers::Keep(const std::type_info* type, bool isA) {
                 m_Slots[slot] = old[i];
             }
         }
+        delete[] old;
     }
     std::size_t slot = SlotOf(type);
     while (m_Slots[slot].type && m_Slots[slot].type != type) {

@@ -182,7 +182,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 namespace detail {
 
 // For one search type: the component classes met so far, each with whether it is one. An open table keyed
-// by the class's type record, grown as classes are met.
+// by the class's type record, grown as classes are met (at most three quarters full, so that a search always
+// meets an empty slot).
 class ClassAnswers {
 public:
     enum class Answer : std::uint8_t { Unknown, Is, IsNot };
@@ -215,7 +216,9 @@ private:
                m_Mask;
     }
 
-    std::unique_ptr<Slot[]> m_Slots;
+    // Never freed: a table lives as long as the program, and one without a destructor can be asked while
+    // other statics are destroyed at exit.
+    Slot* m_Slots = nullptr;
     std::size_t m_Mask = 0;
     std::size_t m_Kept = 0;
 };
