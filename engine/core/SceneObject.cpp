@@ -226,34 +226,6 @@ void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& vi
     }
 }
 
-void detail::ClassAnswers::Keep(const std::type_info* type, bool isA) {
-    if (!m_Slots || (m_Kept + 1) * 4 > (m_Mask + 1) * 3) {
-        Slot* old = m_Slots;
-        const std::size_t oldSize = old ? m_Mask + 1 : 0;
-        const std::size_t size = old ? oldSize * 2 : 64;
-        m_Slots = new Slot[size]();
-        m_Mask = size - 1;
-        for (std::size_t i = 0; i < oldSize; ++i) {
-            if (old[i].type) {
-                std::size_t slot = SlotOf(old[i].type);
-                while (m_Slots[slot].type) {
-                    slot = (slot + 1) & m_Mask;
-                }
-                m_Slots[slot] = old[i];
-            }
-        }
-        delete[] old;
-    }
-    std::size_t slot = SlotOf(type);
-    while (m_Slots[slot].type && m_Slots[slot].type != type) {
-        slot = (slot + 1) & m_Mask;
-    }
-    if (!m_Slots[slot].type) {
-        ++m_Kept;
-    }
-    m_Slots[slot] = {type, isA};
-}
-
 // ---- transform ----
 
 void SceneObject::MarkWorldDirty() {

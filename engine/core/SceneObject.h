@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/SeqMap.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -181,53 +182,17 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 namespace detail {
 
-// For one search type: the component classes met so far, each with whether it is one. An open table keyed
-// by the class's type record, grown as classes are met (at most three quarters full, so that a search always
-// meets an empty slot).
-class ClassAnswers {
-public:
-    enum class Answer : std::uint8_t { Unknown, Is, IsNot };
-
-    constexpr ClassAnswers() = default;
-    Answer Find(const std::type_info* type) const {
-        if (!m_Slots) {
-            return Answer::Unknown;
-        }
-        for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & m_Mask) {
-            const Slot& seen = m_Slots[slot];
-            if (seen.type == type) {
-                return seen.isA ? Answer::Is : Answer::IsNot;
-            }
-            if (!seen.type) {
-                return Answer::Unknown;
-            }
-        }
-    }
-    void Keep(const std::type_info* type, bool isA);
-
-private:
-    struct Slot {
-        const std::type_info* type = nullptr;
-        bool isA = false;
-    };
-    std::size_t SlotOf(const std::type_info* type) const {
-        return static_cast<std::size_t>(
-                   (reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull >> 32) &
-               m_Mask;
-    }
-
-    // Never freed: a table lives as long as the program, and one without a destructor can be asked while
-    // other statics are destroyed at exit.
-    Slot* m_Slots = nullptr;
-    std::size_t m_Mask = 0;
-    std::size_t m_Kept = 0;
+// What a search type's table keeps of a component class it has met.
+struct ClassMet {
+    bool isA = false;
 };
 
 // A component as a T, or null. A dynamic_cast that fails walks the class tree comparing type names, and a
 // component search meets mostly components of other classes, so each search type keeps, for the classes it
-// has met, whether they are one. The answer depends on the class alone: a component has one Component part,
-// which lies inside its T part. Types that cannot be reached by a static_cast (not components, or virtual
-// bases) always take the dynamic_cast. The scene is used from one thread.
+// has met (keyed by their type record), whether they are one. The answer depends on the class alone: a
+// component has one Component part, which lies inside its T part. Types that cannot be reached by a
+// static_cast (not components, or virtual bases) always take the dynamic_cast. The scene is used from one
+// thread.
 template <class T>
 T* AsComponent(Component* component) {
     if constexpr (std::is_convertible_v<Component*, T*>) {
@@ -236,18 +201,17 @@ T* AsComponent(Component* component) {
         if (!component) {
             return nullptr;
         }
-        static ClassAnswers answers;
-        const std::type_info* type = &typeid(*component);
-        switch (answers.Find(type)) {
-            case ClassAnswers::Answer::Is:
-                return static_cast<T*>(component);
-            case ClassAnswers::Answer::IsNot:
-                return nullptr;
-            case ClassAnswers::Answer::Unknown:
-                break;
+        // Never freed, so that a search made while other statics are destroyed at exit still finds it.
+        static SeqMap<ClassMet>& met = *new SeqMap<ClassMet>();
+        // Read apart from the cast: GCC 12 gives the static type's record for `&typeid(*component)` cast
+        // to an integer in one expression of a template.
+        const std::type_info& type = typeid(*component);
+        const auto key = reinterpret_cast<std::uintptr_t>(&type);
+        if (const ClassMet* seen = met.find(key)) {
+            return seen->isA ? static_cast<T*>(component) : nullptr;
         }
         T* typed = dynamic_cast<T*>(component);
-        answers.Keep(type, typed != nullptr);
+        met.try_emplace(key, ClassMet{typed != nullptr});
         return typed;
     } else {
         return dynamic_cast<T*>(component);

@@ -7,9 +7,10 @@
 
 namespace eng {
 
-// A map from non-zero 64-bit sequence numbers to small values, in one flat table with linear probing: a
-// lookup or insert is a multiply and a few adjacent reads, with no node to allocate. 0 is the empty key and
-// is never stored. Iteration order is that of the table, so callers that need an order keep their own list.
+// A map from non-zero 64-bit keys (sequence numbers, addresses) to small values, in one flat table with
+// linear probing: a lookup or insert is a multiply and a few adjacent reads, with no node to allocate. 0 is
+// the empty key and is never stored. Iteration order is that of the table, so callers that need an order keep
+// their own list.
 template <class V>
 class SeqMap {
 public:
