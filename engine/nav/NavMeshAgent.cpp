@@ -164,6 +164,13 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!ref) {
         return false;
     }
+    // The same place asked again while the crowd still follows its way there (the units' AIs ask every
+    // frame): the way was found on this mesh and the crowd keeps it, and a new request would only plan it
+    // again from the start and drop the agent's boundary.
+    if (FollowsWayTo(ref, nearest)) {
+        m_Destination = target;
+        return true;
+    }
     // Only whether the whole way exists matters here: the crowd plans its own path. The search runs from
     // the agent's polygon to the target's just found, the ones PathStatus would look for again.
     float start[3];
@@ -177,7 +184,22 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     m_Destination = target;
     m_PathEnd = Vector3(nearest[0], nearest[1], nearest[2]);
     m_HasTarget = true;
+    m_RequestRevision = NavMesh::Revision();
     return true;
+}
+
+bool NavMeshAgent::FollowsWayTo(std::uint32_t ref, const float* nearest) const {
+    const dtCrowdAgent* agent = CrowdAgent(m_Index);
+    if (!m_HasTarget || !agent || m_RequestRevision != NavMesh::Revision() || agent->targetRef != ref ||
+        BitsOf<3>({agent->targetPos[0], agent->targetPos[1], agent->targetPos[2]}) !=
+            BitsOf<3>({nearest[0], nearest[1], nearest[2]})) {
+        return false;
+    }
+    // A way found, or one still being looked for; a failed one is asked again.
+    return agent->targetState == DT_CROWDAGENT_TARGET_VALID ||
+           agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 bool NavMeshAgent::PathPending() const {

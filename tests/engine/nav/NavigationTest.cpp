@@ -1,6 +1,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene3d/Mesh.h"
@@ -188,6 +189,36 @@ TEST_F(NavigationTest, ADestinationAskedAgainIsAnsweredByTheGroundAsItIsNow) {
     // And back: the whole field again, the first target reachable once more.
     ASSERT_TRUE(NavMesh::BuildFromScene({"Ground"}));
     EXPECT_TRUE(runner->SetDestination({0, 0, 5}));
+}
+
+// An agent sent to the same place every frame (as the units' AIs do) keeps the way it is on, with no new
+// plan pending, and walks it as one sent there once; another place is planned anew.
+TEST_F(NavigationTest, TheSamePlaceAskedAgainKeepsTheWayItIsOn) {
+    std::vector<Vector3> walks[2];
+    for (const bool askEveryFrame : {false, true}) {
+        NavMeshAgent* runner = Agent("runner", {0, 0, -5});
+        ASSERT_TRUE(runner->SetDestination({0, 0, 5}));
+        std::vector<Vector3>& walk = walks[askEveryFrame ? 1 : 0];
+        for (int frame = 0; frame < 120; ++frame) {
+            if (askEveryFrame && frame > 0) {
+                ASSERT_TRUE(runner->SetDestination({0, 0, 5})) << frame;
+                EXPECT_FALSE(runner->PathPending()) << "frame " << frame << ": planned again";
+                EXPECT_TRUE(runner->HasPath()) << frame;
+            }
+            eng::testing::RunFrames(1, 0.02f);
+            walk.push_back(runner->Owner().Position());
+        }
+        if (askEveryFrame) {
+            ASSERT_TRUE(runner->SetDestination({-8, 0, -5}));
+            EXPECT_TRUE(runner->PathPending()) << "another place is planned";
+        }
+        eng::World::DestroyImmediate(&runner->Owner());
+    }
+    ASSERT_EQ(walks[0].size(), walks[1].size());
+    for (std::size_t frame = 0; frame < walks[0].size(); ++frame) {
+        EXPECT_EQ(walks[0][frame], walks[1][frame]) << "frame " << frame;
+    }
+    EXPECT_GT(walks[1].back().z, -1.0f) << "round the wall's end";
 }
 
 TEST(NavMeshBuildTest, BadGroundIsRefusedWithAReason) {
