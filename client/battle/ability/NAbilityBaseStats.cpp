@@ -408,11 +408,17 @@ std::int64_t NAbilityBase::GetLifeMax() const {
     if (!rows.ability || !rows.factor) {
         return 1;
     }
-    // The stamina part is the stamina total, neither amplified again nor tripled.
+    // The stamina part is the stamina total, neither amplified again nor tripled. Its base is grown from the
+    // same rows, amplification and level as the life's (what GetStaMax reads), so they are read once: the
+    // gauges ask for this total every frame, and each read walks the card's rows and the buffs' levels.
+    const float amp = GetAbilityAmp();
+    const float level = GetAbilityLevel();
     const float factor = rows.factor->m_FactorHP * (TriplesLife() ? 3.0f : 1.0f);
-    const float grown =
-        GetAbilityAmp() * (static_cast<float>(rows.ability->m_InitHP) + factor * GetAbilityLevel());
-    return NWholeNumber::Truncate<std::int64_t>(grown + 10.0f * static_cast<float>(GetTotalStaMax()));
+    const float grown = amp * (static_cast<float>(rows.ability->m_InitHP) + factor * level);
+    const int staminaBase = NWholeNumber::Truncate<int>(
+        amp * (static_cast<float>(rows.ability->m_InitStamina) + level * rows.factor->m_FactorStamina));
+    return NWholeNumber::Truncate<std::int64_t>(grown +
+                                                10.0f * static_cast<float>(GetStaAdd(nullptr, staminaBase)));
 }
 
 NABILITY_STAT_ADD(Life, std::int64_t, Life)

@@ -104,6 +104,44 @@ TEST_F(UnitStatFormulaTest, IntegerStatsTruncateAndTheBasesClampTheirRows) {
     EXPECT_FLOAT_EQ(m_Ability->GetTotalSearchRange(), 100.0f);
 }
 
+// The life total's stamina part is the stamina total as it stands (grown with the level, buffs folded in),
+// for heroes of several levels, with and without stamina and life buffs.
+TEST_F(UnitStatFormulaTest, TheLifeTotalCountsTheStaminaTotalAsItStands) {
+    NCardFactorData factor = *m_Data->FindCardFactorData(21);
+    factor.m_FactorHP = 100.0f;
+    factor.m_FactorStamina = 7.5f;
+    testsupport::SetTableRows(m_Data->m_CardFactorDataLoad, m_Data->m_CardFactorDataMap, {factor},
+                              &NCardFactorData::m_FactorIndex);
+    struct Case {
+        int level;
+        float stamina;  // a stamina buff's value, 0 for none
+        float life;     // a life buff's value, 0 for none
+    };
+    const Case cases[] = {{1, 0.0f, 0.0f}, {7, 0.0f, 0.0f}, {7, 12.6f, 0.0f}, {30, -4.2f, 55.0f}};
+    for (const Case& c : cases) {
+        m_Hero->SetLevel(c.level);
+        std::vector<std::shared_ptr<NBuffInstance>> buffs;
+        if (c.stamina != 0.0f) {
+            buffs.push_back(Fixed(NBuffType::Stamina, 1.0f, c.stamina));
+        }
+        if (c.life != 0.0f) {
+            buffs.push_back(Fixed(NBuffType::Life, 1.0f, c.life));
+        }
+        Carry(buffs);
+        const float amp = m_Ability->GetAbilityAmp();
+        const float level = m_Ability->GetAbilityLevel();
+        const int staminaBase = static_cast<int>(amp * (10.0f + level * 7.5f));
+        EXPECT_EQ(m_Ability->GetStaMax(), staminaBase) << c.level;
+        const int stamina = m_Ability->GetTotalStaMax();
+        EXPECT_EQ(stamina, static_cast<int>(static_cast<float>(staminaBase) + c.stamina)) << c.level;
+        const auto life =
+            static_cast<std::int64_t>(amp * (1000.0f + 100.0f * level) + 10.0f * static_cast<float>(stamina));
+        EXPECT_EQ(m_Ability->GetLifeMax(), life) << c.level << " " << c.stamina;
+        EXPECT_EQ(m_Ability->GetTotalLifeMax(), static_cast<std::int64_t>(static_cast<float>(life) + c.life))
+            << c.level << " " << c.life;
+    }
+}
+
 TEST_F(UnitStatFormulaTest, AUnitWithoutAHeroHasTheDefaults) {
     m_Player->SetCardInst(nullptr);
     Carry({Fixed(NBuffType::Speed, 1.0f, 5.0f), Fixed(NBuffType::DecCooling, 1.0f, 0.3f)});
