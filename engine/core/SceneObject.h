@@ -182,7 +182,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 namespace detail {
 
-// What a search type's table keeps of a component class it has met.
+// What a search type's table keeps of a component class it has met (a struct: the table keeps its values
+// in a vector, and a vector of bool hands out no pointers to them).
 struct ClassMet {
     bool isA = false;
 };

@@ -184,22 +184,19 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     m_Destination = target;
     m_PathEnd = Vector3(nearest[0], nearest[1], nearest[2]);
     m_HasTarget = true;
-    m_RequestRevision = NavMesh::Revision();
     return true;
 }
 
 bool NavMeshAgent::FollowsWayTo(std::uint32_t ref, const float* nearest) const {
+    // A new mesh rejoins every agent without a target, so a target held is one asked on this mesh.
     const dtCrowdAgent* agent = CrowdAgent(m_Index);
-    if (!m_HasTarget || !agent || m_RequestRevision != NavMesh::Revision() || agent->targetRef != ref ||
+    if (!m_HasTarget || !agent || agent->targetRef != ref ||
         BitsOf<3>({agent->targetPos[0], agent->targetPos[1], agent->targetPos[2]}) !=
             BitsOf<3>({nearest[0], nearest[1], nearest[2]})) {
         return false;
     }
     // A way found, or one still being looked for; a failed one is asked again.
-    return agent->targetState == DT_CROWDAGENT_TARGET_VALID ||
-           agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return agent->targetState == DT_CROWDAGENT_TARGET_VALID || PathPending();
 }
 
 bool NavMeshAgent::PathPending() const {

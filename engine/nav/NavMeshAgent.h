@@ -102,8 +102,7 @@ private:
     static std::uint32_t NearestOf(KeptAnswer<FloatBits<3>, Nearest>& kept, const Vector3& point,
                                    float* nearest);
     bool CompleteWay(std::uint32_t from, const float* source, std::uint32_t to, const float* target);
-    // Whether the crowd still follows (or looks for) the way to this point of this polygon, asked on the
-    // mesh it was asked on.
+    // Whether the crowd still follows (or looks for) the way to this point of this polygon.
     bool FollowsWayTo(std::uint32_t ref, const float* nearest) const;
 
     KeptAnswer<FloatBits<3>, Nearest> m_TargetAnswer;
@@ -113,7 +112,6 @@ private:
     Vector3 m_Destination{0.0f};
     Vector3 m_PathEnd{0.0f};
     bool m_HasTarget = false;
-    std::uint64_t m_RequestRevision = 0;
     bool m_Stopped = false;
     float m_StoppingDistance = 0.0f;
     float m_Speed = 3.5f;

@@ -336,8 +336,15 @@ StatRows RowsOf(const NAbilityBase& unit) {
     return {cache->ability.get(), cache->factor.get(), &cache->factor};
 }
 
-// amp x (init + level x factor), computed in single precision and truncated toward zero; the fallback
-// without an ability or growth row.
+// amp x (init + level x factor) of both rows, computed in single precision and truncated toward zero.
+template <class Init>
+int Grown(const StatRows& rows, float amp, float level, Init NAbilityData::*init,
+          float NCardFactorData::*factor) {
+    return NWholeNumber::Truncate<int>(
+        amp * (static_cast<float>((*rows.ability).*init) + level * ((*rows.factor).*factor)));
+}
+
+// The grown stat with the unit's amplification and level; the fallback without an ability or growth row.
 template <class Init>
 int GrownStat(const NAbilityBase& unit, Init NAbilityData::*init, float NCardFactorData::*factor,
               int fallback) {
@@ -345,9 +352,7 @@ int GrownStat(const NAbilityBase& unit, Init NAbilityData::*init, float NCardFac
     if (!rows.ability || !rows.factor) {
         return fallback;
     }
-    return NWholeNumber::Truncate<int>(
-        unit.GetAbilityAmp() *
-        (static_cast<float>((*rows.ability).*init) + unit.GetAbilityLevel() * ((*rows.factor).*factor)));
+    return Grown(rows, unit.GetAbilityAmp(), unit.GetAbilityLevel(), init, factor);
 }
 
 // A float field of the ability row as it stands, or the fallback without one.
@@ -415,8 +420,8 @@ std::int64_t NAbilityBase::GetLifeMax() const {
     const float level = GetAbilityLevel();
     const float factor = rows.factor->m_FactorHP * (TriplesLife() ? 3.0f : 1.0f);
     const float grown = amp * (static_cast<float>(rows.ability->m_InitHP) + factor * level);
-    const int staminaBase = NWholeNumber::Truncate<int>(
-        amp * (static_cast<float>(rows.ability->m_InitStamina) + level * rows.factor->m_FactorStamina));
+    const int staminaBase =
+        Grown(rows, amp, level, &NAbilityData::m_InitStamina, &NCardFactorData::m_FactorStamina);
     return NWholeNumber::Truncate<std::int64_t>(grown +
                                                 10.0f * static_cast<float>(GetStaAdd(nullptr, staminaBase)));
 }
