@@ -185,10 +185,6 @@ std::shared_ptr<NBuffInstance> GiveBuff(NPlayer& unit, std::shared_ptr<const NBu
                                     eng::Vector3{0.0f, 0.0f, 0.0f}, false, true);
 }
 
-NDataManager* Data() {
-    return NDataManager::sm_Instance.Get();
-}
-
 NPvpEnemyInfo* PvpEnemy() {
     NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     return league ? league->m_PvpEnemyInfo.get() : nullptr;
@@ -224,7 +220,7 @@ NGuildCastleInstance* CastleHolding(const NCardInstance& card) {
 template <class Entry>
 void AddGuildSkillPairs(const std::vector<Entry>& entries,
                         std::vector<std::pair<std::shared_ptr<const NBuffData>, int>>& pairs) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
         return;
     }
@@ -767,7 +763,7 @@ bool NCardManager::IsBossCard(int cardGroup) {
 }
 
 eng::Task NCardManager::RebirthDeckCo() {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NBuffData> revival = data ? data->FindBuffData(kRevivalBuff) : nullptr;
     if (!revival) {
         co_return;
@@ -835,15 +831,15 @@ void NCardManager::SetLeaderSkill(NPlayer* nPlayer) {
     std::shared_ptr<NSkillInstance> skill = leader->GetSkillInst(NSKillInstType::Skill_Leader);
     std::shared_ptr<const NSkillData> row =
         leader->CardData() ? leader->CardData()->m_LeaderSkillData() : nullptr;
-    if (!skill || !row || !Data()) {
+    if (!skill || !row || !NDataManager::sm_Instance.Get()) {
         return;
     }
-    GiveBuff(*nPlayer, Data()->FindBuffData(row->m_TarBuffDataId), skill);
+    GiveBuff(*nPlayer, NDataManager::sm_Instance.Get()->FindBuffData(row->m_TarBuffDataId), skill);
 }
 
 void NCardManager::SetAccountSkill(NPlayer* nPlayer) {
     const NCardInstance* card = nPlayer ? nPlayer->CardInst() : nullptr;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!card || !data) {
         return;
     }
@@ -900,7 +896,7 @@ void NCardManager::SetAccountSkill(NPlayer* nPlayer) {
 
 void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
     const NCardInstance* card = nPlayer ? nPlayer->CardInst() : nullptr;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!card || !data) {
         return;
     }
@@ -965,7 +961,7 @@ void NCardManager::SetGuildSkill(NPlayer* nPlayer) {
 
 void NCardManager::SetCostumeBuff(NPlayer* nPlayer) {
     const NCardInstance* card = nPlayer ? nPlayer->CardInst() : nullptr;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!card || !data || card->CoustumeIndex() == 0) {
         return;
     }
@@ -996,7 +992,7 @@ void NCardManager::SetFormationBuff(NPlayer* nPlayer) {
     if (place->level == 0 && NUserInstance::sm_Instance) {
         place->level = AccountLevel(place->formation);
     }
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NSkillData> row =
         data ? data->FindFormationSkillData(place->formation, place->slot) : nullptr;
     if (!row) {

@@ -69,10 +69,6 @@ std::shared_ptr<const NStageData> TryStage() {
     return stage ? stage->TryGameData().TryStageData() : nullptr;
 }
 
-NDataManager* Data() {
-    return NDataManager::sm_Instance.Get();
-}
-
 int UnitClass(const NPlayer* unit) {
     const NGameManager* battle = BattleManager();
     return battle ? battle->GetClassPlayer(unit) : 0;
@@ -234,7 +230,7 @@ eng::Task NEnemyManager::SpawnTroopCo(const NTroopData& troop, const NStageData&
                                       const NSpawnTroopData& wave, bool spawnEff, bool randOff,
                                       RecordList& spawned) {
     eng::Ref<NEnemyManager> self(this);
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     const auto cards = troop.CardList();
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const int cardIndex = cards[i % Troops::Troop_Member_Max];
@@ -290,7 +286,7 @@ eng::Task NEnemyManager::SpawnWaveCo(float waitTime, bool spawnEff, bool randOff
         }
     }
     RecordList spawned;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NTroopData> troop = data ? data->FindTroopData(troopId) : nullptr;
     if (!troop) {
         eng::Log::Warning("SpawnWave::troopData found failed. TroopIndex: {}", troopId);
@@ -329,7 +325,7 @@ eng::Task NEnemyManager::SpawnSurvivalWaveCo(float waitTime, bool spawnEff, bool
             co_return;
         }
     }
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NStageData> stage = data ? data->FindStageData(stageId) : nullptr;
     if (!stage) {
         eng::Log::Warning("NEnemyManager::SpawnSurvivalWave::tryStageData is null.");
@@ -434,7 +430,7 @@ eng::Task NEnemyManager::SpawnGuildWar() {
         formation = rival->GuildCastleInst->GetDeckCampType(gate);
     }
     PrepareSpawnList(m_WaveIndex, true, TroopType::Troop_GuildGate, formation);
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     for (std::uint8_t slot = 1; slot <= Troops::Troop_Member_Max; ++slot) {
         std::shared_ptr<NCardInstance> hero;
         if (!deck.empty()) {
@@ -512,7 +508,7 @@ eng::Task NEnemyManager::SpawnRoadTrialWave() {
         co_return;
     }
     PrepareSpawnList(m_WaveIndex, true, TroopType::Troop_Pvp, rival.m_Fmt);
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NBuffData> difficulty = data ? data->FindBuffData(kRoadTrialBuffIndex) : nullptr;
     for (const std::shared_ptr<NCardInstance>& hero : deck) {
         if (!hero || hero->BaseInfo().road_trial_hp_rate == 0 || hero->GetPeriodEndCheck()) {
@@ -1071,7 +1067,7 @@ eng::Task NEnemyManager::SpawnTrapCo() {
     const int trapId = traps && *traps && m_WaveIndex < static_cast<int>((*traps)->size())
                            ? (**traps)[static_cast<std::size_t>(m_WaveIndex)]
                            : 0;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NTrapData> trap = trapId != 0 && data ? data->FindTrapData(trapId) : nullptr;
     if (!trap) {
         co_return;
@@ -1171,7 +1167,7 @@ void NEnemyManager::AssignedDrop(NDropInfo& dropInfo, RecordList& randPlayerList
         dropInfo.m_DropRubyFlag = true;
         takeCarrier(DeathType::Gold, kCoinDropPath);
     }
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     const std::size_t cards = std::min(dropInfo.m_DropCardFlagList.size(), dropInfo.m_DropCardList.size());
     for (std::size_t i = 0; i < cards && !randPlayerList.empty(); ++i) {
         if (dropInfo.m_DropCardFlagList[i]) {

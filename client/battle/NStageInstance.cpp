@@ -150,7 +150,7 @@ void NStageInstance::OnDestroy() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{7, "NStageInstance",
+static const NSessionStores::Join kStageInstanceStore{7, "NStageInstance",
                                                 &NSessionStores::ClearInstance<NStageInstance>};
 
 void NStageInstance::Clear() {

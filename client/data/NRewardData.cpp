@@ -14,16 +14,12 @@
 
 namespace {
 
-NDataManager* Data() {
-    return NDataManager::sm_Instance.Get();
-}
-
 // The distinct rows of one kind that a chance table's groups name, in group order; chances do not matter.
 template <class Row, class Find>
 std::vector<std::shared_ptr<const Row>> ChanceRows(const std::shared_ptr<const NChanceTable>& table,
                                                    NRewardReposit wanted, Find find) {
     std::vector<std::shared_ptr<const Row>> rows;
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!table || !data || table->m_RewardReposit != wanted) {
         return rows;
     }
@@ -54,7 +50,7 @@ std::vector<std::shared_ptr<const Row>> ChanceRows(const std::shared_ptr<const N
 }
 
 std::shared_ptr<const NChanceTable> ChanceTableOfItem(int itemIndex) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data) {
         return nullptr;
     }
@@ -85,7 +81,7 @@ std::shared_ptr<const NChanceTable> NRewardData::NRewardBaseItem::GetChanceTable
 }
 
 std::shared_ptr<const NItemData> NRewardData::NRewardBaseItem::RewardItem() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindItemData(m_RewardItem) : nullptr;
 }
 
@@ -107,7 +103,7 @@ NRewardData::ItemRows NRewardData::NRewardChanceItem::GetItems() const {
 }
 
 std::shared_ptr<const NItemData> NRewardData::NRewardChanceItem::RewardChanceItem() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindItemData(m_RewardChanceItem) : nullptr;
 }
 

@@ -46,10 +46,6 @@ int NSkillData::GetMecanim(int idx) const {
 
 namespace {
 
-NDataManager* Data() {
-    return NDataManager::sm_Instance.Get();
-}
-
 // 1 + 10% per level above 1, in the order the texts and damage use.
 float LevelGrowth(int skillLevel) {
     return static_cast<float>(NBuffData::ScaledLevel(skillLevel)) * 0.1f + 1.0f;
@@ -58,37 +54,37 @@ float LevelGrowth(int skillLevel) {
 }  // namespace
 
 std::shared_ptr<const NProjectileData> NSkillData::ProjectileData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindProjectileData(m_ProjectileDataId) : nullptr;
 }
 
 std::shared_ptr<const NExplosionData> NSkillData::ExplosionData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindExplosionData(m_ExplosionDataId) : nullptr;
 }
 
 std::shared_ptr<const NExplosionData> NSkillData::ExpFlashData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindExplosionData(m_ExpFlashDataId) : nullptr;
 }
 
 std::shared_ptr<const NExplosionData> NSkillData::ExpReFlashData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindExplosionData(m_ExpReFlashDataId) : nullptr;
 }
 
 std::shared_ptr<const NOnHitData> NSkillData::OnHitData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindOnHitData(m_OnHitDataId) : nullptr;
 }
 
 std::shared_ptr<const NBuffData> NSkillData::SelfBuffData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindBuffData(m_SelfBuffDataId) : nullptr;
 }
 
 std::shared_ptr<const NBuffData> NSkillData::TarBuffData() const {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindBuffData(m_TarBuffDataId) : nullptr;
 }
 
@@ -309,7 +305,7 @@ float CasterRatio(const NAbilityBase* ability, const NSkillData& skill) {
         return 1.0f;
     }
     NJobType job = NJobType::None;
-    if (NDataManager* data = Data()) {
+    if (NDataManager* data = NDataManager::sm_Instance.Get()) {
         if (auto card = data->FindCardData(static_cast<int>(ability->m_Player->CardInst()->CardIndex()))) {
             job = card->m_JobType;
         }

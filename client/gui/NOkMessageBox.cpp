@@ -24,6 +24,10 @@ void NOkMessageBox::OpenMessageBox(std::string_view cationText, std::string_view
     }
 }
 
+void NOkMessageBox::OpenNotice(std::string_view contentTerm) {
+    OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(contentTerm), nullptr, "");
+}
+
 void NOkMessageBox::CloseMessageBox() {
     NMessageBoxSlots::Close(sm_OkMessageBox, sm_OkMessageBoxEvent);
     sm_ContentText.Reset();

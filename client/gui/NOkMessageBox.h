@@ -19,6 +19,8 @@ public:
     static void OpenMessageBox(std::string_view cationText, std::string_view contentText,
                                std::string_view buttonText, eng::Component* callbackObj,
                                std::string_view callbackFunc);
+    // The common notice: the "Label_Common_Notify" caption over the localised term, with no callback.
+    static void OpenNotice(std::string_view contentTerm);
     static void CloseMessageBox();
     // Replaces the content text of the open box.
     static void SetText(std::string_view text);

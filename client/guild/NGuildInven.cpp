@@ -160,7 +160,7 @@ void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) 
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{4, "NGuildInven",
+static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven",
                                                 &NSessionStores::ClearInstance<NGuildInven>};
 
 int NGuildInven::GetTotalGateDamage() {

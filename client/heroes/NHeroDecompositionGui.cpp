@@ -22,10 +22,6 @@
 
 namespace {
 
-void Notify(std::string_view text) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(text), nullptr, {});
-}
-
 NUpdateCardInstInfo* ListCard(std::uint64_t seq) {
     NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get();
     return list ? list->FindCharCardGuiByGuid(seq) : nullptr;
@@ -53,17 +49,17 @@ void NHeroDecompositionGui::OnDestroy() {
 
 bool NHeroDecompositionGui::AddDecompositionHeroInfo(const NCardInstance* card_inst) {
     if (!card_inst || !card_inst->CardData()) {
-        Notify("Message_Troop_Wrong_Info");
+        NOkMessageBox::OpenNotice("Message_Troop_Wrong_Info");
         return false;
     }
     if (card_inst->CardData()->m_InitGrade < NConstantsCS::Restriction::CardDeComposeMinGrade) {
-        Notify("ERROR_CARD_DECOMBINE_GRADE");
+        NOkMessageBox::OpenNotice("ERROR_CARD_DECOMBINE_GRADE");
         return false;
     }
     // A guid that is no decimal number names no hero the server knows.
     const auto seq = NCardInstance::ParseGuid(card_inst->CardGuid());
     if (!seq) {
-        Notify("Message_Troop_Wrong_Info");
+        NOkMessageBox::OpenNotice("Message_Troop_Wrong_Info");
         return false;
     }
     if (!IsSelectedCard(*seq)) {
@@ -130,7 +126,7 @@ void NHeroDecompositionGui::OnClick_SelectGrade() {
 
 void NHeroDecompositionGui::OnClick_StartHeroDecomposition() {
     if (m_SelectedHeroList.empty()) {
-        Notify("Message_Hero_SellNoneHeroErr");
+        NOkMessageBox::OpenNotice("Message_Hero_SellNoneHeroErr");
         return;
     }
     const NTroopDic& heroes = NCardTroopInven::TroopDic();

@@ -45,13 +45,13 @@ void ShowOnly(const std::vector<eng::Ref<eng::SceneObject>>& objects, int chosen
     }
 }
 
-void Show(const eng::Ref<eng::SceneObject>& object, bool show) {
+void ShowSkillPart(const eng::Ref<eng::SceneObject>& object, bool show) {
     if (eng::SceneObject* o = object.Get()) {
         o->SetActive(show);
     }
 }
 
-void SetText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
+void SetSkillText(const eng::Ref<eng::GuiLabel>& label, const std::string& text) {
     if (eng::GuiLabel* l = label.Get()) {
         l->SetText(text);
     }
@@ -132,15 +132,15 @@ void NUpdateAccountSkillInfoGui::UpdateGui() {
         req->SetColor(StateColor(m_ASState));
     }
     const std::string name = row ? NUtil::Localize(row->NameNS(m_SkillType)) : std::string();
-    SetText(m_SkillName, name);
-    SetText(m_SkillLvName,
+    SetSkillText(m_SkillName, name);
+    SetSkillText(m_SkillLvName,
             eng::TextFormat::Format("Lv.{0} {1}", row ? row->RequestLevel(m_SkillType) : 0, name));
-    SetText(m_SkillDesc, row ? row->GetSkillDesc(m_SkillType) : std::string());
+    SetSkillText(m_SkillDesc, row ? row->GetSkillDesc(m_SkillType) : std::string());
     ShowOnly(m_LeftLines, row ? LeftLine(row->m_Index, m_ASState) : -1);
-    Show(m_Border, m_ASState == State::ShortageLevel || m_ASState == State::Possible);
-    Show(m_Cover, m_ASState == State::Impossible || m_ASState == State::ShortageLevel);
+    ShowSkillPart(m_Border, m_ASState == State::ShortageLevel || m_ASState == State::Possible);
+    ShowSkillPart(m_Cover, m_ASState == State::Impossible || m_ASState == State::ShortageLevel);
     ShowOnly(m_Learns, LearnLook(m_ASState));
-    SetText(m_LearnPrice,
+    SetSkillText(m_LearnPrice,
             row ? eng::TextFormat::Format("x{0}", row->ActivePrice(m_SkillType)) : std::string());
 }
 

@@ -63,24 +63,24 @@ NSceneStage CurrentStage() {
     return session ? session->CurrentStage() : S::SceneStage_None;
 }
 
-void Show(eng::SceneObject* object, bool show) {
+void ShowCardPart(eng::SceneObject* object, bool show) {
     if (object) {
         object->SetActive(show);
     }
 }
 
 template <class T>
-void Show(const eng::Ref<T>& ref, bool show) {
+void ShowCardPart(const eng::Ref<T>& ref, bool show) {
     if (T* element = ref.Get()) {
         element->Owner().SetActive(show);
     }
 }
 
-void Show(const eng::Ref<eng::SceneObject>& ref, bool show) {
-    Show(ref.Get(), show);
+void ShowCardPart(const eng::Ref<eng::SceneObject>& ref, bool show) {
+    ShowCardPart(ref.Get(), show);
 }
 
-void SetText(const eng::Ref<eng::GuiLabel>& ref, std::string text) {
+void SetCardText(const eng::Ref<eng::GuiLabel>& ref, std::string text) {
     if (eng::GuiLabel* label = ref.Get()) {
         label->SetText(std::move(text));
     }
@@ -215,50 +215,50 @@ void NUpdateCardInstInfo::InitCardInfo() {
         icon->SetAtlasName("");
         icon->SetSpriteName("");
     }
-    Show(m_lbCount, false);
+    ShowCardPart(m_lbCount, false);
     if (eng::GuiSprite* illust = SpIllust.Get()) {
         illust->SetAtlasName("");
     }
     for (const eng::Ref<eng::GuiLabel>* label :
          {&TxName, &TxLevel, &TxMaxLevel, &TxEnchant, &TxDesc, &TxAttribute, &TxJob, &TxOwnerName,
           &m_TxFullName, &TxDesignation}) {
-        SetText(*label, "");
+        SetCardText(*label, "");
     }
-    Show(TxEnchant, false);
+    ShowCardPart(TxEnchant, false);
     for (const eng::Ref<eng::GuiSprite>* sprite : {&SpJobFrame, &SpJob, &SpAttributeFlag, &SpAttributeIcon}) {
-        Show(*sprite, false);
+        ShowCardPart(*sprite, false);
     }
     if (eng::GuiSprite* attribute = SpAttribute.Get()) {
         attribute->Owner().SetActive(true);
         attribute->SetColor(eng::Color::White());
     }
-    Show(m_PeriodCover, false);
-    Show(m_lbPeriodTime, false);
-    Show(spTeamMark, false);
-    Show(m_CardClassObj, false);
-    Show(SpLeader, false);
-    Show(m_Check, false);
-    Show(SpCardLock, false);
-    Show(SpNew, false);
+    ShowCardPart(m_PeriodCover, false);
+    ShowCardPart(m_lbPeriodTime, false);
+    ShowCardPart(spTeamMark, false);
+    ShowCardPart(m_CardClassObj, false);
+    ShowCardPart(SpLeader, false);
+    ShowCardPart(m_Check, false);
+    ShowCardPart(SpCardLock, false);
+    ShowCardPart(SpNew, false);
     if (eng::GuiLabel* team = TxTeam.Get()) {
         team->SetText("");
         team->SetColor(eng::Color::White());
     }
-    Show(m_objEnhanceAmp, false);
-    Show(m_spJobMark, false);
-    Show(SpMaxLevel, false);
+    ShowCardPart(m_objEnhanceAmp, false);
+    ShowCardPart(m_spJobMark, false);
+    ShowCardPart(SpMaxLevel, false);
     if (eng::GuiGrid* grid = GrGrad.Get()) {
         for (int i = 0; i < grid->Owner().ChildCount(); ++i) {
             grid->Owner().GetChild(i)->SetActive(false);
         }
     }
-    SetText(m_lbGrade, "");
-    Show(m_spNotExistCard, false);
-    Show(m_DisableObj, false);
-    Show(m_Emphasis, false);
-    Show(m_RecommandHero, false);
-    Show(m_GuildWarBan, false);
-    SetText(m_OwnerName, "");
+    SetCardText(m_lbGrade, "");
+    ShowCardPart(m_spNotExistCard, false);
+    ShowCardPart(m_DisableObj, false);
+    ShowCardPart(m_Emphasis, false);
+    ShowCardPart(m_RecommandHero, false);
+    ShowCardPart(m_GuildWarBan, false);
+    SetCardText(m_OwnerName, "");
     SetShowHpMana(m_ShowHpMana);
     // Cards are dragged only where troops are edited; nothing switches the drag back on.
     if (NSession::Existing() && !IsDeckEditingStage(CurrentStage())) {
@@ -286,11 +286,11 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
     // Fixed texts around one value are joined directly rather than formatted: screens redraw many cards at
     // once (a troop change, five).
     if (hero) {
-        SetText(TxLevel, "Lv." + std::to_string(hero->Level()));
+        SetCardText(TxLevel, "Lv." + std::to_string(hero->Level()));
     }
     UpdateCardCount();
     if (hero) {
-        SetText(TxMaxLevel, "/" + std::to_string(hero->MaxLevel()));
+        SetCardText(TxMaxLevel, "/" + std::to_string(hero->MaxLevel()));
     }
     UpdateAttributeAndJob(row);
     if (hero) {
@@ -307,14 +307,14 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
             enchant->SetColor(m_EnchantColor);
         }
     }
-    Show(m_icSuccessor, hero && hero->SuccessorLevel() >= 1);
+    ShowCardPart(m_icSuccessor, hero && hero->SuccessorLevel() >= 1);
     if (eng::GuiGrid* grid = GrGrad.Get()) {
         for (int i = 0; i < grid->Owner().ChildCount(); ++i) {
             grid->Owner().GetChild(i)->SetActive(i < row.m_InitGrade);
         }
         grid->Reposition();
     }
-    SetText(m_lbGrade, "X " + std::to_string(row.m_InitGrade));
+    SetCardText(m_lbGrade, "X " + std::to_string(row.m_InitGrade));
     if (hero) {
         UpdateExp(*hero, row);
     } else {
@@ -322,7 +322,7 @@ void NUpdateCardInstInfo::UpdateByCardInst() {
         m_Leader = false;
     }
     if (row.m_CardClass >= NCardClass::S) {
-        Show(m_CardClassObj, true);
+        ShowCardPart(m_CardClassObj, true);
         if (eng::GuiLabel* cardClass = m_txCardClass.Get()) {
             cardClass->SetText(std::string(eng::EnumName(row.m_CardClass)));
             cardClass->SetColor(NCardData::GetCardClassColor(row.m_CardClass));
@@ -342,13 +342,13 @@ void NUpdateCardInstInfo::UpdateHeroMarks(NCardInstance& hero, const NCardData& 
         m_IsMyCard = true;
     }
     const std::string term = AssignmentTerm(hero);
-    Show(spTeamMark, !term.empty());
+    ShowCardPart(spTeamMark, !term.empty());
     SetTextOf(TxTeam, [&term] { return term.empty() ? std::string() : NUtil::Localize(term); });
     if (eng::GuiProgressBar* slider = m_SliderEnhance.Get()) {
         slider->SetValue(EnhanceProgress(hero, row));
     }
-    Show(SpCardLock, hero.IsLock());
-    Show(SpNew, hero.newCard);
+    ShowCardPart(SpCardLock, hero.IsLock());
+    ShowCardPart(SpNew, hero.newCard);
 }
 
 void NUpdateCardInstInfo::UpdatePortrait(const NCardData& row) {
@@ -385,8 +385,8 @@ void NUpdateCardInstInfo::UpdateNames(const NCardData& row) {
     const std::string name = row.GetCardNameNS();
     if (m_TxFullName || TxDesignation) {
         const std::string designation = row.GetCardDesignationNS(hero && hero->IsSuccessor());
-        SetText(m_TxFullName, designation + " " + name);
-        SetText(TxDesignation, designation);
+        SetCardText(m_TxFullName, designation + " " + name);
+        SetCardText(TxDesignation, designation);
     }
     eng::GuiLabel* label = TxName.Get();
     if (!label) {
@@ -459,7 +459,7 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
         if (eng::GuiProgressBar* slider = m_SliderExp.Get()) {
             slider->SetValue(1.0f);
         }
-        SetText(m_txExpPercent, NUtil::Localize("LevelMax"));
+        SetCardText(m_txExpPercent, NUtil::Localize("LevelMax"));
     } else {
         const std::int64_t low = level >= 2 ? LevelStartExp(level, row.m_InitGrade) : 0;
         const std::int64_t high = LevelStartExp(level + 1, row.m_InitGrade);
@@ -470,7 +470,7 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
         if (eng::GuiProgressBar* slider = m_SliderExp.Get()) {
             slider->SetValue(ratio);
         }
-        SetText(m_txExpPercent,
+        SetCardText(m_txExpPercent,
                 std::to_string(ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))) + "%");
     }
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -511,7 +511,7 @@ void NUpdateCardInstInfo::UpdateEnhanceAmp(const NCardData& row) {
     }
     badge->SetActive(shown);
     if (shown) {
-        SetText(m_lbEnhanceAmp, std::move(text));
+        SetCardText(m_lbEnhanceAmp, std::move(text));
     }
 }
 
@@ -532,16 +532,16 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
         const NCardData& heroRow = *hero->CardData();
         const bool everyTower =
             heroRow.m_Country == NCountry::Nanuki || heroRow.m_Country == NCountry::Collabo;
-        Show(m_DisableObj, !everyTower && tower->TowerData()->m_Attribute != heroRow.m_Attribute);
+        ShowCardPart(m_DisableObj, !everyTower && tower->TowerData()->m_Attribute != heroRow.m_Attribute);
     }
     const NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user->ExistedCardData) {
         const auto book = user->ExistedCardData->find(static_cast<std::uint32_t>(row.m_CardIndex));
-        Show(SpMaxLevel, book != user->ExistedCardData->end() && book->second.is_max_level);
+        ShowCardPart(SpMaxLevel, book != user->ExistedCardData->end() && book->second.is_max_level);
     }
     if (NTutorialManagerGui::sm_Instance && NPostHeroChoiceGui::sm_Instance) {
         if (NDataManager* data = NDataManager::sm_Instance.Get()) {
-            Show(m_RecommandHero, data->IsHotCard(row.m_CardGroup));
+            ShowCardPart(m_RecommandHero, data->IsHotCard(row.m_CardGroup));
         }
     }
     if (m_GuildWarBan.Get() && (NGuildDeckManager::sm_Instance || NGuildWarAttackDlg::sm_Instance)) {
@@ -551,10 +551,10 @@ void NUpdateCardInstInfo::UpdateContextCovers(const NCardData& row) {
             const NCountry ban = guild->GuildWarInst->m_NetGuildWarInfo.enemy_guild_ban_country;
             banned = ban != NCountry::None && ban == row.m_Country;
         }
-        Show(m_GuildWarBan, banned);
+        ShowCardPart(m_GuildWarBan, banned);
     }
     if (m_OwnerName.Get() && NGuildSendTroopListGui::sm_Instance) {
-        SetText(m_OwnerName, hero ? hero->Owner_NickName : std::string());
+        SetCardText(m_OwnerName, hero ? hero->Owner_NickName : std::string());
     }
 }
 
@@ -569,7 +569,7 @@ void NUpdateCardInstInfo::UpdateCardCount() {
 
 void NUpdateCardInstInfo::SetSelected(bool selected, bool updateSelect) {
     m_Selected = selected;
-    Show(m_Check, selected);
+    ShowCardPart(m_Check, selected);
     if (updateSelect && m_CardInst) {
         NCardTroopInven::SetSelected(m_CardInst->Card_Seq(), selected);
     }
@@ -587,7 +587,7 @@ void NUpdateCardInstInfo::SetLeader(bool leader) {
 
 void NUpdateCardInstInfo::SetExistCard(bool bExistCard) {
     m_IsExist = bExistCard;
-    Show(m_spNotExistCard, !bExistCard);
+    ShowCardPart(m_spNotExistCard, !bExistCard);
 }
 
 void NUpdateCardInstInfo::UpdateEmphasis() {

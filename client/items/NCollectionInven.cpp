@@ -98,5 +98,5 @@ bool NCollectionInven::RequestCollectInfo(bool bForce) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{18, "NCollectionInven",
+static const NSessionStores::Join kCollectionInvenStore{18, "NCollectionInven",
                                                 &NSessionStores::ClearInstance<NCollectionInven>};

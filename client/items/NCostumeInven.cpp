@@ -52,5 +52,5 @@ std::vector<std::uint32_t> NCostumeInven::CostumeList(std::uint32_t cardGroup) c
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{22, "NCostumeInven",
+static const NSessionStores::Join kCostumeInvenStore{22, "NCostumeInven",
                                                 &NSessionStores::ClearInstance<NCostumeInven>};

@@ -185,7 +185,7 @@ void NItemInven::RecvItemListAll(const std::vector<NetItemInfo>& list) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{2, "NItemInven", [] { NItemInven::Instance().Clear(); }};
+static const NSessionStores::Join kItemInvenStore{2, "NItemInven", [] { NItemInven::Instance().Clear(); }};
 
 std::int64_t NItemInven::GetHaveItemCount(int itemIndex) const {
     std::int64_t count = 0;

@@ -43,7 +43,7 @@ void Show(const eng::Ref<T>& part, bool shown) {
     }
 }
 
-void Write(const eng::Ref<eng::GuiLabel>& label, std::string text) {
+void WriteItemInfo(const eng::Ref<eng::GuiLabel>& label, std::string text) {
     if (label) {
         label->SetText(std::move(text));
     }
@@ -98,7 +98,7 @@ void NUpdateItemInfo::InitItemInfo() {
     }
     for (auto* label :
          {&m_TxName, &TxLevel, &TxEnchant, &TxCount, &m_TxJob, &m_TxItemSkillDesc, &m_TxSellPrice, &TxGrad}) {
-        Write(*label, "");
+        WriteItemInfo(*label, "");
     }
     Show(m_spJobIcon, false);
     Show(m_ItemDesc, false);
@@ -154,9 +154,9 @@ void NUpdateItemInfo::UpdateByItemInst() {
             m_TxName->SetText("");
         }
     }
-    Write(m_TxJob, NItemData::JobTypeToStr(row.m_JobType));
+    WriteItemInfo(m_TxJob, NItemData::JobTypeToStr(row.m_JobType));
     if (inst) {
-        Write(m_TxSellPrice, Grouped(row.GetSellPrice()));
+        WriteItemInfo(m_TxSellPrice, Grouped(row.GetSellPrice()));
     }
     if (row.m_JobType != NJobType::None && m_spJobIcon) {
         m_spJobIcon->Owner().SetActive(true);
@@ -212,7 +212,7 @@ void NUpdateItemInfo::UpdateByItemInst() {
     }
     if (m_objEnhanceAmp && NItemEnhanceManager::sm_Instance && row.m_EnhanceAmp > 1.0f) {
         m_objEnhanceAmp->SetActive(true);
-        Write(m_lbEnhanceAmp,
+        WriteItemInfo(m_lbEnhanceAmp,
               eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
     }
     // On the potential stage an item marks itself when it suits the selected hero: same family and grade.
@@ -224,7 +224,7 @@ void NUpdateItemInfo::UpdateByItemInst() {
                 hero->GetCardGrade() == inst->GetItemGrade();
             Show(m_objEnhanceAmp, suits);
             if (suits) {
-                Write(m_lbEnhanceAmp, NUtil::Localize("Potential_Amp"));
+                WriteItemInfo(m_lbEnhanceAmp, NUtil::Localize("Potential_Amp"));
             }
         }
     }
@@ -234,7 +234,7 @@ void NUpdateItemInfo::UpdateByItemInst() {
             NDataManager::sm_Instance->FindCardGroupList(static_cast<int>(inst->ExclusiveCard()), true);
         const NCardData* hero = heroes.empty() ? nullptr : heroes.front().get();
         Show(m_objHero, hero != nullptr);
-        Write(m_lbHeroName, hero ? hero->GetCardNameNS() : std::string("unkown card"));
+        WriteItemInfo(m_lbHeroName, hero ? hero->GetCardNameNS() : std::string("unkown card"));
     }
     if (inst && !bound && inst->ExclusiveCard() != 0 && m_SpCharmApply) {
         m_SpCharmApply->Owner().SetActive(true);
@@ -301,7 +301,7 @@ std::string NUpdateItemInfo::GetItemName() {
     const std::string name = row.GetItemNameNS();
     const std::string count = Grouped(m_ItemInst ? m_ItemInst->ItemCount() : 1);
     const auto setGrade = [&](const std::string& text) {
-        Write(TxGrad, text);
+        WriteItemInfo(TxGrad, text);
         return std::string();
     };
     switch (m_NameType) {

@@ -412,7 +412,7 @@ bool NCardTroopInven::CheckTroopIn(const NCardInstance* hero) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{6, "NCardTroopInven", &NCardTroopInven::Clear};
+static const NSessionStores::Join kCardTroopInvenStore{6, "NCardTroopInven", &NCardTroopInven::Clear};
 
 std::uint32_t NCardTroopInven::GetBestTroopBattlePower() {
     std::uint32_t best = 0;

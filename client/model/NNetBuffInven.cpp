@@ -148,5 +148,5 @@ void NNetBuffInven::SetBuff(NPlayer* unit) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{25, "NNetBuffInven",
+static const NSessionStores::Join kNetBuffInvenStore{25, "NNetBuffInven",
                                                 &NSessionStores::ClearInstance<NNetBuffInven>};

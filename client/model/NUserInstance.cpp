@@ -355,5 +355,5 @@ void NUserInstance::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{5, "NUserInstance",
+static const NSessionStores::Join kUserInstanceStore{5, "NUserInstance",
                                                 &NSessionStores::ClearInstance<NUserInstance>};

@@ -152,5 +152,5 @@ void NAdventureInven::CountChapterStars(const NChapterData& row, NLevelOfDifficu
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{28, "NAdventureInven",
+static const NSessionStores::Join kAdventureInvenStore{28, "NAdventureInven",
                                                 &NSessionStores::ClearInstance<NAdventureInven>};

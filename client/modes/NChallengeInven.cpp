@@ -28,7 +28,7 @@ void NChallengeInven::OnDestroy() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{10, "NChallengeInven",
+static const NSessionStores::Join kChallengeInvenStore{10, "NChallengeInven",
                                                 &NSessionStores::ClearInstance<NChallengeInven>};
 NPvpEnemyInfo& NChallengeInven::PvpEnemyInfo() {
     if (!m_PvpEnemyInfo) {

@@ -108,5 +108,5 @@ std::string NCrystalInven::ChargeText(int charge) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{11, "NCrystalInven",
+static const NSessionStores::Join kCrystalInvenStore{11, "NCrystalInven",
                                                 &NSessionStores::ClearInstance<NCrystalInven>};

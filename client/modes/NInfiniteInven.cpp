@@ -24,5 +24,5 @@ bool NInfiniteInven::CheckTowerAttribute(const NCardInstance* cardInst) const {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{8, "NInfiniteInven",
+static const NSessionStores::Join kInfiniteInvenStore{8, "NInfiniteInven",
                                                 &NSessionStores::ClearInstance<NInfiniteInven>};

@@ -20,7 +20,7 @@ void NInvadeInven::OnDestroy() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{9, "NInvadeInven",
+static const NSessionStores::Join kInvadeInvenStore{9, "NInvadeInven",
                                                 &NSessionStores::ClearInstance<NInvadeInven>};
 NInvadeInfoInstance& NInvadeInven::TargetOf(bool revenge) {
     std::shared_ptr<NInvadeInfoInstance>& target = revenge ? InvadeRevengeInfo : InvadeTargetInfo;

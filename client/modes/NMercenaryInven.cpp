@@ -69,5 +69,5 @@ float NMercenaryInven::GetSpawnTime(int enhance_level) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{23, "NMercenaryInven",
+static const NSessionStores::Join kMercenaryInvenStore{23, "NMercenaryInven",
                                                 &NSessionStores::ClearInstance<NMercenaryInven>};

@@ -143,5 +143,5 @@ void NQuestInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{12, "NQuestInven",
+static const NSessionStores::Join kQuestInvenStore{12, "NQuestInven",
                                                 &NSessionStores::ClearInstance<NQuestInven>};

@@ -217,5 +217,5 @@ void NRepeatGameInven::CountRound(int defeatChange) {
 }
 
 // The session reset ends the previous account's repeat.
-static const NSessionStores::Join kSessionStore{31, "NRepeatGameInven",
+static const NSessionStores::Join kRepeatGameInvenStore{31, "NRepeatGameInven",
                                                 &NSessionStores::ClearInstance<NRepeatGameInven>};

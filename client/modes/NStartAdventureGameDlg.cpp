@@ -52,7 +52,7 @@ namespace {
 
 constexpr GameLoad::CachingType kCaching = GameLoad::CachingType::Mortality_LoadStep;
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetDialogPartShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* live = object.Get()) {
         live->SetActive(shown);
     }
@@ -110,11 +110,11 @@ void NStartAdventureGameDlg::Start() {
     }
     InitCampList();
     UpdateGui();
-    SetShown(m_SkillMacro, !NUserInstance::IsLockContent(NPolicyLockContent::Skill_Macro, false));
+    SetDialogPartShown(m_SkillMacro, !NUserInstance::IsLockContent(NPolicyLockContent::Skill_Macro, false));
     const bool ticketLocked = NUserInstance::IsLockContent(NPolicyLockContent::AdvClearTicket, false);
-    SetShown(m_BtnAdvClear, !ticketLocked);
-    SetShown(m_BtnAdvStartShort, !ticketLocked);
-    SetShown(m_BtnAdvStartLong, ticketLocked);
+    SetDialogPartShown(m_BtnAdvClear, !ticketLocked);
+    SetDialogPartShown(m_BtnAdvStartShort, !ticketLocked);
+    SetDialogPartShown(m_BtnAdvStartLong, ticketLocked);
 }
 
 std::shared_ptr<const NStageData> NStartAdventureGameDlg::TriedStage() const {
@@ -155,8 +155,8 @@ const std::vector<eng::Ref<NUpdateCardInstInfo>>& NStartAdventureGameDlg::CampCa
 
 void NStartAdventureGameDlg::UpdateGui() {
     const bool lastEpic = IsLastDifficultyEpic();
-    SetShown(m_objEpicMode, lastEpic);
-    SetShown(m_objNoEpicMode, !lastEpic);
+    SetDialogPartShown(m_objEpicMode, lastEpic);
+    SetDialogPartShown(m_objNoEpicMode, !lastEpic);
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (std::shared_ptr<const NStageData> stage = TriedStage()) {
         const NStageData& s = *stage;
@@ -174,8 +174,8 @@ void NStartAdventureGameDlg::UpdateGui() {
             epic ? eng::TextFormat::Format("{0} [{1}]", s.GetChapterName(), s.GetLevelOfDifficultyName(true))
                  : eng::TextFormat::Format("{0} [{1}]{2}-{3}", s.GetChapterName(),
                                            s.GetLevelOfDifficultyName(false), s.m_Chapter, s.m_Slot));
-        SetShown(m_AdventureMode, !epic);
-        SetShown(m_EpicMode, epic);
+        SetDialogPartShown(m_AdventureMode, !epic);
+        SetDialogPartShown(m_EpicMode, epic);
         if (NStageMonsterFrame* monsters = m_StageMonsterFrame.Get()) {
             monsters->m_StageData = stage;
             monsters->StartUpdateGui();
@@ -211,14 +211,14 @@ void NStartAdventureGameDlg::UpdateGui() {
         UpdateDeckPowerInfo();
         NDataManager* data = NDataManager::sm_Instance.Get();
         if (epic || !data) {
-            SetShown(m_btnAfterStage, false);
-            SetShown(m_btnBeforeStage, false);
+            SetDialogPartShown(m_btnAfterStage, false);
+            SetDialogPartShown(m_btnBeforeStage, false);
         } else {
             const auto next = data->FindStageData(s.m_StageIndex + 1);
             const auto prev = data->FindStageData(s.m_StageIndex - 1);
-            SetShown(m_btnAfterStage, next && SameChapterAndDifficulty(*next, s) && user &&
+            SetDialogPartShown(m_btnAfterStage, next && SameChapterAndDifficulty(*next, s) && user &&
                                           user->IsClearStage(NStageDepth::Adventure, s.m_StageIndex));
-            SetShown(m_btnBeforeStage, prev && SameChapterAndDifficulty(*prev, s));
+            SetDialogPartShown(m_btnBeforeStage, prev && SameChapterAndDifficulty(*prev, s));
         }
     }
     m_SelectTroop = static_cast<NTroopsNo>(NCardTroopInven::SelectedTroopsNo());
@@ -311,7 +311,7 @@ void NStartAdventureGameDlg::ShowTroop() {
         m_CardInfos = CampCards(static_cast<std::size_t>(c));
     }
     for (const eng::Ref<eng::SceneObject>& mark : m_EventHeroMark) {
-        SetShown(mark, false);
+        SetDialogPartShown(mark, false);
     }
     // The cards the heroes go to are known first: only the others are emptied, since a hero's refresh starts
     // from the blank layout itself. Those left without a hero are hidden after the heroes are placed, so a

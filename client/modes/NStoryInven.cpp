@@ -43,5 +43,5 @@ bool NStoryInven::Request_AdventureStoryInfo() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{16, "NStoryInven",
+static const NSessionStores::Join kStoryInvenStore{16, "NStoryInven",
                                                 &NSessionStores::ClearInstance<NStoryInven>};

@@ -50,7 +50,7 @@ void NSurvivalInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{27, "NSurvivalInven",
+static const NSessionStores::Join kSurvivalInvenStore{27, "NSurvivalInven",
                                                 &NSessionStores::ClearInstance<NSurvivalInven>};
 
 int NSurvivalInven::GetTotalSurvivalPoint() {

@@ -33,5 +33,5 @@ void NVisitInven::SetTroop(TroopType troopType, const std::vector<NetCardInfo>& 
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{29, "NVisitInven",
+static const NSessionStores::Join kVisitInvenStore{29, "NVisitInven",
                                                 &NSessionStores::ClearInstance<NVisitInven>};

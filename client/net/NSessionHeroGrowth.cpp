@@ -54,13 +54,13 @@ void WithdrawSent(const std::vector<std::uint64_t>& seqs) {
     }
 }
 
-void RefreshHeroList() {
+void RefreshGrownHeroList() {
     if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
         list->UpdateGui();
     }
 }
 
-void SetGold(std::uint32_t gold) {
+void SetGrowthGold(std::uint32_t gold) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->SetGold(gold);
     }
@@ -97,14 +97,14 @@ void ClearMaterialSlots(NSceneGrowthRootGui* root) {
 
 void ApplyCardEnhance(const WebPacket::CardEnhanceRecords::Request& sent,
                       const WebPacket::CardEnhanceRecords::Response& reply) {
-    SetGold(reply.after_gold);
+    SetGrowthGold(reply.after_gold);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.enhance_card_seq)) {
         NEnhanceManager::sm_LastSelectEnhancePoint = Shown(hero->BaseInfo().card_enhance_point);
         NEnhanceManager::sm_NextSelectEnhancePoint = Shown(reply.enhance_point);
         hero->SetEnchancePoint(Shown(reply.enhance_point));
     }
     WithdrawSent(sent.mat_card_seq_list);
-    RefreshHeroList();
+    RefreshGrownHeroList();
     NSessionItemScreens::RedrawTopMenu();
     if (NEnhanceManager* stage = NEnhanceManager::sm_Instance.Get()) {
         stage->BackUp_MaterialCards();
@@ -135,13 +135,13 @@ void ApplyCardLevelUp(const WebPacket::CardLevelUpRecords::Request& sent,
         stage->StartEnhancePresent();
     }
     ClearSelection(&NSession::m_SelectCardInstList);
-    RefreshHeroList();
+    RefreshGrownHeroList();
     NSessionItemScreens::RedrawTopMenu();
 }
 
 void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Request& sent,
                                const WebPacket::CardPotentialEnhanceRecords::Response& reply) {
-    SetGold(reply.po_gold);
+    SetGrowthGold(reply.po_gold);
     NSessionItemScreens::RedrawTopMenu();
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
         NCardPotentialManager::sm_LastSelectPotentialPoint = Shown(hero->PotentialTotalPoint());
@@ -172,7 +172,7 @@ void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Req
 
 void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent,
                           const WebPacket::CardHeirEnhanceRecords::Response& reply) {
-    SetGold(reply.after_gold);
+    SetGrowthGold(reply.after_gold);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.heri_card_seq)) {
         NSuccessorManager::sm_LastSuccessorPoint = Shown(hero->SuccessorPoint());
         NSuccessorManager::sm_LastSuccessorLevel = Shown(hero->SuccessorLevel());
@@ -184,7 +184,7 @@ void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent
         }
     }
     WithdrawSent(sent.mat_card_seq_list);
-    RefreshHeroList();
+    RefreshGrownHeroList();
     NSessionItemScreens::RedrawTopMenu();
     if (NSuccessorManager* stage = NSuccessorManager::sm_Instance.Get()) {
         stage->BackUp_MaterialCards();
@@ -211,7 +211,7 @@ void RedrawSelectedSkill(std::uint8_t level) {
 // hero's detail is read again before it is next shown.
 void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
                        const WebPacket::SkillEnhanceRecords::Response& reply, bool devilCrystal) {
-    SetGold(reply.after_gold);
+    SetGrowthGold(reply.after_gold);
     NSessionItemScreens::DeductUsed(sent.use_material);
     NSessionItemScreens::RedrawTopMenu();
     const auto level = static_cast<std::uint8_t>(reply.after_skill_level);

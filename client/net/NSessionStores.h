@@ -3,8 +3,9 @@
 #include <vector>
 
 // The stores that hold an account's server state and that NSession::Clear empties for the next account.
-// A store joins the list in its own source file, next to its definition, with one statement:
-//   static const NSessionStores::Join kSessionStore{13, "NAchieveInven", &ClearInstance<NAchieveInven>};
+// A store joins the list in its own source file, next to its definition, with one statement named after the
+// store (a unity batch compiles several stores in one unit):
+//   static const NSessionStores::Join kAchieveInvenStore{13, "NAchieveInven", &ClearInstance<NAchieveInven>};
 // (the function named in full: &NSessionStores::ClearInstance<...>, or any captureless function).
 // The place fixes the order of the clear (stores of the same place go by name). The joining object lives in
 // the store's source file, which the linker keeps whenever anything makes the store, so a store that can

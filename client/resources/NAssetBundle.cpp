@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Fail(std::string* error, std::string message) {
+bool FailOpening(std::string* error, std::string message) {
     if (error) {
         *error = std::move(message);
     }
@@ -86,7 +86,7 @@ std::shared_ptr<NAssetBundle> NAssetBundle::Open(const std::string& filePath, st
     // One sized read straight into the bundle's bytes: a collect opens hundreds of bundles.
     std::optional<std::string> bytes = eng::Files::ReadAll(filePath);
     if (!bytes) {
-        Fail(error, "cannot read " + filePath);
+        FailOpening(error, "cannot read " + filePath);
         return nullptr;
     }
     return OpenBytes(std::move(*bytes), error);
@@ -107,7 +107,7 @@ void* NAssetBundle::Archive(std::string* error) const {
     zip_source_t* source = zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, &zipError);
     zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
     if (!archive) {
-        Fail(error, std::string("not a bundle: ") + zip_error_strerror(&zipError));
+        FailOpening(error, std::string("not a bundle: ") + zip_error_strerror(&zipError));
         if (source) {
             zip_source_free(source);
         }
@@ -128,7 +128,7 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         }
         std::optional<std::string> read = ReadEntry(archive, kIndexEntry, m_Bytes.size());
         if (!read) {
-            return Fail(error, "bundle has no index");
+            return FailOpening(error, "bundle has no index");
         }
         m_IndexCopy = std::move(*read);
         stored = m_IndexCopy;
@@ -153,7 +153,7 @@ bool NAssetBundle::ReadIndex(std::string* error) {
         std::string_view path = line.size() > 2 ? line.substr(2) : std::string_view();
         if (line.size() < 2 || line[1] != ' ' || (line[0] != 'f' && line[0] != 't') ||
             !path.starts_with("bundle/") || !NBundlePath::IsSafe(path)) {
-            return Fail(error, "bad bundle index line: " + std::string(line));
+            return FailOpening(error, "bad bundle index line: " + std::string(line));
         }
         (line[0] == 'f' ? files : templates).push_back(path);
     }

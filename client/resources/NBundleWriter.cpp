@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Fail(std::string* error, std::string message) {
+bool FailWriting(std::string* error, std::string message) {
     if (error) {
         *error = std::move(message);
     }
@@ -68,7 +68,7 @@ bool NBundleWriter::WriteBundle(const std::string& zipPath, const Files& files,
     int zipError = 0;
     zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
     if (!archive) {
-        return Fail(error, "cannot create " + zipPath);
+        return FailWriting(error, "cannot create " + zipPath);
     }
     auto add = [archive](const std::string& name, const std::string& bytes, bool store) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -91,7 +91,7 @@ bool NBundleWriter::WriteBundle(const std::string& zipPath, const Files& files,
     }
     if (!ok || zip_close(archive) != 0) {
         zip_discard(archive);
-        return Fail(error, "cannot write " + zipPath);
+        return FailWriting(error, "cannot write " + zipPath);
     }
     return true;
 }
@@ -113,7 +113,7 @@ bool NBundleWriter::PackFolder(const std::string& source, const std::string& out
         std::string folder = Lower(entry.path().parent_path().lexically_relative(root).generic_string());
         std::string path = "bundle/" + Lower(entry.path().lexically_relative(root).generic_string());
         if (folder == "." || !NBundlePath::IsSafe(path)) {
-            return Fail(error, "bad source path " + entry.path().string());
+            return FailWriting(error, "bad source path " + entry.path().string());
         }
         // A folder of templates alone (a screen bundle) is a bundle too: its meta files name it.
         std::string name = "assets/bundle/" + folder + ".abdf";
@@ -147,7 +147,7 @@ bool NBundleWriter::PackFolder(const std::string& source, const std::string& out
     std::string manifestText = manifest.Write();
     std::string problem;
     if (!NBundleManifest::Parse(manifestText, &problem)) {
-        return Fail(error, "packed set is inconsistent: " + problem);
+        return FailWriting(error, "packed set is inconsistent: " + problem);
     }
     std::ofstream(target / (platform + ".manifest"), std::ios::binary) << manifestText;
     std::ofstream(target / GameLoad::GameLoadTools::szBundleInfoXml, std::ios::binary)

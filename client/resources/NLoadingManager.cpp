@@ -62,24 +62,20 @@ bool BringsHero(NBuffType type) {
     }
 }
 
-NDataManager* Data() {
-    return NDataManager::sm_Instance.Get();
-}
-
 std::shared_ptr<const NSkillData> FindSkill(int id) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data && id > 0 ? data->FindSkillData(id) : nullptr;
 }
 
 std::string FindText(int id) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     return data ? data->FindStringDataMap(id) : std::string();
 }
 
 // The costume's model when the hero wears one whose row exists, otherwise its own battle model.
 std::string CostumeAwareModelPath(const NCardInstance& card, const NCardData& row) {
     if (std::uint32_t costume = card.m_NetCardInfo.costume_index; costume != 0) {
-        NDataManager* data = Data();
+        NDataManager* data = NDataManager::sm_Instance.Get();
         if (std::shared_ptr<const NCostumeData> costumeRow =
                 data ? data->FindCostumeData(static_cast<int>(costume)) : nullptr) {
             return costumeRow->GetModelPath();
@@ -312,7 +308,7 @@ void NLoadingManager::AddBundleTagOfAsset(std::string_view path) {
 }
 
 void NLoadingManager::WaveRegist(const NStageData* stageData) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!stageData || !data) {
         return;
     }
@@ -466,7 +462,7 @@ void NLoadingManager::InvadeRegist() {
     RegistMasterCard();
     const NInvadeInfoInstance& target = *invasion->InvadeTargetInfo;
     RegistOpponentCards(target.m_TroopDic, TroopType::Troop_Invade);
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data || !target.WeaponList) {
         return;
     }
@@ -571,7 +567,7 @@ void NLoadingManager::RegistCardSkill(const NCardData* cardData, bool loadSkill,
 }
 
 void NLoadingManager::RegistCardEquip(const NCardInstance& cardInst) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!data || !cardInst.m_NetCardInfo.equip_items) {
         return;
     }
@@ -591,7 +587,7 @@ void NLoadingManager::RegistCardTranscend(const NCardInstance& cardInst) {
 
 void NLoadingManager::AddBuffPaths(const NBuffData* buffData, Caching destroy_type,
                                    GameLoad::LoadingType loading_type) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NBuffTypeData> type =
         buffData && data ? data->FindBuffTypeData(buffData->m_BuffTypeDataId) : nullptr;
     if (!type) {
@@ -604,7 +600,7 @@ void NLoadingManager::AddBuffPaths(const NBuffData* buffData, Caching destroy_ty
 
 void NLoadingManager::AddSkillPath(const NSkillData* skillData, Caching destroy_type,
                                    GameLoad::LoadingType loading_type) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     if (!skillData || !data) {
         return;
     }
@@ -626,7 +622,7 @@ void NLoadingManager::AddSkillPath(const NSkillData* skillData, Caching destroy_
 }
 
 void NLoadingManager::AddSkillBuffModel(const NBuffData* buffData) {
-    NDataManager* data = Data();
+    NDataManager* data = NDataManager::sm_Instance.Get();
     std::shared_ptr<const NBuffTypeData> type =
         buffData && data ? data->FindBuffTypeData(buffData->m_BuffTypeDataId) : nullptr;
     if (!type || !BringsHero(type->m_BuffType)) {

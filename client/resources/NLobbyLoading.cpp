@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr GameLoad::LoadingType kBlock = GameLoad::LoadingType::Block;
+constexpr GameLoad::LoadingType kLobbyLoadingBlock = GameLoad::LoadingType::Block;
 
 }  // namespace
 
@@ -63,14 +63,14 @@ void NLobbyLoading::RegistLoad() {
                             "find failed.");
             continue;
         }
-        AddPreload(HeroModelPath(*card, *row), true, true, GameLoad::CachingType::UseKeep, kBlock);
+        AddPreload(HeroModelPath(*card, *row), true, true, GameLoad::CachingType::UseKeep, kLobbyLoadingBlock);
     }
     for (const char* screen : kLobbyScreens) {
-        AddPreload(screen, false, true, GameLoad::CachingType::Immortality, kBlock);
+        AddPreload(screen, false, true, GameLoad::CachingType::Immortality, kLobbyLoadingBlock);
     }
     if (user && user->m_Invade_history) {
-        AddPreload(kInvadeNotifyPath, false, true, GameLoad::CachingType::Mortality_LoadStep, kBlock);
-        AddPreload(kLobbyInvadeEffectPath, true, true, GameLoad::CachingType::Mortality_LoadStep, kBlock);
+        AddPreload(kInvadeNotifyPath, false, true, GameLoad::CachingType::Mortality_LoadStep, kLobbyLoadingBlock);
+        AddPreload(kLobbyInvadeEffectPath, true, true, GameLoad::CachingType::Mortality_LoadStep, kLobbyLoadingBlock);
     }
     StartDownloadAndLoad();
 }

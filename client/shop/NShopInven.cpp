@@ -55,7 +55,7 @@ void NShopInven::Request_ShopInfo() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{19, "NShopInven", [] {
+static const NSessionStores::Join kShopInvenStore{19, "NShopInven", [] {
                                                     // The next account asks for the catalogue anew.
                                                     NShopInven::Instance().DirtyFlag = true;
                                                     NShopInven::Instance().Clear();

@@ -394,5 +394,5 @@ bool NShopPackageInven::IsBuyArchivePackage() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{20, "NShopPackageInven",
+static const NSessionStores::Join kShopPackageInvenStore{20, "NShopPackageInven",
                                                 [] { NShopPackageInven::Instance().Clear(); }};

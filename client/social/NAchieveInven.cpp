@@ -221,5 +221,5 @@ void NAchieveInven::UnlockMakeCountAchievements() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{13, "NAchieveInven",
+static const NSessionStores::Join kAchieveInvenStore{13, "NAchieveInven",
                                                 &NSessionStores::ClearInstance<NAchieveInven>};

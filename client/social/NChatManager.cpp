@@ -112,5 +112,5 @@ void NChatManager::Clear() {
 }
 
 // The session reset empties the channel and guild chat for the next account.
-static const NSessionStores::Join kSessionStore{30, "NChatManager",
+static const NSessionStores::Join kChatManagerStore{30, "NChatManager",
                                                 &NSessionStores::ClearInstance<NChatManager>};

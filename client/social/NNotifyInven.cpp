@@ -30,5 +30,5 @@ void NNotifyInven::AddNotify(NNotifyType notifyType, std::string str) {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kSessionStore{26, "NNotifyInven",
+static const NSessionStores::Join kNotifyInvenStore{26, "NNotifyInven",
                                                 &NSessionStores::ClearInstance<NNotifyInven>};

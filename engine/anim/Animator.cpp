@@ -17,7 +17,7 @@ std::vector<Animator*>& EnabledAnimators() {
     static std::vector<Animator*> animators;
     return animators;
 }
-bool sm_Hooked = false;
+bool sm_AnimatorHooked = false;
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
@@ -42,8 +42,8 @@ float Fraction(float t) {
 Animator::~Animator() = default;
 
 void Animator::OnEnable() {
-    if (!sm_Hooked) {
-        sm_Hooked = true;
+    if (!sm_AnimatorHooked) {
+        sm_AnimatorHooked = true;
         Application::AddFrameHook(
             FramePhase::PreLateUpdate, [] { StepEnabled(); }, FrameOrder::kAnimators);
     }

@@ -19,7 +19,7 @@ std::vector<CutScene*>& EnabledScenes() {
     static std::vector<CutScene*> scenes;
     return scenes;
 }
-bool sm_Hooked = false;
+bool sm_CutSceneHooked = false;
 
 // Calls visit with every live entry of a copy of list, for a pass whose visits may change the list. The copy
 // lives in spare between passes so that a frame allocates nothing; a pass takes it while in use, so that a
@@ -40,8 +40,8 @@ void ForEachOfCopy(std::vector<Ref<T>>& spare, const List& list, Visit visit) {
 }  // namespace
 
 void CutScene::OnEnable() {
-    if (!sm_Hooked) {
-        sm_Hooked = true;
+    if (!sm_CutSceneHooked) {
+        sm_CutSceneHooked = true;
         Application::AddFrameHook(
             FramePhase::PreLateUpdate, [] { StepEnabled(); }, FrameOrder::kCutScenes);
     }

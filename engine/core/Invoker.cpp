@@ -26,7 +26,7 @@ std::vector<Pending>& Calls() {
     return calls;
 }
 std::uint64_t sm_Sequence = 0;
-bool sm_Hooked = false;
+bool sm_InvokerHooked = false;
 
 bool Matches(const Pending& call, const Component& target, std::string_view operation, bool all) {
     return call.key == &target && call.target && (all || call.operation == operation);
@@ -35,8 +35,8 @@ bool Matches(const Pending& call, const Component& target, std::string_view oper
 }  // namespace
 
 void Invoker::Schedule(Component& target, std::string_view operation, float delaySeconds) {
-    if (!sm_Hooked) {
-        sm_Hooked = true;
+    if (!sm_InvokerHooked) {
+        sm_InvokerHooked = true;
         Application::AddFrameHook(
             FramePhase::PreLateUpdate, [] { RunDue(); }, FrameOrder::kInvokes);
     }

@@ -17,15 +17,15 @@ struct Entry {
     int loadFrames;
 };
 
-struct State {
+struct SceneState {
     std::vector<Entry> scenes;
     std::vector<std::shared_ptr<SceneLoad>> pending;
     std::map<int, SceneManager::LoadedListener> listeners;
     int nextListener = 1;
 };
 
-State& GetState() {
-    static State state;
+SceneState& SceneStateOf() {
+    static SceneState state;
     return state;
 }
 
@@ -37,7 +37,7 @@ std::string NameOf(const std::string& path) {
 }
 
 int IndexOf(std::string_view nameOrPath) {
-    auto& scenes = GetState().scenes;
+    auto& scenes = SceneStateOf().scenes;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (scenes[i].path == nameOrPath || scenes[i].name == nameOrPath) {
             return static_cast<int>(i);
@@ -49,7 +49,7 @@ int IndexOf(std::string_view nameOrPath) {
 }  // namespace
 
 void SceneManager::Register(std::string path, Builder builder, int loadFrames) {
-    auto& scenes = GetState().scenes;
+    auto& scenes = SceneStateOf().scenes;
     int existing = IndexOf(path);
     Entry entry{path, NameOf(path), std::move(builder), std::max(1, loadFrames)};
     if (existing >= 0) {
@@ -64,29 +64,29 @@ bool SceneManager::Has(std::string_view nameOrPath) {
 }
 
 int SceneManager::SceneCount() {
-    return static_cast<int>(GetState().scenes.size());
+    return static_cast<int>(SceneStateOf().scenes.size());
 }
 
 std::string SceneManager::PathAt(int index) {
-    auto& scenes = GetState().scenes;
+    auto& scenes = SceneStateOf().scenes;
     return index >= 0 && index < static_cast<int>(scenes.size()) ? scenes[index].path : std::string();
 }
 
 void SceneManager::Unregister(std::string_view nameOrPath) {
     const int index = IndexOf(nameOrPath);
     if (index >= 0) {
-        auto& scenes = GetState().scenes;
+        auto& scenes = SceneStateOf().scenes;
         scenes.erase(scenes.begin() + index);
     }
 }
 
 void SceneManager::ClearRegistry() {
-    GetState().scenes.clear();
-    GetState().pending.clear();
+    SceneStateOf().scenes.clear();
+    SceneStateOf().pending.clear();
 }
 
 std::shared_ptr<SceneLoad> SceneManager::Queue(int index) {
-    auto& scenes = GetState().scenes;
+    auto& scenes = SceneStateOf().scenes;
     if (index < 0 || index >= static_cast<int>(scenes.size())) {
         return {};
     }
@@ -94,7 +94,7 @@ std::shared_ptr<SceneLoad> SceneManager::Queue(int index) {
     load->m_Name = scenes[index].name;
     load->m_Index = index;
     load->m_FramesLeft = scenes[index].loadFrames;
-    GetState().pending.push_back(load);
+    SceneStateOf().pending.push_back(load);
     return load;
 }
 
@@ -139,22 +139,22 @@ Scene& SceneManager::ActiveScene() {
 }
 
 int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
-    State& state = GetState();
+    SceneState& state = SceneStateOf();
     int id = state.nextListener++;
     state.listeners.emplace(id, std::move(listener));
     return id;
 }
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
-    GetState().listeners.erase(id);
+    SceneStateOf().listeners.erase(id);
 }
 
 void SceneManager::CancelPending() {
-    GetState().pending.clear();
+    SceneStateOf().pending.clear();
 }
 
 void SceneManager::Process() {
-    State& state = GetState();
+    SceneState& state = SceneStateOf();
     // Loads complete in the order they were asked for; a load held before activation holds those behind it.
     while (!state.pending.empty()) {
         auto load = state.pending.front();
@@ -175,7 +175,7 @@ void SceneManager::Process() {
 }
 
 void SceneManager::Activate(int index) {
-    State& state = GetState();
+    SceneState& state = SceneStateOf();
     Entry entry = state.scenes[index];
     World& world = World::Get();
     Scene& scene = world.ReplaceActiveScene(std::make_unique<Scene>(entry.name, entry.path, index));

@@ -27,7 +27,7 @@ struct Finger {
     bool dragging = false;
 };
 
-struct State {
+struct GestureState {
     std::vector<Subscription> handlers;
     int nextId = 1;
     bool hooked = false;
@@ -46,14 +46,14 @@ struct State {
     double twoStartTime = 0.0;
 };
 
-State& S() {
-    static State state;
+GestureState& GestureS() {
+    static GestureState state;
     return state;
 }
 
 void Fire(GestureType type, const Gesture& gesture) {
     std::vector<GestureRecognizer::Handler> calls;
-    for (const Subscription& s : S().handlers) {
+    for (const Subscription& s : GestureS().handlers) {
         if (s.type == type) {
             calls.push_back(s.handler);
         }
@@ -64,7 +64,7 @@ void Fire(GestureType type, const Gesture& gesture) {
 }
 
 Finger* FindFinger(int id) {
-    for (Finger& f : S().fingers) {
+    for (Finger& f : GestureS().fingers) {
         if (f.id == id) {
             return &f;
         }
@@ -86,7 +86,7 @@ Gesture OneFinger(const Finger& f, const Vector2& delta) {
 }
 
 Gesture TwoFingers(const Vector2& delta) {
-    State& s = S();
+    GestureState& s = GestureS();
     Gesture g;
     g.touchCount = 2;
     g.position = s.twoMid;
@@ -103,7 +103,7 @@ float AngleOf(const Vector2& a, const Vector2& b) {
 }
 
 void EndTwo(bool canceled) {
-    State& s = S();
+    GestureState& s = GestureS();
     if (!s.two) {
         return;
     }
@@ -124,7 +124,7 @@ void EndTwo(bool canceled) {
 }
 
 void BeginTwo() {
-    State& s = S();
+    GestureState& s = GestureS();
     Finger& a = s.fingers[0];
     Finger& b = s.fingers[1];
     // A one-finger drag under way gives way to the two-finger gesture.
@@ -142,7 +142,7 @@ void BeginTwo() {
 }
 
 void MoveTwo() {
-    State& s = S();
+    GestureState& s = GestureS();
     Finger& a = s.fingers[0];
     Finger& b = s.fingers[1];
     Vector2 mid = (a.position + b.position) * 0.5f;
@@ -180,8 +180,8 @@ void MoveTwo() {
 }  // namespace
 
 void GestureRecognizer::EnsureProcessor() {
-    if (!S().hooked) {
-        S().hooked = true;
+    if (!GestureS().hooked) {
+        GestureS().hooked = true;
         Input::AddProcessor(
             [](const std::vector<InputEvent>& events) { GestureRecognizer::ProcessEvents(events); }, 10);
     }
@@ -189,33 +189,33 @@ void GestureRecognizer::EnsureProcessor() {
 
 int GestureRecognizer::Subscribe(GestureType type, Handler handler) {
     EnsureProcessor();
-    int id = S().nextId++;
-    S().handlers.push_back({id, type, std::move(handler)});
+    int id = GestureS().nextId++;
+    GestureS().handlers.push_back({id, type, std::move(handler)});
     return id;
 }
 
 void GestureRecognizer::Unsubscribe(int id) {
-    std::erase_if(S().handlers, [id](const Subscription& s) { return s.id == id; });
+    std::erase_if(GestureS().handlers, [id](const Subscription& s) { return s.id == id; });
 }
 
 std::size_t GestureRecognizer::HandlerCount(GestureType type) {
     std::size_t count = 0;
-    for (const Subscription& s : S().handlers) {
+    for (const Subscription& s : GestureS().handlers) {
         count += s.type == type ? 1 : 0;
     }
     return count;
 }
 
 void GestureRecognizer::SetPicker(std::function<SceneObject*(const Vector2&)> picker) {
-    S().picker = std::move(picker);
+    GestureS().picker = std::move(picker);
 }
 
 void GestureRecognizer::SetGuiTest(std::function<bool(const Vector2&)> test) {
-    S().guiTest = std::move(test);
+    GestureS().guiTest = std::move(test);
 }
 
 void GestureRecognizer::Reset() {
-    State& s = S();
+    GestureState& s = GestureS();
     s.fingers.clear();
     s.two = s.pinching = s.twisting = s.dragging2 = false;
     s.picker = nullptr;
@@ -226,7 +226,7 @@ void GestureRecognizer::Reset() {
 }
 
 void GestureRecognizer::ProcessEvents(const std::vector<InputEvent>& events) {
-    State& s = S();
+    GestureState& s = GestureS();
     for (const InputEvent& event : events) {
         switch (event.kind) {
             case InputEvent::Kind::TouchBegan: {

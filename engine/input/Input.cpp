@@ -16,7 +16,7 @@ struct Processor {
     std::function<void(const std::vector<InputEvent>&)> call;
 };
 
-struct State {
+struct InputState {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> frame;
     std::map<int, Touch> touches;
@@ -37,8 +37,8 @@ struct State {
     bool hooked = false;
 };
 
-State& S() {
-    static State state;
+InputState& InputS() {
+    static InputState state;
     return state;
 }
 
@@ -47,7 +47,7 @@ constexpr int MouseFinger(int button) {
 }
 
 // Called before the processor list changes.
-void KeepRunningList(State& s) {
+void KeepRunningList(InputState& s) {
     if (s.passes > 0 && !s.runningTaken) {
         // The move keeps the elements where they are; the list goes on as a copy.
         s.running = std::move(s.processors);
@@ -59,15 +59,15 @@ void KeepRunningList(State& s) {
 }  // namespace
 
 void Input::EnsureHook() {
-    if (!S().hooked) {
-        S().hooked = true;
+    if (!InputS().hooked) {
+        InputS().hooked = true;
         Application::AddFrameHook(FramePhase::EarlyUpdate, [] { Input::ProcessFrame(); });
     }
 }
 
 void Input::Push(InputEvent event) {
     EnsureHook();
-    S().queue.push_back(std::move(event));
+    InputS().queue.push_back(std::move(event));
 }
 
 void Input::TouchBegan(int fingerId, const Vector2& position) {
@@ -109,23 +109,23 @@ void Input::TypeText(std::string text) {
     Push({InputEvent::Kind::Text, 0, {}, KeyCode::None, std::move(text)});
 }
 std::size_t Input::PendingCount() {
-    return S().queue.size();
+    return InputS().queue.size();
 }
 
 const std::vector<InputEvent>& Input::FrameEvents() {
-    return S().frame;
+    return InputS().frame;
 }
 
 int Input::TouchCount() {
     int count = 0;
-    for (const auto& [id, touch] : S().touches) {
+    for (const auto& [id, touch] : InputS().touches) {
         count += id >= 0 ? 1 : 0;
     }
     return count;
 }
 
 Touch Input::GetTouch(int index) {
-    for (const auto& [id, touch] : S().touches) {
+    for (const auto& [id, touch] : InputS().touches) {
         if (id >= 0 && index-- == 0) {
             return touch;
         }
@@ -134,39 +134,39 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetKey(KeyCode key) {
-    return S().held.contains(key) || S().down.contains(key);
+    return InputS().held.contains(key) || InputS().down.contains(key);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return S().down.contains(key);
+    return InputS().down.contains(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    return S().up.contains(key);
+    return InputS().up.contains(key);
 }
 
 bool Input::GetMouseButton(int button) {
-    return S().touches.contains(MouseFinger(button));
+    return InputS().touches.contains(MouseFinger(button));
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    auto it = S().touches.find(MouseFinger(button));
-    return it != S().touches.end() && it->second.phase == Touch::Phase::Began;
+    auto it = InputS().touches.find(MouseFinger(button));
+    return it != InputS().touches.end() && it->second.phase == Touch::Phase::Began;
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    auto it = S().touches.find(MouseFinger(button));
-    return it != S().touches.end() && (it->second.phase == Touch::Phase::Ended);
+    auto it = InputS().touches.find(MouseFinger(button));
+    return it != InputS().touches.end() && (it->second.phase == Touch::Phase::Ended);
 }
 
 Vector2 Input::MousePosition() {
-    return S().mouse;
+    return InputS().mouse;
 }
 const std::string& Input::InputString() {
-    return S().text;
+    return InputS().text;
 }
 
 int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> processor, int order) {
     EnsureHook();
-    State& s = S();
+    InputState& s = InputS();
     KeepRunningList(s);
     int id = s.nextId++;
     s.processors.push_back({id, order, std::move(processor)});
@@ -176,13 +176,13 @@ int Input::AddProcessor(std::function<void(const std::vector<InputEvent>&)> proc
 }
 
 void Input::RemoveProcessor(int id) {
-    State& s = S();
+    InputState& s = InputS();
     KeepRunningList(s);
     std::erase_if(s.processors, [id](const Processor& p) { return p.id == id; });
 }
 
 void Input::ProcessFrame() {
-    State& s = S();
+    InputState& s = InputS();
     // Touches that ended last frame leave; the others stand still until an event moves them.
     // Most frames carry no input: what is empty is left as it is.
     if (!s.endedTouches.empty()) {
@@ -276,7 +276,7 @@ void Input::ProcessFrame() {
 }
 
 void Input::Reset() {
-    State& s = S();
+    InputState& s = InputS();
     s.queue.clear();
     s.frame.clear();
     s.touches.clear();

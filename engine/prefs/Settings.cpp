@@ -16,7 +16,7 @@ struct SettingsState {
     std::unique_ptr<ProtectedSettingsStore> protectedStore;
 };
 
-SettingsState& State() {
+SettingsState& SettingsOf() {
     static SettingsState state;
     return state;
 }
@@ -29,7 +29,7 @@ std::string Sibling(const std::string& path, const char* extension) {
 }  // namespace
 
 SettingsStore& Settings::Main() {
-    SettingsState& state = State();
+    SettingsState& state = SettingsOf();
     if (!state.main) {
         state.main = std::make_unique<SettingsStore>();
         state.main->Open(Path());
@@ -38,7 +38,7 @@ SettingsStore& Settings::Main() {
 }
 
 ProtectedSettingsStore& Settings::Protected() {
-    SettingsState& state = State();
+    SettingsState& state = SettingsOf();
     if (!state.protectedStore) {
         state.protectedStore = std::make_unique<ProtectedSettingsStore>();
         state.protectedStore->Open(ProtectedPath(), KeyPath());
@@ -48,11 +48,11 @@ ProtectedSettingsStore& Settings::Protected() {
 
 void Settings::SetPath(const std::string& path) {
     Close();
-    State().chosenPath = path;
+    SettingsOf().chosenPath = path;
 }
 
 std::string Settings::Path() {
-    const std::string& chosen = State().chosenPath;
+    const std::string& chosen = SettingsOf().chosenPath;
     return chosen.empty() ? DefaultPath() : chosen;
 }
 
@@ -80,13 +80,13 @@ std::string Settings::KeyPath() {
 }
 
 void Settings::Save() {
-    if (SettingsStore* main = State().main.get()) {
+    if (SettingsStore* main = SettingsOf().main.get()) {
         main->Save();
     }
 }
 
 void Settings::Close() {
-    SettingsState& state = State();
+    SettingsState& state = SettingsOf();
     state.main.reset();
     state.protectedStore.reset();
 }

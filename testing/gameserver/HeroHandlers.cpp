@@ -50,7 +50,7 @@ std::string Ok(const Record& record) {
     return handler::Answer(record);
 }
 
-NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
+NetCardInfo* FindGrowthHero(Account& account, std::uint64_t seq) {
     const auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
                                     [&](const NetCardInfo& hero) { return hero.card_seq == seq; });
     return found == account.heroes.end() ? nullptr : &*found;
@@ -63,7 +63,7 @@ C CheckRemovable(Account& account, const std::vector<std::uint64_t>& seqs) {
         return C::ERROR_WRONG_MATERIAL_INFO;
     }
     for (std::uint64_t seq : seqs) {
-        const NetCardInfo* hero = FindHero(account, seq);
+        const NetCardInfo* hero = FindGrowthHero(account, seq);
         if (!hero) {
             return C::ERROR_DB_RS_NULL;
         }
@@ -91,7 +91,7 @@ std::string CardLockOrUnLock(AccountStore&, Account& account, const std::string&
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    NetCardInfo* hero = FindGrowthHero(account, request.CardSeq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -105,7 +105,7 @@ std::string CardMasterChange(AccountStore&, Account& account, const std::string&
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    if (!FindHero(account, request.new_card_seq)) {
+    if (!FindGrowthHero(account, request.new_card_seq)) {
         return Code(C::ERROR_DB_RS_NULL);
     }
     account.masterCardSeq = request.new_card_seq;
@@ -167,7 +167,7 @@ constexpr std::uint16_t kLastHeirLevel = 5;
 // cover `count` materials.
 C CheckGrowth(Account& account, std::uint64_t target, const std::vector<std::uint64_t>& heroes,
               std::size_t count) {
-    if (!FindHero(account, target)) {
+    if (!FindGrowthHero(account, target)) {
         return C::ERROR_DB_RS_NULL;
     }
     if (std::find(heroes.begin(), heroes.end(), target) != heroes.end()) {
@@ -200,7 +200,7 @@ std::string CardEnhance(AccountStore&, Account& account, const std::string& json
         return Code(refusal);
     }
     PayGrowth(account, mats, mats.size());
-    NetCardInfo* hero = FindHero(account, request.enhance_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.enhance_card_seq);
     hero->card_enhance_point += kEnhancePointsPerHero * static_cast<std::uint32_t>(mats.size());
     WebPacket::CardEnhanceRecords::Response reply;
     reply.enhance_point = hero->card_enhance_point;
@@ -220,7 +220,7 @@ std::string CardLevelUp(AccountStore&, Account& account, const std::string& json
         return Code(refusal);
     }
     PayGrowth(account, mats, mats.size());
-    NetCardInfo* hero = FindHero(account, request.levelup_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.levelup_card_seq);
     hero->card_exp += kExpPerHero * static_cast<std::uint32_t>(mats.size());
     WebPacket::CardLevelUpRecords::Response reply;
     reply.after_exp = static_cast<std::uint32_t>(hero->card_exp);
@@ -260,7 +260,7 @@ std::string CardPotentialEnhance(AccountStore&, Account& account, const std::str
         }
     }
     std::erase_if(account.modes.items, [](const NetItemInfo& item) { return item.item_count == 0; });
-    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
     hero->potential_point += static_cast<std::uint32_t>(count);
     WebPacket::CardPotentialEnhanceRecords::Response reply;
     reply.po_potential_point = hero->potential_point;
@@ -278,12 +278,12 @@ std::string CardHeirEnhance(AccountStore&, Account& account, const std::string& 
     if (const C refusal = CheckGrowth(account, request.heri_card_seq, mats, mats.size()); refusal != C::OK) {
         return Code(refusal);
     }
-    NetCardInfo* hero = FindHero(account, request.heri_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.heri_card_seq);
     if (request.isLevelUp && hero->card_heir_level >= kLastHeirLevel) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     PayGrowth(account, mats, mats.size());
-    hero = FindHero(account, request.heri_card_seq);
+    hero = FindGrowthHero(account, request.heri_card_seq);
     if (request.isLevelUp) {
         ++hero->card_heir_level;
     } else {
@@ -302,7 +302,7 @@ std::string SkillEnhance(AccountStore&, Account& account, const std::string& jso
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
     if (!hero || !hero->card_skill_info) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -401,7 +401,7 @@ std::string CardPromote(AccountStore&, Account& account, const std::string& json
     RemoveHeroes(account, {request.mat_card_seq});
     TakeItems(account, tickets);
     account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
     ++hero->card_promotion;
     if (tickets.empty()) {
         hero->card_transcendence = 0;
@@ -423,13 +423,13 @@ std::string CardTranscendence2(AccountStore&, Account& account, const std::strin
         refusal != C::OK) {
         return Code(refusal);
     }
-    if (FindHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
+    if (FindGrowthHero(account, request.base_card_seq)->card_transcendence >= kLastTranscendence) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
     RemoveHeroes(account, {request.material_card_seq});
     TakeItems(account, request.material_item);
     account.userInfo.gold -= kGradeGold;
-    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.base_card_seq);
     ++hero->card_transcendence;
     WebPacket::CardTranscendence2Records::Response reply;
     reply.card_transcendence = hero->card_transcendence;
@@ -451,9 +451,9 @@ std::string CardCompose(AccountStore&, Account& account, const std::string& json
     if (const C refusal = CheckRemovable(account, {request.base_card_seq}); refusal != C::OK) {
         return Code(refusal);
     }
-    NetCardInfo made(static_cast<int>(FindHero(account, request.base_card_seq)->card_index));
+    NetCardInfo made(static_cast<int>(FindGrowthHero(account, request.base_card_seq)->card_index));
     made.card_seq = NextHeroSeq(account);
-    made.user_seq = FindHero(account, request.base_card_seq)->user_seq;
+    made.user_seq = FindGrowthHero(account, request.base_card_seq)->user_seq;
     RemoveHeroes(account, {request.base_card_seq, request.material_card_seq});
     TakeItems(account, ticket);
     if (ticket.empty()) {
@@ -471,7 +471,7 @@ std::string CardComposeRetry(AccountStore&, Account& account, const std::string&
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* last = FindHero(account, request.cardSeq);
+    NetCardInfo* last = FindGrowthHero(account, request.cardSeq);
     if (!last || last->card_index != request.cardIndex) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -532,7 +532,7 @@ std::string CardRandLevel(AccountStore&, Account& account, const std::string& js
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -559,7 +559,7 @@ std::string CardCostumeEquip(AccountStore&, Account& account, const std::string&
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindGrowthHero(account, request.card_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -588,7 +588,7 @@ std::string CardUnLockForUse(AccountStore&, Account& account, const std::string&
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    NetCardInfo* hero = FindGrowthHero(account, request.CardSeq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -609,7 +609,7 @@ std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::strin
     if (!Read(json, request)) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
-    NetCardInfo* hero = FindHero(account, request.CardSeq);
+    NetCardInfo* hero = FindGrowthHero(account, request.CardSeq);
     if (!hero || hero->expire_type != NItemExpireType::PeriodEnable) {
         return Code(C::ERROR_WRONG_MATERIAL_INFO);
     }
@@ -626,7 +626,7 @@ std::string RemovePeriodOfCard(AccountStore&, Account& account, const std::strin
     } else {
         account.userInfo.diamond -= kPeriodDiamond;
     }
-    hero = FindHero(account, request.CardSeq);
+    hero = FindGrowthHero(account, request.CardSeq);
     hero->expire_type = NItemExpireType::None;
     hero->expire_date = eng::DateTime();
     WebPacket::RemovePeriodOfCardRecords::Response reply;

@@ -64,7 +64,7 @@ void EraseItem(Account& account, std::uint64_t seq) {
     std::erase_if(account.modes.items, [seq](const NetItemInfo& item) { return item.item_seq == seq; });
 }
 
-NetCardInfo* FindHero(Account& account, std::uint64_t seq) {
+NetCardInfo* FindItemHero(Account& account, std::uint64_t seq) {
     auto found = std::find_if(account.heroes.begin(), account.heroes.end(),
                               [seq](const NetCardInfo& hero) { return hero.card_seq == seq; });
     return found == account.heroes.end() ? nullptr : &*found;
@@ -218,7 +218,7 @@ std::string ItemListSell(AccountStore&, Account& account, const std::string& jso
 
 std::string ItemEquip(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemEquipRecords::Request>(json);
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindItemHero(account, request.card_seq);
     NetItemInfo* item = FindItem(account, request.item_seq);
     if (!hero || !item) {
         return Code(C::ERROR_ITEM_EQUIP_SEL_DB);
@@ -245,7 +245,7 @@ std::string ItemEquip(AccountStore&, Account& account, const std::string& json) 
 
 std::string ItemUnEquip(AccountStore&, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemUnEquipRecords::Request>(json);
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindItemHero(account, request.card_seq);
     if (!hero || !hero->equip_items) {
         return Code(C::ERROR_ITEM_UNEQUIP_DB);
     }
@@ -628,7 +628,7 @@ C CheckPasses(const AccountStore& store, Account& account, const std::vector<Net
 
 std::string ItemDevilContract(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::ItemDevilContractRecords::Request>(json);
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindItemHero(account, request.card_seq);
     const NetItemInfo* crystal = FindItem(account, request.item_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
@@ -670,7 +670,7 @@ std::string ItemDevilContract(AccountStore& store, Account& account, const std::
 
 std::string DevilContractCancle(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::DevilContractCancleRecords::Request>(json);
-    NetCardInfo* hero = FindHero(account, request.card_seq);
+    NetCardInfo* hero = FindItemHero(account, request.card_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }
@@ -735,7 +735,7 @@ std::string ItemDevilEnhance(AccountStore& store, Account& account, const std::s
 // The hero's enhanced skill levels come back as skill stones (of the table's first stone row), one a level.
 std::string SkillExtraction(AccountStore& store, Account& account, const std::string& json) {
     const auto request = Read<WebPacket::SkillExtractionRecords::Request>(json);
-    NetCardInfo* hero = FindHero(account, request.base_card_seq);
+    NetCardInfo* hero = FindItemHero(account, request.base_card_seq);
     if (!hero) {
         return Code(C::ERROR_DB_RS_NULL);
     }

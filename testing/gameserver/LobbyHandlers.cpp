@@ -95,7 +95,7 @@ std::string GuildSkillInfo(Account&, const std::string&) {
     return Answer(WebPacket::GuildSkillInfoRecords::Response{});
 }
 
-std::string Ok(Account&, const std::string&) {
+std::string OkLobby(Account&, const std::string&) {
     return Code(WebResultCode::OK);
 }
 
@@ -105,7 +105,7 @@ std::string Ok(Account&, const std::string&) {
 const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
     static const std::map<std::string, Handler> table = {
         {"ItemListAll", ItemListAll},
-        {"AchievementList", Ok},
+        {"AchievementList", OkLobby},
         {"CollectionInfo", CollectionInfo},
         {"ShopProductInfo", ShopProductInfo},
         {"SkillMacroInfo", SkillMacroInfo},
@@ -115,7 +115,7 @@ const std::map<std::string, LobbyHandlers::Handler>& LobbyHandlers::Table() {
         {"ExchangeGold", ExchangeGold},
         {"GuildSupportGold", GuildSupportGold},
         {"GuildSkillInfo", GuildSkillInfo},
-        {"AttendenceCheckList", Ok},
+        {"AttendenceCheckList", OkLobby},
     };
     return table;
 }

@@ -1427,7 +1427,7 @@ std::string WithAchievements(Account& account, std::string reply) {
     return reply;
 }
 
-std::string Ok(AccountStore&, Account&, const std::string&) {
+std::string OkMode(AccountStore&, Account&, const std::string&) {
     return Code(C::OK);
 }
 
@@ -1464,9 +1464,9 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"PvpClearGame", PvpClearGame},
         {"PvpInfo", PvpInfo},
         {"PvpRegister", PvpRegister},
-        {"PvpSeasonReward", Ok},
+        {"PvpSeasonReward", OkMode},
         {"PvpDeckIn", Empty<WebPacket::PvpDeckInRecords::Response>},
-        {"PvpDeckOut", Ok},
+        {"PvpDeckOut", OkMode},
         {"PvpThisWeeklyRank", RankingAnswer<WebPacket::PvpThisWeeklyRankRecords>},
         {"PvpFriendRank", RankingAnswer<WebPacket::PvpFriendRankRecords>},
         {"PvpMyRank", RankingAnswer<WebPacket::PvpMyRankRecords>},
@@ -1510,7 +1510,7 @@ const std::map<std::string, ModeHandlers::Handler>& ModeHandlers::Table() {
         {"DeathTempleWaveClear", DeathTempleWaveClear},
         {"DeathTemplelClearGame", DeathTemplelClearGame},
         {"DeathTempleRank", DeathTempleRank},
-        {"DeathTempleSeasonReward", Ok},
+        {"DeathTempleSeasonReward", OkMode},
         {"DeathTempleReward", DeathTempleReward},
         {"RaidInfo", RaidInfo},
         {"RaidDetailInfo", RaidDetailInfo},

@@ -14,7 +14,7 @@ namespace testing_player {
 namespace {
 
 using Step = GameLoad::LoadAndDownloadStep;
-using State = NSLVSystemManager::SLV_Code_State;
+using RunTranscriptState = NSLVSystemManager::SLV_Code_State;
 
 constexpr std::array<std::pair<Step, const char*>, 5> kStepNames{{
     {Step::AssetBundleDownload, "downloading bundles"},
@@ -24,14 +24,14 @@ constexpr std::array<std::pair<Step, const char*>, 5> kStepNames{{
     {Step::PreloadSkill, "preloading skills"},
 }};
 
-constexpr std::array<std::pair<State, const char*>, 7> kStateNames{{
-    {State::Unknown, "unknown"},
-    {State::ReconfirmParam, "reconfirm"},
-    {State::Ok, "normal"},
-    {State::Check, "maintenance"},
-    {State::Market, "market update"},
-    {State::DB_Error, "database error"},
-    {State::ServerList_Error, "server list error"},
+constexpr std::array<std::pair<RunTranscriptState, const char*>, 7> kStateNames{{
+    {RunTranscriptState::Unknown, "unknown"},
+    {RunTranscriptState::ReconfirmParam, "reconfirm"},
+    {RunTranscriptState::Ok, "normal"},
+    {RunTranscriptState::Check, "maintenance"},
+    {RunTranscriptState::Market, "market update"},
+    {RunTranscriptState::DB_Error, "database error"},
+    {RunTranscriptState::ServerList_Error, "server list error"},
 }};
 
 template <class Key, std::size_t N>

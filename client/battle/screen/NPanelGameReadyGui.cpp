@@ -33,7 +33,7 @@ NSceneStage CurrentStage() {
     return session ? session->CurrentStage() : NSceneStage::SceneStage_None;
 }
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetReadyPartShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* live = object.Get()) {
         live->SetActive(shown);
     }
@@ -98,23 +98,23 @@ void NPanelGameReadyGui::Start() {
     }
     if (const NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         const NGameMode mode = battle->GetGameMode();
-        SetShown(m_BtnMecenary, mode == NGameMode::Raid || mode == NGameMode::Adventure);
+        SetReadyPartShown(m_BtnMecenary, mode == NGameMode::Raid || mode == NGameMode::Adventure);
     } else {
-        SetShown(m_BtnMecenary,
+        SetReadyPartShown(m_BtnMecenary,
                  current == NSceneStage::SceneStage_Aventure || current == NSceneStage::SceneStage_Raid);
     }
     ShowWidgetGroups(current);
     UpdateTroop();
-    SetShown(m_BtnSkillMacro, !NUserInstance::IsLockContent(NPolicyLockContent::Skill_Macro, false));
+    SetReadyPartShown(m_BtnSkillMacro, !NUserInstance::IsLockContent(NPolicyLockContent::Skill_Macro, false));
 }
 
 void NPanelGameReadyGui::ShowWidgetGroups(NSceneStage stage) {
     const bool friendly =
         stage == NSceneStage::SceneStage_LobbyVisit || stage == NSceneStage::SceneStage_Friend;
     const bool league = stage == NSceneStage::SceneStage_Challenge;
-    SetShown(m_wgFriend, friendly);
-    SetShown(m_wgPvp, league);
-    SetShown(m_wgGame, !friendly && !league);
+    SetReadyPartShown(m_wgFriend, friendly);
+    SetReadyPartShown(m_wgPvp, league);
+    SetReadyPartShown(m_wgGame, !friendly && !league);
 }
 
 void NPanelGameReadyGui::UpdateTroop() {

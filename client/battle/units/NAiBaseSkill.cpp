@@ -20,7 +20,7 @@
 
 namespace {
 
-const NCardData* CardRowOf(const NPlayer* unit) {
+const NCardData* SkillCardRowOf(const NPlayer* unit) {
     const NCardInstance* card = unit ? unit->CardInst() : nullptr;
     return card ? card->CardData().get() : nullptr;
 }
@@ -90,7 +90,7 @@ NSkillPermission NAiBase::SkillPermission(const NSkillData& skill, bool ignoreSt
     if (m_LockSkillAttack && skill.m_SkillType != NSkillType::Base) {
         return P::SkillPermission_Fail;
     }
-    if (const NCardData* row = CardRowOf(unit);
+    if (const NCardData* row = SkillCardRowOf(unit);
         row && IsUltimateSkill(skill) && row->m_InitGrade < NConstantsCS::SkillDefine::MIN_CARD_GRADE) {
         return P::SkillPermission_Grade;
     }
@@ -232,7 +232,7 @@ void NAiBase::OnSkill(NSkillPermission rtn, const std::shared_ptr<const NSkillDa
 }
 
 std::shared_ptr<const NSkillData> NAiBase::GetBaseSkill() const {
-    const NCardData* row = CardRowOf(m_Player.Get());
+    const NCardData* row = SkillCardRowOf(m_Player.Get());
     if (!row) {
         return nullptr;
     }
@@ -246,7 +246,7 @@ std::shared_ptr<const NSkillData> NAiBase::GetBaseSkill() const {
 
 void NAiBase::SelectBaseSkillData(std::shared_ptr<const NSkillData>& skill, int& startIdx) const {
     skill = nullptr;
-    const NCardData* row = CardRowOf(m_Player.Get());
+    const NCardData* row = SkillCardRowOf(m_Player.Get());
     if (!row) {
         return;
     }

@@ -53,7 +53,7 @@ bool UltimateHeldInView(NGameMode mode) {
     return mode == NGameMode::GameView && user && user->m_UserType < UserTypeCode::QA;
 }
 
-const NCardData* CardRowOf(const NPlayer* unit) {
+const NCardData* BehaviourCardRowOf(const NPlayer* unit) {
     const NCardInstance* card = unit ? unit->CardInst() : nullptr;
     return card ? card->CardData().get() : nullptr;
 }
@@ -236,7 +236,7 @@ bool NBattleBehaviourAi::ProcUseSkill() {
     if (!ability || !ability->GetCommandEnableState(nullptr)) {
         return false;
     }
-    const NCardData* row = CardRowOf(unit);
+    const NCardData* row = BehaviourCardRowOf(unit);
     if (const NSkillMacroInven::MacroList* macro = FindMacro();
         macro && row && std::any_of(macro->begin(), macro->end(), [&](const NetSkillMacroInfo& step) {
             return step.card_group == row->m_CardGroup;
@@ -264,7 +264,7 @@ bool NBattleBehaviourAi::ProcUseSkill() {
 bool NBattleBehaviourAi::ProcMacroStep(const NSkillMacroInven::MacroList& macro) {
     NPlayer* unit = m_Player.Get();
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
-    const NCardData* row = CardRowOf(unit);
+    const NCardData* row = BehaviourCardRowOf(unit);
     if (macro.empty() || !stage || !row) {
         return false;
     }

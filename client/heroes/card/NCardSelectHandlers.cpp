@@ -67,7 +67,7 @@ bool FlipToAdd(NCardTap& tap) {
 }
 
 template <class T>
-T* Push(std::string_view path) {
+T* PushSelectDialog(std::string_view path) {
     NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
     eng::SceneObject* object =
         manager ? manager->PushDialog(path, GameLoad::CachingType::Mortality_LoadStep) : nullptr;
@@ -76,7 +76,7 @@ T* Push(std::string_view path) {
 
 void StartPeriodPopup(NUpdateCardInstInfo& card, const std::shared_ptr<NCardInstance>& hero,
                       std::string_view guide) {
-    if (NPeriodCardUnLockPopup* popup = Push<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
+    if (NPeriodCardUnLockPopup* popup = PushSelectDialog<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
         card.StartTask(popup->Load_Gui(hero, NUtil::Localize(guide)), "Load_Gui");
     }
 }
@@ -99,7 +99,7 @@ bool AvailableCards(const NCardInstance* hero) {
 }
 
 bool SetTranscendCheck(const NCardTap& tap) {
-    NTranscendCheckGui* dialog = Push<NTranscendCheckGui>(NConstants::NTranscendCheckGui_Path);
+    NTranscendCheckGui* dialog = PushSelectDialog<NTranscendCheckGui>(NConstants::NTranscendCheckGui_Path);
     if (!dialog || !tap.hero) {
         return false;
     }

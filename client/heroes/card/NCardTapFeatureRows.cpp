@@ -41,7 +41,7 @@ namespace {
 using namespace NCardTapSteps;
 
 constexpr std::string_view kNotify = "Label_Common_Notify";
-constexpr float kReturnPopupWait = 0.2f;
+constexpr float kCardTapFeatureRowsReturnPopupWait = 0.2f;
 
 void BookDetailJump(NCardTap& tap, NManagerBase& manager) {
     if (NSession* session = NSession::Existing()) {
@@ -247,7 +247,7 @@ void QueueDailyReturn() {
     const NDailyDungeonManager* daily = NDailyDungeonManager::sm_Instance.Get();
     if (popups && daily && daily->m_SendData.m_selectDaily) {
         popups->Add_Daily("bundle/gui/daily/NStartDailyGameDlgPreFab.prefab", daily->m_SendData.m_selectDaily,
-                          daily->m_SendData.m_Difficulty, kReturnPopupWait);
+                          daily->m_SendData.m_Difficulty, kCardTapFeatureRowsReturnPopupWait);
     }
 }
 
@@ -277,7 +277,7 @@ void Adventure(NCardTap& tap) {
     NStageInstance* stage = NStageInstance::sm_Instance.Get();
     if (popups && stage && stage->TryGameData().TryStageData()) {
         popups->Add_Adventure(NStartAdventureGameDlg::kPath, stage->TryGameData().TryStageData(),
-                              kReturnPopupWait);
+                              kCardTapFeatureRowsReturnPopupWait);
     }
     DetailJump(tap);
 }
@@ -337,7 +337,7 @@ void Challenge(NCardTap&) {
     NPopupManager* popups = NPopupManager::sm_Instance.Get();
     if (popups && NStartChallengeDlg::sm_Instance) {
         popups->Add_Popup(NConstants::NStartChallengeDlgPrefab_Path, NSceneStage::SceneStage_Challenge,
-                          kReturnPopupWait);
+                          kCardTapFeatureRowsReturnPopupWait);
     }
     Close();
 }

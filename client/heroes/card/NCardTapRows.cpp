@@ -25,13 +25,13 @@ namespace {
 using namespace NCardTapSteps;
 using B = Busy;
 
-constexpr std::string_view kNotify = "Label_Common_Notify";
+constexpr std::string_view kCardTapRowsNotify = "Label_Common_Notify";
 
 bool IsLeaderOrBusyForSale(const NCardInstance& hero) {
-    return RefuseBusy(hero, {{B::Leader, kNotify, "Message_Hero_Sell_0005"},
-                             {B::Guild, kNotify, "Message_Hero_Sell_0004"},
-                             {B::Training, kNotify, "Message_Hero_Sell_0008"},
-                             {B::Mercenary, kNotify, "Message_Hero_Sell_0009"}});
+    return RefuseBusy(hero, {{B::Leader, kCardTapRowsNotify, "Message_Hero_Sell_0005"},
+                             {B::Guild, kCardTapRowsNotify, "Message_Hero_Sell_0004"},
+                             {B::Training, kCardTapRowsNotify, "Message_Hero_Sell_0008"},
+                             {B::Mercenary, kCardTapRowsNotify, "Message_Hero_Sell_0009"}});
 }
 
 // The sale and decomposition choices of the hero and deck rows; false when neither screen is open.
@@ -39,7 +39,7 @@ bool SaleOrDecomposition(NCardTap& tap, bool deckRow) {
     const NCardInstance& hero = *tap.hero;
     if (NHeroSellInfoGui* sell = NHeroSellInfoGui::sm_Instance.Get()) {
         if (deckRow && hero.IsMasterCard()) {
-            Refuse(kNotify, "Message_Hero_Sell_0005");
+            Refuse(kCardTapRowsNotify, "Message_Hero_Sell_0005");
             Close();
             return true;
         }
@@ -51,10 +51,10 @@ bool SaleOrDecomposition(NCardTap& tap, bool deckRow) {
     if (NHeroDecompositionGui* decomposition = NHeroDecompositionGui::sm_Instance.Get()) {
         const std::string_view leader =
             deckRow ? "Message_Hero_Decomposition_0008" : "Message_Hero_Decomposition_0005";
-        if (!RefuseBusy(hero, {{B::Leader, kNotify, leader},
-                               {B::Guild, kNotify, "Message_Hero_Decomposition_0004"},
-                               {B::Training, kNotify, "Message_Hero_Decomposition_0008"},
-                               {B::Mercenary, kNotify, "Message_Hero_Decomposition_0009"}}) &&
+        if (!RefuseBusy(hero, {{B::Leader, kCardTapRowsNotify, leader},
+                               {B::Guild, kCardTapRowsNotify, "Message_Hero_Decomposition_0004"},
+                               {B::Training, kCardTapRowsNotify, "Message_Hero_Decomposition_0008"},
+                               {B::Mercenary, kCardTapRowsNotify, "Message_Hero_Decomposition_0009"}}) &&
             Available(tap)) {
             DecompositionChoice(tap, *decomposition);
         }
@@ -145,8 +145,8 @@ void Promote(NCardTap& tap) {
         return;
     }
     if (RefuseBusy(*tap.hero, {{B::Guild, "Message_Evolution_Err_Name", "Message_Reborn_SendTroop_Err"},
-                               {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                               {B::Mercenary, kNotify, "Message_CantUse_MercenaryErr"},
+                               {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                               {B::Mercenary, kCardTapRowsNotify, "Message_CantUse_MercenaryErr"},
                                {B::Leader, "Message_Evolution_Err_Name", "Message_Reborn_HeroLeader_Err"}})) {
         return;
     }
@@ -163,10 +163,10 @@ void Promote(NCardTap& tap) {
 
 void Enhance(NCardTap& tap) {
     MaterialRow(tap,
-                {{B::Leader, kNotify, "Message_HeroEnhant_HeroLeader_Err"},
-                 {B::Guild, kNotify, "Message_HeroEnhant_GuildErr"},
-                 {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                 {B::Mercenary, kNotify, "Message_HeroEnhant_MercenaryErr"}},
+                {{B::Leader, kCardTapRowsNotify, "Message_HeroEnhant_HeroLeader_Err"},
+                 {B::Guild, kCardTapRowsNotify, "Message_HeroEnhant_GuildErr"},
+                 {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                 {B::Mercenary, kCardTapRowsNotify, "Message_HeroEnhant_MercenaryErr"}},
                 {"Message_HeroRf_Use5GradeHero", "Message_HeroEnhant_0005", "Message_HeroEnhant_Flor",
                  "Message_HeroEnhant_0006"},
                 "EnchantSelect", &NCardSelect::EnchantSelect);
@@ -174,10 +174,10 @@ void Enhance(NCardTap& tap) {
 
 void LevelUp(NCardTap& tap) {
     MaterialRow(tap,
-                {{B::Leader, kNotify, "Message_HeroEnhant_HeroLeader_Err"},
-                 {B::Guild, kNotify, "Message_GuildHero_Mat_Err"},
-                 {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                 {B::Mercenary, kNotify, "Message_MercenaryHero_Mat_Err"}},
+                {{B::Leader, kCardTapRowsNotify, "Message_HeroEnhant_HeroLeader_Err"},
+                 {B::Guild, kCardTapRowsNotify, "Message_GuildHero_Mat_Err"},
+                 {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                 {B::Mercenary, kCardTapRowsNotify, "Message_MercenaryHero_Mat_Err"}},
                 {"Message_HeroMat_Use5GradeHero", "Message_HeroMat_0005", "Message_HeroEnhant_Flor",
                  "Message_HeroMat_0006"},
                 "LevelUpSelect", &NCardSelect::LevelUpSelect);
@@ -185,10 +185,10 @@ void LevelUp(NCardTap& tap) {
 
 void Potential(NCardTap& tap) {
     MaterialRow(tap,
-                {{B::Leader, kNotify, "Message_HeroLeader_Mat_Err"},
-                 {B::Guild, kNotify, "Message_GuildHero_Mat_Err"},
-                 {B::Training, kNotify, "Message_TrainingHero_Mat_Err"},
-                 {B::Mercenary, kNotify, "Message_MercenaryHero_Mat_Err"}},
+                {{B::Leader, kCardTapRowsNotify, "Message_HeroLeader_Mat_Err"},
+                 {B::Guild, kCardTapRowsNotify, "Message_GuildHero_Mat_Err"},
+                 {B::Training, kCardTapRowsNotify, "Message_TrainingHero_Mat_Err"},
+                 {B::Mercenary, kCardTapRowsNotify, "Message_MercenaryHero_Mat_Err"}},
                 {"Message_HeroMat_Use5GradeHero", "", "", "Message_HeroMat_0006"}, "PotentialSelect",
                 &NCardSelect::PotentialSelect);
 }
@@ -198,8 +198,8 @@ namespace {
 bool RefuseTranscendBusy(const NCardInstance& hero) {
     return RefuseBusy(hero, {{B::Leader, "Message_Transcend_Err_Name", "Message_Transcend_LeaderErr"},
                              {B::Guild, "Message_Transcend_Err_Name", "Message_Transcend_GuildErr"},
-                             {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                             {B::Mercenary, kNotify, "Message_CantUse_MercenaryErr"}});
+                             {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                             {B::Mercenary, kCardTapRowsNotify, "Message_CantUse_MercenaryErr"}});
 }
 }  // namespace
 
@@ -237,8 +237,8 @@ void Compose(NCardTap& tap) {
     }
     if (RefuseBusy(*tap.hero, {{B::Leader, "Message_Reborn_Name", "Message_Reborn_HeroLeader_Err"},
                                {B::Guild, "Message_Reborn_Name", "Message_Transcend_GuildErr"},
-                               {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                               {B::Mercenary, kNotify, "Message_CantUse_MercenaryErr"}})) {
+                               {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                               {B::Mercenary, kCardTapRowsNotify, "Message_CantUse_MercenaryErr"}})) {
         return;
     }
     NSceneHeroComposeGui* compose = Available(tap) ? NSceneHeroComposeGui::sm_Instance.Get() : nullptr;
@@ -257,8 +257,8 @@ void SpecialCompose(NCardTap& tap) {
     if (NSpecialComposeUseMaterialGui::sm_Instance) {
         if (!tap.hero ||
             RefuseBusy(*tap.hero, {{B::Guild, "Message_Transcend_Err_Name", "Message_Transcend_GuildErr"},
-                                   {B::Training, kNotify, "Message_Guild_SendTraining_Err"},
-                                   {B::Mercenary, kNotify, "Message_CantUse_MercenaryErr"}}) ||
+                                   {B::Training, kCardTapRowsNotify, "Message_Guild_SendTraining_Err"},
+                                   {B::Mercenary, kCardTapRowsNotify, "Message_CantUse_MercenaryErr"}}) ||
             NCardSelect::PeriodCheckDlg(tap)) {
             return;
         }

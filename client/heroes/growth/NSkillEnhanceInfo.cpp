@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMaxSkillLevel = NConstantsCS::SkillDefine::MAX_SKILL_LEVEL;
+constexpr int kSkillEnhanceInfoMaxSkillLevel = NConstantsCS::SkillDefine::MAX_SKILL_LEVEL;
 // The hero level each skill level asks for the next one.
 constexpr int kLevelPerSkillLevel = 4;
 
@@ -26,7 +26,7 @@ void NSkillEnhanceInfo::SetSkillInst(std::shared_ptr<NSkillInstance> skill) {
     m_SkillInst = std::move(skill);
     if (m_SkillInst) {
         m_SkillData = m_SkillInst->m_SkillData;
-        if (m_SkillInst->SkillLevel() < kMaxSkillLevel) {
+        if (m_SkillInst->SkillLevel() < kSkillEnhanceInfoMaxSkillLevel) {
             m_bEnhanceMax = false;
             if (m_CardInst) {
                 m_bEnhancePossibility = GetEnhancePossibility(m_CardInst->Level());
@@ -55,7 +55,7 @@ void NSkillEnhanceInfo::UpdateGui() {
     }
     if (eng::GuiLabel* level = m_lbSkillLevel.Get()) {
         const int value = shown ? m_SkillInst->SkillLevel() : 0;
-        level->SetText(value >= kMaxSkillLevel ? std::string("Lv.Max")
+        level->SetText(value >= kSkillEnhanceInfoMaxSkillLevel ? std::string("Lv.Max")
                        : value >= 1            ? eng::TextFormat::Format("Lv.{0}", value)
                                                : std::string());
     }

@@ -12,10 +12,6 @@
 
 namespace {
 
-void Notify(std::string_view key) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
-}
-
 std::uint32_t GroupOf(const NCardInstance& card) {
     const auto row = card.CardData();
     return row ? static_cast<std::uint32_t>(row->m_CardGroup) : 0;
@@ -56,11 +52,11 @@ void NSceneCostumeRootGui::OnClick_ApplyCostume() {
     const NCostumeInven* costumes = NCostumeInven::sm_Instance.Get();
     if (m_SelectCostumeIndex != 0 &&
         !(costumes && costumes->HasCostume(GroupOf(*m_ShownCard), m_SelectCostumeIndex))) {
-        Notify("ERROR_CARD_COSTUME_NOT_EXIST_COSTUME");
+        NOkMessageBox::OpenNotice("ERROR_CARD_COSTUME_NOT_EXIST_COSTUME");
         return;
     }
     if (m_ShownCard->CoustumeIndex() == m_SelectCostumeIndex) {
-        Notify("COSTUME_ALREADY_DRESS");
+        NOkMessageBox::OpenNotice("COSTUME_ALREADY_DRESS");
         return;
     }
     session->StartTask(session->Process_CardCostumeEquip(m_ShownCard->Card_Seq(), m_SelectCostumeIndex),

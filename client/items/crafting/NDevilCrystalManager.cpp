@@ -18,14 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"
 
-namespace {
-
-void Notify(std::string_view key) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
-}
-
-}  // namespace
-
 void NDevilCrystalManager::Awake() {
     NManagerBase::Awake();
     sm_Instance = eng::Ref<NDevilCrystalManager>(this);
@@ -110,7 +102,7 @@ void NDevilCrystalManager::TryUnContract() {
         return;
     }
     if (!hero->GetEquipItem(NItemType::DevilCrystal)) {
-        Notify("Message_DevilJewel_EqClearChkErr");
+        NOkMessageBox::OpenNotice("Message_DevilJewel_EqClearChkErr");
         return;
     }
     session->StartTask(session->Process_DevilContractCancle(hero->CardGuid(), std::nullopt));
@@ -134,7 +126,7 @@ void NDevilCrystalManager::SendUnEquipByFreeTicket() {
     std::optional<std::vector<NetUseMaterial>> passes = NItemInven::Instance().GetNetUseMaterials(
         NItemType::ContractCancleFree, NConstantsCS::ItemUnEquip::NEED_FREE_TICKET_MIN);
     if (!passes) {
-        Notify("Item_UnEquip_ShotAgeFreePass");
+        NOkMessageBox::OpenNotice("Item_UnEquip_ShotAgeFreePass");
         return;
     }
     session->StartTask(session->Process_DevilContractCancle(hero->CardGuid(), std::move(passes)));

@@ -30,10 +30,6 @@ namespace {
 constexpr int kLeastAwakenGrade = 3;
 constexpr int kMaxEnhance = NConstantsCS::ItemEnhanceDefine::MAX_ITEM_ENHANCE_LEVEL;
 
-void Notify(std::string_view key) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(key), nullptr, "");
-}
-
 // A devil crystal's enhance is its skill's, on the devil crystal screen; a core hero's crystal skill is
 // not enhanced.
 void EnhanceCrystalSkill(const NItemInstance& crystal, NDevilCrystalManager& devil) {
@@ -45,7 +41,7 @@ void EnhanceCrystalSkill(const NItemInstance& crystal, NDevilCrystalManager& dev
     }
     const auto wearer = NCardTroopInven::TroopDic().FindCardInst(std::string_view(crystal.m_EquipCardGuid()));
     if (wearer && wearer->GetJobType() == NJobType::Core) {
-        Notify("Message_Core_SkillEnhance_Not");
+        NOkMessageBox::OpenNotice("Message_Core_SkillEnhance_Not");
         return;
     }
     devil.ChangeToSkillEnhance();
@@ -118,7 +114,7 @@ bool SelectRecipe(int key, bool needKey) {
     if (NDataManager* data = NDataManager::sm_Instance.Get(); data && (!needKey || key > 0)) {
         recipe = data->FindItemCombineDataMap(key);
         if (!recipe || !recipe->m_Activity) {
-            Notify("Message_ItemBook_NoInfo_ItemMake");
+            NOkMessageBox::OpenNotice("Message_ItemBook_NoInfo_ItemMake");
             return false;
         }
     }

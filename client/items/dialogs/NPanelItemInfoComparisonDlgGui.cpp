@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kMaxItemEnhanceLevel = 5;
-constexpr int kMaxSkillLevel = 4;
+constexpr int kComparedMaxEnhanceLevel = 5;
+constexpr int kComparedMaxSkillLevel = 4;
 
 bool IsResist(NBuffType type) {
     const auto value = static_cast<int>(type);
@@ -165,10 +165,10 @@ void NPanelItemInfoComparisonDlgGui::SetButtons(const NItemInstance& left) {
         bool enhance = false;
         bool awaken = false;
         if (wearable && !devil) {
-            enhance = left.GetItemEnhance() < kMaxItemEnhanceLevel;
+            enhance = left.GetItemEnhance() < kComparedMaxEnhanceLevel;
             awaken = true;
         } else if (devil && worn) {
-            enhance = left.GetItemEnhance() < kMaxSkillLevel;
+            enhance = left.GetItemEnhance() < kComparedMaxSkillLevel;
         }
         EnablePart(m_btnEnhance, enhance);
         EnablePart(m_btnAwaken, awaken);

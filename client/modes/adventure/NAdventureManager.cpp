@@ -37,9 +37,6 @@ std::shared_ptr<const NStageData> FindStage(int chapter, int slot) {
     return data->FindStageData(chapter, slot, lod);
 }
 
-void Notify(std::string_view term) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(term), nullptr, "");
-}
 }  // namespace
 
 void NAdventureManager::Awake() {
@@ -136,7 +133,7 @@ void NAdventureManager::OpenStartAdventureGameDlg(int chpater, int slot) {
     }
     std::shared_ptr<const NStageData> stage = FindStage(chpater, slot);
     if (!stage) {
-        Notify("Message_Adventure_0001");
+        NOkMessageBox::OpenNotice("Message_Adventure_0001");
         return;
     }
     if (IsPlayableStage(stage->m_StageIndex)) {
@@ -152,13 +149,13 @@ void NAdventureManager::OpenStartAdventureGameDlg(int chpater, int slot) {
     if (slot == 10 && user && user->AdvMoveStage) {
         return;
     }
-    Notify("Message_Adventure_0003");
+    NOkMessageBox::OpenNotice("Message_Adventure_0003");
 }
 
 void NAdventureManager::OpenCrystalDungeonDlg(int chpater, int slot, int difficulty) {
     std::shared_ptr<const NStageData> stage = FindStage(chpater, slot);
     if (!stage) {
-        Notify("Message_Adventure_0001");
+        NOkMessageBox::OpenNotice("Message_Adventure_0001");
         return;
     }
     if (IsPlayableStage(stage->m_StageIndex) || NTutorialManagerGui::sm_Instance) {

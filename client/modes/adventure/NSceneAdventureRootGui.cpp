@@ -49,11 +49,7 @@ namespace {
 
 constexpr float kOpenDialogWait = 0.6f;
 
-void Notify(std::string_view term) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(term), nullptr, "");
-}
-
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetMapPartShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -136,7 +132,7 @@ void NSceneAdventureRootGui::Start() {
         transition->Owner().SetActive(false);
     }
     for (const auto& marker : m_DiffcultyObjList) {
-        SetShown(marker, false);
+        SetMapPartShown(marker, false);
     }
     if (!CheckAdventureGameDlg()) {
         NUserInstance* user = User();
@@ -158,8 +154,8 @@ void NSceneAdventureRootGui::Start() {
     if (eng::SceneObject* parent = m_objTimeViewParent.Get(); parent && m_objTimeViewList) {
         NGuiBase::AddChild(parent, *m_objTimeViewList, false);
     }
-    SetShown(m_BtnChapter_2, !NUserInstance::IsLockContent(NPolicyLockContent::W2, false));
-    SetShown(m_BtnChapter_3, !NUserInstance::IsLockContent(NPolicyLockContent::W3, false));
+    SetMapPartShown(m_BtnChapter_2, !NUserInstance::IsLockContent(NPolicyLockContent::W2, false));
+    SetMapPartShown(m_BtnChapter_3, !NUserInstance::IsLockContent(NPolicyLockContent::W3, false));
     if (eng::GuiGrid* grid = m_ChapterGrid.Get()) {
         grid->Reposition();
     }
@@ -465,13 +461,13 @@ bool NSceneAdventureRootGui::UpdateLevelOfDifficulty(NLevelOfDifficulty difficul
             refusal = "Message_Adventure_Solve_Easy";
         }
         if (refusal) {
-            Notify(refusal);
+            NOkMessageBox::OpenNotice(refusal);
             return false;
         }
         user->SetLastLevelOfDifficulty(difficulty);
     }
     for (std::size_t i = 0; i < m_DiffcultyObjList.size(); ++i) {
-        SetShown(m_DiffcultyObjList[i], static_cast<int>(i) == static_cast<int>(difficulty));
+        SetMapPartShown(m_DiffcultyObjList[i], static_cast<int>(i) == static_cast<int>(difficulty));
     }
     UpdateAdvWorldMap();
     return true;
@@ -551,7 +547,7 @@ void NSceneAdventureRootGui::UpdateClearStar() {
         const auto state = adventure ? adventure->GetRewardState(chapter, difficulty, n, message)
                                      : NAdventureInven::RewardState::ImpossibleTake;
         for (std::size_t k = 0; k < icons->size(); ++k) {
-            SetShown((*icons)[k], static_cast<int>(k) == static_cast<int>(state));
+            SetMapPartShown((*icons)[k], static_cast<int>(k) == static_cast<int>(state));
         }
     }
 }
@@ -649,7 +645,7 @@ void NSceneAdventureRootGui::UpdateWorldInfoGui(NAdvStageDepth world) {
         }
     }
     for (std::size_t i = 0; i < m_LandMarkFocusList.size(); ++i) {
-        SetShown(m_LandMarkFocusList[i], static_cast<int>(world) == static_cast<int>(i) + 1);
+        SetMapPartShown(m_LandMarkFocusList[i], static_cast<int>(world) == static_cast<int>(i) + 1);
     }
 }
 
@@ -667,14 +663,14 @@ void NSceneAdventureRootGui::UpdateChapterInfoGui(NAdvStageDepth world, int chap
     }
     const auto row = data ? data->FindWorldDataMap(static_cast<int>(world)) : nullptr;
     if (!row) {
-        SetShown(m_ScrollObjLeft, false);
-        SetShown(m_ScrollObjRight, false);
+        SetMapPartShown(m_ScrollObjLeft, false);
+        SetMapPartShown(m_ScrollObjRight, false);
         return;
     }
     const auto& chapters = row->m_ChapterList;
     const bool none = chapters.empty();
-    SetShown(m_ScrollObjLeft, none || (chapters.front() && chapters.front()->m_ChapterIndex < chapter));
-    SetShown(m_ScrollObjRight, none || (chapters.back() && chapter < chapters.back()->m_ChapterIndex));
+    SetMapPartShown(m_ScrollObjLeft, none || (chapters.front() && chapters.front()->m_ChapterIndex < chapter));
+    SetMapPartShown(m_ScrollObjRight, none || (chapters.back() && chapter < chapters.back()->m_ChapterIndex));
 }
 
 NAdventureSlotSelectGui* NSceneAdventureRootGui::FindSlotSelectGui(int slot) const {
@@ -711,12 +707,12 @@ void NSceneAdventureRootGui::OnClick_World(int world) {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const auto row = data ? data->FindWorldDataMap(world) : nullptr;
     if (row && IsLockedFor(*row)) {
-        Notify("Message_Common_ComingSoon");
+        NOkMessageBox::OpenNotice("Message_Common_ComingSoon");
         return;
     }
     NUserInstance* user = User();
     if (world >= 2 && user && !user->IsClearAdventure(static_cast<NAdvStageDepth>(world - 1))) {
-        Notify("Message_Adventure_0002");
+        NOkMessageBox::OpenNotice("Message_Adventure_0002");
         return;
     }
     if (world < 1 || world > static_cast<int>(std::size(kWorldDlgPaths))) {
@@ -748,7 +744,7 @@ void NSceneAdventureRootGui::OnClick_MoveChapter(int step) {
     const NAdvStageDepth current = CurrentWorld();
     NUserInstance* user = User();
     if (static_cast<int>(world) > static_cast<int>(current) && user && !user->IsClearAdventure(current)) {
-        Notify("Message_Adventure_0002");
+        NOkMessageBox::OpenNotice("Message_Adventure_0002");
         return;
     }
     ChangeWorldChapter(CurrentDifficulty(), world, chapter, 0, false);
@@ -765,7 +761,7 @@ void NSceneAdventureRootGui::OnClick_MoveLastStage() {
     NDataManager* data = NDataManager::sm_Instance.Get();
     const auto stage = user && data ? data->FindStageData(user->LastAdvStage()) : nullptr;
     if (!stage) {
-        Notify("Error_NotExistLastAdvIndex");
+        NOkMessageBox::OpenNotice("Error_NotExistLastAdvIndex");
         return;
     }
     m_MoveToLastStage = true;

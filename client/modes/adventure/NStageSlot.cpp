@@ -15,7 +15,7 @@
 
 namespace {
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetStagePartShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -69,15 +69,15 @@ void NStageSlot::UpdateStageSlot(const MapLook& map, int slotIdx, int nextChapte
 void NStageSlot::ApplyLook(const MapLook& map) {
     switch (m_StageSlotState) {
         case NStageSlotState::Close:
-            SetShown(m_OpenCrystal, false);
-            SetShown(m_CloseCrystal, true);
+            SetStagePartShown(m_OpenCrystal, false);
+            SetStagePartShown(m_CloseCrystal, true);
             SetMaterial(m_CrystalRdList, map.closeMaterial);
             SetMaterial(m_CrystalTrRdList, map.closeTrMaterial);
             break;
         case NStageSlotState::Open:
         case NStageSlotState::Try:
-            SetShown(m_OpenCrystal, true);
-            SetShown(m_CloseCrystal, false);
+            SetStagePartShown(m_OpenCrystal, true);
+            SetStagePartShown(m_CloseCrystal, false);
             SetMaterial(m_CrystalRdList, map.openMaterial);
             SetMaterial(m_CrystalTrRdList, map.openTrMaterial);
             if (m_StageSlotState == NStageSlotState::Try) {
@@ -85,12 +85,12 @@ void NStageSlot::ApplyLook(const MapLook& map) {
             }
             break;
         case NStageSlotState::OpenNew:
-            SetShown(m_OpenCrystal, false);
-            SetShown(m_CloseCrystal, true);
+            SetStagePartShown(m_OpenCrystal, false);
+            SetStagePartShown(m_CloseCrystal, true);
             break;
         case NStageSlotState::Clear:
-            SetShown(m_OpenCrystal, true);
-            SetShown(m_CloseCrystal, false);
+            SetStagePartShown(m_OpenCrystal, true);
+            SetStagePartShown(m_CloseCrystal, false);
             break;
     }
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
+void SetSlotPartShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
     if (eng::SceneObject* target = object.Get()) {
         target->SetActive(shown);
     }
@@ -27,7 +27,7 @@ void SetShown(const eng::Ref<eng::SceneObject>& object, bool shown) {
 
 void SetAllShown(const std::vector<eng::Ref<eng::SceneObject>>& objects, bool shown) {
     for (const eng::Ref<eng::SceneObject>& object : objects) {
-        SetShown(object, shown);
+        SetSlotPartShown(object, shown);
     }
 }
 
@@ -89,12 +89,12 @@ void NStageSlotGui::ApplyOccupation(bool attacked, int occupation) {
 void NStageSlotGui::UpdateStageSlotGuiState() {
     using S = NStageSlotGuiState;
     const S state = m_StageSlotGuiState;
-    SetShown(m_SlotLock, state == S::State_Lock);
-    SetShown(m_SlotUnLock, state == S::State_UnLock || state == S::State_UnLockNew);
-    SetShown(m_SlotClear,
+    SetSlotPartShown(m_SlotLock, state == S::State_Lock);
+    SetSlotPartShown(m_SlotUnLock, state == S::State_UnLock || state == S::State_UnLockNew);
+    SetSlotPartShown(m_SlotClear,
              state == S::State_Clear || state == S::State_Monster || state == S::State_EpicMonster);
-    SetShown(m_Monster, state == S::State_Monster);
-    SetShown(m_EpicMonster, state == S::State_EpicMonster);
+    SetSlotPartShown(m_Monster, state == S::State_Monster);
+    SetSlotPartShown(m_EpicMonster, state == S::State_EpicMonster);
     const bool open = state != S::State_Lock;
     if (eng::GuiLabel* label = m_Occupation.Get()) {
         label->Owner().SetActive(open);
@@ -121,7 +121,7 @@ void NStageSlotGui::Update() {
     }
     const auto index = static_cast<std::size_t>(m_ConnectIdx);
     if (index < m_ConnectList.size()) {
-        SetShown(m_ConnectList[index], true);
+        SetSlotPartShown(m_ConnectList[index], true);
     }
     if (index < m_ConnectFlashList.size()) {
         if (eng::SceneObject* flash = m_ConnectFlashList[index].Get()) {

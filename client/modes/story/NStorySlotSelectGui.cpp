@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kNotify = "Label_Common_Notify";
+constexpr const char* kStorySlotSelectGuiNotify = "Label_Common_Notify";
 
 std::uint8_t SlotStars(const NetStoryInfo& info, int slot) {
     const std::array<std::uint8_t, 10> slots{info.slot1, info.slot2, info.slot3, info.slot4, info.slot5,
@@ -29,8 +29,8 @@ std::uint8_t SlotStars(const NetStoryInfo& info, int slot) {
     return slot >= 1 && slot <= 10 ? slots[static_cast<std::size_t>(slot - 1)] : 0;
 }
 
-void Refuse(const std::string& text) {
-    NOkMessageBox::OpenMessageBox(NUtil::Localize(kNotify), text, nullptr, "");
+void RefuseSlot(const std::string& text) {
+    NOkMessageBox::OpenMessageBox(NUtil::Localize(kStorySlotSelectGuiNotify), text, nullptr, "");
 }
 
 }  // namespace
@@ -53,20 +53,20 @@ void NStorySlotSelectGui::OnClick_SelectSlot() {
     const auto stage = data ? data->FindStageData(m_StageIndex) : nullptr;
     const auto story = data ? data->FindStoryDataMap(m_StageIndex) : nullptr;
     if (!stage || !story) {
-        Refuse(NUtil::Localize("Message_Adventure_0001"));
+        RefuseSlot(NUtil::Localize("Message_Adventure_0001"));
         return;
     }
     NUserInstance* user = NUserInstance::sm_Instance.Get();
     if (user && user->GetStageDepth(NStageDepth::Adventure) < story->m_NeedAdv) {
         if (const auto needed = data->FindStageData(story->m_NeedAdv)) {
-            Refuse(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"), needed->m_Chapter,
+            RefuseSlot(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"), needed->m_Chapter,
                                            needed->m_Slot));
         }
         return;
     }
     // Only the first story stage is open in this release.
     if (m_StageIndex > NConstantsCS::StoryDefine::StageOffset + 1) {
-        Refuse(NUtil::Localize("Message_NotProvideCBT"));
+        RefuseSlot(NUtil::Localize("Message_NotProvideCBT"));
         return;
     }
     NStoryManager* manager = NStoryManager::sm_Instance.Get();

@@ -119,17 +119,21 @@ TEST_F(ApplicationShellTest, BackClosesTheTopDialogBeforeAskingAndTheOkBoxFirst)
     EXPECT_TRUE(NMessageBoxAppQuit::sm_Instance);
 }
 
-// A screen with its own back operation, as the stage table names it.
-class NHeroManager : public NManagerBase {
-    ENG_CLASS(NHeroManager, NManagerBase)
+// A screen with its own back operation, under the class name the stage table gives (the real hero manager's,
+// whose header another source of this program includes).
+class StageBackScreen : public NManagerBase {
+    ENG_CLASS(StageBackScreen, NManagerBase)
 public:
     void ChangeToPreStage() { ++backs; }
     int backs = 0;
 };
-ENG_OPERATIONS(NHeroManager, ENG_OP(ChangeToPreStage))
+inline const eng::ClassInfo& StageBackScreen::StaticClass() {
+    static const eng::ClassInfo info("NHeroManager", &Super::StaticClass(), {ENG_OP(ChangeToPreStage)});
+    return info;
+}
 
 TEST_F(ApplicationShellTest, BackRunsTheStagesOwnActionUnlessBlockedOrPresenting) {
-    auto* hero = eng::SceneObject::Create("Hero")->AddComponent<NHeroManager>();
+    auto* hero = eng::SceneObject::Create("Hero")->AddComponent<StageBackScreen>();
     eng::testing::RunFrames(1);
     m_Session->SetCurrentStage(S::SceneStage_Hero);
     Back();

@@ -5,16 +5,11 @@
 #include "client/battle/NcAutoDestruct.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/client/battle/NEnemyManagerFixture.h"
+#include "tests/support/VectorExpect.h"
 
 namespace {
 
 using enemytest::EnemyManagerTest;
-
-void ExpectNear(const eng::Vector3& actual, const eng::Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class BattleCageTest : public EnemyManagerTest {
 public:
@@ -35,8 +30,8 @@ public:
 
 TEST_F(BattleCageTest, CageIsItsUnitBoxWidenedByTheCollidersAndTheOrigin) {
     const NBattleCage* cage = MakeCage();
-    ExpectNear(cage->m_Bounds.Min(), {0.0f, -0.5f, 0.0f});
-    ExpectNear(cage->m_Bounds.Max(), {10.5f, 2.0f, 10.5f});
+    testsupport::ExpectNear(cage->m_Bounds.Min(), {0.0f, -0.5f, 0.0f});
+    testsupport::ExpectNear(cage->m_Bounds.Max(), {10.5f, 2.0f, 10.5f});
 }
 
 TEST_F(BattleCageTest, StraysGoBackToTheirSidesSpotsWhileTheBattleRuns) {
@@ -63,13 +58,13 @@ TEST_F(BattleCageTest, StraysGoBackToTheirSidesSpotsWhileTheBattleRuns) {
         unit->SetPosition(outside);
     }
     eng::testing::RunFrames(1);
-    ExpectNear(enemy->Owner().Position(), outside);
+    testsupport::ExpectNear(enemy->Owner().Position(), outside);
 
     m_Battle->SetGameState(NGameState::NGameState_BattleBegin);
     eng::testing::RunFrames(1);
-    ExpectNear(enemy->Owner().Position(), {3.0f, 0.0f, 3.0f});
-    ExpectNear(player->Owner().Position(), {7.0f, 0.0f, 4.0f});
-    ExpectNear(summon->Owner().Position(), outside);
+    testsupport::ExpectNear(enemy->Owner().Position(), {3.0f, 0.0f, 3.0f});
+    testsupport::ExpectNear(player->Owner().Position(), {7.0f, 0.0f, 4.0f});
+    testsupport::ExpectNear(summon->Owner().Position(), outside);
     EXPECT_TRUE(cage->CheckInside(enemy));
     EXPECT_FALSE(cage->CheckInside(summon));
 }
@@ -102,7 +97,7 @@ TEST_F(BattleCageTest, SpawnerMakesItsObjectUnderTheNamedParent) {
         eng::SceneObject* made = eng::World::Get().Find("Decoration");
         ASSERT_NE(made, nullptr) << c.parentName;
         EXPECT_EQ(made->Parent() == props, c.parented) << c.parentName;
-        ExpectNear(made->LocalPosition(), {0.0f, 0.0f, 0.0f});
+        testsupport::ExpectNear(made->LocalPosition(), {0.0f, 0.0f, 0.0f});
         const NcAutoDestruct* destruct = made->GetComponent<NcAutoDestruct>();
         ASSERT_EQ(destruct != nullptr, c.limited) << c.parentName;
         if (destruct) {

@@ -15,7 +15,7 @@ namespace {
 
 using eng::Vector2;
 using eng::Vector3;
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kCameraGestureStep = 1.0f / 60.0f;
 
 class RecordingManager : public NManagerBase {
     ENG_CLASS(RecordingManager, NManagerBase)
@@ -59,7 +59,7 @@ protected:
         auto* widget = m_Button->AddComponent<eng::GuiWidget>();
         widget->SetDimensions(100, 100);
         widget->SetCollider(true);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kCameraGestureStep);
         ASSERT_TRUE(eng::testing::WidgetScreenPoint("UI Root/UI Camera/Button", m_OnGui));
         m_OffGui = m_OnGui + Vector2(300.0f, 0.0f);
         ASSERT_FALSE(eng::GuiCamera::Raycast(m_OffGui));
@@ -72,29 +72,29 @@ protected:
     // A one-finger drag through the input queue, a frame per step, then frames for the turn to coast out.
     static void Drag(const Vector2& from, const Vector2& offset, int steps = 10) {
         eng::Input::TouchBegan(0, from);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kCameraGestureStep);
         for (int i = 1; i <= steps; ++i) {
             eng::Input::TouchMoved(0, from + offset * (static_cast<float>(i) / steps));
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kCameraGestureStep);
         }
         eng::Input::TouchEnded(0, from + offset);
-        eng::testing::RunFrames(120, kStep);
+        eng::testing::RunFrames(120, kCameraGestureStep);
     }
     // Two fingers around a point whose spread changes by `spread` pixels per step.
     static void Pinch(const Vector2& at, float spread, int steps) {
         float half = 400.0f;
         eng::Input::TouchBegan(0, at - Vector2(half, 0.0f));
         eng::Input::TouchBegan(1, at + Vector2(half, 0.0f));
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kCameraGestureStep);
         for (int i = 0; i < steps; ++i) {
             half += spread * 0.5f;
             eng::Input::TouchMoved(0, at - Vector2(half, 0.0f));
             eng::Input::TouchMoved(1, at + Vector2(half, 0.0f));
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kCameraGestureStep);
         }
         eng::Input::TouchEnded(0, at - Vector2(half, 0.0f));
         eng::Input::TouchEnded(1, at + Vector2(half, 0.0f));
-        eng::testing::RunFrames(5, kStep);
+        eng::testing::RunFrames(5, kCameraGestureStep);
     }
 
     RecordingManager* m_Manager = nullptr;
@@ -133,7 +133,7 @@ TEST_F(CameraGestureTest, TapOnTheViewNotifiesTheManagerUnlessTheGuiCoversIt) {
         eng::SceneObject* picked = c.pickView ? m_View : other;
         eng::GestureRecognizer::SetPicker([picked](const Vector2&) { return picked; });
         eng::Input::Tap(c.onGui ? m_OnGui : m_OffGui);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kCameraGestureStep);
         EXPECT_EQ(m_Manager->m_Taps, c.taps);
         if (c.taps > 0) {
             EXPECT_EQ(m_Manager->m_Picked, m_View);
@@ -165,7 +165,7 @@ TEST_F(CameraGestureTest, DragTurnsWithinTheYawAndPitchLimits) {
         Vector3 look{std::sin(rad), 0.0f, std::cos(rad)};
         Vector3 target{0.0f, 0.0f, 0.0f};
         m_System->SetCameraDirectMove(target - look * 10.0f, target, 0.0f);
-        eng::testing::RunFrames(2, kStep);
+        eng::testing::RunFrames(2, kCameraGestureStep);
         m_System->SetBaseViewDirection(-look);
         m_System->SetCameraIdle(true);
         m_System->m_LimitYaw = c.limitYaw;
@@ -236,7 +236,7 @@ TEST_F(CameraGestureTest, PinchZoomsWithinTheDistanceLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_System->SetCameraDirectMove({0, 0, -10}, {0, 0, 0}, 0.0f);
-        eng::testing::RunFrames(2, kStep);
+        eng::testing::RunFrames(2, kCameraGestureStep);
         m_System->SetCameraIdle(true);
         m_Manager->m_Zooms = 0;
         Pinch(m_OffGui, c.spread, c.steps);
@@ -268,13 +268,13 @@ TEST_F(CameraGestureTest, PinchIsRefusedWhenLockedAndInBattleOutsideTheFight) {
             battle->AddComponent<NGameManager>()->m_GameState = c.state;
         }
         m_System->SetCameraDirectMove({0, 0, -20}, {0, 0, 0}, 0.0f);
-        eng::testing::RunFrames(2, kStep);
+        eng::testing::RunFrames(2, kCameraGestureStep);
         m_System->SetCameraIdle(true);
         Pinch(m_OffGui, 60.0f, 3);
         EXPECT_EQ(m_System->Distance() < 19.0f, c.zooms);
         if (battle) {
             eng::World::Destroy(battle);
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kCameraGestureStep);
         }
     }
 }
@@ -284,28 +284,28 @@ TEST_F(CameraGestureTest, MoveDragStopsAtItsLimitAndKeepsTheViewDirection) {
     m_Drag->m_DragMoveX = true;
     m_Drag->m_DragMoveMin = {-10.0f, 0.0f, 0.0f};
     m_System->SetCameraDirectMove({0, 5, -10}, {0, 0, 0}, 0.0f);
-    eng::testing::RunFrames(2, kStep);
+    eng::testing::RunFrames(2, kCameraGestureStep);
     m_System->SetCameraIdle(true);
     // A finger to the right moves the camera to the left, by 0.1 unit per pixel at the default momentum.
     eng::Input::TouchBegan(0, m_OffGui);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kCameraGestureStep);
     eng::Input::TouchMoved(0, m_OffGui + Vector2(300.0f, 0.0f));
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kCameraGestureStep);
     EXPECT_EQ(m_System->CameraState(), NCameraState::CameraState_Move);
     EXPECT_NEAR(m_System->CamMoveDestPos().x, -10.0f, 1e-4f);
     EXPECT_NEAR(m_System->CamTarMoveDestPos().x, -10.0f, 1e-4f);
     EXPECT_NEAR(m_System->CamMoveDestPos().y, 5.0f, 1e-4f);
     eng::Input::TouchEnded(0, m_OffGui + Vector2(300.0f, 0.0f));
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kCameraGestureStep);
     EXPECT_EQ(m_System->CameraState(), NCameraState::CameraState_Idle);
 }
 
 TEST_F(CameraGestureTest, PanFollowsTheDistanceWhenAutoPanIsOn) {
     m_System->SetCameraDirectMove({0, 0, -10}, {0, 0, 0}, 0.0f);
-    eng::testing::RunFrames(2, kStep);
+    eng::testing::RunFrames(2, kCameraGestureStep);
     m_System->SetCameraIdle(true);
     m_System->SetCameraAutoPan(true, {0.0f, 0.0f}, {2.0f, 4.0f});
-    eng::testing::RunFrames(300, kStep);
+    eng::testing::RunFrames(300, kCameraGestureStep);
     EXPECT_NEAR(m_System->m_ToPanPosition.x, 1.0f, 1e-3f);
     EXPECT_NEAR(m_System->m_ToPanPosition.y, 2.0f, 1e-3f);
     Vector3 local = m_System->m_Camera->Owner().LocalPosition();
@@ -328,7 +328,7 @@ TEST_F(CameraGestureTest, HandlersFollowTheComponentsLife) {
     }
     m_Drag->SetEnabled(true);
     eng::World::Destroy(m_View);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kCameraGestureStep);
     EXPECT_EQ(NCameraDragGui::sm_Instance.Get(), nullptr);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(eng::GestureRecognizer::HandlerCount(kinds[i]), before[i] - 1);

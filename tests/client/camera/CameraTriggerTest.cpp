@@ -10,7 +10,7 @@
 namespace {
 
 // A step that adds up exactly, so a delay is reached on a known frame.
-constexpr float kStep = 0.125f;
+constexpr float kCameraTriggerStep = 0.125f;
 
 class CameraTriggerTest : public testsupport::FrameTest {
 protected:
@@ -20,7 +20,7 @@ protected:
         object->SetTag("MainCamera");
         object->AddComponent<eng::Camera>()->SetAspect(16.0f / 9.0f);
         m_Controller = object->AddComponent<NMainCamera>();
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kCameraTriggerStep);
     }
     void TearDown() override {
         eng::Time::SetTimeScale(1.0f);
@@ -52,9 +52,9 @@ TEST_F(CameraTriggerTest, TriggersFireOnceOnTheFirstFrameThatBeginsWithTheirDela
                 trigger->m_CamRBlurDuration = 10.0f;
                 trigger->m_CamRBlurStrength = 0.5f;
             }
-            eng::testing::RunFrames(c.framesBefore, kStep);
+            eng::testing::RunFrames(c.framesBefore, kCameraTriggerStep);
             EXPECT_EQ(Effects(), 0u);
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kCameraTriggerStep);
             ASSERT_EQ(Effects(), 1u);
             const NMainCamera::NMainCameraEffect* effect = m_Controller->MainCameraEffectList()[0].get();
             EXPECT_EQ(effect->m_Duration, 10.0f);
@@ -72,7 +72,7 @@ TEST_F(CameraTriggerTest, TriggersFireOnceOnTheFirstFrameThatBeginsWithTheirDela
                 EXPECT_EQ(blur->m_Strength, 0.5f);
             }
             // Once only.
-            eng::testing::RunFrames(8, kStep);
+            eng::testing::RunFrames(8, kCameraTriggerStep);
             EXPECT_EQ(Effects(), 1u);
             eng::World::DestroyImmediate(object);
         }
@@ -84,10 +84,10 @@ TEST_F(CameraTriggerTest, APausedGameHoldsTriggersBack) {
     auto* trigger = eng::SceneObject::Create("Effect")->AddComponent<NMainCameraShaker>();
     trigger->m_CamShakeDelayTime = 0.25f;
     trigger->m_CamShakeDuration = 1.0f;
-    eng::testing::RunFrames(20, kStep);
+    eng::testing::RunFrames(20, kCameraTriggerStep);
     EXPECT_EQ(Effects(), 0u);
     eng::Time::SetTimeScale(1.0f);
-    eng::testing::RunFrames(3, kStep);
+    eng::testing::RunFrames(3, kCameraTriggerStep);
     EXPECT_EQ(Effects(), 1u);
 }
 
@@ -95,10 +95,10 @@ TEST_F(CameraTriggerTest, WithoutAMainCameraTheEffectIsLostForGood) {
     m_Controller->Owner().SetTag("Untagged");
     auto* trigger = eng::SceneObject::Create("Effect")->AddComponent<NMainCameraRadialBlur>();
     trigger->m_CamRBlurDuration = 1.0f;
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kCameraTriggerStep);
     EXPECT_FALSE(trigger->m_CamRBlurFlag);
     m_Controller->Owner().SetTag("MainCamera");
-    eng::testing::RunFrames(4, kStep);
+    eng::testing::RunFrames(4, kCameraTriggerStep);
     EXPECT_EQ(Effects(), 0u);
 }
 

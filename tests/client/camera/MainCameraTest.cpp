@@ -9,7 +9,7 @@
 namespace {
 
 using eng::Vector3;
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kMainCameraStep = 1.0f / 60.0f;
 
 class MainCameraTest : public testsupport::FrameTest {
 protected:
@@ -20,11 +20,11 @@ protected:
         m_Camera = object->AddComponent<eng::Camera>();
         m_Camera->SetAspect(16.0f / 9.0f);
         m_Controller = object->AddComponent<NMainCamera>();
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kMainCameraStep);
     }
     // Runs whole seconds of frames.
     static void RunSeconds(float seconds) {
-        eng::testing::RunFrames(static_cast<std::int64_t>(std::lround(seconds / kStep)), kStep);
+        eng::testing::RunFrames(static_cast<std::int64_t>(std::lround(seconds / kMainCameraStep)), kMainCameraStep);
     }
     eng::SceneObject* Unit(const Vector3& at) {
         eng::SceneObject* object = eng::SceneObject::Create("Unit");
@@ -55,13 +55,13 @@ TEST_F(MainCameraTest, MoveEasesOutOverItsDurationThenIdles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.addSpeed);
         m_Controller->SetCameraDirectMove({0, 0, 0}, {0, 0, 50}, 0.0f);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kMainCameraStep);
         m_Controller->m_AddCameraSpeed = c.addSpeed;
         m_Controller->SetCameraMove({0, 0, 10}, m_Controller->CamTarPos(), false, 0.0f);
         RunSeconds(c.halfTime);
         EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_Move);
         EXPECT_NEAR(m_Controller->CamPos().z, c.midZ, 0.02f);
-        RunSeconds(c.halfTime + 2 * kStep);
+        RunSeconds(c.halfTime + 2 * kMainCameraStep);
         EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_Idle);
         EXPECT_NEAR(m_Controller->CamPos().z, 10.0f, 1e-4f);
         EXPECT_EQ(m_Controller->m_AddCameraSpeed, 0.0f);
@@ -88,7 +88,7 @@ TEST_F(MainCameraTest, MoveAtZeroSpeedArrivesAtOnceInsteadOfDividingByZero) {
         m_Controller->SetCameraMove({1, 2, 3}, {4, 5, 6}, false, 0.0f);
         EXPECT_EQ(m_Controller->m_IdleDuration, 0.0f);
         EXPECT_EQ(m_Controller->m_TarDuration, 0.0f);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kMainCameraStep);
         EXPECT_EQ(m_Controller->CameraState(), NCameraState::CameraState_Idle);
         EXPECT_TRUE(eng::Approximately(m_Controller->CamPos(), {1, 2, 3}));
         EXPECT_TRUE(eng::Approximately(m_Controller->CamTarPos(), {4, 5, 6}));
@@ -97,14 +97,14 @@ TEST_F(MainCameraTest, MoveAtZeroSpeedArrivesAtOnceInsteadOfDividingByZero) {
 
 TEST_F(MainCameraTest, FocusTurnsOvershootsHoldsAndReturnsBeforeTheNextState) {
     m_Controller->SetCameraIdle(false);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kMainCameraStep);
     Vector3 before = m_Controller->CamTarPos();
     Vector3 place = m_Controller->CamPos();
     m_Controller->SetCameraFocus(place, before + Vector3(10, 0, 0), 2.0f);
     m_Controller->SetNextCameraState(NCameraState::CameraState_Chase);
     float highest = 0.0f;
     for (int i = 0; i < 120; ++i) {
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kMainCameraStep);
         highest = std::max(highest, m_Controller->CamTarPos().x);
         EXPECT_TRUE(eng::Approximately(m_Controller->CamPos(), place, 1e-4f));
     }
@@ -123,7 +123,7 @@ TEST_F(MainCameraTest, IdleAppliesTheWantedPoseAndLooksAtTheTarget) {
     EXPECT_EQ(m_Camera->FieldOfView(), 35.0f);
     ASSERT_NE(m_Controller->CamTarget(), nullptr);
     EXPECT_EQ(m_Controller->CamTarget()->Name(), "Main Camera Target");
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kMainCameraStep);
     EXPECT_TRUE(
         eng::Approximately(m_Controller->Owner().Forward(), eng::Normalized(Vector3(0, -10, 10)), 1e-4f));
     m_Controller->SetCamPos({0, 10, -20});

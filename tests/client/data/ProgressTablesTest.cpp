@@ -395,7 +395,7 @@ struct LoaderCase {
     void (NDataManager::*load)();
 };
 
-const LoaderCase kLoaders[] = {
+const LoaderCase kProgressTablesLoaders[] = {
     {"LoadAchievementDetailData", &NDataManager::m_AchieveDetailDataLoad,
      &NDataManager::m_AchievementDetailDataPaths, &NDataManager::LoadAchievementDetailData},
     {"LoadAchievementData", &NDataManager::m_AchieveDataLoad, &NDataManager::m_AchievementDataPaths,
@@ -422,7 +422,7 @@ const LoaderCase kLoaders[] = {
 
 TEST_F(ProgressTablesTest, EveryLoaderReportsAMissingFileAndKeepsItsPaths) {
     std::string present = File("Present", "  <row><id>1</id><achievementID>p</achievementID></row>\n");
-    for (const LoaderCase& c : kLoaders) {
+    for (const LoaderCase& c : kProgressTablesLoaders) {
         SCOPED_TRACE(c.loader);
         NDataManager& data = *m_Data;
         data.ClearData();

@@ -13,7 +13,7 @@
 namespace {
 
 // A step that adds up exactly in binary.
-constexpr float kStep = 0.125f;
+constexpr float kNumberWidgetsStep = 0.125f;
 
 class NumberWidgetsTest : public testsupport::ClientTest {
 protected:
@@ -24,7 +24,7 @@ protected:
         return object->AddComponent<T>();
     }
     static void Run(float seconds) {
-        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kStep + 0.5f), kStep);
+        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kNumberWidgetsStep + 0.5f), kNumberWidgetsStep);
     }
     eng::GuiLabel* m_Label = nullptr;
 };
@@ -79,8 +79,8 @@ TEST_F(NumberWidgetsTest, NumberToNumberNeverPassesItsTarget) {
         counter->SetTarget(c.to);
         const std::int64_t low = std::min(c.from, c.to);
         const std::int64_t high = std::max(c.from, c.to);
-        for (int frame = 0; frame < static_cast<int>(c.duration / kStep) + 3; ++frame) {
-            eng::testing::RunFrames(1, kStep);
+        for (int frame = 0; frame < static_cast<int>(c.duration / kNumberWidgetsStep) + 3; ++frame) {
+            eng::testing::RunFrames(1, kNumberWidgetsStep);
             EXPECT_GE(counter->m_Current, low);
             EXPECT_LE(counter->m_Current, high);
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kRow = "bundle/gui/test/NScrollRow.prefab";
+constexpr const char* kScrollListRow = "bundle/gui/test/NScrollRow.prefab";
 constexpr const char* kOtherRow = "bundle/gui/test/NScrollOtherRow.prefab";
 
 // A list whose view is 400 units high over cells 100 units high.
@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override {
         ClientTest::SetUp();
-        NObjectTemplate::Register(kRow, "UI", [](eng::SceneObject& root) {
+        NObjectTemplate::Register(kScrollListRow, "UI", [](eng::SceneObject& root) {
             root.SetName("Row");
             auto* widget = root.AddComponent<eng::GuiWidget>();
             widget->SetDimensions(100, 100);
@@ -43,7 +43,7 @@ protected:
         grid->SetMaxPerLine(1);
         grid->SetPivot(eng::GuiPivot::Center);
         m_List = eng::SceneObject::Create("List")->AddComponent<NAddScrollViewItem>();
-        m_List->mChildPrefab = NObjectTemplate::Find(kRow);
+        m_List->mChildPrefab = NObjectTemplate::Find(kScrollListRow);
         m_List->mGrid = grid;
         m_List->mScrollView = scroll;
     }

@@ -69,7 +69,7 @@ public:
     int m_DeckEditDialogs = 0;
 };
 
-NetCardInfo Record(std::uint64_t seq, std::uint8_t slot, NTroopsNo troopsNo = NTroopsNo::TroopsNo_1) {
+NetCardInfo SceneRecord(std::uint64_t seq, std::uint8_t slot, NTroopsNo troopsNo = NTroopsNo::TroopsNo_1) {
     NetCardInfo record(kRow);
     record.card_seq = seq;
     if (slot != 0) {
@@ -211,7 +211,7 @@ TEST_F(HeroSceneTest, TheEntryActsOnThePendingSessionAction) {
         {"nothing pending", A::SessionAction_None, S::SceneStage_Lobby, false, false, 0,
          A::SessionAction_None, NHeroDetailMode::Deck},
     };
-    LogIn({Record(1, 1)});
+    LogIn({SceneRecord(1, 1)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_Session->ClearSceneStage();
@@ -242,7 +242,7 @@ TEST_F(HeroSceneTest, TheEntryActsOnThePendingSessionAction) {
 }
 
 TEST_F(HeroSceneTest, TroopOutTakesTheSelectedHeroOutOnceOrSaysItIsMissing) {
-    LogIn({Record(1, 1), Record(2, 2)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)});
     struct Case {
         const char* guid;
         std::size_t sent;
@@ -269,7 +269,7 @@ TEST_F(HeroSceneTest, TroopOutTakesTheSelectedHeroOutOnceOrSaysItIsMissing) {
 
 TEST_F(HeroSceneTest, TheTroopStandsUpHeroByHeroAndASecondSpawnReusesItsModels) {
     // Slots 1, 2 and 4: slot 3's model stands down with an empty drop target on stand position 3.
-    LogIn({Record(1, 1), Record(2, 2), Record(4, 4)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2), SceneRecord(4, 4)});
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
@@ -309,7 +309,7 @@ TEST_F(HeroSceneTest, TheTroopStandsUpHeroByHeroAndASecondSpawnReusesItsModels) 
 }
 
 TEST_F(HeroSceneTest, ASpawnThatEndsBeforeItsFirstHeroLeavesTheNextSpawnTheModelsShown) {
-    LogIn({Record(1, 1), Record(2, 2)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)});
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
@@ -326,7 +326,7 @@ TEST_F(HeroSceneTest, ASpawnThatEndsBeforeItsFirstHeroLeavesTheNextSpawnTheModel
 }
 
 TEST_F(HeroSceneTest, ASpawnRequestDuringASpawnStartsEveryHeroAgain) {
-    LogIn({Record(1, 1), Record(2, 2), Record(3, 3)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2), SceneRecord(3, 3)});
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
@@ -338,7 +338,7 @@ TEST_F(HeroSceneTest, ASpawnRequestDuringASpawnStartsEveryHeroAgain) {
 }
 
 TEST_F(HeroSceneTest, ASpawnBehindTheDetailViewShowsNothing) {
-    LogIn({Record(1, 1), Record(2, 2)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)});
     MakeRoot();
     MakeScene();
     eng::testing::RunFrames(2);
@@ -359,7 +359,7 @@ TEST_F(HeroSceneTest, ASpawnBehindTheDetailViewShowsNothing) {
 }
 
 TEST_F(HeroSceneTest, MissingDetailsAreRequestedOnceAfterTheSpawn) {
-    LogIn({Record(1, 1), Record(2, 2)}, false);
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)}, false);
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
@@ -374,7 +374,7 @@ TEST_F(HeroSceneTest, MissingDetailsAreRequestedOnceAfterTheSpawn) {
 }
 
 TEST_F(HeroSceneTest, TheTroopFadesOutAndTheDetailHeroFadesInAndGoes) {
-    LogIn({Record(1, 1), Record(2, 2)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 2)});
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SetSpawnDeckList(NTroopsNo::TroopsNo_1, 0);
@@ -421,7 +421,7 @@ TEST_F(HeroSceneTest, TheTroopFadesOutAndTheDetailHeroFadesInAndGoes) {
 }
 
 TEST_F(HeroSceneTest, TheDetailRoadGoesThroughTheRootAndBackToTheTroop) {
-    LogIn({Record(1, 1)});
+    LogIn({SceneRecord(1, 1)});
     m_Session->SetSessionAction(A::SessionAction_HeroDetail);
     m_Session->PushSceneStage(S::SceneStage_Lobby);
     MakeRoot();
@@ -488,7 +488,7 @@ TEST_F(HeroSceneTest, BackFromABattleGoesToTheStageTheBattleCameFrom) {
 }
 
 TEST_F(HeroSceneTest, TheDetailCameraAppliesOnceUntilForcedAndTheZoomMovesTheLookAt) {
-    LogIn({Record(1, 1)});
+    LogIn({SceneRecord(1, 1)});
     MakeScene();
     eng::testing::RunFrames(1);
     m_Manager->SpawnPlayerDetail(Hero(1));
@@ -520,7 +520,7 @@ TEST_F(HeroSceneTest, TheDetailCameraAppliesOnceUntilForcedAndTheZoomMovesTheLoo
 }
 
 TEST_F(HeroSceneTest, TheHeroSceneStandsTheSelectedTroopOnItsLayout) {
-    LogIn({Record(1, 1), Record(2, 3)});
+    LogIn({SceneRecord(1, 1), SceneRecord(2, 3)});
     m_Data->Owner().DontDestroyOnLoad();
     NConstants::sm_Instance->Owner().DontDestroyOnLoad();
     eng::SceneManager::LoadScene(NRtHeroManager::kScenePath);
@@ -553,7 +553,7 @@ TEST_F(HeroSceneTest, TheRandomLevelPresentationShowsItsResultAndAlwaysUncovers)
     constexpr const char* kResult = "bundle/gui/test/NRandomLevelResultDlg.prefab";
     NObjectTemplate::Register(kResult, "UI",
                               [](eng::SceneObject& root) { root.AddComponent<NRandomLevelResultDlg>(); });
-    LogIn({Record(1, 1)});
+    LogIn({SceneRecord(1, 1)});
     MakeScene();
     m_Manager->m_RandLevelDlgPath = kResult;
     eng::testing::RunFrames(1);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kTroopInPath = "bundle/gui/test/NHeroTroopInGui.prefab";
+constexpr const char* kHeroScreenTroopInPath = "bundle/gui/test/NHeroTroopInGui.prefab";
 
 // A live deck scene whose 3-2 formation has five position objects and whose 4-1 formation has none.
 class HeroScreenTest : public testsupport::ClientTest {
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ClientTest::SetUp();
         NCardTroopInven::Clear();
-        NObjectTemplate::Register(kTroopInPath, "UI",
+        NObjectTemplate::Register(kHeroScreenTroopInPath, "UI",
                                   [](eng::SceneObject& root) { root.AddComponent<NHeroTroopInGui>(); });
         m_Manager = MakeScreen<NRtHeroManager>();
         for (int formation = 1; formation <= 3; ++formation) {
@@ -47,7 +47,7 @@ protected:
         }
         m_Deck = eng::SceneObject::Create("Deck")->AddComponent<NHeroDeckInfoGui>();
         m_Deck->m_CampDeckList.emplace_back(eng::SceneObject::Create("Cards", &m_Deck->Owner()));
-        m_Deck->m_HeroTroopInGui = NObjectTemplate::Find(kTroopInPath);
+        m_Deck->m_HeroTroopInGui = NObjectTemplate::Find(kHeroScreenTroopInPath);
         NCardTroopInven::SetSelectedTroopsNo(1);
         NCardTroopInven::Organized(NetTroopsDisposition{});
         NSession::sm_Session()->SetCurrentStage(NSceneStage::SceneStage_Hero);

@@ -34,7 +34,7 @@
 namespace {
 
 constexpr std::uint32_t kBlade = 501;
-constexpr std::uint32_t kOre = 601;
+constexpr std::uint32_t kCraftingDialogsOre = 601;
 constexpr std::uint32_t kCharm = 701;
 constexpr std::uint32_t kCrystal = 801;
 
@@ -47,7 +47,7 @@ public:
         NItemData blade = testsupport::ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent, 1);
         blade.m_ItemGrade = 4;
         blade.m_EnhanceAmp = 1.5f;
-        NItemData ore = testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99);
+        NItemData ore = testsupport::ItemRow(kCraftingDialogsOre, NItemType::Material, NItemUseType::Count, 99);
         ore.m_ItemGrade = 2;
         NItemData charm = testsupport::ItemRow(kCharm, NItemType::Ring, NItemUseType::Permanent, 1);
         charm.m_ItemGroup = NItemGroup::Charm;
@@ -57,7 +57,7 @@ public:
                       testsupport::ItemRow(kCrystal, NItemType::DevilCrystal, NItemUseType::Permanent, 1)});
         std::vector<NetItemInfo> items{
             testsupport::ItemRecord(501, kBlade, 1), testsupport::ItemRecord(502, kBlade, 1),
-            testsupport::ItemRecord(503, kBlade, 1), testsupport::ItemRecord(600, kOre, 4),
+            testsupport::ItemRecord(503, kBlade, 1), testsupport::ItemRecord(600, kCraftingDialogsOre, 4),
             testsupport::ItemRecord(800, kCrystal, 1)};
         items[0].item_enhance_point = 100000;
         items[1].item_enhance_point = 100000;
@@ -133,7 +133,7 @@ TEST_F(CraftingDialogsTest, AwakenOpensTheAwakenPanelOnlyForAnItemOfGradeThreeAt
 }
 
 TEST_F(CraftingDialogsTest, MakeSelectsTheRecipeOfTheItemOrOfTheCharmsGradeAndGoesToTheMakeScreen) {
-    Recipes({Recipe(kBlade, true, kBlade), Recipe(5698, true, kCharm), Recipe(kOre, false, kOre)});
+    Recipes({Recipe(kBlade, true, kBlade), Recipe(5698, true, kCharm), Recipe(kCraftingDialogsOre, false, kCraftingDialogsOre)});
     struct Case {
         const char* name;
         std::function<void(CraftingDialogsTest&)> start;
@@ -161,7 +161,7 @@ TEST_F(CraftingDialogsTest, MakeSelectsTheRecipeOfTheItemOrOfTheCharmsGradeAndGo
 TEST_F(CraftingDialogsTest, MakeInformationShowsTheRecipeThatMakesTheSlotsItem) {
     NItemCombineData recipe = Recipe(9, true, kBlade);
     auto material = std::make_shared<NItemCombineData::NItemCombineMaterialData>();
-    material->m_MaterialItemData = m_Data->FindItemData(kOre);
+    material->m_MaterialItemData = m_Data->FindItemData(kCraftingDialogsOre);
     material->m_MaterialItemCount = 3;
     recipe.m_ItemCombineMaterialList.push_back(material);
     Recipes({recipe});

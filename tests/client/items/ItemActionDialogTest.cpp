@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr std::uint32_t kBlade = 501;
-constexpr std::uint32_t kOre = 601;
+constexpr std::uint32_t kItemActionDialogBlade = 501;
+constexpr std::uint32_t kItemActionDialogOre = 601;
 constexpr std::uint32_t kGoldRow = 900;
 constexpr std::uint64_t kHero = 77;
 constexpr std::uint64_t kWorn = 500;
@@ -42,11 +42,11 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         std::vector<NItemData> rows(3);
-        rows[0].m_ItemIndex = kBlade;
+        rows[0].m_ItemIndex = kItemActionDialogBlade;
         rows[0].m_ItemType = NItemType::Weapon;
         rows[0].m_ItemUseType = NItemUseType::Permanent;
         rows[0].m_Price = 50;
-        rows[1].m_ItemIndex = kOre;
+        rows[1].m_ItemIndex = kItemActionDialogOre;
         rows[1].m_ItemType = NItemType::Material;
         rows[1].m_ItemUseType = NItemUseType::Count;
         rows[1].m_ItemCountMax = 99;
@@ -57,9 +57,9 @@ public:
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
                                   &NItemData::m_ItemIndex);
         m_Server->SetItems(
-            "mode", {Item(501, kBlade, 1), Item(610, kOre, 1, true), Item(611, kOre, 2), Item(612, kOre, 7)});
+            "mode", {Item(501, kItemActionDialogBlade, 1), Item(610, kItemActionDialogOre, 1, true), Item(611, kItemActionDialogOre, 2), Item(612, kItemActionDialogOre, 7)});
         // A hero wearing a blade of its own.
-        const NetCardInfo hero = testsupport::HeroWearing(kHero, Item(kWorn, kBlade, 1));
+        const NetCardInfo hero = testsupport::HeroWearing(kHero, Item(kWorn, kItemActionDialogBlade, 1));
         m_Server->SetHeroes("mode", {hero});
         testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));

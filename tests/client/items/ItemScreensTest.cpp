@@ -49,12 +49,12 @@ namespace {
 
 using Seqs = std::vector<std::uint64_t>;
 
-constexpr std::uint32_t kBlade = 501;
+constexpr std::uint32_t kItemScreensBlade = 501;
 constexpr std::uint32_t kRune = 701;
 constexpr std::uint32_t kHighRune = 702;
-constexpr std::uint32_t kGoldRow = 900;
-constexpr std::uint64_t kHero = 77;
-constexpr std::uint64_t kWorn = 500;
+constexpr std::uint32_t kItemScreensGoldRow = 900;
+constexpr std::uint64_t kItemScreensHero = 77;
+constexpr std::uint64_t kItemScreensWorn = 500;
 // The inventory's blades are 2001 on.
 constexpr std::uint64_t kFirst = 2001;
 constexpr int kBlades = 45;
@@ -67,24 +67,24 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         using testsupport::ItemRow;
-        std::vector<NItemData> rows = {ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent),
+        std::vector<NItemData> rows = {ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent),
                                        ItemRow(kRune, NItemType::RuneAd, NItemUseType::Permanent),
                                        ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
-                                       ItemRow(kGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
+                                       ItemRow(kItemScreensGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
         rows[0].m_Price = 10;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
         testsupport::SetItemRows(*m_Data, std::move(rows));
         std::vector<NetItemInfo> items;
         for (int i = 0; i < kBlades; ++i) {
-            items.push_back(testsupport::ItemRecord(kFirst + static_cast<std::uint64_t>(i), kBlade, 1));
+            items.push_back(testsupport::ItemRecord(kFirst + static_cast<std::uint64_t>(i), kItemScreensBlade, 1));
         }
         for (int i = 0; i < kRunes; ++i) {
             items.push_back(testsupport::ItemRecord(kFirstRune + static_cast<std::uint64_t>(i),
                                                     i == kRunes - 1 ? kHighRune : kRune, 1));
         }
         m_Server->SetItems("mode", items);
-        const NetCardInfo hero = testsupport::HeroWearing(kHero, testsupport::ItemRecord(kWorn, kBlade, 1));
+        const NetCardInfo hero = testsupport::HeroWearing(kItemScreensHero, testsupport::ItemRecord(kItemScreensWorn, kItemScreensBlade, 1));
         m_Server->SetHeroes("mode", {hero});
         testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
@@ -350,7 +350,7 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
     });
     auto* view = eng::SceneObject::Create("View")->AddComponent<NPanelItemViewGui>();
     auto* frame = eng::SceneObject::Create("Frame", &view->Owner())->AddComponent<NHeroDetailItemFrameGui>();
-    frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    frame->m_CardInst = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
     view->m_HeroFrames.emplace_back(frame);
     auto* heroItems = eng::SceneObject::Create("HeroItems")->AddComponent<NHeroItemManager>();
     auto* runes = eng::SceneObject::Create("RuneRoot")->AddComponent<NSceneRuneRootGui>();
@@ -363,7 +363,7 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
         NPanelItemInfoComparisonDlgGui::sm_NPanelItemInfoComparisonDlgGui.Get();
     ASSERT_NE(compare, nullptr) << "the hero wears a blade: the two are compared first";
     ASSERT_TRUE(compare->m_Item_Equip);
-    EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kWorn);
+    EXPECT_EQ(compare->m_Item_Equip->ItemSeq(), kItemScreensWorn);
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 0u);
     compare->Onclick_ItemSwap();
     ASSERT_TRUE(NYNMessageBox::sm_Instance);
@@ -371,11 +371,11 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
     ASSERT_TRUE(RunQueue());
 
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u);
-    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
     ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
     EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
     EXPECT_FALSE(Slot(kFirst)) << "the equipped blade leaves the grid";
-    EXPECT_TRUE(Slot(kWorn)) << "the replaced blade joins it";
+    EXPECT_TRUE(Slot(kItemScreensWorn)) << "the replaced blade joins it";
     EXPECT_FALSE(NItemEquipGui::sm_Instance) << "the equip list closes";
     EXPECT_EQ(heroItems->PlayerUpdates(), 1);
     EXPECT_EQ(runes->Refreshes(), 1);
@@ -383,14 +383,14 @@ TEST_F(ItemScreensTest, ThePickerComparesWithTheWornItemAndTheReplaceRedrawsTheS
 
 TEST_F(ItemScreensTest, TheReplaceQuestionOfTheHeroRouteEquipsOnYes) {
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Hero);
-    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    m_Session->SetSelectCardGuid(std::to_string(kItemScreensHero));
     auto* dialog = eng::SceneObject::Create("ItemDialog")->AddComponent<NPanelItemInfoBaseGui>();
     dialog->Try_Equip(Held(kFirst));
     ASSERT_TRUE(NYNMessageBox::sm_Instance) << "the hero wears a blade";
     NYNMessageBox::sm_Instance->OnClick_Yes();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("ItemEquip"), 1u) << "the scene manager's equip answer runs by name";
-    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kHero);
+    const auto hero = NCardTroopInven::TroopDic().FindCardInst(kItemScreensHero);
     ASSERT_TRUE(hero->GetEquipItem(NItemType::Weapon));
     EXPECT_EQ(hero->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirst);
 }
@@ -420,8 +420,8 @@ TEST_F(ItemScreensTest, RepliesKeepTheGridSlotsAndTheItemScreensInStep) {
     EXPECT_TRUE(Slot(kFirst)->Item_Inst()->IsLock());
 
     // The unequipped blade gets a slot; the hero item scene and the rune screen redraw.
-    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, kWorn, {})));
-    EXPECT_TRUE(Slot(kWorn));
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kItemScreensHero, kItemScreensWorn, {})));
+    EXPECT_TRUE(Slot(kItemScreensWorn));
     EXPECT_EQ(heroItems->PlayerUpdates(), 1);
     EXPECT_EQ(runes->Refreshes(), 1);
 

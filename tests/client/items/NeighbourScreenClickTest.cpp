@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr std::uint32_t kBlade = 501;
-constexpr std::uint32_t kOre = 601;
+constexpr std::uint32_t kNeighbourScreenClickBlade = 501;
+constexpr std::uint32_t kNeighbourScreenClickOre = 601;
 
 // A blade (501) and a stack of 5 ore (611, 99 to a stack) are held; 900, a blade, is stored in the guild.
 class NeighbourScreenClickTest : public modestest::ModeServerTest {
@@ -43,10 +43,10 @@ protected:
     void SetUp() override {
         ModeServerTest::SetUp();
         testsupport::SetItemRows(*m_Data,
-                                 {testsupport::ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent),
-                                  testsupport::ItemRow(kOre, NItemType::Material, NItemUseType::Count, 99)});
+                                 {testsupport::ItemRow(kNeighbourScreenClickBlade, NItemType::Weapon, NItemUseType::Permanent),
+                                  testsupport::ItemRow(kNeighbourScreenClickOre, NItemType::Material, NItemUseType::Count, 99)});
         m_Server->SetItems("mode",
-                           {testsupport::ItemRecord(501, kBlade, 1), testsupport::ItemRecord(611, kOre, 5)});
+                           {testsupport::ItemRecord(501, kNeighbourScreenClickBlade, 1), testsupport::ItemRecord(611, kNeighbourScreenClickOre, 5)});
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         for (const char* path : {NPanelItemInfoDlgGui::kSimplePath, NPanelItemInfoDlgGui::kPath}) {
             NObjectTemplate::Register(
@@ -129,7 +129,7 @@ TEST_F(NeighbourScreenClickTest, GuildStorageClicksOpenTheStorageItemDialogOrSay
     auto* guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
     auto* storage = eng::SceneObject::Create("Storage")->AddComponent<NGuildStorageDlg>();
     eng::SceneObject::Create("StorageInven")->AddComponent<NPanelGuildStorageInvenGui>();
-    const std::shared_ptr<NItemInstance> stored = Stored(900, kBlade, 1);
+    const std::shared_ptr<NItemInstance> stored = Stored(900, kNeighbourScreenClickBlade, 1);
     m_Session->SetCurrentStage(NSceneStage::SceneStage_Guild);
     enum class Opens { StorageDialog, FullNotice, SimpleDialog };
     struct Case {
@@ -181,10 +181,10 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
     };
     const Case cases[] = {
         {"an empty storage of 3: a blade", 3, {}, Held(501), 3},
-        {"full: a blade", 1, {Stored(900, kBlade, 1)}, Held(501), 0},
-        {"two free slots of 99 ore", 3, {Stored(901, kOre, 90)}, Held(611), 2 * 99 + 9},
-        {"full, but a stack has room", 1, {Stored(901, kOre, 90)}, Held(611), 9},
-        {"stored beyond its slots", 1, {Stored(900, kBlade, 1), Stored(902, kBlade, 1)}, Held(501), 0},
+        {"full: a blade", 1, {Stored(900, kNeighbourScreenClickBlade, 1)}, Held(501), 0},
+        {"two free slots of 99 ore", 3, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 2 * 99 + 9},
+        {"full, but a stack has room", 1, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 9},
+        {"stored beyond its slots", 1, {Stored(900, kNeighbourScreenClickBlade, 1), Stored(902, kNeighbourScreenClickBlade, 1)}, Held(501), 0},
         {"no item", 3, {}, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -195,7 +195,7 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
 }
 
 TEST_F(NeighbourScreenClickTest, ARowBesideTheDropListOrTheCrystalStartShowsInTheSimpleDialog) {
-    m_Slot->SetItem_Data(m_Data->FindItemData(static_cast<int>(kBlade)));
+    m_Slot->SetItem_Data(m_Data->FindItemData(static_cast<int>(kNeighbourScreenClickBlade)));
     struct Case {
         const char* what;
         std::function<void()> open;
@@ -231,7 +231,7 @@ TEST_F(NeighbourScreenClickTest, TheForumButtonOpensTheItemsForumPage) {
     m_Data->m_PolicyData = policy;
     m_Slot->OnClick_OpenForum();
     EXPECT_FALSE(NForumWebpage::sm_Instance) << "no row: nothing";
-    m_Slot->SetItem_Data(m_Data->FindItemData(static_cast<int>(kBlade)));
+    m_Slot->SetItem_Data(m_Data->FindItemData(static_cast<int>(kNeighbourScreenClickBlade)));
     m_Slot->OnClick_OpenForum();
     ASSERT_TRUE(NForumWebpage::sm_Instance);
     const std::string url = NForumWebpage::sm_Instance->m_view->Url;
@@ -279,7 +279,7 @@ TEST_F(NeighbourScreenClickTest, ATouchTellsThePackageOffersWhetherTheItemIsHeld
     EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->kind, Kind::Touch_Item);
     EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->params,
               (std::vector<std::string>{"1", "Weapon"}));
-    m_Slot->SetItem_Inst(Stored(900, kOre, 1));
+    m_Slot->SetItem_Inst(Stored(900, kNeighbourScreenClickOre, 1));
     m_Slot->OnClick_ItemDetail();
     EXPECT_EQ(NShopPackageInven::Instance().LastCRMTrigger()->params,
               (std::vector<std::string>{"0", "Material"}));

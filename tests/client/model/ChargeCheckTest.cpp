@@ -13,7 +13,7 @@
 
 namespace {
 
-eng::DateTime At(int hour, int minute, int second) {
+eng::DateTime ChargeAt(int hour, int minute, int second) {
     return *eng::DateTime::FromParts(2031, 1, 2, hour, minute, second);
 }
 
@@ -22,8 +22,8 @@ class ChargeCheckTest : public accounttest::AccountServerTest {
 protected:
     void SetUp() override {
         AccountServerTest::SetUp();
-        SetNow(At(12, 0, 0));
-        m_Session->SetServerTimeNow(At(12, 0, 0));
+        SetNow(ChargeAt(12, 0, 0));
+        m_Session->SetServerTimeNow(ChargeAt(12, 0, 0));
         m_TopMenu = eng::SceneObject::Create("TopMenu")->AddComponent<NPanelTopMenu>();
         m_TopMenu->MainWealthType = WealthType::Crystal;
         // Synchronised at noon with 42 crystals: the next one is due at 12:10:05.
@@ -65,19 +65,19 @@ TEST_F(ChargeCheckTest, ServerCountArrivesThroughTheAccountSetter) {
     FirstSync();
     EXPECT_EQ(m_User->Crystal(), 42u);
     EXPECT_EQ(m_User->BaseInfo().crystal, 42u);
-    EXPECT_EQ(Crystal()->NextUpdateTime(), At(12, 10, 5));
+    EXPECT_EQ(Crystal()->NextUpdateTime(), ChargeAt(12, 10, 5));
     EXPECT_NE(Posted().find(R"("eWealthType":3)"), std::string::npos);
 }
 
 TEST_F(ChargeCheckTest, AsksOncePerSecondOnlyWhenTheNextChargeIsDue) {
     FirstSync();
     const std::size_t base = Syncs();
-    SetNow(At(12, 10, 4));
+    SetNow(ChargeAt(12, 10, 4));
     eng::testing::RunFrames(8, 0.25f);  // two checks, nothing due yet
     EXPECT_EQ(Syncs(), base);
     EXPECT_FALSE(Crystal()->IsLock());
     // Due now; three quarters of a second are not a check, the fourth quarter is.
-    SetNow(At(12, 10, 5));
+    SetNow(ChargeAt(12, 10, 5));
     eng::testing::RunFrames(3, 0.25f);
     EXPECT_FALSE(Crystal()->IsLock());
     eng::testing::RunFrames(1, 0.25f);
@@ -89,7 +89,7 @@ TEST_F(ChargeCheckTest, AsksOncePerSecondOnlyWhenTheNextChargeIsDue) {
 TEST_F(ChargeCheckTest, LongFrameGivesOneCheckAndDropsTheRest) {
     FirstSync();
     m_TopMenu->MainWealthType = WealthType::Ruby;
-    SetNow(At(12, 20, 0));
+    SetNow(ChargeAt(12, 20, 0));
     eng::Time::SetMaximumDeltaTime(4.0f);
     eng::testing::RunFrames(1, 3.5f);
     m_TopMenu->MainWealthType = WealthType::Crystal;
@@ -103,7 +103,7 @@ TEST_F(ChargeCheckTest, LongFrameGivesOneCheckAndDropsTheRest) {
 TEST_F(ChargeCheckTest, CurrencyNobodyShowsIsLeftAlone) {
     FirstSync();
     m_TopMenu->MainWealthType = WealthType::Ruby;
-    SetNow(At(13, 0, 0));
+    SetNow(ChargeAt(13, 0, 0));
     eng::testing::RunFrames(8, 0.25f);
     EXPECT_FALSE(Crystal()->IsLock());
     EXPECT_FALSE(m_User->GetWealthInfo(WealthType::Dagger)->IsLock());  // new and dirty, but not shown
@@ -126,7 +126,7 @@ TEST_F(ChargeCheckTest, ABattleWatchesTheCurrencyItsModeSpends) {
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::EnumToString(c.mode));
         // An hour on, so that an answered sync's retry is long due.
-        SetNow(At(hour++, 0, 0));
+        SetNow(ChargeAt(hour++, 0, 0));
         auto* battle = eng::SceneObject::Create("Battle")->AddComponent<NGameManager>();
         testsupport::SetTriedMode(c.mode);
         eng::testing::RunFrames(4, 0.25f);

@@ -44,7 +44,7 @@ struct CaseReward : NRewardData::NRewardBase {
     NRewardData::ItemRows GetItems() const override { return items; }
 };
 
-std::shared_ptr<CaseReward> Entry(R reposit, int count, NRewardData::ItemRows items = {}) {
+std::shared_ptr<CaseReward> RewardEntry(R reposit, int count, NRewardData::ItemRows items = {}) {
     auto entry = std::make_shared<CaseReward>();
     entry->reposit = reposit;
     entry->count = count;
@@ -279,7 +279,7 @@ TEST_F(ChecksTest, RewardRowsCheckTheStorageEachEntryLandsIn) {
     NItemInven::Instance().AddItemInst(stack);
     auto reward = [](R reposit, int count, NRewardData::ItemRows items) {
         NRewardData row;
-        row.AddReward(Entry(reposit, count, std::move(items)));
+        row.AddReward(RewardEntry(reposit, count, std::move(items)));
         return row;
     };
     struct Case {
@@ -428,7 +428,7 @@ TEST_F(RewardCapTest, ARewardRowStopsAtItsFirstCappedCounter) {
     auto row = [](std::vector<std::pair<R, int>> entries) {
         NRewardData data;
         for (auto [reposit, count] : entries) {
-            data.AddReward(Entry(reposit, count));
+            data.AddReward(RewardEntry(reposit, count));
         }
         return data;
     };

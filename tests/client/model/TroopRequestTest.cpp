@@ -26,7 +26,7 @@ using Seq = std::vector<std::uint64_t>;
 
 using namespace heroes::troops;
 
-NetCardInfo Hero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops,
+NetCardInfo TroopHero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops,
                  std::vector<NetItemInfo> items = {}, std::vector<NetCardSkillInfo> skills = {}) {
     NetCardInfo hero(index);
     hero.card_seq = seq;
@@ -40,10 +40,10 @@ NetCardInfo Hero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroo
 // necklace and a skill) and 104 (nothing worn); 103 stands in base troop 2.
 std::vector<NetCardInfo> AccountHeroes() {
     return {
-        Hero(101, 1001, {{Base, T1, 1}, {Pvp, T1, 2}}, {heroes::WornItem(901, 5001)}, {{0, 2001, 3}}),
-        Hero(102, 1002, {{Base, T1, 2}}, {heroes::WornItem(902, 5003)}, {{0, 2002, 2}}),
-        Hero(103, 1003, {{Base, NTroopsNo::TroopsNo_2, 1}}, {heroes::WornItem(903, 5001)}),
-        Hero(104, 1003, {{Base, T1, 3}}),
+        TroopHero(101, 1001, {{Base, T1, 1}, {Pvp, T1, 2}}, {heroes::WornItem(901, 5001)}, {{0, 2001, 3}}),
+        TroopHero(102, 1002, {{Base, T1, 2}}, {heroes::WornItem(902, 5003)}, {{0, 2002, 2}}),
+        TroopHero(103, 1003, {{Base, NTroopsNo::TroopsNo_2, 1}}, {heroes::WornItem(903, 5001)}),
+        TroopHero(104, 1003, {{Base, T1, 3}}),
     };
 }
 
@@ -199,7 +199,7 @@ TEST_F(TroopRequestTest, TroopHeroesThenTheirDetailsFromTheAccount) {
 
 TEST_F(TroopRequestTest, DetailsAreAskedOnlyForATroopWithAHeroLackingThem) {
     EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base)) << "an empty troop";
-    NCardTroopInven::TroopDic().PlacementCard(Hero(101, 1001, {{Base, T1, 1}}));
+    NCardTroopInven::TroopDic().PlacementCard(TroopHero(101, 1001, {{Base, T1, 1}}));
     Filed(101)->DirtyFlag = false;
     EXPECT_FALSE(NCardTroopInven::Request_TroopsDetailInfo(Base));
     Filed(101)->DirtyFlag = true;
@@ -217,11 +217,11 @@ constexpr const char* kTroopReply = R"({"ret_code":0,"troop_card_list":[
  {"card_seq":105,"card_index":1002,"card_exp":77,"card_troop_info":[{"troop_type":2,"troop_no":1,"troop_slot":2}]}]})";
 
 TEST_F(TroopRequestTest, TroopListKeepsHeldHeroesAndSkipsBadRecords) {
-    NCardTroopInven::TroopDic().PlacementCard(Hero(101, 1001, {{Base, T1, 1}}));
+    NCardTroopInven::TroopDic().PlacementCard(TroopHero(101, 1001, {{Base, T1, 1}}));
     NTroopDic::CardPtr held = Filed(101);
     held->SetCardExp(50);
     // The master hero shown apart from the collection, still lacking its details.
-    m_User->MasterCardInst = std::make_shared<NCardInstance>(NCardInfo(Hero(105, 1002, {})));
+    m_User->MasterCardInst = std::make_shared<NCardInstance>(NCardInfo(TroopHero(105, 1002, {})));
     m_Server->SetReply("TroopsInfo", kTroopReply);
     ASSERT_TRUE(NCardTroopInven::Request_TroopsInfo(Pvp));
     ASSERT_TRUE(RunQueue());
@@ -243,7 +243,7 @@ TEST_F(TroopRequestTest, TheHeroInventoryKeepsTroopHeroesAndMarksTheSpareOnesNew
     // 101 stands in a troop and has its details; 104 and 102 stand in none as far as the client knows, 102
     // being the master hero; 103 is not filed yet.
     heroes.PlacementCard(
-        std::vector<NetCardInfo>{Hero(101, 1001, {{Base, T1, 1}}), Hero(104, 1003, {}), Hero(102, 1002, {})});
+        std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}), TroopHero(104, 1003, {}), TroopHero(102, 1002, {})});
     NTroopDic::CardPtr troopHero = Filed(101);
     troopHero->DirtyFlag = false;
     NTroopDic::CardPtr spare = Filed(104);
@@ -273,7 +273,7 @@ TEST_F(TroopRequestTest, TheHeroInventoryKeepsTroopHeroesAndMarksTheSpareOnesNew
 
 TEST_F(TroopRequestTest, TheWholeHeroListRebuildsEveryHero) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
-    heroes.PlacementCard(std::vector<NetCardInfo>{Hero(101, 1001, {{Base, T1, 1}}), Hero(104, 1003, {})});
+    heroes.PlacementCard(std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}), TroopHero(104, 1003, {})});
     NTroopDic::CardPtr before = Filed(101);
     before->DirtyFlag = false;
     m_Session->StartTask(m_Session->Process_CardAllList());

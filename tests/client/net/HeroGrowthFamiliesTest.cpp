@@ -34,7 +34,7 @@ namespace {
 
 using Seqs = std::vector<std::uint64_t>;
 
-constexpr std::uint32_t kStone = 601;
+constexpr std::uint32_t kHeroGrowthFamiliesStone = 601;
 constexpr std::uint64_t kTarget = 77;
 constexpr std::uint32_t kSkill = 3001;
 // Beyond 2^53: exact only as a JSON integer.
@@ -47,7 +47,7 @@ public:
     void SetUp() override {
         HeroGrowthServerTest::SetUp();
         testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
+            *m_Data, {testsupport::ItemRow(kHeroGrowthFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
         // Row 1 is of the broadcast grade, row 2 below it.
         std::vector<NCardData> cards(2);
         cards[0].m_CardIndex = 1;
@@ -67,7 +67,7 @@ public:
         m_Session->m_SelectItemInstList.clear();
     }
     static NetItemInfo Stone(std::uint64_t seq, std::uint32_t count) {
-        return testsupport::ItemRecord(seq, kStone, count);
+        return testsupport::ItemRecord(seq, kHeroGrowthFamiliesStone, count);
     }
     std::optional<NetCardInfo> Stored(std::uint64_t seq) const {
         for (const NetCardInfo& hero : Account().heroes) {
@@ -114,7 +114,7 @@ public:
     NChatManager* m_Chat = nullptr;
 };
 
-struct Family {
+struct HeroGrowthFamiliesFamily {
     const char* name;
     std::function<eng::Task(HeroGrowthFamiliesTest&)> start;
     const char* packet;
@@ -127,7 +127,7 @@ std::uint32_t AccountGoldOf(const HeroGrowthFamiliesTest& t) {
     return t.AccountGold();
 }
 
-std::vector<Family> Families() {
+std::vector<HeroGrowthFamiliesFamily> HeroGrowthFamilies() {
     using T = HeroGrowthFamiliesTest;
     return {
         {"enhance with the selection, a far seq included",
@@ -397,7 +397,7 @@ std::vector<Family> Families() {
 }
 
 TEST_F(HeroGrowthFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
-    for (const Family& family : Families()) {
+    for (const HeroGrowthFamiliesFamily& family : HeroGrowthFamilies()) {
         SCOPED_TRACE(family.name);
         TearDown();
         SetUp();
@@ -412,7 +412,7 @@ TEST_F(HeroGrowthFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswe
 TEST_F(HeroGrowthFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
     for (const testsupport::FailedAnswer& failure :
          testsupport::FailedAnswers(R"({"ret_code":210001,"after_gold":1,"enhance_point":9})")) {
-        for (const Family& family : Families()) {
+        for (const HeroGrowthFamiliesFamily& family : HeroGrowthFamilies()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();

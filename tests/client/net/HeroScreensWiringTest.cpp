@@ -45,9 +45,9 @@
 
 namespace {
 
-constexpr std::uint64_t kTarget = 77;
-constexpr std::uint32_t kStone = 601;
-constexpr int kSkill = 3001;
+constexpr std::uint64_t kHeroScreensWiringTarget = 77;
+constexpr std::uint32_t kHeroScreensWiringStone = 601;
+constexpr int kHeroScreensWiringSkill = 3001;
 
 // A signed-in player whose account and collection hold the target hero 77 (successor level 4) and the
 // material heroes 81 to 84, and one stack of five stones.
@@ -56,16 +56,16 @@ public:
     void SetUp() override {
         HeroGrowthServerTest::SetUp();
         testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
+            *m_Data, {testsupport::ItemRow(kHeroScreensWiringStone, NItemType::Material, NItemUseType::Count, 99)});
         NCardData card;
         card.m_CardIndex = 1;
         card.m_InitGrade = 4;
         testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, std::vector<NCardData>{card},
                                   &NCardData::m_CardIndex);
-        m_Server->SetItems("mode", {testsupport::ItemRecord(600, kStone, 5)});
-        FileGrowthHeroes({kTarget, 81, 82, 83, 84}, kSkill);
+        m_Server->SetItems("mode", {testsupport::ItemRecord(600, kHeroScreensWiringStone, 5)});
+        FileGrowthHeroes({kHeroScreensWiringTarget, 81, 82, 83, 84}, kHeroScreensWiringSkill);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
-        m_Session->SetSelectCardGuid(std::to_string(kTarget));
+        m_Session->SetSelectCardGuid(std::to_string(kHeroScreensWiringTarget));
         m_Session->m_SelectCardInstList.clear();
     }
     void Select(const std::vector<std::uint64_t>& seqs) {
@@ -131,7 +131,7 @@ TEST_F(HeroScreensWiringTest, AnEnhanceFinishedDuringABattleShowsItsResultWithTh
             EXPECT_EQ(dialog->m_lbMaterials->Text(), "x2");
             EXPECT_EQ(dialog->m_lbBefore->Text(), "+0 (0)");
             EXPECT_EQ(dialog->m_lbAfter->Text().substr(0, 2),
-                      "+" + std::to_string(Hero(kTarget)->GetCardEnhance()));
+                      "+" + std::to_string(Hero(kHeroScreensWiringTarget)->GetCardEnhance()));
         }
         EXPECT_TRUE(m_Session->m_SelectCardInstList.empty());
     }
@@ -154,7 +154,7 @@ TEST_F(HeroScreensWiringTest, AGrowthAnswerStartsTheOpenStagesPresentationAndEmp
         {"successor level", [] { return Open<NSuccessorManager>("Stage"); },
          [] { return OpenRoot<NSceneSuccessorRootGui>("Root"); },
          [](HeroScreensWiringTest& t) {
-             return t.m_Session->Process_CardHeirEnhance(kTarget, {81, 82}, true);
+             return t.m_Session->Process_CardHeirEnhance(kHeroScreensWiringTarget, {81, 82}, true);
          },
          "2/12"},
     };
@@ -194,14 +194,14 @@ TEST_F(HeroScreensWiringTest, ASuccessorStepPlaysTheCutSceneOfItsLevelOrStartsAf
         auto heroes = m_Server->FindAccount("mode")->heroes;
         heroes[0].card_heir_level = c.levelBefore;
         m_Server->SetHeroes("mode", heroes);
-        Hero(kTarget)->SetSuccessorLevel(c.levelBefore);
+        Hero(kHeroScreensWiringTarget)->SetSuccessorLevel(c.levelBefore);
         auto* stage = Open<NSuccessorManager>("Stage");
         stage->m_LevelUpCutScene = eng::Ref<eng::CutScene>(CutScene("LevelUp"));
         stage->m_LevelMaxCutScene = eng::Ref<eng::CutScene>(CutScene("LevelMax"));
         auto* root = Open<NSceneSuccessorRootGui>("Root");
         root->m_lbPointPresent = eng::Ref<eng::GuiLabel>(Label("lbPointPresent"));
         Select({81});
-        ASSERT_TRUE(Run(m_Session->Process_CardHeirEnhance(kTarget, {81}, c.levelUp)));
+        ASSERT_TRUE(Run(m_Session->Process_CardHeirEnhance(kHeroScreensWiringTarget, {81}, c.levelUp)));
         EXPECT_EQ(stage->m_LevelUpCutScene->State() == eng::CutSceneState::Playing, c.levelUpPlays);
         EXPECT_EQ(stage->m_LevelMaxCutScene->State() == eng::CutSceneState::Playing, c.lastLevelPlays);
         EXPECT_EQ(root->m_lbPointPresent->Owner().ActiveSelf(), !c.levelUp);
@@ -228,10 +228,10 @@ TEST_F(HeroScreensWiringTest, ASkillStepRedrawsTheSelectedRowWithItsTextsAndPric
     auto* row = Open<NSkillEnhanceInfo>("Row");
     row->m_lbSkillLevel = eng::Ref<eng::GuiLabel>(Label("lbLevel"));
     auto skillRow = std::make_shared<NSkillData>();
-    skillRow->m_SkillIndex = kSkill;
+    skillRow->m_SkillIndex = kHeroScreensWiringSkill;
     row->SetSkillInst(std::make_shared<NSkillInstance>(skillRow));
     root->m_SelectSkill = eng::Ref<NSkillEnhanceInfo>(row);
-    ASSERT_TRUE(Run(m_Session->Process_SkillEnhance(kSkill, false, {{600, 3}})));
+    ASSERT_TRUE(Run(m_Session->Process_SkillEnhance(kHeroScreensWiringSkill, false, {{600, 3}})));
     EXPECT_EQ(row->SkillInst()->SkillLevel(), 2);
     EXPECT_EQ(row->m_lbSkillLevel->Text(), "Lv.2");
     EXPECT_FALSE(row->m_bEnhanceMax);
@@ -322,7 +322,7 @@ TEST_F(HeroScreensWiringTest, AnEquipChangeRedrawsThePromoteScreen) {
     root->m_HeroCard = eng::Ref<NUpdateCardInstInfo>(Open<NUpdateCardInstInfo>("Card"));
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "600", false)));
     ASSERT_TRUE(root->m_HeroCard->Card_Inst());
-    EXPECT_EQ(root->m_HeroCard->Card_Inst()->Card_Seq(), kTarget);
+    EXPECT_EQ(root->m_HeroCard->Card_Inst()->Card_Seq(), kHeroScreensWiringTarget);
 }
 
 // A screen that counts stones or items from the item list asks for it when it opens without one.
@@ -392,7 +392,7 @@ TEST_F(HeroScreensWiringTest, AStoneExtractionReReadsTheOpenSkillScreen) {
     root->m_lbHaveSotne = eng::Ref<eng::GuiLabel>(Label("lbHaveSotne"));
     m_Server->SetReply("SkillExtraction", R"({"ret_code":0,"after_ruby":10})");
     ASSERT_TRUE(Run(m_Session->Process_SkillExtraction("77", std::nullopt, 0, true)));
-    EXPECT_EQ(row->CardInst(), Hero(kTarget));
+    EXPECT_EQ(row->CardInst(), Hero(kHeroScreensWiringTarget));
     EXPECT_EQ(root->m_lbHaveSotne->Text(), "0");
 }
 

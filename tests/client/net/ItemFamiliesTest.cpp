@@ -28,18 +28,18 @@
 
 namespace {
 
-constexpr std::uint32_t kWeapon = 501;
-constexpr std::uint32_t kStone = 601;
+constexpr std::uint32_t kItemFamiliesWeapon = 501;
+constexpr std::uint32_t kItemFamiliesStone = 601;
 constexpr std::uint32_t kInvenBox = 701;
 constexpr std::uint32_t kFormationBox = 702;
 constexpr std::uint32_t kExpItem = 703;
 constexpr std::uint32_t kBuffItem = 704;
 constexpr std::uint32_t kCharm = 705;
 constexpr std::uint32_t kTicket = 706;
-constexpr std::uint64_t kHero = 77;
-constexpr std::uint64_t kWorn = 500;
+constexpr std::uint64_t kItemFamiliesHero = 77;
+constexpr std::uint64_t kItemFamiliesWorn = 500;
 // Beyond 2^53: exact only as a JSON integer.
-constexpr std::uint64_t kFarSeq = 9007199254740993ull;
+constexpr std::uint64_t kItemFamiliesFarSeq = 9007199254740993ull;
 
 class ItemFamiliesTest : public modestest::ItemServerTest {
 public:
@@ -47,34 +47,34 @@ public:
         ItemServerTest::SetUp();
         using testsupport::ItemRow;
         testsupport::SetItemRows(*m_Data,
-                                 {ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
-                                  ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99),
+                                 {ItemRow(kItemFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
+                                  ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99),
                                   ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
                                   ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
                                   ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
                                   ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
                                   ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
                                   ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99)});
-        NetItemInfo period = testsupport::ItemRecord(620, kWeapon, 1);
+        NetItemInfo period = testsupport::ItemRecord(620, kItemFamiliesWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));
         period.expire_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(1));
         m_Server->SetItems(
             "mode",
-            {testsupport::ItemRecord(501, kWeapon, 1), testsupport::ItemRecord(600, kStone, 5),
-             testsupport::ItemRecord(kFarSeq, kWeapon, 1), testsupport::ItemRecord(701, kInvenBox, 3),
+            {testsupport::ItemRecord(501, kItemFamiliesWeapon, 1), testsupport::ItemRecord(600, kItemFamiliesStone, 5),
+             testsupport::ItemRecord(kItemFamiliesFarSeq, kItemFamiliesWeapon, 1), testsupport::ItemRecord(701, kInvenBox, 3),
              testsupport::ItemRecord(702, kFormationBox, 2), testsupport::ItemRecord(703, kExpItem, 2),
              testsupport::ItemRecord(704, kBuffItem, 1), testsupport::ItemRecord(705, kCharm, 3),
              testsupport::ItemRecord(706, kTicket, 1), testsupport::ItemRecord(707, kTicket, 3), period});
         NetCardInfo hero;
-        hero.card_seq = kHero;
-        NetItemInfo worn = testsupport::ItemRecord(kWorn, kWeapon, 1);
-        worn.card_seq = kHero;
+        hero.card_seq = kItemFamiliesHero;
+        NetItemInfo worn = testsupport::ItemRecord(kItemFamiliesWorn, kItemFamiliesWeapon, 1);
+        worn.card_seq = kItemFamiliesHero;
         hero.equip_items = std::vector<NetItemInfo>{worn};
         m_Server->SetHeroes("mode", {hero});
         auto held = std::make_shared<NCardInstance>(NCardInstance::FromNetCardInfo(hero));
         held->BuildEquipItem();
-        ASSERT_TRUE(held->FindEquipItem(kWorn));
+        ASSERT_TRUE(held->FindEquipItem(kItemFamiliesWorn));
         NCardTroopInven::TroopDic().TroopJoin(held);
         NetUserInfo info = m_Server->FindAccount("mode")->userInfo;
         info.user_exp = 4294967000ull;
@@ -95,7 +95,7 @@ public:
         }
         return nullptr;
     }
-    NCardInstance& Hero() { return *NCardTroopInven::TroopDic().FindCardInst(kHero); }
+    NCardInstance& Hero() { return *NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero); }
     // Everything a failed answer must leave alone.
     std::string Snapshot() const {
         const NUserInfo& user = m_User->BaseInfo();
@@ -107,7 +107,7 @@ public:
         for (const auto& item : NItemInven::Instance().Items()) {
             text += eng::JsonCodec::Encode(item->BaseInfo().ToNetItemInfo());
         }
-        for (const auto& item : NCardTroopInven::TroopDic().FindCardInst(kHero)->EquipList()) {
+        for (const auto& item : NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero)->EquipList()) {
             text += eng::JsonCodec::Encode(item->BaseInfo().ToNetItemInfo());
         }
         return text;
@@ -116,7 +116,7 @@ public:
     testing_gameserver::AccountStore::Account m_Account;
 };
 
-struct Family {
+struct ItemFamiliesFamily {
     const char* name;
     std::function<eng::Task(ItemFamiliesTest&)> start;
     const char* packet;
@@ -127,7 +127,7 @@ struct Family {
     bool covered = false;
 };
 
-std::vector<Family> Families() {
+std::vector<ItemFamiliesFamily> ItemFamilies() {
     return {
         {"ruby buys item room only",
          [](ItemFamiliesTest& t) { return t.m_Session->Process_InvenExtend(true); },
@@ -181,13 +181,13 @@ std::vector<Family> Families() {
          },
          true},
         {"whole items sold by a far sequence",
-         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemListSell({kFarSeq}); },
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemListSell({kItemFamiliesFarSeq}); },
          "ItemListSell",
          {"item_sell_list\":[9007199254740993]"},
          {},
          [](ItemFamiliesTest& t) {
-             EXPECT_FALSE(t.Held(kFarSeq));
-             EXPECT_FALSE(t.Stored(kFarSeq));
+             EXPECT_FALSE(t.Held(kItemFamiliesFarSeq));
+             EXPECT_FALSE(t.Stored(kItemFamiliesFarSeq));
              EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold + 10);
          },
          true},
@@ -199,27 +199,27 @@ std::vector<Family> Families() {
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(501));
              ASSERT_TRUE(t.Hero().FindEquipItem(501));
-             EXPECT_EQ(t.Hero().FindEquipItem(501)->BaseInfo().card_seq, kHero);
-             EXPECT_FALSE(t.Hero().FindEquipItem(kWorn));
-             ASSERT_TRUE(t.Held(kWorn)) << "the replaced weapon is held again";
-             EXPECT_EQ(t.Held(kWorn)->BaseInfo().card_seq, 0u);
-             ASSERT_TRUE(t.Stored(kWorn)) << "the stand-in agrees";
-             EXPECT_EQ(t.Stored(kWorn)->card_seq, 0u);
+             EXPECT_EQ(t.Hero().FindEquipItem(501)->BaseInfo().card_seq, kItemFamiliesHero);
+             EXPECT_FALSE(t.Hero().FindEquipItem(kItemFamiliesWorn));
+             ASSERT_TRUE(t.Held(kItemFamiliesWorn)) << "the replaced weapon is held again";
+             EXPECT_EQ(t.Held(kItemFamiliesWorn)->BaseInfo().card_seq, 0u);
+             ASSERT_TRUE(t.Stored(kItemFamiliesWorn)) << "the stand-in agrees";
+             EXPECT_EQ(t.Stored(kItemFamiliesWorn)->card_seq, 0u);
          }},
         {"an unequip paid in gold",
-         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemUnEquip(kHero, kWorn, {}); },
+         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn, {}); },
          "ItemUnEquip",
          {"use_material\":[]"},
          {"item_slot"},
          [](ItemFamiliesTest& t) {
-             EXPECT_FALSE(t.Hero().FindEquipItem(kWorn));
-             ASSERT_TRUE(t.Held(kWorn));
-             EXPECT_EQ(t.Held(kWorn)->BaseInfo().card_seq, 0u);
+             EXPECT_FALSE(t.Hero().FindEquipItem(kItemFamiliesWorn));
+             ASSERT_TRUE(t.Held(kItemFamiliesWorn));
+             EXPECT_EQ(t.Held(kItemFamiliesWorn)->BaseInfo().card_seq, 0u);
              EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold - 100);
          }},
         {"an unequip paid with two ticket stacks",
          [](ItemFamiliesTest& t) {
-             return t.m_Session->Process_ItemUnEquip(kHero, kWorn, {{706, 1}, {707, 1}});
+             return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn, {{706, 1}, {707, 1}});
          },
          "ItemUnEquip",
          {"use_material\":[{\"ItemSeq\":706,\"UseCount\":1},{\"ItemSeq\":707,\"UseCount\":1}]"},
@@ -282,14 +282,14 @@ std::vector<Family> Families() {
          }},
         {"items decomposed for gold",
          [](ItemFamiliesTest& t) {
-             return t.m_Session->Process_ItemDeCombine({501, kFarSeq}, false);
+             return t.m_Session->Process_ItemDeCombine({501, kItemFamiliesFarSeq}, false);
          },
          "ItemDeCombine",
          {"ItemSeqList\":[501,9007199254740993]"},
          {"isRuby"},
          [](ItemFamiliesTest& t) {
              EXPECT_FALSE(t.Held(501));
-             EXPECT_FALSE(t.Held(kFarSeq));
+             EXPECT_FALSE(t.Held(kItemFamiliesFarSeq));
              EXPECT_EQ(t.m_User->Gold(), modestest::ModeServerTest::kGold - 40);
          },
          true},
@@ -297,7 +297,7 @@ std::vector<Family> Families() {
 }
 
 TEST_F(ItemFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
-    for (const Family& family : Families()) {
+    for (const ItemFamiliesFamily& family : ItemFamilies()) {
         SCOPED_TRACE(family.name);
         TearDown();
         SetUp();
@@ -315,7 +315,7 @@ TEST_F(ItemFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
 TEST_F(ItemFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
     for (const testsupport::FailedAnswer& failure :
          testsupport::FailedAnswers(R"({"ret_code":210025,"after_gold":1,"gold":1,"userExp":1})")) {
-        for (const Family& family : Families()) {
+        for (const ItemFamiliesFamily& family : ItemFamilies()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();
@@ -351,7 +351,7 @@ TEST_F(ItemFamiliesTest, AReloadKeepsTheMarksOfItemsStillListed) {
     Held(600)->SetNewItem(true);
     Held(501)->SetNewItem(true);
     Server().SetItems("mode",
-                      {testsupport::ItemRecord(600, kStone, 5), testsupport::ItemRecord(900, kStone, 1)});
+                      {testsupport::ItemRecord(600, kItemFamiliesStone, 5), testsupport::ItemRecord(900, kItemFamiliesStone, 1)});
     NItemInven::Instance().UpdateItemInven();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Server().PostCount("ItemListAll"), 2u);
@@ -384,9 +384,9 @@ TEST_F(ItemFamiliesTest, ACharmOnAWornItemIsAskedForFirst) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        std::shared_ptr<NItemInstance> worn = Hero().FindEquipItem(kWorn);
+        std::shared_ptr<NItemInstance> worn = Hero().FindEquipItem(kItemFamiliesWorn);
         worn->BaseInfo().charm_item_index = c.charmAlready;
-        items.m_TryCardInst = NCardTroopInven::TroopDic().FindCardInst(kHero);
+        items.m_TryCardInst = NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero);
         items.m_TryAlreadyItemInstTemp = worn;
         items.m_TryCharmItemInst = Held(705);
         items.ProcessEquipCharm();
@@ -421,7 +421,7 @@ TEST_F(ItemFamiliesTest, TheStandInRefusesBadInputAndChangesNothing) {
         {"a locked stack is not sold",
          [](ItemFamiliesTest& t) {
              t.Server().SetItems("mode", {[] {
-                                     NetItemInfo locked = testsupport::ItemRecord(600, kStone, 5);
+                                     NetItemInfo locked = testsupport::ItemRecord(600, kItemFamiliesStone, 5);
                                      locked.is_lock = 1;
                                      return locked;
                                  }()});
@@ -494,7 +494,7 @@ TEST_F(ItemFamiliesTest, EquipAndUnequipRedrawTheOpenHeroStatsAndDetail) {
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
     EXPECT_EQ(stats->Redraws(), 1);
     EXPECT_EQ(detail->Redraws(), 1);
-    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kItemFamiliesHero, 501, {})));
     EXPECT_EQ(stats->Redraws(), 2);
     EXPECT_EQ(detail->Redraws(), 2);
 }
@@ -520,7 +520,7 @@ TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
 
     popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
     popup->StartTask(
-        popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kHero), "Label_TimeLimit_Guide_1"));
+        popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero), "Label_TimeLimit_Guide_1"));
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);
@@ -542,7 +542,7 @@ TEST_F(ItemFamiliesTest, TheDetailFigureWearsWhatTheHeroWears) {
     ASSERT_TRUE(Run(m_Session->Process_ItemEquip("77", "501", false)));
     ASSERT_TRUE(detail->m_Ability->Card());
     EXPECT_TRUE(detail->m_Ability->Card()->FindEquipItem(501));
-    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kHero, 501, {})));
+    ASSERT_TRUE(Run(m_Session->Process_ItemUnEquip(kItemFamiliesHero, 501, {})));
     EXPECT_FALSE(detail->m_Ability->Card()->FindEquipItem(501));
 }
 

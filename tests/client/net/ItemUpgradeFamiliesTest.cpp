@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr std::uint32_t kWeapon = 501;
-constexpr std::uint32_t kStone = 601;
-constexpr std::uint64_t kHero = 77;
-constexpr std::uint64_t kWorn = 500;
+constexpr std::uint32_t kItemUpgradeFamiliesWeapon = 501;
+constexpr std::uint32_t kItemUpgradeFamiliesStone = 601;
+constexpr std::uint64_t kItemUpgradeFamiliesHero = 77;
+constexpr std::uint64_t kItemUpgradeFamiliesWorn = 500;
 
 // A signed-in player with a weapon 501 (amplify point 2), stone stacks 600 (5) and 610 (2), weapons
 // 701-714 and a hero wearing weapon 500 (amplify point 3).
@@ -33,19 +33,19 @@ public:
     void SetUp() override {
         ItemServerTest::SetUp();
         testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
-                      testsupport::ItemRow(kStone, NItemType::Material, NItemUseType::Count, 99)});
-        std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kWeapon, 1),
-                                       testsupport::ItemRecord(600, kStone, 5),
-                                       testsupport::ItemRecord(610, kStone, 2)};
+            *m_Data, {testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
+                      testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
+        std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kItemUpgradeFamiliesWeapon, 1),
+                                       testsupport::ItemRecord(600, kItemUpgradeFamiliesStone, 5),
+                                       testsupport::ItemRecord(610, kItemUpgradeFamiliesStone, 2)};
         items[0].item_amp_point = 2;
         for (std::uint64_t seq = 701; seq <= 714; ++seq) {
-            items.push_back(testsupport::ItemRecord(seq, kWeapon, 1));
+            items.push_back(testsupport::ItemRecord(seq, kItemUpgradeFamiliesWeapon, 1));
         }
         m_Server->SetItems("mode", items);
-        NetItemInfo worn = testsupport::ItemRecord(kWorn, kWeapon, 1);
+        NetItemInfo worn = testsupport::ItemRecord(kItemUpgradeFamiliesWorn, kItemUpgradeFamiliesWeapon, 1);
         worn.item_amp_point = 3;
-        const NetCardInfo hero = testsupport::HeroWearing(kHero, worn);
+        const NetCardInfo hero = testsupport::HeroWearing(kItemUpgradeFamiliesHero, worn);
         m_Server->SetHeroes("mode", {hero});
         testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
@@ -57,7 +57,7 @@ public:
         ItemServerTest::TearDown();
     }
     static std::shared_ptr<NItemInstance> Worn() {
-        return NCardTroopInven::FindItemInst(std::to_string(kWorn));
+        return NCardTroopInven::FindItemInst(std::to_string(kItemUpgradeFamiliesWorn));
     }
     std::optional<NetItemInfo> Stored(std::uint64_t seq) const {
         const auto account = *m_Server->FindAccount("mode");
@@ -80,7 +80,7 @@ public:
     }
 };
 
-struct Family {
+struct ItemUpgradeFamiliesFamily {
     const char* name;
     std::function<eng::Task(ItemUpgradeFamiliesTest&)> start;
     const char* packet;
@@ -89,7 +89,7 @@ struct Family {
     std::function<void(ItemUpgradeFamiliesTest&)> applied;
 };
 
-std::vector<Family> Families() {
+std::vector<ItemUpgradeFamiliesFamily> ItemUpgradeFamilies() {
     using T = ItemUpgradeFamiliesTest;
     return {
         {"a make applies the remaining counts and files what it made",
@@ -173,7 +173,7 @@ std::vector<Family> Families() {
          {},
          [](T&) { EXPECT_EQ(T::Count(610), 2); }},
         {"a reset of a worn item finds it on its hero",
-         [](T& t) { return t.m_Session->Process_ItemBuffReset(kWorn, {}); },
+         [](T& t) { return t.m_Session->Process_ItemBuffReset(kItemUpgradeFamiliesWorn, {}); },
          "ItemBuffReset",
          {"ItemSeq\":500", "use_material\":[]"},
          {},
@@ -186,7 +186,7 @@ std::vector<Family> Families() {
 }
 
 TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnswer) {
-    for (const Family& family : Families()) {
+    for (const ItemUpgradeFamiliesFamily& family : ItemUpgradeFamilies()) {
         SCOPED_TRACE(family.name);
         TearDown();
         SetUp();
@@ -201,7 +201,7 @@ TEST_F(ItemUpgradeFamiliesTest, EachFamilySendsItsPacketAndBodyAndAppliesItsAnsw
 TEST_F(ItemUpgradeFamiliesTest, ARefusedUnreadableOrLostAnswerChangesNothingAndLeavesNoCover) {
     for (const testsupport::FailedAnswer& failure :
          testsupport::FailedAnswers(R"({"ret_code":210001,"Gold":1,"after_gold":1,"enchance_point":9})")) {
-        for (const Family& family : Families()) {
+        for (const ItemUpgradeFamiliesFamily& family : ItemUpgradeFamilies()) {
             SCOPED_TRACE(std::string(failure.name) + ": " + family.name);
             TearDown();
             SetUp();
@@ -271,10 +271,10 @@ TEST_F(ItemUpgradeFamiliesTest, AnUpgradeRebuildsTheSelectedHerosDetailFigure) {
     auto* detail = figure->AddComponent<NPlayer>();
     detail->m_Ability = eng::Ref<NAbilityBase>(figure->AddComponent<NAbilityBase>());
     deckScene->m_PlayerDetail = eng::Ref<NPlayer>(detail);
-    m_Session->SetSelectCardGuid(std::to_string(kHero));
+    m_Session->SetSelectCardGuid(std::to_string(kItemUpgradeFamiliesHero));
     ASSERT_TRUE(Run(m_Session->Process_ItemAwaken(Held(501), {{600, 2}})));
     ASSERT_TRUE(detail->m_Ability->Card());
-    EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kHero);
+    EXPECT_EQ(detail->m_Ability->Card()->Card_Seq(), kItemUpgradeFamiliesHero);
     m_Session->SetSelectCardGuid("");
 }
 

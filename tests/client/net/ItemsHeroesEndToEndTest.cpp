@@ -34,10 +34,10 @@ using namespace heroes::troops;
 
 constexpr int kHeroes = 30;
 constexpr int kItems = 50;
-constexpr std::uint32_t kWeapon = 501;
+constexpr std::uint32_t kItemsHeroesEndToEndWeapon = 501;
 constexpr int kMeleeSkill = 7001;
 // The weapon hero 1 wears from the start; the inventory's items are 2001-2050.
-constexpr std::uint64_t kWorn = 1000;
+constexpr std::uint64_t kItemsHeroesEndToEndWorn = 1000;
 constexpr std::uint64_t kFirstItem = 2001;
 constexpr std::uint64_t kWearer = 1;
 constexpr std::uint64_t kMelee = 6;
@@ -51,7 +51,7 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         testsupport::SetItemRows(*m_Data,
-                                 {testsupport::ItemRow(kWeapon, NItemType::Weapon, NItemUseType::Permanent)});
+                                 {testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon, NItemUseType::Permanent)});
         std::vector<NCardData> cards;
         for (int i = 1; i <= kHeroes; ++i) {
             NCardData& card = cards.emplace_back();
@@ -80,7 +80,7 @@ public:
             heroes.push_back(heroes::Record(static_cast<std::uint64_t>(i),
                                             static_cast<std::uint32_t>(1000 + i), std::move(troops)));
         }
-        NetItemInfo worn = Item(kWorn);
+        NetItemInfo worn = Item(kItemsHeroesEndToEndWorn);
         worn.card_seq = kWearer;
         heroes[0].equip_items = std::vector<NetItemInfo>{worn};
         m_Server->SetHeroes("mode", heroes);
@@ -96,7 +96,7 @@ public:
         NCardTroopInven::SetCampFormation(Base, T1, NFormationType::FormationType_32);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         ASSERT_EQ(NItemInven::Instance().ItemCount(), static_cast<std::size_t>(kItems));
-        ASSERT_TRUE(Hero(kWearer)->FindEquipItem(kWorn));
+        ASSERT_TRUE(Hero(kWearer)->FindEquipItem(kItemsHeroesEndToEndWorn));
     }
     void TearDown() override {
         if (NMessageBoxYesNo::sm_Instance) {
@@ -112,7 +112,7 @@ public:
     static NetItemInfo Item(std::uint64_t seq) {
         NetItemInfo item;
         item.item_seq = seq;
-        item.item_index = kWeapon;
+        item.item_index = kItemsHeroesEndToEndWeapon;
         item.item_count = 1;
         return item;
     }
@@ -191,15 +191,15 @@ TEST_F(ItemsHeroesEndToEndTest, DropReplaceSellAndEnhanceLeaveTheAccountAsTheCli
     auto* dialog = eng::SceneObject::Create("Compare")->AddComponent<NPanelItemInfoComparisonDlgGui>();
     dialog->UpdateGui(Held(kFirstItem));
     ASSERT_TRUE(dialog->m_Item_Equip && dialog->m_Item_Comp);
-    EXPECT_EQ(dialog->m_Item_Equip->ItemSeq(), kWorn);
+    EXPECT_EQ(dialog->m_Item_Equip->ItemSeq(), kItemsHeroesEndToEndWorn);
     dialog->Onclick_ItemSwap();
     dialog->SendItemSwap();
     ASSERT_TRUE(RunQueue());
     ASSERT_TRUE(Hero(kWearer)->GetEquipItem(NItemType::Weapon));
     EXPECT_EQ(Hero(kWearer)->GetEquipItem(NItemType::Weapon)->ItemSeq(), kFirstItem);
     EXPECT_FALSE(Held(kFirstItem));
-    ASSERT_TRUE(Held(kWorn)) << "the replaced weapon is back in the inventory";
-    EXPECT_EQ(Held(kWorn)->BaseInfo().card_seq, 0u);
+    ASSERT_TRUE(Held(kItemsHeroesEndToEndWorn)) << "the replaced weapon is back in the inventory";
+    EXPECT_EQ(Held(kItemsHeroesEndToEndWorn)->BaseInfo().card_seq, 0u);
 
     // Forty items picked on the item screen's grid for the bulk-sell panel, sold in batches of 15, 15 and
     // 10, answered by one result.

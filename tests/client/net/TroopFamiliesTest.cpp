@@ -30,7 +30,7 @@ namespace {
 using namespace heroes::troops;
 using testing_gameserver::Fault;
 
-constexpr const char* kUser = "decks";
+constexpr const char* kTroopFamiliesUser = "decks";
 
 // The account's heroes: base troop 1 holds 101 (family 40) in slot 1 and 102 (family 41) in slot 2; 103
 // (family 42) stands in no troop; 104 (family 43) stands in base troop 2, slot 1.
@@ -45,7 +45,7 @@ class TroopFamiliesTest : public heroes::TroopAccountTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(LogInTroops(kUser, AccountHeroes(), 4, 7001));
+        ASSERT_NO_FATAL_FAILURE(LogInTroops(kTroopFamiliesUser, AccountHeroes(), 4, 7001));
         m_User->LoadSkillMacro({{Base, T1, {{1, 40, 7001, 0}, {2, 41, 7002, 0}}}});
     }
     // Each hero's slots in base troops 1 and 2, on the client and on the stand-in.
@@ -59,7 +59,7 @@ protected:
     }
     Slots ServerSlots() const {
         Slots slots;
-        const std::optional<testing_gameserver::AccountStore::Account> account = m_Server->FindAccount(kUser);
+        const std::optional<testing_gameserver::AccountStore::Account> account = m_Server->FindAccount(kTroopFamiliesUser);
         for (const NetCardInfo& hero : account->heroes) {
             slots[hero.card_seq] = {hero.GetDeckSlotPos(Base, T1), hero.GetDeckSlotPos(Base, T2)};
         }
@@ -197,7 +197,7 @@ TEST_F(TroopFamiliesTest, AFormationEnhancePaysItsPriceAndIsRefusedPastTheTopLev
     const Step steps[] = {{8, 9, 64'000}, {2, 11, 39'300}, {70, 11, 39'300}, {60, 11, 39'300}};
     NetUserInfo wealth;
     wealth.gold = 100'000;
-    m_Server->SetUserInfo(kUser, wealth);
+    m_Server->SetUserInfo(kTroopFamiliesUser, wealth);
     m_User->SetGold(100'000);
     m_User->SetCampTypeLevel(fmt, 1);
     for (const Step& step : steps) {
@@ -206,7 +206,7 @@ TEST_F(TroopFamiliesTest, AFormationEnhancePaysItsPriceAndIsRefusedPastTheTopLev
         ASSERT_TRUE(RunQueue());
         EXPECT_EQ(m_User->GetCampTypeLevel(fmt), step.level);
         EXPECT_EQ(m_User->Gold(), step.gold);
-        EXPECT_EQ(m_Server->FindAccount(kUser)->userInfo.gold, step.gold);
+        EXPECT_EQ(m_Server->FindAccount(kTroopFamiliesUser)->userInfo.gold, step.gold);
         EXPECT_FALSE(NSession::IsWait2S());
     }
 }

@@ -38,10 +38,10 @@ namespace {
 
 using namespace heroes::troops;
 
-constexpr const char* kUser = "screens";
+constexpr const char* kTroopScreensUser = "screens";
 
 // One hero per troop the screens show; the base troop 1 holds two.
-std::vector<NetCardInfo> AccountHeroes() {
+std::vector<NetCardInfo> TroopAccountHeroes() {
     using T = TroopType;
     return {heroes::Record(101, 1001, {{Base, T1, 1}}),
             heroes::Record(102, 1002, {{Base, T1, 2}}),
@@ -70,7 +70,7 @@ class TroopScreensTest : public heroes::TroopAccountTest {
 protected:
     void SetUp() override {
         StandInServerTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(LogInTroops(kUser, AccountHeroes(), 9));
+        ASSERT_NO_FATAL_FAILURE(LogInTroops(kTroopScreensUser, TroopAccountHeroes(), 9));
     }
     template <class T>
     static T* Open(const char* name) {
@@ -178,10 +178,10 @@ TEST_F(TroopScreensTest, ATroopDetailReplyShowsTheReadyPanelsTroopAndAsksOnlyFor
 // The hero inventory's refresh reaches the guild: the model's sent heroes, the send dialog and the training
 // screen; the whole list's refresh leaves the training screen as it is.
 TEST_F(TroopScreensTest, AHeroRefreshRedrawsTheGuildsSentHeroesAndTrainingScreen) {
-    std::vector<NetCardInfo> heroes = AccountHeroes();
+    std::vector<NetCardInfo> heroes = TroopAccountHeroes();
     heroes[2].card_guild_troop = 1;     // 201 is sent to the guild
     heroes[8].card_guild_training = 1;  // 207 trains
-    m_Server->SetHeroes(kUser, heroes);
+    m_Server->SetHeroes(kTroopScreensUser, heroes);
     auto* guilds = eng::SceneObject::Create("Guild")->AddComponent<NGuildInven>();
     guilds->m_TrainingInfoList = {NetGuildTrainingInfo{207, {}}, NetGuildTrainingInfo{999, {}}};
     auto* send = Open<NPanelGuildSendDeckTroopDlg>("Send");

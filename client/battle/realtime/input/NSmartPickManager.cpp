@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr eng::Vector3 kLineLift{0.0f, 0.05f, 0.0f};
+constexpr eng::Vector3 kSmartPickManagerLineLift{0.0f, 0.05f, 0.0f};
 
 bool IsEnemyUnit(const NPlayer* unit) {
     return unit && unit->TeamFlag() == NTeamFlag::Enemy;
@@ -48,7 +48,7 @@ bool IsBattleBegin(const NGameManager* battle) {
     return battle && battle->GetGameState() == NGameState::NGameState_BattleBegin;
 }
 
-void AddLocalisedLog(const char* key) {
+void AddSmartPickLog(const char* key) {
     if (NGameManager* battle = NGameManager::sm_GameManager.Get()) {
         battle->AddGameLog(NUtil::Localize(key));
     }
@@ -222,7 +222,7 @@ void NSmartPickManager::ProcInputMove(NTouchInfo& tcInfo, const eng::Vector3& ne
         }
     }
     if (NTargetConnect* line = m_TargetConnect.Get()) {
-        line->UpdatePoint(start + kLineLift, end + kLineLift);
+        line->UpdatePoint(start + kSmartPickManagerLineLift, end + kSmartPickManagerLineLift);
         line->UpdateEnd(endType);
     }
 }
@@ -369,7 +369,7 @@ void NSmartPickManager::OrderAttack(NPlayer& unit, NPlayer& target) {
     const NAbilityBase* ability = unit.m_Ability.Get();
     NAiBase* ai = unit.m_Ai.Get();
     if (ability && (!ability->GetEnableState(NBuffType::None) || !ability->GetCommandEnableState(nullptr))) {
-        AddLocalisedLog("Format_Tactical_CantCommnad");
+        AddSmartPickLog("Format_Tactical_CantCommnad");
     } else if (ai) {
         ai->SetTacticalTarget(&target);
         ai->m_TargetList.clear();
@@ -394,14 +394,14 @@ void NSmartPickManager::OrderMove(NPlayer& unit) {
         }
     }
     if (!ability || (ability->GetEnableState(NBuffType::None) && !ability->GetCommandEnableState(nullptr))) {
-        AddLocalisedLog("Format_Tactical_CantCommnad");
+        AddSmartPickLog("Format_Tactical_CantCommnad");
     } else if (ability->GetMoveCommandEnableState()) {
         if (ai) {
             ai->ReserveCancel();
             ai->SetAiState_Move(goal);
         }
     } else {
-        AddLocalisedLog("Label_CantMoveState");
+        AddSmartPickLog("Label_CantMoveState");
     }
     if (IsTacticalOpen()) {
         Tactical()->AddTargetConnect(&unit, nullptr, nullptr, goal);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const NCardData* CardRowOf(const NPlayer* unit) {
+const NCardData* ReserveCardRowOf(const NPlayer* unit) {
     const NCardInstance* card = unit ? unit->CardInst() : nullptr;
     return card ? card->CardData().get() : nullptr;
 }
@@ -43,7 +43,7 @@ bool NRealTurnAi::ReserveSkill(const std::shared_ptr<const NSkillData>& skill, N
 }
 
 std::shared_ptr<const NSkillData> NRealTurnAi::UpdateBaseSkill() {
-    const NCardData* row = CardRowOf(m_Player.Get());
+    const NCardData* row = ReserveCardRowOf(m_Player.Get());
     if (m_ActiveSkillData || !HasBaseSkillRows(row)) {
         return m_ActiveSkillData;
     }
@@ -87,7 +87,7 @@ void NRealTurnAi::SetReserveBaseSkill(bool forceQueue, bool forceBase, bool forc
     }
     std::shared_ptr<const NSkillData> skill;
     if (chance > 0.0f && NUtil::TestChance(chance)) {
-        const NCardData* row = CardRowOf(unit);
+        const NCardData* row = ReserveCardRowOf(unit);
         skill = row ? row->m_CriticalSkillData() : nullptr;
     } else {
         m_ActiveSkillData = nullptr;

@@ -22,7 +22,7 @@ namespace {
 // Every skill of all units waits this long (unscaled) after an active or ultimate skill has started.
 constexpr float kSkillGapSeconds = 1.0f;
 // A walk ends this far inside the range, so that the unit does not stop on its edge.
-constexpr float kInsideRange = 0.05f;
+constexpr float kStrikeInsideRange = 0.05f;
 
 bool IsValidTarget(const NPlayer* target, bool teamTest, NTeamFlag ownTeam) {
     const NAbilityBase* ability = target ? target->m_Ability.Get() : nullptr;
@@ -153,7 +153,7 @@ void NRealTurnAi::UpdateAi_Attack() {
     if (outOfRange) {
         const eng::Vector3 destination = info->m_MoveSignal
                                              ? FindBestArrivedPosition(target, eng::Vector3{})
-                                             : goal + (dist > 0.0f ? d / dist : d) * (range - kInsideRange);
+                                             : goal + (dist > 0.0f ? d / dist : d) * (range - kStrikeInsideRange);
         NavMove(destination);
     }
     if (!UpdateApproach(outOfRange)) {
@@ -217,7 +217,7 @@ void NRealTurnAi::UpdateAi_Skill() {
             // The place to walk to is only looked for when the unit walks: the search only reads.
             if (moving) {
                 destination = info->m_MoveSignal ? FindBestArrivedPosition(target, eng::Vector3{})
-                                                 : info->m_TarMovePos + dir * (range - kInsideRange);
+                                                 : info->m_TarMovePos + dir * (range - kStrikeInsideRange);
             }
         }
         if (moving) {

@@ -35,7 +35,7 @@ NGameManager* Battle() {
     return NGameManager::sm_GameManager.Get();
 }
 
-NGameMode BattleMode() {
+NGameMode ResultBattleMode() {
     const NGameManager* battle = Battle();
     return battle ? battle->GetGameMode() : NGameMode::None;
 }
@@ -286,7 +286,7 @@ void NGameResultButtonContainer::ApplyModeButtons(NGameMode mode, bool won) {
 
 void NGameResultButtonContainer::UpdateBtnGui() {
     const char* term = nullptr;
-    switch (BattleMode()) {
+    switch (ResultBattleMode()) {
         case NGameMode::Adventure:
             term = "Label_InGame_To_World";
             break;
@@ -339,7 +339,7 @@ void NGameResultButtonContainer::OnClick_ChangeToLobby() {
         }
         return;
     }
-    if (!RepeatCheck(BattleMode(), "ChangeToLobby")) {
+    if (!RepeatCheck(ResultBattleMode(), "ChangeToLobby")) {
         return;
     }
     if (NPopupManager* popups = NPopupManager::sm_Instance.Get()) {
@@ -359,7 +359,7 @@ void NGameResultButtonContainer::ChangeToLobby() {
 }
 
 void NGameResultButtonContainer::OnClick_AdventrueWorld() {
-    if (RepeatCheck(BattleMode(), "ChangeToAdventrueWorld")) {
+    if (RepeatCheck(ResultBattleMode(), "ChangeToAdventrueWorld")) {
         ChangeToAdventrueWorld();
     }
 }
@@ -378,7 +378,7 @@ void NGameResultButtonContainer::ChangeToAdventrueWorld() {
 }
 
 void NGameResultButtonContainer::OnClick_BeforeMode() {
-    if (RepeatCheck(BattleMode(), "ChangeBeforMode")) {
+    if (RepeatCheck(ResultBattleMode(), "ChangeBeforMode")) {
         ChangeBeforMode();
     }
 }
@@ -391,7 +391,7 @@ void NGameResultButtonContainer::ChangeBeforMode() {
 }
 
 void NGameResultButtonContainer::OnClick_NextStage() {
-    if (RepeatCheck(BattleMode(), "ChangeToNext")) {
+    if (RepeatCheck(ResultBattleMode(), "ChangeToNext")) {
         ChangeToNext();
     }
 }
@@ -448,7 +448,7 @@ void NGameResultButtonContainer::ChangeToNext() {
 }
 
 void NGameResultButtonContainer::OnClick_Repeat() {
-    if (RepeatCheck(BattleMode(), "ChageToRepeat")) {
+    if (RepeatCheck(ResultBattleMode(), "ChageToRepeat")) {
         ChageToRepeat();
     }
 }
@@ -471,14 +471,14 @@ void NGameResultButtonContainer::ChageToRepeat() {
 }
 
 void NGameResultButtonContainer::Onclick_Visit() {
-    if (RepeatCheck(BattleMode(), "ChangeToVisit")) {
+    if (RepeatCheck(ResultBattleMode(), "ChangeToVisit")) {
         ChangeToVisit();
     }
 }
 
 void NGameResultButtonContainer::ChangeToVisit() {
     StopRepeat();
-    const NGameMode mode = BattleMode();
+    const NGameMode mode = ResultBattleMode();
     const NChallengeInven* league = NChallengeInven::sm_Instance.Get();
     if ((mode != NGameMode::Challenge && mode != NGameMode::PvPFriend) || !league ||
         !league->m_PvpEnemyInfo || !NSession::sm_Session()) {
@@ -492,7 +492,7 @@ void NGameResultButtonContainer::ChangeToVisit() {
 }
 
 void NGameResultButtonContainer::OnClick_ChangeToInvade() {
-    if (RepeatCheck(BattleMode(), "ChangeToInvade")) {
+    if (RepeatCheck(ResultBattleMode(), "ChangeToInvade")) {
         ChangeToInvade();
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Show(eng::SceneObject* object, bool show) {
+void ShowMacroPart(eng::SceneObject* object, bool show) {
     if (object != nullptr) {
         object->SetActive(show);
     }
@@ -22,8 +22,8 @@ void Show(eng::SceneObject* object, bool show) {
 }  // namespace
 
 void NSkillMacroGui::InitSkillMacroGui(int skillOrder, const NetSkillMacroInfo* skillMacroInfo) {
-    Show(m_SelectObj.Get(), false);
-    Show(m_SetObj.Get(), false);
+    ShowMacroPart(m_SelectObj.Get(), false);
+    ShowMacroPart(m_SetObj.Get(), false);
     if (skillMacroInfo != nullptr) {
         m_SkillMacroInfo = NetSkillMacroInfo(*skillMacroInfo);
     } else {
@@ -37,8 +37,8 @@ void NSkillMacroGui::InitSkillMacroGui(int skillOrder, const NetSkillMacroInfo* 
     }
     eng::GuiSprite* icon = m_SpSkill.Get();
     if (!skill) {
-        Show(icon != nullptr ? &icon->Owner() : nullptr, false);
-        Show(m_WaitTimeObj.Get(), false);
+        ShowMacroPart(icon != nullptr ? &icon->Owner() : nullptr, false);
+        ShowMacroPart(m_WaitTimeObj.Get(), false);
         return;
     }
     if (icon != nullptr) {
@@ -48,7 +48,7 @@ void NSkillMacroGui::InitSkillMacroGui(int skillOrder, const NetSkillMacroInfo* 
         }
         icon->SetSpriteName(skill->GetSkillSpriteName());
     }
-    Show(m_WaitTimeObj.Get(), true);
+    ShowMacroPart(m_WaitTimeObj.Get(), true);
     if (eng::GuiLabel* label = m_TxWaitTime.Get()) {
         label->SetText(eng::TextFormat::Format("{0} sec", static_cast<int>(m_SkillMacroInfo.macro_wait_sec)));
     }
@@ -84,5 +84,5 @@ void NSkillMacroGui::OnClick_SkillWait() {
 }
 
 void NSkillMacroGui::SetMacroMode(bool selectMode) {
-    Show(m_SetObj.Get(), selectMode);
+    ShowMacroPart(m_SetObj.Get(), selectMode);
 }

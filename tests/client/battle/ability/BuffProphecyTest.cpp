@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 32.0f;
+constexpr float kBuffProphecyStep = 1.0f / 32.0f;
 
 class BuffProphecyTest : public testsupport::FrameTest {
 protected:
@@ -50,22 +50,22 @@ TEST_F(BuffProphecyTest, ItShufflesForTwoSecondsThenShowsItsPickForOneAndAHalf) 
     prophecy->InitSkeinOfProphecy(nullptr);
     std::set<std::string> shown;
     for (int frame = 0; frame < 63; ++frame) {
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kBuffProphecyStep);
         if (m_Renderer->SharedMaterial()) {
             shown.insert(m_Renderer->SharedMaterial()->Name());
         }
         ASSERT_EQ(prophecy->m_Step, 1) << frame;
     }
     EXPECT_GE(shown.size(), 2u);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kBuffProphecyStep);
     EXPECT_EQ(prophecy->m_Step, 2);
     const std::string pick = m_Renderer->SharedMaterial()->Name();
     EXPECT_EQ(pick, "Outcome" + std::to_string(prophecy->PickUpIndex()));
-    eng::testing::RunFrames(47, kStep);
+    eng::testing::RunFrames(47, kBuffProphecyStep);
     EXPECT_FALSE(prophecy->EndOfSkeinOfProphecy());
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kBuffProphecyStep);
     EXPECT_TRUE(prophecy->EndOfSkeinOfProphecy());
-    eng::testing::RunFrames(100, kStep);
+    eng::testing::RunFrames(100, kBuffProphecyStep);
     EXPECT_EQ(m_Renderer->SharedMaterial()->Name(), pick);
 }
 
@@ -88,7 +88,7 @@ TEST_F(BuffProphecyTest, TheBuffsChancesAreTriedInOutcomeOrder) {
             prophecy->InitSkeinOfProphecy(buff.get());
             // The buff may end before the draw: its chances were taken at the start.
             buff.reset();
-            ASSERT_TRUE(eng::testing::RunUntil([&] { return prophecy->m_Step >= 2; }, 200, kStep));
+            ASSERT_TRUE(eng::testing::RunUntil([&] { return prophecy->m_Step >= 2; }, 200, kBuffProphecyStep));
             EXPECT_EQ(prophecy->PickUpIndex(), c.pick);
         }
     }

@@ -46,7 +46,7 @@ struct Field;
 
 // One hit (or heal) on a unit carrying one buff of the kind, and what follows. Every unit starts at 500 of
 // 1000 life and 50 of 100 mana; the unit's own skill hits for 30, the caster's for 40.
-struct Case {
+struct HitUnitHooksCase {
     const char* name;
     NBuffType kind;
     float persent = 0.0f;
@@ -83,7 +83,7 @@ struct Case {
     std::function<void(Field&)> check = nullptr;
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c) {
+std::ostream& operator<<(std::ostream& out, const HitUnitHooksCase& c) {
     return out << c.name;
 }
 
@@ -104,8 +104,8 @@ void FireHero(NPlayer* unit) {
     unit->SetCardInst(std::move(card));
 }
 
-const std::vector<Case>& Cases() {
-    static const std::vector<Case> cases = {
+const std::vector<HitUnitHooksCase>& Cases() {
+    static const std::vector<HitUnitHooksCase> cases = {
         // ---- counters, reflections and shared damage ----
         {.name = "CounterAttackOfAnotherSkillDealsWhatItShowsAsAd",
          .kind = NBuffType::CounterAttack,
@@ -681,7 +681,7 @@ protected:
     }
 
     // The row of the case's kind, a unit carrying it, its caster, the attacker and three bystanders.
-    Field Build(const Case& c, const std::function<void(NBuffTypeData&)>& shape = nullptr) {
+    Field Build(const HitUnitHooksCase& c, const std::function<void(NBuffTypeData&)>& shape = nullptr) {
         NBuffTypeData& type = Kind(kRow, c.kind, c.persent, c.value, c.condition);
         type.m_BuffMaxValue = c.max;
         type.m_BuffCool = c.cool;
@@ -795,12 +795,12 @@ protected:
     std::shared_ptr<NSkillInstance> m_Own;
 };
 
-class HitUnitHooksTableTest : public HitUnitHooksTest, public testing::WithParamInterface<Case> {};
+class HitUnitHooksTableTest : public HitUnitHooksTest, public testing::WithParamInterface<HitUnitHooksCase> {};
 
 // Every kind of the hit unit's hook answers one hit as its row says: HP, mana, popups, copies of its row,
 // its working values and clocks.
 TEST_P(HitUnitHooksTableTest, AnswersTheHit) {
-    const Case& c = GetParam();
+    const HitUnitHooksCase& c = GetParam();
     Field f = Build(c);
     if (c.setup) {
         c.setup(f);
@@ -836,14 +836,14 @@ TEST_P(HitUnitHooksTableTest, AnswersTheHit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HitUnitHooksTableTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         [](const testing::TestParamInfo<HitUnitHooksCase>& info) {
                              return std::string(info.param.name);
                          });
 
 // The table speaks of every kind the hook answers.
 TEST(HitUnitHooksKindsTest, TheTableCoversEveryKind) {
     for (NBuffType kind : NHitUnitHooks::kKinds) {
-        EXPECT_TRUE(std::any_of(Cases().begin(), Cases().end(), [&](const Case& c) {
+        EXPECT_TRUE(std::any_of(Cases().begin(), Cases().end(), [&](const HitUnitHooksCase& c) {
             return c.kind == kind;
         })) << eng::EnumName(kind);
     }
@@ -851,14 +851,14 @@ TEST(HitUnitHooksKindsTest, TheTableCoversEveryKind) {
 
 // While the damage preview runs, the hook answers nothing: no damage, popup, mana, count or consumption.
 TEST_F(HitUnitHooksTest, ADryRunAnswersNothing) {
-    const Case cases[] = {
+    const HitUnitHooksCase cases[] = {
         {.name = "reflection", .kind = NBuffType::IT_AllReflectMax, .persent = 50.0f, .max = 100.0f},
         {.name = "pool", .kind = NBuffType::Sleep, .buffValue = 50.0f},
         {.name = "store", .kind = NBuffType::CircleOfSoul, .persent = 50.0f},
         {.name = "drain", .kind = NBuffType::ElectricShock, .persent = 50.0f},
         {.name = "copy", .kind = NBuffType::IncarnationOfRevenge},
     };
-    for (const Case& c : cases) {
+    for (const HitUnitHooksCase& c : cases) {
         SCOPED_TRACE(c.name);
         Field f = Build(c);
         ClearBanners();

@@ -84,7 +84,7 @@ protected:
 
 // One hit on a unit carrying one buff of the family. The attacker (enemy side) cast the buff; its skill
 // measures `attackerHit`, the owner's `ownerHit`. Rows marked dry run the walk as the damage preview does.
-struct Case {
+struct IncomingScalingHooksCase {
     const char* what;
     NBuffType kind;
     float persent = 0.0f;
@@ -131,9 +131,9 @@ using DT = NDamageType;
 using VD = NVitalDealType;
 using TT = NTargetingType;
 
-const std::vector<Case>& Cases() {
+const std::vector<IncomingScalingHooksCase>& ScalingCases() {
     // clang-format off
-    static const std::vector<Case> cases{
+    static const std::vector<IncomingScalingHooksCase> cases{
         // ---- percentage scaling ----
         {.what = "own element: 7 x 50 % gives 3", .kind = NB::AwDmgDecHeroWater, .persent = 50, .ad = 7, .ap = 10,
          .out = {4, 5, VD::AdDamage}},
@@ -350,16 +350,16 @@ const std::vector<Case>& Cases() {
 
 // Every kind of the family, on both sides of its conditions, with what it hands on and what it does.
 TEST_F(IncomingScalingTest, EveryKindShapesTheHitBeforeItLands) {
-    const std::vector<Case>& cases = Cases();
+    const std::vector<IncomingScalingHooksCase>& cases = ScalingCases();
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
+        const IncomingScalingHooksCase& c = cases[i];
         NBuffTypeData& type = Kind(100 + static_cast<int>(i), c.kind, c.persent, c.value, c.condition);
         type.m_BuffMaxValue = c.max;
         type.m_BuffCool = c.cool;
     }
     Commit();
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
+        const IncomingScalingHooksCase& c = cases[i];
         const std::string what = std::string(eng::EnumName(c.kind)) + ": " + c.what;
         Clear();
         bufftypes::DrainHitter* attacker = Fighter(NTeamFlag::Enemy, c.attackerHit);
@@ -423,7 +423,7 @@ TEST_F(IncomingScalingTest, EveryKindShapesTheHitBeforeItLands) {
 // The table reaches every kind the family answers for, and the family answers for no other kind.
 TEST_F(IncomingScalingTest, TheFamilyAnswersForItsKindsOnly) {
     std::vector<NBuffType> covered;
-    for (const Case& c : Cases()) {
+    for (const IncomingScalingHooksCase& c : ScalingCases()) {
         covered.push_back(c.kind);
     }
     for (const NBuffType kind : NIncomingScalingHooks::Kinds()) {

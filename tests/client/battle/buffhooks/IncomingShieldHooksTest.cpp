@@ -60,7 +60,7 @@ struct Popup {
 };
 
 // One hit on a unit carrying one buff of the family, and everything that follows from it.
-struct Case {
+struct IncomingShieldHooksCase {
     const char* what;
     NBuffType kind;
     bool active = false;
@@ -106,7 +106,7 @@ using D = NDamageType;
 using T = NTargetingType;
 
 // clang-format off
-const std::vector<Case> kCases = {
+const std::vector<IncomingShieldHooksCase> kCases = {
     // ---- absorbing shields: the pool above, equal to and below the hit; AD only, AP only, both ----
     {.what = "pool 100, split 60 and 70: AP keeps 30, the pool is spent without a popup",
      .kind = K::AwLifeShield, .active = true, .pool = 100, .splitAd = 60, .splitAp = 70, .ad = 60, .ap = 70,
@@ -385,7 +385,7 @@ protected:
             ->m_PlayerList.push_back(info);
         return unit;
     }
-    static std::shared_ptr<NSkillInstance> HitSkill(const Case& c) {
+    static std::shared_ptr<NSkillInstance> HitSkill(const IncomingShieldHooksCase& c) {
         if (!c.skill) {
             return nullptr;
         }
@@ -439,12 +439,12 @@ protected:
 // consumption, the popups, and what the case does to either unit.
 TEST_F(IncomingShieldHooksTest, TryOnHitDamageOverTheFamily) {
     for (std::size_t i = 0; i < kCases.size(); ++i) {
-        const Case& c = kCases[i];
+        const IncomingShieldHooksCase& c = kCases[i];
         Kind(200 + static_cast<int>(i), c.kind, c.persent, static_cast<float>(kChainedRow)).m_BuffCool = 5.0f;
     }
     Commit();
     for (std::size_t i = 0; i < kCases.size(); ++i) {
-        const Case& c = kCases[i];
+        const IncomingShieldHooksCase& c = kCases[i];
         SCOPED_TRACE(std::string(eng::EnumName(c.kind)) + ": " + c.what);
         ClearBanners();
         IncomingSplitHitter* owner = Fighter(NTeamFlag::Enemy, 500);
@@ -500,7 +500,7 @@ TEST_F(IncomingShieldHooksTest, AnswersForItsKindsOnly) {
     const std::set<NBuffType> family(kinds.begin(), kinds.end());
     EXPECT_EQ(family.size(), kinds.size());
     std::set<NBuffType> covered;
-    for (const Case& c : kCases) {
+    for (const IncomingShieldHooksCase& c : kCases) {
         covered.insert(c.kind);
     }
     EXPECT_EQ(family, covered);

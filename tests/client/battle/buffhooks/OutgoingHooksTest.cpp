@@ -62,7 +62,7 @@ struct Hit {
 };
 
 // The field around the hit: the attacker's hero element and life, the target's life and mobility.
-struct Field {
+struct OutgoingHooksField {
     NAttribute hero = NAttribute::Water;
     bool immobile = false;
     std::int64_t targetLife = 1000;
@@ -91,7 +91,7 @@ std::ostream& operator<<(std::ostream& os, const Out& out) {
 
 constexpr float kSame = std::numeric_limits<float>::quiet_NaN();
 
-struct Case {
+struct OutgoingHooksCase {
     const char* what;
     NBuffType kind;
     bool active = false;
@@ -106,7 +106,7 @@ struct Case {
     float working1 = 0.0f;  // m_BuffValue1
     float clock = 1.0f;     // the cool clock
     Hit hit{};
-    Field field{};
+    OutgoingHooksField field{};
     // What the walk hands on and what the buff did.
     Out out{};
     bool consumed = false;
@@ -174,7 +174,7 @@ protected:
     static OutgoingAbility& Stats(NPlayer* unit) { return static_cast<OutgoingAbility&>(*unit->m_Ability); }
 
     // The row of the case's kind with its act effect.
-    void KindRow(int id, const Case& c) {
+    void KindRow(int id, const OutgoingHooksCase& c) {
         NBuffTypeData& type = Kind(id, c.kind, c.persent, c.value, c.condition);
         type.m_BuffMaxValue = c.max;
         type.m_BuffCool = c.cool;
@@ -201,7 +201,7 @@ protected:
                                   &NCardData::m_CardIndex);
     }
     // The hitting skill, its row shaped by the case.
-    static std::shared_ptr<NSkillInstance> HitSkill(const Case& c, int id) {
+    static std::shared_ptr<NSkillInstance> HitSkill(const OutgoingHooksCase& c, int id) {
         if (c.hit.skill == SkillOfHit::None) {
             return nullptr;
         }
@@ -252,7 +252,7 @@ protected:
 
     // The case on a field of its own: row `id`, a fresh attacker and target, the buff and the hit. Checks
     // what the walk handed on and what the buff did; a dry run checks that nothing was done.
-    void Run(const Case& c, int id, bool dryRun) {
+    void Run(const OutgoingHooksCase& c, int id, bool dryRun) {
         SCOPED_TRACE(std::string(c.what) + (dryRun ? " (dry run)" : ""));
         KindRow(id, c);
         HeroElement(c.field.hero);
@@ -343,7 +343,7 @@ protected:
 // Every kind of the hook, by its row numbers, form, stacks and clocks, on a hit of 100 AD by a base attack
 // unless a row says otherwise. The attacker has 200 AD, 100 AP, a critical bonus of 100 %, 1,000 life and
 // 100 mana in all; its fresh skill hits are 50 AD.
-const Case kCases[] = {
+const OutgoingHooksCase kOutgoingHooksCases[] = {
     // ---- raises and cuts by arithmetic ----
     {.what = "Water hero raises both parts",
      .kind = NBuffType::AwDmgIncHeroWater,
@@ -901,7 +901,7 @@ const Case kCases[] = {
 TEST_F(OutgoingHooksTest, EveryKindRewritesTheHitAndActsAsItsRowSays) {
     std::set<NBuffType> covered;
     int id = 100;
-    for (const Case& c : kCases) {
+    for (const OutgoingHooksCase& c : kOutgoingHooksCases) {
         Run(c, ++id, false);
         covered.insert(c.kind);
     }
@@ -912,7 +912,7 @@ TEST_F(OutgoingHooksTest, EveryKindRewritesTheHitAndActsAsItsRowSays) {
 
 TEST_F(OutgoingHooksTest, ADryRunHandsTheFiguresOnAndChangesNothing) {
     int id = 1000;
-    for (const Case& c : kCases) {
+    for (const OutgoingHooksCase& c : kOutgoingHooksCases) {
         Run(c, ++id, true);
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 using buffs::BuffRow;
 
-enum class Who { Nobody, Ally, Enemy };
+enum class BannerValueShieldTimerWho { Nobody, Ally, Enemy };
 
 class BannerValueShieldTimerTest : public bufftypes::BuffFamilyTest {
 protected:
@@ -28,20 +28,20 @@ protected:
         m_Enemy->Owner().SetPosition({7.0f, 0.0f, 1.0f});
     }
 
-    NPlayer* CasterOf(Who who) const {
+    NPlayer* CasterOf(BannerValueShieldTimerWho who) const {
         switch (who) {
-            case Who::Ally:
+            case BannerValueShieldTimerWho::Ally:
                 return m_Ally;
-            case Who::Enemy:
+            case BannerValueShieldTimerWho::Enemy:
                 return m_Enemy;
-            case Who::Nobody:
+            case BannerValueShieldTimerWho::Nobody:
                 break;
         }
         return nullptr;
     }
 
     // The buff added with the carrier named as target, so that the generic banner follows the caster's side.
-    std::shared_ptr<NBuffInstance> Begin(int row, bool active, Who caster) {
+    std::shared_ptr<NBuffInstance> Begin(int row, bool active, BannerValueShieldTimerWho caster) {
         ClearBanners();
         return Add(m_Carrier, row, active, CasterOf(caster), m_Carrier);
     }
@@ -62,36 +62,36 @@ TEST_F(BannerValueShieldTimerTest, EachKindPreparesItsValuesAndShowsItsBanner) {
     struct Case {
         NBuffType kind;
         bool active;
-        Who caster;
+        BannerValueShieldTimerWho caster;
         std::vector<std::string> banners;
         Prepared prepared{};
     };
     // An enemy caster makes the generic banner the debuff text, so that it is told from a fixed Buff.
     const Case cases[] = {
-        {NBuffType::LightSword, false, Who::Enemy, {}, {.hidden = true}},
-        {NBuffType::SwordEnergyRelease, true, Who::Enemy, {}, {.hidden = true}},
-        {NBuffType::SpaceBlade, false, Who::Enemy, {}},
-        {NBuffType::WestWind, false, Who::Enemy, {"Buff"}},
-        {NBuffType::AdApSuckingTime, true, Who::Enemy, {"Buff"}},
-        {NBuffType::Assassination, false, Who::Enemy, {"DeBuff"}, {.phase = 2}},
-        {NBuffType::BloodLineSuck, true, Who::Ally, {"Buff"}, {.phase = 2}},
-        {NBuffType::BloodSuckShield, false, Who::Enemy, {}, {.value = 500.0f, .value1 = 500.0f}},
-        {NBuffType::AbsorptionExp, true, Who::Ally, {}, {.value = 500.0f, .value1 = 500.0f}},
-        {NBuffType::ShieldOfKing, false, Who::Enemy, {"DeBuff"}, {.value = 500.0f}},
-        {NBuffType::ShieldOfKing, false, Who::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::ShieldOfKing, true, Who::Ally, {}},
-        {NBuffType::Phaistos, true, Who::Enemy, {}},
-        {NBuffType::BlackShield, false, Who::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::Transfusion, true, Who::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::SunnyDay, false, Who::Enemy, {}},
-        {NBuffType::HowToUseTeam, true, Who::Enemy, {}},
-        {NBuffType::Nightmare, false, Who::Ally, {"DeBuff"}, {.timer = 5.0f}},
-        {NBuffType::MoonSkyDance, false, Who::Enemy, {"Buff"}},
-        {NBuffType::Purification, false, Who::Enemy, {"Buff"}},
-        {NBuffType::Bleed, true, Who::Ally, {"DeBuff"}},
-        {NBuffType::SoulCrying, false, Who::Ally, {"DeBuff"}},
-        {NBuffType::Injury, false, Who::Enemy, {}},
-        {NBuffType::Injury, false, Who::Nobody, {}},
+        {NBuffType::LightSword, false, BannerValueShieldTimerWho::Enemy, {}, {.hidden = true}},
+        {NBuffType::SwordEnergyRelease, true, BannerValueShieldTimerWho::Enemy, {}, {.hidden = true}},
+        {NBuffType::SpaceBlade, false, BannerValueShieldTimerWho::Enemy, {}},
+        {NBuffType::WestWind, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
+        {NBuffType::AdApSuckingTime, true, BannerValueShieldTimerWho::Enemy, {"Buff"}},
+        {NBuffType::Assassination, false, BannerValueShieldTimerWho::Enemy, {"DeBuff"}, {.phase = 2}},
+        {NBuffType::BloodLineSuck, true, BannerValueShieldTimerWho::Ally, {"Buff"}, {.phase = 2}},
+        {NBuffType::BloodSuckShield, false, BannerValueShieldTimerWho::Enemy, {}, {.value = 500.0f, .value1 = 500.0f}},
+        {NBuffType::AbsorptionExp, true, BannerValueShieldTimerWho::Ally, {}, {.value = 500.0f, .value1 = 500.0f}},
+        {NBuffType::ShieldOfKing, false, BannerValueShieldTimerWho::Enemy, {"DeBuff"}, {.value = 500.0f}},
+        {NBuffType::ShieldOfKing, false, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::ShieldOfKing, true, BannerValueShieldTimerWho::Ally, {}},
+        {NBuffType::Phaistos, true, BannerValueShieldTimerWho::Enemy, {}},
+        {NBuffType::BlackShield, false, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::Transfusion, true, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::SunnyDay, false, BannerValueShieldTimerWho::Enemy, {}},
+        {NBuffType::HowToUseTeam, true, BannerValueShieldTimerWho::Enemy, {}},
+        {NBuffType::Nightmare, false, BannerValueShieldTimerWho::Ally, {"DeBuff"}, {.timer = 5.0f}},
+        {NBuffType::MoonSkyDance, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
+        {NBuffType::Purification, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
+        {NBuffType::Bleed, true, BannerValueShieldTimerWho::Ally, {"DeBuff"}},
+        {NBuffType::SoulCrying, false, BannerValueShieldTimerWho::Ally, {"DeBuff"}},
+        {NBuffType::Injury, false, BannerValueShieldTimerWho::Enemy, {}},
+        {NBuffType::Injury, false, BannerValueShieldTimerWho::Nobody, {}},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -118,15 +118,15 @@ TEST_F(BannerValueShieldTimerTest, TimeControlTakesTheFormItsCastersSideGives) {
     Commit();
     struct Case {
         const char* what;
-        Who caster;
+        BannerValueShieldTimerWho caster;
         bool addedActive;
         bool active;
         std::vector<std::string> banners;
     };
     const Case cases[] = {
-        {"from an ally, added plain", Who::Ally, false, true, {"Buff"}},
-        {"from an enemy, added activated", Who::Enemy, true, false, {"DeBuff"}},
-        {"without a caster", Who::Nobody, true, true, {}},
+        {"from an ally, added plain", BannerValueShieldTimerWho::Ally, false, true, {"Buff"}},
+        {"from an enemy, added activated", BannerValueShieldTimerWho::Enemy, true, false, {"DeBuff"}},
+        {"without a caster", BannerValueShieldTimerWho::Nobody, true, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,14 +146,14 @@ TEST_F(BannerValueShieldTimerTest, SpotKindsRecordWhereTheirUnitStands) {
     Commit();
     struct Case {
         int row;
-        Who caster;
+        BannerValueShieldTimerWho caster;
         eng::Vector3 spot;
     };
     const Case cases[] = {
-        {1, Who::Enemy, {7.0f, 0.0f, 1.0f}},
-        {1, Who::Nobody, {0.0f, 0.0f, 0.0f}},
-        {2, Who::Enemy, {3.0f, 0.0f, 4.0f}},
-        {2, Who::Nobody, {3.0f, 0.0f, 4.0f}},
+        {1, BannerValueShieldTimerWho::Enemy, {7.0f, 0.0f, 1.0f}},
+        {1, BannerValueShieldTimerWho::Nobody, {0.0f, 0.0f, 0.0f}},
+        {2, BannerValueShieldTimerWho::Enemy, {3.0f, 0.0f, 4.0f}},
+        {2, BannerValueShieldTimerWho::Nobody, {3.0f, 0.0f, 4.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -182,7 +182,7 @@ TEST_F(BannerValueShieldTimerTest, MoonSkyDanceShowsTheBuffTextForAFireSkill) {
 TEST_F(BannerValueShieldTimerTest, PurificationKeepsItsActEffectAndTheBaseAddsNoOther) {
     KindRow({.id = 1, .type = NBuffType::Purification, .time = 5.0f});
     Commit();
-    const std::shared_ptr<NBuffInstance> buff = Begin(1, false, Who::Ally);
+    const std::shared_ptr<NBuffInstance> buff = Begin(1, false, BannerValueShieldTimerWho::Ally);
     ASSERT_TRUE(buff);
     EXPECT_TRUE(IsActFx(buff->m_InitEffect.Get()));
 }

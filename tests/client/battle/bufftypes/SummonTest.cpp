@@ -16,14 +16,14 @@ namespace {
 
 using buffs::BuffRow;
 
-constexpr int kOtherCard = 4200;
+constexpr int kSummonOtherCard = 4200;
 
 class SummonTest : public bufftypes::BuffKindTest {
 protected:
     void SetUp() override {
         BuffKindTest::SetUp();
         SummonField();
-        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kOtherCard, 42)});
+        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kSummonOtherCard, 42)});
         m_Caster = Enlisted(NTeamFlag::User);
         m_CasterCard = Hero(m_Caster, static_cast<int>(kCard), 30);
         m_Enemy = Enlisted(NTeamFlag::Enemy);
@@ -62,7 +62,7 @@ TEST_F(SummonTest, ThePlainFormSummonsTheRowsCardOrTheCastersOwnAtAShareOfItsLev
     };
     const Case cases[] = {
         {"no card named: the caster's own hero", 0.0f, static_cast<int>(kCard)},
-        {"the row value names the card", static_cast<float>(kOtherCard), kOtherCard},
+        {"the row value names the card", static_cast<float>(kSummonOtherCard), kSummonOtherCard},
         {"a value that names no card row", 12345.0f, 0},
     };
     for (const Case& c : cases) {
@@ -314,7 +314,7 @@ protected:
         KindRow(NBuffType::MirrorOfNightmare);
         Commit();
         m_Carrier = Enlisted(NTeamFlag::User);
-        Hero(m_Carrier, kOtherCard, 20);
+        Hero(m_Carrier, kSummonOtherCard, 20);
         m_Carrier->m_Ability->SetForceHpMax(2000);
         m_Carrier->m_Ability->SetHp(1234);
     }
@@ -331,7 +331,7 @@ TEST_F(MirrorTest, TheMirrorFightsItsCarrierFromTheOtherSide) {
     ASSERT_EQ(Spawned(*m_Enemies).size(), 1u);
     NPlayer* mirror = Spawned(*m_Enemies).front();
     EXPECT_EQ(buff->TargetPlayer(), mirror);
-    EXPECT_EQ(static_cast<int>(mirror->CardInst()->CardIndex()), kOtherCard);
+    EXPECT_EQ(static_cast<int>(mirror->CardInst()->CardIndex()), kSummonOtherCard);
     EXPECT_TRUE(NCardManager::IsBattleSeq(mirror->CardInst()->Card_Seq()));
     EXPECT_EQ(mirror->TeamFlag(), NTeamFlag::Enemy);
     EXPECT_EQ(mirror->m_Ability->Hp(), 1234) << "the carrier's own hit points";
@@ -354,11 +354,11 @@ TEST_F(MirrorTest, TheMirrorCannotCastAMirrorOfItsOwn) {
     plainSkill.m_SkillIndex = 302;
     testsupport::SetTableRows(m_Data->m_SkillDataLoad, m_Data->m_SkillDataMap,
                               std::vector<NSkillData>{mirrorSkill, plainSkill}, &NSkillData::m_SkillIndex);
-    NCardData hero = CardRow(kOtherCard, 42);
+    NCardData hero = CardRow(kSummonOtherCard, 42);
     hero.m_ActiveSkillDataId0 = 301;
     hero.m_ActiveSkillDataId1 = 302;
     SummonCards({CardRow(static_cast<int>(kCard), 41), hero});
-    Hero(m_Carrier, kOtherCard, 20);
+    Hero(m_Carrier, kSummonOtherCard, 20);
     ASSERT_TRUE(Curse(m_Enemy));
     ASSERT_EQ(Spawned(*m_Enemies).size(), 1u);
     const NAiBase* ai = Spawned(*m_Enemies).front()->m_Ai.Get();
@@ -370,7 +370,7 @@ TEST_F(MirrorTest, TheMirrorCannotCastAMirrorOfItsOwn) {
 
 TEST_F(MirrorTest, ACasterOfTheCarriersCardGroupMakesNoMirror) {
     NPlayer* twin = Enlisted(NTeamFlag::Enemy);
-    Hero(twin, kOtherCard, 20);
+    Hero(twin, kSummonOtherCard, 20);
     ClearBanners();
     ASSERT_TRUE(Curse(twin));
     EXPECT_TRUE(Spawned(*m_Enemies).empty());

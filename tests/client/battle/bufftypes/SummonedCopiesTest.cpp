@@ -13,7 +13,7 @@ namespace {
 
 using buffs::BuffRow;
 
-constexpr int kOtherCard = 4200;
+constexpr int kSummonedCopiesOtherCard = 4200;
 constexpr int kItem = 5001;
 
 class SummonedCopiesTest : public bufftypes::BuffKindTest {
@@ -23,14 +23,14 @@ protected:
         SummonField();
         // Hits are dealt while the battle is fought.
         m_Battle->m_GameState = NGameState::NGameState_BattleBegin;
-        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kOtherCard, 42)});
+        SummonCards({CardRow(static_cast<int>(kCard), 41), CardRow(kSummonedCopiesOtherCard, 42)});
         std::vector<NItemData> items(1);
         items[0].m_ItemIndex = kItem;
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, items,
                                   &NItemData::m_ItemIndex);
         m_Caster = Enlisted(NTeamFlag::Enemy);
         m_Carrier = Enlisted(NTeamFlag::User);
-        Hero(m_Carrier, kOtherCard, 20);
+        Hero(m_Carrier, kSummonedCopiesOtherCard, 20);
         m_Carrier->m_Ability->SetForceHpMax(1000);
         m_Carrier->m_Ability->SetHp(1000);
     }
@@ -55,7 +55,7 @@ TEST_F(SummonedCopiesTest, SoulHarvestMovesHitPointsFromTheCarrierToItsGhost) {
     EXPECT_EQ(buff->m_InitSpawn.Get(), &ghost->Owner());
     EXPECT_EQ(ghost->m_Ability->Hp(), 300) << "half of 1,000, held at the max of 300";
     EXPECT_EQ(m_Carrier->m_Ability->Hp(), 700);
-    EXPECT_EQ(static_cast<int>(ghost->CardInst()->CardIndex()), kOtherCard);
+    EXPECT_EQ(static_cast<int>(ghost->CardInst()->CardIndex()), kSummonedCopiesOtherCard);
     EXPECT_TRUE(NCardManager::IsBattleSeq(ghost->CardInst()->Card_Seq()));
     EXPECT_EQ(ghost->TeamFlag(), NTeamFlag::Enemy);
     EXPECT_EQ(ghost->m_OwnerPlayer.Get(), m_Caster);
@@ -70,7 +70,7 @@ TEST_F(SummonedCopiesTest, SoulHarvestMovesHitPointsFromTheCarrierToItsGhost) {
 TEST_F(SummonedCopiesTest, SoulHarvestOnANpcPutsTheCopyOnThePlayersSide) {
     KindRow(NBuffType::SoulHarvest, 50.0f, 300.0f);
     NPlayer* npc = Fighter(NTeamFlag::Npc);
-    Hero(npc, kOtherCard, 20);
+    Hero(npc, kSummonedCopiesOtherCard, 20);
     npc->m_Ability->SetForceHpMax(1000);
     npc->m_Ability->SetHp(1000);
     ASSERT_TRUE(Add(npc, 1, false, m_Caster));
@@ -81,7 +81,7 @@ TEST_F(SummonedCopiesTest, SoulHarvestOnANpcPutsTheCopyOnThePlayersSide) {
 TEST_F(SummonedCopiesTest, SoulHarvestWithinOneCardGroupOrWithoutACasterOnlyGoesAway) {
     KindRow(NBuffType::SoulHarvest, 50.0f, 300.0f);
     NPlayer* twin = Enlisted(NTeamFlag::Enemy);
-    Hero(twin, kOtherCard, 20);
+    Hero(twin, kSummonedCopiesOtherCard, 20);
     for (NPlayer* caster : {twin, static_cast<NPlayer*>(nullptr)}) {
         const std::shared_ptr<NBuffInstance> buff = Add(m_Carrier, 1, false, caster);
         ASSERT_TRUE(buff);
@@ -121,7 +121,7 @@ TEST_F(SummonedCopiesTest, SummonRandCallsAWeakenedCopyOfARandomOpponent) {
     ring->item_index = kItem;
     ASSERT_TRUE(sourceCard->EquipItem(ring));
     NPlayer* sameGroup = Enlisted(NTeamFlag::Enemy);
-    Hero(sameGroup, kOtherCard, 50);
+    Hero(sameGroup, kSummonedCopiesOtherCard, 50);
     m_Caster->SetCardInst(nullptr);
     m_Caster->SetTeamFlag(NTeamFlag::User);
     m_Enemies->m_PlayerList.erase(m_Enemies->m_PlayerList.begin());  // the caster's own record
@@ -145,7 +145,7 @@ TEST_F(SummonedCopiesTest, SummonRandCallsAWeakenedCopyOfARandomOpponent) {
 
 TEST_F(SummonedCopiesTest, SummonRandFindsNoOneWhenEveryOpponentSharesTheCarriersGroup) {
     KindRow(NBuffType::SummonRand, 50.0f, 0.0f);
-    Hero(m_Caster, kOtherCard, 10);
+    Hero(m_Caster, kSummonedCopiesOtherCard, 10);
     NPlayer* caster = Enlisted(NTeamFlag::User);
     const std::shared_ptr<NBuffInstance> buff = Add(m_Carrier, 1, false, caster);
     ASSERT_TRUE(buff);

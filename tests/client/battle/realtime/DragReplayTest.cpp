@@ -31,8 +31,8 @@ namespace {
 
 using testing_player::StageRun;
 
-constexpr int kBossStage = 201003;
-constexpr std::uint32_t kSeed = 20261227;
+constexpr int kDragReplayBossStage = 201003;
+constexpr std::uint32_t kDragReplaySeed = 20261227;
 // The drag's press falls on this frame of the first wave's fight (its first BattleBegin frame is 1).
 constexpr std::int64_t kDragFrame = 12;
 // A while after the release, with time running again and before the run puts the foes down.
@@ -105,9 +105,9 @@ eng::Vector2 OnScreen(const eng::Vector3& world) {
 }
 
 // The drag of one run: press on the first standing hero, a step halfway, a step onto the goal, release there.
-class Drag {
+class DragReplayDrag {
 public:
-    explicit Drag(Goal goal) : m_Goal(goal) {}
+    explicit DragReplayDrag(Goal goal) : m_Goal(goal) {}
 
     // Called before each frame with the frame of the first wave's fight it is about to run (0 before it).
     void Inject(std::int64_t fightFrame) {
@@ -188,9 +188,9 @@ protected:
         std::vector<std::string> lines;
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
-            kBossStage, [&lines](const std::string& text) { lines.push_back(text); }, StageRun::Plan::Win,
-            kSeed);
-        Drag drag(goal);
+            kDragReplayBossStage, [&lines](const std::string& text) { lines.push_back(text); }, StageRun::Plan::Win,
+            kDragReplaySeed);
+        DragReplayDrag drag(goal);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         // Frames of the first wave's fight; -1 once it is over.
         std::int64_t fightFrame = 0;

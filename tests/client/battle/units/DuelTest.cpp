@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 30.0f;
+constexpr float kDuelStep = 1.0f / 30.0f;
 constexpr int kAren = 1001;
 constexpr int kMirel = 1002;
 // Aren's base attack (melee); Mirel's projectile, her melee-spot strike with its splash explosion and
@@ -94,11 +94,11 @@ protected:
     }
     // Frames of the fixed step until the condition holds; false when the time ran out first.
     static bool RunFor(float seconds, const std::function<bool()>& done) {
-        for (float t = 0.0f; t < seconds; t += kStep) {
+        for (float t = 0.0f; t < seconds; t += kDuelStep) {
             if (done()) {
                 return true;
             }
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kDuelStep);
         }
         return done();
     }
@@ -198,8 +198,8 @@ TEST_F(DuelTest, TheDuelEndsInADeathWithItsKillNotice) {
             m_Mirel->m_PlayerState != NPlayer::NPlayerState::Enable) {
             return true;
         }
-        arenClock += kStep;
-        mirelClock += kStep;
+        arenClock += kDuelStep;
+        mirelClock += kDuelStep;
         if (arenClock >= 1.0f) {
             arenClock = 0.0f;
             Strike(m_Aren, kMelee);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kSkill = 7401;
-constexpr float kStep = 0.25f;
+constexpr float kExplosionStep = 0.25f;
 
 class ExplosionTest : public delivery::DeliveryTest {
 protected:
@@ -87,7 +87,7 @@ TEST_F(ExplosionTest, AnAreaIsLiveInItsWindowAndGrows) {
         ASSERT_TRUE(explosion);
         eng::testing::RunFrames(1, 0.0f);
         for (std::size_t i = 0; i < c.live.size(); ++i) {
-            eng::testing::RunFrames(1, kStep);
+            eng::testing::RunFrames(1, kExplosionStep);
             EXPECT_EQ(Live(explosion), c.live[i]) << "frame " << i + 1;
             EXPECT_FLOAT_EQ(explosion->Owner().LocalScale().x, c.scale[i]) << "frame " << i + 1;
         }
@@ -98,7 +98,7 @@ TEST_F(ExplosionTest, AnAreaIsLiveInItsWindowAndGrows) {
 
 TEST_F(ExplosionTest, ARepeatingAreaIsLiveAsOftenAsItsCountAndHitsAgain) {
     m_Blast.lifeTime = 10.0f;
-    m_Blast.duration = kStep;
+    m_Blast.duration = kExplosionStep;
     m_Blast.repeat = true;
     m_Blast.repeatCount = 3;
     delivery::StrikePlayer* enemy = MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{0.0f});
@@ -106,7 +106,7 @@ TEST_F(ExplosionTest, ARepeatingAreaIsLiveAsOftenAsItsCountAndHitsAgain) {
     int windows = 0;
     bool wasLive = false;
     for (int i = 0; i < 24; ++i) {
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kExplosionStep);
         windows += Live(explosion) && !wasLive ? 1 : 0;
         wasLive = Live(explosion);
     }
@@ -150,7 +150,7 @@ TEST_F(ExplosionTest, TheApplyTypeChoosesWhomItHits) {
         MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 1.0f});
         m_Owner->Owner().SetPosition(eng::Vector3{0.0f, 0.0f, -1.0f});
         Spawn(eng::Vector3{0.0f}, c.apply);
-        eng::testing::RunFrames(3, kStep);
+        eng::testing::RunFrames(3, kExplosionStep);
         std::vector<std::string> hits = m_Owner->m_Hits;
         std::vector<std::string> expected = c.hits;
         std::sort(hits.begin(), hits.end());
@@ -170,11 +170,11 @@ TEST_F(ExplosionTest, TheHitCountEndsTheExplosionAndRefusesTheNext) {
                  eng::Vector3{static_cast<float>(i) - 1.0f, 0.0f, 0.0f});
     }
     NExplosion* explosion = Spawn(eng::Vector3{0.0f});
-    eng::testing::RunFrames(3, kStep);
+    eng::testing::RunFrames(3, kExplosionStep);
     EXPECT_EQ(m_Owner->m_Hits.size(), 3u);
     EXPECT_TRUE(explosion->m_WillDestroy) << "the third hit starts the end";
     MakeUnit("Late", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 1.0f});
-    eng::testing::RunFrames(3, kStep);
+    eng::testing::RunFrames(3, kExplosionStep);
     EXPECT_EQ(m_Owner->m_Hits.size(), 3u) << "a fourth unit is refused, though the area is still live";
 }
 
@@ -183,16 +183,16 @@ TEST_F(ExplosionTest, TheExplosionEndsAfterItsLifeAndDestroyTimeAndStopsWhilePau
     m_Blast.destroyTime = 0.5f;
     NExplosion* explosion = Spawn(eng::Vector3{0.0f});
     const eng::Ref<eng::SceneObject> object(&explosion->Owner());
-    eng::testing::RunFrames(2, kStep);
+    eng::testing::RunFrames(2, kExplosionStep);
     EXPECT_FALSE(explosion->m_WillDestroy);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kExplosionStep);
     EXPECT_TRUE(explosion->m_WillDestroy);
 
     auto* pause = eng::SceneObject::Create("Pause")->AddComponent<NGamePauseDlg>();
-    eng::testing::RunFrames(8, kStep);
+    eng::testing::RunFrames(8, kExplosionStep);
     EXPECT_TRUE(object) << "the pause dialog stops its clock";
     eng::World::DestroyImmediate(&pause->Owner());
-    eng::testing::RunFrames(4, kStep);
+    eng::testing::RunFrames(4, kExplosionStep);
     EXPECT_FALSE(object);
 }
 
@@ -250,7 +250,7 @@ TEST_F(ExplosionTest, AHitSetsOffTheSkillsFlashOnTheUnitsSurfaceFacingTheExplosi
     CommitSkills();
     MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{1.0f, 0.0f, 0.0f});
     Spawn(eng::Vector3{0.0f});
-    eng::testing::RunFrames(2, kStep);
+    eng::testing::RunFrames(2, kExplosionStep);
     EXPECT_EQ(m_Owner->m_Hits, std::vector<std::string>{"Enemy"});
     const std::vector<eng::SceneObject*> flashes = Spawned("Flash");
     ASSERT_EQ(flashes.size(), 1u);

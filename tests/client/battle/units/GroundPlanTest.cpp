@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kGroundLayer = 12;
 constexpr unsigned kGroundMask = 1u << kGroundLayer;
-constexpr float kStep = 1.0f / 64.0f;
+constexpr float kGroundPlanStep = 1.0f / 64.0f;
 
 using Rot = NGroundPlanRotation;
 
@@ -74,7 +74,7 @@ TEST_F(GroundPlanTest, EveryUnitsQuadsShareOneMeshWithASubMeshPerMaterial) {
     NGroundPlanInfo* enemyPlan = Plan(enemy, 2);
     EXPECT_EQ(m_Plans->CreateGroundPlan(nullptr, {0}, {1}, {Rot::None}), nullptr);
     EXPECT_EQ(m_Plans->CreateGroundPlan(hero, {}, {}, {}), nullptr);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
 
     EXPECT_EQ(Mesh().name, "GroundPlanInfoMesh");
     EXPECT_EQ(Mesh().Vertices().size(), 16u);
@@ -106,7 +106,7 @@ TEST_F(GroundPlanTest, QuadsLieOnTheGroundUnderTheirUnitLayerAboveLayer) {
     // Off the floor: no ground below, so the unit's own height.
     NPlayer* stray = MakeUnit("Stray", {50, 2, 0});
     NGroundPlanInfo* strayPlan = m_Plans->CreateGroundPlan(stray, {0}, {1.0f}, {Rot::None});
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
 
     const auto& v = Mesh().Vertices();
     ASSERT_EQ(v.size(), 16u);
@@ -131,7 +131,7 @@ TEST_F(GroundPlanTest, QuadsLieOnTheGroundUnderTheirUnitLayerAboveLayer) {
     // Moving the unit moves its quads; the topology stays as it is.
     const std::vector<int> shadow = Mesh().GetTriangles(0);
     hero->Owner().SetPosition({-2, 0.5f, 0});
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     ExpectNear(Mesh().Vertices()[8], {-2 - 0.5f, 0.225f, 0.5f});
     EXPECT_EQ(Mesh().GetTriangles(0), shadow);
 }
@@ -139,24 +139,24 @@ TEST_F(GroundPlanTest, QuadsLieOnTheGroundUnderTheirUnitLayerAboveLayer) {
 TEST_F(GroundPlanTest, HiddenPlansFadeOnRealTimeFromWhereTheyAre) {
     NPlayer* hero = MakeUnit("Hero", {0, 0, 0});
     NGroundPlanInfo* plan = Plan(hero, 1);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     EXPECT_EQ(Mesh().Colors()[0].a, 1.0f);
 
     // The game clock stands: the fade goes on.
     eng::Time::SetTimeScale(0.0f);
     plan->SetRender(false);
-    eng::testing::RunFrames(6, kStep);
-    EXPECT_FLOAT_EQ(plan->m_Alpha, 1.0f - 24 * kStep);
+    eng::testing::RunFrames(6, kGroundPlanStep);
+    EXPECT_FLOAT_EQ(plan->m_Alpha, 1.0f - 24 * kGroundPlanStep);
     plan->SetRender(true);
-    eng::testing::RunFrames(3, kStep);
-    EXPECT_FLOAT_EQ(plan->m_Alpha, 1.0f - 12 * kStep);
+    eng::testing::RunFrames(3, kGroundPlanStep);
+    EXPECT_FLOAT_EQ(plan->m_Alpha, 1.0f - 12 * kGroundPlanStep);
     for (int k = 0; k < 8; ++k) {
         EXPECT_FLOAT_EQ(Mesh().Colors()[static_cast<std::size_t>(k)].a, plan->m_Alpha);
     }
-    eng::testing::RunFrames(30, kStep);
+    eng::testing::RunFrames(30, kGroundPlanStep);
     EXPECT_EQ(plan->m_Alpha, 1.0f);
     plan->SetRender(false);
-    eng::testing::RunFrames(16, kStep);
+    eng::testing::RunFrames(16, kGroundPlanStep);
     EXPECT_EQ(plan->m_Alpha, 0.0f);
     EXPECT_EQ(Mesh().Colors()[7].a, 0.0f);
 }
@@ -166,9 +166,9 @@ TEST_F(GroundPlanTest, RemovedPlansLeaveTheMeshAtTheNextRebuild) {
     NPlayer* enemy = MakeUnit("Enemy", {4, 0, 0});
     Plan(hero, 1);
     NGroundPlanInfo* enemyPlan = Plan(enemy, 2);
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     m_Plans->DestroyGroundPlan(m_Plans->FindGroundPlanInfo(hero));
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     EXPECT_EQ(Mesh().Vertices().size(), 8u);
     EXPECT_EQ(enemyPlan->m_VB_Start, 0);
     EXPECT_EQ(Mesh().GetTriangles(2), (std::vector<int>{4, 5, 6, 4, 6, 7}));
@@ -176,12 +176,12 @@ TEST_F(GroundPlanTest, RemovedPlansLeaveTheMeshAtTheNextRebuild) {
     // A unit gone from the field is not drawn; with the last record gone the ground is bare.
     eng::World::DestroyImmediate(&enemy->Owner());
     m_Plans->CreateGroundPlan(MakeUnit("Late", {1, 0, 1}), {0}, {1.0f}, {Rot::None});
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     EXPECT_FALSE(enemyPlan->Render());
     EXPECT_EQ(Mesh().Vertices().size(), 4u);
     m_Plans->DestroyGroundPlan(enemyPlan);
     m_Plans->DestroyGroundPlan(m_Plans->m_GroundPlanInfoList.front().get());
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     EXPECT_TRUE(m_Plans->m_GroundPlanInfoList.empty());
     EXPECT_TRUE(Mesh().Vertices().empty());
     EXPECT_TRUE(Mesh().Triangles().empty());
@@ -197,12 +197,12 @@ TEST_F(GroundPlanTest, AGroundAttachmentStandsOnTheGroundOrHides) {
     attachment->m_CollideStaticLayer = kGroundMask;
     attachment->m_RayLength = 10.0f;
     attachment->m_Offset = {5, 0.05f, 5};
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     ExpectNear(mark->Position(), {2, 0.05f, 1});
     EXPECT_TRUE(renderer->Enabled());
 
     carrier->SetPosition({40, 3, 1});
-    eng::testing::RunFrames(1, kStep);
+    eng::testing::RunFrames(1, kGroundPlanStep);
     EXPECT_FALSE(renderer->Enabled());
     ExpectNear(mark->Position(), {2, 0.05f, 1});
 }

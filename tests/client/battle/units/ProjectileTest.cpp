@@ -26,9 +26,9 @@ ENG_OPERATIONS(DropRootGui)
 
 namespace {
 
-constexpr int kSkill = 7501;
+constexpr int kProjectileSkill = 7501;
 constexpr int kFixedBuff = 7502;
-constexpr float kStep = 0.02f;
+constexpr float kProjectileStep = 0.02f;
 
 class ProjectileTest : public delivery::DeliveryTest {
 protected:
@@ -46,7 +46,7 @@ protected:
                                   &NBuffTypeData::m_BuffTypeIndex);
         testsupport::SetTableRows(m_Data->m_BuffDataLoad, m_Data->m_BuffDataMap, std::move(rows),
                                   &NBuffData::m_BuffIndex);
-        AddSkill(kSkill, NTargetingType::Projectile).m_ProjectileDataId = delivery::kArrowRow;
+        AddSkill(kProjectileSkill, NTargetingType::Projectile).m_ProjectileDataId = delivery::kArrowRow;
         CommitSkills();
         m_Arrow.heading = 3600.0f;
         m_Owner = MakeUnit("Owner", NTeamFlag::User, eng::Vector3{0.0f});
@@ -55,11 +55,11 @@ protected:
     NProjectile* Fire(NPlayer* target, NApplyType apply = NApplyType::None) {
         eng::SceneObject* object = NProjectile::SpawnProjectile(
             m_Owner, target, eng::Vector3{0.0f, 1.0f, 1.0f}, eng::Quaternion::Identity(), eng::Vector3{1.0f},
-            Instance(kSkill), eng::Vector3{0.0f}, nullptr, apply, false, 0.0f, NBuffType::None);
+            Instance(kProjectileSkill), eng::Vector3{0.0f}, nullptr, apply, false, 0.0f, NBuffType::None);
         return object ? object->GetComponent<NProjectile>() : nullptr;
     }
     void Fly(float seconds) {
-        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kStep + 0.5f), kStep);
+        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kProjectileStep + 0.5f), kProjectileStep);
     }
 
     delivery::StrikePlayer* m_Owner = nullptr;
@@ -258,7 +258,7 @@ TEST_F(ProjectileTest, SpawningNeedsASkillARowAndASafePath) {
     unsafe.m_ProjectilePrefab = "/etc/Arrow.prefab";
     EXPECT_FALSE(NProjectile::SpawnProjectile(
         m_Owner, nullptr, eng::Vector3{0.0f}, eng::Quaternion::Identity(), eng::Vector3{1.0f},
-        Instance(kSkill), eng::Vector3{0.0f}, std::make_shared<NProjectileData>(unsafe), NApplyType::None,
+        Instance(kProjectileSkill), eng::Vector3{0.0f}, std::make_shared<NProjectileData>(unsafe), NApplyType::None,
         false, 0.0f, NBuffType::None));
     EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Warning, "unsafe path /etc/Arrow.prefab"));
     NProjectile* arrow = Fire(nullptr);
@@ -282,7 +282,7 @@ TEST_F(ProjectileTest, ALootIconLandsExactlyOnItsDropIconAndShowsIt) {
                  NPlayerStateInfo::NDeathSpawnType::Gold);
     EXPECT_EQ(icon->Owner().Position(), eng::Vector3(0.0f, 0.0f, 0.0f)) << "on the screen plane";
     const eng::Ref<eng::SceneObject> object(&icon->Owner());
-    eng::testing::RunUntil([&] { return icon->m_WillDestroy; }, 200, kStep);
+    eng::testing::RunUntil([&] { return icon->m_WillDestroy; }, 200, kProjectileStep);
     EXPECT_EQ(icon->Owner().Position(), eng::Vector3(103.0f, 50.0f, 0.0f));
     ASSERT_EQ(root->m_Shown.size(), 1u);
     EXPECT_EQ(root->m_Shown.front().first, NPlayerStateInfo::NDeathSpawnType::Gold);
@@ -312,7 +312,7 @@ TEST_F(ProjectileTest, AnOwnSideObstacleIsPassedAndAnEnemyOneEndsTheProjectile) 
             eng::Vector3{0.0f, 1.0f, 0.0f}, nullptr, m_Data->FindExplosionData(delivery::kBlastRow),
             NApplyType::Self, false, 0, NBuffType::None);
         ASSERT_TRUE(wall);
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kProjectileStep);
         MakeUnit("Enemy", NTeamFlag::Enemy, eng::Vector3{0.0f, 0.0f, 8.0f});
         NProjectile* arrow = Fire(nullptr);
         Fly(1.0f);

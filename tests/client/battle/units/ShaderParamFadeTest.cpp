@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kStep = 0.1f;
+constexpr float kShaderParamFadeStep = 0.1f;
 
 class ShaderParamFadeTest : public testsupport::FrameTest {
 protected:
@@ -58,10 +58,10 @@ TEST_F(ShaderParamFadeTest, TheValueFollowsTheCurveAfterTheDelay) {
         fade->m_fTo = c.to;
         int ran = 0;
         for (const Sample& sample : c.samples) {
-            eng::testing::RunFrames(sample.frames - ran, kStep);
+            eng::testing::RunFrames(sample.frames - ran, kShaderParamFadeStep);
             ran = sample.frames;
             const auto& material = *renderer->Materials().front();
-            if (sample.frames * kStep <= c.delay + kStep / 2) {
+            if (sample.frames * kShaderParamFadeStep <= c.delay + kShaderParamFadeStep / 2) {
                 EXPECT_FALSE(material.HasProperty("_SliceAmount")) << "frame " << sample.frames;
             } else {
                 EXPECT_NEAR(material.GetFloat("_SliceAmount"), sample.value, 1e-5f)
@@ -87,7 +87,7 @@ TEST_F(ShaderParamFadeTest, AlphaKeepsTheMainColourAndColourWritesNothing) {
     color->m_ShaderParamType = NShaderParamType::Param_Color;
     color->m_ParamName = "_TintColor";
 
-    eng::testing::RunFrames(10, kStep);
+    eng::testing::RunFrames(10, kShaderParamFadeStep);
     const eng::Color tint = alphaRenderer->Materials().front()->GetColor("_TintColor");
     EXPECT_FLOAT_EQ(tint.r, 0.2f);
     EXPECT_FLOAT_EQ(tint.g, 0.4f);
@@ -110,7 +110,7 @@ TEST_F(ShaderParamFadeTest, RecursiveFadesReachTheChildrenAndOthersOnlyTheirOwnR
         fade->m_ParamName = "_Cutoff";
         fade->m_fDurationTime = 0.0f;
         fade->m_Recursive = recursive;
-        eng::testing::RunFrames(1, kStep);
+        eng::testing::RunFrames(1, kShaderParamFadeStep);
         EXPECT_EQ(fade->m_RendererList.size(), recursive ? 2u : 1u);
         EXPECT_TRUE(own->Materials().front()->HasProperty("_Cutoff"));
         EXPECT_EQ(child->Materials().front()->HasProperty("_Cutoff"), recursive);

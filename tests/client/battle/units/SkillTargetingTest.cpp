@@ -11,7 +11,7 @@ namespace {
 
 using delivery::kCinePos;
 
-constexpr int kSkill = 7001;
+constexpr int kSkillTargetingSkill = 7001;
 const eng::Vector3 kLp{0.0f, 1.0f, 0.0f};
 const eng::Vector3 kSpot{3.0f, 0.0f, 8.0f};
 
@@ -199,13 +199,13 @@ TEST_F(SkillTargetingTest, EachTargetingTypeDeliversFromItsPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NSkillData& skill = AddSkill(kSkill, c.targeting);
+        NSkillData& skill = AddSkill(kSkillTargetingSkill, c.targeting);
         skill.m_ProjectileDataId = c.projectileRow ? delivery::kArrowRow : 0;
         skill.m_ExplosionDataId = c.explosionRow ? delivery::kBlastRow : 0;
         CommitSkills();
         m_Arrow.chase = true;
         Setup(c.targets);
-        auto* event = MakeEvent<SetAttackEvent>(kSkill, kLp, kSpot);
+        auto* event = MakeEvent<SetAttackEvent>(kSkillTargetingSkill, kLp, kSpot);
         event->m_TargetOrder = c.order;
 
         m_Caster->OnCineSignal_Attack(event);
@@ -229,28 +229,28 @@ TEST_F(SkillTargetingTest, EachTargetingTypeDeliversFromItsPlace) {
 
 TEST_F(SkillTargetingTest, ProjectilesHomeOnTheServedTargetAndASpotProjectileKeepsItsSpot) {
     m_Arrow.chase = true;
-    AddSkill(kSkill, NTargetingType::Projectile).m_ProjectileDataId = delivery::kArrowRow;
-    AddSkill(kSkill + 1, NTargetingType::ProjectileSpot).m_ProjectileDataId = delivery::kArrowRow;
+    AddSkill(kSkillTargetingSkill, NTargetingType::Projectile).m_ProjectileDataId = delivery::kArrowRow;
+    AddSkill(kSkillTargetingSkill + 1, NTargetingType::ProjectileSpot).m_ProjectileDataId = delivery::kArrowRow;
     CommitSkills();
     Setup({kA, kB});
-    auto* ordered = MakeEvent<SetAttackEvent>(kSkill, kLp);
+    auto* ordered = MakeEvent<SetAttackEvent>(kSkillTargetingSkill, kLp);
     ordered->m_TargetOrder = 2;
     m_Caster->OnCineSignal_Attack(ordered);
     ASSERT_EQ(Spawned("Arrow").size(), 1u);
     EXPECT_EQ(Spawned("Arrow").front()->GetComponent<NProjectile>()->Target()->Owner().Name(), "T2");
 
-    m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkill + 1, kLp, kSpot));
+    m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkillTargetingSkill + 1, kLp, kSpot));
     ASSERT_EQ(Spawned("Arrow").size(), 2u);
     EXPECT_EQ(Spawned("Arrow").back()->GetComponent<NProjectile>()->TargetSpot(), kSpot);
 }
 
 TEST_F(SkillTargetingTest, ARandomExplosionLandsWithinTheSkillRangeAtTheEventsHeight) {
-    AddSkill(kSkill, NTargetingType::ExplosionRand).m_ExplosionDataId = delivery::kBlastRow;
+    AddSkill(kSkillTargetingSkill, NTargetingType::ExplosionRand).m_ExplosionDataId = delivery::kBlastRow;
     m_Skills.back().m_ApplySkillRage = 3.0f;
     CommitSkills();
     Setup({kA});
     for (int i = 0; i < 20; ++i) {
-        m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkill, kLp));
+        m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkillTargetingSkill, kLp));
     }
     const std::vector<eng::Vector3> blasts = Positions("Blast");
     ASSERT_EQ(blasts.size(), 20u);
@@ -265,10 +265,10 @@ TEST_F(SkillTargetingTest, ARandomExplosionLandsWithinTheSkillRangeAtTheEventsHe
 }
 
 TEST_F(SkillTargetingTest, AnAimingAttackWhoseFirstTargetIsGoneHitsNobody) {
-    AddSkill(kSkill, NTargetingType::Melee);
+    AddSkill(kSkillTargetingSkill, NTargetingType::Melee);
     CommitSkills();
     Setup({std::nullopt, kB});
-    auto* event = MakeEvent<SetAttackEvent>(kSkill);
+    auto* event = MakeEvent<SetAttackEvent>(kSkillTargetingSkill);
     event->m_AimRotation = true;
     m_Caster->OnCineSignal_Attack(event);
     EXPECT_TRUE(m_Caster->m_Hits.empty());
@@ -276,23 +276,23 @@ TEST_F(SkillTargetingTest, AnAimingAttackWhoseFirstTargetIsGoneHitsNobody) {
 }
 
 TEST_F(SkillTargetingTest, AnAimingAttackTurnsTheUnitTowardsItsFirstTarget) {
-    AddSkill(kSkill, NTargetingType::Melee);
+    AddSkill(kSkillTargetingSkill, NTargetingType::Melee);
     CommitSkills();
     Setup({eng::Vector3{4.0f, 3.0f, 0.0f}});
-    auto* event = MakeEvent<SetAttackEvent>(kSkill);
+    auto* event = MakeEvent<SetAttackEvent>(kSkillTargetingSkill);
     event->m_AimRotation = true;
     m_Caster->OnCineSignal_Attack(event);
     ExpectNear(m_Caster->Owner().Forward(), {1.0f, 0.0f, 0.0f}, "faces the target, level");
 }
 
 TEST_F(SkillTargetingTest, SignalsWithoutEventOrSkillAndUnknownTypesAreLogged) {
-    AddSkill(kSkill, NTargetingType::Max);
+    AddSkill(kSkillTargetingSkill, NTargetingType::Max);
     m_Skills.back().m_SkillNSID = "";
     CommitSkills();
     Setup({kA});
     m_Caster->OnCineSignal_Attack(nullptr);
     m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(0));
-    m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkill));
+    m_Caster->OnCineSignal_Attack(MakeEvent<SetAttackEvent>(kSkillTargetingSkill));
     EXPECT_TRUE(m_Log->Contains("OnCineSignal_Attack:: mgsEvent is null."));
     EXPECT_TRUE(m_Log->Contains("OnCineSignal_Attack:: atSkillData is null."));
     EXPECT_TRUE(m_Log->Contains(" dosent assigned target Type"));
@@ -300,12 +300,12 @@ TEST_F(SkillTargetingTest, SignalsWithoutEventOrSkillAndUnknownTypesAreLogged) {
 }
 
 TEST_F(SkillTargetingTest, ACollisionDeliversOnlyToATargetAndPutsTheFlashOnTheAttackersSide) {
-    NSkillData& skill = AddSkill(kSkill, NTargetingType::Melee);
+    NSkillData& skill = AddSkill(kSkillTargetingSkill, NTargetingType::Melee);
     skill.m_ExpFlashDataId = delivery::kFlashRow;
     CommitSkills();
     Setup({kA});
     delivery::StrikePlayer* bystander = MakeUnit("Bystander", NTeamFlag::Enemy, kB);
-    auto* event = MakeEvent<SetCollisionEvent>(kSkill);
+    auto* event = MakeEvent<SetCollisionEvent>(kSkillTargetingSkill);
 
     event->SetCollideObj(&bystander->Owner());
     m_Caster->OnCineSignal_Collision(event);
@@ -324,13 +324,13 @@ TEST_F(SkillTargetingTest, ACollisionDeliversOnlyToATargetAndPutsTheFlashOnTheAt
 }
 
 TEST_F(SkillTargetingTest, APlayingCinematicDeliversItsAttackOnceAndItsOtherSignalsByName) {
-    AddSkill(kSkill, NTargetingType::Melee);
+    AddSkill(kSkillTargetingSkill, NTargetingType::Melee);
     CommitSkills();
     Setup({kA});
     eng::SceneObject* cineObject = eng::SceneObject::Create("SkillCine");
     auto* cine = cineObject->AddComponent<eng::CutScene>();
     ASSERT_TRUE(cine->SetDuration(1.0f));
-    cine->SetSkillIndex(kSkill);
+    cine->SetSkillIndex(kSkillTargetingSkill);
     eng::SceneObject* group = eng::SceneObject::Create("Group", cineObject);
     group->AddComponent<eng::CutSceneCharacterGroup>()->SetActor(&m_Caster->Owner());
     eng::SceneObject::Create("Attack", group)->AddComponent<SetAttackEvent>()->SetFireTime(0.2f);

@@ -19,7 +19,7 @@ namespace {
 
 using State = NPlayer::NPlayerState;
 
-constexpr const char* kBodyPath = "Resources/Test/Body.prefab";
+constexpr const char* kUnitModelBodyPath = "Resources/Test/Body.prefab";
 constexpr const char* kOpaque = "InGame_HighRimSpec";
 constexpr const char* kFade = "InGame_HighTrRimSpecShader";
 
@@ -39,7 +39,7 @@ class UnitModelTest : public testsupport::UnitFixture {
 protected:
     void SetUp() override {
         UnitFixture::SetUp();
-        NObjectTemplate::Register(kBodyPath, "", [](eng::SceneObject& model) {
+        NObjectTemplate::Register(kUnitModelBodyPath, "", [](eng::SceneObject& model) {
             eng::SceneObject::Create("Skin", &model)
                 ->AddComponent<eng::Renderer>()
                 ->SetSharedMaterial(MaterialOf(kOpaque));
@@ -70,7 +70,7 @@ protected:
         UnitFixture::TearDown();
     }
     static std::shared_ptr<const NObjectTemplate> Body() {
-        return std::make_shared<const NObjectTemplate>(*NObjectTemplate::Find(kBodyPath));
+        return std::make_shared<const NObjectTemplate>(*NObjectTemplate::Find(kUnitModelBodyPath));
     }
     NPlayer* Figure(std::uint64_t seq, NTeamFlag team = NTeamFlag::User) {
         NPlayer* unit = MakeUnit(seq, team);
