@@ -32,8 +32,11 @@ function(nclient_library target dir)
   nclient_options(${target})
 endfunction()
 
-# One GoogleTest executable per folder tests/LAYER/AREA, named test_LAYER_AREA.
+# One GoogleTest executable per folder tests/LAYER/AREA, named test_LAYER_AREA. CTest knows each case by name;
+# scripts/run-tests runs each program in shards of NCLIENT_CASES_PER_SHARD cases (a target property, 50 unless
+# set) from the list of programs written to test-programs.txt in the build folder.
 function(nclient_test_areas root)
+  set(manifest "")
   find_package(GTest REQUIRED)
   include(GoogleTest)
   file(GLOB layers LIST_DIRECTORIES true "${root}/*")
@@ -58,8 +61,10 @@ function(nclient_test_areas root)
       target_link_libraries(${target} PRIVATE nclient_testsupport GTest::gmock GTest::gtest)
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
+      string(APPEND manifest "$<TARGET_FILE:${target}>\t$<TARGET_PROPERTY:${target},NCLIENT_CASES_PER_SHARD>\n")
     endforeach()
   endforeach()
+  file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/test-programs.txt" CONTENT "${manifest}")
 endfunction()
 
 # One benchmark program per folder bench/AREA, named bench_AREA.
@@ -76,7 +81,8 @@ function(nclient_bench_areas root)
       continue()
     endif()
     set(target "bench_${area}")
-    add_executable(${target} ${sources} "${root}/common/Ratio.cpp")
+    # Built by scripts/bench, by name: the test build leaves the benchmark programs out.
+    add_executable(${target} EXCLUDE_FROM_ALL ${sources} "${root}/common/Ratio.cpp")
     nclient_options(${target})
     target_link_libraries(${target} PRIVATE client benchmark::benchmark)
   endforeach()
