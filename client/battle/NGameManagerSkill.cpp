@@ -32,6 +32,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiToggle.h"
+#include "engine/math/Saturate.h"
 
 #include <algorithm>
 
@@ -204,7 +205,8 @@ void NGameManager::AddVitalDeal(NPlayer* attPlayer, NVitalDealType vitalDealType
         const bool heals =
             number->m_VitalDealType == NVitalDealType::Recover && vitalDealType == NVitalDealType::Recover;
         if (recent || heals) {
-            number->m_Damage += dealValue;
+            // A merged number stops at the ends of its range: a heal to full adds the whole of a life.
+            number->m_Damage = eng::SaturateCast<int>(eng::SaturatingAdd(number->m_Damage, dealValue));
             number->ShowDamage();
             return;
         }

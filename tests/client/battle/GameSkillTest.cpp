@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -166,6 +167,20 @@ TEST_F(GameSkillTest, CloseHitsOfOneKindAddUpAndLaterOnesStackAbove) {
         }
     }
     EXPECT_EQ(heals, 1);
+}
+
+TEST_F(GameSkillTest, AMergedNumberStopsAtTheEndsOfItsRange) {
+    NGameManager* battle = MakeBattle(NGameMode::Adventure);
+    eng::testing::RunFrames(1, 0.0f);
+    NPlayer* attacker = Unit("Attacker", NAttribute::Water);
+    NPlayer* target = Unit("Target", NAttribute::Fire);
+    battle->AddVitalDeal(attacker, NVitalDealType::AdDamage, target, std::numeric_limits<int>::max() - 10);
+    battle->AddVitalDeal(attacker, NVitalDealType::AdDamage, target, 50);
+    battle->AddVitalDeal(nullptr, NVitalDealType::Recover, target, -std::numeric_limits<int>::max());
+    battle->AddVitalDeal(nullptr, NVitalDealType::Recover, target, -600);
+    ASSERT_EQ(Numbers(target).size(), 2u);
+    EXPECT_EQ(Numbers(target)[0]->m_Damage, std::numeric_limits<int>::max());
+    EXPECT_EQ(Numbers(target)[1]->m_Damage, std::numeric_limits<int>::min());
 }
 
 TEST_F(GameSkillTest, TheAttackersElementAndTheKindOfDealColourTheNumber) {
