@@ -20,7 +20,8 @@ function(nclient_options target)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# A static library from every .cpp below DIR; an empty library gets one generated unit so that it links.
+# A library (static, or shared with NCLIENT_SHARED) from every .cpp below DIR; an empty library gets one
+# generated unit so that it links.
 function(nclient_library target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
@@ -28,7 +29,7 @@ function(nclient_library target dir)
     file(WRITE "${empty}" "// no sources yet\n")
     set(sources "${empty}")
   endif()
-  add_library(${target} STATIC ${sources})
+  add_library(${target} ${NCLIENT_LIBRARY_TYPE} ${sources})
   nclient_options(${target})
 endfunction()
 
