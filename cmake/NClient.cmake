@@ -5,10 +5,12 @@ option(NCLIENT_UNITY "Compile each target's sources in batches (unity build)" ON
 set(NCLIENT_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 
 function(nclient_options target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${NCLIENT_UNITY} UNITY_BUILD_BATCH_SIZE ${NCLIENT_UNITY_BATCH})
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${NCLIENT_UNITY} UNITY_BUILD_BATCH_SIZE ${NCLIENT_UNITY_BATCH})
   if(NCLIENT_UNITY)
-    # A batch includes its sources, so GCC takes their classes for a header's and warns when one holds a type of
-    # the file's own anonymous namespace; that warning is for real headers, which the build without batches checks.
+    # A batch includes its sources, so GCC takes their classes for a header's and warns when one holds a type
+    # of the file's own anonymous namespace; that warning is for real headers, which the build without batches
+    # checks.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)

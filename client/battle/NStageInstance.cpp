@@ -151,7 +151,7 @@ void NStageInstance::OnDestroy() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kStageInstanceStore{7, "NStageInstance",
-                                                &NSessionStores::ClearInstance<NStageInstance>};
+                                                      &NSessionStores::ClearInstance<NStageInstance>};
 
 void NStageInstance::Clear() {
     m_LastClearStageIdx = 0;

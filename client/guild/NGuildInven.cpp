@@ -161,7 +161,7 @@ void NGuildInven::SetGuildSkillInfo(const std::vector<NetGuildSkillInfo>& list) 
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kGuildInvenStore{4, "NGuildInven",
-                                                &NSessionStores::ClearInstance<NGuildInven>};
+                                                   &NSessionStores::ClearInstance<NGuildInven>};
 
 int NGuildInven::GetTotalGateDamage() {
     const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();

@@ -134,14 +134,14 @@ void NUpdateAccountSkillInfoGui::UpdateGui() {
     const std::string name = row ? NUtil::Localize(row->NameNS(m_SkillType)) : std::string();
     SetSkillText(m_SkillName, name);
     SetSkillText(m_SkillLvName,
-            eng::TextFormat::Format("Lv.{0} {1}", row ? row->RequestLevel(m_SkillType) : 0, name));
+                 eng::TextFormat::Format("Lv.{0} {1}", row ? row->RequestLevel(m_SkillType) : 0, name));
     SetSkillText(m_SkillDesc, row ? row->GetSkillDesc(m_SkillType) : std::string());
     ShowOnly(m_LeftLines, row ? LeftLine(row->m_Index, m_ASState) : -1);
     ShowSkillPart(m_Border, m_ASState == State::ShortageLevel || m_ASState == State::Possible);
     ShowSkillPart(m_Cover, m_ASState == State::Impossible || m_ASState == State::ShortageLevel);
     ShowOnly(m_Learns, LearnLook(m_ASState));
     SetSkillText(m_LearnPrice,
-            row ? eng::TextFormat::Format("x{0}", row->ActivePrice(m_SkillType)) : std::string());
+                 row ? eng::TextFormat::Format("x{0}", row->ActivePrice(m_SkillType)) : std::string());
 }
 
 void NUpdateAccountSkillInfoGui::OnClick_OpenAccountSkillDetail() {

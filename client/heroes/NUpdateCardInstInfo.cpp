@@ -471,7 +471,7 @@ void NUpdateCardInstInfo::UpdateExp(NCardInstance& hero, const NCardData& row) {
             slider->SetValue(ratio);
         }
         SetCardText(m_txExpPercent,
-                std::to_string(ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))) + "%");
+                    std::to_string(ratio >= 1.0f ? 0 : static_cast<int>(std::floor(ratio * 100.0f))) + "%");
     }
     if (const NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         m_Leader = user->IsMasterCard(hero.CardGuid());

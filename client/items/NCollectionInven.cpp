@@ -99,4 +99,4 @@ bool NCollectionInven::RequestCollectInfo(bool bForce) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kCollectionInvenStore{18, "NCollectionInven",
-                                                &NSessionStores::ClearInstance<NCollectionInven>};
+                                                        &NSessionStores::ClearInstance<NCollectionInven>};

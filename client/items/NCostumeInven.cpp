@@ -53,4 +53,4 @@ std::vector<std::uint32_t> NCostumeInven::CostumeList(std::uint32_t cardGroup) c
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kCostumeInvenStore{22, "NCostumeInven",
-                                                &NSessionStores::ClearInstance<NCostumeInven>};
+                                                     &NSessionStores::ClearInstance<NCostumeInven>};

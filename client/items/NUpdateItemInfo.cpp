@@ -213,7 +213,7 @@ void NUpdateItemInfo::UpdateByItemInst() {
     if (m_objEnhanceAmp && NItemEnhanceManager::sm_Instance && row.m_EnhanceAmp > 1.0f) {
         m_objEnhanceAmp->SetActive(true);
         WriteItemInfo(m_lbEnhanceAmp,
-              eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
+                      eng::TextFormat::Format(NUtil::Localize("Format_EnhanceAMP"), row.m_EnhanceAmp));
     }
     // On the potential stage an item marks itself when it suits the selected hero: same family and grade.
     if (inst && NCardPotentialManager::sm_Instance) {

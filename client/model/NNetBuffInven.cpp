@@ -149,4 +149,4 @@ void NNetBuffInven::SetBuff(NPlayer* unit) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kNetBuffInvenStore{25, "NNetBuffInven",
-                                                &NSessionStores::ClearInstance<NNetBuffInven>};
+                                                     &NSessionStores::ClearInstance<NNetBuffInven>};

@@ -356,4 +356,4 @@ void NUserInstance::Clear() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kUserInstanceStore{5, "NUserInstance",
-                                                &NSessionStores::ClearInstance<NUserInstance>};
+                                                     &NSessionStores::ClearInstance<NUserInstance>};

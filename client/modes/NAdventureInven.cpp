@@ -153,4 +153,4 @@ void NAdventureInven::CountChapterStars(const NChapterData& row, NLevelOfDifficu
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kAdventureInvenStore{28, "NAdventureInven",
-                                                &NSessionStores::ClearInstance<NAdventureInven>};
+                                                       &NSessionStores::ClearInstance<NAdventureInven>};

@@ -29,7 +29,7 @@ void NChallengeInven::OnDestroy() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kChallengeInvenStore{10, "NChallengeInven",
-                                                &NSessionStores::ClearInstance<NChallengeInven>};
+                                                       &NSessionStores::ClearInstance<NChallengeInven>};
 NPvpEnemyInfo& NChallengeInven::PvpEnemyInfo() {
     if (!m_PvpEnemyInfo) {
         m_PvpEnemyInfo = std::make_shared<NPvpEnemyInfo>();

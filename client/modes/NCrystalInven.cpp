@@ -109,4 +109,4 @@ std::string NCrystalInven::ChargeText(int charge) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kCrystalInvenStore{11, "NCrystalInven",
-                                                &NSessionStores::ClearInstance<NCrystalInven>};
+                                                     &NSessionStores::ClearInstance<NCrystalInven>};

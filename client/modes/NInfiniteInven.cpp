@@ -25,4 +25,4 @@ bool NInfiniteInven::CheckTowerAttribute(const NCardInstance* cardInst) const {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kInfiniteInvenStore{8, "NInfiniteInven",
-                                                &NSessionStores::ClearInstance<NInfiniteInven>};
+                                                      &NSessionStores::ClearInstance<NInfiniteInven>};

@@ -21,7 +21,7 @@ void NInvadeInven::OnDestroy() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kInvadeInvenStore{9, "NInvadeInven",
-                                                &NSessionStores::ClearInstance<NInvadeInven>};
+                                                    &NSessionStores::ClearInstance<NInvadeInven>};
 NInvadeInfoInstance& NInvadeInven::TargetOf(bool revenge) {
     std::shared_ptr<NInvadeInfoInstance>& target = revenge ? InvadeRevengeInfo : InvadeTargetInfo;
     if (!target) {

@@ -70,4 +70,4 @@ float NMercenaryInven::GetSpawnTime(int enhance_level) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kMercenaryInvenStore{23, "NMercenaryInven",
-                                                &NSessionStores::ClearInstance<NMercenaryInven>};
+                                                       &NSessionStores::ClearInstance<NMercenaryInven>};

@@ -144,4 +144,4 @@ void NQuestInven::Clear() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kQuestInvenStore{12, "NQuestInven",
-                                                &NSessionStores::ClearInstance<NQuestInven>};
+                                                   &NSessionStores::ClearInstance<NQuestInven>};

@@ -30,4 +30,5 @@ void NRaidInven::Clear() {
 }
 
 // The session reset empties this store for the next account.
-static const NSessionStores::Join kRaidInvenStore{14, "NRaidInven", &NSessionStores::ClearInstance<NRaidInven>};
+static const NSessionStores::Join kRaidInvenStore{14, "NRaidInven",
+                                                  &NSessionStores::ClearInstance<NRaidInven>};

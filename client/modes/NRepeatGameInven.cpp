@@ -218,4 +218,4 @@ void NRepeatGameInven::CountRound(int defeatChange) {
 
 // The session reset ends the previous account's repeat.
 static const NSessionStores::Join kRepeatGameInvenStore{31, "NRepeatGameInven",
-                                                &NSessionStores::ClearInstance<NRepeatGameInven>};
+                                                        &NSessionStores::ClearInstance<NRepeatGameInven>};

@@ -16,7 +16,7 @@ void NRoadTrialInven::OnDestroy() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kRoadTrialInvenStore{17, "NRoadTrialInven",
-                                                &NSessionStores::ClearInstance<NRoadTrialInven>};
+                                                       &NSessionStores::ClearInstance<NRoadTrialInven>};
 std::uint16_t NRoadTrialInven::NextGate() const {
     return static_cast<std::uint16_t>((RoadTrialInfo ? RoadTrialInfo->stageClearIndex : 0) + 1);
 }

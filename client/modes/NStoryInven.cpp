@@ -44,4 +44,4 @@ bool NStoryInven::Request_AdventureStoryInfo() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kStoryInvenStore{16, "NStoryInven",
-                                                &NSessionStores::ClearInstance<NStoryInven>};
+                                                   &NSessionStores::ClearInstance<NStoryInven>};

@@ -51,7 +51,7 @@ void NSurvivalInven::Clear() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kSurvivalInvenStore{27, "NSurvivalInven",
-                                                &NSessionStores::ClearInstance<NSurvivalInven>};
+                                                      &NSessionStores::ClearInstance<NSurvivalInven>};
 
 int NSurvivalInven::GetTotalSurvivalPoint() {
     const NEnemyManager* enemy = NEnemyManager::sm_Instance.Get();

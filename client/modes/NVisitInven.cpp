@@ -34,4 +34,4 @@ void NVisitInven::SetTroop(TroopType troopType, const std::vector<NetCardInfo>& 
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kVisitInvenStore{29, "NVisitInven",
-                                                &NSessionStores::ClearInstance<NVisitInven>};
+                                                   &NSessionStores::ClearInstance<NVisitInven>};

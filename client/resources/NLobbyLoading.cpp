@@ -63,14 +63,17 @@ void NLobbyLoading::RegistLoad() {
                             "find failed.");
             continue;
         }
-        AddPreload(HeroModelPath(*card, *row), true, true, GameLoad::CachingType::UseKeep, kLobbyLoadingBlock);
+        AddPreload(HeroModelPath(*card, *row), true, true, GameLoad::CachingType::UseKeep,
+                   kLobbyLoadingBlock);
     }
     for (const char* screen : kLobbyScreens) {
         AddPreload(screen, false, true, GameLoad::CachingType::Immortality, kLobbyLoadingBlock);
     }
     if (user && user->m_Invade_history) {
-        AddPreload(kInvadeNotifyPath, false, true, GameLoad::CachingType::Mortality_LoadStep, kLobbyLoadingBlock);
-        AddPreload(kLobbyInvadeEffectPath, true, true, GameLoad::CachingType::Mortality_LoadStep, kLobbyLoadingBlock);
+        AddPreload(kInvadeNotifyPath, false, true, GameLoad::CachingType::Mortality_LoadStep,
+                   kLobbyLoadingBlock);
+        AddPreload(kLobbyInvadeEffectPath, true, true, GameLoad::CachingType::Mortality_LoadStep,
+                   kLobbyLoadingBlock);
     }
     StartDownloadAndLoad();
 }

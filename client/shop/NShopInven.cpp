@@ -56,10 +56,10 @@ void NShopInven::Request_ShopInfo() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kShopInvenStore{19, "NShopInven", [] {
-                                                    // The next account asks for the catalogue anew.
-                                                    NShopInven::Instance().DirtyFlag = true;
-                                                    NShopInven::Instance().Clear();
-                                                }};
+                                                      // The next account asks for the catalogue anew.
+                                                      NShopInven::Instance().DirtyFlag = true;
+                                                      NShopInven::Instance().Clear();
+                                                  }};
 
 bool NShopInven::IsShopProduct(int itemIndex) {
     NDataManager* data = NDataManager::sm_Instance.Get();

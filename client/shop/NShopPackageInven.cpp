@@ -395,4 +395,4 @@ bool NShopPackageInven::IsBuyArchivePackage() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kShopPackageInvenStore{20, "NShopPackageInven",
-                                                [] { NShopPackageInven::Instance().Clear(); }};
+                                                         [] { NShopPackageInven::Instance().Clear(); }};

@@ -222,4 +222,4 @@ void NAchieveInven::UnlockMakeCountAchievements() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kAchieveInvenStore{13, "NAchieveInven",
-                                                &NSessionStores::ClearInstance<NAchieveInven>};
+                                                     &NSessionStores::ClearInstance<NAchieveInven>};

@@ -113,4 +113,4 @@ void NChatManager::Clear() {
 
 // The session reset empties the channel and guild chat for the next account.
 static const NSessionStores::Join kChatManagerStore{30, "NChatManager",
-                                                &NSessionStores::ClearInstance<NChatManager>};
+                                                    &NSessionStores::ClearInstance<NChatManager>};

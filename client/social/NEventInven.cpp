@@ -35,7 +35,7 @@ void NEventInven::OnChangeLoginTime() {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kEventInvenStore{24, "NEventInven",
-                                                &NSessionStores::ClearInstance<NEventInven>};
+                                                   &NSessionStores::ClearInstance<NEventInven>};
 const NetEventInfo* NEventInven::FindEventInfo(NEventType type) const {
     for (const NetEventInfo& held : m_EventInfos) {
         if (held.eventType == type) {

@@ -31,4 +31,4 @@ void NNotifyInven::AddNotify(NNotifyType notifyType, std::string str) {
 
 // The session reset empties this store for the next account.
 static const NSessionStores::Join kNotifyInvenStore{26, "NNotifyInven",
-                                                &NSessionStores::ClearInstance<NNotifyInven>};
+                                                    &NSessionStores::ClearInstance<NNotifyInven>};

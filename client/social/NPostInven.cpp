@@ -18,4 +18,5 @@ void NPostInven::Clear() {
 }
 
 // The session reset empties this store for the next account, after the items.
-static const NSessionStores::Join kPostInvenStore{3, "NPostInven", &NSessionStores::ClearInstance<NPostInven>};
+static const NSessionStores::Join kPostInvenStore{3, "NPostInven",
+                                                  &NSessionStores::ClearInstance<NPostInven>};

@@ -14,7 +14,7 @@ namespace testing_player {
 namespace {
 
 using Step = GameLoad::LoadAndDownloadStep;
-using RunTranscriptState = NSLVSystemManager::SLV_Code_State;
+using CodeState = NSLVSystemManager::SLV_Code_State;
 
 constexpr std::array<std::pair<Step, const char*>, 5> kStepNames{{
     {Step::AssetBundleDownload, "downloading bundles"},
@@ -24,14 +24,14 @@ constexpr std::array<std::pair<Step, const char*>, 5> kStepNames{{
     {Step::PreloadSkill, "preloading skills"},
 }};
 
-constexpr std::array<std::pair<RunTranscriptState, const char*>, 7> kStateNames{{
-    {RunTranscriptState::Unknown, "unknown"},
-    {RunTranscriptState::ReconfirmParam, "reconfirm"},
-    {RunTranscriptState::Ok, "normal"},
-    {RunTranscriptState::Check, "maintenance"},
-    {RunTranscriptState::Market, "market update"},
-    {RunTranscriptState::DB_Error, "database error"},
-    {RunTranscriptState::ServerList_Error, "server list error"},
+constexpr std::array<std::pair<CodeState, const char*>, 7> kStateNames{{
+    {CodeState::Unknown, "unknown"},
+    {CodeState::ReconfirmParam, "reconfirm"},
+    {CodeState::Ok, "normal"},
+    {CodeState::Check, "maintenance"},
+    {CodeState::Market, "market update"},
+    {CodeState::DB_Error, "database error"},
+    {CodeState::ServerList_Error, "server list error"},
 }};
 
 template <class Key, std::size_t N>

@@ -100,8 +100,8 @@ void NPanelGameReadyGui::Start() {
         const NGameMode mode = battle->GetGameMode();
         SetReadyPartShown(m_BtnMecenary, mode == NGameMode::Raid || mode == NGameMode::Adventure);
     } else {
-        SetReadyPartShown(m_BtnMecenary,
-                 current == NSceneStage::SceneStage_Aventure || current == NSceneStage::SceneStage_Raid);
+        SetReadyPartShown(m_BtnMecenary, current == NSceneStage::SceneStage_Aventure ||
+                                             current == NSceneStage::SceneStage_Raid);
     }
     ShowWidgetGroups(current);
     UpdateTroop();

@@ -76,7 +76,8 @@ T* PushSelectDialog(std::string_view path) {
 
 void StartPeriodPopup(NUpdateCardInstInfo& card, const std::shared_ptr<NCardInstance>& hero,
                       std::string_view guide) {
-    if (NPeriodCardUnLockPopup* popup = PushSelectDialog<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
+    if (NPeriodCardUnLockPopup* popup =
+            PushSelectDialog<NPeriodCardUnLockPopup>(NPeriodCardUnLockPopup::kPath)) {
         card.StartTask(popup->Load_Gui(hero, NUtil::Localize(guide)), "Load_Gui");
     }
 }

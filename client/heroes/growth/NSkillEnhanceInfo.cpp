@@ -56,7 +56,7 @@ void NSkillEnhanceInfo::UpdateGui() {
     if (eng::GuiLabel* level = m_lbSkillLevel.Get()) {
         const int value = shown ? m_SkillInst->SkillLevel() : 0;
         level->SetText(value >= kSkillEnhanceInfoMaxSkillLevel ? std::string("Lv.Max")
-                       : value >= 1            ? eng::TextFormat::Format("Lv.{0}", value)
-                                               : std::string());
+                       : value >= 1                            ? eng::TextFormat::Format("Lv.{0}", value)
+                                                               : std::string());
     }
 }

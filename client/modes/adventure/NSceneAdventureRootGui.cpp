@@ -669,7 +669,8 @@ void NSceneAdventureRootGui::UpdateChapterInfoGui(NAdvStageDepth world, int chap
     }
     const auto& chapters = row->m_ChapterList;
     const bool none = chapters.empty();
-    SetMapPartShown(m_ScrollObjLeft, none || (chapters.front() && chapters.front()->m_ChapterIndex < chapter));
+    SetMapPartShown(m_ScrollObjLeft,
+                    none || (chapters.front() && chapters.front()->m_ChapterIndex < chapter));
     SetMapPartShown(m_ScrollObjRight, none || (chapters.back() && chapter < chapters.back()->m_ChapterIndex));
 }
 

@@ -92,7 +92,7 @@ void NStageSlotGui::UpdateStageSlotGuiState() {
     SetSlotPartShown(m_SlotLock, state == S::State_Lock);
     SetSlotPartShown(m_SlotUnLock, state == S::State_UnLock || state == S::State_UnLockNew);
     SetSlotPartShown(m_SlotClear,
-             state == S::State_Clear || state == S::State_Monster || state == S::State_EpicMonster);
+                     state == S::State_Clear || state == S::State_Monster || state == S::State_EpicMonster);
     SetSlotPartShown(m_Monster, state == S::State_Monster);
     SetSlotPartShown(m_EpicMonster, state == S::State_EpicMonster);
     const bool open = state != S::State_Lock;

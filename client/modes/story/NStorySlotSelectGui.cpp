@@ -60,7 +60,7 @@ void NStorySlotSelectGui::OnClick_SelectSlot() {
     if (user && user->GetStageDepth(NStageDepth::Adventure) < story->m_NeedAdv) {
         if (const auto needed = data->FindStageData(story->m_NeedAdv)) {
             RefuseSlot(eng::TextFormat::Format(NUtil::Localize("Message_BeforeAdventure"), needed->m_Chapter,
-                                           needed->m_Slot));
+                                               needed->m_Slot));
         }
         return;
     }

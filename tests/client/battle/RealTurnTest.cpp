@@ -38,8 +38,8 @@ TEST_F(RealTurnTest, ThePlayersSpawnedTeamLeadsThroughTheWaveIntroIntoTheBattle)
     eng::testing::RunFrames(40, 0.05f);
     EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_IntroWave);
     eng::World::DestroyImmediate(pause);
-    ASSERT_TRUE(eng::testing::RunUntil([&] { return battle->GetGameState() == RealTurnS::NGameState_BattleBegin; },
-                                       40, 0.05f));
+    ASSERT_TRUE(eng::testing::RunUntil(
+        [&] { return battle->GetGameState() == RealTurnS::NGameState_BattleBegin; }, 40, 0.05f));
     EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "deck:Move:User:0"), SideLog().end());
     EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "enemy:Move:Enemy:-1"), SideLog().end());
 
@@ -67,7 +67,8 @@ TEST_F(RealTurnTest, ABattleEndedByForceGoesOnlyToItsEndStates) {
     NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
     battle->m_GameState = RealTurnS::NGameState_BattleBegin;
     m_Deck->SetIsForceGameEnd(true);
-    for (RealTurnS refused : {RealTurnS::NGameState_IntroWave, RealTurnS::NGameState_BattleBegin, RealTurnS::NGameState_SpawnTroop}) {
+    for (RealTurnS refused : {RealTurnS::NGameState_IntroWave, RealTurnS::NGameState_BattleBegin,
+                              RealTurnS::NGameState_SpawnTroop}) {
         battle->SetGameState(refused);
         EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_BattleBegin) << eng::EnumName(refused);
     }

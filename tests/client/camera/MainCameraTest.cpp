@@ -24,7 +24,8 @@ protected:
     }
     // Runs whole seconds of frames.
     static void RunSeconds(float seconds) {
-        eng::testing::RunFrames(static_cast<std::int64_t>(std::lround(seconds / kMainCameraStep)), kMainCameraStep);
+        eng::testing::RunFrames(static_cast<std::int64_t>(std::lround(seconds / kMainCameraStep)),
+                                kMainCameraStep);
     }
     eng::SceneObject* Unit(const Vector3& at) {
         eng::SceneObject* object = eng::SceneObject::Create("Unit");

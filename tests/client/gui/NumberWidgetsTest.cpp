@@ -24,7 +24,8 @@ protected:
         return object->AddComponent<T>();
     }
     static void Run(float seconds) {
-        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kNumberWidgetsStep + 0.5f), kNumberWidgetsStep);
+        eng::testing::RunFrames(static_cast<std::int64_t>(seconds / kNumberWidgetsStep + 0.5f),
+                                kNumberWidgetsStep);
     }
     eng::GuiLabel* m_Label = nullptr;
 };

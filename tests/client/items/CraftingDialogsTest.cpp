@@ -47,7 +47,8 @@ public:
         NItemData blade = testsupport::ItemRow(kBlade, NItemType::Weapon, NItemUseType::Permanent, 1);
         blade.m_ItemGrade = 4;
         blade.m_EnhanceAmp = 1.5f;
-        NItemData ore = testsupport::ItemRow(kCraftingDialogsOre, NItemType::Material, NItemUseType::Count, 99);
+        NItemData ore =
+            testsupport::ItemRow(kCraftingDialogsOre, NItemType::Material, NItemUseType::Count, 99);
         ore.m_ItemGrade = 2;
         NItemData charm = testsupport::ItemRow(kCharm, NItemType::Ring, NItemUseType::Permanent, 1);
         charm.m_ItemGroup = NItemGroup::Charm;
@@ -133,7 +134,8 @@ TEST_F(CraftingDialogsTest, AwakenOpensTheAwakenPanelOnlyForAnItemOfGradeThreeAt
 }
 
 TEST_F(CraftingDialogsTest, MakeSelectsTheRecipeOfTheItemOrOfTheCharmsGradeAndGoesToTheMakeScreen) {
-    Recipes({Recipe(kBlade, true, kBlade), Recipe(5698, true, kCharm), Recipe(kCraftingDialogsOre, false, kCraftingDialogsOre)});
+    Recipes({Recipe(kBlade, true, kBlade), Recipe(5698, true, kCharm),
+             Recipe(kCraftingDialogsOre, false, kCraftingDialogsOre)});
     struct Case {
         const char* name;
         std::function<void(CraftingDialogsTest&)> start;

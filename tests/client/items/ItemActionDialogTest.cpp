@@ -56,8 +56,9 @@ public:
         rows[2].m_ItemCountMax = 1000;
         testsupport::SetTableRows(m_Data->m_ItemDataLoad, m_Data->m_ItemDataMap, std::move(rows),
                                   &NItemData::m_ItemIndex);
-        m_Server->SetItems(
-            "mode", {Item(501, kItemActionDialogBlade, 1), Item(610, kItemActionDialogOre, 1, true), Item(611, kItemActionDialogOre, 2), Item(612, kItemActionDialogOre, 7)});
+        m_Server->SetItems("mode",
+                           {Item(501, kItemActionDialogBlade, 1), Item(610, kItemActionDialogOre, 1, true),
+                            Item(611, kItemActionDialogOre, 2), Item(612, kItemActionDialogOre, 7)});
         // A hero wearing a blade of its own.
         const NetCardInfo hero = testsupport::HeroWearing(kHero, Item(kWorn, kItemActionDialogBlade, 1));
         m_Server->SetHeroes("mode", {hero});

@@ -67,24 +67,27 @@ public:
     void SetUp() override {
         ModeServerTest::SetUp();
         using testsupport::ItemRow;
-        std::vector<NItemData> rows = {ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent),
-                                       ItemRow(kRune, NItemType::RuneAd, NItemUseType::Permanent),
-                                       ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
-                                       ItemRow(kItemScreensGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
+        std::vector<NItemData> rows = {
+            ItemRow(kItemScreensBlade, NItemType::Weapon, NItemUseType::Permanent),
+            ItemRow(kRune, NItemType::RuneAd, NItemUseType::Permanent),
+            ItemRow(kHighRune, NItemType::RuneAd, NItemUseType::Permanent),
+            ItemRow(kItemScreensGoldRow, NItemType::Gold, NItemUseType::Count, 1'000'000)};
         rows[0].m_Price = 10;
         rows[1].m_ItemGrade = 3;
         rows[2].m_ItemGrade = 6;
         testsupport::SetItemRows(*m_Data, std::move(rows));
         std::vector<NetItemInfo> items;
         for (int i = 0; i < kBlades; ++i) {
-            items.push_back(testsupport::ItemRecord(kFirst + static_cast<std::uint64_t>(i), kItemScreensBlade, 1));
+            items.push_back(
+                testsupport::ItemRecord(kFirst + static_cast<std::uint64_t>(i), kItemScreensBlade, 1));
         }
         for (int i = 0; i < kRunes; ++i) {
             items.push_back(testsupport::ItemRecord(kFirstRune + static_cast<std::uint64_t>(i),
                                                     i == kRunes - 1 ? kHighRune : kRune, 1));
         }
         m_Server->SetItems("mode", items);
-        const NetCardInfo hero = testsupport::HeroWearing(kItemScreensHero, testsupport::ItemRecord(kItemScreensWorn, kItemScreensBlade, 1));
+        const NetCardInfo hero = testsupport::HeroWearing(
+            kItemScreensHero, testsupport::ItemRecord(kItemScreensWorn, kItemScreensBlade, 1));
         m_Server->SetHeroes("mode", {hero});
         testsupport::FileHero(hero);
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));

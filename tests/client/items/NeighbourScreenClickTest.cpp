@@ -42,11 +42,12 @@ class NeighbourScreenClickTest : public modestest::ModeServerTest {
 protected:
     void SetUp() override {
         ModeServerTest::SetUp();
-        testsupport::SetItemRows(*m_Data,
-                                 {testsupport::ItemRow(kNeighbourScreenClickBlade, NItemType::Weapon, NItemUseType::Permanent),
-                                  testsupport::ItemRow(kNeighbourScreenClickOre, NItemType::Material, NItemUseType::Count, 99)});
-        m_Server->SetItems("mode",
-                           {testsupport::ItemRecord(501, kNeighbourScreenClickBlade, 1), testsupport::ItemRecord(611, kNeighbourScreenClickOre, 5)});
+        testsupport::SetItemRows(
+            *m_Data,
+            {testsupport::ItemRow(kNeighbourScreenClickBlade, NItemType::Weapon, NItemUseType::Permanent),
+             testsupport::ItemRow(kNeighbourScreenClickOre, NItemType::Material, NItemUseType::Count, 99)});
+        m_Server->SetItems("mode", {testsupport::ItemRecord(501, kNeighbourScreenClickBlade, 1),
+                                    testsupport::ItemRecord(611, kNeighbourScreenClickOre, 5)});
         ASSERT_TRUE(Run(m_Session->Process_ItemListAll()));
         for (const char* path : {NPanelItemInfoDlgGui::kSimplePath, NPanelItemInfoDlgGui::kPath}) {
             NObjectTemplate::Register(
@@ -184,7 +185,11 @@ TEST_F(NeighbourScreenClickTest, TheStorageTakesWhatItsFreeSlotsAndItsStacksOfTh
         {"full: a blade", 1, {Stored(900, kNeighbourScreenClickBlade, 1)}, Held(501), 0},
         {"two free slots of 99 ore", 3, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 2 * 99 + 9},
         {"full, but a stack has room", 1, {Stored(901, kNeighbourScreenClickOre, 90)}, Held(611), 9},
-        {"stored beyond its slots", 1, {Stored(900, kNeighbourScreenClickBlade, 1), Stored(902, kNeighbourScreenClickBlade, 1)}, Held(501), 0},
+        {"stored beyond its slots",
+         1,
+         {Stored(900, kNeighbourScreenClickBlade, 1), Stored(902, kNeighbourScreenClickBlade, 1)},
+         Held(501),
+         0},
         {"no item", 3, {}, nullptr, 0},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,7 @@ using Seq = std::vector<std::uint64_t>;
 using namespace heroes::troops;
 
 NetCardInfo TroopHero(std::uint64_t seq, std::uint32_t index, std::vector<NetCardTroopInfo> troops,
-                 std::vector<NetItemInfo> items = {}, std::vector<NetCardSkillInfo> skills = {}) {
+                      std::vector<NetItemInfo> items = {}, std::vector<NetCardSkillInfo> skills = {}) {
     NetCardInfo hero(index);
     hero.card_seq = seq;
     hero.card_troop_info = std::move(troops);
@@ -242,8 +242,8 @@ TEST_F(TroopRequestTest, TheHeroInventoryKeepsTroopHeroesAndMarksTheSpareOnesNew
     NTroopDic& heroes = NCardTroopInven::TroopDic();
     // 101 stands in a troop and has its details; 104 and 102 stand in none as far as the client knows, 102
     // being the master hero; 103 is not filed yet.
-    heroes.PlacementCard(
-        std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}), TroopHero(104, 1003, {}), TroopHero(102, 1002, {})});
+    heroes.PlacementCard(std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}),
+                                                  TroopHero(104, 1003, {}), TroopHero(102, 1002, {})});
     NTroopDic::CardPtr troopHero = Filed(101);
     troopHero->DirtyFlag = false;
     NTroopDic::CardPtr spare = Filed(104);
@@ -273,7 +273,8 @@ TEST_F(TroopRequestTest, TheHeroInventoryKeepsTroopHeroesAndMarksTheSpareOnesNew
 
 TEST_F(TroopRequestTest, TheWholeHeroListRebuildsEveryHero) {
     NTroopDic& heroes = NCardTroopInven::TroopDic();
-    heroes.PlacementCard(std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}), TroopHero(104, 1003, {})});
+    heroes.PlacementCard(
+        std::vector<NetCardInfo>{TroopHero(101, 1001, {{Base, T1, 1}}), TroopHero(104, 1003, {})});
     NTroopDic::CardPtr before = Filed(101);
     before->DirtyFlag = false;
     m_Session->StartTask(m_Session->Process_CardAllList());

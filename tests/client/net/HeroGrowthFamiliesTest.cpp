@@ -46,8 +46,8 @@ class HeroGrowthFamiliesTest : public modestest::HeroGrowthServerTest {
 public:
     void SetUp() override {
         HeroGrowthServerTest::SetUp();
-        testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kHeroGrowthFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
+        testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kHeroGrowthFamiliesStone, NItemType::Material,
+                                                                NItemUseType::Count, 99)});
         // Row 1 is of the broadcast grade, row 2 below it.
         std::vector<NCardData> cards(2);
         cards[0].m_CardIndex = 1;

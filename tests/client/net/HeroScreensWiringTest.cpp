@@ -55,8 +55,8 @@ class HeroScreensWiringTest : public modestest::HeroGrowthServerTest {
 public:
     void SetUp() override {
         HeroGrowthServerTest::SetUp();
-        testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kHeroScreensWiringStone, NItemType::Material, NItemUseType::Count, 99)});
+        testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kHeroScreensWiringStone, NItemType::Material,
+                                                                NItemUseType::Count, 99)});
         NCardData card;
         card.m_CardIndex = 1;
         card.m_InitGrade = 4;

@@ -46,26 +46,28 @@ public:
     void SetUp() override {
         ItemServerTest::SetUp();
         using testsupport::ItemRow;
-        testsupport::SetItemRows(*m_Data,
-                                 {ItemRow(kItemFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
-                                  ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99),
-                                  ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
-                                  ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
-                                  ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
-                                  ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
-                                  ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
-                                  ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99)});
+        testsupport::SetItemRows(
+            *m_Data, {ItemRow(kItemFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 99),
+                      ItemRow(kItemFamiliesStone, NItemType::Material, NItemUseType::Count, 99),
+                      ItemRow(kInvenBox, NItemType::InvenBox, NItemUseType::Count, 99),
+                      ItemRow(kFormationBox, NItemType::FormationBox, NItemUseType::Count, 99),
+                      ItemRow(kExpItem, NItemType::AccountExpItem, NItemUseType::Count, 99),
+                      ItemRow(kBuffItem, NItemType::BuffItem, NItemUseType::Count, 99),
+                      ItemRow(kCharm, NItemType::Material, NItemUseType::Count, 99),
+                      ItemRow(kTicket, NItemType::WePeriodRemove, NItemUseType::Count, 99)});
         NetItemInfo period = testsupport::ItemRecord(620, kItemFamiliesWeapon, 1);
         period.expire_type = NItemExpireType::PeriodEnable;
         period.reg_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(-1));
         period.expire_date = eng::DateTime::Now().Add(eng::TimeSpan::FromHours(1));
         m_Server->SetItems(
             "mode",
-            {testsupport::ItemRecord(501, kItemFamiliesWeapon, 1), testsupport::ItemRecord(600, kItemFamiliesStone, 5),
-             testsupport::ItemRecord(kItemFamiliesFarSeq, kItemFamiliesWeapon, 1), testsupport::ItemRecord(701, kInvenBox, 3),
-             testsupport::ItemRecord(702, kFormationBox, 2), testsupport::ItemRecord(703, kExpItem, 2),
-             testsupport::ItemRecord(704, kBuffItem, 1), testsupport::ItemRecord(705, kCharm, 3),
-             testsupport::ItemRecord(706, kTicket, 1), testsupport::ItemRecord(707, kTicket, 3), period});
+            {testsupport::ItemRecord(501, kItemFamiliesWeapon, 1),
+             testsupport::ItemRecord(600, kItemFamiliesStone, 5),
+             testsupport::ItemRecord(kItemFamiliesFarSeq, kItemFamiliesWeapon, 1),
+             testsupport::ItemRecord(701, kInvenBox, 3), testsupport::ItemRecord(702, kFormationBox, 2),
+             testsupport::ItemRecord(703, kExpItem, 2), testsupport::ItemRecord(704, kBuffItem, 1),
+             testsupport::ItemRecord(705, kCharm, 3), testsupport::ItemRecord(706, kTicket, 1),
+             testsupport::ItemRecord(707, kTicket, 3), period});
         NetCardInfo hero;
         hero.card_seq = kItemFamiliesHero;
         NetItemInfo worn = testsupport::ItemRecord(kItemFamiliesWorn, kItemFamiliesWeapon, 1);
@@ -207,7 +209,9 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
              EXPECT_EQ(t.Stored(kItemFamiliesWorn)->card_seq, 0u);
          }},
         {"an unequip paid in gold",
-         [](ItemFamiliesTest& t) { return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn, {}); },
+         [](ItemFamiliesTest& t) {
+             return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn, {});
+         },
          "ItemUnEquip",
          {"use_material\":[]"},
          {"item_slot"},
@@ -219,7 +223,8 @@ std::vector<ItemFamiliesFamily> ItemFamilies() {
          }},
         {"an unequip paid with two ticket stacks",
          [](ItemFamiliesTest& t) {
-             return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn, {{706, 1}, {707, 1}});
+             return t.m_Session->Process_ItemUnEquip(kItemFamiliesHero, kItemFamiliesWorn,
+                                                     {{706, 1}, {707, 1}});
          },
          "ItemUnEquip",
          {"use_material\":[{\"ItemSeq\":706,\"UseCount\":1},{\"ItemSeq\":707,\"UseCount\":1}]"},
@@ -350,8 +355,8 @@ namespace {
 TEST_F(ItemFamiliesTest, AReloadKeepsTheMarksOfItemsStillListed) {
     Held(600)->SetNewItem(true);
     Held(501)->SetNewItem(true);
-    Server().SetItems("mode",
-                      {testsupport::ItemRecord(600, kItemFamiliesStone, 5), testsupport::ItemRecord(900, kItemFamiliesStone, 1)});
+    Server().SetItems("mode", {testsupport::ItemRecord(600, kItemFamiliesStone, 5),
+                               testsupport::ItemRecord(900, kItemFamiliesStone, 1)});
     NItemInven::Instance().UpdateItemInven();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(Server().PostCount("ItemListAll"), 2u);
@@ -519,8 +524,8 @@ TEST_F(ItemFamiliesTest, ThePeriodPopupLiftsAPeriodWithOneOwnedTicket) {
     EXPECT_FALSE(NPeriodCardUnLockPopup::sm_Instance) << "the popup closes once the ticket is used";
 
     popup = eng::SceneObject::Create("PeriodPopup")->AddComponent<NPeriodCardUnLockPopup>();
-    popup->StartTask(
-        popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero), "Label_TimeLimit_Guide_1"));
+    popup->StartTask(popup->Load_Gui(NCardTroopInven::TroopDic().FindCardInst(kItemFamiliesHero),
+                                     "Label_TimeLimit_Guide_1"));
     popup->Try_UseTicket();
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("RemovePeriodOfCard"), 0u);

@@ -33,8 +33,9 @@ public:
     void SetUp() override {
         ItemServerTest::SetUp();
         testsupport::SetItemRows(
-            *m_Data, {testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
-                      testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
+            *m_Data,
+            {testsupport::ItemRow(kItemUpgradeFamiliesWeapon, NItemType::Weapon, NItemUseType::Permanent, 1),
+             testsupport::ItemRow(kItemUpgradeFamiliesStone, NItemType::Material, NItemUseType::Count, 99)});
         std::vector<NetItemInfo> items{testsupport::ItemRecord(501, kItemUpgradeFamiliesWeapon, 1),
                                        testsupport::ItemRecord(600, kItemUpgradeFamiliesStone, 5),
                                        testsupport::ItemRecord(610, kItemUpgradeFamiliesStone, 2)};

@@ -50,8 +50,8 @@ class ItemsHeroesEndToEndTest : public modestest::ModeServerTest {
 public:
     void SetUp() override {
         ModeServerTest::SetUp();
-        testsupport::SetItemRows(*m_Data,
-                                 {testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon, NItemUseType::Permanent)});
+        testsupport::SetItemRows(*m_Data, {testsupport::ItemRow(kItemsHeroesEndToEndWeapon, NItemType::Weapon,
+                                                                NItemUseType::Permanent)});
         std::vector<NCardData> cards;
         for (int i = 1; i <= kHeroes; ++i) {
             NCardData& card = cards.emplace_back();

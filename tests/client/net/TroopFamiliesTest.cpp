@@ -59,7 +59,8 @@ protected:
     }
     Slots ServerSlots() const {
         Slots slots;
-        const std::optional<testing_gameserver::AccountStore::Account> account = m_Server->FindAccount(kTroopFamiliesUser);
+        const std::optional<testing_gameserver::AccountStore::Account> account =
+            m_Server->FindAccount(kTroopFamiliesUser);
         for (const NetCardInfo& hero : account->heroes) {
             slots[hero.card_seq] = {hero.GetDeckSlotPos(Base, T1), hero.GetDeckSlotPos(Base, T2)};
         }

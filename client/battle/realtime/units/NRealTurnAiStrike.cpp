@@ -151,9 +151,9 @@ void NRealTurnAi::UpdateAi_Attack() {
     // A basic attack stands still up to 0.01 beyond its reach.
     const bool outOfRange = range + 0.01f < dist;
     if (outOfRange) {
-        const eng::Vector3 destination = info->m_MoveSignal
-                                             ? FindBestArrivedPosition(target, eng::Vector3{})
-                                             : goal + (dist > 0.0f ? d / dist : d) * (range - kStrikeInsideRange);
+        const eng::Vector3 destination =
+            info->m_MoveSignal ? FindBestArrivedPosition(target, eng::Vector3{})
+                               : goal + (dist > 0.0f ? d / dist : d) * (range - kStrikeInsideRange);
         NavMove(destination);
     }
     if (!UpdateApproach(outOfRange)) {

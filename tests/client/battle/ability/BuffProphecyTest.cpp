@@ -88,7 +88,8 @@ TEST_F(BuffProphecyTest, TheBuffsChancesAreTriedInOutcomeOrder) {
             prophecy->InitSkeinOfProphecy(buff.get());
             // The buff may end before the draw: its chances were taken at the start.
             buff.reset();
-            ASSERT_TRUE(eng::testing::RunUntil([&] { return prophecy->m_Step >= 2; }, 200, kBuffProphecyStep));
+            ASSERT_TRUE(
+                eng::testing::RunUntil([&] { return prophecy->m_Step >= 2; }, 200, kBuffProphecyStep));
             EXPECT_EQ(prophecy->PickUpIndex(), c.pick);
         }
     }

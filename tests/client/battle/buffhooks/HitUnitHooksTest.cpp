@@ -795,7 +795,8 @@ protected:
     std::shared_ptr<NSkillInstance> m_Own;
 };
 
-class HitUnitHooksTableTest : public HitUnitHooksTest, public testing::WithParamInterface<HitUnitHooksCase> {};
+class HitUnitHooksTableTest : public HitUnitHooksTest,
+                              public testing::WithParamInterface<HitUnitHooksCase> {};
 
 // Every kind of the hit unit's hook answers one hit as its row says: HP, mana, popups, copies of its row,
 // its working values and clocks.

@@ -188,8 +188,8 @@ protected:
         std::vector<std::string> lines;
         testing_player::LoginWalk walk("Nova", [](const std::string&) {});
         StageRun run(
-            kDragReplayBossStage, [&lines](const std::string& text) { lines.push_back(text); }, StageRun::Plan::Win,
-            kDragReplaySeed);
+            kDragReplayBossStage, [&lines](const std::string& text) { lines.push_back(text); },
+            StageRun::Plan::Win, kDragReplaySeed);
         DragReplayDrag drag(goal);
         eng::SceneManager::LoadScene(NClientContent::kFirstScenePath);
         // Frames of the first wave's fight; -1 once it is over.

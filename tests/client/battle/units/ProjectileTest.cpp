@@ -258,8 +258,8 @@ TEST_F(ProjectileTest, SpawningNeedsASkillARowAndASafePath) {
     unsafe.m_ProjectilePrefab = "/etc/Arrow.prefab";
     EXPECT_FALSE(NProjectile::SpawnProjectile(
         m_Owner, nullptr, eng::Vector3{0.0f}, eng::Quaternion::Identity(), eng::Vector3{1.0f},
-        Instance(kProjectileSkill), eng::Vector3{0.0f}, std::make_shared<NProjectileData>(unsafe), NApplyType::None,
-        false, 0.0f, NBuffType::None));
+        Instance(kProjectileSkill), eng::Vector3{0.0f}, std::make_shared<NProjectileData>(unsafe),
+        NApplyType::None, false, 0.0f, NBuffType::None));
     EXPECT_TRUE(m_Log->Contains(eng::LogLevel::Warning, "unsafe path /etc/Arrow.prefab"));
     NProjectile* arrow = Fire(nullptr);
     ASSERT_TRUE(arrow);

@@ -230,7 +230,8 @@ TEST_F(SkillTargetingTest, EachTargetingTypeDeliversFromItsPlace) {
 TEST_F(SkillTargetingTest, ProjectilesHomeOnTheServedTargetAndASpotProjectileKeepsItsSpot) {
     m_Arrow.chase = true;
     AddSkill(kSkillTargetingSkill, NTargetingType::Projectile).m_ProjectileDataId = delivery::kArrowRow;
-    AddSkill(kSkillTargetingSkill + 1, NTargetingType::ProjectileSpot).m_ProjectileDataId = delivery::kArrowRow;
+    AddSkill(kSkillTargetingSkill + 1, NTargetingType::ProjectileSpot).m_ProjectileDataId =
+        delivery::kArrowRow;
     CommitSkills();
     Setup({kA, kB});
     auto* ordered = MakeEvent<SetAttackEvent>(kSkillTargetingSkill, kLp);
