@@ -456,4 +456,15 @@ TEST_F(SettingsTest, PathIsChosenByCallThenEnvironmentThenDataHome) {
     EXPECT_EQ(eng::Settings::Protected().GetString("N_LAST_SESSIONKEY"), "k");
 }
 
+// Each case starts on an empty settings file, whatever the case before it in the same process saved: a shard
+// runs many cases in one program.
+TEST(SettingsPerCase, ACaseSavesAChoice) {
+    eng::Settings::Main().SetInt("N_PER_CASE_PROBE", 7);
+    EXPECT_EQ(eng::Settings::Main().GetInt("N_PER_CASE_PROBE"), 7);
+}
+
+TEST(SettingsPerCase, TheNextCaseStartsWithoutIt) {
+    EXPECT_FALSE(eng::Settings::Main().HasKey("N_PER_CASE_PROBE"));
+}
+
 }  // namespace
