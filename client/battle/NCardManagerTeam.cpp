@@ -831,10 +831,11 @@ void NCardManager::SetLeaderSkill(NPlayer* nPlayer) {
     std::shared_ptr<NSkillInstance> skill = leader->GetSkillInst(NSKillInstType::Skill_Leader);
     std::shared_ptr<const NSkillData> row =
         leader->CardData() ? leader->CardData()->m_LeaderSkillData() : nullptr;
-    if (!skill || !row || !NDataManager::sm_Instance.Get()) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!skill || !row || !data) {
         return;
     }
-    GiveBuff(*nPlayer, NDataManager::sm_Instance.Get()->FindBuffData(row->m_TarBuffDataId), skill);
+    GiveBuff(*nPlayer, data->FindBuffData(row->m_TarBuffDataId), skill);
 }
 
 void NCardManager::SetAccountSkill(NPlayer* nPlayer) {

@@ -85,6 +85,16 @@ void Settings::Save() {
     }
 }
 
+void Settings::DeleteAll() {
+    SettingsState& state = SettingsOf();
+    if (state.main) {
+        state.main->DeleteAll();
+    }
+    if (state.protectedStore) {
+        state.protectedStore->DeleteAll();
+    }
+}
+
 void Settings::Close() {
     SettingsState& state = SettingsOf();
     state.main.reset();

@@ -26,6 +26,9 @@ public:
     // Commits the main store's deferred writes when it is open (never opens it); the application calls it
     // at the end of every frame, on pause and on quit.
     static void Save();
+    // Deletes every key of the stores that are open (never opens them): a fresh start that keeps the stores
+    // that others hold on to.
+    static void DeleteAll();
     // Closes both stores (their next use opens them again).
     static void Close();
 };

@@ -2,9 +2,7 @@
 // that tests run in parallel never share (or leave behind) a settings file, and each case starts on empty
 // settings, so that a case that saves a choice (the last deck, a language) never hands it to the next case of
 // its shard.
-#include "engine/prefs/ProtectedSettingsStore.h"
 #include "engine/prefs/Settings.h"
-#include "engine/prefs/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,54 +14,43 @@
 
 namespace {
 
-std::string& Folder() {
-    static std::string folder;
-    return folder;
-}
-
-class SettingsFolder : public ::testing::Environment {
+class FreshSettings : public ::testing::EmptyTestEventListener {
 public:
-    void SetUp() override {
+    void OnTestProgramStart(const ::testing::UnitTest&) override {
         std::string pattern = (std::filesystem::temp_directory_path() / "nclient-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) {
-            Folder() = made;
+            m_Path = std::string(made) + "/prefs.db";
+            setenv("NCLIENT_PREFS", m_Path.c_str(), 1);
         }
     }
-    void TearDown() override {
-        eng::Settings::Close();
-        if (!Folder().empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        }
-    }
-};
-
-class FreshSettingsPerCase : public ::testing::EmptyTestEventListener {
-public:
     void OnTestStart(const ::testing::TestInfo&) override {
-        if (Folder().empty()) {
+        if (m_Path.empty()) {
             return;
         }
-        std::string path = Folder() + "/prefs.db";
-        setenv("NCLIENT_PREFS", path.c_str(), 1);
-        // A path that a previous case chose is forgotten (which reopens the stores, as that case's own end
-        // did).
-        if (eng::Settings::Path() != path) {
+        // A case may have pointed the settings elsewhere; that case closed the stores when it did.
+        setenv("NCLIENT_PREFS", m_Path.c_str(), 1);
+        if (eng::Settings::Path() != m_Path) {
             eng::Settings::SetPath("");
         }
     }
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        // The stores stay open, as the term store and the device hold on to them: only their contents go.
-        eng::Settings::Main().DeleteAll();
-        eng::Settings::Protected().DeleteAll();
+    // The stores stay open, as the term store and the device hold on to them: only their contents go.
+    void OnTestEnd(const ::testing::TestInfo&) override { eng::Settings::DeleteAll(); }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        eng::Settings::Close();
+        if (!m_Path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(m_Path).parent_path(), ignored);
+        }
     }
+
+private:
+    std::string m_Path;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new SettingsFolder);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerCase);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     return RUN_ALL_TESTS();
 }

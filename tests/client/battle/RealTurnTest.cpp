@@ -19,61 +19,61 @@ namespace {
 
 using battletest::BattleTest;
 using battletest::SideLog;
-using RealTurnS = NGameState;
+using GameState = NGameState;
 
 class RealTurnTest : public BattleTest {
 protected:
     NRealTurnGameManager* Begun(NGameMode mode) {
-        return MakeBattleWithSides<NRealTurnGameManager>(mode, RealTurnS::NGameState_GameBegin);
+        return MakeBattleWithSides<NRealTurnGameManager>(mode, GameState::NGameState_GameBegin);
     }
 };
 
 TEST_F(RealTurnTest, ThePlayersSpawnedTeamLeadsThroughTheWaveIntroIntoTheBattle) {
     NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
-    ASSERT_EQ(battle->GetGameState(), RealTurnS::NGameState_GameBegin);
+    ASSERT_EQ(battle->GetGameState(), GameState::NGameState_GameBegin);
     battle->OnNotify_OnSpawnDeck(false);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_IntroWave);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
     // The first wave's readiness is tested after 0.5 + 0.5 s; a pause dialog holds it.
     eng::SceneObject* pause = &eng::SceneObject::Create("Pause")->AddComponent<NGamePauseDlg>()->Owner();
     eng::testing::RunFrames(40, 0.05f);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_IntroWave);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
     eng::World::DestroyImmediate(pause);
     ASSERT_TRUE(eng::testing::RunUntil(
-        [&] { return battle->GetGameState() == RealTurnS::NGameState_BattleBegin; }, 40, 0.05f));
+        [&] { return battle->GetGameState() == GameState::NGameState_BattleBegin; }, 40, 0.05f));
     EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "deck:Move:User:0"), SideLog().end());
     EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "enemy:Move:Enemy:-1"), SideLog().end());
 
     // A beaten wave: the player regroups on its spot and the next intro starts 0.1 s later.
     m_Enemy->m_WaveIndex = 1;
     SideLog().clear();
-    battle->SetGameState(RealTurnS::NGameState_BattleEnd);
+    battle->SetGameState(GameState::NGameState_BattleEnd);
     EXPECT_NE(std::find(SideLog().begin(), SideLog().end(), "deck:Move:User:0"), SideLog().end());
     eng::testing::RunFrames(1, 0.05f);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_BattleEnd);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_BattleEnd);
     eng::testing::RunFrames(2, 0.05f);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_IntroWave);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
 }
 
 TEST_F(RealTurnTest, ASpawnedTeamStartsTheStageOnlyAtTheGameBeginUnlessForced) {
     NRealTurnGameManager* battle = Begun(NGameMode::Invade);
-    battle->m_GameState = RealTurnS::NGameState_BattleBegin;
+    battle->m_GameState = GameState::NGameState_BattleBegin;
     battle->OnNotify_OnSpawnDeck(false);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_BattleBegin);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_BattleBegin);
     battle->OnNotify_OnSpawnDeck(true);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_IntroWave);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_IntroWave);
 }
 
 TEST_F(RealTurnTest, ABattleEndedByForceGoesOnlyToItsEndStates) {
     NRealTurnGameManager* battle = Begun(NGameMode::Adventure);
-    battle->m_GameState = RealTurnS::NGameState_BattleBegin;
+    battle->m_GameState = GameState::NGameState_BattleBegin;
     m_Deck->SetIsForceGameEnd(true);
-    for (RealTurnS refused : {RealTurnS::NGameState_IntroWave, RealTurnS::NGameState_BattleBegin,
-                              RealTurnS::NGameState_SpawnTroop}) {
+    for (GameState refused : {GameState::NGameState_IntroWave, GameState::NGameState_BattleBegin,
+                              GameState::NGameState_SpawnTroop}) {
         battle->SetGameState(refused);
-        EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_BattleBegin) << eng::EnumName(refused);
+        EXPECT_EQ(battle->GetGameState(), GameState::NGameState_BattleBegin) << eng::EnumName(refused);
     }
-    battle->SetGameState(RealTurnS::NGameState_GameOverWait);
-    EXPECT_EQ(battle->GetGameState(), RealTurnS::NGameState_GameOverWait);
+    battle->SetGameState(GameState::NGameState_GameOverWait);
+    EXPECT_EQ(battle->GetGameState(), GameState::NGameState_GameOverWait);
 }
 
 TEST_F(RealTurnTest, TheTurnQueueKeepsOneEntryPerUnitAndSkill) {
@@ -111,13 +111,13 @@ TEST_F(RealTurnTest, TheBattleCageStandsBetweenTheSidesWhileAWaveIsFought) {
         m_Enemy->m_SpawnSpotList.emplace_back(foe);
     }
     m_Enemy->m_WaveIndex = 1;
-    battle->SetGameState(RealTurnS::NGameState_BattleBegin);
+    battle->SetGameState(GameState::NGameState_BattleBegin);
     const eng::Ref<eng::SceneObject> cage = battle->m_BattleCageObj;
     ASSERT_TRUE(cage);
     // Player spot 2 at z 20, enemy spot 1 at z 14.
     EXPECT_FLOAT_EQ(cage->Position().z, 17.0f);
     EXPECT_NEAR((cage->Rotation() * eng::Vector3{0.0f, 0.0f, 1.0f}).z, -1.0f, 1e-5f);
-    battle->SetGameState(RealTurnS::NGameState_BattleEnd);
+    battle->SetGameState(GameState::NGameState_BattleEnd);
     eng::testing::RunFrames(1);
     EXPECT_FALSE(cage);
 }
@@ -159,7 +159,7 @@ TEST_F(RealTurnDefeatTest, ALostBattleReportsTheModesFailureASecondLater) {
     const std::size_t before = m_Server->PostCount("AdventureClear");
     EXPECT_EQ(before, 0u);
     // The failure goes out at the game's end; the second's wait comes after its answer.
-    battle->SetGameState(RealTurnS::NGameState_GameOver);
+    battle->SetGameState(GameState::NGameState_GameOver);
     ASSERT_TRUE(RunPaced([&] { return m_Server->PostCount("AdventureClear") > before; }));
     ASSERT_TRUE(RunQueue());
     EXPECT_EQ(m_Server->PostCount("AdventureClear"), before + 1);
@@ -185,7 +185,7 @@ TEST_F(RealTurnDefeatTest, LostInvasionsAndDeathTempleRunsReportTheirFigures) {
             eng::SceneObject::Create("Battle")->AddComponent<NRealTurnGameManager>();
         eng::testing::RunFrames(1, 0.0f);
         const std::size_t before = m_Server->PostCount(c.packet);
-        battle->SetGameState(RealTurnS::NGameState_GameOver);
+        battle->SetGameState(GameState::NGameState_GameOver);
         eng::testing::RunFrames(70);
         ASSERT_TRUE(RunQueue()) << c.packet;
         EXPECT_EQ(m_Server->PostCount(c.packet), before + 1) << c.packet;

@@ -16,14 +16,14 @@
 namespace {
 
 using battletest::BattleTest;
-using UnitSeparationS = NGameState;
+using GameState = NGameState;
 
 class UnitSeparationTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
         m_Battle = MakeBattleWithSides(NGameMode::Adventure);
-        m_Battle->m_GameState = UnitSeparationS::NGameState_BattleBegin;
+        m_Battle->m_GameState = GameState::NGameState_BattleBegin;
     }
     // An idle unit of the side with a body of that radius.
     NPlayer* Unit(NCardManager& side, float radius, const eng::Vector3& at) {
@@ -75,13 +75,13 @@ TEST_F(UnitSeparationTest, UnitsApartDisabledOrOutsideTheFightAreLeftAlone) {
         const char* name;
         float distance;
         NPlayer::NPlayerState state;
-        UnitSeparationS battleState;
+        GameState battleState;
     };
     const Case cases[] = {
-        {"apart", 1.2f, NPlayer::NPlayerState::Enable, UnitSeparationS::NGameState_BattleBegin},
-        {"on one spot", 0.0f, NPlayer::NPlayerState::Enable, UnitSeparationS::NGameState_BattleBegin},
-        {"disabled", 0.5f, NPlayer::NPlayerState::Disable, UnitSeparationS::NGameState_BattleBegin},
-        {"wave intro", 0.5f, NPlayer::NPlayerState::Enable, UnitSeparationS::NGameState_IntroWave},
+        {"apart", 1.2f, NPlayer::NPlayerState::Enable, GameState::NGameState_BattleBegin},
+        {"on one spot", 0.0f, NPlayer::NPlayerState::Enable, GameState::NGameState_BattleBegin},
+        {"disabled", 0.5f, NPlayer::NPlayerState::Disable, GameState::NGameState_BattleBegin},
+        {"wave intro", 0.5f, NPlayer::NPlayerState::Enable, GameState::NGameState_IntroWave},
     };
     for (const Case& c : cases) {
         m_Deck->m_PlayerList.clear();

@@ -467,4 +467,14 @@ TEST(SettingsPerCase, TheNextCaseStartsWithoutIt) {
     EXPECT_FALSE(eng::Settings::Main().HasKey("N_PER_CASE_PROBE"));
 }
 
+TEST_F(SettingsTest, DeleteAllEmptiesTheOpenStoresAndOpensNone) {
+    eng::Settings::SetPath(m_Path);
+    eng::Settings::DeleteAll();
+    EXPECT_FALSE(fs::exists(m_Path));
+    eng::Settings::Main().SetInt("N_LAST_SERVER", 2);
+    eng::Settings::DeleteAll();
+    EXPECT_FALSE(eng::Settings::Main().HasKey("N_LAST_SERVER"));
+    EXPECT_FALSE(fs::exists(eng::Settings::ProtectedPath())) << "the protected store was never used";
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using buffs::BuffRow;
 
-enum class BannerValueShieldTimerWho { Nobody, Ally, Enemy };
+enum class ShieldSide { Nobody, Ally, Enemy };
 
 class BannerValueShieldTimerTest : public bufftypes::BuffFamilyTest {
 protected:
@@ -28,20 +28,20 @@ protected:
         m_Enemy->Owner().SetPosition({7.0f, 0.0f, 1.0f});
     }
 
-    NPlayer* CasterOf(BannerValueShieldTimerWho who) const {
+    NPlayer* CasterOf(ShieldSide who) const {
         switch (who) {
-            case BannerValueShieldTimerWho::Ally:
+            case ShieldSide::Ally:
                 return m_Ally;
-            case BannerValueShieldTimerWho::Enemy:
+            case ShieldSide::Enemy:
                 return m_Enemy;
-            case BannerValueShieldTimerWho::Nobody:
+            case ShieldSide::Nobody:
                 break;
         }
         return nullptr;
     }
 
     // The buff added with the carrier named as target, so that the generic banner follows the caster's side.
-    std::shared_ptr<NBuffInstance> Begin(int row, bool active, BannerValueShieldTimerWho caster) {
+    std::shared_ptr<NBuffInstance> Begin(int row, bool active, ShieldSide caster) {
         ClearBanners();
         return Add(m_Carrier, row, active, CasterOf(caster), m_Carrier);
     }
@@ -62,44 +62,36 @@ TEST_F(BannerValueShieldTimerTest, EachKindPreparesItsValuesAndShowsItsBanner) {
     struct Case {
         NBuffType kind;
         bool active;
-        BannerValueShieldTimerWho caster;
+        ShieldSide caster;
         std::vector<std::string> banners;
         Prepared prepared{};
     };
     // An enemy caster makes the generic banner the debuff text, so that it is told from a fixed Buff.
     const Case cases[] = {
-        {NBuffType::LightSword, false, BannerValueShieldTimerWho::Enemy, {}, {.hidden = true}},
-        {NBuffType::SwordEnergyRelease, true, BannerValueShieldTimerWho::Enemy, {}, {.hidden = true}},
-        {NBuffType::SpaceBlade, false, BannerValueShieldTimerWho::Enemy, {}},
-        {NBuffType::WestWind, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
-        {NBuffType::AdApSuckingTime, true, BannerValueShieldTimerWho::Enemy, {"Buff"}},
-        {NBuffType::Assassination, false, BannerValueShieldTimerWho::Enemy, {"DeBuff"}, {.phase = 2}},
-        {NBuffType::BloodLineSuck, true, BannerValueShieldTimerWho::Ally, {"Buff"}, {.phase = 2}},
-        {NBuffType::BloodSuckShield,
-         false,
-         BannerValueShieldTimerWho::Enemy,
-         {},
-         {.value = 500.0f, .value1 = 500.0f}},
-        {NBuffType::AbsorptionExp,
-         true,
-         BannerValueShieldTimerWho::Ally,
-         {},
-         {.value = 500.0f, .value1 = 500.0f}},
-        {NBuffType::ShieldOfKing, false, BannerValueShieldTimerWho::Enemy, {"DeBuff"}, {.value = 500.0f}},
-        {NBuffType::ShieldOfKing, false, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::ShieldOfKing, true, BannerValueShieldTimerWho::Ally, {}},
-        {NBuffType::Phaistos, true, BannerValueShieldTimerWho::Enemy, {}},
-        {NBuffType::BlackShield, false, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::Transfusion, true, BannerValueShieldTimerWho::Ally, {"Buff"}, {.value = 500.0f}},
-        {NBuffType::SunnyDay, false, BannerValueShieldTimerWho::Enemy, {}},
-        {NBuffType::HowToUseTeam, true, BannerValueShieldTimerWho::Enemy, {}},
-        {NBuffType::Nightmare, false, BannerValueShieldTimerWho::Ally, {"DeBuff"}, {.timer = 5.0f}},
-        {NBuffType::MoonSkyDance, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
-        {NBuffType::Purification, false, BannerValueShieldTimerWho::Enemy, {"Buff"}},
-        {NBuffType::Bleed, true, BannerValueShieldTimerWho::Ally, {"DeBuff"}},
-        {NBuffType::SoulCrying, false, BannerValueShieldTimerWho::Ally, {"DeBuff"}},
-        {NBuffType::Injury, false, BannerValueShieldTimerWho::Enemy, {}},
-        {NBuffType::Injury, false, BannerValueShieldTimerWho::Nobody, {}},
+        {NBuffType::LightSword, false, ShieldSide::Enemy, {}, {.hidden = true}},
+        {NBuffType::SwordEnergyRelease, true, ShieldSide::Enemy, {}, {.hidden = true}},
+        {NBuffType::SpaceBlade, false, ShieldSide::Enemy, {}},
+        {NBuffType::WestWind, false, ShieldSide::Enemy, {"Buff"}},
+        {NBuffType::AdApSuckingTime, true, ShieldSide::Enemy, {"Buff"}},
+        {NBuffType::Assassination, false, ShieldSide::Enemy, {"DeBuff"}, {.phase = 2}},
+        {NBuffType::BloodLineSuck, true, ShieldSide::Ally, {"Buff"}, {.phase = 2}},
+        {NBuffType::BloodSuckShield, false, ShieldSide::Enemy, {}, {.value = 500.0f, .value1 = 500.0f}},
+        {NBuffType::AbsorptionExp, true, ShieldSide::Ally, {}, {.value = 500.0f, .value1 = 500.0f}},
+        {NBuffType::ShieldOfKing, false, ShieldSide::Enemy, {"DeBuff"}, {.value = 500.0f}},
+        {NBuffType::ShieldOfKing, false, ShieldSide::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::ShieldOfKing, true, ShieldSide::Ally, {}},
+        {NBuffType::Phaistos, true, ShieldSide::Enemy, {}},
+        {NBuffType::BlackShield, false, ShieldSide::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::Transfusion, true, ShieldSide::Ally, {"Buff"}, {.value = 500.0f}},
+        {NBuffType::SunnyDay, false, ShieldSide::Enemy, {}},
+        {NBuffType::HowToUseTeam, true, ShieldSide::Enemy, {}},
+        {NBuffType::Nightmare, false, ShieldSide::Ally, {"DeBuff"}, {.timer = 5.0f}},
+        {NBuffType::MoonSkyDance, false, ShieldSide::Enemy, {"Buff"}},
+        {NBuffType::Purification, false, ShieldSide::Enemy, {"Buff"}},
+        {NBuffType::Bleed, true, ShieldSide::Ally, {"DeBuff"}},
+        {NBuffType::SoulCrying, false, ShieldSide::Ally, {"DeBuff"}},
+        {NBuffType::Injury, false, ShieldSide::Enemy, {}},
+        {NBuffType::Injury, false, ShieldSide::Nobody, {}},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -126,15 +118,15 @@ TEST_F(BannerValueShieldTimerTest, TimeControlTakesTheFormItsCastersSideGives) {
     Commit();
     struct Case {
         const char* what;
-        BannerValueShieldTimerWho caster;
+        ShieldSide caster;
         bool addedActive;
         bool active;
         std::vector<std::string> banners;
     };
     const Case cases[] = {
-        {"from an ally, added plain", BannerValueShieldTimerWho::Ally, false, true, {"Buff"}},
-        {"from an enemy, added activated", BannerValueShieldTimerWho::Enemy, true, false, {"DeBuff"}},
-        {"without a caster", BannerValueShieldTimerWho::Nobody, true, true, {}},
+        {"from an ally, added plain", ShieldSide::Ally, false, true, {"Buff"}},
+        {"from an enemy, added activated", ShieldSide::Enemy, true, false, {"DeBuff"}},
+        {"without a caster", ShieldSide::Nobody, true, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,14 +146,14 @@ TEST_F(BannerValueShieldTimerTest, SpotKindsRecordWhereTheirUnitStands) {
     Commit();
     struct Case {
         int row;
-        BannerValueShieldTimerWho caster;
+        ShieldSide caster;
         eng::Vector3 spot;
     };
     const Case cases[] = {
-        {1, BannerValueShieldTimerWho::Enemy, {7.0f, 0.0f, 1.0f}},
-        {1, BannerValueShieldTimerWho::Nobody, {0.0f, 0.0f, 0.0f}},
-        {2, BannerValueShieldTimerWho::Enemy, {3.0f, 0.0f, 4.0f}},
-        {2, BannerValueShieldTimerWho::Nobody, {3.0f, 0.0f, 4.0f}},
+        {1, ShieldSide::Enemy, {7.0f, 0.0f, 1.0f}},
+        {1, ShieldSide::Nobody, {0.0f, 0.0f, 0.0f}},
+        {2, ShieldSide::Enemy, {3.0f, 0.0f, 4.0f}},
+        {2, ShieldSide::Nobody, {3.0f, 0.0f, 4.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -190,7 +182,7 @@ TEST_F(BannerValueShieldTimerTest, MoonSkyDanceShowsTheBuffTextForAFireSkill) {
 TEST_F(BannerValueShieldTimerTest, PurificationKeepsItsActEffectAndTheBaseAddsNoOther) {
     KindRow({.id = 1, .type = NBuffType::Purification, .time = 5.0f});
     Commit();
-    const std::shared_ptr<NBuffInstance> buff = Begin(1, false, BannerValueShieldTimerWho::Ally);
+    const std::shared_ptr<NBuffInstance> buff = Begin(1, false, ShieldSide::Ally);
     ASSERT_TRUE(buff);
     EXPECT_TRUE(IsActFx(buff->m_InitEffect.Get()));
 }

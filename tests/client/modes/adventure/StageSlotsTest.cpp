@@ -35,7 +35,7 @@ ENG_OPERATIONS(OpenRecordingManager)
 
 namespace {
 
-using StageSlotsS = NStageSlotState;
+using SlotState = NStageSlotState;
 using G = NStageSlotGuiState;
 
 TEST(StageSlotStateTest, MapSlotsOpenUpToTheNextStageOfItsChapter) {
@@ -46,17 +46,17 @@ TEST(StageSlotStateTest, MapSlotsOpenUpToTheNextStageOfItsChapter) {
         int slotIdx;
         int lastClearSlot;
         bool clearDifficulty;
-        StageSlotsS expected;
+        SlotState expected;
     };
     const Case cases[] = {
-        {"an earlier slot of the chapter is cleared", 2, 0, 2, false, StageSlotsS::Clear},
-        {"the slot before it too", 2, 1, 2, false, StageSlotsS::Clear},
-        {"the next slot is tried", 2, 2, 2, false, StageSlotsS::Try},
-        {"the next slot when it is the last cleared one is new", 2, 2, 3, false, StageSlotsS::OpenNew},
-        {"a later slot is closed", 2, 3, 2, false, StageSlotsS::Close},
-        {"an earlier chapter is open", 1, 8, 2, false, StageSlotsS::Open},
-        {"a later chapter is closed", 3, 0, 2, false, StageSlotsS::Close},
-        {"a fully cleared difficulty is open everywhere", 3, 5, 2, true, StageSlotsS::Open},
+        {"an earlier slot of the chapter is cleared", 2, 0, 2, false, SlotState::Clear},
+        {"the slot before it too", 2, 1, 2, false, SlotState::Clear},
+        {"the next slot is tried", 2, 2, 2, false, SlotState::Try},
+        {"the next slot when it is the last cleared one is new", 2, 2, 3, false, SlotState::OpenNew},
+        {"a later slot is closed", 2, 3, 2, false, SlotState::Close},
+        {"an earlier chapter is open", 1, 8, 2, false, SlotState::Open},
+        {"a later chapter is closed", 3, 0, 2, false, SlotState::Close},
+        {"a fully cleared difficulty is open everywhere", 3, 5, 2, true, SlotState::Open},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
