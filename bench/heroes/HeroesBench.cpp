@@ -8,7 +8,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

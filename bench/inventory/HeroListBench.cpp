@@ -8,7 +8,7 @@
 #include "client/heroes/NHeroDeckInvenGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/items/NItemInven.h"
-#include "client/net/WebPacketItemListAll.h"
+#include "client/net/packets/items/WebPacketItemListAll.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TableRows.h"

@@ -2,8 +2,8 @@
 // of the same text.
 #include "client/battle/NResultGameData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NModeReply.h"
-#include "client/net/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/modes/NModeReply.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include "bench/common/Ratio.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/WebPacketUserLogin.h"
+#include "client/net/login/WebPacketUserLogin.h"
 #include "engine/codec/JsonCodec.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "bench/common/Ratio.h"
-#include "client/net/AES256Cipher.h"
-#include "client/net/NetProxyBase.h"
-#include "client/net/RequestPacketHeader.h"
-#include "client/net/ResponsePacketHeader.h"
+#include "client/net/session/AES256Cipher.h"
+#include "client/net/session/NetProxyBase.h"
+#include "client/net/wire/RequestPacketHeader.h"
+#include "client/net/wire/ResponsePacketHeader.h"
 #include "engine/codec/JsonCodec.h"
 
 #include <benchmark/benchmark.h>

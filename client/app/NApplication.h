@@ -5,8 +5,8 @@
 #include "client/app/MarketType.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/OSCode.h"
-#include "client/net/NNotification.h"
-#include "client/net/NSLVSystemManager.h"
+#include "client/net/login/NSLVSystemManager.h"
+#include "client/net/platform/NNotification.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 

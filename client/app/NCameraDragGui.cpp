@@ -4,7 +4,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/input/GestureRecognizer.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/app/NApplication.h"
 #include "client/app/NConfigManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NGameOptionCouponDlg::Awake() {
     sm_Instance = this;

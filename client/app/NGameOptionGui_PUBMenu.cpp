@@ -1,7 +1,7 @@
 #include "client/app/NGameOptionGui_PUBMenu.h"
 
-#include "client/net/NSLVSystemManager.h"
-#include "client/net/NSession.h"
+#include "client/net/login/NSLVSystemManager.h"
+#include "client/net/session/NSession.h"
 #include "engine/platform/Platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/video/VideoPlayer.h"

@@ -2,7 +2,7 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/math/Mathf.h"
 
 #include <cmath>

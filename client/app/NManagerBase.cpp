@@ -12,7 +12,7 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -12,7 +12,7 @@
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "client/app/NStaticTouch.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/GestureRecognizer.h"
 

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/battle/units/effects/NcEffectBase.h"
 #include "client/data/NConstantsCS.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 void NZeroTimeUpdater::OnEnable() {

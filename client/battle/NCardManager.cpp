@@ -20,7 +20,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/modes/NInvadeInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "engine/core/Layers.h"

@@ -33,7 +33,7 @@
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NRaidInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -19,7 +19,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -14,7 +14,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "engine/core/Layers.h"

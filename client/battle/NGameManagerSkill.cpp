@@ -26,7 +26,7 @@
 #include "client/data/NTroopData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -17,7 +17,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Log.h"
 

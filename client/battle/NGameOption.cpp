@@ -5,7 +5,7 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NGameOption::Awake() {
     sm_Instance = eng::Ref<NGameOption>(this);

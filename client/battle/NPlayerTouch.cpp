@@ -13,7 +13,7 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPassThrough.h"
 #include "engine/gui/GuiRoot.h"

@@ -12,7 +12,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NTableValue.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

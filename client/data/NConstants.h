@@ -2,8 +2,8 @@
 
 #include "client/app/MarketType.h"
 #include "client/data/NSKillInstType.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NRewardReposit.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #include "client/data/NDataManager.h"
 
 #include "client/app/NUtil.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NTextAsset.h"
 #include "engine/core/Log.h"

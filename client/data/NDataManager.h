@@ -13,7 +13,7 @@
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
-#include "client/net/NFormationType.h"
+#include "client/net/wire/NFormationType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/WealthType.h"
 #include "engine/core/Component.h"

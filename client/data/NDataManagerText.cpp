@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/data/NWholeNumber.h"
-#include "client/net/AES256Cipher.h"
+#include "client/net/session/AES256Cipher.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NTextAsset.h"
 #include "engine/codec/Record.h"

@@ -5,7 +5,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTableValue.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

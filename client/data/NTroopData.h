@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NFormationType.h"
+#include "client/net/wire/NFormationType.h"
 #include "engine/codec/Record.h"
 
 #include <array>

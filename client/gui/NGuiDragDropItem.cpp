@@ -10,7 +10,7 @@
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButtonColor.h"
 #include "engine/gui/GuiCamera.h"

@@ -1,7 +1,7 @@
 #include "client/gui/NNotice.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

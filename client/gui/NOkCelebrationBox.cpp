@@ -3,7 +3,7 @@
 #include "client/app/NZeroTimeUpdater.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

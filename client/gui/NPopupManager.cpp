@@ -13,7 +13,7 @@
 #include "client/modes/NSceneDailyDungeonRootGui.h"
 #include "client/modes/NStartDailyGameDlg.h"
 #include "client/modes/NStartInfiGameDlg.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NAdventureSchoolDlgGui.h"
 #include "engine/core/Log.h"
 

@@ -4,7 +4,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

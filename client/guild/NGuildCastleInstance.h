@@ -2,8 +2,8 @@
 
 #include "client/guild/NGuildGate.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NetGuildCastleInfo.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NetGuildCastleInfo.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/guild/NGuildCastleInstance.h"
-#include "client/net/NetGuildInfo.h"
-#include "client/net/NetGuildMemberInfo.h"
+#include "client/net/wire/NetGuildInfo.h"
+#include "client/net/wire/NetGuildMemberInfo.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/guild/NGuildGate.h"
-#include "client/net/NetGuildSkillSimpleInfo.h"
-#include "client/net/NetGuildWarInfo.h"
+#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/net/wire/NetGuildWarInfo.h"
 
 #include <vector>
 

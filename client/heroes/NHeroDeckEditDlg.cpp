@@ -6,7 +6,7 @@
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"
 

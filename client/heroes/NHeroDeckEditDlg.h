@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/TroopType.h"
 
 #include <cstdint>
 #include <memory>

@@ -18,7 +18,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "engine/core/Log.h"

@@ -13,7 +13,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -12,7 +12,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NTroopsNo.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NTroopsNo.h"
+#include "client/net/wire/TroopType.h"
 #include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 

@@ -9,7 +9,7 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NHeroManager::ChangeTo(NSceneStage stage) {
     if (NSession* session = NSession::Existing()) {
@@ -20,7 +20,7 @@ void NHeroManager::ChangeTo(NSceneStage stage) {
 
 #include "client/data/NCardData.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NHeroManager::ChangeToPreStage() {
     if (IsScreenFadePresent()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/gui/NGuiAttachment.h"
-#include "client/net/NTroopsNo.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NTroopsNo.h"
+#include "client/net/wire/TroopType.h"
 
 #include <memory>
 

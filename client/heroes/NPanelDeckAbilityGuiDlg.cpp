@@ -13,7 +13,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NPanelPlayerAbilityGuiDlg.h"
 #include "client/lobby/NLobbyGate.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

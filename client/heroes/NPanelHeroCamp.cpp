@@ -9,7 +9,7 @@
 #include "client/heroes/NPanelHeroCampEnhance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 

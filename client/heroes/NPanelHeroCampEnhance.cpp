@@ -3,7 +3,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NExchangeWealthDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

@@ -6,7 +6,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 namespace {
 

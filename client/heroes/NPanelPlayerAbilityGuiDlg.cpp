@@ -11,7 +11,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

@@ -10,7 +10,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

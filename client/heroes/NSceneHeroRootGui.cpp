@@ -4,7 +4,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 void NSceneHeroRootGui::Awake() {

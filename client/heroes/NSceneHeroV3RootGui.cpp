@@ -26,7 +26,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NForumWebpage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -11,7 +11,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
 
 namespace {

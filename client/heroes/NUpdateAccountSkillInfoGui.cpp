@@ -8,7 +8,7 @@
 #include "client/heroes/NPanelAccountSkillInfoGui.h"
 #include "client/heroes/NPanelAccountSkillListGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiSprite.h"

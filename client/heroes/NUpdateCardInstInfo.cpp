@@ -25,7 +25,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NPostHeroChoiceGui.h"

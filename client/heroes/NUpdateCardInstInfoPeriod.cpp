@@ -4,7 +4,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

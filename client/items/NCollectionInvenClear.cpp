@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/items/NCollectionInven.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/NItemExpireType.h"
-#include "client/net/NetItemBuffInfo.h"
-#include "client/net/NetItemInfo.h"
+#include "client/net/wire/NItemExpireType.h"
+#include "client/net/wire/NetItemBuffInfo.h"
+#include "client/net/wire/NetItemInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

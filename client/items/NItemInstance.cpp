@@ -2,7 +2,7 @@
 
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 #include <limits>

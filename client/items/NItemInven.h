@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/items/NItemInstance.h"
-#include "client/net/NetUseMaterial.h"
+#include "client/net/wire/NetUseMaterial.h"
 #include "engine/math/Vector.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NOkPriceDlg.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -41,7 +41,7 @@
 #include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NShopManager.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NForumWebpage.h"

@@ -7,7 +7,7 @@
 #include "client/data/NStageData.h"
 #include "client/lobby/NPanelGrowStrongImgGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NPanelGrowStrongGui::GoFromBattle(NSceneStage target, bool backToLobby) {
     NGameManager* battle = NGameManager::sm_GameManager.Get();

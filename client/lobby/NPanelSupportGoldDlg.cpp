@@ -2,7 +2,7 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/guild/NGuildInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

@@ -6,7 +6,7 @@
 #include "client/guild/NGuildInstance.h"
 #include "client/guild/NGuildInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NTopMenuWealthInfo.h"

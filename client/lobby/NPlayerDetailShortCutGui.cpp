@@ -4,7 +4,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiButton.h"

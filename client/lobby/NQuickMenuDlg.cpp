@@ -3,7 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/lobby/NLobbyGate.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

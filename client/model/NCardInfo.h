@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/items/NItemInfo.h"
-#include "client/net/NetCardInfo.h"
+#include "client/net/wire/NetCardInfo.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

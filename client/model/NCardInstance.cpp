@@ -12,7 +12,7 @@
 #include "client/guild/NGuildInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "client/guild/NGuildInven.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/modes/NInfiniteInven.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

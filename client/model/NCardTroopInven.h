@@ -2,8 +2,8 @@
 
 #include "client/app/NSceneStage.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NetTroopsDisposition.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NetTroopsDisposition.h"
 
 #include <array>
 #include <cstdint>

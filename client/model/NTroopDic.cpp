@@ -2,8 +2,8 @@
 
 #include "client/battle/NCardManager.h"
 #include "client/data/NCardData.h"
-#include "client/net/NetLobbyInfo.h"
-#include "client/net/NetTroopCardChange.h"
+#include "client/net/wire/NetLobbyInfo.h"
+#include "client/net/wire/NetTroopCardChange.h"
 
 #include <algorithm>
 #include <optional>

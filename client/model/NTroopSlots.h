@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NTroopsNo.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NTroopsNo.h"
+#include "client/net/wire/TroopType.h"
 
 #include <cstdint>
 

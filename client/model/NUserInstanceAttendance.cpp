@@ -2,7 +2,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 

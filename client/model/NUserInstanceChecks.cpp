@@ -11,7 +11,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NSceneShopRootGui.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"

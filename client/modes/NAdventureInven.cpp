@@ -6,7 +6,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "client/modes/NChallengeInven.h"
 
 #include "client/data/NConstants.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
 

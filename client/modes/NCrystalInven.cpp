@@ -3,8 +3,8 @@
 #include "client/app/NUtil.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>

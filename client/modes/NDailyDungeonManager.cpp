@@ -1,7 +1,7 @@
 #include "client/modes/NDailyDungeonManager.h"
 
 #include "client/data/NConstantsCS.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 const NDailyDungeonStageData* NDailyDungeonManager::SendData::GetStageData() const {
     if (!m_selectDaily) {

@@ -2,7 +2,7 @@
 
 #include "client/data/NCardData.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 void NInfiniteInven::Awake() {
     sm_Instance = eng::Ref<NInfiniteInven>(this);

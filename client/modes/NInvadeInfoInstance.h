@@ -2,11 +2,11 @@
 
 #include "client/model/NCardInstance.h"
 #include "client/model/NTroopDic.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NetGuildSkillSimpleInfo.h"
-#include "client/net/NetInvadeWeapon.h"
-#include "client/net/NetInvadeWeaponTroop.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/net/wire/NetInvadeWeapon.h"
+#include "client/net/wire/NetInvadeWeaponTroop.h"
+#include "client/net/wire/TroopType.h"
 
 #include <cstdint>
 #include <memory>

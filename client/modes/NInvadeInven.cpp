@@ -4,8 +4,8 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
 

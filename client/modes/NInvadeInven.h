@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/modes/NInvadeInfoInstance.h"
-#include "client/net/NetInvadeHistory.h"
+#include "client/net/wire/NetInvadeHistory.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

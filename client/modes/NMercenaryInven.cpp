@@ -3,8 +3,8 @@
 #include "client/battle/NGameManager.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "client/modes/NPvpInfo.h"
 
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NPvpInfo::SetPvpPoint(std::uint32_t point) {
     m_PvpPoint = point;

@@ -2,8 +2,8 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
 #include <utility>

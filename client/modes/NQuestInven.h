@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/modes/quest/NQuestInstance.h"
-#include "client/net/NetQuestInfo.h"
+#include "client/net/wire/NetQuestInfo.h"
 #include "engine/core/Component.h"
 
 #include <map>

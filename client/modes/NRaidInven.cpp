@@ -1,6 +1,6 @@
 #include "client/modes/NRaidInven.h"
 
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 void NRaidInven::Awake() {
     sm_Instance = eng::Ref<NRaidInven>(this);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/net/NetRaidDetailInfo.h"
-#include "client/net/NetRaidInfo.h"
-#include "client/net/NetRewardData.h"
-#include "client/net/RaidRankingInfo.h"
+#include "client/net/wire/NetRaidDetailInfo.h"
+#include "client/net/wire/NetRaidInfo.h"
+#include "client/net/wire/NetRewardData.h"
+#include "client/net/wire/RaidRankingInfo.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInvadeInven.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 #include "engine/text/EnumTable.h"
 #include "engine/text/TextFormat.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 void NRoadTrialInven::Awake() {
     sm_Instance = eng::Ref<NRoadTrialInven>(this);

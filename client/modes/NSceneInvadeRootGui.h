@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/model/NTroopSlots.h"
-#include "client/net/NTroopsNo.h"
+#include "client/net/wire/NTroopsNo.h"
 #include "engine/core/Component.h"
 
 #include <array>

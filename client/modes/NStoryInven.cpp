@@ -1,8 +1,8 @@
 #include "client/modes/NStoryInven.h"
 
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 void NStoryInven::Awake() {
     sm_Instance = eng::Ref<NStoryInven>(this);

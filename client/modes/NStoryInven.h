@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NetStoryInfo.h"
+#include "client/net/wire/NetStoryInfo.h"
 #include "engine/core/Component.h"
 
 #include <map>

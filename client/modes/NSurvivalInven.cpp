@@ -1,7 +1,7 @@
 #include "client/modes/NSurvivalInven.h"
 
 #include "client/battle/NEnemyManager.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 #include "client/data/NDataManager.h"
 

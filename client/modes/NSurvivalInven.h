@@ -2,8 +2,8 @@
 
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
-#include "client/net/NetDeathTempleRankingInfo.h"
-#include "client/net/NetRewardData.h"
+#include "client/net/wire/NetDeathTempleRankingInfo.h"
+#include "client/net/wire/NetRewardData.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/EnumTable.h"

@@ -1,6 +1,6 @@
 #include "client/modes/NVisitInven.h"
 
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 #include "engine/text/NumberText.h"
 
 void NVisitInven::Awake() {

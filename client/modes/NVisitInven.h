@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/model/NTroopDic.h"
-#include "client/net/NetCardInfo.h"
-#include "client/net/NetFriendInfo.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetFriendInfo.h"
+#include "client/net/wire/TroopType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>

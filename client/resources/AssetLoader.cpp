@@ -4,7 +4,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/BundleLoadAssetOperation.h"
 #include "client/resources/BundleLoadLevelOperation.h"
 #include "client/resources/LoadLevelOperation.h"

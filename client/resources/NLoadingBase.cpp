@@ -12,7 +12,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/DiskSpace.h"
 #include "client/resources/NBundleAlert.h"

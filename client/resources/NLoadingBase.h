@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NSLVSystemManager.h"
+#include "client/net/login/NSLVSystemManager.h"
 #include "client/resources/NPreloadManager.h"
 #include "engine/core/Task.h"
 

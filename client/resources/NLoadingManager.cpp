@@ -27,7 +27,7 @@
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextFormat.h"

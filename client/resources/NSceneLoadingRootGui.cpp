@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NFillSpring.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"

@@ -1,6 +1,6 @@
 #include "client/shop/Hubkit_StoreManager.h"
 
-#include "client/net/Hubkit_ActivityProxy.h"
+#include "client/net/platform/Hubkit_ActivityProxy.h"
 
 Hubkit_StoreManager& Hubkit_StoreManager::Instance() {
     static Hubkit_StoreManager instance;

@@ -4,7 +4,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NetTWPurchaseRequestInfo.h"
+#include "client/net/wire/NetTWPurchaseRequestInfo.h"
 #include "engine/core/Component.h"
 
 #include <vector>

@@ -5,8 +5,8 @@
 #include "client/data/NItemData.h"
 #include "client/data/NProductData.h"
 #include "client/data/NRewardData.h"
-#include "client/net/NSession.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/data/NShopPage.h"
-#include "client/net/NetCashProductInfo.h"
-#include "client/net/NetCashProductMarkInfo.h"
-#include "client/net/NetShopInfo.h"
+#include "client/net/wire/NetCashProductInfo.h"
+#include "client/net/wire/NetCashProductMarkInfo.h"
+#include "client/net/wire/NetShopInfo.h"
 #include "client/shop/InLotteryForm.h"
 
 #include <memory>

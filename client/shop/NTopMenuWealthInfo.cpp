@@ -5,7 +5,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

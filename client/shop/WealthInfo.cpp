@@ -2,8 +2,8 @@
 
 #include "client/data/NConstants.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
-#include "client/net/WebPacketSyncData.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/WebPacketSyncData.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSessionStores.h"
-#include "client/net/NetRewardData.h"
+#include "client/net/session/NSessionStores.h"
+#include "client/net/wire/NetRewardData.h"
 #include "client/social/NChatWindowGui.h"
 
 void NChatManager::Awake() {

@@ -1,7 +1,7 @@
 #include "client/social/NNotifyInven.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 void NNotifyInven::Awake() {
     sm_Instance = eng::Ref<NNotifyInven>(this);

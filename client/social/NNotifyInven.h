@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NetUrlInfo.h"
+#include "client/net/wire/NetUrlInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 

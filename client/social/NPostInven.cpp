@@ -1,6 +1,6 @@
 #include "client/social/NPostInven.h"
 
-#include "client/net/NSessionStores.h"
+#include "client/net/session/NSessionStores.h"
 
 void NPostInven::Awake() {
     sm_Instance = eng::Ref<NPostInven>(this);

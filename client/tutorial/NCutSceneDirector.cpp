@@ -10,7 +10,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"

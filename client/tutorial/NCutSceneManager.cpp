@@ -3,7 +3,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

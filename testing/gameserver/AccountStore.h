@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/NetCardInfo.h"
-#include "client/net/NetUserInfo.h"
+#include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetUserInfo.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "testing/gameserver/CardGroups.h"
 #include "testing/gameserver/Draws.h"

@@ -3,9 +3,9 @@
 // once and only when the chapter's stars reach its need, filing the contents of its reward row.
 #include "client/data/NConstantsCS.h"
 #include "client/data/NLevelOfDifficulty.h"
-#include "client/net/WebPacketAdventureCrystalInfo.h"
-#include "client/net/WebPacketAdventureStarReward.h"
-#include "client/net/WebResultCode.h"
+#include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
+#include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
+#include "client/net/wire/WebResultCode.h"
 #include "testing/gameserver/HandlerSupport.h"
 #include "testing/gameserver/ModeHandlers.h"
 #include "testing/gameserver/RewardGrants.h"

@@ -1,7 +1,7 @@
 #include "testing/gameserver/GameServer.h"
 
-#include "client/net/NetProxyBase.h"
-#include "client/net/WebPacketServerInfo.h"
+#include "client/net/login/WebPacketServerInfo.h"
+#include "client/net/session/NetProxyBase.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/crypto/Aes256.h"
 #include "testing/gameserver/GrowthHandlers.h"

@@ -1,7 +1,7 @@
 #include "testing/gameserver/QuestHandlers.h"
 
-#include "client/net/WebPacketQuestPage.h"
-#include "client/net/WebPacketQuestTalkSelect.h"
+#include "client/net/packets/adventure/WebPacketQuestPage.h"
+#include "client/net/packets/adventure/WebPacketQuestTalkSelect.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

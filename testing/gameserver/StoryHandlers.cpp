@@ -1,6 +1,6 @@
 #include "testing/gameserver/StoryHandlers.h"
 
-#include "client/net/WebPacketAdventureStoryInfo.h"
+#include "client/net/packets/adventure/WebPacketAdventureStoryInfo.h"
 #include "testing/gameserver/HandlerSupport.h"
 
 #include <algorithm>

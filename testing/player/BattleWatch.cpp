@@ -10,7 +10,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 #include "engine/crypto/Digest.h"
 #include "engine/text/EnumTable.h"
 

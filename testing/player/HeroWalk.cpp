@@ -10,7 +10,7 @@
 #include "client/heroes/detail/NHeroDetailInfoGui.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiCamera.h"
 #include "engine/gui/GuiWidget.h"

@@ -4,9 +4,9 @@
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NPlatformLoginManager.h"
+#include "client/net/login/NPlatformLoginManager.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
-#include "client/net/NSession.h"
 #include "testing/player/ShippedLoader.h"
 
 #include <algorithm>

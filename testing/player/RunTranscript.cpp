@@ -1,7 +1,7 @@
 #include "testing/player/RunTranscript.h"
 
 #include "client/data/NDataManager.h"
-#include "client/net/NSLVSystemManager.h"
+#include "client/net/login/NSLVSystemManager.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

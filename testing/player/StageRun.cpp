@@ -18,7 +18,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NetProxyBase.h"
+#include "client/net/session/NetProxyBase.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -4,8 +4,8 @@
 #include "client/data/NItemData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NetCardInfo.h"
-#include "client/net/NetItemInfo.h"
+#include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetItemInfo.h"
 #include "tests/support/TableRows.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/data/NDataManager.h"
-#include "client/net/NPlatformLoginManager.h"
-#include "client/net/NSLVSystemManager.h"
-#include "client/net/NSession.h"
+#include "client/net/login/NPlatformLoginManager.h"
+#include "client/net/login/NSLVSystemManager.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/net/Http.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/net/NetProxyBase.h"
-#include "client/net/WebResultCode.h"
+#include "client/net/session/NetProxyBase.h"
+#include "client/net/wire/WebResultCode.h"
 
 #include <string>
 #include <vector>

@@ -25,7 +25,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Random.h"
 

@@ -21,7 +21,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 #include <cmath>

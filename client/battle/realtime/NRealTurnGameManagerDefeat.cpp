@@ -8,8 +8,8 @@
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NRepeatGameInven.h"
 #include "client/modes/NSurvivalInven.h"
-#include "client/net/NGameResult.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
+#include "client/net/wire/NGameResult.h"
 
 #include <algorithm>
 #include <cstdint>

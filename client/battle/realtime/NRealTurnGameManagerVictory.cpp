@@ -8,8 +8,8 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NTooltip.h"
-#include "client/net/NGameResult.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
+#include "client/net/wire/NGameResult.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/gui/GuiToggle.h"
 

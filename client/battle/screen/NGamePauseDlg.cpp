@@ -10,7 +10,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 
 void NGamePauseDlg::Start() {

@@ -4,7 +4,7 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/detail/NUpdateSkillInfo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Log.h"

@@ -11,7 +11,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/shop/NYSPriceDlg.h"

@@ -3,9 +3,9 @@
 #include "client/app/NSceneStage.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/NFormationType.h"
-#include "client/net/NTroopsNo.h"
-#include "client/net/TroopType.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NTroopsNo.h"
+#include "client/net/wire/TroopType.h"
 
 #include <optional>
 #include <string>

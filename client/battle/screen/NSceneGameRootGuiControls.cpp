@@ -21,7 +21,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NChatWindowGui.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/cinema/CutScene.h"

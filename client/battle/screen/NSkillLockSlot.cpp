@@ -4,7 +4,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 std::optional<NSkillLockSlot> NSkillLockSlot::Of(const NPlayer* unit, int buttonIndex) {
     const NCardInstance* hero = unit ? unit->CardInst() : nullptr;

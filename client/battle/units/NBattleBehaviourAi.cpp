@@ -23,7 +23,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -16,7 +16,7 @@
 #include "client/data/NDataManager.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/audio/AudioClip.h"

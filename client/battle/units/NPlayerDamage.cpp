@@ -14,7 +14,7 @@
 #include "client/devtools/NCheatManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneEvent.h"
 #include "engine/cinema/CutSceneSpawn.h"

@@ -20,7 +20,7 @@
 #include "client/data/NExplosionData.h"
 #include "client/data/NOnHitData.h"
 #include "client/data/NSkillData.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -15,7 +15,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"

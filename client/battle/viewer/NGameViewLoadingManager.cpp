@@ -4,7 +4,7 @@
 #include "client/data/NCardData.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <memory>
 #include <vector>

@@ -37,7 +37,7 @@
 #include "client/modes/NStartInfiGameDlg.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
 #include "client/modes/raid/NRaidManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NPostHeroChoiceGui.h"
 #include "client/social/NPostInven.h"
 #include "engine/core/SceneObject.h"

@@ -20,7 +20,7 @@
 #include "client/modes/invade/NInvadeManager.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NPanelInvadeStartDlg.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NPostHeroChoiceGui.h"
 #include "engine/core/SceneObject.h"
 

@@ -28,8 +28,8 @@
 #include "client/modes/invade/NPanelInvadeTroopDlg.h"
 #include "client/modes/invade/NVisitHeroManager.h"
 #include "client/modes/survival/NSurvivalManager.h"
-#include "client/net/NGuildWarState.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
+#include "client/net/wire/NGuildWarState.h"
 #include "engine/core/SceneObject.h"
 
 #include <array>

@@ -16,7 +16,7 @@
 #include "client/items/screens/NItemManager.h"
 #include "client/items/screens/NSceneRuneRootGui.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NDetailManager::Awake() {
     NManagerBase::Awake();

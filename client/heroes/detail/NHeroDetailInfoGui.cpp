@@ -7,7 +7,7 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 

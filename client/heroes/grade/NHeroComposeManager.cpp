@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NHeroComposeManager.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NHeroComposeManager::Awake() {
     NManagerBase::Awake();

@@ -3,7 +3,7 @@
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
 #include "client/items/NItemInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 
 void NHeroSpecialComposeManager::Awake() {

@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NPromoteManager.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NPromoteManager::Awake() {
     NManagerBase::Awake();

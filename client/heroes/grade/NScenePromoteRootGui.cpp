@@ -3,7 +3,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NTranscendManager.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NTranscendManager::Awake() {
     NManagerBase::Awake();

@@ -1,6 +1,6 @@
 #include "client/heroes/grade/NTranscendPresentManager.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NTranscendPresentManager::Awake() {
     NManagerBase::Awake();

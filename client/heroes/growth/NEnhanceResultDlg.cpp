@@ -5,7 +5,7 @@
 #include "client/heroes/growth/NEnhanceManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

@@ -4,7 +4,7 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 void NHeroDirectionManager::BackUp_MaterialCards() {

@@ -3,7 +3,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScrollView.h"

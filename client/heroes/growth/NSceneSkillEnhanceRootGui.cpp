@@ -11,7 +11,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiWidget.h"

@@ -6,7 +6,7 @@
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 
 namespace {

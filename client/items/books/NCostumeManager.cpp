@@ -2,7 +2,7 @@
 
 #include "client/items/books/NSceneCostumeRootGui.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NCostumeManager::Awake() {
     NManagerBase::Awake();

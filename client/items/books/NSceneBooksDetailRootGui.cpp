@@ -4,7 +4,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/data/NCardData.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NSceneBooksDetailRootGui::Awake() {
     NSceneRootGuiBase::Awake();

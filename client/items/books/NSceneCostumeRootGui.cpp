@@ -6,7 +6,7 @@
 #include "client/items/NCostumeInven.h"
 #include "client/items/books/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <string_view>
 

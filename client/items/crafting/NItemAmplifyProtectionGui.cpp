@@ -4,7 +4,7 @@
 #include "client/data/NItemType.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/items/NItemInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NItemAmplifyProtectionGui::Awake() {
     NGuiBase::Awake();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/NetUseMaterial.h"
+#include "client/net/wire/NetUseMaterial.h"
 
 #include <memory>
 #include <vector>

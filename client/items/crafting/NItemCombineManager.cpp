@@ -1,7 +1,7 @@
 #include "client/items/crafting/NItemCombineManager.h"
 
 #include "client/app/NSceneStage.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NItemCombineManager::Awake() {
     NManagerBase::Awake();

@@ -6,7 +6,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineObject.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NItemCombineUseMaterialGui::Awake() {
     NGuiBase::Awake();

@@ -2,7 +2,7 @@
 
 #include "client/items/crafting/NSceneItemEnhanceRootGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NItemEnhanceManager::Awake() {
     NManagerBase::Awake();

@@ -3,7 +3,7 @@
 #include "client/data/NSkillData.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "client/data/NItemCombineData.h"
 #include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "client/data/NItemGroup.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/NetRewardData.h"
-#include "client/net/NetUseMaterial.h"
+#include "client/net/wire/NetRewardData.h"
+#include "client/net/wire/NetUseMaterial.h"
 
 #include <memory>
 #include <set>

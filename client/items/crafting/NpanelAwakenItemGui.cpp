@@ -8,7 +8,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"

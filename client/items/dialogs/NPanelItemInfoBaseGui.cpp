@@ -22,7 +22,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NExchangeWealthDlg.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "client/shop/NYSPriceDlg.h"

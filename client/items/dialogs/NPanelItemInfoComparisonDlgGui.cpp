@@ -16,7 +16,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

@@ -20,7 +20,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

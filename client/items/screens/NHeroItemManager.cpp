@@ -3,7 +3,7 @@
 #include "client/app/NSceneStage.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <string_view>
 

@@ -10,7 +10,7 @@
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/items/screens/NItemDecompositionGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

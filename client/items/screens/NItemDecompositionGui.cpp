@@ -8,7 +8,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/screens/NItemDecompositionChoiseGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 
 #include <algorithm>

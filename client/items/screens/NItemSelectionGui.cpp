@@ -4,7 +4,7 @@
 #include "client/gui/NPopupMessageBoxScreenCover.h"
 #include "client/items/NPanelItemInvenGui.h"
 #include "client/items/NUpdateItemInfo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 #include <algorithm>
 #include <string>

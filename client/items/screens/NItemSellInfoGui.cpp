@@ -9,7 +9,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NSkipWealthDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

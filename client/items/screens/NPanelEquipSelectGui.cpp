@@ -5,7 +5,7 @@
 #include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 void NPanelEquipSelectGui::OnClick_EquipSelectGui() {

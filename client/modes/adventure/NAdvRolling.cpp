@@ -1,8 +1,8 @@
 #include "client/modes/adventure/NAdvRolling.h"
 
 #include "client/app/NConfigManager.h"
-#include "client/net/NPacthManager.h"
-#include "client/net/NSession.h"
+#include "client/net/login/NPacthManager.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiProgressBar.h"
 #include "engine/text/TextFormat.h"

@@ -12,7 +12,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/items/NItemInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -16,7 +16,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiDragScrollView.h"
 #include "engine/gui/GuiGrid.h"

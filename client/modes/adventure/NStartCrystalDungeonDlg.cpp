@@ -15,7 +15,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

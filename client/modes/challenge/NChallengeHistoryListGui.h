@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/NetPvpHistoryInfo.h"
+#include "client/net/wire/NetPvpHistoryInfo.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 
 #include "client/modes/NChallengeInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NChallengeRankObjGui::OnClick_SeasonUserDetail() {
     if (!m_RankInfo || m_RankInfo->SeasonNumber() == 0 || m_RankInfo->rank() == 0) {

@@ -2,7 +2,7 @@
 
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NChallengeSelectMatchObjGui::OnClick_Detail() {
     NPanelChallengeSelectMatchDetailGui::sm_SelectRivalSeq = m_UserSeq;

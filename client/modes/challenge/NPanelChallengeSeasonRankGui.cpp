@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 
 #include "client/gui/NLabelRows.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/net/NetHallOfFameInfo.h"
+#include "client/net/wire/NetHallOfFameInfo.h"
 
 #include <cstdint>
 #include <optional>

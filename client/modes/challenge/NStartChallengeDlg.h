@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/model/NTroopSlots.h"
-#include "client/net/NFormationType.h"
+#include "client/net/wire/NFormationType.h"
 
 // The league start dialog: the league troop in the formation the player picks before a match.
 class NStartChallengeDlg : public NGuiBase {

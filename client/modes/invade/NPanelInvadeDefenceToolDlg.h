@@ -2,7 +2,7 @@
 
 #include <memory>
 #include "client/gui/NGuiBase.h"
-#include "client/net/NTroopsNo.h"
+#include "client/net/wire/NTroopsNo.h"
 
 class NDefenceToolInstance;
 

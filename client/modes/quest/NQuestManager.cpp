@@ -8,7 +8,7 @@
 #include "client/modes/quest/NQuestStartDlg.h"
 #include "client/modes/quest/NQuestWorldMap.h"
 #include "client/modes/quest/NSceneQuestRootGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

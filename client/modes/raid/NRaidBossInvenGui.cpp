@@ -1,7 +1,7 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 
 #include "client/modes/NRaidInven.h"
-#include "client/net/RaidProgress.h"
+#include "client/net/wire/RaidProgress.h"
 
 void NRaidBossInvenGui::Awake() {
     sm_Instance = eng::Ref<NRaidBossInvenGui>(this);

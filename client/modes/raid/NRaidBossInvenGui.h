@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
-#include "client/net/NetRaidInfo.h"
+#include "client/net/wire/NetRaidInfo.h"
 #include "engine/core/Component.h"
 #include "engine/text/EnumTable.h"
 

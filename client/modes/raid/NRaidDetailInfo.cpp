@@ -1,6 +1,6 @@
 #include "client/modes/raid/NRaidDetailInfo.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/modes/raid/NUpdateRaidBossInfo.h"
-#include "client/net/NetRaidDetailInfo.h"
+#include "client/net/wire/NetRaidDetailInfo.h"
 #include "engine/core/Component.h"
 
 #include <memory>

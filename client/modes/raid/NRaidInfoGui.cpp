@@ -2,7 +2,7 @@
 
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidRankGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NRaidInfoGui::Awake() {
     sm_Instance = eng::Ref<NRaidInfoGui>(this);

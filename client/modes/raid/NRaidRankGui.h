@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/RaidRankingInfo.h"
+#include "client/net/wire/RaidRankingInfo.h"
 #include "engine/core/Component.h"
 
 #include <vector>

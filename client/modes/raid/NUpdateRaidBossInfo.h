@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/net/NetRaidDetailInfo.h"
-#include "client/net/NetRaidInfo.h"
-#include "client/net/RaidRankingInfo.h"
+#include "client/net/wire/NetRaidDetailInfo.h"
+#include "client/net/wire/NetRaidInfo.h"
+#include "client/net/wire/RaidRankingInfo.h"
 
 #include <optional>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "client/modes/story/NStorySlot.h"
 #include "client/modes/story/NStorySlotSelectGui.h"
 #include "client/modes/story/NStoryWorldMap.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

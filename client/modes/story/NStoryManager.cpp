@@ -2,7 +2,7 @@
 
 #include "client/app/NMainCamera.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/modes/temple/NStageOccupationNet.h"
-#include "client/net/WebPacketAdventureCrystalInfo.h"
+#include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
 #include "engine/core/Component.h"
 
 #include <map>

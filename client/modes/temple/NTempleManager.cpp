@@ -1,6 +1,6 @@
 #include "client/modes/temple/NTempleManager.h"
 
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 
 void NTempleManager::Awake() {
     NManagerBase::Awake();

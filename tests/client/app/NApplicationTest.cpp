@@ -1,6 +1,6 @@
 #include "client/app/NApplication.h"
 #include "client/data/NConstants.h"
-#include "client/net/NPermissionInterface.h"
+#include "client/net/platform/NPermissionInterface.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"

@@ -2,7 +2,7 @@
 #include "client/app/NObjectVisibleToggle.h"
 #include "client/app/NUtil.h"
 #include "client/data/NConstantsCS.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -3,7 +3,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NPolicyData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/net/NPacthManager.h"
+#include "client/net/login/NPacthManager.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"
 #include "tests/support/BundleFolder.h"

@@ -1,6 +1,6 @@
 #include "client/app/NDontDestoryManager.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/net/NPacthManager.h"
+#include "client/net/login/NPacthManager.h"
 #include "engine/core/Scene.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/ClientTest.h"

@@ -2,7 +2,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemData.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "client/data/NCutSceneData.h"
 #include "client/heroes/NRtHeroManager.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"

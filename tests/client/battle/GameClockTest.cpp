@@ -4,7 +4,7 @@
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "tests/client/battle/BattleFixture.h"
 

@@ -2,7 +2,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/prefs/Settings.h"
 #include "engine/prefs/SettingsStore.h"
 #include "tests/client/battle/BattleFixture.h"

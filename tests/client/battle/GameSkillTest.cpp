@@ -8,7 +8,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NTroopData.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/Random.h"
 #include "engine/gui/GuiLabel.h"

@@ -2,7 +2,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NDataManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/RenderSettings.h"

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NSuccessorData.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "tests/client/battle/BattleFixture.h"
 #include "tests/support/TableRows.h"

@@ -7,7 +7,7 @@
 #include "client/data/NTroopDevilSet.h"
 #include "client/data/NTroopEquipSet.h"
 #include "client/items/NItemInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"

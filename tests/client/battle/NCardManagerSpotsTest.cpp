@@ -1,7 +1,7 @@
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/NCardManagerFixture.h"
 #include "tests/support/BattleAttempt.h"
 

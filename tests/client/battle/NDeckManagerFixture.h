@@ -17,7 +17,7 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

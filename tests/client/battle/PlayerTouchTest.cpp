@@ -12,7 +12,7 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/lobby/NLobbyManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiTesting.h"

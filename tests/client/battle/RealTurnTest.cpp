@@ -4,7 +4,7 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NSkillData.h"
-#include "client/net/NGameResult.h"
+#include "client/net/wire/NGameResult.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/BattleFixture.h"

@@ -2,7 +2,7 @@
 #include "client/battle/NGameManager.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/data/NTroopData.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/support/BattleAttempt.h"
 

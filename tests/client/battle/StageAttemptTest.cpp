@@ -6,7 +6,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NetCardTroopInfo.h"
+#include "client/net/wire/NetCardTroopInfo.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -19,7 +19,7 @@
 #include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
-#include "client/net/NOkSLVBox.h"
+#include "client/net/login/NOkSLVBox.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NLobbyLoading.h"

@@ -1,7 +1,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NTableFields.h"
 #include "client/data/NTableValue.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/codec/BinarySnapshot.h"
 #include "engine/core/World.h"
 #include "engine/testing/Testing.h"

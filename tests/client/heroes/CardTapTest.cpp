@@ -30,7 +30,7 @@
 #include "client/modes/invade/NMercenaryDlg.h"
 #include "client/modes/invade/NPanelInvadeDefenceToolDlg.h"
 #include "client/modes/invade/NVisitHeroManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NPostHeroChoiceGui.h"
 #include "client/social/NPostInstance.h"

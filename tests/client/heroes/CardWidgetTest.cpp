@@ -10,7 +10,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NInfiniteInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiDragDropItem.h"

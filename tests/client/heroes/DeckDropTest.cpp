@@ -9,7 +9,7 @@
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

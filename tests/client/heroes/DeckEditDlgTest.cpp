@@ -4,7 +4,7 @@
 #include "client/heroes/NHeroDeckEditDlg.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"

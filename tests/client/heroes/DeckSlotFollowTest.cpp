@@ -4,7 +4,7 @@
 #include "client/heroes/NPlayerSelectGui.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiPanel.h"

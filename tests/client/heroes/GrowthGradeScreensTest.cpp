@@ -24,7 +24,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -24,7 +24,7 @@
 #include "client/heroes/detail/NRandomLevelResultDlg.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

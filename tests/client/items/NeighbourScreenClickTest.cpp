@@ -16,7 +16,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/adventure/NAdventureDropItemDlgGui.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/net/NGreeWebview.h"
+#include "client/net/platform/NGreeWebview.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopManager.h"
 #include "client/shop/NShopPackageInven.h"

@@ -15,7 +15,7 @@
 #include "client/model/NUserInstance.h"
 #include "client/modes/NPanelInvadeNotifyPopup.h"
 #include "client/modes/NVisitInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NChatManager.h"

@@ -7,7 +7,7 @@
 #include "client/data/NProductData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"

@@ -20,7 +20,7 @@
 #include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "client/data/NCardData.h"
 #include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NShopInven.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"

@@ -1,7 +1,7 @@
 #include "client/app/NUtil.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NTopMenuWealthInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

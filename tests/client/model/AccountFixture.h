@@ -3,7 +3,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NetRewardData.h"
+#include "client/net/wire/NetRewardData.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/ClientTest.h"

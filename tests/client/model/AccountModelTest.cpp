@@ -1,7 +1,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NSceneInvadeRootGui.h"
-#include "client/net/NetUserInfo.h"
+#include "client/net/wire/NetUserInfo.h"
 #include "client/shop/CrystalInfo.h"
 #include "client/shop/NShopInven.h"
 #include "client/shop/NShopPackageInven.h"

@@ -11,7 +11,7 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NPartyTrackManager.h"
+#include "client/net/platform/NPartyTrackManager.h"
 #include "client/social/NAchieveInven.h"
 #include "client/social/NNotifyInven.h"
 #include "engine/core/SceneObject.h"

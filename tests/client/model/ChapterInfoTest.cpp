@@ -1,6 +1,6 @@
 #include "client/model/NUserInstance.h"
-#include "client/net/NPlatformLoginManager.h"
-#include "tests/client/net/AccountServerFixture.h"
+#include "client/net/login/NPlatformLoginManager.h"
+#include "tests/client/net/login/AccountServerFixture.h"
 
 #include <gtest/gtest.h>
 

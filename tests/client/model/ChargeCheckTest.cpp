@@ -3,7 +3,7 @@
 #include "client/model/NUserInstance.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "tests/client/net/AccountServerFixture.h"
+#include "tests/client/net/login/AccountServerFixture.h"
 #include "tests/support/BattleAttempt.h"
 
 #include <gtest/gtest.h>

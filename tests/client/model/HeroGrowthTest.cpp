@@ -1,6 +1,6 @@
 #include "client/data/NConstantsCS.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/model/HeroFixture.h"
 

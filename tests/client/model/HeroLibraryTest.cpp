@@ -1,5 +1,5 @@
 #include "client/model/NUserInstance.h"
-#include "tests/client/net/AccountServerFixture.h"
+#include "tests/client/net/login/AccountServerFixture.h"
 
 #include <gtest/gtest.h>
 

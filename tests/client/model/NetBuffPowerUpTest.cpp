@@ -9,7 +9,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/World.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/BattleAttempt.h"

@@ -5,7 +5,7 @@
 #include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"

@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/support/StandInServerTest.h"

@@ -2,8 +2,8 @@
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NTroopDic.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
-#include "client/net/NetTroopCardChange.h"
+#include "client/net/session/NSession.h"
+#include "client/net/wire/NetTroopCardChange.h"
 #include "tests/client/battle/TeamFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "tests/client/battle/UnitRows.h"

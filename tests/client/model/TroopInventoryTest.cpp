@@ -5,7 +5,7 @@
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/shop/NInAppBillingManager.h"
 #include "client/social/NAchieveInven.h"
 #include "engine/core/SceneObject.h"

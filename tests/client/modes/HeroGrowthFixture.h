@@ -2,7 +2,7 @@
 
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/net/NetCardInfo.h"
+#include "client/net/wire/NetCardInfo.h"
 #include "tests/client/modes/ItemServerFixture.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // One table over the game-mode request families against the stand-in: the packet each sends, the keys of
 // its body (defaults left out, empty lists kept) and what its answer changes.
-#include "client/net/WebPacketAdventureRewards.h"
+#include "client/net/packets/adventure/WebPacketAdventureRewards.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -17,7 +17,7 @@
 #include "client/modes/NRoadTrialInven.h"
 #include "client/modes/NStoryInven.h"
 #include "client/modes/NSurvivalInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/social/NEventInven.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

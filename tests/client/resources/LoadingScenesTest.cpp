@@ -22,7 +22,7 @@
 #include "client/modes/NInvadeInven.h"
 #include "client/modes/NMercenaryInven.h"
 #include "client/modes/NRoadTrialInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NLoadingManager.h"
 #include "client/resources/NLobbyLoading.h"

@@ -1,6 +1,6 @@
 #include "client/app/NConfigManager.h"
 #include "client/app/NEncoder.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"

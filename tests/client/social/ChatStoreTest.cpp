@@ -5,7 +5,7 @@
 #include "client/data/NItemData.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NetRewardData.h"
+#include "client/net/wire/NetRewardData.h"
 #include "client/shop/NTopMenuWealthInfo.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NChatWindowGui.h"

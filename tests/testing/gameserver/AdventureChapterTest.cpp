@@ -1,11 +1,11 @@
 // The stand-in answers each adventure chapter's information from the account, grants a star reward only
 // once and only when the chapter's stars reach its need, and a won battle raises its chapter's charge.
-#include "client/net/ResponsePacketHeader.h"
-#include "client/net/WebPacketAdventureClear.h"
-#include "client/net/WebPacketAdventureCrystalInfo.h"
-#include "client/net/WebPacketAdventureStarReward.h"
-#include "client/net/WebPacketAdventureStart.h"
-#include "client/net/WebResultCode.h"
+#include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureCrystalInfo.h"
+#include "client/net/packets/adventure/WebPacketAdventureStarReward.h"
+#include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"

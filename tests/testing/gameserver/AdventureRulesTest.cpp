@@ -1,10 +1,10 @@
 // The stand-in answers an adventure battle's start and clear from the account and the stage table: what
 // the start took and the clear granted add up, and a key answers for one battle only.
-#include "client/net/ResponsePacketHeader.h"
-#include "client/net/WebPacketAdventureClear.h"
-#include "client/net/WebPacketAdventureStart.h"
-#include "client/net/WebPacketAdventureWaveClear.h"
-#include "client/net/WebResultCode.h"
+#include "client/net/packets/adventure/WebPacketAdventureClear.h"
+#include "client/net/packets/adventure/WebPacketAdventureStart.h"
+#include "client/net/packets/adventure/WebPacketAdventureWaveClear.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "client/net/wire/WebResultCode.h"
 #include "engine/codec/JsonCodec.h"
 #include "testing/gameserver/AccountStore.h"
 #include "testing/gameserver/ModeHandlers.h"

@@ -1,6 +1,6 @@
 #include "testing/player/BattleWatch.h"
 
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 
 #include <gtest/gtest.h>
 

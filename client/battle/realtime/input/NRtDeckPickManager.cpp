@@ -3,7 +3,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 
 void NRtDeckPickManager::ProcInputDown(NTouchInfo& tcInfo, const eng::Vector3& /*newScreenPos*/) {

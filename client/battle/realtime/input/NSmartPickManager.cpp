@@ -16,7 +16,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NSkillData.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -19,7 +19,7 @@
 #include "client/modes/NAdventureInven.h"
 #include "client/modes/NChallengeInven.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/shop/NShopPackageInven.h"
 #include "client/social/NAchieveInven.h"

@@ -15,7 +15,7 @@
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

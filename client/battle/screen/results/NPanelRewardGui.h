@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NPanelGuiBase.h"
-#include "client/net/NetRewardData.h"
+#include "client/net/wire/NetRewardData.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/text/TimeSpan.h"

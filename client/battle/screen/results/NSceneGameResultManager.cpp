@@ -2,7 +2,7 @@
 
 #include "client/app/NClientContent.h"
 #include "client/battle/screen/results/NSceneGameResultRootGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGrid.h"

@@ -15,7 +15,7 @@
 #include "client/data/NConstantsCS.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NGuiBase.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -6,7 +6,7 @@
 #include "client/data/NAbilityData.h"
 #include "client/items/NItemInfo.h"
 #include "client/items/NItemInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/tutorial/NTutorialManagerGui.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

@@ -10,7 +10,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/testing/Testing.h"

@@ -2,7 +2,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/BattleFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/data/NAchieveDetailType.h"
 #include "client/guild/NGuildInven.h"
-#include "client/net/NGameResult.h"
+#include "client/net/wire/NGameResult.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -4,7 +4,7 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/realtime/input/NSmartPickManager.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/tutorial/NTutorialManagerGui.h"

@@ -3,7 +3,7 @@
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"

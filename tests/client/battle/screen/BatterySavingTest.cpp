@@ -9,7 +9,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

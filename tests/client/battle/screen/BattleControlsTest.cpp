@@ -4,7 +4,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiLabel.h"

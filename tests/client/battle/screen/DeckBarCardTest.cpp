@@ -3,7 +3,7 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/NSkillCoolGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

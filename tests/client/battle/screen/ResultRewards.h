@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/net/NetRewardData.h"
+#include "client/net/wire/NetRewardData.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #include "client/battle/NGameOption.h"
 #include "client/battle/screen/results/NSceneGameResultRootGui.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -6,7 +6,7 @@
 #include "client/data/NRewardData.h"
 #include "client/gui/NTweenProgress.h"
 #include "client/gui/NUINumberCounter.h"
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

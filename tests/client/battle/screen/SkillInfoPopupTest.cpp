@@ -1,6 +1,6 @@
 #include "client/battle/screen/NInGameSkillInfoPopup.h"
 #include "client/battle/screen/tactical/NTacticalSystemGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "client/battle/screen/NOnPressSkillGui.h"
 #include "client/battle/screen/NSkillLockGui.h"
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"

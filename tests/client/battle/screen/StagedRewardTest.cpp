@@ -7,7 +7,7 @@
 #include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/modes/NRepeatGameInven.h"
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

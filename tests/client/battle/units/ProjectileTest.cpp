@@ -3,7 +3,7 @@
 #include "client/battle/screen/NGamePauseDlg.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/units/NProjectileGui.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>

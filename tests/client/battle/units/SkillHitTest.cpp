@@ -1,7 +1,7 @@
 // One skill hit on one unit (the target buff, the damage, the stagger), and the cinematic signals that put
 // a skill's buffs on and off, fade the scene and hide models.
 #include "client/battle/ability/NBuffInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "client/model/NCardInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "tests/client/battle/UnitRows.h"
 #include "tests/client/battle/ability/BuffUnitFixture.h"
 

@@ -5,7 +5,7 @@
 #include "client/devtools/NCheatManager.h"
 #include "client/heroes/NPanelDeckAbilityGuiDlg.h"
 #include "client/model/NUserInstance.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/cinema/CutScene.h"
 #include "engine/cinema/CutSceneEvent.h"

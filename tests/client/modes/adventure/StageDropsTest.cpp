@@ -14,7 +14,7 @@
 #include "client/modes/adventure/NStageMonsterFrame.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NStartCrystalDungeonDlg.h"
-#include "client/net/NetGameResultInfo.h"
+#include "client/net/wire/NetGameResultInfo.h"
 #include "client/resources/NObjectTemplate.h"
 #include "client/social/NEventInven.h"
 #include "engine/gui/GuiGrid.h"

@@ -1,6 +1,6 @@
 // The quest store: a page's order, the open and lock rules, talk choices, and the page request that is
 // asked once, but again after it failed.
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/modes/quest/QuestFixture.h"
 #include "tests/support/FailedAnswers.h"

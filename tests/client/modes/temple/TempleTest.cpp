@@ -4,7 +4,7 @@
 #include "client/modes/temple/NSceneTempleRootGui.h"
 #include "client/modes/temple/NTempleInven.h"
 #include "client/modes/temple/NTempleManager.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/testing/Testing.h"

@@ -8,7 +8,7 @@
 #include "client/battle/screen/tactical/NTargetConnect.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"

@@ -10,7 +10,7 @@
 #include "client/data/NExplosionData.h"
 #include "client/data/NProjectileData.h"
 #include "client/data/NSkillData.h"
-#include "client/net/NSession.h"
+#include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"

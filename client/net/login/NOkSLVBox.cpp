@@ -1,0 +1,36 @@
+#include "client/net/login/NOkSLVBox.h"
+
+void NOkSLVBox::OpenSLVBox(std::string_view cationText, std::string_view contentText,
+                           eng::Component* callbackObj, std::string_view callbackFunc) {
+    CloseSLVBox();
+    eng::SceneObject* box = NMessageBoxSlots::AddUnderUiCamera(kPrefabPath, "NOkSLVBox");
+    if (!box) {
+        return;
+    }
+    sm_SLVBox = eng::Ref<eng::SceneObject>(box);
+    NMessageBoxSlots::SetTexts(*box, cationText, contentText, nullptr);
+    sm_SLVBoxEvent = NMessageBoxSlots::MakeRecord(callbackObj, callbackFunc);
+}
+
+void NOkSLVBox::CloseSLVBox() {
+    NMessageBoxSlots::Close(sm_SLVBox, sm_SLVBoxEvent);
+}
+
+void NOkSLVBox::OnClick_Ok() {
+    NMessageBoxSlots::RunOnce(sm_SLVBox, Owner(), sm_SLVBoxEvent);
+    NGuiBase::OnClick_Close();
+}
+
+void NOkSLVBox::OnClick_Close() {
+    OnClick_Ok();
+}
+
+void NOkSLVBox::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
+        auto* box = root.AddComponent<NOkSLVBox>();
+        NMessageBoxSlots::BuildFrame(root, *box, 600, 320);
+        NMessageBoxSlots::AddLabel(root, "spCaptionText", 120.0f);
+        NMessageBoxSlots::AddLabel(root, "spContentText", 20.0f);
+        NMessageBoxSlots::AddButton(root, "Btn_Ok", 0.0f, -100.0f, box, "OnClick_Ok", "Label_Ok");
+    });
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/net/login/NSLVSystemManager.h"
+#include "client/resources/NLoadingBase.h"
+#include "engine/core/Task.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The patch scene's manager: asks the service-info service whether and where the client may play, acts on
+// the answer (game-server address and resource host, maintenance, forced update, error), downloads the
+// bundles, runs the start-up table load and changes to the title scene.
+class NPacthManager : public NLoadingBase {
+    ENG_CLASS(NPacthManager, NLoadingBase)
+public:
+    // The title scene the patch hands over to.
+    static constexpr const char* kTitleScenePath = "bundle/scene/intitle/sceneTitle";
+
+    static inline eng::Ref<NPacthManager> sm_Instance;
+    // The last service-info record this scene received; cleared when it moves on to the title.
+    std::optional<NSLVSystemManager::SLV_JSON_Data> m_LastSLV;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    bool IsPatchScene() const override { return true; }
+
+    void QuerySLV();
+    // Acts on a service-info record by its state.
+    void OnSLVReady(const NSLVSystemManager::SLV_JSON_Data& reply);
+    // Yes of the update box: the store page, then the update box again.
+    void CallOpenShop();
+    // The bundles are downloaded and loaded: the tables load, then the title follows.
+    void OnNotify_OnDownLoadBundle() override;
+    // The confirmation of the load-failure box: the start-up load runs again.
+    void RetryLoadData();
+
+    // The text of the load-failure box: what failed, the first few files by name.
+    static std::string LoadFailureText(const std::vector<std::string>& failures);
+    // Registers the title scene's builder unless the title scene is already known.
+    static void RegistTitleScene();
+
+private:
+    eng::Task OpenShopURL();
+    // Starts the start-up load when it has not run (or always, for a retry), waits for the tables-loaded
+    // flag, then shows the failures, the maintenance message or hands over to the title.
+    eng::Task RegistLoadCo(bool reload);
+
+    int m_SLVHandle = 0;
+};
+
+ENG_OPERATIONS(NPacthManager, ENG_OP(RetryLoadData), ENG_OP(CallOpenShop))

@@ -1,0 +1,86 @@
+#include "client/net/login/NUserRegistDlg.h"
+
+#include "client/app/NBadWordManager.h"
+#include "client/app/NConfigManager.h"
+#include "client/app/NUtil.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxSlots.h"
+#include "client/gui/NOkMessageBox.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/login/NRegistManager.h"
+#include "client/net/session/NSession.h"
+#include "engine/core/SceneObject.h"
+#include "engine/gui/GuiInput.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/text/TextFormat.h"
+
+std::string NUserRegistDlg::RegistID() const {
+    const eng::GuiInput* input = m_Input.Get();
+    return input ? input->Value() : std::string();
+}
+
+void NUserRegistDlg::SetRegistID(std::string value) {
+    if (eng::GuiInput* input = m_Input.Get()) {
+        input->SetValue(std::move(value));
+    }
+}
+
+void NUserRegistDlg::OnClick_TryRegist() {
+    const std::string name = RegistID();
+    const NConstants* constants = NConstants::sm_Instance.Get();
+    NBadWordManager* badWords = NBadWordManager::sm_Instance.Get();
+    const char* error = nullptr;
+    if (name.empty() || name == m_InitString) {
+        error = "Message_NickName_Err1";
+    } else if (constants && !constants->CheckNicknamePossibleChar(name)) {
+        error = "Message_NickName_Err2";
+    } else if (constants && !constants->CheckNicknameLength(name)) {
+        error = "Message_NickName_Err3";
+    } else if (badWords && badWords->IsBadWordContain(name)) {
+        error = "Message_NickName_Err4";
+    }
+    if (error) {
+        NOkMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"), NUtil::Localize(error), nullptr,
+                                      "");
+        return;
+    }
+    NYNMessageBox::OpenMessageBox(NUtil::Localize("Label_Common_Notify"),
+                                  eng::TextFormat::Format(NUtil::Localize("Message_NickName_Req"), name),
+                                  this, "Try_Regist", nullptr, "");
+}
+
+void NUserRegistDlg::Try_Regist() {
+    if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+        NSession::ResetLastPositions(*user);
+    }
+    NConfigManager::SetLastDeck(1);
+    NConfigManager::SetLastGuildGate(1);
+    if (NSession* session = NSession::sm_Session()) {
+        session->StartTask(session->Process_UserNickRegist(RegistID()));
+    }
+}
+
+void NUserRegistDlg::OnClick_Close() {
+    if (NRegistManager* manager = NRegistManager::sm_Instance.Get()) {
+        manager->StartTask(manager->GotoTitleCo(0.4f), "GotoTitleCo");
+    }
+    NGuiBase::OnClick_Close();
+}
+
+void NUserRegistDlg::RegisterTemplate() {
+    NObjectTemplate::Register(kPrefabPath, "GuiPopup", [](eng::SceneObject& root) {
+        auto* dlg = root.AddComponent<NUserRegistDlg>();
+        NMessageBoxSlots::BuildFrame(root, *dlg, 700, 400);
+        eng::SceneObject* field = eng::SceneObject::Create("Input", &root);
+        // The field's area: a touch on it selects the field for typing.
+        auto* area = field->AddComponent<eng::GuiSprite>();
+        area->SetDimensions(400, 60);
+        area->SetDepth(1);
+        area->SetCollider(true);
+        auto* input = field->AddComponent<eng::GuiInput>();
+        input->SetDefaultText(std::string(m_InitString));
+        dlg->m_Input = eng::Ref<eng::GuiInput>(input);
+        NMessageBoxSlots::AddButton(root, "Btn_Regist", 0.0f, -120.0f, dlg, "OnClick_TryRegist", "Label_Ok");
+    });
+}

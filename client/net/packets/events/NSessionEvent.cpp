@@ -1,0 +1,118 @@
+// The event requests: an event stage's start and end, and the claim of a timed event's reward step.
+#include "client/app/NUtil.h"
+#include "client/battle/NGameManager.h"
+#include "client/battle/NStageInstance.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NNotice.h"
+#include "client/items/NItemInven.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/packets/events/WebPacketEventClear.h"
+#include "client/net/packets/events/WebPacketEventStageClear.h"
+#include "client/net/packets/events/WebPacketEventStageStart.h"
+#include "client/net/packets/modes/NModeReply.h"
+#include "client/net/session/NSession.h"
+#include "client/social/NEventInven.h"
+
+#include <memory>
+#include <optional>
+
+eng::Task NSession::Process_EventStart() {
+    auto packet = std::make_shared<WebPacket::EventStageStart>();
+    packet->SendPacket().stage_index = NModeReply::TriedStageIndex();
+    packet->SendPacket().select_troops_no = NCardTroopInven::SelectedTroopsNo();
+    packet->Send([packet] {
+        const auto& reply = packet->RecvPacket();
+        NStageInstance* stage = NStageInstance::sm_Instance.Get();
+        if (!stage) {
+            return;
+        }
+        NTryGameData& attempt = stage->TryGameData();
+        attempt.m_GameKey = reply.game_key;
+        attempt.ClearDropFlag();
+        stage->UpdateDropRewardInfo(NDropRewardType::Drop, reply.drop_reward_info);
+        stage->UpdateDropRewardInfo(NDropRewardType::Trap, reply.trap_drop_reward_info);
+        attempt.m_WaveTrapList = reply.wave_trap_list;
+        stage->OnProcess_EventStart();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_EventClear(float waitTime, NGameResult gameResult) {
+    if (NMessageBoxYesNo* box = NMessageBoxYesNo::sm_Instance.Get()) {
+        box->CloseMessageBox();
+    }
+    if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+        stage->ResultGameData().SetSuccess(gameResult == NGameResult::CLEAR);
+    }
+    auto packet = std::make_shared<WebPacket::EventStageClear>();
+    NModeReply::FillResult(packet->SendPacket().result, gameResult, true);
+    if (gameResult == NGameResult::CLEAR) {
+        NModeReply::TroopPartition(packet->SendPacket().lives_deck, packet->SendPacket().death_deck);
+    }
+    packet->Send(
+        [packet, waitTime, gameResult] {
+            if (gameResult == NGameResult::EXIT) {
+                return;
+            }
+            const auto& reply = packet->RecvPacket();
+            if (!NModeReply::ApplyClear(packet, reply.game_result, gameResult, false)) {
+                return;
+            }
+            // The event list's own rewards are shown by the result panels, not filed here.
+            NModeReply::RecordLives(packet->SendPacket().lives_deck);
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetStageDepth(NStageDepth::Event, static_cast<int>(NModeReply::TriedStageIndex()),
+                                    true);
+            }
+            for (const NetCardInfo& record : reply.cardInfoList) {
+                NModeReply::TakeHeroExperience(record);
+            }
+            if (NStageInstance* stage = NStageInstance::sm_Instance.Get()) {
+                stage->ProcWaveLevelUp();
+            }
+            NModeReply::HandOverClear(waitTime);
+        },
+        NModeReply::LeaveBattleOnFail());
+    co_return;
+}
+
+eng::Task NSession::Process_GameEventClear(NEventType eventType, int eventNum, int clearStep,
+                                           std::vector<NetUseMaterial> material_item_list) {
+    auto packet = std::make_shared<WebPacket::EventClear>();
+    auto& request = packet->SendPacket();
+    request.eventType = eventType;
+    request.eventNum = eventNum;
+    request.clearStep = clearStep;
+    request.material_item_list = std::move(material_item_list);
+    packet->Send([packet] {
+        const NetEventInfo& reply = packet->RecvPacket().netEventInfo;
+        // The claim's price leaves the items only once the server has taken it.
+        for (const NetUseMaterial& material : packet->SendPacket().material_item_list) {
+            NItemInven::Instance().RemoveItem(material.ItemSeq, static_cast<int>(material.UseCount));
+        }
+        NEventInven* events = NEventInven::sm_Instance.Get();
+        std::optional<NetEventInfo> before;
+        if (const NetEventInfo* held = events ? events->FindEventInfo(reply.eventType) : nullptr) {
+            before = *held;
+        }
+        if (events) {
+            events->SetEventInfo(reply);
+        }
+        // The reward goes to the post box; an exchange says so only when it moved the player's progress.
+        const bool sent = reply.eventType == NEventType::ExchangeObject
+                              ? before && before->UserData1 != reply.UserData1
+                              : reply.eventType != NEventType::None;
+        if (sent) {
+            NNotice::OpenNotice(NUtil::Localize("Message_Achievement_Send_Post"));
+        }
+        if (reply.eventType == NEventType::LoginTimeReward && events) {
+            events->OnChangeLoginTime();
+        }
+        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+            lobby->UpdateNewMarks();
+        }
+    });
+    co_return;
+}

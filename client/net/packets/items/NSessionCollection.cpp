@@ -1,0 +1,66 @@
+// Collection rewards and the rune requests. A taken reward goes to the post box, so the post box is read
+// again; the rune requests exist in the server API but no screen starts them and their answers change
+// nothing.
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
+#include "client/net/packets/items/NSessionItemScreens.h"
+#include "client/net/packets/items/WebPacketCollectionClear.h"
+#include "client/net/packets/items/WebPacketRuneChange.h"
+#include "client/net/packets/items/WebPacketRuneEquip.h"
+#include "client/net/packets/items/WebPacketRuneRoulett.h"
+#include "client/net/session/NSession.h"
+#include "client/social/NPostInven.h"
+
+#include <memory>
+
+namespace {
+
+template <class Packet>
+eng::Task SendBare() {
+    auto packet = std::make_shared<Packet>();
+    packet->Send([packet] {});
+    co_return;
+}
+
+}  // namespace
+
+eng::Task NSession::Process_CollectionClear(std::uint32_t key, NCollect ct, NTroopsNo troop_num) {
+    auto packet = std::make_shared<WebPacket::CollectionClear>();
+    packet->SendPacket().collectType = ct;
+    packet->SendPacket().collectionSeq = key;
+    packet->SendPacket().troopNum = troop_num;
+    packet->Send([packet, key] {
+        if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+            collection->RecvCollectionClear(key);
+            collection->UpdateNewCollection();
+        }
+        NSessionItemScreens::RedrawLobbyMarks();
+        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
+            books->UpdateGui();
+        }
+        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
+            collections->UpdateGui_Datakey(static_cast<std::int32_t>(key));
+        }
+        NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
+        if (NPostInven* post = NPostInven::sm_Instance.Get()) {
+            post->PostDirty = true;
+            post->NewPostFromServer = true;
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_RuneChange() {
+    return SendBare<WebPacket::RuneChange>();
+}
+
+eng::Task NSession::Process_RuneEquip() {
+    return SendBare<WebPacket::RuneEquip>();
+}
+
+eng::Task NSession::Process_RuneRoulett() {
+    return SendBare<WebPacket::RuneRoulett>();
+}

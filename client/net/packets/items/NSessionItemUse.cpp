@@ -1,0 +1,244 @@
+// The requests that use items up or get rid of them: a charm on an item, a buff item, a formation box, an
+// account experience item, an item's rental period lifted, items decomposed.
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/heroes/NPanelHeroCamp.h"
+#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
+#include "client/items/NItemInven.h"
+#include "client/items/NPanelItemInvenGui.h"
+#include "client/items/crafting/NItemCombineUseMaterialGui.h"
+#include "client/items/screens/NItemDecompositionGui.h"
+#include "client/items/screens/NItemDecompositionReusltGui.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/lobby/NUpdateUserInfoGui.h"
+#include "client/model/NCardTroopInven.h"
+#include "client/model/NNetBuffInven.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/packets/items/NSessionItemScreens.h"
+#include "client/net/packets/items/WebPacketBuffItemUse.h"
+#include "client/net/packets/items/WebPacketCharmItemUse.h"
+#include "client/net/packets/items/WebPacketItemAccountExpUse.h"
+#include "client/net/packets/items/WebPacketItemDeCombine.h"
+#include "client/net/packets/items/WebPacketItemFormationBox.h"
+#include "client/net/packets/items/WebPacketRemovePeriodOfItem.h"
+#include "client/net/packets/modes/NModeReply.h"
+#include "client/net/session/NSession.h"
+#include "engine/text/TextFormat.h"
+
+#include <memory>
+
+namespace {
+
+// One use of a stack: its count drops by one and an empty stack leaves the inventory.
+void UseOne(std::uint64_t itemSeq) {
+    NSessionItemScreens::UpdateGridSlot(NItemInven::Instance().UpdateItemSubCount(itemSeq, 1));
+}
+
+// An item whose record changed where it is shown; an item a hero wears has no grid slot.
+void RedrawGridSlot(const std::shared_ptr<NItemInstance>& item) {
+    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
+        grid->UpdateItemInfo(item);
+    }
+}
+
+// A box used up whole, whatever its count.
+void UseWhole(std::uint64_t itemSeq) {
+    NItemInven& items = NItemInven::Instance();
+    if (const std::shared_ptr<NItemInstance> box = items.FindItemInst(itemSeq)) {
+        items.RemoveItem(box);
+        NSessionItemScreens::RemoveGridSlot(box);
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_CharmItemUse(std::shared_ptr<NItemInstance> equipItemInst,
+                                         std::shared_ptr<NItemInstance> charmItemInst) {
+    if (!equipItemInst || !charmItemInst) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::CharmItemUse>();
+    packet->SendPacket().item_seq = equipItemInst->ItemSeq();
+    packet->SendPacket().material_item_seq = charmItemInst->ItemSeq();
+    packet->Send([packet, equipItemInst] {
+        NItemInven& items = NItemInven::Instance();
+        std::shared_ptr<NItemInstance> charm = items.FindItemInst(packet->SendPacket().material_item_seq);
+        if (!charm) {
+            return;
+        }
+        equipItemInst->SetExclusiveCard(charm->ExclusiveCard());
+        equipItemInst->BaseInfo().charm_item_index = static_cast<std::uint32_t>(charm->ItemIndex());
+        RedrawGridSlot(equipItemInst);
+        UseOne(charm->ItemSeq());
+        if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
+            items.SpawnEquipCharm(false);
+        }
+        NSessionItemScreens::RedrawItemView();
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_BuffItemUse(std::shared_ptr<NItemInstance> item) {
+    if (!item) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::BuffItemUse>();
+    packet->SendPacket().ItemSeq = item->ItemSeq();
+    packet->Send([packet] {
+        if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
+            buffs->AddBuffInst(&packet->RecvPacket().buffInfo);
+        }
+        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+            lobby->UpdateBuff();
+        }
+        std::shared_ptr<NItemInstance> used =
+            NItemInven::Instance().FindItemInst(packet->SendPacket().ItemSeq);
+        if (!used) {
+            return;
+        }
+        const std::string name = used->GetItemName();
+        UseOne(used->ItemSeq());
+        NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Result_BuffItem"), name));
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemFormationBox(std::shared_ptr<NItemInstance> item) {
+    if (!item) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::ItemFormationBox>();
+    packet->SendPacket().ItemSeq = item->ItemSeq();
+    packet->Send([packet] {
+        if (const auto& levels = packet->RecvPacket().formationLevel) {
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetCampTypeLevel(NFormationType::FormationType_32, levels->Formation_32);
+                user->SetCampTypeLevel(NFormationType::FormationType_23, levels->Formation_23);
+                user->SetCampTypeLevel(NFormationType::FormationType_41, levels->Formation_41);
+                user->SetCampTypeLevel(NFormationType::FormationType_14, levels->Formation_14);
+            }
+        }
+        UseWhole(packet->SendPacket().ItemSeq);
+        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
+            camp->UpdateForcus();
+        }
+        NSessionItemScreens::RedrawHeroFormation();
+        NNotice::OpenNotice(NUtil::Localize("Message_Result_FormationEnhance"));
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemAccountExpItem(std::shared_ptr<NItemInstance> item) {
+    if (!item) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::ItemAccountExpUse>();
+    packet->SendPacket().ItemSeq = item->ItemSeq();
+    packet->SendPacket().itemType = item->GetItemType();
+    packet->Send([packet] {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            // Experience is held in full: past 2^32 it must not start again from a small number.
+            user->SetUserExp(packet->RecvPacket().userExp);
+            if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+                if (NUpdateUserInfoGui* panel = lobby->m_UserInfoGui.Get()) {
+                    panel->UpdateGui();
+                    panel->SetUserLevel(std::to_string(user->UserLevel()));
+                }
+            }
+        }
+        UseWhole(packet->SendPacket().ItemSeq);
+        NNotice::OpenNotice(NUtil::Localize("Message_Result_AccountExpItem"));
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool useTicket,
+                                       std::optional<std::vector<NetUseMaterial>> use_material) {
+    if (!item) {
+        co_return;
+    }
+    auto packet = std::make_shared<WebPacket::RemovePeriodOfItem>();
+    packet->SendPacket().ItemSeq = item->ItemSeq();
+    packet->SendPacket().UseTicket = useTicket;
+    packet->SendPacket().use_material = std::move(use_material);
+    packet->Send([packet, useTicket] {
+        const auto& reply = packet->RecvPacket();
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && !useTicket) {
+            user->BaseInfo().diamond = reply.DiamondCount;
+        }
+        const std::uint64_t seq = reply.ResultItemInfo.item_seq;
+        std::shared_ptr<NItemInstance> renewed = NItemInven::Instance().FindItemInst(seq);
+        if (!renewed) {
+            renewed = NCardTroopInven::FindItemInst(seq);
+        }
+        if (!renewed) {
+            return;
+        }
+        renewed->SetPeriodTime(reply.ResultItemInfo.expire_type, reply.ResultItemInfo.expire_date);
+        if (useTicket && packet->SendPacket().use_material) {
+            NSessionItemScreens::DeductUsed(*packet->SendPacket().use_material);
+        }
+        NSessionItemScreens::RedrawTopMenu();
+        NSessionItemScreens::RefreshItemView();
+        RedrawGridSlot(renewed);
+        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateItemInfo(renewed);
+        }
+        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
+            picker->UpdateMatInfo(renewed);
+        }
+        NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
+    });
+    co_await eng::NextFrame();
+}
+
+eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList, bool isRuby) {
+    auto packet = std::make_shared<WebPacket::ItemDeCombine>();
+    packet->SendPacket().ItemSeqList = std::move(ItemSeqList);
+    packet->SendPacket().isRuby = isRuby;
+    // The decomposition screens show their own wait cover across batches.
+    packet->SetIsScreenCover(false);
+    packet->Send(
+        [packet] {
+            NItemInven& items = NItemInven::Instance();
+            NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get();
+            for (std::uint64_t seq : packet->SendPacket().ItemSeqList) {
+                if (const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
+                    items.RemoveItem(item);
+                    NSessionItemScreens::RemoveGridSlot(item);
+                }
+                if (panel) {
+                    panel->RemoveDecompositionItemInfo(seq);
+                }
+            }
+            const auto& reply = packet->RecvPacket();
+            if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+                user->SetGold(reply.po_gold);
+                user->SetRuby(reply.po_ruby);
+            }
+            if (!reply.packages.empty()) {
+                NModeReply::ApplyRewards(reply.packages);
+                NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
+                if (!result) {
+                    result = NItemDecompositionReusltGui::Push();
+                }
+                if (result) {
+                    result->addReward(reply.packages);
+                }
+            }
+            NSessionItemScreens::RedrawItemGrid();
+            NSessionItemScreens::AfterSale();
+            // The panel's batches go on until its selection is empty.
+            if (NItemDecompositionGui* open = NItemDecompositionGui::sm_Instance.Get()) {
+                if (open->IsEmptySelect()) {
+                    NNotice::OpenNotice(NUtil::Localize("Label_Decomposition_Succecss"));
+                } else {
+                    open->StartDecomposition(packet->SendPacket().isRuby);
+                }
+            }
+            NSessionItemScreens::UpdateItemSceneMarks();
+        },
+        [] { NSessionItemScreens::CloseWaitCover(); });
+    co_await eng::NextFrame();
+}

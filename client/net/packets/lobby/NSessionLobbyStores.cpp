@@ -1,0 +1,209 @@
+// The refreshes the lobby asks of the other stores when it starts, and the two small wallet requests of its
+// top menu and guild dialog: each sends its packet once and applies the answer to its store and to the
+// screens that are open.
+#include "client/app/NConfigManager.h"
+#include "client/app/NManagerBase.h"
+#include "client/app/NUtil.h"
+#include "client/gui/NNotice.h"
+#include "client/gui/NPopupMessageBoxScreenCover.h"
+#include "client/guild/NGuildInven.h"
+#include "client/items/NCollectionInven.h"
+#include "client/items/NItemInven.h"
+#include "client/items/books/NBookChoiceDlg.h"
+#include "client/items/books/NCollectionDlg.h"
+#include "client/lobby/NPanelTopMenu.h"
+#include "client/lobby/NRtLobbyManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/NUserInstance.h"
+#include "client/net/packets/guild/WebPacketGuildSkillInfo.h"
+#include "client/net/packets/guild/WebPacketGuildSupportGold.h"
+#include "client/net/packets/heroes/WebPacketSkillMacroInfo.h"
+#include "client/net/packets/items/WebPacketCollectionInfo.h"
+#include "client/net/packets/items/WebPacketItemListAll.h"
+#include "client/net/packets/lobby/WebPacketTutorialList.h"
+#include "client/net/packets/shop/WebPacketCheckRuby.h"
+#include "client/net/packets/shop/WebPacketExchangeGold.h"
+#include "client/net/packets/shop/WebPacketShopProductInfo.h"
+#include "client/net/packets/social/WebPacketAchievementList.h"
+#include "client/net/session/NSession.h"
+#include "client/shop/NPanelCheckRubbyDlg.h"
+#include "client/shop/NShopInven.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void RedrawLobbyMarks() {
+    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+        lobby->UpdateNewMarks();
+    }
+}
+
+void RedrawTopMenu() {
+    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
+        menu->UpdatePanelTopMenu();
+    }
+}
+
+}  // namespace
+
+eng::Task NSession::Process_ItemListAll() {
+    auto packet = std::make_shared<WebPacket::ItemListAll>();
+    packet->Send([packet] {
+        NItemInven::Instance().RecvItemListAll(packet->RecvPacket().item_inven_list);
+        RedrawLobbyMarks();
+        if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+            manager->OnProcess_ItemListAll();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_AchieveList(bool bForeTuto) {
+    auto packet = std::make_shared<WebPacket::AchievementList>();
+    // The list itself arrives in the reply header, which the queue applies before this handler runs.
+    packet->Send([packet, bForeTuto] {
+        RedrawLobbyMarks();
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get(); lobby && bForeTuto) {
+            lobby->InitLobby();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_CollectionInfo() {
+    auto packet = std::make_shared<WebPacket::CollectionInfo>();
+    packet->Send([packet] {
+        if (NCollectionInven* collection = NCollectionInven::sm_Instance.Get()) {
+            collection->m_TakeList = packet->RecvPacket().collectionSeqList;
+            collection->UpdateNewCollection();
+        }
+        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
+            collections->UpdateGui(true);
+        }
+        RedrawLobbyMarks();
+        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
+            books->UpdateGui();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ShopInfo() {
+    auto packet = std::make_shared<WebPacket::ShopProductInfo>();
+    packet->SetIsScreenCover(false);
+    packet->Send([packet] {
+        auto& reply = packet->RecvPacket();
+        NShopInven& shop = NShopInven::Instance();
+        shop.DirtyFlag = false;
+        shop.m_ShopInfoList = std::move(reply.shopInfo);
+        shop.m_CashProductList = std::move(reply.cash_product_list);
+        shop.m_CashProductMarkList = std::move(reply.cash_product_mark_list);
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetMileage(reply.mileage);
+        }
+        RedrawLobbyMarks();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_SkillMacroInfo() {
+    auto packet = std::make_shared<WebPacket::SkillMacroInfo>();
+    packet->Send([packet] {
+        const auto& list = packet->RecvPacket().skillmacro_info_list;
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get(); user && list) {
+            user->ReloadSkillMacro(*list);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_TutorialList() {
+    auto packet = std::make_shared<WebPacket::TutorialList>();
+    packet->Send([packet] {
+        NUserInstance* user = NUserInstance::sm_Instance.Get();
+        if (user) {
+            user->m_Tutolist = std::move(packet->RecvPacket().tutolist);
+            const int last = NUserInstance::LastClearedTutorialIndex(*user->m_Tutolist);
+            user->SetLastTutorialIndex(last);
+            NConfigManager::SetLastClearTutorialIndex(last);
+        }
+        if (NRtLobbyManager* lobby = NRtLobbyManager::sm_RtInstance.Get()) {
+            lobby->InitLobby();
+            return;
+        }
+        if (user) {
+            user->ProcessTutorial();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_CheckRuby() {
+    auto packet = std::make_shared<WebPacket::CheckRuby>();
+    packet->Send([packet] {
+        NPanelCheckRubbyDlg* dialog = NPanelCheckRubbyDlg::sm_Instance.Get();
+        if (!dialog) {
+            if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+                eng::SceneObject* object = manager->PushDialog(NPanelCheckRubbyDlg::kPath,
+                                                               GameLoad::CachingType::Mortality_LoadStep);
+                dialog = object ? object->GetComponent<NPanelCheckRubbyDlg>() : nullptr;
+            }
+        }
+        if (dialog) {
+            const auto& reply = packet->RecvPacket();
+            dialog->UpdateGui(reply.free_ruby, reply.pay_ruby);
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_ExchangeGold(std::uint32_t use_ruby, std::optional<NEventDelegate> method) {
+    auto packet = std::make_shared<WebPacket::ExchangeGold>();
+    packet->SendPacket().spendRubyNum = use_ruby;
+    packet->Send([packet, method = std::move(method)] {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetGold(packet->RecvPacket().userGold);
+            user->SetRuby(packet->RecvPacket().userRuby);
+        }
+        RedrawTopMenu();
+        NPopupMessageBoxScreenCover::ClosePopupMessageBox();
+        if (std::optional<NEventDelegate> callback = method) {
+            callback->Execute();
+        }
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildSupportGold() {
+    auto packet = std::make_shared<WebPacket::GuildSupportGold>();
+    packet->Send([packet] {
+        if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
+            user->SetGold(packet->RecvPacket().after_gold);
+            user->Setm_SupportGoldTime(NSession::ServerNow());
+        }
+        RedrawTopMenu();
+    });
+    co_return;
+}
+
+eng::Task NSession::Process_GuildSkillInfo(std::uint32_t complete_key) {
+    auto packet = std::make_shared<WebPacket::GuildSkillInfo>();
+    packet->SendPacket().skillSeq = complete_key;
+    packet->Send([packet, complete_key] {
+        const auto& list = packet->RecvPacket().guildSkillInfoList;
+        if (complete_key != 0) {
+            auto done = std::ranges::find(list, complete_key, &NetGuildSkillInfo::skillSeq);
+            if (done != list.end() && done->skillState == NGuildSkillState::Normal) {
+                NNotice::OpenNotice(NUtil::Localize("LAB_SKILL_Dev_Finish"));
+            }
+        }
+        if (NGuildInven* guild = NGuildInven::sm_Instance.Get()) {
+            guild->SetGuildSkillInfo(list);
+        }
+        RedrawLobbyMarks();
+    });
+    co_return;
+}

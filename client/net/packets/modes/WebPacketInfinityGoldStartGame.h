@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/net/session/NetProxy.h"
+
+#include <cstdint>
+#include <string>
+
+namespace WebPacket {
+
+// A gold tower floor's start.
+struct InfinityGoldStartGameRecords {
+    struct Request : RequestPacketHeader {
+        std::int32_t stage_index = 0;
+        std::int32_t select_troops_no = 0;
+        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(stage_index), ENG_FIELD(select_troops_no))
+    };
+    struct Response : ResponsePacketHeader {
+        std::string game_key;
+        std::uint32_t po_lightkey = 0;
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(game_key), ENG_FIELD(po_lightkey))
+    };
+};
+
+class InfinityGoldStartGame
+    : public NetProxy<InfinityGoldStartGameRecords::Request, InfinityGoldStartGameRecords::Response> {
+public:
+    InfinityGoldStartGame() : NetProxy("InfinityGoldStartGame") {}
+};
+
+}  // namespace WebPacket

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "client/net/session/NetProxy.h"
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NetCardInfo.h"
+#include "client/net/wire/NetGuildSkillSimpleInfo.h"
+#include "client/net/wire/NetInvadeWeapon.h"
+#include "client/net/wire/NetInvadeWeaponTroop.h"
+#include "engine/text/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace WebPacket {
+
+// The base of a player who invaded the player's own.
+struct InvadeRevengeRecords {
+    struct Request : RequestPacketHeader {
+        std::uint64_t history_seq = 0;
+        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(history_seq))
+    };
+    struct Response : ResponsePacketHeader {
+        std::optional<NetCardInfo> master_card;
+        std::optional<std::vector<NetCardInfo>> invade_deck;
+        std::vector<NetInvadeWeapon> weaponList;
+        std::vector<NetInvadeWeaponTroop> weaponTroopList;
+        NFormationType fmt_1 = NFormationType::FormationType_None;
+        NFormationType fmt_2 = NFormationType::FormationType_None;
+        NFormationType fmt_3 = NFormationType::FormationType_None;
+        std::uint8_t fmt_32_level = 0;
+        std::uint8_t fmt_23_level = 0;
+        std::uint8_t fmt_41_level = 0;
+        std::uint8_t fmt_14_level = 0;
+        std::string nick_name;
+        std::uint32_t userExp = 0;
+        std::string guild_name;
+        std::uint32_t gold_ore = 0;
+        std::vector<NetGuildSkillSimpleInfo> rivalGuildSkillInfoList;
+        std::uint32_t user_skill = 0;
+        std::uint32_t user_special_skill = 0;
+        eng::DateTime target_shield_dt;
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(master_card), ENG_FIELD(invade_deck),
+                           ENG_FIELD(weaponList), ENG_FIELD(weaponTroopList), ENG_FIELD(fmt_1),
+                           ENG_FIELD(fmt_2), ENG_FIELD(fmt_3), ENG_FIELD(fmt_32_level),
+                           ENG_FIELD(fmt_23_level), ENG_FIELD(fmt_41_level), ENG_FIELD(fmt_14_level),
+                           ENG_FIELD(nick_name), ENG_FIELD(userExp), ENG_FIELD(guild_name),
+                           ENG_FIELD(gold_ore), ENG_FIELD(rivalGuildSkillInfoList), ENG_FIELD(user_skill),
+                           ENG_FIELD(user_special_skill), ENG_FIELD(target_shield_dt))
+    };
+};
+
+class InvadeRevenge : public NetProxy<InvadeRevengeRecords::Request, InvadeRevengeRecords::Response> {
+public:
+    InvadeRevenge() : NetProxy("InvadeRevenge") {}
+};
+
+}  // namespace WebPacket

@@ -1,0 +1,115 @@
+#include "client/net/platform/NGreeWebview.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/lobby/NMessageBoxAppQuit.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WebView.h"
+
+namespace {
+
+constexpr int kBackKeyCode = 4;
+
+}  // namespace
+
+NGreeWebview::NGreeWebview() = default;
+NGreeWebview::~NGreeWebview() = default;
+
+void NGreeWebview::Awake() {
+    if (!m_WebView) {
+        m_WebView = eng::Platform::CreateWebView();
+    }
+    m_WebView->SetVisibility(false);
+}
+
+void NGreeWebview::Start() {
+    eng::Log::Info("NGreeWebview - OnStart");
+    // The view never goes back on this build (CanGoBack), so its back button stays hidden.
+    if (eng::SceneObject* back = mBackButton.Get()) {
+        back->SetActive(false);
+    }
+    OpenWebView();
+}
+
+void NGreeWebview::OnDestroy() {
+    eng::Log::Info("OnDestroy - NGreeWebview");
+    if (m_WebView) {
+        m_WebView->OnLoadComplete = nullptr;
+        m_WebView->OnReceivedKeyCode = nullptr;
+        m_WebView.reset();
+    }
+}
+
+void NGreeWebview::OnApplicationPause(bool paused) {
+    if (!m_WebView) {
+        return;
+    }
+    if (paused) {
+        m_WebView->SetVisibility(false);
+    } else if (!NMessageBoxAppQuit::sm_Instance) {
+        m_WebView->SetVisibility(true);
+    }
+}
+
+std::string NGreeWebview::LoggedAddress(std::string_view url) {
+    return std::string(url.substr(0, url.find('?')));
+}
+
+void NGreeWebview::SetURL(std::string_view url, bool /*show*/) {
+    eng::Log::Info("SetURL : {}", LoggedAddress(url));
+    if (!eng::WebView::IsOpenableAddress(url)) {
+        eng::Log::Error("NGreeWebview refused the address {}", LoggedAddress(url));
+        Url.clear();
+        return;
+    }
+    Url = std::string(url);
+}
+
+void NGreeWebview::OpenWebView() {
+    if (!m_WebView) {
+        return;
+    }
+    eng::Log::Info("OpenWebView : {}", LoggedAddress(Url));
+    m_WebView->OnLoadComplete = [this](bool success, const std::string& error) {
+        OnLoadComplete(success, error);
+    };
+    m_WebView->OnReceivedKeyCode = [this](int keyCode) { OnReceivedKeyCode(keyCode); };
+    if (!Url.empty()) {
+        m_WebView->Load(Url);
+    }
+}
+
+void NGreeWebview::Back() {
+    if (m_WebView) {
+        m_WebView->GoBack();
+    }
+}
+
+void NGreeWebview::SetVisibility(bool value) {
+    if (m_WebView) {
+        m_WebView->SetVisibility(value);
+    }
+}
+
+void NGreeWebview::SetWebView(std::unique_ptr<eng::WebView> webView) {
+    m_WebView = std::move(webView);
+}
+
+void NGreeWebview::OnLoadComplete(bool success, const std::string& errorMessage) {
+    if (success) {
+        SetVisibility(true);
+        return;
+    }
+    eng::Log::Error("Something wrong in web view loading: {}", errorMessage);
+}
+
+void NGreeWebview::OnReceivedKeyCode(int keyCode) {
+    eng::Log::Info("OnReceivedKeyCode - {}", keyCode);
+    if (keyCode != kBackKeyCode) {
+        return;
+    }
+    if (NManagerBase* manager = NManagerBase::sm_BaseInstance.Get()) {
+        manager->PopDialog();
+    }
+}

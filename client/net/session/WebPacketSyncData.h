@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/net/session/NetProxy.h"
+#include "client/shop/WealthType.h"
+#include "engine/text/DateTime.h"
+
+#include <cstdint>
+
+namespace WebPacket {
+
+// The current count of one auto-charging wealth ("SyncData"); the server has already added what charged.
+struct SyncDataRecords {
+    struct Request : RequestPacketHeader {
+        WealthType eWealthType = WealthType::None;
+        ENG_RECORD_DERIVED(Request, RequestPacketHeader, ENG_FIELD(eWealthType))
+    };
+    struct Response : ResponsePacketHeader {
+        WealthType eWealthType = WealthType::None;
+        std::uint32_t count = 0;
+        eng::DateTime update_time;
+        ENG_RECORD_DERIVED(Response, ResponsePacketHeader, ENG_FIELD(eWealthType), ENG_FIELD(count),
+                           ENG_FIELD(update_time))
+    };
+};
+
+class SyncData : public NetProxy<SyncDataRecords::Request, SyncDataRecords::Response> {
+public:
+    SyncData() : NetProxy("SyncData") {}
+};
+
+}  // namespace WebPacket

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "client/net/wire/NFormationType.h"
+#include "client/net/wire/NetCardSkillInfo.h"
+#include "client/net/wire/NetGuildCardInfo.h"
+#include "client/net/wire/NetItemInfo.h"
+#include "engine/codec/Record.h"
+
+#include <cstdint>
+#include <vector>
+
+// The troop defending one castle gate.
+struct NetCastleGateTroop {
+    std::vector<NetGuildCardInfo> troop_card_list;
+    std::vector<NetItemInfo> item_list;
+    std::vector<NetCardSkillInfo> skill_list;
+    NFormationType fmt = NFormationType::FormationType_None;
+    std::uint8_t fmt_lv = 0;
+
+    ENG_RECORD(NetCastleGateTroop, ENG_FIELD(troop_card_list), ENG_FIELD(item_list), ENG_FIELD(skill_list),
+               ENG_FIELD(fmt), ENG_FIELD(fmt_lv))
+};

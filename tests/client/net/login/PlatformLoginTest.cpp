@@ -1,0 +1,268 @@
+#include "client/app/NConfigManager.h"
+#include "client/net/login/NPlatformLoginManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+#include "engine/platform/SocialKit.h"
+#include "engine/testing/Testing.h"
+#include "tests/support/ClientTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kSocialToken = "social-token-7f3a";
+constexpr const char* kAuthCode = "server-auth-code-51c2";
+
+class PlatformLoginTest : public testsupport::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        eng::Platform::Reset();
+        NConfigManager::Clear();
+        NConfigManager::SetUserGuid("");
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        NPlatformLoginManager::LinkedPlatformType = PlatformCode::None;
+        NPlatformLoginManager::m_FaceBookAuth = {};
+        NPlatformLoginManager::m_GoogleAuth = {};
+        NPlatformLoginManager::WEB_CLIENT_ID = "web-client-1";
+        MakeScreen();
+        m_Login = eng::SceneObject::Create("Login")->AddComponent<NPlatformLoginManager>();
+    }
+    void TearDown() override {
+        eng::Platform::Reset();
+        ClientTest::TearDown();
+    }
+
+    static void Set(const char* key, const char* value) { eng::Platform::Config().Set(key, value); }
+    static int Count(const std::vector<std::string>& requests, std::string_view request) {
+        return static_cast<int>(std::count(requests.begin(), requests.end(), request));
+    }
+    // Enough frames for a kit's answer (the next frame) and the box animations.
+    static void Settle() { eng::testing::RunFrames(3); }
+    // Past the kit answer time-out on the unscaled clock of the fixed step.
+    static void PastTimeout() {
+        eng::testing::RunFrames(static_cast<std::int64_t>(NPlatformLoginManager::kKitAnswerTimeout * 60.0) +
+                                2);
+    }
+
+    NPlatformLoginManager* m_Login = nullptr;
+};
+
+TEST_F(PlatformLoginTest, GuestMakesOneUserIdAndCarriesNoCredential) {
+    m_Login->SignIn(PlatformCode::Guest, false);
+    const std::string guid = NConfigManager::UserGuid();
+    ASSERT_EQ(guid.size(), 36u);
+    EXPECT_EQ(guid[8], '-');
+    EXPECT_TRUE(std::none_of(guid.begin(), guid.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+    EXPECT_EQ(m_Login->LastSignInResult(), true);
+    EXPECT_TRUE(NPlatformLoginManager::authenticated());
+
+    m_Login->SignIn(PlatformCode::Guest, false);
+    EXPECT_EQ(NConfigManager::UserGuid(), guid);
+
+    NetPlatformAuthInfo info = NPlatformLoginManager::GetPlatformAuthInfo();
+    EXPECT_EQ(info.platform_type, PlatformCode::Guest);
+    EXPECT_FALSE(info.faceBookAuth || info.aosAuth || info.iosAuth || info.hubkitAuth);
+}
+
+TEST_F(PlatformLoginTest, SocialRoadEndsWithATokenOrFails) {
+    struct Case {
+        const char* fail;
+        const char* token;
+        bool success;
+    };
+    const Case cases[] = {
+        {"", kSocialToken, true},
+        {"login", kSocialToken, false},  // the kit answers without a token
+        {"", "", false},                 // an empty token is no sign-in
+        {"init", kSocialToken, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("fail=") + c.fail + " token=" + c.token);
+        eng::Platform::Reset();
+        m_Login->Awake();
+        m_Login->InitLoginFlags();
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        NPlatformLoginManager::m_FaceBookAuth = {};
+        Set("social.fail", c.fail);
+        Set("social.token", c.token);
+        eng::testing::LogCapture log;
+
+        m_Login->SignIn(PlatformCode::FaceBook, false);
+        Settle();
+
+        EXPECT_EQ(m_Login->LastSignInResult(), c.success);
+        EXPECT_FALSE(m_Login->Loading());
+        EXPECT_EQ(NPlatformLoginManager::PlatformType,
+                  c.success ? PlatformCode::FaceBook : PlatformCode::None);
+        if (c.success) {
+            NetPlatformAuthInfo info = NPlatformLoginManager::GetPlatformAuthInfo();
+            ASSERT_TRUE(info.faceBookAuth);
+            EXPECT_EQ(info.faceBookAuth->OathToken, kSocialToken);
+        }
+        EXPECT_FALSE(log.Contains(kSocialToken));
+    }
+}
+
+TEST_F(PlatformLoginTest, SocialLoginThatNeverAnswersIsGivenUp) {
+    Set("social.fail", "lost");
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    Settle();
+    EXPECT_TRUE(m_Login->Loading());
+    // A second tap while the first waits starts nothing.
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    EXPECT_EQ(Count(eng::Platform::GetSocialKit().Requests(), "Init"), 1);
+
+    eng::testing::LogCapture log;
+    PastTimeout();
+    EXPECT_FALSE(m_Login->Loading());
+    EXPECT_EQ(m_Login->LastSignInResult(), false);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no answer from Facebook init"));
+
+    // The road is open again.
+    Set("social.fail", "");
+    Set("social.token", kSocialToken);
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    Settle();
+    EXPECT_EQ(m_Login->LastSignInResult(), true);
+    EXPECT_EQ(NPlatformLoginManager::m_FaceBookAuth.OathToken, kSocialToken);
+}
+
+TEST_F(PlatformLoginTest, TwoTapsDuringASocialLoginStartOneLogin) {
+    Set("social.token", kSocialToken);
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    Settle();  // initialised, and the kit's first login answered
+    eng::Platform::GetSocialKit().Logout();
+    Set("social.fail", "lost");
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    m_Login->SignIn(PlatformCode::FaceBook, false);
+    EXPECT_EQ(Count(eng::Platform::GetSocialKit().Requests(), "Login"), 2);
+}
+
+TEST_F(PlatformLoginTest, GameServicesConnectThenAuthCode) {
+    Set("gameServices.account", "player-1");
+    Set("gameServices.token", kAuthCode);
+    eng::testing::LogCapture log;
+
+    m_Login->SignIn(PlatformCode::AOS, false);
+    Settle();
+    EXPECT_EQ(m_Login->LastSignInResult(), true);
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::AOS);
+    EXPECT_TRUE(NPlatformLoginManager::authenticated(PlatformCode::AOS));
+    EXPECT_FALSE(NConfigManager::IsAutoSignIn());
+
+    m_Login->UserLogin();
+    Settle();
+    const auto& requests = eng::Platform::GetGameServices().Requests();
+    EXPECT_EQ(Count(requests, "RequestServerAuthCode web-client-1"), 1);
+    EXPECT_EQ(Count(requests, "LoadAchievements"), 1);
+    NetPlatformAuthInfo info = NPlatformLoginManager::GetPlatformAuthInfo();
+    ASSERT_TRUE(info.aosAuth);
+    EXPECT_EQ(info.aosAuth->OathToken, kAuthCode);
+    EXPECT_FALSE(m_Login->Loading());
+    EXPECT_FALSE(log.Contains(kAuthCode));
+}
+
+TEST_F(PlatformLoginTest, GameServicesFailuresAndLostAnswers) {
+    struct Case {
+        const char* fail;
+        const char* status;
+        bool connected;  // whether the connect step succeeds
+    };
+    const Case cases[] = {
+        {"connect", "", false},
+        {"authCode", "2", true},  // reconnect required
+        {"authCode", "8", true},  // misconfigured: only informs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fail) + " " + c.status);
+        eng::Platform::Reset();
+        m_Login->Awake();
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        NPlatformLoginManager::m_GoogleAuth = {};
+        Set("gameServices.account", "player-1");
+        Set("gameServices.fail", c.fail);
+        Set("gameServices.status", c.status);
+
+        m_Login->SignIn(PlatformCode::AOS, false);
+        Settle();
+        EXPECT_EQ(m_Login->LastSignInResult(), c.connected);
+        if (c.connected) {
+            m_Login->UserLogin();
+            Settle();
+            EXPECT_EQ(m_Login->LastSignInResult(), false);
+            EXPECT_TRUE(NPlatformLoginManager::m_GoogleAuth.OathToken.empty());
+        }
+        EXPECT_FALSE(m_Login->Loading());
+    }
+}
+
+TEST_F(PlatformLoginTest, GameServicesAnswerThatNeverComesIsGivenUp) {
+    Set("gameServices.account", "player-1");
+    Set("gameServices.fail", "lost");
+    m_Login->SignIn(PlatformCode::AOS, false);
+    m_Login->SignIn(PlatformCode::AOS, false);
+    EXPECT_EQ(Count(eng::Platform::GetGameServices().Requests(), "Connect"), 1);
+    PastTimeout();
+    EXPECT_FALSE(m_Login->Loading());
+    EXPECT_EQ(m_Login->LastSignInResult(), false);
+
+    m_Login->SignIn(PlatformCode::AOS, false);
+    EXPECT_EQ(Count(eng::Platform::GetGameServices().Requests(), "Connect"), 2);
+}
+
+TEST_F(PlatformLoginTest, RoadsWithoutCredentialOnlyInDeveloperBuilds) {
+    Set("store.account", "76561198000000042");
+    NPlatformLoginManager::PlatformType = PlatformCode::Steam;
+    m_Login->UserLogin();
+    if (NPlatformLoginManager::DeveloperRoads()) {
+        EXPECT_TRUE(NPlatformLoginManager::authenticated(PlatformCode::Steam));
+        EXPECT_EQ(NConfigManager::UserGuid(), "76561198000000042");
+    } else {
+        EXPECT_FALSE(NPlatformLoginManager::authenticated(PlatformCode::Steam));
+        EXPECT_TRUE(NConfigManager::UserGuid().empty());
+    }
+    // Codes without a road here change nothing.
+    for (PlatformCode code : {PlatformCode::IOS, PlatformCode::Steam, PlatformCode::Hubkit}) {
+        NPlatformLoginManager::PlatformType = PlatformCode::None;
+        m_Login->SignIn(code, false);
+        EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::None);
+    }
+}
+
+TEST_F(PlatformLoginTest, LinkedCredentialsAttachOnlyTheirOwnRecords) {
+    NPlatformLoginManager::m_GoogleAuth.OathToken = kAuthCode;
+    NPlatformLoginManager::LinkedPlatformType = PlatformCode::Hubkit;
+    EXPECT_FALSE(NPlatformLoginManager::GetLinkedPlatformAuthInfo().hubkitAuth);
+    NPlatformLoginManager::PlatformType = PlatformCode::Hubkit;
+    EXPECT_TRUE(NPlatformLoginManager::GetPlatformAuthInfo().hubkitAuth);
+    NPlatformLoginManager::LinkedPlatformType = PlatformCode::AOS;
+    NetPlatformAuthInfo linked = NPlatformLoginManager::GetLinkedPlatformAuthInfo();
+    ASSERT_TRUE(linked.aosAuth);
+    EXPECT_EQ(linked.aosAuth->OathToken, kAuthCode);
+}
+
+TEST_F(PlatformLoginTest, SocialLinkWhileSignedInAsGuestSetsTheLinkedCode) {
+    int linkRequests = 0;
+    NPlatformLoginManager::sm_StartAccountLink = [&linkRequests] { ++linkRequests; };
+    NPlatformLoginManager::PlatformType = PlatformCode::Guest;
+    Set("social.token", kSocialToken);
+    m_Login->SignIn(PlatformCode::FaceBook, true);
+    Settle();
+    NPlatformLoginManager::sm_StartAccountLink = nullptr;
+    EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::FaceBook);
+    EXPECT_EQ(NPlatformLoginManager::PlatformType, PlatformCode::Guest);
+    EXPECT_FALSE(m_Login->LinkPending());
+    EXPECT_EQ(linkRequests, 1);
+
+    m_Login->AccountLinkCancel();
+    EXPECT_EQ(NPlatformLoginManager::LinkedPlatformType, PlatformCode::None);
+    EXPECT_FALSE(NPlatformLoginManager::IsFaceBookAccessToken());
+}
+
+}  // namespace

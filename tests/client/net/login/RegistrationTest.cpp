@@ -1,0 +1,160 @@
+#include "client/app/NBadWordManager.h"
+#include "client/app/NConfigManager.h"
+#include "client/data/NConstants.h"
+#include "client/gui/NMessageBoxYesNo.h"
+#include "client/gui/NYNMessageBox.h"
+#include "client/net/login/NRegistManager.h"
+#include "client/net/login/NSceneRegistRootGui.h"
+#include "client/net/login/NUserRegistDlg.h"
+#include "client/net/login/NUserTermsDlg.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/gui/GuiTweenAlpha.h"
+#include "tests/client/net/login/AccountServerFixture.h"
+
+namespace {
+
+// The registration scene as the title leaves it: its manager with the dialog template, the constants
+// and a forbidden-word list.
+class RegistrationTest : public accounttest::AccountServerTest {
+protected:
+    void SetUp() override {
+        AccountServerTest::SetUp();
+        eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+        eng::SceneObject::Create("BadWords")->AddComponent<NBadWordManager>()->InitBadWordList({"oops"});
+        m_Regist = eng::SceneObject::Create("NRegistManager")->AddComponent<NRegistManager>();
+        m_Regist->m_SessionPath = NClientContent::kSessionPath;
+        m_Regist->m_UserRegistDlgPreFab = NObjectTemplate::Find(NUserRegistDlg::kPrefabPath);
+        m_User->BaseInfo().nick_name.clear();
+        eng::testing::RunFrames(1);
+    }
+    // The prolog question answered with skip: the nickname dialog opens.
+    NUserRegistDlg* OpenDialog() {
+        NObjectTemplate::Find(NSceneRegistRootGui::kPrefabPath)->Instantiate();
+        eng::testing::RunFrames(2);
+        EXPECT_TRUE(NMessageBoxYesNo::sm_Instance);
+        if (!NMessageBoxYesNo::sm_Instance) {
+            return nullptr;
+        }
+        NMessageBoxYesNo::sm_Instance->OnClick_Yes();
+        eng::testing::RunFrames(2);
+        EXPECT_FALSE(NSceneRegistRootGui::sm_Instance);
+        return eng::World::Get().FindObjectOfType<NUserRegistDlg>();
+    }
+
+    NRegistManager* m_Regist = nullptr;
+};
+
+TEST_F(RegistrationTest, NicknameRulesFirstFailureWins) {
+    struct Case {
+        const char* name;
+        const char* error;  // null: the confirmation opens
+    };
+    const Case cases[] = {
+        {"", "Message_NickName_Err1"},
+        {"터치해서 입력", "Message_NickName_Err1"},
+        {"a b", "Message_NickName_Err2"},
+        {"Hé", "Message_NickName_Err2"},
+        {"A", "Message_NickName_Err3"},
+        {"abcdefghijklmno", "Message_NickName_Err3"},
+        {"あいうえおかきく", "Message_NickName_Err3"},
+        {"ab", nullptr},
+        {"abcdefgh", nullptr},
+        {"abcdefghijklmn", nullptr},
+        {"あいうえおかき", nullptr},
+        {"oops12", "Message_NickName_Err4"},
+    };
+    NUserRegistDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : cases) {
+        NOkMessageBox::CloseMessageBox();
+        NYNMessageBox::CloseMessageBox();
+        dialog->SetRegistID(c.name);
+        dialog->OnClick_TryRegist();
+        eng::testing::RunFrames(1);
+        if (c.error) {
+            EXPECT_EQ(OkText(), c.error) << c.name;
+            EXPECT_FALSE(NYNMessageBox::sm_Instance) << c.name;
+        } else {
+            EXPECT_EQ(OkText(), "") << c.name;
+            EXPECT_TRUE(NYNMessageBox::sm_Instance) << c.name;
+        }
+    }
+    EXPECT_EQ(m_Server->Requests().size(), 0u);
+}
+
+TEST_F(RegistrationTest, ConfirmedNicknameIsRegisteredAndTheLobbyFollows) {
+    m_Server->SetReply("UserNickRegist", R"({"ret_code":0})");
+    NConfigManager::SetLastDeck(3);
+    m_User->SetLastAdvStage(7);
+    NUserRegistDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetRegistID("Nova");
+    dialog->OnClick_TryRegist();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(NYNMessageBox::sm_Instance);
+    NYNMessageBox::sm_Instance->OnClick_Yes();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(m_User->BaseInfo().nick_name, "Nova");
+    EXPECT_EQ(m_User->LastAdvStage(), 0);
+    EXPECT_EQ(NConfigManager::LastDeck(), 1);
+    EXPECT_TRUE(m_Session->ExistSceneStage(NSceneStage::SceneStage_Lobby));
+    EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Lobby);
+}
+
+TEST_F(RegistrationTest, RefusedNicknameKeepsTheDialogOpen) {
+    m_Server->SetReply("UserNickRegist", R"({"ret_code":200205})");
+    NUserRegistDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetRegistID("Nova");
+    dialog->Try_Regist();
+    ASSERT_TRUE(RunQueue());
+    EXPECT_EQ(OkText(), "ERROR_NICK_IS_SLANG");
+    EXPECT_TRUE(m_User->BaseInfo().nick_name.empty());
+    EXPECT_NE(eng::World::Get().FindObjectOfType<NUserRegistDlg>(), nullptr);
+    EXPECT_FALSE(m_Session->ExistSceneStage(NSceneStage::SceneStage_Lobby));
+}
+
+TEST_F(RegistrationTest, ClosingTheDialogReturnsToTheTitle) {
+    NUserRegistDlg* dialog = OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClick_Close();
+    EXPECT_TRUE(eng::testing::RunUntil(
+        [this] {
+            return m_Session->m_LastSceneName == "bundle/scene/intitle/sceneTitle" ||
+                   m_Session->ToSceneStage() == NSceneStage::SceneStage_Title;
+        },
+        120));
+}
+
+class TermsDialogTest : public testsupport::ClientTest {};
+
+TEST_F(TermsDialogTest, OkFollowsBothTogglesAndATogglePressWhileEnabledKeepsTheFade) {
+    MakeScreen();
+    eng::SceneObject* object = NObjectTemplate::Find(NUserTermsDlg::kPrefabPath)->Instantiate();
+    NUserTermsDlg* dialog = object->GetComponent<NUserTermsDlg>();
+    eng::testing::RunFrames(1);
+    ASSERT_TRUE(dialog->m_BtnOk && dialog->m_TermToggle1 && dialog->m_TermToggle2);
+    EXPECT_FALSE(dialog->m_BtnOk->IsEnabled());
+    EXPECT_FLOAT_EQ(dialog->m_TwAlphaBtnOk->From(), 1.5f);
+
+    dialog->m_TermToggle1->Set(true);
+    dialog->OnClick_TermCheck();
+    EXPECT_FALSE(dialog->m_BtnOk->IsEnabled());
+    // The toggle's own change runs the check.
+    dialog->m_TermToggle2->Set(true);
+    EXPECT_TRUE(dialog->m_BtnOk->IsEnabled());
+    EXPECT_FLOAT_EQ(dialog->m_TwAlphaBtnOk->From(), 0.3f);
+    dialog->m_TwAlphaBtnOk->SetFrom(0.9f);
+    dialog->OnClick_TermCheck();
+    EXPECT_FLOAT_EQ(dialog->m_TwAlphaBtnOk->From(), 0.9f) << "already enabled: the fade is not restarted";
+    dialog->m_TermToggle1->Set(false);
+    dialog->OnClick_TermCheck();
+    EXPECT_FALSE(dialog->m_BtnOk->IsEnabled());
+
+    dialog->OnClick_Ok();
+    EXPECT_EQ(NConfigManager::UserTerms(), 1);
+}
+
+}  // namespace

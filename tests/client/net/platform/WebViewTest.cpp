@@ -1,0 +1,159 @@
+#include "client/app/NConfigManager.h"
+#include "client/app/NTitleManager.h"
+#include "client/net/platform/NAdWebPage.h"
+#include "client/net/platform/NGreeWebview.h"
+#include "client/net/platform/NWebPage.h"
+#include "client/social/NNotifyInven.h"
+#include "engine/core/World.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/platform/LocalWebView.h"
+#include "engine/prefs/Settings.h"
+#include "engine/prefs/SettingsStore.h"
+#include "tests/support/ClientTest.h"
+
+namespace {
+
+class WebViewTest : public testsupport::ClientTest {
+protected:
+    eng::LocalWebView& ViewOf(NGreeWebview& widget) {
+        return dynamic_cast<eng::LocalWebView&>(*widget.WebView());
+    }
+};
+
+TEST_F(WebViewTest, OnlyHttpAndHttpsAddressesOpen) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"help001.html", false},
+        {"/etc/passwd", false},
+        {"file:///data/app.db", false},
+        {"javascript:alert(1)", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"ftp://host/x", false},
+        {"http://host/page", true},
+        {"https://host/faq/?pid=1", true},
+        {"HTTPS://Host/Page", true},
+        {"", false},
+        {" https://host", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::WebView::IsOpenableAddress(c.url), c.opens) << c.url;
+        NGreeWebview* widget = eng::SceneObject::Create("View")->AddComponent<NGreeWebview>();
+        widget->SetURL(c.url, true);
+        EXPECT_EQ(widget->Url.empty(), !c.opens) << c.url;
+        EXPECT_EQ(widget->Url.find("file://"), std::string::npos) << c.url;
+    }
+}
+
+TEST_F(WebViewTest, PageLoadsWhenTheWidgetStartsAndShowsOnlyOnSuccess) {
+    NGreeWebview* widget = eng::SceneObject::Create("View")->AddComponent<NGreeWebview>();
+    widget->SetURL("https://help.example.invalid/help005?x=1#top", true);
+    eng::LocalWebView& view = ViewOf(*widget);
+    EXPECT_TRUE(view.Address().empty()) << "nothing loads before the start";
+    eng::testing::RunFrames(1);
+    EXPECT_EQ(view.Query(), "x=1");
+    ASSERT_EQ(view.Shown().size(), 1u);
+    EXPECT_TRUE(view.Visible());
+
+    NGreeWebview* failing = eng::SceneObject::Create("Failing")->AddComponent<NGreeWebview>();
+    ViewOf(*failing).SimulateFailure("offline");
+    failing->SetURL("https://help.example.invalid/help006", true);
+    eng::testing::RunFrames(1);
+    EXPECT_FALSE(ViewOf(*failing).Visible());
+    EXPECT_TRUE(ViewOf(*failing).Shown().empty());
+}
+
+TEST_F(WebViewTest, PauseHidesAndResumeShowsThePage) {
+    NGreeWebview* widget = eng::SceneObject::Create("View")->AddComponent<NGreeWebview>();
+    widget->SetURL("https://help.example.invalid/help001", true);
+    eng::testing::RunFrames(1);
+    widget->OnApplicationPause(true);
+    EXPECT_FALSE(ViewOf(*widget).Visible());
+    widget->OnApplicationPause(false);
+    EXPECT_TRUE(ViewOf(*widget).Visible());
+}
+
+TEST_F(WebViewTest, PageScreenOpensHelpAndClosesOnTheBackKey) {
+    MakeScreen();
+    NWebPage* page = NWebPage::OpenHelpPage("help005");
+    ASSERT_NE(page, nullptr);
+    eng::testing::RunFrames(2);
+    ASSERT_TRUE(page->m_view);
+    EXPECT_EQ(ViewOf(*page->m_view).Address(), "https://help.example.invalid/help005");
+    ViewOf(*page->m_view).PressKey(13);
+    eng::testing::RunFrames(2);
+    EXPECT_TRUE(NWebPage::sm_Instance) << "only the back key closes";
+    ViewOf(*page->m_view).PressKey(4);
+    EXPECT_TRUE(eng::testing::RunUntil([] { return !NWebPage::sm_Instance; }, 300));
+}
+
+TEST_F(WebViewTest, EmptyAddressKeepsThePreviousOneAndStillSetsTheBackButton) {
+    MakeScreen();
+    NWebPage* page = NWebPage::OpenWebPage("https://www.example.invalid/a", "", true);
+    ASSERT_NE(page, nullptr);
+    page->SetURL("", false);
+    EXPECT_EQ(page->m_url, "https://www.example.invalid/a");
+    EXPECT_FALSE(page->m_BtnBack->ActiveSelf());
+    EXPECT_EQ(NWebPage::OpenWebPage("", "", true), nullptr);
+}
+
+TEST_F(WebViewTest, HelpAddressNeedsAnHttpsHost) {
+    EXPECT_EQ(NWebPage::HelpPageUrl("help013"), "https://help.example.invalid/help013");
+    NWebPage::sm_HelpHost = "http://help.example.invalid";
+    EXPECT_EQ(NWebPage::HelpPageUrl("help013"), "");
+    NWebPage::sm_HelpHost = "https://help.example.invalid";
+}
+
+TEST_F(WebViewTest, TheSavedAccountNumberIsEncodedAndNeverLogged) {
+    MakeScreen();
+    NConfigManager::SetLastSessionKey("77:k y&z");
+    NWebPage* page = NWebPage::OpenFaqPage("FAQ");
+    ASSERT_NE(page, nullptr);
+    eng::testing::RunFrames(2);
+    eng::LocalWebView& view = ViewOf(*page->m_view);
+    EXPECT_EQ(view.Query(), "pid=77%3Ak%20y%26z");
+    EXPECT_EQ(NGreeWebview::LoggedAddress(view.Address()), "https://help.example.invalid/faq/");
+}
+
+TEST_F(WebViewTest, EventPagesWalkTheListAndATickedPageIsHiddenForTheDay) {
+    MakeScreen();
+    NNotifyInven* notices = eng::SceneObject::Create("Notices")->AddComponent<NNotifyInven>();
+    notices->m_EventUrlList = {{"https://event.example.invalid/1", ""},
+                               {"https://event.example.invalid/2", "https://shop.example.invalid/x"}};
+    auto open = [] {
+        NManagerBase::sm_BaseInstance->PushDialog(NAdWebPage::kPrefabPath,
+                                                  GameLoad::CachingType::Mortality_LoadStep);
+        eng::testing::RunFrames(2);
+        return eng::World::Get().FindObjectOfType<NAdWebPage>();
+    };
+    NAdWebPage* first = open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ViewOf(*first->m_view).Address(), "https://event.example.invalid/1");
+    EXPECT_FALSE(first->m_LinkURLBtn->ActiveSelf());
+    EXPECT_EQ(notices->m_EventPage, 1);
+    first->m_TglDontShow->Set(true);
+    first->OnClick_Close();
+    EXPECT_EQ(eng::Settings::Main().GetString(NTitleManager::EventPageKey("https://event.example.invalid/1")),
+              eng::DateTime::Now().ToString(NTitleManager::kLongDateFormat));
+    eng::testing::RunFrames(2);
+
+    NAdWebPage* second = open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->m_LinkURLBtn->ActiveSelf());
+    EXPECT_EQ(second->m_LinkUrl, "https://shop.example.invalid/x");
+    second->OnClick_Close();
+    EXPECT_FALSE(
+        eng::Settings::Main().HasKey(NTitleManager::EventPageKey("https://event.example.invalid/2")));
+    eng::testing::RunFrames(2);
+
+    // Past the end of the list: nothing loads, the counter still moves.
+    NAdWebPage* past = open();
+    ASSERT_NE(past, nullptr);
+    EXPECT_TRUE(ViewOf(*past->m_view).Address().empty());
+    EXPECT_EQ(notices->m_EventPage, 3);
+}
+
+}  // namespace
