@@ -7,7 +7,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 // decoding it alone.
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/packets/items/WebPacketItemListAll.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"

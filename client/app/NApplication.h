@@ -5,9 +5,9 @@
 #include "client/app/MarketType.h"
 #include "client/app/NSceneStage.h"
 #include "client/app/OSCode.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/platform/NNotification.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>

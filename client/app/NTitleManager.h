@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/app/NManagerBase.h"
-#include "client/social/NNotifyInven.h"
+#include "client/model/social/NNotifyInven.h"
 
 #include <string>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NConstants.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/modes/NMercenaryInven.h"
+#include "client/model/modes/NMercenaryInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 

@@ -7,12 +7,12 @@
 #include "client/battle/NTryGameData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NSkillMacroInven.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetDropRewardInfo.h"
 #include "client/net/wire/NetStageInfo.h"
 #include "client/net/wire/NetUseMaterial.h"
 #include "client/net/wire/TroopType.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

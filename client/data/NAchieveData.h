@@ -6,7 +6,7 @@
 #include "client/data/NAchieveRewardWay.h"
 #include "client/data/NAchieveState.h"
 #include "client/data/NAchieveType.h"
-#include "client/social/NAchieveInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "engine/text/EnumTable.h"
 
 #include <cstdint>

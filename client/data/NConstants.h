@@ -2,10 +2,10 @@
 
 #include "client/app/MarketType.h"
 #include "client/data/NSKillInstType.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NRewardReposit.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"
 

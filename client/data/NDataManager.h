@@ -13,9 +13,9 @@
 #include "client/data/Tier.h"
 #include "client/data/TierGroup.h"
 #include "client/model/NAdvStageDepth.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

@@ -13,8 +13,8 @@
 #include "client/data/NSummonChanceInfoData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene3d/Camera.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/wire/NetUseMaterial.h"
 #include "engine/core/Log.h"
 

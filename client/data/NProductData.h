@@ -5,7 +5,7 @@
 #include "client/data/NProductType.h"
 #include "client/data/NSellingState.h"
 #include "client/data/NShopPage.h"
-#include "client/shop/WealthType.h"
+#include "client/model/shop/WealthType.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "client/gui/NOkCelebrationBox.h"
 
 #include "client/app/NZeroTimeUpdater.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/SceneObject.h"

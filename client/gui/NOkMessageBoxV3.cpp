@@ -2,7 +2,7 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/data/NItemType.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,8 +2,8 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardData.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"
 #include "engine/gui/GuiScrollView.h"

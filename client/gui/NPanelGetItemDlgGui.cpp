@@ -2,8 +2,8 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/GameLoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -4,7 +4,7 @@
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/data/NStageData.h"
-#include "client/social/NPostInstance.h"
+#include "client/model/social/NPostInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 

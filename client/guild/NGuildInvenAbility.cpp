@@ -1,4 +1,4 @@
-#include "client/guild/NGuildInven.h"
+#include "client/model/guild/NGuildInven.h"
 
 #include "client/data/NConstantsCS.h"
 

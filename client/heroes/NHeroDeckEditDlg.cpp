@@ -2,10 +2,10 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/guild/NGuildInven.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
 #include "client/heroes/NSceneHeroV3RootGui.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiSprite.h"

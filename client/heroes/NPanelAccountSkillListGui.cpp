@@ -5,7 +5,7 @@
 #include "client/data/NDataManager.h"
 #include "client/heroes/NUpdateAccountSkillInfoGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/shop/NShopPackageInven.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"

@@ -25,7 +25,7 @@
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
 #include "client/social/NForumWebpage.h"
 #include "engine/core/SceneObject.h"

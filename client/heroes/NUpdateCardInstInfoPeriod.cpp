@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

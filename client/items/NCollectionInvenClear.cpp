@@ -2,8 +2,8 @@
 // joins the taken sets once the server accepted it.
 #include "client/data/NCollectData.h"
 #include "client/data/NDataManager.h"
-#include "client/items/NCollectionInven.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NCollectionInven.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

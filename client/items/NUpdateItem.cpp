@@ -1,8 +1,8 @@
 #include "client/items/NUpdateItem.h"
 
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

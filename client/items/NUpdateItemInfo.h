@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/data/NItemType.h"
+#include "client/model/shop/WealthType.h"
 #include "client/resources/NObjectTemplate.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/text/TimeSpan.h"

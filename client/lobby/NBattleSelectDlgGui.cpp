@@ -11,7 +11,7 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NRtLobbyManager.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

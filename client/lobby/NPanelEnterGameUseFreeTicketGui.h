@@ -2,7 +2,7 @@
 
 #include "client/battle/NGameMode.h"
 #include "client/gui/NGuiBase.h"
-#include "client/shop/WealthType.h"
+#include "client/model/shop/WealthType.h"
 
 #include <vector>
 

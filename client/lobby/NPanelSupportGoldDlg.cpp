@@ -1,7 +1,7 @@
 #include "client/lobby/NPanelSupportGoldDlg.h"
 
 #include "client/data/NConstantsCS.h"
-#include "client/guild/NGuildInven.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/items/NItemInfo.h"
+#include "client/model/items/NItemInfo.h"
 #include "client/net/wire/NetCardInfo.h"
 #include "engine/text/DateTime.h"
 

@@ -9,9 +9,9 @@
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NSuccessorData.h"
-#include "client/guild/NGuildInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 

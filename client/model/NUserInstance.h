@@ -11,6 +11,8 @@
 #include "client/model/NSkillMacroInven.h"
 #include "client/model/NStageDepth.h"
 #include "client/model/NUserInfo.h"
+#include "client/model/shop/WealthInfo.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/wire/NAccount1st.h"
 #include "client/net/wire/NCardLIbraryInfo.h"
 #include "client/net/wire/NFormationType.h"
@@ -24,8 +26,6 @@
 #include "client/net/wire/NetTutorialInfo.h"
 #include "client/net/wire/UserTypeCode.h"
 #include "client/net/wire/WebResultCode.h"
-#include "client/shop/WealthInfo.h"
-#include "client/shop/WealthType.h"
 #include "engine/core/Component.h"
 #include "engine/text/DateTime.h"
 

@@ -1,6 +1,6 @@
 #include "client/modes/NInfiniteSelectManager.h"
 
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 
 void NInfiniteSelectManager::Awake() {
     NManagerBase::Awake();

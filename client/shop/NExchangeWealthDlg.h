@@ -2,7 +2,7 @@
 
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/shop/WealthType.h"
+#include "client/model/shop/WealthType.h"
 
 #include <cstdint>
 #include <string_view>

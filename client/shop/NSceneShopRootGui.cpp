@@ -1,7 +1,7 @@
 #include "client/shop/NSceneShopRootGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/shop/NShopInven.h"
+#include "client/model/shop/NShopInven.h"
 
 void NSceneShopRootGui::Awake() {
     sm_Instance = eng::Ref<NSceneShopRootGui>(this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NEventDelegate.h"
-#include "client/shop/WealthType.h"
+#include "client/model/shop/WealthType.h"
 
 #include <cstdint>
 #include <optional>

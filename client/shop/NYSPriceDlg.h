@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NYNMessageBoxBase.h"
-#include "client/shop/WealthType.h"
+#include "client/model/shop/WealthType.h"
 
 #include <string>
 #include <string_view>

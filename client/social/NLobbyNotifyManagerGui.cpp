@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NPopupManager.h"
-#include "client/social/NNotifyInven.h"
+#include "client/model/social/NNotifyInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -3,7 +3,7 @@
 #include "client/data/NCardData.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/social/NPostInven.h"
+#include "client/model/social/NPostInven.h"
 
 void NPostHeroChoiceGui::Awake() {
     NGuiBase::Awake();

@@ -3,7 +3,7 @@
 #include "testing/gameserver/StoryHandlers.h"
 
 #include "client/data/NConstantsCS.h"
-#include "client/modes/NInvadeInven.h"
+#include "client/model/modes/NInvadeInven.h"
 #include "client/net/packets/adventure/WebPacketAchievementUpdate.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureClearTicket.h"

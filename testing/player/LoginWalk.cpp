@@ -2,8 +2,8 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/app/NSceneTitleRootGui.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/login/NPlatformLoginManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

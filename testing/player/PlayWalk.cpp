@@ -9,7 +9,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/modes/NAdventureInven.h"
+#include "client/model/modes/NAdventureInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "engine/core/SceneObject.h"

@@ -18,10 +18,10 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NSuccessorData.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 

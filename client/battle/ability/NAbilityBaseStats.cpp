@@ -20,10 +20,10 @@
 #include "client/data/NSkillType.h"
 #include "client/data/NSuccessorData.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 

@@ -9,7 +9,7 @@
 #include "client/data/NBuffUse.h"
 #include "client/data/NDamageType.h"
 #include "client/data/NSkillData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 

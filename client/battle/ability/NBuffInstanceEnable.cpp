@@ -13,7 +13,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/gui/NAttachParent.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NBundlePath.h"
 #include "client/resources/NObjectTemplate.h"

@@ -16,8 +16,8 @@
 #include "client/data/NJobType.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NTargetingType.h"
-#include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/guild/NGuildInven.h"
 
 #include <algorithm>
 #include <array>

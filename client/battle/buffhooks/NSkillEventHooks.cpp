@@ -12,7 +12,7 @@
 #include "client/data/NSkillData.h"
 #include "client/data/NSkillType.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>

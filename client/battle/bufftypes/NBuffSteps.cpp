@@ -18,9 +18,9 @@
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 

@@ -9,7 +9,7 @@
 #include "client/data/NBuffType.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NStageData.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 

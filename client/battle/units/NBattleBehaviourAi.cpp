@@ -21,7 +21,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/modes/NPanelSurvivalIntervalGui.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Random.h"

@@ -1,8 +1,8 @@
 #include "client/guild/economy/NGuildTrainingGui.h"
 
-#include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/guild/NGuildInven.h"
 
 void NGuildTrainingGui::Awake() {
     sm_Instance = eng::Ref<NGuildTrainingGui>(this);

@@ -1,7 +1,7 @@
 #include "client/guild/economy/NPanelGuildStorageItemInfoDlg.h"
 
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 

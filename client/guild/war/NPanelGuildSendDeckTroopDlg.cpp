@@ -3,8 +3,8 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/guild/NGuildInven.h"
 
 void NPanelGuildSendDeckTroopDlg::Awake() {
     sm_Instance = eng::Ref<NPanelGuildSendDeckTroopDlg>(this);

@@ -9,7 +9,6 @@
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NPopupManager.h"
-#include "client/guild/NGuildInven.h"
 #include "client/guild/NSceneGuildRootGui.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
@@ -32,6 +31,8 @@
 #include "client/heroes/growth/NSceneSuccessorRootGui.h"
 #include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/NStartInfiGameDlg.h"
@@ -39,7 +40,6 @@
 #include "client/modes/raid/NRaidManager.h"
 #include "client/net/session/NSession.h"
 #include "client/social/NPostHeroChoiceGui.h"
-#include "client/social/NPostInven.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "client/heroes/detail/NPanelHeroSkillStoneExtractionDlg.h"
 
 #include "client/data/NConstantsCS.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Log.h"
 

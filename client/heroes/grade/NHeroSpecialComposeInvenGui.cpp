@@ -4,9 +4,9 @@
 #include "client/data/NCardSpecialRebirth.h"
 #include "client/data/NDataManager.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInven.h"
 #include "engine/gui/GuiScrollView.h"
 
 #include <algorithm>

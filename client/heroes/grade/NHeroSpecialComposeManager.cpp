@@ -2,7 +2,7 @@
 
 #include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
 #include "client/heroes/grade/NSceneHeroSpecialComposeGui.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/cinema/CutScene.h"
 

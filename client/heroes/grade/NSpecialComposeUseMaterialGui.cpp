@@ -3,9 +3,9 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

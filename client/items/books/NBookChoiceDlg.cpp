@@ -1,6 +1,6 @@
 #include "client/items/books/NBookChoiceDlg.h"
 
-#include "client/items/NCollectionInven.h"
+#include "client/model/items/NCollectionInven.h"
 
 void NBookChoiceDlg::Awake() {
     NGuiBase::Awake();

@@ -3,9 +3,9 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NCostumeInven.h"
 #include "client/items/books/NCostumeManager.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NCostumeInven.h"
 #include "client/net/session/NSession.h"
 
 #include <string_view>

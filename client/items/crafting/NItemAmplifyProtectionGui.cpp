@@ -3,7 +3,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NItemType.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 
 void NItemAmplifyProtectionGui::Awake() {

@@ -3,7 +3,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

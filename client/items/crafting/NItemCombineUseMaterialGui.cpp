@@ -2,10 +2,10 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NMessageBoxYesNo.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/items/crafting/NItemCombineObject.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 
 void NItemCombineUseMaterialGui::Awake() {

@@ -1,8 +1,8 @@
 #include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
 
 #include "client/data/NSkillData.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"
 

@@ -2,10 +2,10 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

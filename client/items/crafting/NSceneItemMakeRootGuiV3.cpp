@@ -2,8 +2,8 @@
 
 #include "client/data/NDataManager.h"
 #include "client/data/NItemCombineData.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

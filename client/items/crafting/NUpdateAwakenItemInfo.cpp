@@ -2,9 +2,9 @@
 
 #include "client/data/NConstantsCS.h"
 #include "client/data/NItemType.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 
 #include <limits>

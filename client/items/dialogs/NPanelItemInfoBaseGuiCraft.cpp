@@ -12,8 +12,6 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/heroes/NHeroManager.h"
 #include "client/heroes/detail/NDetailManager.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/items/crafting/NDevilCrystalManager.h"
 #include "client/items/crafting/NItemCombineManager.h"
 #include "client/items/crafting/NpanelAwakenItemGui.h"
@@ -22,6 +20,8 @@
 #include "client/items/screens/NItemManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 

@@ -1,9 +1,9 @@
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 
 #include "client/data/NItemType.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 
 void NHeroDetailItemFrameGui::UpdateGui() {

@@ -1,7 +1,7 @@
 #include "client/items/screens/NItemManager.h"
 
 #include "client/app/NSceneStage.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInven.h"
 
 void NItemManager::Awake() {
     NManagerBase::Awake();

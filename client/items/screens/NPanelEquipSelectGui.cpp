@@ -1,10 +1,10 @@
 #include "client/items/screens/NPanelEquipSelectGui.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/items/dialogs/NPanelItemInfoComparisonDlgGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 

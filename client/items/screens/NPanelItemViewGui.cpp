@@ -2,11 +2,11 @@
 
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/screens/NHeroDetailItemFrameGui.h"
 #include "client/items/screens/NPanelEquipSelectGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 

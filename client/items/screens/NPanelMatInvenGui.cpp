@@ -1,9 +1,9 @@
 #include "client/items/screens/NPanelMatInvenGui.h"
 
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 

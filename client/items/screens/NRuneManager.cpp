@@ -1,6 +1,6 @@
 #include "client/items/screens/NRuneManager.h"
 
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <algorithm>
 

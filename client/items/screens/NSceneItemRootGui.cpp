@@ -1,9 +1,9 @@
 #include "client/items/screens/NSceneItemRootGui.h"
 
 #include "client/data/NItemType.h"
-#include "client/items/NItemInven.h"
 #include "client/items/screens/NItemEquipGui.h"
 #include "client/items/screens/NPanelItemViewGui.h"
+#include "client/model/items/NItemInven.h"
 #include "engine/core/SceneObject.h"
 
 namespace {

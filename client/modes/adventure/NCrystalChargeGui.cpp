@@ -1,7 +1,7 @@
 #include "client/modes/adventure/NCrystalChargeGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/modes/NCrystalInven.h"
+#include "client/model/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/net/session/NSession.h"
 #include "engine/gui/GuiLabel.h"

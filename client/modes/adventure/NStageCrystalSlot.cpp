@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NCrystalInven.h"
+#include "client/model/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageSlot.h"
 #include "engine/core/SceneObject.h"
 #include "engine/effects/LightningBolt.h"

@@ -6,7 +6,7 @@
 #include "client/data/NTroopData.h"
 #include "client/gui/NGuiBase.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/gui/GuiGrid.h"

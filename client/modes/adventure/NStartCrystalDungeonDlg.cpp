@@ -13,7 +13,7 @@
 #include "client/lobby/NLobbyGate.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NCrystalInven.h"
+#include "client/model/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 
 #include "client/gui/NLabelRows.h"
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/EnumTable.h"

@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/net/session/NSession.h"
 
 void NChallengeRankObjGui::OnClick_SeasonUserDetail() {

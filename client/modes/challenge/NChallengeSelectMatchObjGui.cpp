@@ -1,6 +1,6 @@
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/net/session/NSession.h"
 

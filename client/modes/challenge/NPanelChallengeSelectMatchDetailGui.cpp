@@ -3,7 +3,7 @@
 #include "client/app/NManagerBase.h"
 #include "client/gui/NLabelRows.h"
 #include "client/gui/NMessageBoxSlots.h"
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

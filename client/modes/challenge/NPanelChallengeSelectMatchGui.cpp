@@ -1,7 +1,7 @@
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 
 #include "client/gui/NLabelRows.h"
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/gui/NGuiBase.h"
-#include "client/modes/NChallengeInven.h"
+#include "client/model/modes/NChallengeInven.h"
 
 namespace eng {
 class GuiLabel;

@@ -4,7 +4,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NQuestData.h"
-#include "client/modes/quest/NQuestInstance.h"
+#include "client/model/modes/NQuestInstance.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/modes/quest/NQuestNameGui.h"
 #include "client/modes/quest/NQuestStartDlg.h"

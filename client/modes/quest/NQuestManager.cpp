@@ -1,10 +1,10 @@
 #include "client/modes/quest/NQuestManager.h"
 
 #include "client/app/NMainCamera.h"
-#include "client/modes/NQuestInven.h"
+#include "client/model/modes/NQuestInstance.h"
+#include "client/model/modes/NQuestInven.h"
 #include "client/modes/quest/NQuestConditionDlg.h"
 #include "client/modes/quest/NQuestInfoGui.h"
-#include "client/modes/quest/NQuestInstance.h"
 #include "client/modes/quest/NQuestStartDlg.h"
 #include "client/modes/quest/NQuestWorldMap.h"
 #include "client/modes/quest/NSceneQuestRootGui.h"

@@ -1,6 +1,6 @@
 #include "client/modes/raid/NRaidBossInvenGui.h"
 
-#include "client/modes/NRaidInven.h"
+#include "client/model/modes/NRaidInven.h"
 #include "client/net/wire/RaidProgress.h"
 
 void NRaidBossInvenGui::Awake() {

@@ -9,7 +9,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NStoryInven.h"
+#include "client/model/modes/NStoryInven.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/story/NStoryManager.h"
 #include "client/modes/story/NStorySlot.h"

@@ -7,7 +7,7 @@
 #include "client/data/NStoryData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NStoryInven.h"
+#include "client/model/modes/NStoryInven.h"
 #include "client/modes/story/NSceneStoryRootGui.h"
 #include "client/modes/story/NStoryInfomationDlg.h"
 #include "client/modes/story/NStoryManager.h"

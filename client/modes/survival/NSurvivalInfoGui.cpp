@@ -1,6 +1,6 @@
 #include "client/modes/survival/NSurvivalInfoGui.h"
 
-#include "client/modes/NSurvivalInven.h"
+#include "client/model/modes/NSurvivalInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/text/TextFormat.h"

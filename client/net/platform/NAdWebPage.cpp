@@ -2,8 +2,8 @@
 
 #include "client/app/NTitleManager.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/social/NNotifyInven.h"
 #include "client/net/platform/NGreeWebview.h"
-#include "client/social/NNotifyInven.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

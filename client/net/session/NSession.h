@@ -12,8 +12,9 @@
 #include "client/data/NGameMode.h"
 #include "client/data/TierGroup.h"
 #include "client/gui/NEventDelegate.h"
-#include "client/guild/NGuildGate.h"
-#include "client/modes/NInvadeType.h"
+#include "client/model/guild/NGuildGate.h"
+#include "client/model/modes/NInvadeType.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/wire/Coupon_platformCode.h"
 #include "client/net/wire/NAccount1st.h"
 #include "client/net/wire/NEventType.h"
@@ -26,7 +27,6 @@
 #include "client/net/wire/PushRecvCode.h"
 #include "client/net/wire/TroopType.h"
 #include "client/net/wire/WebResultCode.h"
-#include "client/shop/WealthType.h"
 
 #include <array>
 #include <deque>

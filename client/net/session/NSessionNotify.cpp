@@ -1,9 +1,10 @@
 // The session-wide lists kept fresh after the login: chat servers, save data, push events and the lobby's
 // notification display.
-#include "client/guild/NGuildInven.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/WebPacketChatGuildServerList.h"
 #include "client/net/session/WebPacketChatServerList.h"
@@ -12,7 +13,6 @@
 #include "client/net/session/WebPacketNotifyDisplay.h"
 #include "client/net/session/WebPacketPushEventCheck.h"
 #include "client/net/session/WebPacketSetSaveData.h"
-#include "client/shop/NShopPackageInven.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The session's scene-stage stack and the deck type that belongs to each screen.
 #include "client/battle/NGameManager.h"
 #include "client/heroes/NHeroManager.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "client/net/session/NSession.h"
 
 #include <algorithm>

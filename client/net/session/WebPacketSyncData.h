@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/model/shop/WealthType.h"
 #include "client/net/session/NetProxy.h"
-#include "client/shop/WealthType.h"
 #include "engine/text/DateTime.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "client/data/NTroopData.h"
 #include "client/data/NTroopDevilSet.h"
 #include "client/data/NTroopEquipSet.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"

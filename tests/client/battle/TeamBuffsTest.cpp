@@ -4,10 +4,10 @@
 #include "client/data/NAccountSkillData.h"
 #include "client/data/NCostumeData.h"
 #include "client/data/NGuildSkillData.h"
-#include "client/guild/NGuildInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NChallengeInven.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/guild/NGuildInven.h"
+#include "client/model/modes/NChallengeInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 #include "tests/client/battle/TeamFixture.h"
 #include "tests/support/BattleAttempt.h"
 

@@ -4,7 +4,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
 #include "client/data/NStageData.h"
-#include "client/social/NAchieveInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"
 #include "tests/support/TestTerms.h"

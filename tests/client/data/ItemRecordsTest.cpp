@@ -6,7 +6,7 @@
 #include "client/data/NItemData.h"
 #include "client/data/NItemSetData.h"
 #include "client/data/NPriceItemUnEquip.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetUseMaterial.h"
 #include "client/resources/AssetLoader.h"

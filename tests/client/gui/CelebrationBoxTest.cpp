@@ -2,7 +2,7 @@
 #include "client/data/NItemData.h"
 #include "client/gui/NOkCelebrationBox.h"
 #include "client/gui/NOkMessageBoxV3.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/scene3d/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
 #include "client/items/dialogs/NPanelItemInfoDlgGui.h"
 #include "client/items/dialogs/NPanelItemSellCountGui.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiWidget.h"

@@ -2,10 +2,10 @@
 // that fits them, remembering where the presentation started.
 #include "client/app/NManagerBase.h"
 #include "client/data/NCardData.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/shop/NShopInven.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NShopInven.h"
 #include "engine/testing/Testing.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"

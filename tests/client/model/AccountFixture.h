@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/items/NItemInven.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/net/wire/NetRewardData.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,5 @@
-#include "client/guild/NGuildInven.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,9 +1,9 @@
 // An event stage's end and the claim of an event's reward step, over scripted answers of the stand-in.
 #include "client/data/NItemData.h"
 #include "client/gui/NNotice.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

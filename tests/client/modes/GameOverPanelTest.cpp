@@ -5,7 +5,7 @@
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/i18n/TermStore.h"

@@ -1,7 +1,7 @@
 // A guild-war gate attack against the stand-in: its start keys the attempt, its end reports the damage and
 // writes back the enemy castle's gates, the player's share and gold, and leads the battle to its clear.
 #include "client/battle/NEnemyManager.h"
-#include "client/guild/NGuildInven.h"
+#include "client/model/guild/NGuildInven.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "testing/gameserver/GameServer.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -1,6 +1,6 @@
 // A league start unlocks the platform's league achievements by the league-battle achievement's progress.
 #include "client/data/NAchieveData.h"
-#include "client/social/NAchieveInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "engine/platform/GameServicesKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformConfig.h"

@@ -2,16 +2,16 @@
 // reward notice, the match selection with its opponent detail, the history list and the season's hall of
 // fame.
 #include "client/data/NRewardPvpData.h"
+#include "client/gui/NLabelRows.h"
+#include "client/model/social/NPostInven.h"
 #include "client/modes/challenge/NChallengeHistoryListGui.h"
 #include "client/modes/challenge/NChallengeRankObjGui.h"
 #include "client/modes/challenge/NChallengeRewardNoticeGui.h"
-#include "client/gui/NLabelRows.h"
 #include "client/modes/challenge/NChallengeSelectMatchObjGui.h"
 #include "client/modes/challenge/NPanelChallengeSeasonRankGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchDetailGui.h"
 #include "client/modes/challenge/NPanelChallengeSelectMatchGui.h"
 #include "client/modes/challenge/NSceneChallengeRootGui.h"
-#include "client/social/NPostInven.h"
 #include "client/social/NSceneFriendRootGui.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ModeServerFixture.h"

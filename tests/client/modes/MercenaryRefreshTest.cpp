@@ -1,6 +1,6 @@
 // A battle start refreshes the hired mercenary once: the information answer sets the hire, its end and the
 // enhance level; only a failed answer makes the next start ask again.
-#include "client/modes/NMercenaryInven.h"
+#include "client/model/modes/NMercenaryInven.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "tests/client/modes/ModeServerFixture.h"

@@ -1,8 +1,8 @@
 // The raid screen's panels and the attack's end, over scripted answers of the stand-in.
 #include "client/data/NItemData.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/items/NItemInstance.h"
-#include "client/items/NItemInven.h"
+#include "client/model/items/NItemInstance.h"
+#include "client/model/items/NItemInven.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"
 #include "client/modes/raid/NRaidDetailInfo.h"
 #include "client/modes/raid/NRaidInfoGui.h"

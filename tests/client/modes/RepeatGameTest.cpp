@@ -6,7 +6,7 @@
 #include "client/data/NPvpRankPointData.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/lobby/NRtLobbyManager.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"

@@ -1,6 +1,6 @@
 // The server's achievement records in the answers' headers reach the client's achievement store: the
 // stand-in judges its achievements and sends the records an answer changed, once.
-#include "client/social/NAchieveInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "testing/gameserver/AchievementRules.h"
 #include "tests/client/modes/ModeServerFixture.h"
 

@@ -1,4 +1,4 @@
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A story stage's first clear moves the story map to the next chapter and announces a completed world.
-#include "client/social/NNotifyInven.h"
+#include "client/model/social/NNotifyInven.h"
 #include "tests/client/modes/ModeServerFixture.h"
 
 namespace {

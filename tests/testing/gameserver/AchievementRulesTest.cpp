@@ -1,6 +1,6 @@
 // The stand-in judges the sample pack's achievements by their table, and writes the records in the text the
 // client reads.
-#include "client/social/AchievementParser.h"
+#include "client/model/social/AchievementParser.h"
 #include "testing/gameserver/AchievementRules.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "client/battle/units/NSkillInstance.h"
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NItemType.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>

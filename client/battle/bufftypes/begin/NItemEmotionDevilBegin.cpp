@@ -8,7 +8,7 @@
 #include "client/battle/bufftypes/NRealTurnBuffInstance.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/effects/LightningBolt.h"
 #include "engine/math/Quaternion.h"

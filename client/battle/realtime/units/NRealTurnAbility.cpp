@@ -8,7 +8,7 @@
 #include "client/data/NBuffData.h"
 #include "client/data/NSkillData.h"
 #include "client/data/NWholeNumber.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <cmath>
 

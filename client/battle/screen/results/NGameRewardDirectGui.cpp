@@ -14,7 +14,7 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

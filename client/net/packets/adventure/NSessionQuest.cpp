@@ -3,7 +3,7 @@
 #include "client/battle/NStageInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NQuestInven.h"
+#include "client/model/modes/NQuestInven.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/net/packets/adventure/WebPacketQuestPage.h"
 #include "client/net/packets/adventure/WebPacketQuestStageClear.h"

@@ -5,7 +5,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NStoryInven.h"
+#include "client/model/modes/NStoryInven.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/data/NGameMode.h"
+#include "client/model/shop/WealthType.h"
 #include "client/net/session/NetProxy.h"
-#include "client/shop/WealthType.h"
 
 #include <cstdint>
 #include <string>

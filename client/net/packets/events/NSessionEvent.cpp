@@ -4,16 +4,16 @@
 #include "client/battle/NStageInstance.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
-#include "client/items/NItemInven.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/model/social/NEventInven.h"
 #include "client/net/packets/events/WebPacketEventClear.h"
 #include "client/net/packets/events/WebPacketEventStageClear.h"
 #include "client/net/packets/events/WebPacketEventStageStart.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NEventInven.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/guild/NGuildGate.h"
+#include "client/model/guild/NGuildGate.h"
 #include "client/net/session/NetProxy.h"
 #include "client/net/wire/NetGuildSkillSimpleInfo.h"
 

@@ -1,6 +1,5 @@
 // The hero inventory refreshes (the whole collection asked of the server, by the hero list, the lobby start
 // and the material screens while the collection is marked as not loaded) and the hero locks.
-#include "client/guild/NGuildInven.h"
 #include "client/guild/economy/NGuildTrainingGui.h"
 #include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
 #include "client/heroes/NHeroDeckInfoGui.h"
@@ -10,6 +9,7 @@
 #include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/heroes/WebPacketCardAllList.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
 #include "client/net/packets/heroes/WebPacketCardLockOrUnLock.h"

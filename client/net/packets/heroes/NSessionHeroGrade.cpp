@@ -9,10 +9,11 @@
 #include "client/heroes/grade/NHeroSpecialComposeManager.h"
 #include "client/heroes/grade/NPromoteManager.h"
 #include "client/heroes/grade/NTranscendManager.h"
-#include "client/items/NItemInven.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/items/NItemInven.h"
+#include "client/model/social/NAchieveInven.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -22,7 +23,6 @@
 #include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NAchieveInven.h"
 #include "client/social/NChatManager.h"
 
 #include <memory>

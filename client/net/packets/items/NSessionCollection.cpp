@@ -3,16 +3,16 @@
 // nothing.
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
-#include "client/items/NCollectionInven.h"
 #include "client/items/books/NBookChoiceDlg.h"
 #include "client/items/books/NCollectionDlg.h"
+#include "client/model/items/NCollectionInven.h"
+#include "client/model/social/NPostInven.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/packets/items/WebPacketCollectionClear.h"
 #include "client/net/packets/items/WebPacketRuneChange.h"
 #include "client/net/packets/items/WebPacketRuneEquip.h"
 #include "client/net/packets/items/WebPacketRuneRoulett.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NPostInven.h"
 
 #include <memory>
 

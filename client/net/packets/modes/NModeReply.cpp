@@ -15,9 +15,9 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/social/NNotifyInven.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetGameResult.h"
-#include "client/social/NNotifyInven.h"
 
 #include <algorithm>
 #include <string>

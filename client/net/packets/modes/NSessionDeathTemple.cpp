@@ -6,7 +6,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NSurvivalInven.h"
+#include "client/model/modes/NSurvivalInven.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"
 #include "client/net/packets/modes/NModeReply.h"

@@ -1,7 +1,7 @@
 // The mercenary requests of the battle starts.
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardInstance.h"
-#include "client/modes/NMercenaryInven.h"
+#include "client/model/modes/NMercenaryInven.h"
 #include "client/net/packets/modes/WebPacketMercenaryInfo.h"
 #include "client/net/session/NSession.h"
 

@@ -11,7 +11,7 @@
 #include "client/model/NCardInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRoadTrialInven.h"
+#include "client/model/modes/NRoadTrialInven.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/packets/modes/WebPacketRoadTrialClearGame.h"
 #include "client/net/packets/modes/WebPacketRoadTrialInfo.h"

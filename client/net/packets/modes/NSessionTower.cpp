@@ -6,7 +6,7 @@
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"
 #include "client/net/packets/modes/WebPacketInfinityTowerClearGame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/modes/NInvadeType.h"
+#include "client/model/modes/NInvadeType.h"
 #include "client/net/session/NetProxy.h"
 #include "engine/text/DateTime.h"
 

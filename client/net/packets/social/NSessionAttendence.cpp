@@ -1,9 +1,9 @@
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/shop/NShopPackageInven.h"
 #include "client/net/packets/social/WebPacketAttendenceCheckList.h"
 #include "client/net/packets/social/WebPacketAttendenceUpdate.h"
 #include "client/net/session/NSession.h"
-#include "client/shop/NShopPackageInven.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "client/battle/units/NSkillInstance.h"
 #include "client/data/NItemData.h"
 #include "client/data/NSkillData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "tests/client/battle/ability/AbilityFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NAttachParent.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "tests/client/battle/units/DeliveryFixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "client/battle/units/NAiBase.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <gtest/gtest.h>
 

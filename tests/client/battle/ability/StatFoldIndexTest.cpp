@@ -6,7 +6,7 @@
 
 #include "client/battle/realtime/units/NRealTurnAbility.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "client/data/NExplosionData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NTargetingType.h"
-#include "client/items/NItemInfo.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "client/data/NExplosionData.h"
 #include "client/data/NItemData.h"
 #include "client/data/NTargetingType.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/World.h"
 #include "tests/client/battle/buffhooks/BuffHookFixture.h"

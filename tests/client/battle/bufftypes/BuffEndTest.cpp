@@ -4,8 +4,8 @@
 
 #include "client/battle/ability/presentation/NBuffSkeinOfProphecy.h"
 #include "client/battle/bufftypes/NBuffSteps.h"
-#include "client/items/NItemInfo.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <gtest/gtest.h>
 

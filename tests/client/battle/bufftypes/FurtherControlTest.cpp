@@ -4,7 +4,7 @@
 
 #include "client/battle/units/NSkillInven.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>

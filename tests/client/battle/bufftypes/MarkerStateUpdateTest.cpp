@@ -3,9 +3,9 @@
 // growing charge and the buffs that end with their caster or linked unit.
 #include "client/battle/bufftypes/update/NMarkerStateUpdate.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInfo.h"
-#include "client/items/NItemInstance.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/items/NItemInfo.h"
+#include "client/model/items/NItemInstance.h"
 #include "tests/client/battle/bufftypes/DamageOverTimeFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "client/battle/ability/presentation/NBuffLine.h"
 #include "client/data/NItemData.h"
 #include "client/gui/NAttachParent.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>

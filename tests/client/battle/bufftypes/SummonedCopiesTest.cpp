@@ -5,7 +5,7 @@
 
 #include "client/battle/NCardManager.h"
 #include "client/data/NItemData.h"
-#include "client/items/NItemInstance.h"
+#include "client/model/items/NItemInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The two ways out of the battle scene: back to the screen before it, and on to the next one.
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/gui/NScreenFadeGui.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "tests/client/battle/BattleFixture.h"
 

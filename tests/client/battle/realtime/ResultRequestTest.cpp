@@ -2,7 +2,7 @@
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/data/NAchieveDetailType.h"
-#include "client/guild/NGuildInven.h"
+#include "client/model/guild/NGuildInven.h"
 #include "client/net/wire/NGameResult.h"
 #include "engine/core/World.h"
 #include "tests/client/modes/ModeServerFixture.h"

@@ -8,7 +8,7 @@
 #include "client/battle/units/NPlayer.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"

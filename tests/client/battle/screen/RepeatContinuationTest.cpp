@@ -3,7 +3,7 @@
 #include "client/battle/screen/results/NContinueGui.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NRepeatGameInven.h"
+#include "client/model/modes/NRepeatGameInven.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiLabel.h"

@@ -4,7 +4,7 @@
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
 #include "client/heroes/NHeroManager.h"
-#include "client/items/NItemInfo.h"
+#include "client/model/items/NItemInfo.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Graphics.h"

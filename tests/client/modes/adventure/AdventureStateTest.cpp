@@ -2,7 +2,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
-#include "client/modes/NAdventureInven.h"
+#include "client/model/modes/NAdventureInven.h"
 #include "engine/core/SceneObject.h"
 #include "engine/i18n/TermSource.h"
 #include "engine/i18n/TermStore.h"

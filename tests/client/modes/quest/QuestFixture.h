@@ -4,7 +4,7 @@
 #include "client/data/NQuestData.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
-#include "client/modes/NQuestInven.h"
+#include "client/model/modes/NQuestInven.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
 #include "tests/support/TableRows.h"

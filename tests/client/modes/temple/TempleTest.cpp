@@ -1,8 +1,8 @@
 // The temple occupation store and the temple scene's way back.
 #include "client/app/NUtil.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/modes/NTempleInven.h"
 #include "client/modes/temple/NSceneTempleRootGui.h"
-#include "client/modes/temple/NTempleInven.h"
 #include "client/modes/temple/NTempleManager.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "client/battle/NGameManager.h"
 #include "client/heroes/NHeroManager.h"
-#include "client/modes/NInfiniteInven.h"
+#include "client/model/modes/NInfiniteInven.h"
 #include "tests/support/BattleAttempt.h"
 #include "tests/support/ClientTest.h"
 

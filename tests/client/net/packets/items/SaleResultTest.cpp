@@ -1,9 +1,9 @@
 // The sale result dialog after item and hero sales against the stand-in: the first batch opens it with the
 // gold before the sale, later batches add to the same dialog, and it lists what was sold.
 #include "client/app/NUtil.h"
-#include "client/items/NItemInven.h"
 #include "client/items/dialogs/NSellRewardGui.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/items/NItemInven.h"
 #include "engine/gui/GuiLabel.h"
 #include "tests/client/modes/ItemServerFixture.h"
 #include "tests/support/ItemRows.h"

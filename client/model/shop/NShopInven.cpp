@@ -1,0 +1,118 @@
+#include "client/model/shop/NShopInven.h"
+
+#include "client/app/NManagerBase.h"
+#include "client/data/NDataManager.h"
+#include "client/data/NItemData.h"
+#include "client/data/NProductData.h"
+#include "client/data/NRewardData.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
+
+#include <algorithm>
+
+NShopInven& NShopInven::Instance() {
+    static NShopInven instance;
+    return instance;
+}
+
+void NShopInven::Clear() {
+    TryShopPage = NShopPage::ShopPage_None;
+    // The presentation's heroes and items are handed over like the page: another account must not see them.
+    m_TryShopCards.clear();
+    m_TryShopItems.clear();
+}
+
+const NetShopInfo* NShopInven::FindProductInst(int index) const {
+    const auto found =
+        std::find_if(m_ShopInfoList.begin(), m_ShopInfoList.end(), [index](const NetShopInfo& info) {
+            return index >= 0 && info.ProductId == static_cast<std::uint32_t>(index);
+        });
+    return found == m_ShopInfoList.end() ? nullptr : &*found;
+}
+
+bool NShopInven::IsFreeSummonProduct() const {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (int index : kFreeSummonProducts) {
+        const NetShopInfo* held = FindProductInst(index);
+        if (!held) {
+            return true;
+        }
+        const auto row = data ? data->FindProductData(index) : nullptr;
+        const bool coolDown =
+            held->Type == NProductType::CoolTimeFirstBuy || held->Type == NProductType::CoolTimeMaxBuy;
+        if (coolDown && row && held->StartCooltime.AddMinutes(row->m_waitMin) <= NSession::ServerNow()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void NShopInven::Request_ShopInfo() {
+    NSession* session = NSession::sm_Session();
+    if (session && DirtyFlag) {
+        session->StartTask(session->Process_ShopInfo(), "Process_ShopInfo");
+    }
+}
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kShopInvenStore{19, "NShopInven", [] {
+                                                      // The next account asks for the catalogue anew.
+                                                      NShopInven::Instance().DirtyFlag = true;
+                                                      NShopInven::Instance().Clear();
+                                                  }};
+
+bool NShopInven::IsShopProduct(int itemIndex) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!data) {
+        return false;
+    }
+    for (const auto& [index, product] : data->DATA_PRODUCT_MAP()) {
+        if (!product || !product->m_RewardData) {
+            continue;
+        }
+        for (const auto& reward : product->m_RewardData->m_Rewards) {
+            if (!reward || reward->m_RewardObtain != NRewardWay::Shop) {
+                continue;
+            }
+            const NRewardData::ItemRows items = reward->GetItems();
+            if (std::any_of(items.begin(), items.end(),
+                            [itemIndex](const auto& row) { return row && row->m_ItemIndex == itemIndex; })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool NShopInven::TryLotteryPresent(InLotteryForm from) {
+    using S = NSceneStage;
+    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
+    NSession* session = NSession::sm_Session();
+    if (!manager || !session) {
+        return false;
+    }
+    LotteryFrom = from;
+    if (m_TryShopCards.empty() && m_TryShopItems.empty()) {
+        return false;
+    }
+    const S current = session->CurrentStage();
+    if (m_TryShopCards.size() == 1) {
+        const bool inLottery = current == S::SceneStage_Lottery || current == S::SceneStage_LotterySelect;
+        if (!inLottery) {
+            manager->ChangeSceneNotify(from == InLotteryForm::Shop ? S::SceneStage_Lottery
+                                                                   : S::SceneStage_LotterySelect);
+        } else if (from == InLotteryForm::Shop) {
+            manager->ChangeStage(S::SceneStage_SummonShop, S::SceneStage_Lottery);
+        }
+        return true;
+    }
+    const S target = !m_TryShopCards.empty()      ? S::SceneStage_LotteryCard_10
+                     : m_TryShopItems.size() == 1 ? S::SceneStage_ItemLottery
+                                                  : S::SceneStage_LotteryItem_10;
+    if (current == target) {
+        manager->ChangeStage(S::SceneStage_SummonShop, target);
+    } else {
+        manager->ChangeSceneNotify(target);
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/data/NShopPage.h"
+#include "client/model/shop/InLotteryForm.h"
+#include "client/net/wire/NetCashProductInfo.h"
+#include "client/net/wire/NetCashProductMarkInfo.h"
+#include "client/net/wire/NetShopInfo.h"
+
+#include <memory>
+#include <vector>
+
+class NCardInstance;
+class NItemInstance;
+
+// The shop's model as far as other screens steer it: the page to open next and the marks that make the shop
+// fetch its lists again.
+class NShopInven {
+public:
+    static NShopInven& Instance();
+    // Forgets the page and the presentation lists handed over between screens; the catalogue's own mark is
+    // the caller's to set.
+    void Clear();
+
+    NShopPage TryShopPage = NShopPage::ShopPage_None;
+    // Where the last summon was started from; the lobby reopens that dialog and resets it.
+    InLotteryForm LotteryFrom = InLotteryForm::None;
+    // The catalogue must be fetched: from the start, after a new login and after a reset.
+    bool DirtyFlag = true;
+    // The two free summons, tested in order: a product the catalogue does not hold counts as free, a
+    // cool-down product once its wait has passed on the server clock.
+    static constexpr int kFreeSummonProducts[] = {10101, 10104};
+    bool IsFreeSummonProduct() const;
+    // Asks the server for the catalogue while it is marked stale.
+    void Request_ShopInfo();
+    // The product records, the real-money products with their marks, as the catalogue answer gave them.
+    std::vector<NetShopInfo> m_ShopInfoList;
+    // The player's state of that product, as the catalogue answer gave it; null while it holds none (the
+    // product was never bought).
+    const NetShopInfo* FindProductInst(int index) const;
+    std::vector<NetCashProductInfo> m_CashProductList;
+    std::vector<NetCashProductMarkInfo> m_CashProductMarkList;
+    // A new day began: the day-bound products must be fetched again.
+    bool DirtyDay = false;
+    // The heroes and items the summoning presentation shows next, gained outside the shop.
+    std::vector<std::shared_ptr<NCardInstance>> m_TryShopCards;
+    std::vector<std::shared_ptr<NItemInstance>> m_TryShopItems;
+
+    // Some product's reward obtained in the shop holds that item row.
+    static bool IsShopProduct(int itemIndex);
+    // Changes to the lottery scene that presents the waiting heroes or items, remembering where it started
+    // from; false without a scene manager or a session, or with nothing waiting.
+    bool TryLotteryPresent(InLotteryForm from);
+};

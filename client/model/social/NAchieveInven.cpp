@@ -1,0 +1,225 @@
+#include "client/model/social/NAchieveInven.h"
+
+#include "client/data/NAchieveData.h"
+#include "client/data/NDataManager.h"
+#include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/net/session/NSession.h"
+#include "client/net/session/NSessionStores.h"
+#include "client/net/wire/ResponsePacketHeader.h"
+#include "engine/platform/GameServicesKit.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformConfig.h"
+
+#include <algorithm>
+
+namespace {
+
+// Brings one running achievement's current step forward by the reported progress; true when it changed.
+bool Advance(NAchieveInven::AchieveInstance& instance, NAchieveDetailType type,
+             const NAchieveInven::AchieveCondition& reported) {
+    if (!instance.Unit || !instance.m_Data || instance.Unit->state != NAchieveState::None) {
+        return false;
+    }
+    AchievementParser::Achievement::Unit& unit = *instance.Unit;
+    const NAchieveData::DetailStep* step = instance.m_Data->GetDetail(unit.step);
+    if (!step || step->DetailType() != type) {
+        return false;
+    }
+    const bool listed = std::find(step->m_Condition.begin(), step->m_Condition.end(), reported.condition) !=
+                        step->m_Condition.end();
+    switch (step->m_MethodType) {
+        case NAchieveMethod::Condition:
+            if (unit.conditionList.erase(reported.condition) == 0) {
+                return false;
+            }
+            if (unit.conditionList.empty()) {
+                unit.state = NAchieveState::Complete;
+            }
+            return true;
+        case NAchieveMethod::Count:
+        case NAchieveMethod::ConditionCount:
+            if (reported.count == 0 ||
+                ((step->m_MethodType == NAchieveMethod::ConditionCount || !step->m_Condition.empty()) &&
+                 !listed)) {
+                return false;
+            }
+            unit.count += reported.count;
+            if (unit.count >= step->m_ConditionCount) {
+                unit.state = NAchieveState::Complete;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void NAchieveInven::Awake() {
+    sm_Instance = eng::Ref<NAchieveInven>(this);
+    // Every reply's achievement changes reach the store while it exists.
+    ResponsePacketHeader::sm_AchievementSink = [](const std::vector<std::uint32_t>& deleteList,
+                                                  const std::string& updateRawData) {
+        if (NAchieveInven* store = sm_Instance.Get()) {
+            store->ApplyReplyAchievement(deleteList, updateRawData);
+        }
+    };
+}
+
+void NAchieveInven::OnDestroy() {
+    if (sm_Instance.Get() == this) {
+        sm_Instance.Reset();
+        ResponsePacketHeader::sm_AchievementSink = nullptr;
+    }
+}
+
+void NAchieveInven::Clear() {
+    m_Achieves.clear();
+    NewAchievementFromServer = false;
+    NewAchievementSchoolFromServer = false;
+    m_Dirty = true;
+}
+
+bool NAchieveInven::Request_AchieveList(bool bForeTuto) {
+    NSession* session = NSession::sm_Session();
+    const eng::DateTime today = NSession::ServerNow().Date();
+    if (!session || (!m_Dirty && m_LastListDate == today)) {
+        return false;
+    }
+    m_Dirty = false;
+    m_LastListDate = today;
+    session->StartTask(session->Process_AchieveList(bForeTuto), "Process_AchieveList");
+    return true;
+}
+
+namespace {
+
+// The kind of a held achievement that waits for its reward; nullopt for one still running or rewarded.
+std::optional<NAchieveType> CompleteKind(const NAchieveInven::AchieveInstance& instance) {
+    if (!instance.Unit || instance.Unit->state != NAchieveState::Complete || !instance.m_Data) {
+        return std::nullopt;
+    }
+    return instance.m_Data->m_AchieveType;
+}
+
+}  // namespace
+
+bool NAchieveInven::IsRemainAchieveComplete() const {
+    if (m_Achieves.empty()) {
+        return NewAchievementFromServer;
+    }
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(), [](const auto& entry) {
+        const std::optional<NAchieveType> kind = CompleteKind(entry.second);
+        // The package achievements are taken in the package shop, the school's in its own dialog.
+        return kind && *kind != NAchieveType::School && *kind != NAchieveType::AdventurePackage &&
+               *kind != NAchieveType::LevelPackage;
+    });
+}
+
+bool NAchieveInven::IsRemainAdvSchoolComplete() const {
+    if (m_Achieves.empty()) {
+        return NewAchievementSchoolFromServer;
+    }
+    return std::any_of(m_Achieves.begin(), m_Achieves.end(),
+                       [](const auto& entry) { return CompleteKind(entry.second) == NAchieveType::School; });
+}
+
+NAchieveInven::AchieveInstance* NAchieveInven::FindAchieveInstances(int id) {
+    auto found = m_Achieves.find(id);
+    return found == m_Achieves.end() ? nullptr : &found->second;
+}
+
+void NAchieveInven::Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units) {
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    for (const AchievementParser::Achievement::Unit& unit : units) {
+        const int id = static_cast<int>(unit.id);
+        AchieveInstance& instance = m_Achieves[id];
+        if (!instance.m_Data && data) {
+            instance.m_Data = data->FindAchieveDataMap(id);
+        }
+        instance.Unit = unit;
+    }
+    NSession::SetSurvayEventflag(false);
+    NSession::SetAdvSchoolflag(true);
+}
+
+void NAchieveInven::Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids) {
+    for (std::uint32_t id : ids) {
+        m_Achieves.erase(static_cast<int>(id));
+    }
+}
+
+void NAchieveInven::ApplyReplyAchievement(const std::vector<std::uint32_t>& deleteList,
+                                          const std::string& updateRawData) {
+    Recv_RemoveAchievement(deleteList);
+    Recv_AchieveList(AchievementParser::Achievement::Parse(updateRawData));
+}
+
+void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type,
+                                           const std::vector<AchieveCondition>& conditions) {
+    bool changed = false;
+    for (auto& [id, instance] : m_Achieves) {
+        for (const AchieveCondition& reported : conditions) {
+            changed = Advance(instance, type, reported) || changed;
+        }
+    }
+    if (changed) {
+        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
+            lobby->UpdateNewMarks();
+        }
+    }
+}
+
+void NAchieveInven::UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition,
+                                           std::uint32_t count) {
+    UpdateAchieveCondition(type, std::vector<AchieveCondition>{{condition, count}});
+}
+
+std::uint64_t NAchieveInven::ProgressTotal(const AchieveInstance& instance, const NAchieveData* row) {
+    std::uint64_t total = instance.Count();
+    for (int step = 0; row && step < instance.Step(); ++step) {
+        if (const NAchieveData::DetailStep* detail = row->GetDetail(step)) {
+            total += detail->m_ConditionCount;
+        }
+    }
+    return total;
+}
+
+void NAchieveInven::UnlockPlatformAchievement(std::string_view key) {
+    const std::string id = eng::Platform::Config().Get(key);
+    eng::GameServicesKit& kit = eng::Platform::GetGameServices();
+    if (kit.HasAchievement(id) && !kit.IsAchievementUnlocked(id)) {
+        kit.UnlockAchievement(id);
+    }
+}
+
+void NAchieveInven::UnlockPlatformAchievements(std::uint64_t total,
+                                               std::initializer_list<std::uint64_t> thresholds,
+                                               std::uint64_t margin, const std::string& key) {
+    for (std::uint64_t threshold : thresholds) {
+        if (total < threshold + margin) {
+            return;
+        }
+        UnlockPlatformAchievement(key + std::to_string(threshold));
+    }
+}
+
+void NAchieveInven::UnlockMakeCountAchievements() {
+    constexpr int kMakeCountAchieve = 40101;
+    NAchieveInven* achieves = sm_Instance.Get();
+    const AchieveInstance* instance = achieves ? achieves->FindAchieveInstances(kMakeCountAchieve) : nullptr;
+    if (!instance) {
+        return;
+    }
+    // A missing row adds nothing for the steps before the current one: the current count still counts.
+    const NAchieveData* row = instance->m_Data.get();
+    NDataManager* data = NDataManager::sm_Instance.Get();
+    if (!row && data) {
+        row = data->FindAchieveDataMap(kMakeCountAchieve).get();
+    }
+    UnlockPlatformAchievements(ProgressTotal(*instance, row), {1, 5, 15, 30, 50}, 0, "achievement.makeCount");
+}
+
+// The session reset empties this store for the next account.
+static const NSessionStores::Join kAchieveInvenStore{13, "NAchieveInven",
+                                                     &NSessionStores::ClearInstance<NAchieveInven>};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "client/data/NAchieveDetailType.h"
+#include "client/model/social/AchievementParser.h"
+#include "engine/core/Component.h"
+#include "engine/text/DateTime.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct NAchieveData;
+
+// The achievement store: the account's achievements with their progress, and whether the server reported
+// rewards waiting.
+class NAchieveInven : public eng::Component {
+    ENG_CLASS(NAchieveInven, eng::Component)
+public:
+    // One achievement as the store holds it: its row and the server's progress record, when there is one.
+    struct AchieveInstance {
+        std::shared_ptr<const NAchieveData> m_Data;
+        std::optional<AchievementParser::Achievement::Unit> Unit;
+
+        // The number of conditions still open; 0 without a record.
+        int ListCount() const { return Unit ? static_cast<int>(Unit->conditionList.size()) : 0; }
+        // The steps completed and the progress in the current step; 0 without a record.
+        std::uint16_t Step() const { return Unit ? Unit->step : 0; }
+        std::uint32_t Count() const { return Unit ? Unit->count : 0; }
+    };
+
+    // One reported piece of progress: the condition value (a hero kind, a stage, ...) and how much.
+    struct AchieveCondition {
+        std::uint32_t condition = 0;
+        std::uint32_t count = 0;
+    };
+
+    static inline eng::Ref<NAchieveInven> sm_Instance;
+
+    // Rewards wait in the achievement list and in the adventure-school list (the login reply tells).
+    bool NewAchievementFromServer = false;
+    bool NewAchievementSchoolFromServer = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Forgets every achievement's progress and both reward marks, for the next account, whose list must be
+    // fetched.
+    void Clear();
+
+    // Asks the server for the whole achievement state when the list is marked stale or was last fetched on
+    // an earlier server day; true when the request went out. With bForeTuto the answer sets the lobby up
+    // again, which waited for it.
+    bool Request_AchieveList(bool bForeTuto);
+    // The list is to be fetched again.
+    bool m_Dirty = true;
+
+    // An achievement of the ordinary kinds, or an adventure-school mission, is complete and waits for its
+    // reward: the held records tell once a list has arrived, the login reply's marks before.
+    bool IsRemainAchieveComplete() const;
+    bool IsRemainAdvSchoolComplete() const;
+
+    // The achievement of that id, or null.
+    AchieveInstance* FindAchieveInstances(int id);
+    // Every achievement held, by id.
+    const std::map<int, AchieveInstance>& AchieveInstances() const { return m_Achieves; }
+    // Files the server's progress records, each with its table row (a record without a row is kept rowless).
+    void Recv_AchieveList(const std::vector<AchievementParser::Achievement::Unit>& units);
+    // Forgets the progress of those achievements (the server removed them from the player's list).
+    void Recv_RemoveAchievement(const std::vector<std::uint32_t>& ids);
+    // The achievement changes of a reply header: the removed ids first, then the progress text's records.
+    void ApplyReplyAchievement(const std::vector<std::uint32_t>& deleteList,
+                               const std::string& updateRawData);
+
+    // Reports progress to every running achievement whose current step counts that detail type: a counting
+    // step takes the count when it lists no conditions or lists this one; a condition step closes the
+    // condition. A step that reaches its goal becomes complete.
+    void UpdateAchieveCondition(NAchieveDetailType type, const std::vector<AchieveCondition>& conditions);
+    void UpdateAchieveCondition(NAchieveDetailType type, std::uint32_t condition, std::uint32_t count);
+
+    // Where an achievement's progress stands over all its steps: the goals of the steps before the current
+    // one, read from the row (none summed without it; steps the row lacks are skipped), and the current
+    // count.
+    static std::uint64_t ProgressTotal(const AchieveInstance& instance, const NAchieveData* row);
+    // Unlocks the platform achievement that the build configuration names under that key, unless the
+    // platform does not know it or has it unlocked already.
+    static void UnlockPlatformAchievement(std::string_view key);
+    // Unlocks the platform achievements "key + threshold" in order while the total reaches threshold +
+    // margin.
+    static void UnlockPlatformAchievements(std::uint64_t total,
+                                           std::initializer_list<std::uint64_t> thresholds,
+                                           std::uint64_t margin, const std::string& key);
+    // The make-count achievement mirrored onto the platform's: "achievement.makeCount" + 1, 5, 15, 30, 50,
+    // each once the made total over all steps reaches it. Nothing without the store or the achievement.
+    static void UnlockMakeCountAchievements();
+
+private:
+    std::map<int, AchieveInstance> m_Achieves;
+    // The server day of the last list asked for.
+    eng::DateTime m_LastListDate = eng::DateTime::MinValue();
+};
+
+ENG_OPERATIONS(NAchieveInven)

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "client/shop/WealthInfo.h"
-
-// The auto-charging state of the skull counter.
-class SkullInfo : public WealthInfo {
-public:
-    SkullInfo();
-};
