@@ -1,5 +1,5 @@
 #include "apps/nclient/RunOptions.h"
-#include "client/app/NClientContent.h"
+#include "client/content/NClientContent.h"
 #include "client/net/login/NSLVSystemManager.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NBundleCache.h"

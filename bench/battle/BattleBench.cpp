@@ -16,7 +16,6 @@
 // clear (or fall) with nobody put down by the bench. A battle still going after ten minutes of game time
 // stops there and says so.
 #include "bench/common/Ratio.h"
-#include "client/app/NClientContent.h"
 #include "client/battle/NBattleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -26,6 +25,7 @@
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"

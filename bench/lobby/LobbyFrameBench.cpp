@@ -1,8 +1,8 @@
 // An idle lobby frame against the GUI kit's frame over the same widget tree without the lobby's components.
 #include "bench/common/Ratio.h"
-#include "client/app/NClientContent.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/content/NClientContent.h"
 #include "client/lobby/NNetBuffInfoGui.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NSceneLobbyRootGui.h"

@@ -3,8 +3,8 @@
 // frames waited for the stand-ins' replies, and the walk's own looking with the bench's sampling, left out,
 // each printed on its own line), the peak resident size over the resident size at the lobby before the first
 // battle, and the resident size after the last battle over that after the first.
-#include "client/app/NClientContent.h"
 #include "client/battle/NGameManager.h"
+#include "client/content/NClientContent.h"
 #include "client/resources/NBundleCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "client/battle/NBattleContent.h"
 
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
@@ -264,7 +264,7 @@ void NBattleContent::BuildField() {
         eng::Log::Error("NBattleContent::BuildField:: the field's navigation mesh could not be built.");
     }
 
-    eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    eng::SceneObject* uiRoot = NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject::Create("NGameOption")->AddComponent<NGameOption>();
     // The battle screen, under the GUI camera that takes its taps; the clear, reward and defeat panels stand
     // in its step group.
@@ -273,7 +273,7 @@ void NBattleContent::BuildField() {
     MakeTacticalScreen(*rootGui);
     MakePicker(*MakeBattleView((back + front) * 0.5f));
     auto* battle = eng::SceneObject::Create("NGameManager")->AddComponent<NRealTurnGameManager>();
-    battle->m_SessionPath = NClientContent::kSessionPath;
+    battle->m_SessionPath = NClientPaths::kSessionPath;
     // The scene's first state: the player's side spawns, then the waves follow.
     battle->m_GameState = NGameState::NGameState_GameBegin;
     eng::SceneObject::Create("NCardEmotionManager")
@@ -349,9 +349,9 @@ void NBattleContent::Register() {
         root.AddComponent<NcAutoDestruct>()->m_fLifeTime = kEmotionIconSeconds;
     });
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLoadingManager")->AddComponent<NLoadingManager>();
-        loading->m_SessionPath = NClientContent::kSessionPath;
+        loading->m_SessionPath = NClientPaths::kSessionPath;
     });
     for (std::string_view path : kFieldScenePaths) {
         eng::SceneManager::Register(std::string(path), [](eng::Scene&) { BuildField(); });

@@ -4,7 +4,7 @@
 // button and the troop-in marker.
 #include "client/app/NAutoDestroy.h"
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -189,10 +189,10 @@ void RegisterEffect(const char* path) {
 }
 
 void BuildHeroScene() {
-    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NHeroManager");
     auto* manager = object->AddComponent<NRtHeroManager>();
-    manager->m_SessionPath = NClientContent::kSessionPath;
+    manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NRtHeroManager::kRootGuiPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D_H;
     manager->m_SpawnEffPath = NRtHeroManager::kSpawnEffPath;

@@ -1,6 +1,6 @@
 #include "client/lobby/NLobbyContent.h"
 
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/battle/NPlayerHeadUpGui.h"
 #include "client/battle/NPlayerTouch.h"
 #include "client/battle/ability/NAbilityBase.h"
@@ -31,10 +31,10 @@ constexpr const char* kLobbyLoadingPath = "Resources/Scenes/sceneLobbyLoading";
 // One lobby scene: the GUI and its manager, five hero places in a shallow arc with a camera place each, and
 // the markers where fire burns after an invasion. The five levels differ in their scenery only.
 void BuildLobby(int level) {
-    NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+    NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
     eng::SceneObject* object = eng::SceneObject::Create("NRtLobbyManager");
     auto* manager = object->AddComponent<NRtLobbyManager>();
-    manager->m_SessionPath = NClientContent::kSessionPath;
+    manager->m_SessionPath = NClientPaths::kSessionPath;
     manager->m_MainGuiPath = NSceneLobbyRootGui::kPath;
     manager->m_TopMenu = NManagerBase::NTopMenu::TopMenu_AS_G_R_D;
     manager->m_BgmList.clear();
@@ -81,9 +81,9 @@ void NLobbyContent::Register() {
     NChatWindowGui::RegisterTemplate();
     // The loading scene on the way into the lobby, built in like the other loading scenes.
     eng::SceneManager::Register(kLobbyLoadingPath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* loading = eng::SceneObject::Create("NLobbyLoading")->AddComponent<NLobbyLoading>();
-        loading->m_SessionPath = NClientContent::kSessionPath;
+        loading->m_SessionPath = NClientPaths::kSessionPath;
     });
     for (int level = 1; level <= kLobbyLevels; ++level) {
         eng::SceneManager::Register(LobbyScenePath(level), [level](eng::Scene&) { BuildLobby(level); });

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/app/NClientContent.h"
 #include "client/app/NLogoManager.h"
 #include "client/app/NManagerBase.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NConstantsCS.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"

@@ -1,7 +1,7 @@
 #include "client/modes/adventure/NAdventureManager.h"
 
 #include "client/app/NCameraDragGui.h"
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/app/NMainCamera.h"
 #include "client/app/NUtil.h"
 #include "client/battle/NStageInstance.h"
@@ -202,10 +202,10 @@ void NAdventureManager::RegisterScene() {
         NAdvWorldMap::RegisterChapterTemplate(NSceneAdventureRootGui::SampleChapterPath(chapter), chapter);
     }
     eng::SceneManager::Register(std::string(kScenePath), [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         eng::SceneObject* object = eng::SceneObject::Create("NAdventureManager");
         auto* manager = object->AddComponent<NAdventureManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = NSceneAdventureRootGui::kPath;
         manager->m_CrystalDungeonGuiPrefab = NObjectTemplate::Find(NStartCrystalDungeonDlg::kPath);
         // The camera looks down on the chapter map from the first marker while the map changes and from

@@ -1,6 +1,6 @@
 // The quest scene as the sample bundle lists it: the manager with its page map, the root screen with its
 // page toggles and map frame, the markers' name label and the two quest dialogs.
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
@@ -132,9 +132,9 @@ void NQuestManager::RegisterScene() {
     RegisterScreens();
     RegisterDialogs();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NQuestManager")->AddComponent<NQuestManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = kRootPath;
         manager->m_WorldPathList = {kPageMapPath};
         manager->m_QuestStartDlgPrefab = NObjectTemplate::Find(kStartPath);

@@ -1,6 +1,6 @@
 // The story scene as the sample bundle lists it: the manager, the root screen with its chapter toggles and
 // cover transition, one chapter map of three slots, the slot selector and the two dialogs.
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
@@ -158,9 +158,9 @@ void NStoryManager::RegisterScene() {
     RegisterScreens();
     RegisterDialogs();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NStoryManager")->AddComponent<NStoryManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = kRootPath;
     });
 }

@@ -1,6 +1,6 @@
 // The temple scene as the sample bundle lists it: the manager and a screen with its four temples, the
 // recovery buttons and the way back.
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/modes/temple/NSceneTempleRootGui.h"
 #include "client/modes/temple/NTempleManager.h"
@@ -35,9 +35,9 @@ void NTempleManager::RegisterScene() {
             eng::Ref<eng::GuiGrid>(eng::SceneObject::Create("RecoveryGrid", &root)->AddComponent<eng::GuiGrid>());
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NTempleManager")->AddComponent<NTempleManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_MainGuiPath = kRootPath;
     });
 }

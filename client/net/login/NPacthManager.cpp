@@ -1,6 +1,6 @@
 #include "client/net/login/NPacthManager.h"
 
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/app/NGameOptionGui.h"
 #include "client/app/NSceneTitleRootGui.h"
 #include "client/app/NTitleManager.h"
@@ -181,11 +181,11 @@ void NPacthManager::RegistTitleScene() {
     }
     eng::SceneManager::Register(kTitleScenePath, [](eng::Scene&) {
         eng::SceneObject* uiRoot = nullptr;
-        if (auto root = NObjectTemplate::Find(NClientContent::kUiRootPath)) {
+        if (auto root = NObjectTemplate::Find(NClientPaths::kUiRootPath)) {
             uiRoot = root->Instantiate();
         }
         auto* manager = eng::SceneObject::Create("NTitleManager")->AddComponent<NTitleManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         // The screen stands under the GUI camera, which hit-tests its touch area and buttons.
         eng::SceneObject* camera = uiRoot ? uiRoot->FindChild("UI Camera") : nullptr;
         if (auto screen = NObjectTemplate::Find(NSceneTitleRootGui::kPrefabPath)) {

@@ -1,6 +1,6 @@
 #include "client/net/login/NRegistManager.h"
 
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGameMode.h"
@@ -71,15 +71,15 @@ void NRegistManager::RegisterScenes() {
     NUserRegistDlg::RegisterTemplate();
     NSceneRegistRootGui::RegisterTemplate();
     eng::SceneManager::Register(kLoadingScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager =
             eng::SceneObject::Create("NRegistLoadingManager")->AddComponent<NRegistLoadingManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
     });
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager = eng::SceneObject::Create("NRegistManager")->AddComponent<NRegistManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         manager->m_UserRegistDlgPreFab = NObjectTemplate::Find(NUserRegistDlg::kPrefabPath);
         if (auto root = NObjectTemplate::Find(NSceneRegistRootGui::kPrefabPath)) {
             root->Instantiate();

@@ -1,6 +1,6 @@
 #include "client/app/NAudioTracer.h"
-#include "client/app/NClientContent.h"
 #include "client/app/NDestory.h"
+#include "client/content/NClientContent.h"
 #include "client/resources/AssetLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -1,10 +1,10 @@
 // Whole battles of the sample stages against the stand-ins: the client walks from its first scene into the
 // lobby, starts the stage through its checks and the start request, loads the battle field and plays it to
 // its outcome, the run putting the losing side's units down by their HP and state.
-#include "client/app/NClientContent.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NPlayerStateInfo.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"

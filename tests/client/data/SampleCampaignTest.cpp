@@ -1,7 +1,7 @@
-#include "client/app/NClientContent.h"
 #include "client/battle/NBattleSampleContent.h"
 #include "client/battle/NGameLog.h"
 #include "client/battle/screen/NWavePurposeGui.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"

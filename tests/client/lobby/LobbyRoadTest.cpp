@@ -1,5 +1,5 @@
-#include "client/app/NClientContent.h"
 #include "client/app/NUtil.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/lobby/NRtLobbyManager.h"

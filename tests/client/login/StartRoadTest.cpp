@@ -1,4 +1,4 @@
-#include "client/app/NClientContent.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NDataManager.h"
 #include "client/model/NUserInstance.h"
 #include "client/net/login/NPlatformLoginManager.h"

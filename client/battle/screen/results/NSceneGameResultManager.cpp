@@ -1,6 +1,6 @@
 #include "client/battle/screen/results/NSceneGameResultManager.h"
 
-#include "client/app/NClientContent.h"
+#include "client/app/NClientPaths.h"
 #include "client/battle/screen/results/NSceneGameResultRootGui.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"
@@ -39,10 +39,10 @@ void NSceneGameResultManager::ChangePreStage() {
 void NSceneGameResultManager::RegisterScene() {
     NSceneGameResultRootGui::RegisterTemplate();
     eng::SceneManager::Register(kScenePath, [](eng::Scene&) {
-        NObjectTemplate::Find(NClientContent::kUiRootPath)->Instantiate();
+        NObjectTemplate::Find(NClientPaths::kUiRootPath)->Instantiate();
         auto* manager =
             eng::SceneObject::Create("NSceneGameResultManager")->AddComponent<NSceneGameResultManager>();
-        manager->m_SessionPath = NClientContent::kSessionPath;
+        manager->m_SessionPath = NClientPaths::kSessionPath;
         if (auto root = NObjectTemplate::Find(NSceneGameResultRootGui::kPath)) {
             root->Instantiate();
         }

@@ -1,7 +1,7 @@
-#include "client/app/NClientContent.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/ability/NBuffInstance.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NBuffData.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"

@@ -1,9 +1,9 @@
 // Whole real-time battles of the sample stage whose last wave has a boss, frame by frame on the fixed step
 // from a seed: the client walks into the lobby, starts the stage, and the battle runs to its reward or its
 // defeat panel against the stand-ins. The same seed with the same injected input gives the same battle.
-#include "client/app/NClientContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/units/NSkillInstance.h"
+#include "client/content/NClientContent.h"
 #include "client/data/NCardData.h"
 #include "client/data/NSkillData.h"
 #include "client/model/NCardInstance.h"

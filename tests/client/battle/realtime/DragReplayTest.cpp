@@ -1,7 +1,6 @@
 // A player's command drag on the battle field, injected through the input queue as the mouse, one event a
 // frame: the sample stage whose last wave has a boss, from a seed, with the same drag at the same frame of
 // the first wave's fight, gives the same battle twice, and the drag gives the unit its order.
-#include "client/app/NClientContent.h"
 #include "client/battle/NDeckManager.h"
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
@@ -10,6 +9,7 @@
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NNaviBase.h"
 #include "client/battle/units/NPlayer.h"
+#include "client/content/NClientContent.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,6 @@
 // The result screens end to end against the stand-ins: a won adventure battle of the sample stage shows its
 // stars, the reward panel with the clear answer's gold and experience, the buttons, and the lobby with the
 // new gold; a lost one offers one paid continue, and a second defeat none.
-#include "client/app/NClientContent.h"
 #include "client/battle/NGameManager.h"
 #include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
@@ -10,6 +9,7 @@
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
+#include "client/content/NClientContent.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"

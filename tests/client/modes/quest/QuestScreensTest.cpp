@@ -1,7 +1,7 @@
 // The quest scene: markers bound to the page's quests when the page arrives, the dialogs a marker opens,
 // and the map's drag within its bounds and its pinch.
 #include "client/app/NCameraSystem.h"
-#include "client/app/NClientContent.h"
+#include "client/content/NClientContent.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/modes/quest/NQuestConditionDlg.h"
 #include "client/modes/quest/NQuestDoneNeedGui.h"

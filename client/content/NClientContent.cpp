@@ -1,4 +1,4 @@
-#include "client/app/NClientContent.h"
+#include "client/content/NClientContent.h"
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NConfigManager.h"
@@ -19,6 +19,7 @@
 #include "client/battle/screen/NSkillLockGui.h"
 #include "client/battle/screen/NVitalGauge.h"
 #include "client/battle/screen/NWavePurposeGui.h"
+#include "client/content/NContentHooks.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NGuiBase.h"
@@ -114,6 +115,7 @@
 #include "client/social/NAchieveRewardResultDlg.h"
 #include "client/social/NChatManager.h"
 #include "client/social/NForumWebpage.h"
+#include "engine/core/Hooks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -306,6 +308,14 @@ void RegisterScenes() {
 }  // namespace
 
 void NClientContent::Register() {
+    // A second registration (the next test case) starts from empty hook lists.
+    eng::HookList::ClearAll();
+    NContentHooks::InstallApp();
+    NContentHooks::InstallGui();
+    NContentHooks::InstallData();
+    NContentHooks::InstallModel();
+    NContentHooks::InstallHeroItemNet();
+    NContentHooks::InstallNet();
     eng::Layers::Define(kUiLayer, "UI");
     eng::Layers::Define(kGuiPopupLayer, "GuiPopup");
     RegisterTemplates();

@@ -1,8 +1,8 @@
 #pragma once
 
-// The client's built-in scenes and object templates, registered by code (the client is a static library,
-// so nothing registers itself). The program and the tests call Register once after an engine reset.
-struct NClientContent {
+// The paths and layers of the client's built-in content, which the screens that build a scene by hand
+// read; client/content registers the content itself.
+struct NClientPaths {
     // The application's first scene: the objects that live for the whole run and NDontDestoryManager.
     static constexpr const char* kFirstScenePath = "Resources/Scenes/sceneStart";
     static constexpr const char* kLogoScenePath = "Resources/Scenes/sceneLogo";
@@ -17,6 +17,4 @@ struct NClientContent {
     static constexpr int kGuiPopupLayer = 8;
     // Seconds of the publishers' logo clips.
     static constexpr float kLogoSeconds = 3.0f;
-
-    static void Register();
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+// The handlers by which the feature rooms hear the lower rooms: a lower class that must tell a higher room
+// something (a reply arrived, a screen should redraw, a dialog should open) offers a hook list, and these
+// functions fill them at start-up, one per lower room, in the order NClientContent::Register calls them.
+struct NContentHooks {
+    static void InstallApp();         // client/app
+    static void InstallGui();         // client/gui
+    static void InstallData();        // client/resources and client/data
+    static void InstallModel();       // client/model
+    static void InstallHeroItemNet(); // client/net/packets/heroes and items
+    static void InstallNet();         // the rest of client/net
+};

@@ -1,0 +1,3 @@
+#include "client/content/NContentHooks.h"
+
+void NContentHooks::InstallModel() {}
