@@ -1,7 +1,7 @@
 // An adventure clear answer with 200 rewards, decoded and applied as its family does, against a bare parse
 // of the same text.
-#include "client/battle/NResultGameData.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NResultGameData.h"
 #include "client/net/packets/adventure/WebPacketAdventureClear.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "engine/codec/JsonCodec.h"

@@ -2,7 +2,6 @@
 
 #include "client/app/NAudioManager.h"
 #include "client/app/NSceneStageRow.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NGuiBase.h"
@@ -11,6 +10,7 @@
 #include "client/lobby/NLobbyManager.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"

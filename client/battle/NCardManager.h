@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/battle/NGameState.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/battle/NTeamFlag.h"
+#include "client/model/battle/NGameState.h"
 #include "client/net/wire/NFormationType.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/TroopType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/battle/NCardManager.h"
-#include "client/battle/NTryGameData.h"
+#include "client/model/battle/NTryGameData.h"
 
 #include <memory>
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
-#include "client/battle/NGameMode.h"
-#include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
 #include "client/battle/units/NSkillPermission.h"
+#include "client/data/NGameMode.h"
 #include "client/data/NVitalDealType.h"
+#include "client/model/battle/NGameState.h"
 #include "client/model/shop/WealthType.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"

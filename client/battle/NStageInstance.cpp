@@ -1,4 +1,4 @@
-#include "client/battle/NStageInstance.h"
+#include "client/model/battle/NStageInstance.h"
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"

@@ -1,9 +1,9 @@
 #include "client/data/NConstants.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
+#include "client/model/battle/NStageInstance.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Utf.h"

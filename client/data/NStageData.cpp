@@ -1,7 +1,6 @@
 #include "client/data/NStageData.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NCutSceneData.h"
@@ -9,6 +8,7 @@
 #include "client/data/NDayOfWeek.h"
 #include "client/data/NTableValue.h"
 #include "client/data/NTroopData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "engine/text/TextFormat.h"
 
 #include <filesystem>

@@ -2,11 +2,11 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NPopupAttach.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NInfiniteSelectManager.h"

@@ -1,7 +1,6 @@
 // The hero scene's ways out: back, the detail scene, the item, costume and showcase scenes and the preview
 // battle.
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NOkMessageBox.h"
@@ -9,6 +8,7 @@
 #include "client/heroes/NSceneHeroRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 
 void NHeroManager::ChangeTo(NSceneStage stage) {

@@ -2,7 +2,6 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -10,6 +9,7 @@
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/shop/NYSPriceDlg.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/battle/NGameMode.h"
+#include "client/data/NGameMode.h"
 #include "client/gui/NGuiBase.h"
 #include "client/model/shop/WealthType.h"
 

@@ -2,11 +2,11 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NPanelGrowStrongImgGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 
 void NPanelGrowStrongGui::GoFromBattle(NSceneStage target, bool backToLobby) {

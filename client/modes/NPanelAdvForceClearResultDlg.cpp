@@ -2,7 +2,6 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
@@ -18,6 +17,7 @@
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/net/wire/NRewardReposit.h"

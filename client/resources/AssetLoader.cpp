@@ -1,9 +1,9 @@
 #include "client/resources/AssetLoader.h"
 
 #include "client/app/NManagerBase.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NScreenFadeGui.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/BundleLoadAssetOperation.h"
 #include "client/resources/BundleLoadLevelOperation.h"

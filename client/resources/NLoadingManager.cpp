@@ -2,7 +2,6 @@
 
 #include "client/app/NConfigManager.h"
 #include "client/battle/NCardManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -22,6 +21,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NInvadeInven.h"

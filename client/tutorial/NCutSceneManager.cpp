@@ -1,8 +1,8 @@
 #include "client/tutorial/NCutSceneManager.h"
 
-#include "client/battle/NStageInstance.h"
 #include "client/data/NCutSceneData.h"
 #include "client/data/NStageData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/tutorial/NCutSceneDirector.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 #include "testing/player/MapWalk.h"
 
-#include "client/battle/NStageInstance.h"
 #include "client/data/NStageData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NAdventureSlotSelectGui.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"

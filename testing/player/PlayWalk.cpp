@@ -1,7 +1,6 @@
 #include "testing/player/PlayWalk.h"
 
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/battle/screen/results/NGameRewardDirectGui.h"
@@ -9,6 +8,7 @@
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NAdventureInven.h"
 #include "client/modes/NStartAdventureGameDlg.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/battle/NGameState.h"
 #include "client/data/NBuffType.h"
+#include "client/model/battle/NGameState.h"
 #include "engine/core/Object.h"
 #include "testing/player/BattleWatch.h"
 #include "testing/player/CommandPlayer.h"

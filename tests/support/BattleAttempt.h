@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/battle/NStageInstance.h"
 #include "client/data/NStageData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "engine/core/SceneObject.h"
 
 #include <memory>

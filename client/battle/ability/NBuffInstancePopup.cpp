@@ -3,12 +3,12 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NGameState.h"
 #include "client/battle/screen/NBuffPresentGui.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/gui/NGuiBase.h"
+#include "client/model/battle/NGameState.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"

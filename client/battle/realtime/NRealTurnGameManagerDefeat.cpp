@@ -1,9 +1,9 @@
 #include "client/battle/realtime/NRealTurnGameManager.h"
 
 #include "client/battle/NEnemyManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/NSceneGameRootGui.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRepeatGameInven.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/battle/NGameState.h"
 #include "client/battle/NPlayerStateInfo.h"
 #include "client/gui/NSceneRootGuiBase.h"
+#include "client/model/battle/NGameState.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/Task.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/battle/NGameState.h"
 #include "client/battle/NTeamFlag.h"
 #include "client/battle/units/signals/SetAttackEvent.h"
 #include "client/battle/units/signals/SetBuffEvent.h"
@@ -11,6 +10,7 @@
 #include "client/data/NBuffType.h"
 #include "client/data/NEmotion.h"
 #include "client/data/NVitalDealType.h"
+#include "client/model/battle/NGameState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"

@@ -1,9 +1,9 @@
 #include "client/battle/viewer/NGameViewLoadingManager.h"
 
-#include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/gui/NScreenFadeGui.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 
 #include <memory>

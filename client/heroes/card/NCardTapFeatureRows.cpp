@@ -2,7 +2,6 @@
 // adventure map, invasion, visits, practice, the leagues and the mercenary choice every other stage takes.
 #include "client/app/NManagerBase.h"
 #include "client/app/NSceneStage.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/gui/NPopupManager.h"
@@ -17,6 +16,7 @@
 #include "client/items/books/NGameBooksManager.h"
 #include "client/items/books/NSpecialBooksManager.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NPraticeTargetPickDlg.h"

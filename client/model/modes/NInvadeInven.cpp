@@ -2,8 +2,8 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NEnemyManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/gui/NOkMessageBox.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/session/NSessionStores.h"
 

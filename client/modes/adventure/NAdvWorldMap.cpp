@@ -1,9 +1,9 @@
 #include "client/modes/adventure/NAdvWorldMap.h"
 
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/modes/adventure/NSceneAdventureRootGui.h"
 #include "client/modes/adventure/NStageCrystalSlot.h"
 #include "client/modes/adventure/NStageSlot.h"

@@ -1,7 +1,6 @@
 #include "client/modes/adventure/NPanelAdvClearTicketPopup.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NItemData.h"
@@ -11,6 +10,7 @@
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NYNMessageBox.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -2,7 +2,6 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
@@ -13,6 +12,7 @@
 #include "client/lobby/NLobbyGate.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NCrystalInven.h"
 #include "client/modes/adventure/NStageRewadFrame.h"
 #include "client/net/session/NSession.h"

@@ -1,7 +1,6 @@
 #include "client/modes/story/NSceneStoryRootGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
@@ -9,6 +8,7 @@
 #include "client/gui/NGuiBase.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NStoryInven.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/modes/story/NStoryManager.h"

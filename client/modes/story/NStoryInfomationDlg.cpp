@@ -2,10 +2,10 @@
 
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameReadyGui.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NStageData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/modes/story/NStoryInfomationLockHerosGui.h"
 #include "client/modes/story/NStoryInfomationNeedHerosGui.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,10 +1,10 @@
 #include "client/net/login/NRegistManager.h"
 
 #include "client/app/NClientPaths.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NGameMode.h"
 #include "client/data/NStageData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NRegistLoadingManager.h"
 #include "client/net/login/NSceneRegistRootGui.h"
 #include "client/net/login/NUserRegistDlg.h"

@@ -2,7 +2,6 @@
 
 #include "client/battle/NEnemyManager.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/ability/NAbilityBase.h"
 #include "client/battle/realtime/NRealTurnGameManager.h"
 #include "client/battle/realtime/input/NCinemaHandle.h"
@@ -17,6 +16,7 @@
 #include "client/data/NTrapData.h"
 #include "client/data/NTroopData.h"
 #include "client/model/NCardInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/NObjectTemplate.h"

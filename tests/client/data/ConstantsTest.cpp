@@ -1,5 +1,4 @@
 #include "client/app/NGameOptionGui.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstants.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -19,6 +18,7 @@
 #include "client/gui/NTooltip.h"
 #include "client/gui/NYNMessageBox.h"
 #include "client/gui/NYNMessageBoxV2.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/login/NOkSLVBox.h"
 #include "client/resources/NLoadingBlockGui.h"
 #include "client/resources/NLoadingManager.h"

@@ -1,4 +1,3 @@
-#include "client/battle/NStageInstance.h"
 #include "client/data/NChapterData.h"
 #include "client/data/NDailyDungeonData.h"
 #include "client/data/NDataManager.h"
@@ -7,6 +6,7 @@
 #include "client/data/NRewardData.h"
 #include "client/data/NStageData.h"
 #include "client/data/NWorldData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "engine/core/SceneObject.h"
 #include "tests/support/TableFixture.h"
 #include "tests/support/TableRows.h"

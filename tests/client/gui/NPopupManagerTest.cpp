@@ -1,4 +1,3 @@
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NEpicDungeonData.h"
 #include "client/data/NWorldData.h"
@@ -7,6 +6,7 @@
 #include "client/gui/NPopupAttach.h"
 #include "client/gui/NPopupManager.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/modes/NStartDailyGameDlg.h"

@@ -1,4 +1,4 @@
-#include "client/battle/NResultGameData.h"
+#include "client/model/battle/NResultGameData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "client/battle/NStageInstance.h"
 #include "client/data/NBuiltinText.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/resources/AssetLoader.h"
 #include "client/resources/ResourcesLoadAssetOperation.h"
 #include "engine/core/Scene.h"

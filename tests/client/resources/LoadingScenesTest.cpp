@@ -1,5 +1,4 @@
 #include "client/app/NConfigManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NBuffData.h"
 #include "client/data/NBuffTypeData.h"
 #include "client/data/NCardData.h"
@@ -17,6 +16,7 @@
 #include "client/data/NTutoData.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/model/modes/NChallengeInven.h"
 #include "client/model/modes/NInvadeInven.h"

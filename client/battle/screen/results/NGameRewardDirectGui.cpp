@@ -2,8 +2,6 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NResultGameData.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
@@ -14,6 +12,8 @@
 #include "client/gui/NOkMessageBox.h"
 #include "client/gui/NUINumberCounter.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NResultGameData.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NRepeatGameInven.h"
 #include "client/net/session/NSession.h"
 #include "client/resources/NObjectTemplate.h"

@@ -1,10 +1,10 @@
 #include "client/battle/screen/results/NPanelGameClearGui.h"
 
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/NcAutoDestruct.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/resources/NObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,7 +1,6 @@
 #include "client/battle/screen/results/NPanelSimpleRewardDirectGui.h"
 
 #include "client/app/NUtil.h"
-#include "client/battle/NResultGameData.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
 #include "client/battle/screen/results/NPanelRewardGui.h"
 #include "client/data/NCardData.h"
@@ -11,6 +10,7 @@
 #include "client/gui/NUINumberCounter.h"
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
+#include "client/model/battle/NResultGameData.h"
 #include "client/model/items/NItemInstance.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiGrid.h"

@@ -2,11 +2,11 @@
 
 #include "client/app/NUtil.h"
 #include "client/battle/NGameOption.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NSceneGameResultManager.h"
 #include "client/data/NStageData.h"
 #include "client/gui/NMessageBoxSlots.h"
 #include "client/gui/NMessageBoxYesNo.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "engine/core/SceneObject.h"
 #include "engine/gui/GuiButton.h"

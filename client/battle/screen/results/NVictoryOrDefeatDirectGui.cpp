@@ -2,7 +2,6 @@
 
 #include "client/app/NRenderQueue.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/units/NAiBase.h"
 #include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
@@ -12,6 +11,7 @@
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/TroopType.h"
 #include "client/resources/AssetLoader.h"

@@ -1,8 +1,8 @@
 // The quest mode's battle requests: a quest stage's start and its end with the chosen reward.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NQuestInven.h"
 #include "client/modes/quest/NQuestManager.h"
 #include "client/net/packets/adventure/WebPacketQuestPage.h"

@@ -1,10 +1,10 @@
 // The story mode's requests: a chapter's progress, a stage's start and its end.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NStoryInven.h"
 #include "client/modes/adventure/NWorldChapterChangePresentGui.h"
 #include "client/net/packets/adventure/WebPacketAdventureStoryClear.h"

@@ -1,12 +1,12 @@
 // The event requests: an event stage's start and end, and the claim of a timed event's reward step.
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/gui/NMessageBoxYesNo.h"
 #include "client/gui/NNotice.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NEventInven.h"
 #include "client/net/packets/events/WebPacketEventClear.h"

@@ -1,7 +1,7 @@
 // The guild war's battle requests: an attack on an enemy gate and its end.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/guild/NGuildInven.h"
 #include "client/net/packets/guild/WebPacketGuildWarClearGame.h"
 #include "client/net/packets/guild/WebPacketGuildWarStartGame.h"

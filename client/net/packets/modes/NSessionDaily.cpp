@@ -1,9 +1,9 @@
 // The daily dungeon's requests: today's entries, a start (free, in rubies or with a free pass) and the end.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/modes/NDailyDungeonManager.h"
 #include "client/net/packets/modes/NModeReply.h"

@@ -2,10 +2,10 @@
 // season's reward and the kept run's reward.
 #include "client/app/NManagerBase.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NRewardDeathTempleData.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NSurvivalInven.h"
 #include "client/modes/survival/NSurvivalInfoGui.h"
 #include "client/modes/survival/NSurvivalRewardNoticeGui.h"

@@ -2,7 +2,6 @@
 // (counts, shield, mine, extraction, defence tools and their placement, history).
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstantsCS.h"
 #include "client/data/NDataManager.h"
@@ -10,6 +9,7 @@
 #include "client/gui/NNotice.h"
 #include "client/model/NCardInfo.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NInvadeInven.h"
 #include "client/model/modes/NRepeatGameInven.h"

@@ -2,10 +2,10 @@
 // beaten boss's reward.
 #include "client/app/NUtil.h"
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NConstantsCS.h"
 #include "client/gui/NOkMessageBox.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NRaidInven.h"
 #include "client/modes/raid/NRaidBossInvenGui.h"

@@ -1,11 +1,11 @@
 // The towers' requests: their cleared floors and pattern, a floor's start in either tower and its end.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/data/NDataManager.h"
 #include "client/data/NTowerData.h"
 #include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/modes/NInfiniteInven.h"
 #include "client/net/packets/modes/NModeReply.h"
 #include "client/net/packets/modes/WebPacketInfinityGoldStartGame.h"

@@ -2,7 +2,6 @@
 // stars, the reward panel with the clear answer's gold and experience, the buttons, and the lobby with the
 // new gold; a lost one offers one paid continue, and a second defeat none.
 #include "client/battle/NGameManager.h"
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/NPanelGameOver.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/battle/screen/results/NGameResultButtonContainer.h"
@@ -13,6 +12,7 @@
 #include "client/gui/NUINumberCounter.h"
 #include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/shop/NYSPriceDlg.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Testing.h"

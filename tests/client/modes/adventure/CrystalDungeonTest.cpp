@@ -1,6 +1,5 @@
 // The crystal dungeon and the clear-ticket sweep: the per-chapter charge records, the open time left, what
 // a step costs and who passes, the ticket counts, each run's kill counts, and the sweep's rewards.
-#include "client/battle/NStageInstance.h"
 #include "client/battle/screen/results/NCardBattleRewardGui.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
@@ -14,6 +13,7 @@
 #include "client/heroes/NUpdateCardInstInfo.h"
 #include "client/items/NUpdateItemInfo.h"
 #include "client/model/NCardTroopInven.h"
+#include "client/model/battle/NStageInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/modes/NCrystalInven.h"

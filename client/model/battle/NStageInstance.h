@@ -1,12 +1,12 @@
 #pragma once
 
 #include "client/app/NSceneStage.h"
-#include "client/battle/NDropRewardType.h"
-#include "client/battle/NGameMode.h"
-#include "client/battle/NResultGameData.h"
-#include "client/battle/NTryGameData.h"
+#include "client/data/NGameMode.h"
 #include "client/data/NLevelOfDifficulty.h"
 #include "client/model/NSkillMacroInven.h"
+#include "client/model/battle/NDropRewardType.h"
+#include "client/model/battle/NResultGameData.h"
+#include "client/model/battle/NTryGameData.h"
 #include "client/model/shop/WealthType.h"
 #include "client/net/wire/NTroopsNo.h"
 #include "client/net/wire/NetDropRewardInfo.h"
@@ -31,6 +31,8 @@ class NUserInstance;
 // The stage-attempt model: the current attempt, the last battle's result record, the account's stage
 // progress counters, the heroes' experience snapshots, the skill-macro progress of both sides, and the start
 // of every mode's battle through its local checks, the start-check task and the mode's start request.
+// The state is the player's and lives here, below the session that fills it; the starts call the battle and
+// its screens, so they are defined in client/battle/NStageInstance.cpp.
 class NStageInstance : public eng::Component {
     ENG_CLASS(NStageInstance, eng::Component)
 public:

@@ -1,4 +1,4 @@
-#include "client/battle/NResultGameData.h"
+#include "client/model/battle/NResultGameData.h"
 
 std::optional<std::vector<NetRewardData>> NResultGameData::result_reward_datas() const {
     if (!_baseInfo) {

@@ -1,4 +1,4 @@
-#include "client/battle/NTryGameData.h"
+#include "client/model/battle/NTryGameData.h"
 
 #include "client/resources/NBundlePath.h"
 #include "engine/core/Log.h"
