@@ -46,7 +46,7 @@ bool IsSkillsOwnRow(const NBuffInstance& buff, const NSkillData* skill) {
 
 // The incoming-damage event compares the buff's type row id, not its buff row id, with the skill's buff row
 // ids. The two are different numberings, but the tables' skills may count on it to keep such buffs from
-// hearing their hits, so it stays (docs/DESIGN.md).
+// hearing their hits, so it stays (docs/design/client-battle-ability.md).
 bool IsSkillsOwnType(const NBuffInstance& buff, const NSkillData* skill) {
     if (!skill) {
         return false;
