@@ -1,15 +1,9 @@
 // The hero inventory refreshes (the whole collection asked of the server, by the hero list, the lobby start
 // and the material screens while the collection is marked as not loaded) and the hero locks.
-#include "client/guild/economy/NGuildTrainingGui.h"
-#include "client/guild/war/NPanelGuildSendDeckTroopDlg.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/grade/NHeroSpecialComposeInvenGui.h"
-#include "client/items/books/NSceneBooksDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/guild/NGuildInven.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardAllList.h"
 #include "client/net/packets/heroes/WebPacketCardInvenInfo.h"
 #include "client/net/packets/heroes/WebPacketCardLockOrUnLock.h"
@@ -23,35 +17,12 @@
 
 namespace {
 
-// The open hero screens follow the reloaded collection: the guild model's sent heroes first, then the deck
-// panel, the hero list and the guild's send dialog; the hero inventory's refresh also reaches the screens
-// that asked for it or pick heroes from it.
+// The guild model's sent heroes follow the reloaded collection first, then the open hero screens.
 void RedrawHeroScreens(bool inventoryRefresh) {
     if (NGuildInven* guilds = NGuildInven::sm_Instance.Get()) {
         guilds->Update_MySendTroops();
     }
-    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-        const int selected = NCardTroopInven::SelectedTroopsNo();
-        deck->SetDeckInfoGui(selected == 0 ? NTroopsNo::TroopsNo_1 : static_cast<NTroopsNo>(selected), 0);
-    }
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        list->UpdateHeroDeckInvenBySession(false);
-    }
-    if (NSceneBooksDetailRootGui* book = NSceneBooksDetailRootGui::sm_Instance.Get()) {
-        book->ProceedAfterHeroRefresh();
-    }
-    if (NHeroSpecialComposeInvenGui* recipes = NHeroSpecialComposeInvenGui::sm_Instance.Get()) {
-        recipes->UpdateHeroDeckInvenBySession(false);
-    }
-    if (NPanelGuildSendDeckTroopDlg* send = NPanelGuildSendDeckTroopDlg::sm_Instance.Get()) {
-        send->UpdateGuildSendDeckTroopDlg();
-    }
-    if (!inventoryRefresh) {
-        return;
-    }
-    if (NGuildTrainingGui* training = NGuildTrainingGui::sm_Instance.Get()) {
-        training->UpdateGuildTrainingGui();
-    }
+    NHeroReplyHooks::OnHeroInvenChanged.Run(inventoryRefresh);
 }
 
 void ApplyCardInven(const std::vector<NetCardInfo>& cardList) {
@@ -118,9 +89,7 @@ eng::Task NSession::Process_CardLockOrUnLock(std::string cardGuid, std::uint8_t 
             return;
         }
         hero->SetIsLock(sent.IsLock);
-        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-            root->HeroLock(true, hero);
-        }
+        NHeroReplyHooks::OnHeroLockChanged.Run(hero);
     });
     co_return;
 }

@@ -1,16 +1,9 @@
 // The master (leader) hero change, as the leader dialog starts it.
 #include "client/app/NUtil.h"
-#include "client/battle/ability/NAbilityBase.h"
-#include "client/battle/units/NPlayer.h"
-#include "client/gui/NNotice.h"
 #include "client/gui/NOkMessageBox.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/detail/NHeroDetailInfoGui.h"
-#include "client/heroes/detail/NSceneDetailRootGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardMasterChange.h"
 #include "client/net/session/NSession.h"
 
@@ -30,29 +23,7 @@ eng::Task NSession::Process_CardMasterChange(std::uint64_t old_card_seq, std::ui
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->MasterCardInst = hero;
         }
-        const NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
-        if (NPlayer* detailPlayer = heroScene ? heroScene->PlayerDetail() : nullptr;
-            detailPlayer && detailPlayer->m_Ability) {
-            detailPlayer->m_Ability->BuildAbility(detailPlayer->CardInst());
-        }
-        if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-            deckScene->UpdateDeckAbility();
-        }
-        if (NSceneDetailRootGui* detailRoot = NSceneDetailRootGui::sm_Instance.Get()) {
-            detailRoot->UpdateGui();
-        }
-        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-            root->UpdateGui();
-        }
-        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-            list->UpdateHeroDeckInvenBySession(false);
-        }
-        if (NHeroDetailInfoGui* pane = NHeroDetailInfoGui::sm_Instance.Get()) {
-            pane->UpdateDetailAbility();
-        }
-        if (NSceneHeroRootGui::sm_Instance) {
-            NNotice::OpenNotice(NUtil::Localize("Message_Change_Leader"));
-        }
+        NHeroReplyHooks::OnMasterHeroChanged.Run();
     });
     co_return;
 }

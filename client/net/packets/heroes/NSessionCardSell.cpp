@@ -1,15 +1,12 @@
 // Hero selling and decomposition: the batches of the sell and decomposition panels. Each panel opens the
 // wait message before its batch; the reply closes it and starts the next batch while heroes remain.
 #include "client/gui/NPopupMessageBoxScreenCover.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NHeroDecompositionGui.h"
-#include "client/heroes/NHeroSellInfoGui.h"
-#include "client/items/dialogs/NSellRewardGui.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardDeCombine.h"
 #include "client/net/packets/heroes/WebPacketCardListSell.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
 
 #include <memory>
@@ -35,15 +32,8 @@ NTroopDic::CardList WithdrawHeroes(const std::vector<std::uint64_t>& seqs,
 }
 
 void RefreshAfterRemoval(bool reposition) {
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        list->UpdateGui();
-        if (reposition) {
-            list->RePosition(false);
-        }
-    }
-    if (NPanelTopMenu* top = NPanelTopMenu::sm_Instance.Get()) {
-        top->UpdatePanelTopMenu();
-    }
+    NHeroReplyHooks::OnHeroesRemoved.Run(reposition);
+    NItemReplyHooks::OnWalletChanged.Run();
     NPopupMessageBoxScreenCover::ClosePopupMessageBox();
 }
 
@@ -58,10 +48,7 @@ void ApplyCardListSell(const std::vector<std::uint64_t>& sent, std::uint32_t tot
     std::vector<std::uint64_t> notSold;
     const NTroopDic::CardList soldHeroes = WithdrawHeroes(sent, &notSold);
     RefreshAfterRemoval(true);
-    NSellRewardGui::ShowSale(oldGold, totalGold, soldHeroes);
-    if (NHeroSellInfoGui* panel = NHeroSellInfoGui::sm_Instance.Get()) {
-        panel->OnSellReply(sent, notSold);
-    }
+    NHeroReplyHooks::OnHeroesSold.Run(oldGold, totalGold, soldHeroes, sent, notSold);
 }
 
 void ApplyCardDeCombine(const std::vector<std::uint64_t>& sent, const std::vector<NetRewardData>& packages) {
@@ -69,24 +56,9 @@ void ApplyCardDeCombine(const std::vector<std::uint64_t>& sent, const std::vecto
         NUserInstance::ApplyRewardDatas(&packages);
     }
     WithdrawHeroes(sent);
-    for (std::uint64_t seq : sent) {
-        if (NHeroDecompositionGui* panel = NHeroDecompositionGui::sm_Instance.Get()) {
-            panel->RemoveDecompositionHeroInfo(seq);
-        }
-    }
+    NHeroReplyHooks::OnHeroDecomposeAnswered.Run(sent);
     RefreshAfterRemoval(false);
-    NHeroDecompositionGui* panel = NHeroDecompositionGui::sm_Instance.Get();
-    if (!panel) {
-        return;
-    }
-    if (!packages.empty()) {
-        panel->AddReward(packages);
-    }
-    if (panel->IsEmptySelect()) {
-        panel->OpenReward();
-    } else {
-        panel->StartCardDecomposition();
-    }
+    NHeroReplyHooks::OnHeroDecomposeRewarded.Run(packages);
 }
 
 }  // namespace

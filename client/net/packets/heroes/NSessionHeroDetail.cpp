@@ -3,27 +3,17 @@
 #include "client/data/NCostumeData.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NPanelHeroOverlapDlg.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NUpdateCardInstInfo.h"
-#include "client/heroes/detail/NHeroDetailInfoGui.h"
-#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
-#include "client/items/books/NCostumeManager.h"
-#include "client/items/books/NSceneCostumeRootGui.h"
-#include "client/items/books/NSceneCostumeSetRootGui.h"
-#include "client/items/crafting/NItemCombineUseMaterialGui.h"
-#include "client/items/screens/NPanelMatInvenGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NCostumeInven.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeEquip.h"
 #include "client/net/packets/heroes/WebPacketCardCostumeList.h"
 #include "client/net/packets/heroes/WebPacketCardUnLockForUse.h"
 #include "client/net/packets/heroes/WebPacketRemovePeriodOfCard.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
 #include "engine/text/TextFormat.h"
@@ -63,24 +53,11 @@ void ApplyUnLockForUse(const std::string& cardGuid, bool unLockForContents) {
         }
         heroes.TroopJoin(hero);
         hero->SetIsLock(false);
-        NHeroDetailInfoGui::ShowOnDetailFigure(hero);
-        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get(); root && !unLockForContents) {
-            root->SetHeroDetailMode(NHeroDetailMode::Deck, true, false);
-        }
+        NHeroReplyHooks::OnHeroUnlocked.Run(hero, unLockForContents);
         NNotice::OpenNotice(NUtil::Localize("Message_Transcend_StateClear_Suceess"));
-        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-            list->UpdateCharCardGui(cardGuid);
-        }
+        NHeroReplyHooks::OnHeroUnlockedRow.Run(cardGuid);
     }
-    if (NPanelHeroOverlapDlg* overlap = NPanelHeroOverlapDlg::sm_Instance.Get()) {
-        overlap->UpdateGui();
-    }
-    if (NPanelMatInvenGui* materials = NPanelMatInvenGui::sm_Instance.Get()) {
-        materials->UpdateItemInven();
-    }
-    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
-        picker->UpdateGui();
-    }
+    NHeroReplyHooks::OnUnlockAnswered.Run();
 }
 
 void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
@@ -96,21 +73,8 @@ void ApplyPeriodCard(const WebPacket::RemovePeriodOfCardRecords::Request& sent,
     if (sent.UseTicket) {
         NSessionItemScreens::DeductUsed(sent.use_material);
     }
-    NSessionItemScreens::RedrawTopMenu();
-    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-        root->UpdateUnLockGui();
-    }
-    NSessionItemScreens::RefreshItemSceneHeroes();
-    if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
-        picker->UpdateCombineObjectGui();
-    }
-    if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
-        picker->UpdateMatInfo(hero);
-    }
-    const NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
-    if (NUpdateCardInstInfo* card = heroScene ? heroScene->m_selectCard.Get() : nullptr) {
-        card->InitPeriod();
-    }
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroPeriodLifted.Run(hero);
     NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
 }
 
@@ -124,9 +88,7 @@ eng::Task NSession::Process_CardCostumeEquip(std::uint64_t card_seq, std::uint32
         if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(card_seq)) {
             hero->SetCoustumeIndex(costume_index);
         }
-        if (NCostumeManager* manager = NCostumeManager::sm_Instance.Get()) {
-            manager->StartSceneDetail();
-        }
+        NHeroReplyHooks::OnCostumeChanged.Run();
         if (costume_index == 0) {
             NNotice::OpenNotice(NUtil::Localize("COSTUME_Undress"));
             return;
@@ -148,12 +110,7 @@ eng::Task NSession::Process_CardCostumeList(std::vector<std::uint32_t> card_grou
         if (NCostumeInven* costumes = NCostumeInven::sm_Instance.Get()) {
             costumes->SetCostumeData(packet->SendPacket().card_groups, packet->RecvPacket().costumeList);
         }
-        if (NSceneCostumeSetRootGui* set = NSceneCostumeSetRootGui::sm_Instance.Get()) {
-            set->UpdateGui();
-        }
-        if (NSceneCostumeRootGui* root = NSceneCostumeRootGui::sm_Instance.Get()) {
-            root->UpdateGui();
-        }
+        NHeroReplyHooks::OnCostumeListChanged.Run();
     });
     co_return;
 }

@@ -2,18 +2,12 @@
 // level. The handlers run only on an accepted answer, so a gain is told to the chat only once the server
 // has made it.
 #include "client/data/NConstantsCS.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/heroes/grade/NHeroComposeDirectionManager.h"
-#include "client/heroes/grade/NHeroComposeManager.h"
-#include "client/heroes/grade/NHeroSpecialComposeManager.h"
-#include "client/heroes/grade/NPromoteManager.h"
-#include "client/heroes/grade/NTranscendManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardCompose.h"
 #include "client/net/packets/heroes/WebPacketCardComposeRetry.h"
 #include "client/net/packets/heroes/WebPacketCardPromote.h"
@@ -21,9 +15,9 @@
 #include "client/net/packets/heroes/WebPacketCardRandLevel.h"
 #include "client/net/packets/heroes/WebPacketCardSpecialRebirth.h"
 #include "client/net/packets/heroes/WebPacketCardTranscendence2.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NChatManager.h"
 
 #include <memory>
 #include <optional>
@@ -46,22 +40,17 @@ void ReportStrength() {
     }
 }
 
-void RefreshHeroList() {
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        list->UpdateGui();
-    }
-}
-
 void SelectHero(const NCardInstance& hero) {
     if (NSession* session = NSession::sm_Session()) {
         session->SetSelectCardGuid(hero.CardGuid());
     }
 }
 
-// A gained hero of the broadcast grade or above is told to the chat.
-void BroadcastGain(const NCardInstance& hero, NBroadcastChatWay way, std::uint32_t cardIndex) {
+// A gained hero of the broadcast grade or above is told (to the chat).
+void BroadcastGain(const NCardInstance& hero, const eng::Hooks<std::uint32_t>& told,
+                   std::uint32_t cardIndex) {
     if (hero.GetCardGrade() >= NConstantsCS::Chat::BROADCAST_HERO_GRADE) {
-        NChatManager::Broadcast_Chat(way, NChatType::GainCard, cardIndex);
+        told.Run(cardIndex);
     }
 }
 
@@ -115,20 +104,18 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
                 }
             }
             ReportStrength();
-            BroadcastGain(*hero, NBroadcastChatWay::Evolution, promoted.card_index);
+            BroadcastGain(*hero, NHeroReplyHooks::OnNotableHeroPromoted, promoted.card_index);
             grade6 = hero->GetCardGrade() == 6;
             SelectHero(*hero);
         }
     }
     WithdrawSeq(sent.mat_card_seq);
-    RefreshHeroList();
+    NHeroReplyHooks::OnHeroListChanged.Run();
     if (sent.keepitem_list) {
         NSessionItemScreens::DeductUsed(*sent.keepitem_list);
     }
-    NSessionItemScreens::RedrawTopMenu();
-    if (NPromoteManager* stage = NPromoteManager::sm_Instance.Get()) {
-        stage->ChangeToPromotePresent();
-    }
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroPromoted.Run();
     NAchieveInven::UnlockPlatformAchievement("achievement.heroPromote");
     if (grade6) {
         UnlockGrade6Achievements();
@@ -141,7 +128,7 @@ void ApplyCardPromote(const WebPacket::CardPromoteRecords::Request& sent,
 void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sent,
                         const WebPacket::CardTranscendence2Records::Response& reply) {
     SetGold(reply.po_gold);
-    NSessionItemScreens::RedrawTopMenu();
+    NItemReplyHooks::OnWalletChanged.Run();
     NSessionItemScreens::DeductUsed(sent.material_item);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
         hero->SetCardTranscendence(reply.card_transcendence);
@@ -151,10 +138,8 @@ void ApplyCardTranscend(const WebPacket::CardTranscendence2Records::Request& sen
         }
     }
     WithdrawSeq(sent.material_card_seq);
-    RefreshHeroList();
-    if (NTranscendManager* stage = NTranscendManager::sm_Instance.Get()) {
-        stage->ChangeToTranscendPresent();
-    }
+    NHeroReplyHooks::OnHeroListChanged.Run();
+    NHeroReplyHooks::OnHeroTranscended.Run();
     ReportStrength();
 }
 
@@ -166,7 +151,7 @@ NTroopDic::CardPtr JoinComposed(NetCardInfo record) {
     if (hero) {
         SelectHero(*hero);
         ReportStrength();
-        BroadcastGain(*hero, NBroadcastChatWay::Compose, record.card_index);
+        BroadcastGain(*hero, NHeroReplyHooks::OnNotableHeroComposed, record.card_index);
     }
     return hero;
 }
@@ -180,15 +165,13 @@ void ApplyCardCompose(const WebPacket::CardComposeRecords::Request& sent,
     }
     WithdrawSeq(sent.base_card_seq);
     WithdrawSeq(sent.material_card_seq);
-    RefreshHeroList();
+    NHeroReplyHooks::OnHeroListChanged.Run();
     if (sent.freeitem) {
         NSessionItemScreens::DeductUsed({*sent.freeitem});
     }
     NCardTroopInven::m_CardComposeDiretionType = 0;
-    NSessionItemScreens::RedrawTopMenu();
-    if (NHeroComposeManager* stage = NHeroComposeManager::sm_Instance.Get()) {
-        stage->ChangeToComposeDirection();
-    }
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroComposed.Run();
     NAchieveInven::UnlockPlatformAchievement("achievement.heroCompose");
 }
 
@@ -207,19 +190,17 @@ void ApplyCardComposeRetry(const std::shared_ptr<NCardInstance>& replaced,
                 user->UpdateExistedCard(hero.get());
             }
             ReportStrength();
-            BroadcastGain(*hero, NBroadcastChatWay::Compose, reply.result_card_info->card_index);
+            BroadcastGain(*hero, NHeroReplyHooks::OnNotableHeroComposed, reply.result_card_info->card_index);
         }
     }
     if (NSession* session = NSession::sm_Session(); session && replaced) {
         session->m_SelectCardInstList.assign(1, replaced);
         NCardTroopInven::TroopDic().Withdraw(std::string_view(replaced->CardGuid()));
     }
-    RefreshHeroList();
-    NSessionItemScreens::RedrawTopMenu();
+    NHeroReplyHooks::OnHeroListChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
     NCardTroopInven::m_CardComposeDiretionType = 1;
-    if (NHeroComposeDirectionManager* stage = NHeroComposeDirectionManager::sm_Instance.Get()) {
-        stage->ChangeToCardComposeReTry();
-    }
+    NHeroReplyHooks::OnHeroComposeRetried.Run();
 }
 
 void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request& sent,
@@ -239,10 +220,8 @@ void ApplyCardSpecialCompose(const WebPacket::CardSpecialRebirthRecords::Request
         }
     }
     NSessionItemScreens::DeductUsed(sent.rebirthItemList);
-    NSessionItemScreens::RedrawTopMenu();
-    if (NHeroSpecialComposeManager* stage = NHeroSpecialComposeManager::sm_Instance.Get()) {
-        stage->StartDirection();
-    }
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroSpecialComposed.Run();
 }
 
 }  // namespace
@@ -334,12 +313,11 @@ eng::Task NSession::Process_CardRandLevel(std::string cardGuid) {
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             user->SetRuby(reply.after_jewel);
         }
-        NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
-        if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq);
-            hero && deckScene) {
-            deckScene->StartTask(deckScene->RandomLevelPresent(hero, static_cast<int>(reply.after_exp)));
+        if (NTroopDic::CardPtr hero =
+                NCardTroopInven::TroopDic().FindCardInst(packet->SendPacket().card_seq)) {
+            NHeroReplyHooks::OnHeroRandomLevel.Run(hero, static_cast<int>(reply.after_exp));
         }
-        NSessionItemScreens::RedrawTopMenu();
+        NItemReplyHooks::OnWalletChanged.Run();
     });
     co_return;
 }

@@ -3,35 +3,25 @@
 // hero and takes away what the step consumed. What leaves the collection is what the request named, so a
 // selection changed while the request was out never costs the player a hero that was not sent.
 #include "client/app/NEncoder.h"
-#include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/battle/units/NSkillInstance.h"
 #include "client/data/NSkillData.h"
 #include "client/gui/NNotice.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/growth/NCardLevelUpManager.h"
-#include "client/heroes/growth/NCardPotentialManager.h"
-#include "client/heroes/growth/NEnhanceManager.h"
-#include "client/heroes/growth/NEnhanceResultDlg.h"
-#include "client/heroes/growth/NSceneEnhanceRootGui.h"
-#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
-#include "client/heroes/growth/NSceneSuccessorRootGui.h"
-#include "client/heroes/growth/NSkillEnhanceInfo.h"
-#include "client/heroes/growth/NSuccessorManager.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardHeirEnhance.h"
 #include "client/net/packets/heroes/WebPacketCardLevelUp.h"
 #include "client/net/packets/heroes/WebPacketCardPotentialEnhance.h"
 #include "client/net/packets/heroes/WebPacketSkillEnhance.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/session/NSession.h"
-#include "engine/core/SceneObject.h"
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
@@ -54,12 +44,6 @@ void WithdrawSent(const std::vector<std::uint64_t>& seqs) {
     }
 }
 
-void RefreshGrownHeroList() {
-    if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-        list->UpdateGui();
-    }
-}
-
 void SetGrowthGold(std::uint32_t gold) {
     if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
         user->SetGold(gold);
@@ -73,49 +57,23 @@ void ClearSelection(List NSession::*list) {
     }
 }
 
-// An enhance finished during a battle shows its result over the battle, with the heroes it consumed.
-void PushBattleEnhanceResult() {
-    const NSession* session = NSession::sm_Session();
-    NManagerBase* manager = NManagerBase::sm_BaseInstance.Get();
-    if (!session || !manager || session->CurrentStage() != NSceneStage::SceneStage_Game) {
-        return;
-    }
-    eng::SceneObject* object =
-        manager->PushDialog(NEnhanceResultDlg::kPath, GameLoad::CachingType::Mortality_LoadStep);
-    if (NEnhanceResultDlg* dialog = object ? object->GetComponent<NEnhanceResultDlg>() : nullptr) {
-        dialog->UpdateGui(session->m_SelectCardInstList);
-    }
-}
-
-// The stage's material slots empty and its count follows the selection.
-void ClearMaterialSlots(NSceneGrowthRootGui* root) {
-    if (root) {
-        root->ClearMat();
-        root->UpdateCount();
-    }
-}
-
 void ApplyCardEnhance(const WebPacket::CardEnhanceRecords::Request& sent,
                       const WebPacket::CardEnhanceRecords::Response& reply) {
     SetGrowthGold(reply.after_gold);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.enhance_card_seq)) {
-        NEnhanceManager::sm_LastSelectEnhancePoint = Shown(hero->BaseInfo().card_enhance_point);
-        NEnhanceManager::sm_NextSelectEnhancePoint = Shown(reply.enhance_point);
+        NHeroReplyHooks::OnEnhancePointChanging.Run(Shown(hero->BaseInfo().card_enhance_point),
+                                                    Shown(reply.enhance_point));
         hero->SetEnchancePoint(Shown(reply.enhance_point));
     }
     WithdrawSent(sent.mat_card_seq_list);
-    RefreshGrownHeroList();
-    NSessionItemScreens::RedrawTopMenu();
-    if (NEnhanceManager* stage = NEnhanceManager::sm_Instance.Get()) {
-        stage->BackUp_MaterialCards();
-        stage->StartEnhancePresent();
-    }
-    PushBattleEnhanceResult();
+    NHeroReplyHooks::OnHeroListChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroEnhanced.Run();
     ClearSelection(&NSession::m_SelectCardInstList);
     if (NAchieveInven* achieve = NAchieveInven::sm_Instance.Get()) {
         achieve->UpdateAchieveCondition(NAchieveDetailType::Deck_Strength, 0, 1);
     }
-    ClearMaterialSlots(NSceneEnhanceRootGui::sm_Instance.Get());
+    NHeroReplyHooks::OnEnhanceMaterialsSpent.Run();
 }
 
 void ApplyCardLevelUp(const WebPacket::CardLevelUpRecords::Request& sent,
@@ -125,27 +83,23 @@ void ApplyCardLevelUp(const WebPacket::CardLevelUpRecords::Request& sent,
         user->SetRuby(reply.after_ruby);
     }
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.levelup_card_seq)) {
-        NCardLevelUpManager::sm_LastSelectExpPoint = hero->m_CardExp();
-        NCardLevelUpManager::sm_NextSelectExpPoint = Shown(reply.after_exp);
+        NHeroReplyHooks::OnCardExpChanging.Run(hero->m_CardExp(), Shown(reply.after_exp));
         hero->SetCardExp(Shown(reply.after_exp));
     }
     WithdrawSent(sent.mat_card_seq_list);
-    if (NCardLevelUpManager* stage = NCardLevelUpManager::sm_Instance.Get()) {
-        stage->BackUp_MaterialCards();
-        stage->StartEnhancePresent();
-    }
+    NHeroReplyHooks::OnHeroLeveledUp.Run();
     ClearSelection(&NSession::m_SelectCardInstList);
-    RefreshGrownHeroList();
-    NSessionItemScreens::RedrawTopMenu();
+    NHeroReplyHooks::OnHeroListChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
 }
 
 void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Request& sent,
                                const WebPacket::CardPotentialEnhanceRecords::Response& reply) {
     SetGrowthGold(reply.po_gold);
-    NSessionItemScreens::RedrawTopMenu();
+    NItemReplyHooks::OnWalletChanged.Run();
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.base_card_seq)) {
-        NCardPotentialManager::sm_LastSelectPotentialPoint = Shown(hero->PotentialTotalPoint());
-        NCardPotentialManager::sm_NextSelectPotentialPoint = Shown(reply.po_potential_point);
+        NHeroReplyHooks::OnPotentialPointChanging.Run(Shown(hero->PotentialTotalPoint()),
+                                                      Shown(reply.po_potential_point));
         hero->SetPotentialTotalPoint(reply.po_potential_point);
         hero->BuildSkillInstance();
     }
@@ -155,27 +109,19 @@ void ApplyCardPotentialEnhance(const WebPacket::CardPotentialEnhanceRecords::Req
         items.RemoveItem(seq, 1);
     }
     WithdrawSent(sent.material_card_seq_list);
-    NCardPotentialManager* stage = NCardPotentialManager::sm_Instance.Get();
-    if (stage) {
-        if (const NSession* session = NSession::sm_Session()) {
-            stage->m_BackupMaterialItem = session->m_SelectItemInstList;
-        }
-        stage->BackUp_MaterialCards();
-    }
+    NHeroReplyHooks::OnHeroPotentialEnhancing.Run();
     ClearSelection(&NSession::m_SelectItemInstList);
     ClearSelection(&NSession::m_SelectCardInstList);
-    if (stage) {
-        stage->StartEnhancePresent();
-    }
-    NSessionItemScreens::RebuildItemGrid();
+    NHeroReplyHooks::OnHeroPotentialEnhanced.Run();
+    NItemReplyHooks::OnItemInvenUpdated.Run();
 }
 
 void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent,
                           const WebPacket::CardHeirEnhanceRecords::Response& reply) {
     SetGrowthGold(reply.after_gold);
     if (NTroopDic::CardPtr hero = NCardTroopInven::TroopDic().FindCardInst(sent.heri_card_seq)) {
-        NSuccessorManager::sm_LastSuccessorPoint = Shown(hero->SuccessorPoint());
-        NSuccessorManager::sm_LastSuccessorLevel = Shown(hero->SuccessorLevel());
+        NHeroReplyHooks::OnSuccessorChanging.Run(Shown(hero->SuccessorPoint()),
+                                                 Shown(hero->SuccessorLevel()));
         hero->SetSuccessorPoint(reply.heri_point);
         hero->SetSuccessorLevel(std::min<std::uint32_t>(reply.heri_level, 0xffffu));
         // The last successor level brings the successor skill.
@@ -184,27 +130,10 @@ void ApplyCardHeirEnhance(const WebPacket::CardHeirEnhanceRecords::Request& sent
         }
     }
     WithdrawSent(sent.mat_card_seq_list);
-    RefreshGrownHeroList();
-    NSessionItemScreens::RedrawTopMenu();
-    if (NSuccessorManager* stage = NSuccessorManager::sm_Instance.Get()) {
-        stage->BackUp_MaterialCards();
-        stage->StartEnhancePresent(sent.isLevelUp);
-    }
-    ClearMaterialSlots(NSceneSuccessorRootGui::sm_Instance.Get());
+    NHeroReplyHooks::OnHeroListChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
+    NHeroReplyHooks::OnHeroSuccessorEnhanced.Run(sent.isLevelUp);
     ClearSelection(&NSession::m_SelectCardInstList);
-}
-
-// The skill screen's selected row takes the new level and redraws with its texts and price.
-void RedrawSelectedSkill(std::uint8_t level) {
-    NSceneSkillEnhanceRootGui* root = NSceneSkillEnhanceRootGui::sm_Instance.Get();
-    NSkillEnhanceInfo* row = root ? root->m_SelectSkill.Get() : nullptr;
-    const std::shared_ptr<NSkillInstance> skill = row ? row->SkillInst() : nullptr;
-    if (!skill) {
-        return;
-    }
-    skill->SetSkillLevel(level);
-    row->SetSkillInst(skill);
-    root->UpdateSkillDesc(skill);
 }
 
 // The skill sent gets its level on the hero itself, whether or not the skill screen is still open, and the
@@ -213,7 +142,7 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
                        const WebPacket::SkillEnhanceRecords::Response& reply, bool devilCrystal) {
     SetGrowthGold(reply.after_gold);
     NSessionItemScreens::DeductUsed(sent.use_material);
-    NSessionItemScreens::RedrawTopMenu();
+    NItemReplyHooks::OnWalletChanged.Run();
     const auto level = static_cast<std::uint8_t>(reply.after_skill_level);
     const auto skillIndex = static_cast<int>(std::min<std::uint32_t>(sent.base_skill_index, 0x7fffffffu));
     std::shared_ptr<const NSkillData> skillRow;
@@ -225,7 +154,7 @@ void ApplySkillEnhance(const WebPacket::SkillEnhanceRecords::Request& sent,
         }
         hero->DirtyFlag = true;
     }
-    RedrawSelectedSkill(level);
+    NHeroReplyHooks::OnSkillEnhanced.Run(level);
     if (devilCrystal && reply.devil_item_seq != 0) {
         if (NItemInven::ItemPtr crystal =
                 NItemInven::FindItemByEquipSeq(std::to_string(sent.base_card_seq), reply.devil_item_seq)) {

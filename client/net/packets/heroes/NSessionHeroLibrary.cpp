@@ -1,7 +1,6 @@
 // The hero library: every hero kind the account has owned, asked for whole.
-#include "client/items/books/NCollectionDlg.h"
-#include "client/items/books/NGameBooksRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardLibrary.h"
 #include "client/net/session/NSession.h"
 
@@ -18,12 +17,7 @@ eng::Task NSession::Process_ExistedCardList() {
                 library.try_emplace(entry.card_index, entry);
             }
         }
-        if (NGameBooksRootGui* books = NGameBooksRootGui::sm_Instance.Get()) {
-            books->UpdateGuiBySession();
-        }
-        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
-            collections->UpdateGui(true);
-        }
+        NHeroReplyHooks::OnHeroLibraryChanged.Run();
     });
     co_return;
 }

@@ -1,12 +1,11 @@
 // The skill macro and account skill requests.
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
-#include "client/heroes/NPanelAccountSkillListGui.h"
-#include "client/lobby/NPanelTopMenu.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NUserInstance.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketSkillMacroSave.h"
 #include "client/net/packets/heroes/WebPacketUserSkillLearn.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
 
 #include <memory>
@@ -40,9 +39,7 @@ eng::Task NSession::Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type)
         if (user) {
             user->SetTrophy(packet->RecvPacket().after_trophy);
         }
-        if (NPanelTopMenu* top = NPanelTopMenu::sm_Instance.Get()) {
-            top->UpdatePanelTopMenu();
-        }
+        NItemReplyHooks::OnWalletChanged.Run();
         if (user) {
             if (packet->SendPacket().isSpecial) {
                 user->SetSpecialSkillIndex(user->SpecialSkillIndex() + 1);
@@ -50,13 +47,9 @@ eng::Task NSession::Process_UserSkillLearn(bool isRuby, std::uint8_t skill_type)
                 user->SetSkillIndex(user->SkillIndex() + 1);
             }
         }
-        if (NPanelAccountSkillListGui* list = NPanelAccountSkillListGui::sm_Instance.Get()) {
-            list->RefreshGui();
-        }
+        NHeroReplyHooks::OnAccountSkillLearned.Run();
         NNotice::OpenNotice(NUtil::Localize("Label_Skill_Learn_Success"));
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateNewMarks();
-        }
+        NItemReplyHooks::OnNewMarksChanged.Run();
     });
     co_return;
 }

@@ -1,37 +1,14 @@
 // The troop requests of the deck screens: a troop's heroes, their details and troop changes.
 #include "client/app/NUtil.h"
-#include "client/battle/screen/NPanelGameReadyGui.h"
-#include "client/battle/units/NCardEmotionManager.h"
-#include "client/battle/units/NPlayer.h"
 #include "client/data/NCardData.h"
 #include "client/data/NConstants.h"
 #include "client/data/NDataManager.h"
 #include "client/gui/NNotice.h"
-#include "client/guild/war/NGuildWarAttackDlg.h"
-#include "client/heroes/NHeroDeckInfoGui.h"
-#include "client/heroes/NHeroDeckInvenGui.h"
-#include "client/heroes/NHeroManager.h"
-#include "client/heroes/NPanelHeroCamp.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/detail/NDetailManager.h"
-#include "client/heroes/detail/NHeroDetailInfoGui.h"
-#include "client/items/screens/NPanelItemViewGui.h"
-#include "client/lobby/NPanelTopMenu.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInfo.h"
 #include "client/model/social/NAchieveInven.h"
-#include "client/modes/NSceneInvadeRootGui.h"
-#include "client/modes/NStartAdventureGameDlg.h"
-#include "client/modes/NStartDailyGameDlg.h"
-#include "client/modes/NStartInfiGameDlg.h"
-#include "client/modes/challenge/NChallengeInfoGui.h"
-#include "client/modes/challenge/NStartChallengeDlg.h"
-#include "client/modes/raid/NSceneRaidRootGui.h"
-#include "client/modes/roadtrial/NRoadTrialInfoGui.h"
-#include "client/modes/survival/NSurvivalInfoGui.h"
+#include "client/net/packets/heroes/NHeroReplyHooks.h"
 #include "client/net/packets/heroes/WebPacketCardDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketFormationEnhance.h"
 #include "client/net/packets/heroes/WebPacketTroopBattlePointUpdate.h"
@@ -40,7 +17,7 @@
 #include "client/net/packets/heroes/WebPacketTroopsDetailInfo.h"
 #include "client/net/packets/heroes/WebPacketTroopsFormationChange.h"
 #include "client/net/packets/heroes/WebPacketTroopsInfo.h"
-#include "client/net/packets/items/NSessionItemScreens.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/session/NSession.h"
 #include "client/net/wire/NetTroopCardChange.h"
 #include "engine/core/Log.h"
@@ -82,9 +59,7 @@ void ApplyTroopHeroes(const WebPacket::TroopsInfoRecords::Response& reply) {
             continue;
         }
         ApplyTroopHero(*record);
-        if (NHeroDeckInvenGui* list = NHeroDeckInvenGui::sm_Instance.Get()) {
-            list->UpdateHeroDeckInven(NCardTroopInven::TroopDic().FindCardInst(record->card_seq));
-        }
+        NHeroReplyHooks::OnTroopHeroFiled.Run(record->card_seq);
     }
 }
 
@@ -133,43 +108,6 @@ void ApplyCardDetails(std::uint64_t seq, const WebPacket::CardDetailInfoRecords:
 
 namespace {
 
-// The mode screens and start dialogs that show a troop follow a troop list, in this order.
-void RedrawTroopScreens() {
-    if (NChallengeInfoGui* challenge = NChallengeInfoGui::sm_Instance.Get()) {
-        challenge->UpdateGuiByTroopsInfo();
-    }
-    if (NSurvivalInfoGui* survival = NSurvivalInfoGui::sm_Instance.Get()) {
-        survival->UpdateGuiByTroopsInfo();
-    }
-    if (NRoadTrialInfoGui* roadTrial = NRoadTrialInfoGui::sm_Instance.Get()) {
-        roadTrial->UpdateGuiByTroopsInfo();
-    }
-    if (NSceneRaidRootGui* raid = NSceneRaidRootGui::sm_Instance.Get()) {
-        raid->UpdateRaidCardInfo();
-    }
-    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-        root->UpdateGui();
-    }
-    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
-        invade->UpdateModeGui();
-    }
-    if (NStartAdventureGameDlg* adventure = NStartAdventureGameDlg::sm_Instance.Get()) {
-        adventure->UpdateChangeTroopNo();
-    }
-    if (NStartDailyGameDlg* daily = NStartDailyGameDlg::sm_Instance.Get()) {
-        daily->UpdateChangeTroopNo();
-    }
-    if (NStartInfiGameDlg* tower = NStartInfiGameDlg::sm_Instance.Get()) {
-        tower->UpdateChangeTroopNo();
-    }
-    if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
-        ready->UpdateChangeTroopNo();
-    }
-    if (NGuildWarAttackDlg* guildWar = NGuildWarAttackDlg::sm_Instance.Get()) {
-        guildWar->UpdateChangeTroopNo();
-    }
-}
-
 // What an accepted card change did, for its notice.
 enum class TroopChangeResult { In, Swap, Out };
 
@@ -201,67 +139,6 @@ std::shared_ptr<NCardInstance> DisplacedHero(const NTroopDic::CardList& candidat
         }
     }
     return nullptr;
-}
-
-// The 3D deck of the troop is spawned again; a scene opened straight on a hero's detail keeps that view
-// and its pending action.
-void RespawnDeck(NTroopsNo troopsNo, bool aimAtDetail) {
-    NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
-    if (!heroScene) {
-        return;
-    }
-    NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get();
-    const bool directWasOn = deckScene && deckScene->DirectDetail();
-    if (directWasOn) {
-        deckScene->SetDirectDetail(false);
-    }
-    NSession* session = NSession::Existing();
-    const bool heroDetailPending =
-        session && session->SessionAction() == NSessionAction::SessionAction_HeroDetail;
-    if (heroDetailPending) {
-        session->SetSessionAction(NSessionAction::SessionAction_None);
-    }
-    heroScene->m_SpawnTroopsNo = NTroopsNo::TroopsNo_None;
-    heroScene->SetSpawnDeckList(troopsNo, 0);
-    if (heroDetailPending && (session = NSession::Existing())) {
-        session->SetSessionAction(NSessionAction::SessionAction_HeroDetail);
-    }
-    deckScene = NRtHeroManager::sm_RtInstance.Get();
-    if (!deckScene) {
-        return;
-    }
-    // The camera is aimed once, whether the direct detail view comes back or the change asked for it.
-    if (directWasOn || aimAtDetail) {
-        deckScene->SetCameraForDirectDetail();
-    }
-    if (directWasOn) {
-        deckScene->SetDirectDetail(true);
-    }
-}
-
-// The troop mates standing in the hero scene greet the hero that joined them.
-void GreetNewcomer(std::uint64_t cardSeq) {
-    NCardEmotionManager* emotions = NCardEmotionManager::sm_Instance.Get();
-    NHeroManager* heroScene = NHeroManager::sm_Instance.Get();
-    if (!emotions || !heroScene || heroScene->m_PlayerList.empty()) {
-        return;
-    }
-    NPlayer* joined = nullptr;
-    std::vector<NPlayer*> partners;
-    for (const eng::Ref<NPlayer>& ref : heroScene->m_PlayerList) {
-        NPlayer* player = ref.Get();
-        if (!player || !player->CardInst()) {
-            continue;
-        }
-        if (!joined && player->CardInst()->CardSeq() == cardSeq) {
-            joined = player;
-        } else {
-            partners.push_back(player);
-        }
-    }
-    if (joined && !partners.empty()) {
-        emotions->FeelEmotion(joined, NEmotion::PartnerIn, true, &partners, true);
-    }
 }
 
 void ReportTroopChange() {
@@ -300,10 +177,7 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
     } else {
         LeaveTroop(heroes, srcCardInst, troopType, toTroopsNo);
     }
-    NHeroDeckInvenGui* heroList = NHeroDeckInvenGui::sm_Instance.Get();
-    if (heroList) {
-        heroList->UpdateHeroDeckInven(srcCardInst);
-    }
+    NHeroReplyHooks::OnHeroPlacementChanged.Run(srcCardInst);
     if (destCardInst && destCardInst != srcCardInst) {
         // From the same troop the two trade places; from outside, the displaced hero leaves the troop.
         if (oldSlot != 0) {
@@ -311,28 +185,13 @@ void NSession::ProcTroopCardChange(const std::shared_ptr<NCardInstance>& srcCard
         } else {
             LeaveTroop(heroes, destCardInst, troopType, toTroopsNo);
         }
-        if ((heroList = NHeroDeckInvenGui::sm_Instance.Get())) {
-            heroList->UpdateHeroDeckInven(destCardInst);
-        }
+        NHeroReplyHooks::OnHeroPlacementChanged.Run(destCardInst);
     }
-    if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-        deck->ClearTroopInGuiList();
-        deck->SetDeckInfoGui(toTroopsNo, 0);
-    }
-    if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
-        invade->ClearTroopInGuiList();
-        invade->SetDeckInfoGui(toTroopsNo, 0);
-    }
+    NHeroReplyHooks::OnTroopChanged.Run(toTroopsNo);
     if (setDeck) {
-        RespawnDeck(toTroopsNo, dest == 0);
+        NHeroReplyHooks::OnTroopDeckChanged.Run(toTroopsNo, dest == 0);
     }
-    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-        deckScene->SetActivePlayerSelectGui(true);
-    }
-    if (dest != 0) {
-        GreetNewcomer(srcCardInst->CardSeq());
-    }
-    NHeroDetailInfoGui::ShowOnDetailFigure(srcCardInst);
+    NHeroReplyHooks::OnTroopHeroPlaced.Run(srcCardInst, dest != 0);
     switch (result) {
         case TroopChangeResult::Out:
             if (printLog) {
@@ -422,7 +281,7 @@ eng::Task NSession::Process_TroopsCardChangeAll(TroopType troop_type, NTroopsNo 
             ProcTroopCardChange(hero, DisplacedHero(candidates, troop_type, troops_no, entry.dest_troop_pos),
                                 troop_type, troops_no, entry.dest_troop_pos, false, false);
         }
-        RespawnDeck(troops_no, false);
+        NHeroReplyHooks::OnTroopDeckChanged.Run(troops_no, false);
     });
 }
 
@@ -446,19 +305,9 @@ eng::Task NSession::Process_CampTypeEnhance(NFormationType campType, std::uint32
             user->SetCampTypeLevel(campType, reply.formationEnhanceLevel);
             user->SetGold(reply.afterGold);
         }
-        if (NPanelTopMenu* top = NPanelTopMenu::sm_Instance.Get()) {
-            top->UpdatePanelTopMenu();
-        }
-        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
-            camp->UpdateForcus();
-        }
-        NSessionItemScreens::RedrawHeroFormation();
-        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
-            start->UpdateGui(campType);
-        }
-        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
-            ready->UpdateGui(campType);
-        }
+        NItemReplyHooks::OnWalletChanged.Run();
+        NItemReplyHooks::OnFormationLevelChanged.Run();
+        NHeroReplyHooks::OnFormationEnhanced.Run(campType);
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Hero_FormationEnhance"),
                                                     NConstants::GetCampName(campType),
                                                     reply.formationEnhanceLevel));
@@ -472,13 +321,7 @@ eng::Task NSession::Process_TroopsInfo(TroopType troopType, NTroopsNo troopsNo) 
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopsNo] {
         ApplyTroopHeroes(packet->RecvPacket());
-        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-            deck->UpdateChangeTroopNo(troopsNo);
-        }
-        if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
-            view->UpdateGuiByTroopsInfo();
-        }
-        RedrawTroopScreens();
+        NHeroReplyHooks::OnTroopInfoChanged.Run(troopsNo);
     });
     co_return;
 }
@@ -489,13 +332,8 @@ eng::Task NSession::Process_TroopsDetailInfo(TroopType troopType, NTroopsNo troo
     packet->SendPacket().troops_no = troopsNo;
     packet->Send([packet, troopType, troopsNo] {
         ApplyTroopDetails(troopType, troopsNo, packet->RecvPacket());
-        NSessionItemScreens::RefreshItemView();
-        if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-            root->UpdateGui();
-        }
-        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
-            ready->UpdateTroop();
-        }
+        NItemReplyHooks::OnWornItemsChanged.Run();
+        NHeroReplyHooks::OnTroopDetailsChanged.Run();
     });
     co_return;
 }
@@ -505,12 +343,7 @@ eng::Task NSession::Process_CardDetailInfo(std::uint64_t seq) {
     packet->SendPacket().card_seq = seq;
     packet->Send([packet, seq] {
         ApplyCardDetails(seq, packet->RecvPacket());
-        if (NDetailManager* detail = NDetailManager::sm_Instance.Get()) {
-            detail->UpdatePlayer();
-        }
-        if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-            deckScene->UpdateDetailPlayer();
-        }
+        NHeroReplyHooks::OnHeroDetailsChanged.Run();
     });
     co_return;
 }
@@ -531,27 +364,7 @@ eng::Task NSession::Process_TroopsFormationChange(NFormationType changeFmt, Troo
     packet->Send([changeFmt, toopType, troopsNo] {
         const NTroopsNo no = troopsNo == NTroopsNo::TroopsNo_None ? NTroopsNo::TroopsNo_1 : troopsNo;
         NCardTroopInven::SetCampFormation(toopType, no, changeFmt);
-        if (NHeroManager* heroes = NHeroManager::sm_Instance.Get()) {
-            heroes->SetSpawnDeckList(no, 0);
-        }
-        if (NPanelGameReadyGui* ready = NPanelGameReadyGui::sm_Instance.Get()) {
-            ready->UpdateGui(changeFmt);
-        }
-        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
-            camp->UpdateForcus();
-        }
-        if (NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live()) {
-            root->UpdateCampType();
-        }
-        if (NStartChallengeDlg* start = NStartChallengeDlg::sm_Instance.Get()) {
-            start->UpdateGui(changeFmt);
-        }
-        if (NHeroDeckInfoGui* deck = NHeroDeckInfoGui::sm_Instance.Get()) {
-            deck->ChangeTroopIn();
-        }
-        if (NSceneInvadeRootGui* invade = NSceneInvadeRootGui::sm_Instance.Get()) {
-            invade->UpdateTroopList();
-        }
+        NHeroReplyHooks::OnFormationChanged.Run(no, changeFmt);
         NNotice::OpenNotice(eng::TextFormat::Format(NUtil::Localize("Message_Formation_ChangeAlarm"),
                                                     NConstants::GetCampName(changeFmt)));
     });

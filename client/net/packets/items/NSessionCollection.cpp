@@ -3,11 +3,9 @@
 // nothing.
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
-#include "client/items/books/NBookChoiceDlg.h"
-#include "client/items/books/NCollectionDlg.h"
 #include "client/model/items/NCollectionInven.h"
 #include "client/model/social/NPostInven.h"
-#include "client/net/packets/items/NSessionItemScreens.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/WebPacketCollectionClear.h"
 #include "client/net/packets/items/WebPacketRuneChange.h"
 #include "client/net/packets/items/WebPacketRuneEquip.h"
@@ -37,13 +35,8 @@ eng::Task NSession::Process_CollectionClear(std::uint32_t key, NCollect ct, NTro
             collection->RecvCollectionClear(key);
             collection->UpdateNewCollection();
         }
-        NSessionItemScreens::RedrawLobbyMarks();
-        if (NBookChoiceDlg* books = NBookChoiceDlg::sm_Instance.Get()) {
-            books->UpdateGui();
-        }
-        if (NCollectionDlg* collections = NCollectionDlg::sm_Instance.Get()) {
-            collections->UpdateGui_Datakey(static_cast<std::int32_t>(key));
-        }
+        NItemReplyHooks::OnNewMarksChanged.Run();
+        NItemReplyHooks::OnCollectionCleared.Run(key);
         NNotice::OpenNotice(NUtil::Localize("Tag_Collection_Reward_SendPost"));
         if (NPostInven* post = NPostInven::sm_Instance.Get()) {
             post->PostDirty = true;

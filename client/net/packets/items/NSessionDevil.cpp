@@ -4,25 +4,18 @@
 #include "client/app/NUtil.h"
 #include "client/data/NConstants.h"
 #include "client/data/NItemData.h"
-#include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/detail/NHeroDetailMenuGui.h"
-#include "client/heroes/detail/NSkillInvenGui.h"
-#include "client/heroes/growth/NSceneSkillEnhanceRootGui.h"
-#include "client/items/crafting/NSceneDevilCrystalEnhanceRootGui.h"
-#include "client/items/crafting/NSceneDevilCrystalRootGui.h"
-#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/packets/items/WebPacketDevilContractCancle.h"
 #include "client/net/packets/items/WebPacketItemDevilContract.h"
 #include "client/net/packets/items/WebPacketItemDevilEnhance.h"
 #include "client/net/packets/items/WebPacketSkillExtraction.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NAchieveRewardResultDlg.h"
 
 #include <memory>
 #include <optional>
@@ -60,10 +53,8 @@ void ApplyContract(const std::string& cardGuid, const std::string& itemGuid,
         }
     }
     NSessionItemScreens::SetGold(reply.after_gold);
-    if (NSceneDevilCrystalRootGui* screen = NSceneDevilCrystalRootGui::sm_Instance.Get()) {
-        screen->StartPresent(true);
-    }
-    NSessionItemScreens::RedrawTopMenu();
+    NItemReplyHooks::OnDevilContracted.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
 }
 
 void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCancleRecords::Request& sent,
@@ -79,14 +70,9 @@ void ApplyCancel(const std::string& cardGuid, const WebPacket::DevilContractCanc
     if (crystal) {
         NSessionItemScreens::ReturnToInventory(*hero, crystal);
     }
-    NSessionItemScreens::RebuildItemGrid();
-    NSessionItemScreens::RedrawTopMenu();
-    if (NSceneDevilCrystalRootGui* screen = NSceneDevilCrystalRootGui::sm_Instance.Get()) {
-        screen->StartPresent(false);
-    }
-    if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-        dialog->OnClick_Close();
-    }
+    NItemReplyHooks::OnItemInvenUpdated.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
+    NItemReplyHooks::OnDevilContractCancelled.Run();
 }
 
 void ApplyEnhance(const std::shared_ptr<NItemInstance>& base, const std::shared_ptr<NItemInstance>& mat,
@@ -105,12 +91,9 @@ void ApplyEnhance(const std::shared_ptr<NItemInstance>& base, const std::shared_
         NItemInven::Instance().UpdateItemSubCount(mat->ItemSeq(), 1);
     }
     NSessionItemScreens::SetGold(reply.after_gold);
-    if (NSceneDevilCrystalEnhanceRootGui* screen = NSceneDevilCrystalEnhanceRootGui::sm_Instance.Get()) {
-        screen->ClearMat();
-        screen->UpdateResult();
-    }
-    NSessionItemScreens::RedrawItemGrid();
-    NSessionItemScreens::RedrawTopMenu();
+    NItemReplyHooks::OnDevilEnhanced.Run();
+    NItemReplyHooks::OnItemInvenChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
 }
 
 void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtractionRecords::Request& sent,
@@ -124,23 +107,12 @@ void ApplyExtraction(const std::string& cardGuid, const WebPacket::SkillExtracti
     NSessionItemScreens::DeductUsed(sent.use_material);
     if (!reply.package.empty()) {
         NUserInstance::ApplyRewardDatas(&reply.package);
-        if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
-            dialog->UpdateMessage(NUtil::Localize("SkillStone_Extraction_Complete"),
-                                  NUtil::Localize("SkillStone_Extraction_Result"));
-            dialog->UpdateGui(reply.package);
-        }
+        NItemReplyHooks::OnRewardsReceived.Run("SkillStone_Extraction_Complete",
+                                               "SkillStone_Extraction_Result", reply.package);
     }
-    NSessionItemScreens::RedrawItemGrid();
-    NSessionItemScreens::RedrawTopMenu();
-    if (NSceneSkillEnhanceRootGui* skills = NSceneSkillEnhanceRootGui::sm_Instance.Get()) {
-        skills->RefreshSkillInfo();
-    }
-    NSceneHeroV3RootGui* root = NSceneHeroV3RootGui::Live();
-    NHeroDetailMenuGui* menu = root ? root->CurHeroDetailMenuGui.Get() : nullptr;
-    if (NSkillInvenGui* skills = menu ? menu->m_SkillInvenGui.Get() : nullptr) {
-        skills->UpdateSkillInvenGui();
-        menu->UpdateSkillExtra();
-    }
+    NItemReplyHooks::OnItemInvenChanged.Run();
+    NItemReplyHooks::OnWalletChanged.Run();
+    NItemReplyHooks::OnSkillsExtracted.Run();
 }
 
 }  // namespace

@@ -3,22 +3,10 @@
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
 #include "client/gui/NPopupMessageBoxScreenCover.h"
-#include "client/heroes/NSceneHeroRootGui.h"
-#include "client/heroes/NSceneHeroV3RootGui.h"
-#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
-#include "client/items/NPanelItemInvenGui.h"
-#include "client/items/NUpdateItemInfo.h"
-#include "client/items/crafting/NItemCombineUseMaterialGui.h"
-#include "client/items/dialogs/NPanelItemInfoBaseGui.h"
-#include "client/items/dialogs/NSellRewardGui.h"
-#include "client/items/screens/NItemSellInfoGui.h"
-#include "client/items/screens/NPanelItemViewGui.h"
-#include "client/items/screens/NSceneItemRootGui.h"
-#include "client/lobby/NPanelTopMenu.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/packets/items/WebPacketInvenBoxExtend.h"
 #include "client/net/packets/items/WebPacketInvenExtend.h"
@@ -38,7 +26,7 @@ int NSessionItemScreens::UseCountOf(const NetUseMaterial& entry) {
 void NSessionItemScreens::DeductUsed(const std::vector<NetUseMaterial>& entries) {
     NItemInven& items = NItemInven::Instance();
     for (const NetUseMaterial& entry : entries) {
-        UpdateGridSlot(items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry)));
+        NItemReplyHooks::OnItemUsed.Run(items.UpdateItemSubCount(entry.ItemSeq, UseCountOf(entry)));
     }
 }
 
@@ -46,89 +34,6 @@ void NSessionItemScreens::ReturnToInventory(NCardInstance& hero, const std::shar
     hero.UnEquip(item);
     item->BaseInfo().card_seq = 0;
     NItemInven::Instance().AddItemInst(item);
-}
-
-void NSessionItemScreens::RedrawItemGrid() {
-    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-        grid->UpdateItemInven();
-    }
-}
-
-void NSessionItemScreens::RebuildItemGrid() {
-    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-        grid->UpdateItemInvenGuiBySession();
-    }
-}
-
-void NSessionItemScreens::UpdateGridSlot(const std::shared_ptr<NItemInstance>& item) {
-    NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get();
-    if (!grid || !item) {
-        return;
-    }
-    if (item->ItemCount() < 1 || !NItemInven::Instance().FindItemInst(item->ItemSeq())) {
-        grid->RemoveItemInstToGrid(item);
-    } else {
-        grid->UpdateItemInfo(item);
-    }
-}
-
-void NSessionItemScreens::RemoveGridSlot(const std::shared_ptr<NItemInstance>& item) {
-    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-        grid->RemoveItemInstToGrid(item);
-    }
-}
-
-void NSessionItemScreens::CountItemGrid() {
-    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-        grid->UpdateItemCounter();
-    }
-}
-
-void NSessionItemScreens::RedrawItemView() {
-    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
-        view->ReflashPanelItemView();
-    }
-}
-
-void NSessionItemScreens::RefreshItemView() {
-    if (NPanelItemViewGui* view = NPanelItemViewGui::sm_Instance.Get()) {
-        view->StartTask(view->ReflashPanelItemViewCo());
-    }
-}
-
-void NSessionItemScreens::UpdateItemSceneMarks() {
-    if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
-        root->UpdateNewMark();
-    }
-}
-
-void NSessionItemScreens::RefreshItemSceneHeroes() {
-    if (NSceneItemRootGui* root = NSceneItemRootGui::sm_Instance.Get()) {
-        root->RefreshHeroInven();
-    }
-}
-
-void NSessionItemScreens::RedrawHeroFormation() {
-    NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get();
-    if (!root) {
-        return;
-    }
-    root->UpdateCampType();
-    if (NSceneHeroV3RootGui* live = NSceneHeroV3RootGui::Live()) {
-        live->UpdateGui();
-    }
-}
-
-void NSessionItemScreens::RedrawTopMenu() {
-    if (NPanelTopMenu* menu = NPanelTopMenu::sm_Instance.Get()) {
-        menu->UpdatePanelTopMenu();
-    }
-}
-
-void NSessionItemScreens::RedrawLobbyMarks() {
-    if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-        lobby->UpdateNewMarks();
-    }
 }
 
 void NSessionItemScreens::CloseWaitCover() {
@@ -146,9 +51,9 @@ std::int64_t NSessionItemScreens::SetGold(std::int64_t gold) {
 }
 
 void NSessionItemScreens::AfterSale() {
-    RedrawTopMenu();
+    NItemReplyHooks::OnWalletChanged.Run();
     NItemInven::Instance().UpdateItemCombinePossibleList();
-    RedrawLobbyMarks();
+    NItemReplyHooks::OnNewMarksChanged.Run();
     CloseWaitCover();
 }
 
@@ -166,10 +71,10 @@ eng::Task NSession::Process_InvenExtend(bool isiteminven) {
                 user->BaseInfo().card_inven_max_count = reply.card_inven_max_count;
             }
         }
-        NSessionItemScreens::RedrawTopMenu();
+        NItemReplyHooks::OnWalletChanged.Run();
         NNotice::OpenNotice(
             NUtil::Localize(isiteminven ? "InvenExtend_Notice_Item" : "InvenExtend_Notice_Hero"));
-        NSessionItemScreens::CountItemGrid();
+        NItemReplyHooks::OnItemInvenCountChanged.Run();
     });
     co_await eng::NextFrame();
 }
@@ -191,10 +96,10 @@ eng::Task NSession::Process_InvenBoxExtend(std::shared_ptr<NItemInstance> item) 
         NItemInven& items = NItemInven::Instance();
         if (const std::shared_ptr<NItemInstance> box = items.FindItemInst(packet->SendPacket().ItemSeq)) {
             items.RemoveItem(box);
-            NSessionItemScreens::RemoveGridSlot(box);
+            NItemReplyHooks::OnItemRemoved.Run(box);
         }
         if (packet->SendPacket().itemType == NItemType::InvenBox) {
-            NSessionItemScreens::RedrawItemGrid();
+            NItemReplyHooks::OnItemInvenChanged.Run();
         }
         NNotice::OpenNotice(NUtil::Localize("Message_Result_InvenExtend"));
     });
@@ -217,21 +122,7 @@ eng::Task NSession::Process_ItemLockOrUnLock(std::string itemGuid, bool itemLock
         if (std::shared_ptr<NItemInstance> item = NItemInven::Instance().FindItemInst(itemGuid)) {
             item->SetIsLock(itemLock);
         }
-        if (NPanelItemInfoBaseGui* dialog = NPanelItemInfoBaseGui::sm_Instance.Get()) {
-            dialog->UpdateItemLock();
-        }
-        if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-            if (NUpdateItemInfo* slot = grid->FindItemInfo(itemGuid); slot && slot->Item_Inst()) {
-                slot->Item_Inst()->SetIsLock(itemLock);
-                slot->ReflashItem();
-            }
-        }
-        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
-            picker->UpdateCombineObjectGui();
-        }
-        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
-            picker->UpdateGui();
-        }
+        NItemReplyHooks::OnItemLockChanged.Run(itemGuid, itemLock);
     });
     co_await eng::NextFrame();
 }
@@ -253,10 +144,10 @@ eng::Task NSession::Process_ItemSell(std::vector<NetUseMaterial> netUseMat) {
                 }
             }
             NSessionItemScreens::DeductUsed(packet->SendPacket().item_list);
-            NSessionItemScreens::CountItemGrid();
+            NItemReplyHooks::OnItemInvenCountChanged.Run();
             NSessionItemScreens::AfterSale();
-            NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
-            NSessionItemScreens::UpdateItemSceneMarks();
+            NItemReplyHooks::OnItemsSold.Run(oldGold, packet->RecvPacket().after_gold, sold);
+            NItemReplyHooks::OnNewItemsChanged.Run();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();
@@ -276,21 +167,16 @@ eng::Task NSession::Process_ItemListSell(std::vector<std::uint64_t> ItemSeqList)
                 if (std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
                     sold.push_back(item);
                     items.RemoveItem(item);
-                    NSessionItemScreens::RemoveGridSlot(item);
+                    NItemReplyHooks::OnItemRemoved.Run(item);
                 }
                 // A seq no longer held leaves the selection too, or the batches would never end.
-                if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get()) {
-                    panel->RemoveSellItemInfo(seq);
-                }
+                NItemReplyHooks::OnItemSellSeqAnswered.Run(seq);
             }
-            NSessionItemScreens::CountItemGrid();
+            NItemReplyHooks::OnItemInvenCountChanged.Run();
             NSessionItemScreens::AfterSale();
-            if (NItemSellInfoGui* panel = NItemSellInfoGui::sm_Instance.Get();
-                panel && !panel->IsEmptySelect()) {
-                panel->StartItemSell();
-            }
-            NSellRewardGui::ShowSale(oldGold, packet->RecvPacket().after_gold, sold);
-            NSessionItemScreens::UpdateItemSceneMarks();
+            NItemReplyHooks::OnItemSellBatchAnswered.Run();
+            NItemReplyHooks::OnItemsSold.Run(oldGold, packet->RecvPacket().after_gold, sold);
+            NItemReplyHooks::OnNewItemsChanged.Run();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();

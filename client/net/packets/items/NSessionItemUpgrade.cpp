@@ -5,12 +5,7 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/heroes/NRtHeroManager.h"
-#include "client/heroes/NSceneHeroRootGui.h"
 #include "client/items/NItemAmplifyFailType.h"
-#include "client/items/crafting/NSceneItemEnhanceRootGui.h"
-#include "client/items/crafting/NSceneItemMakeRootGuiV3.h"
-#include "client/items/crafting/NpanelAwakenItemGui.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -18,6 +13,7 @@
 #include "client/model/items/NItemInven.h"
 #include "client/model/shop/NShopInven.h"
 #include "client/model/social/NAchieveInven.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/packets/items/WebPacketItemAmplify.h"
 #include "client/net/packets/items/WebPacketItemAwaken.h"
@@ -26,7 +22,6 @@
 #include "client/net/packets/items/WebPacketItemCombine2.h"
 #include "client/net/packets/items/WebPacketItemEnhancePoint.h"
 #include "client/net/session/NSession.h"
-#include "client/social/NAchieveRewardResultDlg.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -106,41 +101,26 @@ void ApplyResultItem(const std::shared_ptr<NItemInstance>& item, const NetItemIn
     item->SetAmplifyPoint(static_cast<int>(std::min<std::uint32_t>(result.item_amp_point, 0xffu)));
 }
 
-// An upgraded item may be worn by the hero the hero screens show: its figures and the screen follow.
-void RedrawSelectedHero() {
-    if (NRtHeroManager* deckScene = NRtHeroManager::sm_RtInstance.Get()) {
-        deckScene->RebuildSelectedHero();
-    }
-    if (NSceneHeroRootGui* root = NSceneHeroRootGui::sm_Instance.Get()) {
-        root->UpdateGui();
-    }
-}
-
 // Enchanting and converting: same request, same answer, different presentation.
-using Presentation = void (NpanelAwakenItemGui::*)(std::shared_ptr<NItemInstance>);
+using Presentation = eng::Hooks<const std::shared_ptr<NItemInstance>&>;
 
 template <class Packet>
 void SendOptionStep(std::shared_ptr<Packet> packet, std::shared_ptr<NItemInstance> item,
-                    std::vector<NetUseMaterial> useMaterials, Presentation present) {
+                    std::vector<NetUseMaterial> useMaterials, const Presentation& present) {
     packet->SetUseReTry(false);
     packet->SendPacket().ItemSeq = item ? item->ItemSeq() : 0;
     packet->SendPacket().use_material = std::move(useMaterials);
-    packet->Send([packet, item, present] {
+    packet->Send([packet, item, &present] {
         NSessionItemScreens::SetGold(packet->RecvPacket().Gold);
         NSessionItemScreens::DeductUsed(packet->SendPacket().use_material);
-        NSessionItemScreens::RedrawTopMenu();
+        NItemReplyHooks::OnWalletChanged.Run();
         if (!item) {
             return;
         }
-        NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get();
-        if (panel) {
-            panel->SetOldItemInfo(item);
-        }
+        NItemReplyHooks::OnItemUpgrading.Run(item);
         ApplyResultItem(item, packet->RecvPacket().ResultItem);
-        if ((panel = NpanelAwakenItemGui::sm_Instance.Get())) {
-            (panel->*present)(item);
-        }
-        RedrawSelectedHero();
+        present.Run(item);
+        NItemReplyHooks::OnItemUpgraded.Run();
     });
 }
 
@@ -181,7 +161,7 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
             }
             const bool madeHeroes = KeepMadeHeroes(reply.packages);
             NItemInven::Instance().UpdateItemCombinePossibleList();
-            NSessionItemScreens::RedrawLobbyMarks();
+            NItemReplyHooks::OnNewMarksChanged.Run();
             // Made heroes are shown by the lottery presentation, never by the make presentation.
             if (madeHeroes) {
                 if (NSession* session = NSession::Existing()) {
@@ -189,24 +169,16 @@ eng::Task NSession::Process_ItemCombine2(std::uint32_t make_cnt, std::uint32_t i
                 }
                 NShopInven::Instance().TryLotteryPresent(InLotteryForm::Combine);
             }
-            if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get();
-                make && !madeHeroes) {
-                make->UpdateCombineDataSort(true);
-                make->RefreshLastCombineData();
-                make->UpdatePossibleCombineCategory();
-                make->OnStart_Direct(reply.packages);
-                make->ClearNetUserMat();
+            if (!madeHeroes) {
+                NItemReplyHooks::OnItemsMade.Run(reply.packages);
             }
-            NSessionItemScreens::RedrawTopMenu();
-            NSessionItemScreens::RebuildItemGrid();
+            NItemReplyHooks::OnWalletChanged.Run();
+            NItemReplyHooks::OnItemInvenUpdated.Run();
             NAchieveInven::UnlockMakeCountAchievements();
         },
         [] {
             // The make did not happen: the player chooses the materials again and may send again.
-            if (NSceneItemMakeRootGuiV3* make = NSceneItemMakeRootGuiV3::sm_Instance.Get()) {
-                make->ClearNetUserMat();
-                make->SendDirty = true;
-            }
+            NItemReplyHooks::OnItemMakeRefused.Run();
         });
     co_return;
 }
@@ -231,7 +203,7 @@ eng::Task NSession::Process_ItemEnhancePoint() {
         const auto& sent = packet->SendPacket();
         const auto& reply = packet->RecvPacket();
         NSessionItemScreens::SetGold(reply.after_gold);
-        NSessionItemScreens::RedrawTopMenu();
+        NItemReplyHooks::OnWalletChanged.Run();
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.base_item_seq)) {
             item->SetEnchancePoint(item->GetItemGrade(), reply.enchance_point);
         }
@@ -241,13 +213,9 @@ eng::Task NSession::Process_ItemEnhancePoint() {
                 NItemInven::Instance().UpdateItemSubCount(seq, 1);
             }
         }
-        if (NSceneItemEnhanceRootGui* screen = NSceneItemEnhanceRootGui::sm_Instance.Get()) {
-            screen->m_EnhanceProcess = true;
-            screen->RefreshGui();
-            screen->OnStart_Direct();
-        }
-        NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RebuildItemGrid();
+        NItemReplyHooks::OnItemEnhanced.Run();
+        NItemReplyHooks::OnWalletChanged.Run();
+        NItemReplyHooks::OnItemInvenUpdated.Run();
     });
     co_return;
 }
@@ -255,14 +223,14 @@ eng::Task NSession::Process_ItemEnhancePoint() {
 eng::Task NSession::Process_ItemAwaken(std::shared_ptr<NItemInstance> mItemData,
                                        std::vector<NetUseMaterial> useMaterials) {
     SendOptionStep(std::make_shared<WebPacket::ItemAwaken>(), std::move(mItemData), std::move(useMaterials),
-                   &NpanelAwakenItemGui::ItemAwakePresent);
+                   NItemReplyHooks::OnItemAwakened);
     co_return;
 }
 
 eng::Task NSession::Process_ItemBuffChange(std::shared_ptr<NItemInstance> mItemData,
                                            std::vector<NetUseMaterial> useMaterials) {
     SendOptionStep(std::make_shared<WebPacket::ItemBuffChange>(), std::move(mItemData),
-                   std::move(useMaterials), &NpanelAwakenItemGui::ChangeAwalePresent);
+                   std::move(useMaterials), NItemReplyHooks::OnItemBuffChanged);
     co_return;
 }
 
@@ -282,22 +250,16 @@ eng::Task NSession::Process_ItemAmplify(std::shared_ptr<NItemInstance> mItemData
         // Protection is spent only by a failure that it softened.
         if (reply.failType != static_cast<std::uint8_t>(NItemAmplifyFailType::None) && sent.use_protect &&
             !sent.use_protect->empty()) {
-            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
-                panel->m_isProtection = true;
-            }
+            NItemReplyHooks::OnAmplifyProtectionUsed.Run();
             NSessionItemScreens::DeductUsed(*sent.use_protect);
         }
-        NSessionItemScreens::RedrawTopMenu();
+        NItemReplyHooks::OnWalletChanged.Run();
         if (mItemData) {
-            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
-                panel->SetOldItemInfo(mItemData);
-            }
+            NItemReplyHooks::OnItemUpgrading.Run(mItemData);
             mItemData->SetAmplifyPoint(reply.result_item_amp_level);
-            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
-                panel->ItemAmplifyPresent(reply.IsSucc, reply.failType, mItemData);
-            }
+            NItemReplyHooks::OnItemAmplified.Run(reply.IsSucc, reply.failType, mItemData);
         }
-        RedrawSelectedHero();
+        NItemReplyHooks::OnItemUpgraded.Run();
     });
     co_return;
 }
@@ -312,24 +274,18 @@ eng::Task NSession::Process_ItemBuffReset(std::uint64_t item_seq, std::vector<Ne
         if (NItemInven::ItemPtr item = FindOwnedOrWorn(sent.ItemSeq)) {
             item->SetAmplifyPoint(0);
             item->BaseInfo().buffs.reset();
-            if (NpanelAwakenItemGui* panel = NpanelAwakenItemGui::sm_Instance.Get()) {
-                panel->UpdatePanelItemInfo(item, 0);
-                panel->UpdateInitAmpInfo();
-            }
+            NItemReplyHooks::OnItemAmplifyReset.Run(item);
         }
         const auto& packages = packet->RecvPacket().packages;
         if (!packages.empty()) {
             NUserInstance::ApplyRewardDatas(&packages);
-            if (NAchieveRewardResultDlg* dialog = NAchieveRewardResultDlg::Push()) {
-                dialog->UpdateMessage(NUtil::Localize("Item_Amplify_Init_Complete"),
-                                      NUtil::Localize("Item_Amplify_Init_Result"));
-                dialog->UpdateGui(packages);
-            }
+            NItemReplyHooks::OnRewardsReceived.Run("Item_Amplify_Init_Complete", "Item_Amplify_Init_Result",
+                                                   packages);
         }
-        NSessionItemScreens::RebuildItemGrid();
-        NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RefreshItemSceneHeroes();
-        RedrawSelectedHero();
+        NItemReplyHooks::OnItemInvenUpdated.Run();
+        NItemReplyHooks::OnWalletChanged.Run();
+        NItemReplyHooks::OnItemHeroesChanged.Run();
+        NItemReplyHooks::OnItemUpgraded.Run();
     });
     co_return;
 }

@@ -3,18 +3,11 @@
 #include "client/app/NManagerBase.h"
 #include "client/app/NUtil.h"
 #include "client/gui/NNotice.h"
-#include "client/heroes/NPanelHeroCamp.h"
-#include "client/heroes/grade/NSpecialComposeUseMaterialGui.h"
-#include "client/items/NPanelItemInvenGui.h"
-#include "client/items/crafting/NItemCombineUseMaterialGui.h"
-#include "client/items/screens/NItemDecompositionGui.h"
-#include "client/items/screens/NItemDecompositionReusltGui.h"
-#include "client/lobby/NSceneLobbyRootGui.h"
-#include "client/lobby/NUpdateUserInfoGui.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NNetBuffInven.h"
 #include "client/model/NUserInstance.h"
 #include "client/model/items/NItemInven.h"
+#include "client/net/packets/items/NItemReplyHooks.h"
 #include "client/net/packets/items/NSessionItemScreens.h"
 #include "client/net/packets/items/WebPacketBuffItemUse.h"
 #include "client/net/packets/items/WebPacketCharmItemUse.h"
@@ -32,14 +25,7 @@ namespace {
 
 // One use of a stack: its count drops by one and an empty stack leaves the inventory.
 void UseOne(std::uint64_t itemSeq) {
-    NSessionItemScreens::UpdateGridSlot(NItemInven::Instance().UpdateItemSubCount(itemSeq, 1));
-}
-
-// An item whose record changed where it is shown; an item a hero wears has no grid slot.
-void RedrawGridSlot(const std::shared_ptr<NItemInstance>& item) {
-    if (NPanelItemInvenGui* grid = NPanelItemInvenGui::sm_Instance.Get()) {
-        grid->UpdateItemInfo(item);
-    }
+    NItemReplyHooks::OnItemUsed.Run(NItemInven::Instance().UpdateItemSubCount(itemSeq, 1));
 }
 
 // A box used up whole, whatever its count.
@@ -47,7 +33,7 @@ void UseWhole(std::uint64_t itemSeq) {
     NItemInven& items = NItemInven::Instance();
     if (const std::shared_ptr<NItemInstance> box = items.FindItemInst(itemSeq)) {
         items.RemoveItem(box);
-        NSessionItemScreens::RemoveGridSlot(box);
+        NItemReplyHooks::OnItemRemoved.Run(box);
     }
 }
 
@@ -69,12 +55,12 @@ eng::Task NSession::Process_CharmItemUse(std::shared_ptr<NItemInstance> equipIte
         }
         equipItemInst->SetExclusiveCard(charm->ExclusiveCard());
         equipItemInst->BaseInfo().charm_item_index = static_cast<std::uint32_t>(charm->ItemIndex());
-        RedrawGridSlot(equipItemInst);
+        NItemReplyHooks::OnItemChanged.Run(equipItemInst);
         UseOne(charm->ItemSeq());
         if (items.m_TryPosition != eng::Vector3{0.0f, 0.0f, 0.0f}) {
             items.SpawnEquipCharm(false);
         }
-        NSessionItemScreens::RedrawItemView();
+        NItemReplyHooks::OnCharmUsed.Run();
     });
     co_await eng::NextFrame();
 }
@@ -89,9 +75,7 @@ eng::Task NSession::Process_BuffItemUse(std::shared_ptr<NItemInstance> item) {
         if (NNetBuffInven* buffs = NNetBuffInven::sm_Instance.Get()) {
             buffs->AddBuffInst(&packet->RecvPacket().buffInfo);
         }
-        if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-            lobby->UpdateBuff();
-        }
+        NItemReplyHooks::OnBuffAdded.Run();
         std::shared_ptr<NItemInstance> used =
             NItemInven::Instance().FindItemInst(packet->SendPacket().ItemSeq);
         if (!used) {
@@ -120,10 +104,7 @@ eng::Task NSession::Process_ItemFormationBox(std::shared_ptr<NItemInstance> item
             }
         }
         UseWhole(packet->SendPacket().ItemSeq);
-        if (NPanelHeroCamp* camp = NPanelHeroCamp::sm_Instance.Get()) {
-            camp->UpdateForcus();
-        }
-        NSessionItemScreens::RedrawHeroFormation();
+        NItemReplyHooks::OnFormationLevelChanged.Run();
         NNotice::OpenNotice(NUtil::Localize("Message_Result_FormationEnhance"));
     });
     co_await eng::NextFrame();
@@ -140,12 +121,7 @@ eng::Task NSession::Process_ItemAccountExpItem(std::shared_ptr<NItemInstance> it
         if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
             // Experience is held in full: past 2^32 it must not start again from a small number.
             user->SetUserExp(packet->RecvPacket().userExp);
-            if (NSceneLobbyRootGui* lobby = NSceneLobbyRootGui::sm_Instance.Get()) {
-                if (NUpdateUserInfoGui* panel = lobby->m_UserInfoGui.Get()) {
-                    panel->UpdateGui();
-                    panel->SetUserLevel(std::to_string(user->UserLevel()));
-                }
-            }
+            NItemReplyHooks::OnAccountExpChanged.Run(*user);
         }
         UseWhole(packet->SendPacket().ItemSeq);
         NNotice::OpenNotice(NUtil::Localize("Message_Result_AccountExpItem"));
@@ -179,15 +155,10 @@ eng::Task NSession::Process_PeriodItem(std::shared_ptr<NItemInstance> item, bool
         if (useTicket && packet->SendPacket().use_material) {
             NSessionItemScreens::DeductUsed(*packet->SendPacket().use_material);
         }
-        NSessionItemScreens::RedrawTopMenu();
-        NSessionItemScreens::RefreshItemView();
-        RedrawGridSlot(renewed);
-        if (NItemCombineUseMaterialGui* picker = NItemCombineUseMaterialGui::sm_Instance.Get()) {
-            picker->UpdateItemInfo(renewed);
-        }
-        if (NSpecialComposeUseMaterialGui* picker = NSpecialComposeUseMaterialGui::sm_Instance.Get()) {
-            picker->UpdateMatInfo(renewed);
-        }
+        NItemReplyHooks::OnWalletChanged.Run();
+        NItemReplyHooks::OnWornItemsChanged.Run();
+        NItemReplyHooks::OnItemChanged.Run(renewed);
+        NItemReplyHooks::OnItemPeriodLifted.Run(renewed);
         NNotice::OpenNotice(NUtil::Localize("Period_MSG_LimitUnlock"));
     });
     co_await eng::NextFrame();
@@ -202,15 +173,12 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
     packet->Send(
         [packet] {
             NItemInven& items = NItemInven::Instance();
-            NItemDecompositionGui* panel = NItemDecompositionGui::sm_Instance.Get();
             for (std::uint64_t seq : packet->SendPacket().ItemSeqList) {
                 if (const std::shared_ptr<NItemInstance> item = items.FindItemInst(seq)) {
                     items.RemoveItem(item);
-                    NSessionItemScreens::RemoveGridSlot(item);
+                    NItemReplyHooks::OnItemRemoved.Run(item);
                 }
-                if (panel) {
-                    panel->RemoveDecompositionItemInfo(seq);
-                }
+                NItemReplyHooks::OnItemDecomposeSeqAnswered.Run(seq);
             }
             const auto& reply = packet->RecvPacket();
             if (NUserInstance* user = NUserInstance::sm_Instance.Get()) {
@@ -219,25 +187,13 @@ eng::Task NSession::Process_ItemDeCombine(std::vector<std::uint64_t> ItemSeqList
             }
             if (!reply.packages.empty()) {
                 NModeReply::ApplyRewards(reply.packages);
-                NItemDecompositionReusltGui* result = NItemDecompositionReusltGui::sm_Instance.Get();
-                if (!result) {
-                    result = NItemDecompositionReusltGui::Push();
-                }
-                if (result) {
-                    result->addReward(reply.packages);
-                }
+                NItemReplyHooks::OnItemsDecomposeRewarded.Run(reply.packages);
             }
-            NSessionItemScreens::RedrawItemGrid();
+            NItemReplyHooks::OnItemInvenChanged.Run();
             NSessionItemScreens::AfterSale();
             // The panel's batches go on until its selection is empty.
-            if (NItemDecompositionGui* open = NItemDecompositionGui::sm_Instance.Get()) {
-                if (open->IsEmptySelect()) {
-                    NNotice::OpenNotice(NUtil::Localize("Label_Decomposition_Succecss"));
-                } else {
-                    open->StartDecomposition(packet->SendPacket().isRuby);
-                }
-            }
-            NSessionItemScreens::UpdateItemSceneMarks();
+            NItemReplyHooks::OnItemDecomposeBatchAnswered.Run(packet->SendPacket().isRuby);
+            NItemReplyHooks::OnNewItemsChanged.Run();
         },
         [] { NSessionItemScreens::CloseWaitCover(); });
     co_await eng::NextFrame();
