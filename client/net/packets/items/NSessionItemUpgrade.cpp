@@ -5,7 +5,6 @@
 #include "client/app/NUtil.h"
 #include "client/data/NCardData.h"
 #include "client/data/NDataManager.h"
-#include "client/items/NItemAmplifyFailType.h"
 #include "client/model/NCardInstance.h"
 #include "client/model/NCardTroopInven.h"
 #include "client/model/NUserInstance.h"
@@ -22,6 +21,7 @@
 #include "client/net/packets/items/WebPacketItemCombine2.h"
 #include "client/net/packets/items/WebPacketItemEnhancePoint.h"
 #include "client/net/session/NSession.h"
+#include "client/net/wire/NItemAmplifyFailType.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
