@@ -254,6 +254,58 @@ TEST_F(StartChecksTest, TheStoryNoDeckBoxLeadsToTheHeroScreen) {
     EXPECT_EQ(m_Session->ToSceneStage(), NSceneStage::SceneStage_Hero);
 }
 
+// The story start sends the selected base troop: the deck and rental checks look at that troop, not troop 1.
+TEST_F(StartChecksTest, TheStoryStartChecksTheTroopItSends) {
+    enum class Deck { Empty, Ready, Expired };
+    struct Case {
+        const char* name;
+        Deck troop1;
+        Deck troop2;
+        int selected;
+        const char* refusal;  // null: the start request goes out
+        int sent;
+    };
+    const Case cases[] = {
+        {"troop 2 selected and empty, troop 1 set", Deck::Ready, Deck::Empty, 2, "NeedToSetDeck", 0},
+        {"troop 2 selected and expired, troop 1 set", Deck::Ready, Deck::Expired, 2, "Period_MSG_EndAll", 0},
+        {"troop 2 selected and set, troop 1 empty", Deck::Empty, Deck::Ready, 2, nullptr, 2},
+        {"troop 1 selected and set, troop 2 empty", Deck::Ready, Deck::Empty, 1, nullptr, 1},
+    };
+    std::uint64_t seq = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NCardTroopInven::Clear();
+        const std::pair<Deck, NTroopsNo> troops[] = {{c.troop1, T1}, {c.troop2, T2}};
+        for (const auto& [deck, number] : troops) {
+            if (deck == Deck::Empty) {
+                continue;
+            }
+            NTroopDic::CardPtr hero = heroes::Card(seq++, 1002, {Entry{Base, number, 1}});
+            if (deck == Deck::Expired) {
+                hero->m_NetCardInfo.expire_type = NItemExpireType::PeriodDisable;
+            }
+            NCardTroopInven::TroopDic().TroopJoin(hero);
+        }
+        NCardTroopInven::SetSelectedTroopsNo(c.selected);
+        TryStage(2);
+        const std::size_t before = m_Server->PostCount("AdventureStoryStart");
+        m_Stage->SendStartStoryGame();
+        eng::testing::RunFrames(3);
+        if (c.refusal) {
+            ASSERT_EQ(OpenBox(), Box::Ok);
+            EXPECT_NE(BoxText().find(c.refusal), std::string::npos) << BoxText();
+            Answer(true);
+            ASSERT_TRUE(Settle());
+            EXPECT_EQ(m_Server->PostCount("AdventureStoryStart"), before);
+            continue;
+        }
+        EXPECT_EQ(OpenBox(), Box::None) << BoxText();
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(m_Server->PostCount("AdventureStoryStart"), before + 1);
+        ExpectBody("AdventureStoryStart", {"select_troops_no\":" + std::to_string(c.sent)}, {});
+    }
+}
+
 TEST_F(StartChecksTest, StoryLockedHeroesStayInTheDeckButDoNotFight) {
     NStageData row = *m_Data->FindStageData(2);
     row.m_GameMode = NGameMode::Story;
