@@ -15,8 +15,10 @@
 #include "client/net/WebPacketMercenaryInfo.h"
 #include "engine/codec/JsonCodec.h"
 #include "engine/gui/GuiLabel.h"
+#include "tests/client/battle/TeamFixture.h"
 #include "tests/client/model/HeroFixture.h"
 #include "tests/client/modes/ModeServerFixture.h"
+#include "tests/support/TestTerms.h"
 
 #include <functional>
 #include <string>
@@ -451,6 +453,98 @@ TEST_F(StartChecksTest, ABattleStartRefreshesTheHiredMercenaryOnlyWhileStale) {
     EXPECT_TRUE(mercenaries->IsEffectiveHire());
     ASSERT_TRUE(start());
     EXPECT_EQ(m_Server->PostCount("MercenaryInfo"), 3u);
+}
+
+// A raid entry needs the raid troop's battle power for the stage's difficulty (Easy none, Normal 5000,
+// above it 10000) before the attack count decides between a free attack and the paid-entry panel.
+TEST_F(StartChecksTest, ARaidEntryNeedsTheDifficultysBattlePowerThenAFreeAttack) {
+    testsupport::TestTerms terms({{"Raid_Error_EntranceLimitations_BattlePoint", "Power of {0} needed"},
+                                  {"Format_More", "{0} or more"}});
+    // Battle power is rated on a unit built from the hero: its stats are the stat row's, set per case.
+    NObjectTemplate::Register(team::kUnitPath, "", team::BuildUnit);
+    NConstants* constants = NConstants::sm_Instance.Get();
+    if (!constants) {
+        constants = eng::SceneObject::Create("Constants")->AddComponent<NConstants>();
+    }
+    constants->NPlayerPrefab = NObjectTemplate::Find(team::kUnitPath);
+    NCardData heroRow;
+    heroRow.m_CardIndex = 1500;
+    heroRow.m_AbilityDataId = 500;
+    testsupport::SetTableRows(m_Data->m_CardDataLoad, m_Data->m_CardDataMap, {heroRow},
+                              &NCardData::m_CardIndex);
+    const auto setAttack = [this](int attack) {
+        NAbilityData stats;
+        stats.m_AbilityIndex = 500;
+        stats.m_InitAD = attack;
+        testsupport::SetTableRows(m_Data->m_AbilityDataLoad, m_Data->m_AbilityDataMap, {stats},
+                                  &NAbilityData::m_AbilityIndex);
+        NCardManager::ClearBattleAbilityCache();
+    };
+    const auto raidPower = [] {
+        return NCardManager::GetTotalDeckBattleAbility(
+            NCardTroopInven::TroopDic().GetDeckCardArray(TroopType::Troop_Raid, T1), {}, false,
+            NTeamFlag::User);
+    };
+    m_Raids->m_RaidList.emplace_back().RaidSeq = 77;
+    m_Raids->m_SelectRaidSeq = 77;
+
+    enum class Outcome { Started, PowerShort, PaidPanel };
+    struct Case {
+        NLevelOfDifficulty difficulty;
+        int power;  // 0: no hero in the raid troop
+        int attackCount;
+        Outcome outcome;
+        const char* need;
+    };
+    const Case cases[] = {
+        {NLevelOfDifficulty::Easy, 0, 0, Outcome::Started, ""},
+        {NLevelOfDifficulty::Easy, 0, 3, Outcome::PaidPanel, ""},
+        {NLevelOfDifficulty::Normal, 4999, 0, Outcome::PowerShort, "Power of 5000 or more needed"},
+        {NLevelOfDifficulty::Normal, 5000, 2, Outcome::Started, ""},
+        {NLevelOfDifficulty::Normal, 5000, 3, Outcome::PaidPanel, ""},
+        {NLevelOfDifficulty::Epic, 9999, 3, Outcome::PowerShort, "Power of 10000 or more needed"},
+        {NLevelOfDifficulty::Epic, 10000, 0, Outcome::Started, ""},
+        {NLevelOfDifficulty::Hell, 5000, 0, Outcome::PowerShort, "Power of 10000 or more needed"},
+        {NLevelOfDifficulty::Hell, 10000, 3, Outcome::PaidPanel, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << eng::EnumToString(c.difficulty) << " power " << c.power
+                                        << " attacks " << c.attackCount);
+        NCardTroopInven::Clear();
+        if (c.power > 0) {
+            NCardTroopInven::TroopDic().TroopJoin(
+                heroes::Card(1, 1500, {Entry{TroopType::Troop_Raid, T1, 1}}));
+            setAttack(0);
+            setAttack(c.power - raidPower());
+            ASSERT_EQ(raidPower(), c.power);
+        }
+        NStageData row = *m_Data->FindStageData(1);
+        row.m_LevelOfDifficulty = c.difficulty;
+        m_Stage->TryGameData().SetTryStageData(std::make_shared<const NStageData>(row));
+        m_Raids->m_RaidList.front().AttackCount = c.attackCount;
+        const std::size_t before = m_Server->PostCount("RaidGameStart");
+
+        m_Stage->RaidExceptionCheck();
+        ASSERT_TRUE(Settle());
+
+        EXPECT_EQ(m_Server->PostCount("RaidGameStart"), before + (c.outcome == Outcome::Started ? 1 : 0));
+        NPanelEnterGameUseFreeTicketGui* panel = NPanelEnterGameUseFreeTicketGui::sm_Instance.Get();
+        EXPECT_EQ(panel != nullptr, c.outcome == Outcome::PaidPanel);
+        if (panel) {
+            EXPECT_EQ(panel->SelectGameMode(), NGameMode::Raid);
+            eng::World::DestroyImmediate(&panel->Owner());
+        }
+        if (c.outcome == Outcome::Started) {
+            // The stand-in holds no such raid and refuses the start; the request going out is what counts.
+            Answer(true);
+            continue;
+        }
+        EXPECT_EQ(OpenBox(), c.outcome == Outcome::PowerShort ? Box::Ok : Box::None) << BoxText();
+        if (c.outcome == Outcome::PowerShort) {
+            EXPECT_EQ(BoxText(), c.need);
+            Answer(true);
+        }
+    }
 }
 
 // The raid's entries once the free attacks are used: the pass stack with the fewest passes, or rubies.
