@@ -676,6 +676,8 @@ void NGameResultButtonContainer::RegisterTemplate() {
         eng::SceneObject* buttons = eng::SceneObject::Create("ButtonContainer", &root);
         row->m_ButtonContainer = eng::Ref<eng::SceneObject>(buttons);
         row->m_Grid = eng::Ref<eng::GuiGrid>(buttons->AddComponent<eng::GuiGrid>());
+        // The row stays centred on screen whichever buttons the mode shows.
+        row->m_Grid->SetPivot(eng::GuiPivot::Center);
         const auto button = [&](const char* name, const char* operation, eng::Ref<eng::SceneObject>& object,
                                 eng::Ref<eng::GuiLabel>* label, bool shown) {
             eng::GuiButton* made =
@@ -691,7 +693,7 @@ void NGameResultButtonContainer::RegisterTemplate() {
         button("Btn_Next", "OnClick_NextStage", row->m_BtnNext, &row->m_LabelToNext, false);
         button("Btn_World", "OnClick_AdventrueWorld", row->m_BtnWorld, &row->m_LabelToWorld, true);
         button("Btn_Visit", "Onclick_Visit", row->m_BtnVisit, nullptr, false);
-        button("Btn_PowerUp", "OpenRepeat", row->m_BtnPowerUp, nullptr, false);
+        button("Btn_PowerUp", "Onclick_GrowStrong", row->m_BtnPowerUp, nullptr, false);
         button("Btn_Guild", "OnClick_ChangeToGuild", row->m_BtnGuild, nullptr, false);
         button("Btn_Survival", "OnClick_ChangeToSurvival", row->m_BtnSurvival, nullptr, false);
         if (eng::GuiLabel* lobby = row->m_LabelToLobby.Get()) {
